@@ -1,0 +1,41 @@
+# Two entry points: `make run` and `make test`. Both install what is missing first.
+JOBS  ?= $(shell nproc)
+BUILD ?= build
+
+.PHONY: all setup run test build-run build-test bench format clean
+
+all: build-run
+
+setup:
+	@scripts/setup
+
+# The program build: optimised, with debug information.
+$(BUILD)/run/build.ninja: | setup
+	cmake -S . -B $(BUILD)/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build-run: setup $(BUILD)/run/build.ninja
+	cmake --build $(BUILD)/run -j $(JOBS)
+
+run: build-run
+	@if [ -x $(BUILD)/run/app/tovalin ]; then exec $(BUILD)/run/app/tovalin $(ARGS); \
+	else echo "The desktop program is not part of this build yet; the libraries are built in $(BUILD)/run."; fi
+
+# The test build: debug, with AddressSanitizer and UndefinedBehaviorSanitizer.
+$(BUILD)/test/build.ninja: | setup
+	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALIN_SANITIZE=ON
+
+build-test: setup $(BUILD)/test/build.ninja
+	cmake --build $(BUILD)/test -j $(JOBS)
+
+test: build-test
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Benchmarks run on the optimised build; they are never part of `make test`.
+bench: build-run
+	@for b in $(BUILD)/run/*/benchmarks/*_benchmark; do [ -x $$b ] && $$b; done
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,57 @@
+# Shared compile settings and helpers for every target of the project.
+
+find_package(Threads REQUIRED)
+
+add_library(tovalin_warnings INTERFACE)
+target_compile_options(tovalin_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+
+if(TOVALIN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# tovalin_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A shared library with its public headers in include/.
+function(tovalin_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${target} SHARED ${ARG_SOURCES})
+    target_include_directories(${target}
+        PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE tovalin_warnings ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# tovalin_test(<target> SOURCES ... LIBS ... [WHOLE] [LABELS ...])
+# A GoogleTest program. Each test case becomes its own CTest test, unless WHOLE asks for
+# one CTest test for the program (for suites that share an expensive fixture such as a peer).
+function(tovalin_test target)
+    if(NOT TOVALIN_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main tovalin_warnings)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src)
+    if(ARG_WHOLE)
+        add_test(NAME ${target} COMMAND ${target})
+        if(ARG_LABELS)
+            set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
+        endif()
+    else()
+        if(ARG_LABELS)
+            gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+        else()
+            gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+        endif()
+    endif()
+endfunction()
+
+# tovalin_benchmark(<target> SOURCES ... LIBS ...)
+function(tovalin_benchmark target)
+    if(NOT TOVALIN_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main tovalin_warnings)
+endfunction()
