@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tovalin::core {
+
+enum class SipTransport : std::int32_t {
+    udp = 0,
+    tcp = 1,
+    tls = 2,
+};
+
+enum class MediaEncryption : std::int32_t {
+    off = 0,
+    offered = 1,
+    required = 2,
+};
+
+enum class DtmfTransport : std::int32_t {
+    rfc2833 = 0,
+    sipInfo = 1,
+};
+
+// The result of validate; none means the account can be registered.
+enum class ConfigProblem : std::int32_t {
+    none = 0,
+    missingId = 1,
+    missingUsername = 2,
+    missingDomain = 3,
+    invalidPort = 4,
+    invalidExpiry = 5,
+};
+
+std::string_view toString(SipTransport transport);
+std::string_view toString(MediaEncryption encryption);
+std::string_view toString(DtmfTransport transport);
+std::string_view toString(ConfigProblem problem);
+// Exactly the lower-case texts of toString; anything else gives nothing.
+std::optional<SipTransport> parseTransport(std::string_view text);
+std::optional<MediaEncryption> parseMediaEncryption(std::string_view text);
+std::optional<DtmfTransport> parseDtmfTransport(std::string_view text);
+std::optional<ConfigProblem> parseConfigProblem(std::string_view text);
+
+// One SIP identity of the user, copied by value everywhere.
+struct AccountConfig {
+    std::string id;
+    std::string uuid;
+    std::string displayName;
+    std::string username;
+    std::string authUser;
+    std::string domain;
+    std::string registrar;
+    std::string outboundProxy;
+    std::uint16_t port = 5060;
+    SipTransport transport = SipTransport::udp;
+    std::int64_t expirySeconds = 300;
+    bool verifyCertificate = true;
+    MediaEncryption mediaEncryption = MediaEncryption::offered;
+    bool enabled = true;
+    DtmfTransport dtmfTransport = DtmfTransport::rfc2833;
+    std::string consent;
+    bool autoAnswer = false;
+    std::int64_t autoAnswerAfterSeconds = 0;
+
+    // authUser, or username when it is empty.
+    std::string effectiveAuthUser() const;
+    // registrar, or domain when it is empty.
+    std::string effectiveRegistrar() const;
+    // The proxy URI to send through; empty when no proxy is to be used. A proxy is made up from
+    // the registrar when only a non-default port needs carrying.
+    std::string effectiveOutboundProxy() const;
+    // "sip:" username "@" domain, even when a part is empty.
+    std::string sipUri() const;
+
+    friend bool operator==(const AccountConfig&, const AccountConfig&) = default;
+};
+
+// Whether calls to an account answer themselves, and after how long.
+struct AutoAnswerPolicy {
+    bool on = false;
+    std::int64_t delaySeconds = 0;
+
+    friend bool operator==(const AutoAnswerPolicy&, const AutoAnswerPolicy&) = default;
+};
+
+// Which account places a call for a remembered contact or history row.
+struct AccountChoice {
+    std::string accountId;
+    bool asked = false;     // a particular account was asked for, by identity or by address
+    bool honoured = false;  // an enabled account matched what was asked
+
+    friend bool operator==(const AccountChoice&, const AccountChoice&) = default;
+};
+
+// The URI with ";transport=tcp" or ";transport=tls" added to a "sip:" URI that says none.
+std::string sayingTheTransport(std::string_view uri, SipTransport transport);
+// displayName, else username "@" domain (the "@" stands even when a part is empty).
+std::string accountLabel(const AccountConfig& account);
+// displayName, else username.
+std::string shortAccountLabel(const AccountConfig& account);
+// username "@" domain when both are given, else empty.
+std::string accountAddress(const AccountConfig& account);
+// The name the account's password is stored under: its address as typed, no case folding.
+std::string credentialName(const AccountConfig& account);
+// The bare host that requests from the switch come from (an IPv6 literal without brackets).
+std::string switchHost(const AccountConfig& account);
+AutoAnswerPolicy autoAnswerPolicy(const AccountConfig& account);
+// Disabled accounts are never chosen; when nothing matches, the fallback id comes back unchanged.
+AccountChoice chooseAccount(std::span<const AccountConfig> accounts, std::string_view askedIdentity,
+                            std::string_view askedAddress, std::string_view fallbackId);
+// The first problem found, in the order id, username, domain, port, expiry (30 to 86400 seconds).
+ConfigProblem validate(const AccountConfig& account);
+
+// Read access to named secrets; the SIP backend asks it for an account's password.
+class ICredentialProvider {
+public:
+    virtual ~ICredentialProvider() = default;
+    virtual std::optional<std::string> password(std::string_view name) const = 0;
+};
+
+// The passwords the command-line phone was given, held for the run.
+class InMemoryCredentialProvider : public ICredentialProvider {
+public:
+    ~InMemoryCredentialProvider() override = default;
+
+    void set(std::string name, std::string password);
+    void erase(std::string_view name);
+    std::optional<std::string> password(std::string_view name) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> passwords_;
+};
+
+}  // namespace tovalin::core
