@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tovalin/core/account_config.h"
+
+namespace tovalin::secrets {
+
+// The result of every store operation.
+enum class SecretStatus : std::int32_t {
+    ok = 0,
+    notFound = 1,
+    serviceUnavailable = 2,
+    denied = 3,  // locked, refused, cancelled, or a sealed entry that does not open here
+    failed = 4,
+};
+
+// "ok", "not-found", "service-unavailable", "denied", "failed"; "unknown" for any other value.
+std::string_view toString(SecretStatus status);
+
+// A keeper of named secrets. Calls may block: a D-Bus round trip to the keyring, its start-up,
+// or an unlock prompt that waits for the user. Make them off the GUI thread.
+// No operation logs a secret or puts one into any text other than the caller's out text.
+class ICredentialStore : public core::ICredentialProvider {
+public:
+    ~ICredentialStore() override = default;
+
+    // The secret when fetch gives ok; every other status gives no value.
+    std::optional<std::string> password(std::string_view name) const override = 0;
+    // Whether the keeper can be used; answers within a few seconds even when the keyring hangs.
+    virtual bool available() const = 0;
+    // Stores the secret under the name, replacing what was there.
+    virtual SecretStatus store(std::string_view name, std::string_view secret) = 0;
+    virtual SecretStatus erase(std::string_view name) = 0;
+    // The out text is assigned only when the result is ok.
+    virtual SecretStatus fetch(std::string_view name, std::string& secret) const = 0;
+};
+
+enum class CredentialStoreKind : std::int32_t {
+    keyring = 0,
+    sealedFile = 1,
+    none = 2,
+};
+
+struct MadeCredentialStore {
+    std::unique_ptr<ICredentialStore> store;
+    CredentialStoreKind kind = CredentialStoreKind::none;
+};
+
+// Picks the keeper once: the system keyring when it answers, else the sealed file in the state
+// directory. Call it once, on the thread that builds the program, before other threads run.
+MadeCredentialStore makeCredentialStore();
+
+// The system keyring keeper: the secret service (gnome-keyring or another) over libsecret.
+std::unique_ptr<ICredentialStore> makePlatformCredentialStore();
+
+// The service every keyring item is kept under: the product's display name.
+std::string keychainServiceName();
+
+}  // namespace tovalin::secrets

@@ -1,0 +1,371 @@
+#include "secret_service_store.h"
+
+#include <libsecret/secret.h>
+
+#include <memory>
+#include <string>
+
+#include "tovalin/core/logger.h"
+
+namespace tovalin::secrets {
+namespace {
+
+// Owners of what GLib and libsecret hand out, released on every path.
+struct GlibDeleter {
+    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+    void operator()(SecretValue* value) const { secret_value_unref(value); }
+    void operator()(GList* objects) const { g_list_free_full(objects, g_object_unref); }
+    void operator()(SecretService* object) const { g_object_unref(object); }
+    void operator()(SecretCollection* object) const { g_object_unref(object); }
+    void operator()(SecretItem* object) const { g_object_unref(object); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, GlibDeleter>;
+
+// Collects a GError through its out pointer and owns it afterwards.
+class ErrorSlot {
+public:
+    ErrorSlot() = default;
+    ErrorSlot(const ErrorSlot&) = delete;
+    ErrorSlot& operator=(const ErrorSlot&) = delete;
+    ~ErrorSlot() {
+        if (error_ != nullptr) {
+            g_error_free(error_);
+        }
+    }
+    GError** out() { return &error_; }
+    const GError* get() const { return error_; }
+
+private:
+    GError* error_ = nullptr;
+};
+
+const SecretSchema& credentialSchema() {
+    static const SecretSchema schema = [] {
+        SecretSchema made{};
+        made.name = "org.freedesktop.Secret.Generic";
+        made.flags = SECRET_SCHEMA_NONE;
+        made.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        made.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        return made;
+    }();
+    return schema;
+}
+
+SecretStatus statusOf(const GError* error, std::string_view doing) {
+    if (error == nullptr) {
+        return SecretStatus::failed;
+    }
+    if (error->domain == SECRET_ERROR) {
+        if (error->code == SECRET_ERROR_IS_LOCKED) {
+            return SecretStatus::denied;
+        }
+        if (error->code == SECRET_ERROR_NO_SUCH_OBJECT) {
+            return SecretStatus::notFound;
+        }
+    }
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED) ||
+        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED) ||
+        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_AUTH_FAILED)) {
+        return SecretStatus::denied;
+    }
+    // The service's own message: it names what failed, never the secret it was handed.
+    const core::LogAttribute attributes[] = {{"doing", doing}, {"reason", error->message}};
+    core::Logger::instance().log(core::LogLevel::debug, "secrets", "the secret service failed", attributes);
+    return SecretStatus::failed;
+}
+
+// One call's connection to the service and the query for one name. A fresh service object each
+// time, so no cached lock state outlives the call.
+class Query {
+public:
+    explicit Query(std::string_view name) {
+        // D-Bus carries names as UTF-8 text without NUL bytes; anything else cannot be asked for.
+        if (!g_utf8_validate_len(name.data(), name.size(), nullptr)) {
+            return;
+        }
+        name_ = std::string(name);
+        attributes_.reset(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
+        g_hash_table_insert(attributes_.get(), g_strdup("service"), g_strdup(keychainServiceName().c_str()));
+        g_hash_table_insert(attributes_.get(), g_strdup("account"), g_strdup(name_.c_str()));
+    }
+
+    // ok when the service answered; the status to give otherwise.
+    SecretStatus connect(std::string_view doing) {
+        if (attributes_ == nullptr) {
+            return SecretStatus::failed;
+        }
+        ErrorSlot error;
+        service_.reset(secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
+                                                nullptr, error.out()));
+        return service_ != nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
+    }
+
+    // The default collection, or none when the service has no such alias.
+    SecretStatus defaultCollection(Owned<SecretCollection>& collection, std::string_view doing) {
+        ErrorSlot error;
+        collection.reset(secret_collection_for_alias_sync(service_.get(), SECRET_COLLECTION_DEFAULT,
+                                                          SECRET_COLLECTION_NONE, nullptr, error.out()));
+        return error.get() == nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
+    }
+
+    // A locked object is offered to the keyring's unlock prompt; a refused prompt is denied.
+    SecretStatus unlock(gpointer object, bool locked, std::string_view doing) {
+        if (!locked) {
+            return SecretStatus::ok;
+        }
+        GList* objects = g_list_append(nullptr, object);
+        ErrorSlot error;
+        const gint unlocked =
+            secret_service_unlock_sync(service_.get(), objects, nullptr, nullptr, error.out());
+        g_list_free(objects);
+        if (error.get() != nullptr) {
+            const auto status = statusOf(error.get(), doing);
+            return status == SecretStatus::notFound ? SecretStatus::denied : status;
+        }
+        return unlocked > 0 ? SecretStatus::ok : SecretStatus::denied;
+    }
+
+    // The default collection's lock state decides between denied and not-found: a locked keyring
+    // may hide what it holds.
+    SecretStatus unlockDefaultCollection(std::string_view doing) {
+        Owned<SecretCollection> collection;
+        if (const auto status = defaultCollection(collection, doing); status != SecretStatus::ok) {
+            return status;
+        }
+        if (collection == nullptr) {
+            return SecretStatus::ok;
+        }
+        return unlock(collection.get(), secret_collection_get_locked(collection.get()), doing);
+    }
+
+    SecretStatus search(SecretSearchFlags flags, Owned<GList>& items, std::string_view doing) {
+        ErrorSlot error;
+        items.reset(secret_service_search_sync(service_.get(), &credentialSchema(), attributes_.get(), flags,
+                                               nullptr, error.out()));
+        return error.get() == nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
+    }
+
+    SecretService* service() const { return service_.get(); }
+    GHashTable* attributes() const { return attributes_.get(); }
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    Owned<GHashTable> attributes_;
+    Owned<SecretService> service_;
+};
+
+Owned<SecretValue> valueOf(std::string_view secret) {
+    return Owned<SecretValue>(secret_value_new(secret.empty() ? "" : secret.data(),
+                                               static_cast<gssize>(secret.size()), "text/plain"));
+}
+
+// What available() waits for; owned by the calling frame, or left to the pending callbacks when
+// it gave up on a service that never answered.
+struct Probe {
+    GCancellable* cancellable = g_cancellable_new();
+    SecretService* service = nullptr;
+    bool done = false;
+    bool answered = false;
+    bool givenUp = false;
+};
+
+void onDefaultCollection(GObject*, GAsyncResult* result, gpointer data) {
+    auto* probe = static_cast<Probe*>(data);
+    ErrorSlot error;
+    Owned<SecretCollection> collection(secret_collection_for_alias_finish(result, error.out()));
+    probe->answered = collection != nullptr;
+    probe->done = true;
+}
+
+void onServiceOpened(GObject*, GAsyncResult* result, gpointer data) {
+    auto* probe = static_cast<Probe*>(data);
+    ErrorSlot error;
+    probe->service = secret_service_open_finish(result, error.out());
+    if (probe->service == nullptr) {
+        probe->done = true;
+        return;
+    }
+    secret_collection_for_alias(probe->service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+                                probe->cancellable, onDefaultCollection, probe);
+}
+
+gboolean cancelProbe(gpointer data) {
+    g_cancellable_cancel(static_cast<Probe*>(data)->cancellable);
+    return G_SOURCE_REMOVE;
+}
+
+gboolean giveUpProbe(gpointer data) {
+    static_cast<Probe*>(data)->givenUp = true;
+    return G_SOURCE_REMOVE;
+}
+
+GSource* attachTimer(GMainContext* context, std::chrono::milliseconds after, GSourceFunc function,
+                     Probe* probe) {
+    GSource* timer = g_timeout_source_new(static_cast<guint>(after.count()));
+    g_source_set_callback(timer, function, probe, nullptr);
+    g_source_attach(timer, context);
+    return timer;
+}
+
+void dropTimer(GSource* timer) {
+    g_source_destroy(timer);
+    g_source_unref(timer);
+}
+
+}  // namespace
+
+std::optional<std::string> SecretServiceStore::password(std::string_view name) const {
+    std::string secret;
+    if (fetch(name, secret) != SecretStatus::ok) {
+        return std::nullopt;
+    }
+    return secret;
+}
+
+// The service is asked on a private main context with a deadline, so neither a missing bus nor a
+// service that is slow to start (or never answers) holds up start-up for D-Bus's long time-out.
+bool SecretServiceStore::available() const {
+    constexpr std::chrono::milliseconds grace{500};
+    GMainContext* context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    auto* probe = new Probe;
+    secret_service_open(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, probe->cancellable,
+                        onServiceOpened, probe);
+    GSource* cancelTimer = attachTimer(context, probeTimeout, cancelProbe, probe);
+    GSource* giveUpTimer = attachTimer(context, probeTimeout + grace, giveUpProbe, probe);
+    while (!probe->done && !probe->givenUp) {
+        g_main_context_iteration(context, TRUE);
+    }
+    dropTimer(cancelTimer);
+    dropTimer(giveUpTimer);
+    const bool done = probe->done;
+    const bool answered = probe->answered;
+    if (done) {
+        if (probe->service != nullptr) {
+            g_object_unref(probe->service);
+        }
+        g_object_unref(probe->cancellable);
+        delete probe;
+        // Proxies release their signal subscriptions through idle callbacks on this context.
+        for (int round = 0; round < 100 && g_main_context_iteration(context, FALSE); ++round) {
+        }
+    } else {
+        // A call still pending holds the probe; its callback can no longer run, so the probe is
+        // left behind rather than freed under it.
+        core::Logger::instance().log(core::LogLevel::debug, "secrets",
+                                     "the secret service did not answer in time");
+    }
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+    return answered;
+}
+
+SecretStatus SecretServiceStore::store(std::string_view name, std::string_view secret) {
+    Query query(name);
+    if (const auto status = query.connect("store"); status != SecretStatus::ok) {
+        return status;
+    }
+    Owned<GList> items;
+    if (const auto status = query.search(SECRET_SEARCH_NONE, items, "store"); status != SecretStatus::ok) {
+        return status;
+    }
+    const auto value = valueOf(secret);
+    ErrorSlot error;
+    if (items != nullptr) {
+        // Only the data of an existing item changes; its label and place stay.
+        auto* item = SECRET_ITEM(items->data);
+        if (const auto status = query.unlock(item, secret_item_get_locked(item), "store");
+            status != SecretStatus::ok) {
+            return status;
+        }
+        if (!secret_item_set_secret_sync(item, value.get(), nullptr, error.out())) {
+            return statusOf(error.get(), "store");
+        }
+        return SecretStatus::ok;
+    }
+    Owned<SecretCollection> collection;
+    if (const auto status = query.defaultCollection(collection, "store"); status != SecretStatus::ok) {
+        return status;
+    }
+    if (collection == nullptr) {
+        return SecretStatus::failed;
+    }
+    if (const auto status =
+            query.unlock(collection.get(), secret_collection_get_locked(collection.get()), "store");
+        status != SecretStatus::ok) {
+        return status;
+    }
+    const std::string label = keychainServiceName() + ": " + query.name();
+    Owned<SecretItem> created(secret_item_create_sync(collection.get(), &credentialSchema(),
+                                                      query.attributes(), label.c_str(), value.get(),
+                                                      SECRET_ITEM_CREATE_NONE, nullptr, error.out()));
+    return created != nullptr ? SecretStatus::ok : statusOf(error.get(), "store");
+}
+
+SecretStatus SecretServiceStore::erase(std::string_view name) {
+    Query query(name);
+    if (const auto status = query.connect("erase"); status != SecretStatus::ok) {
+        return status;
+    }
+    if (const auto status = query.unlockDefaultCollection("erase"); status != SecretStatus::ok) {
+        return status;
+    }
+    Owned<GList> items;
+    if (const auto status = query.search(SECRET_SEARCH_ALL, items, "erase"); status != SecretStatus::ok) {
+        return status;
+    }
+    if (items == nullptr) {
+        return SecretStatus::notFound;
+    }
+    for (GList* at = items.get(); at != nullptr; at = at->next) {
+        auto* item = SECRET_ITEM(at->data);
+        if (const auto status = query.unlock(item, secret_item_get_locked(item), "erase");
+            status != SecretStatus::ok) {
+            return status;
+        }
+        ErrorSlot error;
+        if (!secret_item_delete_sync(item, nullptr, error.out())) {
+            return statusOf(error.get(), "erase");
+        }
+    }
+    return SecretStatus::ok;
+}
+
+SecretStatus SecretServiceStore::fetch(std::string_view name, std::string& secret) const {
+    Query query(name);
+    if (const auto status = query.connect("fetch"); status != SecretStatus::ok) {
+        return status;
+    }
+    if (const auto status = query.unlockDefaultCollection("fetch"); status != SecretStatus::ok) {
+        return status;
+    }
+    Owned<GList> items;
+    if (const auto status = query.search(SECRET_SEARCH_NONE, items, "fetch"); status != SecretStatus::ok) {
+        return status;
+    }
+    if (items == nullptr) {
+        return SecretStatus::notFound;
+    }
+    auto* item = SECRET_ITEM(items->data);
+    if (const auto status = query.unlock(item, secret_item_get_locked(item), "fetch");
+        status != SecretStatus::ok) {
+        return status;
+    }
+    ErrorSlot error;
+    if (!secret_item_load_secret_sync(item, nullptr, error.out())) {
+        return statusOf(error.get(), "fetch");
+    }
+    const Owned<SecretValue> value(secret_item_get_secret(item));
+    if (value == nullptr) {
+        return SecretStatus::failed;
+    }
+    gsize length = 0;
+    const gchar* bytes = secret_value_get(value.get(), &length);
+    secret.assign(bytes == nullptr ? "" : bytes, bytes == nullptr ? 0 : length);
+    return SecretStatus::ok;
+}
+
+}  // namespace tovalin::secrets

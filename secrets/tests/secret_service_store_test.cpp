@@ -1,0 +1,349 @@
+// Runs inside a private session bus started by with_secret_service.sh: beside an unlocked
+// gnome-keyring of its own, or (the silent service) with only the bus.
+#include "secret_service_store.h"
+
+#include <gtest/gtest.h>
+#include <libsecret/secret.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+namespace tovalin::secrets {
+namespace {
+namespace fs = std::filesystem;
+
+const SecretSchema& itemSchema() {
+    static const SecretSchema schema = [] {
+        SecretSchema made{};
+        made.name = "org.freedesktop.Secret.Generic";
+        made.flags = SECRET_SCHEMA_NONE;
+        made.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        made.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        return made;
+    }();
+    return schema;
+}
+
+// Looks at the keyring directly, beside the store under test.
+class Keyring {
+public:
+    Keyring() {
+        GError* error = nullptr;
+        service_ = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
+                                            nullptr, &error);
+        if (error != nullptr) {
+            ADD_FAILURE() << error->message;
+            g_error_free(error);
+        }
+    }
+    ~Keyring() {
+        if (service_ != nullptr) {
+            g_object_unref(service_);
+        }
+    }
+    Keyring(const Keyring&) = delete;
+    Keyring& operator=(const Keyring&) = delete;
+
+    SecretCollection* defaultCollection() {
+        return secret_collection_for_alias_sync(service_, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+                                                nullptr, nullptr);
+    }
+
+    // The items of one service and account, with their labels and collections.
+    struct Item {
+        std::string label;
+        std::string collection;
+        std::map<std::string, std::string> attributes;
+    };
+    std::vector<Item> items(const std::string& service, const std::string& account) {
+        GHashTable* attributes = secret_attributes_build(&itemSchema(), "service", service.c_str(), "account",
+                                                         account.c_str(), nullptr);
+        GList* found = secret_service_search_sync(service_, &itemSchema(), attributes, SECRET_SEARCH_ALL,
+                                                  nullptr, nullptr);
+        g_hash_table_unref(attributes);
+        std::vector<Item> result;
+        for (GList* at = found; at != nullptr; at = at->next) {
+            auto* item = SECRET_ITEM(at->data);
+            Item copy;
+            gchar* label = secret_item_get_label(item);
+            copy.label = label;
+            g_free(label);
+            GHashTable* held = secret_item_get_attributes(item);
+            GHashTableIter iter;
+            gpointer key = nullptr;
+            gpointer value = nullptr;
+            g_hash_table_iter_init(&iter, held);
+            while (g_hash_table_iter_next(&iter, &key, &value)) {
+                copy.attributes[static_cast<const char*>(key)] = static_cast<const char*>(value);
+            }
+            g_hash_table_unref(held);
+            const gchar* path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(item));
+            copy.collection = std::string(path).substr(0, std::string(path).rfind('/'));
+            result.push_back(std::move(copy));
+        }
+        g_list_free_full(found, g_object_unref);
+        return result;
+    }
+
+    void relabel(const std::string& service, const std::string& account, const std::string& label) {
+        GHashTable* attributes = secret_attributes_build(&itemSchema(), "service", service.c_str(), "account",
+                                                         account.c_str(), nullptr);
+        GList* found = secret_service_search_sync(service_, &itemSchema(), attributes, SECRET_SEARCH_ALL,
+                                                  nullptr, nullptr);
+        g_hash_table_unref(attributes);
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(secret_item_set_label_sync(SECRET_ITEM(found->data), label.c_str(), nullptr, nullptr));
+        g_list_free_full(found, g_object_unref);
+    }
+
+    void storeForeign(const std::string& service, const std::string& account, const std::string& secret) {
+        GHashTable* attributes = secret_attributes_build(&itemSchema(), "service", service.c_str(), "account",
+                                                         account.c_str(), nullptr);
+        SecretValue* value =
+            secret_value_new(secret.c_str(), static_cast<gssize>(secret.size()), "text/plain");
+        EXPECT_TRUE(secret_service_store_sync(service_, &itemSchema(), attributes, SECRET_COLLECTION_DEFAULT,
+                                              "another program", value, nullptr, nullptr));
+        secret_value_unref(value);
+        g_hash_table_unref(attributes);
+    }
+
+    void lockDefaultCollection() {
+        SecretCollection* collection = defaultCollection();
+        ASSERT_NE(collection, nullptr);
+        GList* objects = g_list_append(nullptr, collection);
+        GError* error = nullptr;
+        EXPECT_EQ(secret_service_lock_sync(service_, objects, nullptr, nullptr, &error), 1);
+        if (error != nullptr) {
+            ADD_FAILURE() << error->message;
+            g_error_free(error);
+        }
+        g_list_free(objects);
+        g_object_unref(collection);
+    }
+
+private:
+    SecretService* service_ = nullptr;
+};
+
+class SecretServiceStoreTest : public testing::Test {
+protected:
+    SecretServiceStore store;
+    Keyring keyring;
+};
+
+TEST_F(SecretServiceStoreTest, AnUnlockedKeyringIsAvailableAtOnce) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(store.available());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, SecretServiceStore::probeTimeout);
+}
+
+TEST_F(SecretServiceStoreTest, StoresReplacesFetchesAndErasesUnderTheProductsName) {
+    const std::string name = "alice@example.com";
+    std::string out = "untouched";
+    EXPECT_EQ(store.fetch(name, out), SecretStatus::notFound);
+    EXPECT_EQ(out, "untouched");
+    EXPECT_EQ(store.erase(name), SecretStatus::notFound);
+
+    ASSERT_EQ(store.store(name, "first"), SecretStatus::ok);
+    EXPECT_EQ(store.fetch(name, out), SecretStatus::ok);
+    EXPECT_EQ(out, "first");
+    auto items = keyring.items("Tovalin", name);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].label, "Tovalin: " + name);
+    EXPECT_EQ(items[0].attributes["service"], "Tovalin");
+    EXPECT_EQ(items[0].attributes["account"], name);
+    SecretCollection* collection = keyring.defaultCollection();
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(items[0].collection, g_dbus_proxy_get_object_path(G_DBUS_PROXY(collection)));
+    g_object_unref(collection);
+
+    // Replacing changes the data only: the item stays one, under the label it was given.
+    keyring.relabel("Tovalin", name, "renamed by the user");
+    ASSERT_EQ(store.store(name, "second"), SecretStatus::ok);
+    EXPECT_EQ(store.password(name), "second");
+    items = keyring.items("Tovalin", name);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].label, "renamed by the user");
+
+    EXPECT_EQ(store.erase(name), SecretStatus::ok);
+    out = "untouched";
+    EXPECT_EQ(store.fetch(name, out), SecretStatus::notFound);
+    EXPECT_EQ(out, "untouched");
+    EXPECT_EQ(store.password(name), std::nullopt);
+    EXPECT_EQ(store.erase(name), SecretStatus::notFound);
+    EXPECT_TRUE(keyring.items("Tovalin", name).empty());
+}
+
+TEST_F(SecretServiceStoreTest, SecretsOfAnyBytesComeBackExactly) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"empty", ""},
+        {"integration:api", "bearer token"},
+        {"integration:webhook", std::string("nul\0and\xff bytes", 15)},
+        {"provider:\xc3\xa9t\xc3\xa9", std::string(2000, 'x')},
+        {"", "under the empty name"},
+    };
+    for (const auto& [name, secret] : rows) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(store.store(name, secret), SecretStatus::ok);
+        std::string out = "untouched";
+        EXPECT_EQ(store.fetch(name, out), SecretStatus::ok);
+        EXPECT_EQ(out, secret);
+    }
+    for (const auto& [name, secret] : rows) {
+        EXPECT_EQ(store.erase(name), SecretStatus::ok) << name;
+    }
+}
+
+TEST_F(SecretServiceStoreTest, AnotherProgramsItemUnderTheSameAccountIsNotOurs) {
+    keyring.storeForeign("SomethingElse", "shared-name", "not for us");
+    std::string out = "untouched";
+    EXPECT_EQ(store.fetch("shared-name", out), SecretStatus::notFound);
+    EXPECT_EQ(store.erase("shared-name"), SecretStatus::notFound);
+    ASSERT_EQ(store.store("shared-name", "ours"), SecretStatus::ok);
+    EXPECT_EQ(store.password("shared-name"), "ours");
+    EXPECT_EQ(keyring.items("SomethingElse", "shared-name").size(), 1u);
+}
+
+TEST_F(SecretServiceStoreTest, ANameThatIsNotUtf8FailsWithoutTouchingTheKeyring) {
+    const std::vector<std::string> names = {"bad\xff", std::string("nul\0inside", 10)};
+    for (const auto& name : names) {
+        std::string out = "untouched";
+        EXPECT_EQ(store.store(name, "secret"), SecretStatus::failed);
+        EXPECT_EQ(store.fetch(name, out), SecretStatus::failed);
+        EXPECT_EQ(out, "untouched");
+        EXPECT_EQ(store.erase(name), SecretStatus::failed);
+        EXPECT_EQ(store.password(name), std::nullopt);
+    }
+}
+
+TEST_F(SecretServiceStoreTest, SeveralThreadsCanUseTheKeyringAtOnce) {
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < 4; ++worker) {
+        workers.emplace_back([&, worker] {
+            for (int round = 0; round < 5; ++round) {
+                const std::string name = "thread-" + std::to_string(worker);
+                const std::string secret = "value-" + std::to_string(round);
+                if (store.store(name, secret) != SecretStatus::ok || store.password(name) != secret) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    for (int worker = 0; worker < 4; ++worker) {
+        EXPECT_EQ(keyring.items("Tovalin", "thread-" + std::to_string(worker)).size(), 1u);
+    }
+}
+
+// With the keyring answering, the state folder is never looked at.
+TEST_F(SecretServiceStoreTest, MakeCredentialStoreTakesTheKeyringAndLeavesTheStateFolderAlone) {
+    char pattern[] = "/tmp/tovalin-keyring-profile-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path profile = pattern;
+    ::setenv("TOVALIN_PROFILE", profile.c_str(), 1);
+    auto made = makeCredentialStore();
+    ::unsetenv("TOVALIN_PROFILE");
+    EXPECT_EQ(made.kind, CredentialStoreKind::keyring);
+    ASSERT_NE(made.store, nullptr);
+    ASSERT_EQ(made.store->store("bob@example.org", "pw"), SecretStatus::ok);
+    EXPECT_EQ(store.password("bob@example.org"), "pw");
+    EXPECT_TRUE(fs::is_empty(profile));
+    fs::remove_all(profile);
+}
+
+// Locked, and no prompt can be shown, so every unlock is refused: denied, never not-found.
+class LockedKeyringTest : public SecretServiceStoreTest {};
+
+TEST_F(LockedKeyringTest, ALockedKeyringDeniesEveryOperation) {
+    ASSERT_EQ(store.store("kept", "before the lock"), SecretStatus::ok);
+    keyring.lockDefaultCollection();
+    SecretCollection* collection = keyring.defaultCollection();
+    ASSERT_NE(collection, nullptr);
+    EXPECT_TRUE(secret_collection_get_locked(collection));
+    g_object_unref(collection);
+
+    EXPECT_TRUE(store.available()) << "a locked keyring still answers";
+    for (const auto* name : {"kept", "never-stored"}) {
+        SCOPED_TRACE(name);
+        std::string out = "untouched";
+        EXPECT_EQ(store.fetch(name, out), SecretStatus::denied);
+        EXPECT_EQ(out, "untouched");
+        EXPECT_EQ(store.password(name), std::nullopt);
+        EXPECT_EQ(store.store(name, "while locked"), SecretStatus::denied);
+        EXPECT_EQ(store.erase(name), SecretStatus::denied);
+    }
+    EXPECT_EQ(keyring.items("Tovalin", "kept").size(), 1u);
+    EXPECT_TRUE(keyring.items("Tovalin", "never-stored").empty());
+}
+
+// A service that owns the bus name but never answers: the probe must give up on its own.
+class SilentSecretServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GError* error = nullptr;
+        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+        ASSERT_NE(address, nullptr) << error->message;
+        connection_ = g_dbus_connection_new_for_address_sync(
+            address,
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, &error);
+        g_free(address);
+        ASSERT_NE(connection_, nullptr) << error->message;
+        g_dbus_connection_add_filter(connection_, swallowCalls, nullptr, nullptr);
+        GVariant* reply = g_dbus_connection_call_sync(
+            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "RequestName", g_variant_new("(su)", "org.freedesktop.secrets", 4u), G_VARIANT_TYPE("(u)"),
+            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+        ASSERT_NE(reply, nullptr) << error->message;
+        guint32 result = 0;
+        g_variant_get(reply, "(u)", &result);
+        g_variant_unref(reply);
+        ASSERT_EQ(result, 1u) << "the test must own the secret service's name";
+    }
+    void TearDown() override {
+        if (connection_ != nullptr) {
+            g_dbus_connection_close_sync(connection_, nullptr, nullptr);
+            g_object_unref(connection_);
+        }
+    }
+
+    // Every method call is dropped unanswered.
+    static GDBusMessage* swallowCalls(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
+        if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
+            g_object_unref(message);
+            return nullptr;
+        }
+        return message;
+    }
+
+    GDBusConnection* connection_ = nullptr;
+};
+
+TEST_F(SilentSecretServiceTest, AvailabilityGivesUpAfterTheShortTimeOutAndTheSealedFileIsChosen) {
+    char pattern[] = "/tmp/tovalin-silent-profile-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path profile = pattern;
+    ::setenv("TOVALIN_PROFILE", profile.c_str(), 1);
+    const auto started = std::chrono::steady_clock::now();
+    auto made = makeCredentialStore();
+    const auto took = std::chrono::steady_clock::now() - started;
+    ::unsetenv("TOVALIN_PROFILE");
+    EXPECT_EQ(made.kind, CredentialStoreKind::sealedFile);
+    EXPECT_GE(took, SecretServiceStore::probeTimeout);
+    EXPECT_LT(took, SecretServiceStore::probeTimeout + std::chrono::seconds(2));
+    ASSERT_NE(made.store, nullptr);
+    EXPECT_EQ(made.store->store("sip", "secret"), SecretStatus::ok);
+    fs::remove_all(profile);
+}
+
+}  // namespace
+}  // namespace tovalin::secrets

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Runs a test program on a private session bus beside a gnome-keyring of its own, unlocked with a
+# known password, and stops that keyring by its pid afterwards. With --bus-only no keyring starts.
+# Nothing of the caller's desktop is reached: home, runtime folder and bus are all new, and no
+# display is handed on, so an unlock prompt is dismissed at once instead of waiting for a person.
+set -eu
+keyring=yes
+if [ "${1:-}" = "--bus-only" ]; then
+    keyring=no
+    shift
+fi
+if [ $# -lt 1 ]; then
+    echo "usage: $0 [--bus-only] program [argument...]" >&2
+    exit 2
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS GNOME_KEYRING_CONTROL SSH_AUTH_SOCK \
+    XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME TOVALIN_PROFILE
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" TOVALIN_TEST_KEYRING="$keyring"
+
+status=0
+dbus-run-session -- sh -c '
+    keyring=""
+    if [ "$TOVALIN_TEST_KEYRING" = yes ]; then
+        # A non-empty password, else no login collection exists.
+        printf pass | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+        gdbus wait --session --timeout 30 org.freedesktop.secrets
+        keyring=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets |
+            sed -n "s/.*uint32 \([0-9][0-9]*\).*/\1/p")
+        if [ -z "$keyring" ]; then
+            echo "the keyring did not start" >&2
+            exit 1
+        fi
+    fi
+    status=0
+    "$@" || status=$?
+    if [ -n "$keyring" ]; then
+        kill "$keyring" 2>/dev/null || true
+    fi
+    exit $status
+' sh "$@" || status=$?
+exit $status
