@@ -1,7 +1,8 @@
 #include "tovalin/core/call_info.h"
 
 #include <array>
-#include <cctype>
+
+#include "ascii_text.h"
 
 namespace tovalin::core {
 
@@ -55,31 +56,8 @@ std::optional<Enum> valueOf(std::string_view text, const std::array<std::string_
     return std::nullopt;
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string_view trimmedOfSpace(std::string_view text) {
-    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && space(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return ascii::trimmed(text, ascii::isWhite);
 }
 
 // The pieces of a text cut at every separator, in order, empty pieces included.
@@ -122,7 +100,7 @@ bool entrySaysCompletedElsewhere(std::string_view entry) {
         if (parameter.empty() || equals == std::string_view::npos) {
             continue;
         }
-        if (!equalIgnoringCase(trimmedOfSpace(parameter.substr(0, equals)), "cause")) {
+        if (!ascii::equalIgnoringCase(trimmedOfSpace(parameter.substr(0, equals)), "cause")) {
             continue;
         }
         std::string_view value = trimmedOfSpace(parameter.substr(equals + 1));
@@ -134,8 +112,8 @@ bool entrySaysCompletedElsewhere(std::string_view entry) {
         if (!cause) {
             return false;
         }
-        return (equalIgnoringCase(protocol, "q.850") && *cause == 26) ||
-               (equalIgnoringCase(protocol, "sip") && *cause == 200);
+        return (ascii::equalIgnoringCase(protocol, "q.850") && *cause == 26) ||
+               (ascii::equalIgnoringCase(protocol, "sip") && *cause == 200);
     }
     return false;
 }
@@ -369,7 +347,7 @@ bool somebodyElseTransferred(std::string_view referredBy, const AccountConfig& a
         return false;
     }
     const std::string uri = parseSipAddress(referredBy).uri;
-    if (!equalIgnoringCase(sipUserPart(uri), account.username)) {
+    if (!ascii::equalIgnoringCase(sipUserPart(uri), account.username)) {
         return true;
     }
     const std::string_view host = referrerHost(uri);
@@ -377,7 +355,7 @@ bool somebodyElseTransferred(std::string_view referredBy, const AccountConfig& a
         return false;
     }
     for (const std::string& own : {account.domain, account.effectiveRegistrar(), switchHost(account)}) {
-        if (!own.empty() && equalIgnoringCase(host, own)) {
+        if (!own.empty() && ascii::equalIgnoringCase(host, own)) {
             return false;
         }
     }
@@ -385,7 +363,7 @@ bool somebodyElseTransferred(std::string_view referredBy, const AccountConfig& a
 }
 
 bool talkingToOurselves(const CallInfo& call, std::string_view ownUser) {
-    return !ownUser.empty() && equalIgnoringCase(sipUserPart(call.remoteUri), ownUser);
+    return !ownUser.empty() && ascii::equalIgnoringCase(sipUserPart(call.remoteUri), ownUser);
 }
 
 bool carriesTheTransferInto(const CallInfo& call, std::string_view callId) {

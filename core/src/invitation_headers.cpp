@@ -2,64 +2,33 @@
 
 #include <array>
 
+#include "ascii_text.h"
 #include "tovalin/core/call_info.h"
 
 namespace tovalin::core {
 
 namespace {
 
-constexpr std::int64_t kLongestDelaySeconds = 120;
-
-bool isWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+using ascii::equalIgnoringCase;
+using ascii::isBlank;
+using ascii::isWhite;
 
 std::string_view trimmedOfWhite(std::string_view text) {
-    while (!text.empty() && isWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return ascii::trimmed(text, isWhite);
 }
 
 std::string_view trimmedOfBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return ascii::trimmed(text, isBlank);
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr std::int64_t kLongestDelaySeconds = 120;
 
 std::string lowered(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        c = lowerAscii(c);
+        c = ascii::lower(c);
     }
     return result;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A header parameter by name in any letter case, with white space allowed around the "=". The
@@ -139,7 +108,7 @@ bool alertInfoAsks(std::string_view value) {
         } else if (c == '<') {
             inBrackets = true;
         } else {
-            outside += lowerAscii(c);
+            outside += ascii::lower(c);
         }
     }
     std::vector<std::string_view> words;

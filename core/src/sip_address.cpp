@@ -2,54 +2,23 @@
 
 #include <cstddef>
 
+#include "ascii_text.h"
+
 namespace tovalin::core {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+using ascii::equalIgnoringCase;
+using ascii::isBlank;
+using ascii::startsWithIgnoringCase;
 
 std::string_view trimmedOfBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return ascii::trimmed(text, isBlank);
 }
 
 // Links come from command lines and the desktop, where line ends and other controls ride along.
 std::string_view trimmedOfControls(std::string_view text) {
-    const auto below = [](char c) { return static_cast<unsigned char>(c) < static_cast<unsigned char>('!'); };
-    while (!text.empty() && below(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && below(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && equalIgnoringCase(text.substr(0, prefix.size()), prefix);
+    return ascii::trimmed(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 bool isAsciiLetter(char c) {
