@@ -1,5 +1,6 @@
 #include "tovalin/core/call_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -336,15 +337,11 @@ void CallController::onCallProgress(const CallProgress& progress) {
         }
         case CallStage::disconnected: {
             const TransferInfo transfer = call->transfer;
-            std::string partnerToFail;
             CallEndReason reason = CallEndReason::none;
+            // A new leg that fails gives the transfer back to its partner (in finish).
             if (progress.endedHere || transfer.newLeg) {
                 reason = classifyCallEnd(progress.sipCode, progress.endedHere, progress.completedElsewhere,
                                          progress.localFailure);
-                if (transfer.newLeg && (transfer.state == TransferState::requested ||
-                                        transfer.state == TransferState::ringing)) {
-                    partnerToFail = transfer.partner;
-                }
             } else if (transfer.state == TransferState::requested ||
                        transfer.state == TransferState::ringing ||
                        transfer.state == TransferState::succeeded) {
@@ -354,9 +351,6 @@ void CallController::onCallProgress(const CallProgress& progress) {
                                          progress.localFailure);
             }
             finish(id, {reason, progress.sipCode, progress.reasonText});
-            if (!partnerToFail.empty()) {
-                failTransfer(partnerToFail, progress.sipCode);
-            }
             return;
         }
     }
@@ -400,14 +394,6 @@ void CallController::onRemoteIdentityChanged(const std::string& callId, const Si
     call->remoteName = address.displayName;
     notify(*call);
 }
-
-// Transfer and replacement events are not followed yet: they change no call here.
-void CallController::onTransferProgress(const TransferProgress&) {}
-
-void CallController::onTransferRequested(const std::string&, const std::string&, const std::string&,
-                                         const std::string&) {}
-
-void CallController::onCallReplaced(const std::string&, const std::string&) {}
 
 void CallController::onSwitchRequest(const std::string& accountId, SwitchRequest request,
                                      const std::string& callId) {
@@ -506,6 +492,14 @@ void CallController::finish(const std::string& callId, const CallEndInfo& end) {
     routeAudio();
     refreshConference();
     notify(ended);
+
+    // A new leg that ends before it took over, however it ends (far end, ring timeout, hung up
+    // here), hands the conversation back to the call that asked for the transfer.
+    const TransferInfo& transfer = ended.transfer;
+    if (transfer.newLeg && !transfer.partner.empty() &&
+        (transfer.state == TransferState::requested || transfer.state == TransferState::ringing)) {
+        failTransfer(transfer.partner, end.sipCode);
+    }
 }
 
 void CallController::refused(const IncomingCall& call, CallEndReason reason) {
@@ -767,43 +761,127 @@ void CallController::muteConference(bool mute) {
     }
 }
 
-void CallController::cancelTransferTimeout(const std::string& callId) {
-    const auto found = transferTimers_.find(callId);
-    if (found != transferTimers_.end()) {
-        scheduler_.cancel(found->second);
-        transferTimers_.erase(found);
+void CallController::merge(const std::vector<std::string>& callIds) {
+    std::vector<std::string> joining;
+    for (const std::string& id : callIds) {
+        const CallInfo* call = kept(id);
+        if (call != nullptr && call->held && std::find(joining.begin(), joining.end(), id) == joining.end()) {
+            joining.push_back(id);
+        }
+    }
+    for (const std::string& id : joining) {
+        kept(id)->held = false;
+        backend.resumeCall(id);
+    }
+    routeAudio();
+    refreshConference();
+
+    const auto isJoining = [&joining](const std::string& id) {
+        return std::find(joining.begin(), joining.end(), id) != joining.end();
+    };
+    // One conversation, one seance: the talking call's, else the first newcomer's.
+    std::string seance;
+    for (const auto& [id, call] : calls_) {
+        if (call.inConference && !isJoining(id) && !call.seanceId.empty()) {
+            seance = call.seanceId;
+            break;
+        }
+    }
+    for (std::size_t i = 0; seance.empty() && i < joining.size(); ++i) {
+        if (const CallInfo* call = kept(joining[i])) {
+            seance = call->seanceId;
+        }
+    }
+    std::vector<std::string> reSeanced;
+    if (!seance.empty()) {
+        for (auto& [id, call] : calls_) {
+            if (!call.inConference || call.seanceId == seance) {
+                continue;
+            }
+            call.seanceId = seance;
+            backend.noteSeance(id, seance);
+            if (!isJoining(id)) {
+                reSeanced.push_back(id);
+            }
+        }
+    }
+    for (const std::string& id : reSeanced) {
+        if (const CallInfo* call = kept(id)) {
+            notify(*call);
+        }
+    }
+    const bool anyMuted = std::any_of(calls_.begin(), calls_.end(), [](const auto& entry) {
+        return entry.second.inConference && entry.second.muted;
+    });
+    if (anyMuted) {
+        // Joining a muted conference mutes the newcomers.
+        muteConference(true);
+    }
+    for (const std::string& id : joining) {
+        if (const CallInfo* call = kept(id)) {
+            notify(*call);
+        }
     }
 }
 
-void CallController::failTransfer(const std::string& callId, std::int32_t sipCode) {
-    cancelTransferTimeout(callId);
-    CallInfo* call = kept(callId);
-    const std::string what = sipCode == 0 ? std::string("nothing came back") : std::to_string(sipCode);
-    note(LogLevel::info, callId, call != nullptr ? std::string_view(call->accountId) : std::string_view(),
-         "transfer failed (" + what + "); giving the call back");
-    if (call == nullptr) {
-        return;
+void CallController::split(const std::string& callId) {
+    holdOthers(callId);
+    routeAudio();
+    refreshConference();
+}
+
+void CallController::endConference() {
+    std::vector<std::string> members;
+    for (const auto& [id, call] : calls_) {
+        if (call.inConference) {
+            members.push_back(id);
+        }
     }
-    call->transfer.state = TransferState::failed;
-    call->transfer.code = sipCode;
-    const std::string partnerId = call->transfer.partner;
-    if (CallInfo* partner = kept(partnerId)) {
-        partner->transfer.state = TransferState::failed;
-        partner->transfer.code = sipCode;
-        notify(*partner);
-    }
-    if (const CallInfo* current = kept(callId)) {
-        notify(*current);
+    for (const std::string& id : members) {
+        hangUp(id);
     }
 }
 
-void CallController::finishTransferred(const std::string& callId) {
-    if (kept(callId) == nullptr) {
-        return;
+void CallController::audioDeviceChanged() {
+    backend.reconnectAudio();
+}
+
+std::vector<CallInfo> CallController::calls() const {
+    std::vector<CallInfo> all;
+    all.reserve(calls_.size());
+    for (const auto& [id, call] : calls_) {
+        all.push_back(call);
     }
-    cancelTransferTimeout(callId);
-    backend.hangUpCall(callId);
-    finish(callId, {CallEndReason::transferred, 0, {}});
+    return all;
+}
+
+std::optional<CallInfo> CallController::active() const {
+    for (const auto& [id, call] : calls_) {
+        if (call.state == CallState::active && !call.held) {
+            return call;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CallInfo> CallController::current() const {
+    if (calls_.empty()) {
+        return std::nullopt;
+    }
+    if (std::optional<CallInfo> talking = active()) {
+        return talking;
+    }
+    for (const auto& [id, call] : calls_) {
+        if (call.state != CallState::active) {
+            return call;
+        }
+    }
+    return calls_.begin()->second;
+}
+
+std::vector<CallInfo> CallController::conferenceCandidates() const {
+    const std::vector<CallInfo> all = calls();
+    return core::conferenceCandidates(all);
 }
 
 }  // namespace tovalin::core

@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tovalin/core/account_config.h"
 #include "tovalin/core/call_backend.h"
@@ -87,6 +89,36 @@ public:
     // Safe from any thread.
     std::string lastDialled() const;
 
+    // Hold and the local conference: every active call not held here talks, all of them mixed.
+    void hold(const std::string& callId);
+    // Makes the call the one talking: the others are held, it is taken off hold.
+    void activate(const std::string& callId);
+    // Brings the listed held calls into the talk with the call that is talking.
+    void merge(const std::vector<std::string>& callIds);
+    // Keeps the call talking and holds every other one.
+    void split(const std::string& callId);
+    void endConference();
+    void muteConference(bool mute);
+    // The sound devices changed: the backend rebuilds the audio paths.
+    void audioDeviceChanged();
+
+    // Every kept call, by id text.
+    std::vector<CallInfo> calls() const;
+    // The first call that is active and not held.
+    std::optional<CallInfo> active() const;
+    // The call the interface treats as the current one.
+    std::optional<CallInfo> current() const;
+    std::vector<CallInfo> conferenceCandidates() const;
+
+    // Holds the call so that the user can consult the target in a second call.
+    void beginTransfer(const std::string& callId);
+    // Gives up a begun transfer and takes the call back.
+    void cancelTransfer(const std::string& callId);
+    void transferBlind(const std::string& callId, const std::string& target);
+    // Hands the held one of the two calls over to the other.
+    void transferAttended(const std::string& callId, const std::string& otherCallId);
+    std::vector<CallInfo> transferCandidates(const std::string& callId) const;
+
     void onIncomingCall(const IncomingCall& call) override;
     void onCallProgress(const CallProgress& progress) override;
     void onRemoteHoldChanged(const std::string& callId, bool held) override;
@@ -131,16 +163,13 @@ private:
     void answerAutomatically(const std::string& callId);
     void actOnSwitchRequest(const CallInfo& call, SwitchRequest request);
 
-    // Hold and audio routing, as the calls above need them.
     void holdOthers(const std::string& callId);
-    void hold(const std::string& callId);
-    void activate(const std::string& callId);
     void routeAudio();
     void refreshConference();
-    void muteConference(bool mute);
 
-    // The end of a transfer, as the progress of its calls needs it.
+    void scheduleTransferTimeout(const std::string& callId);
     void cancelTransferTimeout(const std::string& callId);
+    void transferTimeoutFired(const std::string& callId);
     void failTransfer(const std::string& callId, std::int32_t sipCode);
     void finishTransferred(const std::string& callId);
 
