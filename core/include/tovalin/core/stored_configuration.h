@@ -47,6 +47,8 @@ struct AudioSettings {
     AudioDevice ringer;
     RingtoneChoice ringtone{"classic", {}};
     Volumes volumes;
+
+    friend bool operator==(const AudioSettings&, const AudioSettings&) = default;
 };
 
 enum class CallWaiting : std::int32_t {
@@ -66,12 +68,16 @@ struct CallSettings {
     std::int32_t redialIntervalSeconds = 15;
     std::int32_t redialGiveUpMinutes = 30;
     std::int32_t historyDays = 0;
+
+    friend bool operator==(const CallSettings&, const CallSettings&) = default;
 };
 
 // The telephone's own settings.
 struct Settings {
     AudioSettings audio;
     CallSettings calls;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // A settings group of another part of the program, kept as its compact JSON text.
@@ -89,6 +95,8 @@ struct StoredConfiguration {
     Settings settings;
     std::int32_t nextAccountNumber = 1;  // only grows, so minted ids stay unique across runs
     std::map<std::string, OwnedSettings> owned;
+
+    friend bool operator==(const StoredConfiguration&, const StoredConfiguration&) = default;
 };
 
 struct BuiltInRingtone {
