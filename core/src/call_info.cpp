@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ascii_text.h"
+#include "enum_texts.h"
 
 namespace tovalin::core {
 
@@ -37,24 +38,8 @@ constexpr std::array<std::string_view, 21> kCallEndReasonTexts{
     "failed",
 };
 
-template <typename Enum, std::size_t N>
-std::string_view textOf(Enum value, const std::array<std::string_view, N>& texts) {
-    const auto index = static_cast<std::int64_t>(value);
-    if (index < 0 || index >= static_cast<std::int64_t>(N)) {
-        return "unknown";
-    }
-    return texts[static_cast<std::size_t>(index)];
-}
-
-template <typename Enum, std::size_t N>
-std::optional<Enum> valueOf(std::string_view text, const std::array<std::string_view, N>& texts) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (texts[i] == text) {
-            return static_cast<Enum>(i);
-        }
-    }
-    return std::nullopt;
-}
+using enum_texts::textOf;
+using enum_texts::valueOf;
 
 std::string_view trimmedOfSpace(std::string_view text) {
     return ascii::trimmed(text, ascii::isWhite);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "enum_texts.h"
+
 namespace tovalin::core {
 
 namespace {
@@ -11,24 +13,8 @@ constexpr std::array<std::string_view, 6> kCallToneTexts = {"none",       "ringi
 constexpr std::array<std::string_view, 2> kToneOutputTexts = {"speakers", "ringer"};
 constexpr std::array<std::string_view, 3> kToneLevelTexts = {"speaker", "ring", "notice"};
 
-template <typename Enum, std::size_t N>
-std::string_view textOf(Enum value, const std::array<std::string_view, N>& texts) {
-    const auto index = static_cast<std::int32_t>(value);
-    if (index < 0 || static_cast<std::size_t>(index) >= N) {
-        return "unknown";
-    }
-    return texts[static_cast<std::size_t>(index)];
-}
-
-template <typename Enum, std::size_t N>
-std::optional<Enum> valueOf(std::string_view text, const std::array<std::string_view, N>& texts) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (texts[i] == text) {
-            return static_cast<Enum>(i);
-        }
-    }
-    return std::nullopt;
-}
+using enum_texts::textOf;
+using enum_texts::valueOf;
 
 }  // namespace
 
