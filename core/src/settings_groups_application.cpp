@@ -1,11 +1,11 @@
 #include "tovalin/core/settings_groups_application.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "settings_group_enum_texts.h"
 #include "settings_group_json.h"
+#include "tovalin/core/countries.h"
 
 namespace tovalin::core {
 namespace {
@@ -28,29 +28,6 @@ constexpr std::array<std::pair<HotkeyAction, std::string_view>, 5> kHotkeyAction
     {HotkeyAction::mute, "mute"},
     {HotkeyAction::showWindow, "show-window"},
 }};
-
-// The ISO 3166-1 two-letter codes of the shipped country list, sorted for the binary search.
-constexpr std::array<std::string_view, 249> kCountryCodes{{
-    "AD", "AE", "AF", "AG", "AI", "AL", "AM", "AO", "AQ", "AR", "AS", "AT", "AU", "AW", "AX", "AZ", "BA",
-    "BB", "BD", "BE", "BF", "BG", "BH", "BI", "BJ", "BL", "BM", "BN", "BO", "BQ", "BR", "BS", "BT", "BV",
-    "BW", "BY", "BZ", "CA", "CC", "CD", "CF", "CG", "CH", "CI", "CK", "CL", "CM", "CN", "CO", "CR", "CU",
-    "CV", "CW", "CX", "CY", "CZ", "DE", "DJ", "DK", "DM", "DO", "DZ", "EC", "EE", "EG", "EH", "ER", "ES",
-    "ET", "FI", "FJ", "FK", "FM", "FO", "FR", "GA", "GB", "GD", "GE", "GF", "GG", "GH", "GI", "GL", "GM",
-    "GN", "GP", "GQ", "GR", "GS", "GT", "GU", "GW", "GY", "HK", "HM", "HN", "HR", "HT", "HU", "ID", "IE",
-    "IL", "IM", "IN", "IO", "IQ", "IR", "IS", "IT", "JE", "JM", "JO", "JP", "KE", "KG", "KH", "KI", "KM",
-    "KN", "KP", "KR", "KW", "KY", "KZ", "LA", "LB", "LC", "LI", "LK", "LR", "LS", "LT", "LU", "LV", "LY",
-    "MA", "MC", "MD", "ME", "MF", "MG", "MH", "MK", "ML", "MM", "MN", "MO", "MP", "MQ", "MR", "MS", "MT",
-    "MU", "MV", "MW", "MX", "MY", "MZ", "NA", "NC", "NE", "NF", "NG", "NI", "NL", "NO", "NP", "NR", "NU",
-    "NZ", "OM", "PA", "PE", "PF", "PG", "PH", "PK", "PL", "PM", "PN", "PR", "PS", "PT", "PW", "PY", "QA",
-    "RE", "RO", "RS", "RU", "RW", "SA", "SB", "SC", "SD", "SE", "SG", "SH", "SI", "SJ", "SK", "SL", "SM",
-    "SN", "SO", "SR", "SS", "ST", "SV", "SX", "SY", "SZ", "TC", "TD", "TF", "TG", "TH", "TJ", "TK", "TL",
-    "TM", "TN", "TO", "TR", "TT", "TV", "TW", "TZ", "UA", "UG", "UM", "US", "UY", "UZ", "VA", "VC", "VE",
-    "VG", "VI", "VN", "VU", "WF", "WS", "YE", "YT", "ZA", "ZM", "ZW",
-}};
-
-bool isShippedCountry(std::string_view code) {
-    return std::binary_search(kCountryCodes.begin(), kCountryCodes.end(), code);
-}
 
 }  // namespace
 
@@ -135,7 +112,7 @@ RegionSettings regionFrom(std::string_view text) {
         return settings;
     }
     std::string country = textAt(object, "country", "");
-    if (isShippedCountry(country)) {
+    if (isCountry(country)) {
         settings.country = std::move(country);
     }
     settings.decided = flagAt(object, "decided", settings.decided);
