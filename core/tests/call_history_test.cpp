@@ -10,6 +10,7 @@
 
 #include "support/captured_log.h"
 #include "support/manual_scheduler.h"
+#include "support/memory_call_log.h"
 #include "tovalin/core/contact_book.h"
 #include "tovalin/core/metrics.h"
 
@@ -18,53 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::CapturedLog;
+using testing::MemoryCallLog;
 using testing::ManualScheduler;
-
-// Keeps rows in memory; a write can be made to fail once.
-class MemoryCallLog final : public ICallLog {
-public:
-    StoreStatus record(CallRecord& call) override {
-        if (failNextWrite) {
-            failNextWrite = false;
-            return StoreStatus::unwritable;
-        }
-        if (call.id.empty()) {
-            call.id = "row-" + std::to_string(++lastRow_);
-        }
-        rows.push_back(call);
-        return StoreStatus::ok;
-    }
-    StoreStatus calls(const CallLogQuery&, std::vector<CallRecord>& out) override {
-        out = rows;
-        return StoreStatus::ok;
-    }
-    StoreStatus removeCall(const std::string& id) override {
-        removed.push_back(id);
-        const auto before = rows.size();
-        std::erase_if(rows, [&](const CallRecord& row) { return row.id == id; });
-        return rows.size() == before ? StoreStatus::missing : StoreStatus::ok;
-    }
-    StoreStatus clearCalls() override {
-        rows.clear();
-        return StoreStatus::ok;
-    }
-    StoreStatus removeCallsBefore(WallTime, std::int32_t& count) override {
-        count = 0;
-        return StoreStatus::ok;
-    }
-
-    const CallRecord* row(const std::string& id) const {
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const CallRecord& r) { return r.id == id; });
-        return found == rows.end() ? nullptr : &*found;
-    }
-
-    std::vector<CallRecord> rows;
-    std::vector<std::string> removed;
-    bool failNextWrite = false;
-
-private:
-    int lastRow_ = 0;
-};
 
 WallTime wallAt(std::int64_t seconds) { return WallTime(std::chrono::seconds(seconds)); }
 

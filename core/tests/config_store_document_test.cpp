@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/config_store.h"
 
@@ -18,17 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
+using testing::readFile;
+using testing::writeFile;
 
 // The way the programs fill the document: every callback goes to the container's settings.
 ConfigDocument documentOver(container::Settings& settings) {
@@ -47,18 +39,6 @@ ConfigDocument documentOver(container::Settings& settings) {
 // A temporary folder holding the shared "settings.json", opened as the programs open it.
 class SharedDocument : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tovalin-document-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / "settings.json";
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     std::unique_ptr<container::Settings> open(container::SettingsStatus expected) {
         auto settings = std::make_unique<container::Settings>(file, container::noProtection());
         settings->adoptOlderDocumentsAs("didazuro");
@@ -67,17 +47,12 @@ protected:
     }
 
     std::vector<fs::path> keptAside() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().rfind("settings.json.unreadable-", 0) == 0) {
-                found.push_back(entry.path());
-            }
-        }
-        return found;
+        return testing::entriesStartingWith(folder, "settings.json.unreadable-");
     }
 
-    fs::path folder;
-    fs::path file;
+    testing::TemporaryFolder temporary{"tovalin-document"};
+    fs::path folder = temporary.path();
+    fs::path file = folder / "settings.json";
 };
 
 constexpr const char* kOlderDocument = R"({

@@ -15,38 +15,19 @@
 #include <vector>
 
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 
 namespace tovalin::core {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-unsigned modeOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
-}
+using testing::modeOf;
+using testing::readFile;
+using testing::writeFile;
 
 std::vector<fs::path> keptAside(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("settings.json.unreadable-", 0) == 0) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
+    return testing::entriesStartingWith(folder, "settings.json.unreadable-");
 }
 
 StoredConfiguration sample() {
@@ -84,9 +65,6 @@ StoredConfiguration sample() {
 class ConfigStoreFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tovalin-config-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         if (const char* profile = std::getenv("TOVALIN_PROFILE")) {
             previousProfile = profile;
         }
@@ -99,8 +77,6 @@ protected:
         } else {
             ::unsetenv("TOVALIN_PROFILE");
         }
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     ConfigStoreStatus loadText(const std::string& text, StoredConfiguration& configuration) {
@@ -108,7 +84,8 @@ protected:
         return ConfigStore(folder).load(configuration);
     }
 
-    fs::path folder;
+    testing::TemporaryFolder temporary{"tovalin-config"};
+    fs::path folder = temporary.path();
     std::optional<std::string> previousProfile;
 };
 

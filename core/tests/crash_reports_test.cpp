@@ -17,37 +17,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/temporary_folder.h"
 #include "tovalin/core/version.h"
 
 namespace tovalin::core {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
+using testing::TemporaryFolder;
 
 constexpr std::string_view heading = "\n\nthe last lines the phone said, oldest first:\n";
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tovalin-crash-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 void say(int fileDescriptor, std::string_view text) {
     while (!text.empty()) {
@@ -129,7 +109,7 @@ std::string describe(const std::optional<CrashReport>& report) {
     return "report=" + report->report + " dump=" + report->dump + " stamp=" + report->stamp;
 }
 
-class CrashReportsTest : public testing::Test {
+class CrashReportsTest : public ::testing::Test {
 protected:
     TemporaryFolder folder;
     fs::path directory = folder.path() / "state";
@@ -147,7 +127,7 @@ TEST_F(CrashReportsTest, AFatalSignalLeavesAReportWithTheLast128Lines) {
 
     const std::vector<fs::path> reports = reportsIn(directory);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(contentsOf(reports[0]),
+    EXPECT_EQ(readFile(reports[0]),
               expectedBanner() + "reason: SIGSEGV, a read or write through a pointer that was not there" +
                   std::string(heading) + linesFor(3, 130, "crumb "));
     struct stat status {};
@@ -167,7 +147,7 @@ void PrintTo(const SignalCase& row, std::ostream* out) {
     *out << "signal " << row.signalNumber;
 }
 
-class FatalSignalTest : public CrashReportsTest, public testing::WithParamInterface<SignalCase> {};
+class FatalSignalTest : public CrashReportsTest, public ::testing::WithParamInterface<SignalCase> {};
 
 TEST_P(FatalSignalTest, EndsTheProcessAsTheSignalWouldWithItsReason) {
     const int signalNumber = GetParam().signalNumber;
@@ -180,13 +160,13 @@ TEST_P(FatalSignalTest, EndsTheProcessAsTheSignalWouldWithItsReason) {
     ASSERT_TRUE(end.killedBy(signalNumber)) << "status " << end.status;
     const std::vector<fs::path> reports = reportsIn(directory);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(contentsOf(reports[0]), expectedBanner() + "reason: " + GetParam().reason +
+    EXPECT_EQ(readFile(reports[0]), expectedBanner() + "reason: " + GetParam().reason +
                                           std::string(heading) + "  info ui: about to fail\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Signals, FatalSignalTest,
-    testing::Values(SignalCase{SIGILL, "SIGILL, an instruction that is not one"},
+    ::testing::Values(SignalCase{SIGILL, "SIGILL, an instruction that is not one"},
                     SignalCase{SIGABRT,
                                "SIGABRT, the program stopped itself \xE2\x80\x94 an assertion, or an "
                                "exception nobody caught"},
@@ -203,7 +183,7 @@ TEST_F(CrashReportsTest, ReportsARealMemoryFault) {
     ASSERT_TRUE(end.killedBy(SIGSEGV)) << "status " << end.status;
     const std::vector<fs::path> reports = reportsIn(directory);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(contentsOf(reports[0]).find("reason: SIGSEGV, "), std::string::npos);
+    EXPECT_NE(readFile(reports[0]).find("reason: SIGSEGV, "), std::string::npos);
 }
 
 // Deeper than any stack: the compiler cannot see that it never stops.
@@ -228,7 +208,7 @@ TEST_F(CrashReportsTest, ReportsAStackOverflowFromTheAlternateStack) {
     ASSERT_TRUE(end.killedBy(SIGSEGV)) << "status " << end.status;
     const std::vector<fs::path> reports = reportsIn(directory);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(contentsOf(reports[0]).ends_with(std::string(heading) + "  going down\n"));
+    EXPECT_TRUE(readFile(reports[0]).ends_with(std::string(heading) + "  going down\n"));
 }
 
 TEST_F(CrashReportsTest, TheNextStartFindsTheReportThroughTheMarkerUntilACleanEnd) {
@@ -292,7 +272,7 @@ TEST_F(CrashReportsTest, ReportAndEndWritesTheReasonAndEndsWithStatusThree) {
     ASSERT_TRUE(end.exitedWith(3)) << "status " << end.status;
     const std::vector<fs::path> reports = reportsIn(directory);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(contentsOf(reports[0]), expectedBanner() +
+    EXPECT_EQ(readFile(reports[0]), expectedBanner() +
                                           "reason: QML engine failed, password=<redacted> in the settings" +
                                           std::string(heading) + "  error qt: giving up\n");
 }
@@ -324,7 +304,7 @@ TEST_F(CrashReportsTest, ReportAndEndWithoutAHandlerWritesIntoTheWorkingDirector
     const std::string seconds = name.substr(6, name.size() - 10);
     ASSERT_TRUE(std::regex_match(seconds, std::regex("[0-9]+"))) << name;
     EXPECT_GE(std::stoll(seconds), before);
-    EXPECT_TRUE(contentsOf(reports[0]).starts_with("reason: early failure" + std::string(heading)));
+    EXPECT_TRUE(readFile(reports[0]).starts_with("reason: early failure" + std::string(heading)));
 }
 
 TEST_F(CrashReportsTest, NamesFurtherReportsOfOneProcessWithTheirNumber) {
@@ -444,7 +424,7 @@ void PrintTo(const PreviousRunCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class PreviousRunTest : public CrashReportsTest, public testing::WithParamInterface<PreviousRunCase> {};
+class PreviousRunTest : public CrashReportsTest, public ::testing::WithParamInterface<PreviousRunCase> {};
 
 TEST_P(PreviousRunTest, FindsWhatThePreviousRunLeft) {
     fs::create_directories(directory);
@@ -474,7 +454,7 @@ TEST_P(PreviousRunTest, FindsWhatThePreviousRunLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directories, PreviousRunTest,
-    testing::Values(
+    ::testing::Values(
         PreviousRunCase{"NewestReportWithItsDump",
                         true,
                         {{"crash-100.txt", 10}, {"crash-200-1.txt", 20}, {"crash-200-1.dmp", 20}},
@@ -494,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         {{"crash-1.log", 10}, {"report.txt", 10}, {"crash-9.txt/", 30}, {"Crash-3.txt", 10}},
                         CrashReport{}}),
-    [](const testing::TestParamInfo<PreviousRunCase>& row) { return row.param.name; });
+    [](const ::testing::TestParamInfo<PreviousRunCase>& row) { return row.param.name; });
 
 TEST_F(CrashReportsTest, WithoutInstallationNothingIsKnownAndNothingIsUnmarked) {
     fs::create_directories(directory);
@@ -539,7 +519,7 @@ void PrintTo(const DumpRequestCase& row, std::ostream* out) {
     }
 }
 
-class DumpRequestTest : public testing::TestWithParam<DumpRequestCase> {};
+class DumpRequestTest : public ::testing::TestWithParam<DumpRequestCase> {};
 
 TEST_P(DumpRequestTest, AnswersOnlyAChildRunForADump) {
     std::vector<const char*> argv;
@@ -553,7 +533,7 @@ TEST_P(DumpRequestTest, AnswersOnlyAChildRunForADump) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, DumpRequestTest,
-    testing::Values(DumpRequestCase{{}, std::nullopt}, DumpRequestCase{{"tovalin"}, std::nullopt},
+    ::testing::Values(DumpRequestCase{{}, std::nullopt}, DumpRequestCase{{"tovalin"}, std::nullopt},
                     DumpRequestCase{{"tovalin", "--log-level", "debug"}, std::nullopt},
                     DumpRequestCase{{"tovalin", "--write-crash-dump", "1", "2"}, 1},
                     DumpRequestCase{{"tovalin", "--write-crash-dump", "1", "2", "3"}, 1},

@@ -16,38 +16,18 @@
 #include <thread>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 namespace tovalin::core {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A temporary folder, removed afterwards.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tovalin-logging-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::readFile;
+using testing::TemporaryFolder;
 
 std::vector<std::string> linesOf(const fs::path& path) {
     std::vector<std::string> lines;
-    std::istringstream text(contentsOf(path));
+    std::istringstream text(readFile(path));
     for (std::string line; std::getline(text, line);) {
         lines.push_back(line);
     }
@@ -158,7 +138,7 @@ std::string newestBreadcrumb() {
 }
 
 // The logger is process-wide: every test starts and ends with no sink at threshold info.
-class LoggerTest : public testing::Test {
+class LoggerTest : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
@@ -293,12 +273,12 @@ TEST_F(FileSinkTest, WritesOneLineInTheLogFormat) {
     sink.write({LogLevel::error, wallTimeOf(2030, 1, 2, 3, 4, 5, 0), "qt", "", {}});
     sink.write({static_cast<LogLevel>(12), wallTimeOf(2030, 1, 2, 3, 4, 5, 0), "qt", "odd", {}});
 
-    EXPECT_EQ(contentsOf(logFile),
+    EXPECT_EQ(readFile(logFile),
               "2024-03-05T06:07:08.009 info ui: logging at info\n"
               "1999-12-31T23:59:59.123 warning call: two line=account-1 call=call-2\n"
               "2030-01-02T03:04:05.000 error qt: \n"
               "2030-01-02T03:04:05.000 unknown qt: odd\n");
-    EXPECT_EQ(sink.size(), contentsOf(logFile).size());
+    EXPECT_EQ(sink.size(), readFile(logFile).size());
 }
 
 TEST_F(FileSinkTest, NoPasswordReachesTheLogFile) {
@@ -307,7 +287,7 @@ TEST_F(FileSinkTest, NoPasswordReachesTheLogFile) {
     logger.log(LogLevel::error, "call", "retrying with pwd=hunter2;",
                {{"header", "Authorization: Bearer s3cr3t-b34r3r"}});
 
-    const std::string text = contentsOf(logFile);
+    const std::string text = readFile(logFile);
     EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
     EXPECT_EQ(text.find("b34r3r"), std::string::npos) << text;
     const std::vector<std::string> lines = linesOf(logFile);
@@ -328,7 +308,7 @@ void PrintTo(const RollOverCase& row, std::ostream* out) {
     *out << row.existingBytes << " bytes";
 }
 
-class RollOverTest : public FileSinkTest, public testing::WithParamInterface<RollOverCase> {};
+class RollOverTest : public FileSinkTest, public ::testing::WithParamInterface<RollOverCase> {};
 
 TEST_P(RollOverTest, MovesTheFileAsideOnceItHasReachedFourMebibytes) {
     fillFile(logFile, GetParam().existingBytes);
@@ -345,7 +325,7 @@ TEST_P(RollOverTest, MovesTheFileAsideOnceItHasReachedFourMebibytes) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_TRUE(lines[0].ends_with(" info ui: next line"));
     } else {
-        EXPECT_EQ(contentsOf(older), "the generation before\n");
+        EXPECT_EQ(readFile(older), "the generation before\n");
         EXPECT_GT(fs::file_size(logFile), GetParam().existingBytes);
     }
     std::size_t generations = 0;
@@ -357,7 +337,7 @@ TEST_P(RollOverTest, MovesTheFileAsideOnceItHasReachedFourMebibytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RollOverTest,
-                         testing::Values(RollOverCase{4'194'303, false}, RollOverCase{4'194'304, true},
+                         ::testing::Values(RollOverCase{4'194'303, false}, RollOverCase{4'194'304, true},
                                          RollOverCase{4'194'305, true}));
 
 TEST_F(FileSinkTest, KeepsTheLogToItsOwner) {
@@ -436,7 +416,7 @@ TEST_F(FileSinkTest, AFileThatCannotBeOpenedIsIgnored) {
     sink.write({LogLevel::error, WallTime{}, "ui", "dropped", {}});
     EXPECT_FALSE(sink.clear());
     EXPECT_EQ(sink.size(), 0u);
-    EXPECT_EQ(contentsOf(folder.path() / "not-a-folder"), "x");
+    EXPECT_EQ(readFile(folder.path() / "not-a-folder"), "x");
 }
 
 TEST_F(FileSinkTest, LinesFromSeveralThreadsStayWhole) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "support/temporary_folder.h"
+
 namespace tovalin::core {
 namespace {
 namespace fs = std::filesystem;
@@ -109,24 +111,14 @@ TEST_F(ReadablePath, WritesTheHomeDirectoryAsTilde) {
     EXPECT_EQ(readablePath("/Users/ann/Music"), "/Users/ann/Music");
 }
 
-class TemporaryFolder : public ::testing::Test {
+class FolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tovalin-paths-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    static unsigned modeOf(const fs::path& path) {
-        struct stat info {};
-        return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0xFFFFu;
-    }
-
-    fs::path root_;
+    testing::TemporaryFolder temporary_{"tovalin-paths"};
+    fs::path root_ = temporary_.path();
 };
 
-using FileModes = TemporaryFolder;
+using FileModes = FolderTest;
+using testing::modeOf;
 
 TEST_F(FileModes, RestrictToOwnerLeavesExactlyReadWriteForTheOwner) {
     const fs::path file = root_ / "settings.json";

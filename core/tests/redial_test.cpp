@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/captured_log.h"
+#include "support/memory_call_log.h"
 #include "support/manual_scheduler.h"
 #include "tovalin/core/call_controller.h"
 #include "tovalin/core/call_history.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::CapturedLog;
 using testing::ManualScheduler;
+using testing::MemoryCallLog;
 
 // Takes every request and answers nothing: the test reports each call's progress itself.
 class ScriptedCallBackend final : public ICallBackend {
@@ -47,38 +49,6 @@ public:
 
     std::vector<std::string> placed;
     std::vector<std::string> hungUp;
-};
-
-// Keeps history rows in memory.
-class MemoryCallLog final : public ICallLog {
-public:
-    StoreStatus record(CallRecord& call) override {
-        call.id = "row-" + std::to_string(++lastRow_);
-        rows.push_back(call);
-        return StoreStatus::ok;
-    }
-    StoreStatus calls(const CallLogQuery&, std::vector<CallRecord>& out) override {
-        out = rows;
-        return StoreStatus::ok;
-    }
-    StoreStatus removeCall(const std::string& id) override {
-        const auto before = rows.size();
-        std::erase_if(rows, [&](const CallRecord& row) { return row.id == id; });
-        return rows.size() == before ? StoreStatus::missing : StoreStatus::ok;
-    }
-    StoreStatus clearCalls() override {
-        rows.clear();
-        return StoreStatus::ok;
-    }
-    StoreStatus removeCallsBefore(WallTime, std::int32_t& removed) override {
-        removed = 0;
-        return StoreStatus::ok;
-    }
-
-    std::vector<CallRecord> rows;
-
-private:
-    int lastRow_ = 0;
 };
 
 constexpr char account[] = "account-1";
