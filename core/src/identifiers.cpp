@@ -1,16 +1,27 @@
 #include "tovalin/core/identifiers.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <random>
 
 namespace tovalin::core {
 namespace {
 
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) | device();
+}
+
+// Seeded on the thread's first use, and again in a forked child, which would otherwise repeat
+// its parent's identifiers.
 std::mt19937_64& threadEngine() {
-    thread_local std::mt19937_64 engine{[] {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32) | device();
-    }()};
+    thread_local std::mt19937_64 engine{freshSeed()};
+    thread_local pid_t seededIn = ::getpid();
+    if (const pid_t now = ::getpid(); now != seededIn) {
+        engine.seed(freshSeed());
+        seededIn = now;
+    }
     return engine;
 }
 

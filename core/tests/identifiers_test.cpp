@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 
 namespace tovalin::core {
@@ -17,6 +20,26 @@ TEST(Identifiers, MakesDistinctVersionFourUuids) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 2000u);
+}
+
+TEST(Identifiers, AForkedChildMakesOtherIdentifiersThanItsParent) {
+    (void)makeUuid();  // the engine is seeded before the fork
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string id = makeUuid();
+        (void)!::write(channel[1], id.data(), id.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    char fromChild[36] = {};
+    ASSERT_EQ(::read(channel[0], fromChild, sizeof fromChild), 36);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_NE(std::string(fromChild, 36), makeUuid());
 }
 
 TEST(Identifiers, IsUuidRefusesMalformedTexts) {
