@@ -1,0 +1,84 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "tovalin/core/time_texts.h"
+
+namespace tovalin::storage {
+
+// One prepared statement, finalised on every way out of the operation that made it.
+class Statement {
+public:
+    Statement(sqlite3* handle, std::string_view sql) {
+        if (sql.size() > static_cast<std::size_t>(INT_MAX)) {
+            result_ = SQLITE_TOOBIG;
+            return;
+        }
+        result_ = sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
+        if (result_ == SQLITE_OK && statement_ == nullptr) {
+            result_ = SQLITE_MISUSE;  // a text without a statement
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ready() const { return result_ == SQLITE_OK; }
+    int result() const { return result_; }
+
+    // Binds without a copy: the text must outlive the steps that read it.
+    int bindText(int index, std::string_view text) {
+        if (text.size() > static_cast<std::size_t>(INT_MAX)) {
+            return SQLITE_TOOBIG;
+        }
+        // A null pointer would bind NULL, not the empty text.
+        const char* bytes = text.data() != nullptr ? text.data() : "";
+        return sqlite3_bind_text(statement_, index, bytes, static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    int bindInt64(int index, std::int64_t value) { return sqlite3_bind_int64(statement_, index, value); }
+    int bindInt(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
+
+    int step() { return sqlite3_step(statement_); }
+    int reset() { return sqlite3_reset(statement_); }
+
+    // A NULL reads as the empty text.
+    std::string text(int column) const {
+        const auto* bytes = sqlite3_column_text(statement_, column);
+        if (bytes == nullptr) {
+            return {};
+        }
+        return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+    }
+    std::int64_t int64(int column) const { return sqlite3_column_int64(statement_, column); }
+    int int32(int column) const { return sqlite3_column_int(statement_, column); }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int result_ = SQLITE_OK;
+};
+
+// Times are stored as whole seconds, the fraction dropped.
+inline std::int64_t wholeSeconds(core::WallTime time) {
+    return time.time_since_epoch().count() / 1'000'000;
+}
+
+// Stored seconds back into a time point; values beyond the range of microseconds saturate.
+inline core::WallTime fromSeconds(std::int64_t seconds) {
+    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 1'000'000;
+    if (seconds > limit) {
+        seconds = limit;
+    } else if (seconds < -limit) {
+        seconds = -limit;
+    }
+    return core::WallTime(std::chrono::microseconds(seconds * 1'000'000));
+}
+
+}  // namespace tovalin::storage

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tovalin/core/logger.h"
+
+namespace tovalin::storage::testing {
+
+// A folder of its own under the system's temporary directory, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tovalin-storage-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A plain connection beside the store's, for building files and looking into them.
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& path) {
+        sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Test files need not survive a power cut; this keeps building them quick.
+        sqlite3_exec(handle_, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
+    }
+    ~RawDatabase() { sqlite3_close(handle_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    sqlite3* handle() const { return handle_; }
+
+    // The SQLite result of running the text; the message is kept for failures.
+    int run(const std::string& sql) {
+        char* message = nullptr;
+        const int code = sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message);
+        error_ = message != nullptr ? message : "";
+        sqlite3_free(message);
+        return code;
+    }
+    const std::string& error() const { return error_; }
+
+    // The first column of the first row as text; "<none>" without a row, "<null>" for NULL.
+    std::string text(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string value = "<none>";
+        if (sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* bytes = sqlite3_column_text(statement, 0);
+            value = bytes == nullptr ? "<null>"
+                                     : std::string(reinterpret_cast<const char*>(bytes),
+                                                   static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+    long long number(const std::string& sql) {
+        const std::string value = text(sql);
+        try {
+            return std::stoll(value);
+        } catch (...) {
+            return -999999;
+        }
+    }
+    std::vector<std::string> column(const std::string& sql) {
+        std::vector<std::string> values;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* bytes = sqlite3_column_text(statement, 0);
+                values.emplace_back(bytes == nullptr ? "<null>" : reinterpret_cast<const char*>(bytes));
+            }
+        }
+        sqlite3_finalize(statement);
+        return values;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    std::string error_;
+};
+
+inline std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline unsigned permissionBits(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return 07777;
+    }
+    return status.st_mode & 0777;
+}
+
+// Keeps every log line written while it is installed.
+class CapturingSink : public core::ILogSink {
+public:
+    struct Line {
+        core::LogLevel level;
+        std::string component;
+        std::string message;
+    };
+
+    void write(const core::LogRecord& record) override {
+        std::lock_guard lock(mutex_);
+        lines_.push_back({record.level, std::string(record.component), std::string(record.message)});
+    }
+    std::vector<Line> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+};
+
+class LogCapture {
+public:
+    LogCapture() : sink_(std::make_shared<CapturingSink>()) {
+        core::Logger::instance().setSink(sink_);
+        core::Logger::instance().setLevel(core::LogLevel::trace);
+    }
+    ~LogCapture() { core::Logger::instance().setSink(nullptr); }
+    std::vector<CapturingSink::Line> lines() const { return sink_->lines(); }
+
+private:
+    std::shared_ptr<CapturingSink> sink_;
+};
+
+// The tables as the telephone, directory and media storage plug-ins declare them.
+inline constexpr const char* kTelephoneTables =
+    "CREATE TABLE IF NOT EXISTS calls ("
+    " id TEXT PRIMARY KEY, started_at INTEGER NOT NULL DEFAULT 0, duration_seconds INTEGER NOT NULL DEFAULT 0,"
+    " direction TEXT NOT NULL DEFAULT 'outgoing', answered INTEGER NOT NULL DEFAULT 0,"
+    " end_reason TEXT NOT NULL DEFAULT 'none', number TEXT NOT NULL DEFAULT '', number_key TEXT NOT NULL DEFAULT '',"
+    " remote_uri TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '', account_id TEXT NOT NULL DEFAULT '',"
+    " account_address TEXT NOT NULL DEFAULT '', dialed_number TEXT NOT NULL DEFAULT '',"
+    " auto_answer TEXT NOT NULL DEFAULT 'no', attempts INTEGER NOT NULL DEFAULT 1,"
+    " recording_count INTEGER NOT NULL DEFAULT 0, call_id TEXT NOT NULL DEFAULT '',"
+    " seance_id TEXT NOT NULL DEFAULT '');"
+    "CREATE INDEX IF NOT EXISTS calls_by_time ON calls(started_at DESC);"
+    "CREATE INDEX IF NOT EXISTS calls_by_number ON calls(number_key);"
+    "CREATE INDEX IF NOT EXISTS calls_by_call ON calls(call_id);"
+    "CREATE INDEX IF NOT EXISTS calls_by_seance ON calls(seance_id);";
+
+inline constexpr const char* kDirectoryTables =
+    "CREATE TABLE IF NOT EXISTS contacts ("
+    " id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', number TEXT NOT NULL DEFAULT '',"
+    " number_key TEXT NOT NULL DEFAULT '', account_id TEXT NOT NULL DEFAULT '',"
+    " account_address TEXT NOT NULL DEFAULT '', created_at INTEGER NOT NULL DEFAULT 0,"
+    " updated_at INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX IF NOT EXISTS contacts_by_number ON contacts(number_key);"
+    "CREATE INDEX IF NOT EXISTS contacts_by_name ON contacts(name COLLATE NOCASE);";
+
+// Only the two media tables that the call log's recording count reads.
+inline constexpr const char* kMediaTables =
+    "CREATE TABLE IF NOT EXISTS recordings ("
+    " id TEXT PRIMARY KEY, deleted_at INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE IF NOT EXISTS recording_calls ("
+    " recording_id TEXT NOT NULL REFERENCES recordings(id) ON DELETE CASCADE, call_id TEXT NOT NULL,"
+    " PRIMARY KEY (recording_id, call_id));"
+    "CREATE INDEX IF NOT EXISTS recording_calls_by_call ON recording_calls(call_id);";
+
+}  // namespace tovalin::storage::testing
