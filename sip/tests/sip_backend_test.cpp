@@ -1,0 +1,381 @@
+// The SIP backend against real peers on 127.0.0.1: kamailio as registrar (UDP, TCP, TLS) and SIPp
+// as a switch sending out-of-dialog NOTIFYs.
+#include "tovalin/sip/sip_backend.h"
+
+#include <arpa/inet.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <regex>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "sip_peers.h"
+#include "tovalin/core/sip_trace.h"
+#include "tovalin/core/version.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CapturedLog;
+using testing::OrderRecorder;
+using testing::OutcomeRecorder;
+using testing::Registrar;
+
+Registrar* registrar = nullptr;
+
+class RegistrarEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        registrar = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Registrar peer_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+
+SipOptions loopbackOptions() {
+    SipOptions options;
+    options.localAddress = "127.0.0.1";
+    options.noSound = true;
+    return options;
+}
+
+core::AccountConfig account(std::string id, std::string user, core::SipTransport transport, std::uint16_t port) {
+    core::AccountConfig config;
+    config.id = std::move(id);
+    config.username = std::move(user);
+    config.domain = "127.0.0.1";
+    config.port = port;
+    config.transport = transport;
+    config.expirySeconds = 120;
+    return config;
+}
+
+// Every IPv4 address in the trace, in the texts and the address fields, is a loopback one.
+void expectOnlyLoopback(const std::vector<core::SipMessage>& messages) {
+    const std::regex ipv4(R"((\d{1,3})\.\d{1,3}\.\d{1,3}\.\d{1,3})");
+    for (const core::SipMessage& message : messages) {
+        for (const std::string* text : {&message.text, &message.local, &message.peer}) {
+            for (auto match = std::sregex_iterator(text->begin(), text->end(), ipv4); match != std::sregex_iterator();
+                 ++match) {
+                EXPECT_EQ((*match)[1].str(), "127") << "a non-loopback address in: " << *text;
+            }
+        }
+    }
+}
+
+bool udpPortFree(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0;
+    ::close(fd);
+    return free;
+}
+
+class SipBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = std::make_shared<CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+    }
+    void TearDown() override {
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    SipBackend& make(SipOptions options = loopbackOptions()) {
+        backend = std::make_unique<SipBackend>(loop, passwords, std::move(options));
+        backend->setObserver(&outcomes);
+        backend->setTraceSink(&trace);
+        backend->setCallObserver(&orders);
+        return *backend;
+    }
+
+    core::RegistrationOutcome registerAndWait(const core::AccountConfig& config) {
+        const std::size_t before = outcomes.seen.size();
+        backend->requestRegistration(config);
+        EXPECT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.size() > before; }, 20s))
+            << registrar->log();
+        return outcomes.seen.size() > before ? outcomes.seen.back().outcome : core::RegistrationOutcome{};
+    }
+
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    core::SipTrace trace{1000, 10'000'000};
+    OutcomeRecorder outcomes;
+    OrderRecorder orders;
+    std::shared_ptr<CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+};
+
+TEST_F(SipBackendTest, StartsOnAChosenPortAndLeavesNoSocketBehind) {
+    SipBackend& sip = make();
+    EXPECT_FALSE(sip.running());
+    EXPECT_EQ(sip.boundPort(), 0);
+    ASSERT_EQ(sip.start(), std::nullopt);
+    EXPECT_TRUE(sip.running());
+    const std::uint16_t port = sip.boundPort();
+    ASSERT_NE(port, 0);
+    EXPECT_FALSE(udpPortFree(port));
+    EXPECT_TRUE(testing::acceptsConnections(port)) << "TCP listens on the UDP port";
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "audio: null device (no hardware in use)"));
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "TLS through openssl, "));
+    sip.stop();
+    EXPECT_FALSE(sip.running());
+    EXPECT_EQ(sip.boundPort(), 0);
+    EXPECT_TRUE(udpPortFree(port));
+    EXPECT_FALSE(testing::acceptsConnections(port));
+}
+
+TEST_F(SipBackendTest, StopIsSafeBeforeStartTwiceAndStartsAgain) {
+    SipBackend& sip = make();
+    sip.stop();
+    sip.stop();
+    ASSERT_EQ(sip.start(), std::nullopt);
+    const std::uint16_t first = sip.boundPort();
+    EXPECT_EQ(sip.start(), std::nullopt);
+    EXPECT_EQ(sip.boundPort(), first) << "a second start while running changes nothing";
+    sip.stop();
+    sip.stop();
+    ASSERT_EQ(sip.start(), std::nullopt);
+    EXPECT_TRUE(sip.running());
+    EXPECT_NE(sip.boundPort(), 0);
+}
+
+TEST_F(SipBackendTest, TakesAnyTcpPortWhenTheUdpPortIsTakenForTcp) {
+    const std::uint16_t port = testing::freePort();
+    const int blocker = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
+    SipOptions options = loopbackOptions();
+    options.localPort = port;
+    SipBackend& sip = make(options);
+    EXPECT_EQ(sip.start(), std::nullopt);
+    EXPECT_EQ(sip.boundPort(), port);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "could not bind TCP to the same port as UDP (" +
+                                                           std::to_string(port) + "): "));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "; taking any free port instead"));
+    ::close(blocker);
+}
+
+TEST_F(SipBackendTest, AFailedStartSaysSoAndStopsCleanly) {
+    const std::uint16_t port = testing::freePort();
+    const int blocker = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(blocker, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
+    SipOptions options = loopbackOptions();
+    options.localPort = port;
+    SipBackend& sip = make(options);
+    const auto failure = sip.start();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->starts_with("failed to start the SIP stack:")) << *failure;
+    EXPECT_FALSE(sip.running());
+    EXPECT_EQ(sip.boundPort(), 0);
+    sip.stop();
+    sip.stop();
+    ::close(blocker);
+}
+
+TEST_F(SipBackendTest, RegistrationWhileStoppedIsRefusedAsUnreachable) {
+    make();
+    const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port));
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::unreachable);
+    EXPECT_EQ(outcome.reason, "SIP stack not started");
+}
+
+TEST_F(SipBackendTest, RegistersOverUdpWithTheRightPasswordAndTracesNoSecret) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port));
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason;
+    EXPECT_EQ(outcome.code, 200);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::none);
+    EXPECT_EQ(outcome.server, "tovalin-test-registrar");
+    EXPECT_EQ(outcomes.seen.size(), 1u) << "one request, one outcome";
+
+    const auto messages = trace.messages();
+    int registers = 0;
+    int challenges = 0;
+    for (const core::SipMessage& message : messages) {
+        EXPECT_EQ(message.text.find("alice-secret"), std::string::npos);
+        EXPECT_EQ(message.transport, "UDP");
+        if (message.direction == core::SipDirection::out && message.summary.starts_with("REGISTER sip:127.0.0.1")) {
+            ++registers;
+            EXPECT_NE(message.text.find("User-Agent: " + std::string(core::userAgent())), std::string::npos);
+            EXPECT_FALSE(message.callId.empty());
+            EXPECT_EQ(message.peer, "127.0.0.1:" + std::to_string(registrar->port));
+        }
+        if (message.direction == core::SipDirection::in && message.summary == "401 Unauthorized (REGISTER)") {
+            ++challenges;
+        }
+        // The digest answer never shows: the Authorization value is redacted.
+        EXPECT_FALSE(std::regex_search(message.text, std::regex(R"(response="?[0-9a-f]{32})"))) << message.text;
+    }
+    EXPECT_EQ(registers, 2) << "the first REGISTER and its answer to the challenge";
+    EXPECT_EQ(challenges, 1);
+    expectOnlyLoopback(messages);
+}
+
+TEST_F(SipBackendTest, RegistersOverTcp) {
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const auto outcome = registerAndWait(account("b1", "bob", core::SipTransport::tcp, registrar->port));
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason;
+    EXPECT_EQ(outcome.code, 200);
+    const auto messages = trace.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front().transport, "TCP");
+    expectOnlyLoopback(messages);
+}
+
+TEST_F(SipBackendTest, UsesThePasswordKeptUnderTheAccountId) {
+    passwords.set("a2", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const auto outcome = registerAndWait(account("a2", "alice", core::SipTransport::udp, registrar->port));
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason;
+}
+
+TEST_F(SipBackendTest, AWrongPasswordEndsWithTheRegistrarsRefusal) {
+    passwords.set("alice@127.0.0.1", "not-the-password");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port));
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.code, 401);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::none);
+    // The stack does not try again by itself.
+    loop.runFor(300);
+    EXPECT_EQ(outcomes.seen.size(), 1u);
+}
+
+TEST_F(SipBackendTest, AnUnknownUserIsNotFound) {
+    ASSERT_EQ(make().start(), std::nullopt);
+    const auto outcome = registerAndWait(account("c1", "carol", core::SipTransport::udp, registrar->port));
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.code, 404);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::none);
+}
+
+TEST_F(SipBackendTest, UnregistrationAnsweredWith200IsNoSuccess) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    ASSERT_TRUE(registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port)).succeeded);
+    backend->requestUnregistration("a1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.size() == 2; }, 20s));
+    const auto& outcome = outcomes.seen.back().outcome;
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.code, 200);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::none);
+    bool sawExpiryZero = false;
+    for (const core::SipMessage& message : trace.messages()) {
+        sawExpiryZero = sawExpiryZero ||
+                        (message.direction == core::SipDirection::out && message.text.find("Expires: 0") != std::string::npos);
+    }
+    EXPECT_TRUE(sawExpiryZero);
+}
+
+TEST_F(SipBackendTest, UnregisteringAnUnknownLineSaysNotRegistered) {
+    ASSERT_EQ(make().start(), std::nullopt);
+    backend->requestUnregistration("nobody");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 5s));
+    EXPECT_EQ(outcomes.seen.back().outcome.reason, "not registered");
+    EXPECT_EQ(outcomes.seen.back().outcome.code, 0);
+}
+
+TEST_F(SipBackendTest, ANameThatDoesNotResolveIsSaidSo) {
+    ASSERT_EQ(make().start(), std::nullopt);
+    auto config = account("a1", "alice", core::SipTransport::udp, 5060);
+    config.domain = "switch.example.invalid";
+    const auto outcome = registerAndWait(config);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::unresolved);
+}
+
+TEST_F(SipBackendTest, RequiredEncryptionOnUdpIsWarnedAbout) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    auto config = account("a1", "alice", core::SipTransport::udp, registrar->port);
+    config.mediaEncryption = core::MediaEncryption::required;
+    EXPECT_TRUE(registerAndWait(config).succeeded);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "required media encryption"));
+}
+
+TEST_F(SipBackendTest, ForgettingALineDropsItsAnswer) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    backend->requestRegistration(account("a1", "alice", core::SipTransport::udp, registrar->port));
+    backend->forgetAccount("a1");
+    // The REGISTER left before the line was forgotten; its challenge comes back and tells nothing.
+    const auto answered = [&] {
+        for (const auto& message : trace.messages()) {
+            if (message.direction == core::SipDirection::in) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(testing::runUntil(loop, answered, 5s));
+    loop.runFor(200);
+    EXPECT_TRUE(outcomes.seen.empty());
+}
+
+TEST_F(SipBackendTest, TlsWithVerificationRefusesACertificateNoAnchorVouchesFor) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::tls, registrar->tlsPort));
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::untrusted) << outcome.reason;
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the switch's certificate was refused: "));
+}
+
+TEST_F(SipBackendTest, TlsWithoutVerificationRegisters) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    auto config = account("a1", "alice", core::SipTransport::tls, registrar->tlsPort);
+    config.verifyCertificate = false;
+    const auto outcome = registerAndWait(config);
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason;
+    EXPECT_EQ(outcome.code, 200);
+    const auto messages = trace.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front().transport, "TLS");
+    expectOnlyLoopback(messages);
+}
+
+TEST_F(SipBackendTest, TlsWithTheRightAuthorityButAnotherHostNameIsRefused) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    SipOptions options = loopbackOptions();
+    options.caListFile = registrar->certificate.string();
+    ASSERT_EQ(make(options).start(), std::nullopt);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "TLS through openssl, trusting only " + options.caListFile));
+    const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::tls, registrar->tlsPort));
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.failure, core::TransportFailure::untrusted) << outcome.reason;
+    bool mismatch = false;
+    for (const auto& line : log->lines()) {
+        mismatch = mismatch || (line.message.find("certificate was refused") != std::string::npos &&
+                                line.message.find("mismatch") != std::string::npos);
+    }
+    EXPECT_TRUE(mismatch) << "the refusal names the host mismatch";
+}
+
+}  // namespace
+}  // namespace tovalin::sip

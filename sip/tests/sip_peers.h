@@ -1,0 +1,126 @@
+// Real peers for the SIP backend's tests: kamailio and SIPp on 127.0.0.1, started as child
+// processes and stopped by their pid, and the small helpers the tests share.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "tovalin/core/event_loop.h"
+#include "tovalin/core/logger.h"
+#include "tovalin/core/sip_backend.h"
+#include "tovalin/core/call_backend.h"
+
+namespace tovalin::sip::testing {
+
+// A port free for both UDP and TCP on 127.0.0.1 right now.
+std::uint16_t freePort();
+// Whether a TCP connection to 127.0.0.1:port is accepted.
+bool acceptsConnections(std::uint16_t port);
+
+// A child process, killed and reaped by its pid when it goes.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool launch(const std::vector<std::string>& arguments, const std::filesystem::path& output);
+    // Waits at most the limit for the process to end by itself; its exit status, or -1.
+    int wait(std::chrono::milliseconds limit);
+    void stop();
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A temporary folder, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A kamailio registrar with digest users alice and bob and a self-signed TLS certificate for the
+// name "switch.tovalin.test" (and no address).
+class Registrar {
+public:
+    bool start();
+    std::uint16_t port = 0;     // UDP and TCP
+    std::uint16_t tlsPort = 0;
+    std::filesystem::path certificate;  // the self-signed certificate, usable as a CA file
+    std::string log() const;
+
+private:
+    TemporaryFolder folder_;
+    ChildProcess process_;
+};
+
+// Runs the loop until the condition holds or the limit passes; the condition's last answer.
+bool runUntil(core::EventLoop& loop, const std::function<bool()>& condition, std::chrono::milliseconds limit);
+
+// Keeps every log record the logger writes.
+class CapturedLog : public core::ILogSink {
+public:
+    struct Line {
+        core::LogLevel level;
+        std::string component;
+        std::string message;
+    };
+    void write(const core::LogRecord& record) override;
+    bool contains(core::LogLevel level, const std::string& text) const;
+    std::vector<Line> lines() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+};
+
+struct SeenOutcome {
+    std::string accountId;
+    core::RegistrationOutcome outcome;
+};
+
+class OutcomeRecorder : public core::ISipBackend::Observer {
+public:
+    void onRegistrationOutcome(const std::string& accountId, const core::RegistrationOutcome& outcome) override {
+        seen.push_back({accountId, outcome});
+    }
+    std::vector<SeenOutcome> seen;
+};
+
+struct SeenOrder {
+    std::string accountId;
+    core::SwitchRequest request;
+    std::string callId;
+};
+
+class OrderRecorder : public core::ICallBackend::Observer {
+public:
+    void onIncomingCall(const core::IncomingCall&) override {}
+    void onCallProgress(const core::CallProgress&) override {}
+    void onRemoteHoldChanged(const std::string&, bool) override {}
+    void onEarlyMediaChanged(const std::string&, bool) override {}
+    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
+    void onTransferProgress(const core::TransferProgress&) override {}
+    void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void onCallReplaced(const std::string&, const std::string&) override {}
+    void onSwitchRequest(const std::string& accountId, core::SwitchRequest request, const std::string& callId) override {
+        seen.push_back({accountId, request, callId});
+    }
+    std::vector<SeenOrder> seen;
+};
+
+}  // namespace tovalin::sip::testing
