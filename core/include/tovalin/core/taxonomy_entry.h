@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "tovalin/core/time_texts.h"
+
 namespace tovalin::core {
 
 // What a dictionary entry is used for.
@@ -23,13 +25,18 @@ enum class Severity : std::int32_t {
 
 // One dictionary entry of the language-model processing.
 struct TaxonomyEntry {
+    std::string id;  // empty until the store gives it one
     TaxonomyKind kind = TaxonomyKind::category;
     std::string code;
     std::string title;
-    std::string description;
+    std::string description;  // for an instruction entry, the instruction itself
     std::optional<Severity> severity;
+    std::string colour;
     std::int32_t ordinal = 0;
     bool builtIn = false;
+    std::optional<WallTime> retiredAt;  // absent while the entry is in use
+    WallTime createdAt;
+    WallTime updatedAt;
 };
 
 }  // namespace tovalin::core
