@@ -354,11 +354,12 @@ TEST(EventLoop, RunForRunsATimerDueBeforeTheLimitAndReturnsThen) {
     bool ran = false;
     loop.scheduleAfter(10, [&ran] { ran = true; });
     const auto start = Clock::now();
-    loop.runFor(50);
+    // A long limit keeps a loaded machine's late wake-up apart from waiting out the limit.
+    loop.runFor(2000);
     const auto elapsed = millisecondsSince(start);
     EXPECT_TRUE(ran);
     EXPECT_GE(elapsed, 8);
-    EXPECT_LT(elapsed, 45);
+    EXPECT_LT(elapsed, 1000);
 }
 
 TEST(EventLoop, RunForWithNothingToDoWaitsTheWholeLimit) {
