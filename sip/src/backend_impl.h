@@ -54,8 +54,8 @@ struct Ticket {
     std::uint64_t serial = 0;
     std::uint32_t expires = 0;
     std::string contactUser;
-    std::uint64_t refusalsAtSend = 0;
-    bool secure = false;
+    // What a TLS connection this request opens must prove; none on other transports.
+    std::shared_ptr<TlsExpectation> tls;
     // The outbound proxy a request goes through; libre reads it while it resolves.
     std::string routeText;
     struct uri route {};
@@ -117,6 +117,8 @@ struct SipBackend::Impl {
     bool wasCompletedElsewhere(const std::string& callId);   // any thread
 };
 
+// The running backend the switch module answers for; null while stopped, and then it claims nothing.
+extern std::atomic<SipBackend::Impl*> switchTarget;
 // The trace module's sink and the switch listener: libre's trace hook carries no user data.
 extern std::atomic<core::ISipTraceSink*> traceSink;
 extern std::atomic<const std::function<void(std::string)>*> switchNamed;

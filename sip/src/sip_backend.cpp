@@ -42,7 +42,9 @@ void onTraceHook(bool sent, enum sip_transp transport, const struct sa* source, 
 }
 
 bool onRequestHook(const struct sip_msg* message, void* arg) {
-    return static_cast<SipBackend::Impl*>(arg)->onUnsolicitedRequest(message);
+    (void)arg;
+    SipBackend::Impl* target = switchTarget.load();
+    return target != nullptr && target->onUnsolicitedRequest(message);
 }
 
 }  // namespace
@@ -88,6 +90,7 @@ int SipBackend::Impl::bringUp() {
     if (err != 0) {
         return err;
     }
+    switchTarget.store(this);
 
     struct sa udp = local;
     sa_set_port(&udp, options.localPort);
@@ -178,6 +181,9 @@ std::optional<std::string> SipBackend::start() {
 void SipBackend::stop() {
     traceSink.store(nullptr);
     CancellerStarvation::flush();
+    // Only this backend's own target is taken back; another running one keeps its.
+    Impl* mine = impl_.get();
+    switchTarget.compare_exchange_strong(mine, nullptr);
     impl_->stack.stop([] {});
     impl_->started = false;
     impl_->port = 0;

@@ -56,6 +56,17 @@ int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const 
                       struct mbuf* message, void* arg) {
     (void)destination;
     const auto* ticket = static_cast<const Ticket*>(arg);
+    SipBackend::Impl* impl = ticket->impl;
+    if (transport == SIP_TRANSP_TLS && ticket->tls && impl->tlsGuard) {
+        // The stack opens the connection, when it needs one, right after this returns; once this
+        // send is over no connection awaits the expectation any more.
+        impl->tlsGuard->expectNext(ticket->tls);
+        impl->stack.post([impl] {
+            if (impl->tlsGuard) {
+                impl->tlsGuard->expectNone();
+            }
+        });
+    }
     // The Contact names the address the request really leaves from.
     return mbuf_printf(message, "Contact: <sip:%s@%J%s>;expires=%u\r\n", ticket->contactUser.c_str(), source,
                        sip_transp_param(transport), ticket->expires);
@@ -222,7 +233,6 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     ticket->serial = ++lastSerial;
     ticket->expires = expires;
     ticket->contactUser = config.username;
-    ticket->secure = config.transport == core::SipTransport::tls;
     ticket->routeText = config.effectiveOutboundProxy();
     std::string routeHeader;
     if (!ticket->routeText.empty()) {
@@ -230,13 +240,17 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
         pl_set_str(&routePl, ticket->routeText.c_str());
         ticket->routed = uri_decode(&ticket->route, &routePl) == 0;
         if (ticket->routed) {
-            routeHeader = "Route: <" + ticket->routeText + ";lr>\r\n";
+            // A proxy typed with its own ";lr" keeps it once.
+            struct pl looseRouting;
+            const bool hasLr = msg_param_exists(&ticket->route.params, "lr", &looseRouting) == 0;
+            routeHeader = "Route: <" + ticket->routeText + (hasLr ? "" : ";lr") + ">\r\n";
         }
     }
-    if (ticket->secure && tlsGuard) {
-        ticket->refusalsAtSend = tlsGuard->refusals();
-        const std::string target = ticket->routed ? plText(ticket->route.host) : config.effectiveRegistrar();
-        tlsGuard->expect(config.verifyCertificate, target);
+    if (config.transport == core::SipTransport::tls) {
+        ticket->tls = std::make_shared<TlsExpectation>();
+        ticket->tls->verify = config.verifyCertificate;
+        // The host the connection goes to: the proxy's when there is one.
+        ticket->tls->host = ticket->routed ? plText(ticket->route.host) : config.effectiveRegistrar();
     }
     ++line.cseq;
     const std::string tag = randomToken(16);
@@ -254,10 +268,6 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
                                  "\r\n",
                                  addressOfRecord.c_str(), addressOfRecord.c_str(), tag.c_str(), line.callId.c_str(),
                                  line.cseq, routeHeader.c_str(), std::string(core::userAgent()).c_str(), expires);
-    if (tlsGuard) {
-        // The connection, if one was needed, took its settings while the request was sent.
-        tlsGuard->failClosed();
-    }
     if (err != 0) {
         line.serial = 0;
         failLine(line, {false, 0, transportFailureFor(0, err, false), describeError(err), {}});
@@ -292,10 +302,11 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
     }
     core::RegistrationOutcome outcome;
     if (err != 0 || message == nullptr) {
-        const bool refused = ticket.secure && tlsGuard && tlsGuard->refusals() > ticket.refusalsAtSend;
+        const bool refused = ticket.tls && ticket.tls->refused;
         if (refused) {
             core::Logger::instance().log(core::LogLevel::warning, component,
-                                         "the switch's certificate was refused: " + tlsGuard->lastReasons());
+                                         "the switch's certificate was refused: " +
+                                             TlsGuard::joined(ticket.tls->reasons));
         }
         outcome.failure = transportFailureFor(0, err, refused);
         outcome.reason = describeError(err);

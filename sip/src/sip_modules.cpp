@@ -11,6 +11,7 @@
 
 namespace tovalin::sip {
 
+std::atomic<SipBackend::Impl*> switchTarget{nullptr};
 std::atomic<core::ISipTraceSink*> traceSink{nullptr};
 std::atomic<const std::function<void(std::string)>*> switchNamed{nullptr};
 

@@ -1,5 +1,6 @@
 #include "tls_trust.h"
 
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <filesystem>
 #include <openssl/ssl.h>
@@ -12,9 +13,59 @@ namespace tovalin::sip {
 
 namespace {
 
-int guardIndex() {
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+using Held = std::shared_ptr<TlsExpectation>;
+
+// What the send handler asked of the next connection on this thread; only the stack thread sets it.
+struct Awaited {
+    SSL_CTX* context = nullptr;
+    Held expectation;
+};
+thread_local Awaited awaited;
+
+void onSslMade(void* parent, void* pointer, CRYPTO_EX_DATA* data, int index, long, void*) {
+    (void)pointer;
+    auto* ssl = static_cast<SSL*>(parent);
+    if (awaited.context == nullptr || !awaited.expectation || SSL_get_SSL_CTX(ssl) != awaited.context) {
+        return;
+    }
+    // One expectation, one connection.
+    CRYPTO_set_ex_data(data, index, new Held(std::move(awaited.expectation)));
+    awaited.context = nullptr;
+}
+
+int onSslCopied(CRYPTO_EX_DATA* to, const CRYPTO_EX_DATA* from, void** fromData, int index, long, void*) {
+    (void)to;
+    (void)from;
+    (void)index;
+    if (*fromData != nullptr) {
+        *fromData = new Held(*static_cast<Held*>(*fromData));
+    }
+    return 1;
+}
+
+void onSslFreed(void* parent, void* pointer, CRYPTO_EX_DATA* data, int index, long, void*) {
+    (void)parent;
+    (void)data;
+    (void)index;
+    delete static_cast<Held*>(pointer);
+}
+
+int expectationIndex() {
+    static const int index = SSL_get_ex_new_index(0, nullptr, &onSslMade, &onSslCopied, &onSslFreed);
     return index;
+}
+
+bool isAddressLiteral(const std::string& host) {
+    unsigned char bytes[16];
+    return host.find(':') != std::string::npos ? inet_pton(AF_INET6, host.c_str(), bytes) == 1
+                                               : inet_pton(AF_INET, host.c_str(), bytes) == 1;
+}
+
+void refuse(TlsExpectation& expectation, ::x509_store_ctx_st* store, int error) {
+    X509_STORE_CTX_set_error(store, error);
+    const char* why = X509_verify_cert_error_string(error);
+    expectation.refused = true;
+    expectation.reasons.emplace_back(why != nullptr ? why : "unknown");
 }
 
 bool isHashName(const std::string& name) {
@@ -88,66 +139,70 @@ std::string trustTheMachine(ssl_ctx_st* context, const std::string& caListFile) 
 }
 
 TlsGuard::TlsGuard(ssl_ctx_st* context) : context_(context) {
-    SSL_CTX_set_ex_data(context_, guardIndex(), this);
-    failClosed();
+    expectationIndex();
+    SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, &TlsGuard::onVerify);
 }
 
 TlsGuard::~TlsGuard() {
-    SSL_CTX_set_ex_data(context_, guardIndex(), nullptr);
-}
-
-void TlsGuard::expect(bool verify, const std::string& host) {
-    X509_VERIFY_PARAM* parameters = SSL_CTX_get0_param(context_);
-    if (!verify) {
-        SSL_CTX_set_verify(context_, SSL_VERIFY_NONE, nullptr);
-        X509_VERIFY_PARAM_set1_host(parameters, nullptr, 0);
-        X509_VERIFY_PARAM_set1_ip(parameters, nullptr, 0);
-        return;
-    }
-    SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, &TlsGuard::onVerify);
-    X509_VERIFY_PARAM_set_hostflags(parameters, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-    // An address literal is checked against the certificate's IP entries, a name against its DNS ones.
-    if (X509_VERIFY_PARAM_set1_ip_asc(parameters, host.c_str()) == 1) {
-        X509_VERIFY_PARAM_set1_host(parameters, nullptr, 0);
-    } else {
-        X509_VERIFY_PARAM_set1_ip(parameters, nullptr, 0);
-        X509_VERIFY_PARAM_set1_host(parameters, host.c_str(), host.size());
+    if (awaited.context == context_) {
+        expectNone();
     }
 }
 
-void TlsGuard::failClosed() {
-    expect(true, "no-connection-expected.invalid");
+void TlsGuard::expectNext(std::shared_ptr<TlsExpectation> expectation) {
+    awaited.context = context_;
+    awaited.expectation = std::move(expectation);
 }
 
-std::uint64_t TlsGuard::refusals() const {
-    return refusals_;
+void TlsGuard::expectNone() {
+    awaited.context = nullptr;
+    awaited.expectation.reset();
 }
 
-std::string TlsGuard::lastReasons() const {
-    std::string joined;
-    for (const std::string& reason : reasons_) {
-        if (!joined.empty()) {
-            joined += "; ";
+std::string TlsGuard::joined(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const std::string& reason : reasons) {
+        if (!text.empty()) {
+            text += "; ";
         }
-        joined += reason;
+        text += reason;
     }
-    return joined.empty() ? "no reason given" : joined;
+    return text.empty() ? "no reason given" : text;
 }
 
 int TlsGuard::onVerify(int preverified, ::x509_store_ctx_st* store) {
-    if (preverified == 1) {
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* held = ssl != nullptr ? static_cast<Held*>(SSL_get_ex_data(ssl, expectationIndex())) : nullptr;
+    if (held == nullptr || !*held) {
+        // Nobody said what this connection must prove, so it proves nothing.
+        X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+        return 0;
+    }
+    TlsExpectation& expectation = **held;
+    if (!expectation.verify) {
         return 1;
     }
-    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-    SSL_CTX* context = ssl != nullptr ? SSL_get_SSL_CTX(ssl) : nullptr;
-    auto* guard = context != nullptr ? static_cast<TlsGuard*>(SSL_CTX_get_ex_data(context, guardIndex())) : nullptr;
-    if (guard != nullptr) {
-        // Refusing ends the handshake, so each refusal is one connection's.
-        const char* why = X509_verify_cert_error_string(X509_STORE_CTX_get_error(store));
-        ++guard->refusals_;
-        guard->reasons_.assign(1, why != nullptr ? why : "unknown");
+    if (preverified != 1) {
+        refuse(expectation, store, X509_STORE_CTX_get_error(store));
+        return 0;
     }
-    return 0;
+    if (X509_STORE_CTX_get_error_depth(store) != 0) {
+        return 1;
+    }
+    // The chain is trusted; the server's own certificate must name the host the request went to.
+    X509* leaf = X509_STORE_CTX_get_current_cert(store);
+    const std::string& host = expectation.host;
+    if (isAddressLiteral(host)) {
+        if (X509_check_ip_asc(leaf, host.c_str(), 0) != 1) {
+            refuse(expectation, store, X509_V_ERR_IP_ADDRESS_MISMATCH);
+            return 0;
+        }
+    } else if (host.empty() ||
+               X509_check_host(leaf, host.c_str(), host.size(), X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS, nullptr) != 1) {
+        refuse(expectation, store, X509_V_ERR_HOSTNAME_MISMATCH);
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace tovalin::sip

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,20 @@ std::string trustTheMachine(ssl_ctx_st* context, const std::string& caListFile);
 // The number of trust anchors the system offers through OpenSSL's default file and directory.
 std::size_t systemAnchorCount();
 
-// What a TLS connection made next must check. libre makes a connection's TLS state from the
-// context when the request that needs it is sent, and checks no host name itself; so the context
-// is set for each request right before it goes out, and left failing closed in between.
+// What one TLS connection must prove: the trusted chain and the host name (a name or an address
+// literal), or nothing when the line does not verify. The handshake writes what it found back.
+struct TlsExpectation {
+    bool verify = true;
+    std::string host;
+    bool refused = false;
+    std::vector<std::string> reasons;
+};
+
+// Checks every TLS connection made from the context against its own expectation. libre makes a
+// connection's TLS state (SSL_new) right after a request's send handler ran, after any name
+// lookup, and checks no host name itself: the send handler names the expectation, the SSL takes
+// it into its ex-data when it is made, and the verify callback checks the chain and the host
+// from there. A connection made with no expectation is refused.
 class TlsGuard {
 public:
     explicit TlsGuard(ssl_ctx_st* context);
@@ -29,21 +41,17 @@ public:
     TlsGuard(const TlsGuard&) = delete;
     TlsGuard& operator=(const TlsGuard&) = delete;
 
-    // The next connection verifies the server against the trust and the host name (a name or
-    // an address literal), or, when verify is false, accepts any certificate.
-    void expect(bool verify, const std::string& host);
-    // Back to verifying against a name nothing matches.
-    void failClosed();
-    // Refusals counted since the guard was made; and the reasons of the latest ones.
-    std::uint64_t refusals() const;
-    std::string lastReasons() const;
+    // The connection the stack makes next on this thread, if it makes one, must meet this.
+    void expectNext(std::shared_ptr<TlsExpectation> expectation);
+    // No connection is awaited any more (the request went over one already open).
+    void expectNone();
+    // "no reason given" when the list is empty, else the reasons joined with "; ".
+    static std::string joined(const std::vector<std::string>& reasons);
 
 private:
     static int onVerify(int preverified, ::x509_store_ctx_st* store);
 
     ssl_ctx_st* context_;
-    std::uint64_t refusals_ = 0;
-    std::vector<std::string> reasons_;
 };
 
 }  // namespace tovalin::sip

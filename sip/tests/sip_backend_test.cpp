@@ -1,11 +1,12 @@
 // The SIP backend against real peers on 127.0.0.1: kamailio as registrar (UDP, TCP, TLS) and SIPp
-// as a switch sending out-of-dialog NOTIFYs.
+// as an outbound proxy.
 #include "tovalin/sip/sip_backend.h"
 
 #include <arpa/inet.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <map>
 #include <regex>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@ using testing::CapturedLog;
 using testing::OrderRecorder;
 using testing::OutcomeRecorder;
 using testing::Registrar;
+using testing::Sipp;
 
 Registrar* registrar = nullptr;
 
@@ -58,15 +60,7 @@ core::AccountConfig account(std::string id, std::string user, core::SipTransport
 
 // Every IPv4 address in the trace, in the texts and the address fields, is a loopback one.
 void expectOnlyLoopback(const std::vector<core::SipMessage>& messages) {
-    const std::regex ipv4(R"((\d{1,3})\.\d{1,3}\.\d{1,3}\.\d{1,3})");
-    for (const core::SipMessage& message : messages) {
-        for (const std::string* text : {&message.text, &message.local, &message.peer}) {
-            for (auto match = std::sregex_iterator(text->begin(), text->end(), ipv4); match != std::sregex_iterator();
-                 ++match) {
-                EXPECT_EQ((*match)[1].str(), "127") << "a non-loopback address in: " << *text;
-            }
-        }
-    }
+    EXPECT_EQ(testing::nonLoopbackAddresses(messages), std::vector<std::string>{});
 }
 
 bool udpPortFree(std::uint16_t port) {
@@ -375,6 +369,104 @@ TEST_F(SipBackendTest, TlsWithTheRightAuthorityButAnotherHostNameIsRefused) {
                                 line.message.find("mismatch") != std::string::npos);
     }
     EXPECT_TRUE(mismatch) << "the refusal names the host mismatch";
+}
+
+TEST_F(SipBackendTest, TlsWithVerificationRegistersWhenTheCertificateNamesTheAddress) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    SipOptions options = loopbackOptions();
+    options.caListFile = registrar->bothCertificates.string();
+    ASSERT_EQ(make(options).start(), std::nullopt);
+    const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::tls, registrar->tlsAddressPort));
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason;
+    EXPECT_EQ(outcome.code, 200);
+    EXPECT_FALSE(log->contains(core::LogLevel::warning, "certificate was refused"));
+    expectOnlyLoopback(trace.messages());
+}
+
+// Two connections opened at once, each checked against the host its own request goes to: the
+// certificate for 127.0.0.1 passes, the one for another address (and a name) does not.
+TEST_F(SipBackendTest, EachTlsConnectionIsCheckedAgainstItsOwnHost) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    SipOptions options = loopbackOptions();
+    options.caListFile = registrar->bothCertificates.string();
+    ASSERT_EQ(make(options).start(), std::nullopt);
+    backend->requestRegistration(account("a1", "alice", core::SipTransport::tls, registrar->tlsAddressPort));
+    backend->requestRegistration(account("b1", "bob", core::SipTransport::tls, registrar->tlsPort));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.size() == 2; }, 20s)) << registrar->log();
+    for (const auto& seen : outcomes.seen) {
+        if (seen.accountId == "a1") {
+            EXPECT_TRUE(seen.outcome.succeeded) << seen.outcome.reason;
+        } else {
+            EXPECT_FALSE(seen.outcome.succeeded);
+            EXPECT_EQ(seen.outcome.failure, core::TransportFailure::untrusted) << seen.outcome.reason;
+        }
+    }
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the switch's certificate was refused: IP address mismatch"));
+}
+
+// One line verifies and one does not, to the same server at the same time: each connection
+// keeps its own line's choice.
+TEST_F(SipBackendTest, VerifyingAndLenientLinesOpenTheirOwnConnections) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    SipOptions options = loopbackOptions();
+    options.caListFile = registrar->certificate.string();
+    ASSERT_EQ(make(options).start(), std::nullopt);
+    auto lenient = account("a1", "alice", core::SipTransport::tls, registrar->tlsAddressPort);
+    lenient.verifyCertificate = false;
+    backend->requestRegistration(lenient);
+    backend->requestRegistration(account("b1", "bob", core::SipTransport::tls, registrar->tlsPort));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.size() == 2; }, 20s)) << registrar->log();
+    for (const auto& seen : outcomes.seen) {
+        if (seen.accountId == "a1") {
+            EXPECT_TRUE(seen.outcome.succeeded) << seen.outcome.reason;
+        } else {
+            EXPECT_EQ(seen.outcome.failure, core::TransportFailure::untrusted) << seen.outcome.reason;
+        }
+    }
+}
+
+// The proxy as the user typed it: bare, or already marked as a loose router.
+class OutboundProxyTest : public SipBackendTest, public ::testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Spellings, OutboundProxyTest, ::testing::Values("", ";lr"));
+
+TEST_P(OutboundProxyTest, GetsTheRequestWithOneLooseRoute) {
+    const std::string proxySuffix = GetParam();
+    Sipp proxy;
+    const std::string proxyAt = "127.0.0.1:" + std::to_string(proxy.port);
+    const std::string registrarAt = "127.0.0.1:" + std::to_string(registrar->port);
+    // A regular expression for the text, written as an XML attribute value.
+    const auto escaped = [](const std::string& text) {
+        std::string pattern;
+        for (const char c : text) {
+            pattern += c == '.' ? std::string(R"(\.)") : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+        }
+        return pattern;
+    };
+    ASSERT_TRUE(proxy.launch("route_registrar.xml",
+                             {{"REQUEST_URI", escaped("sip:" + registrarAt)}, {"ROUTE", escaped("<sip:" + proxyAt + ";lr>")}},
+                             0));
+    ASSERT_EQ(make().start(), std::nullopt);
+    auto config = account("a1", "alice", core::SipTransport::udp, registrar->port);
+    config.outboundProxy = "sip:" + proxyAt + proxySuffix;
+    const auto outcome = registerAndWait(config);
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason << proxy.output();
+    EXPECT_EQ(outcome.server, "tovalin-test-proxy");
+    EXPECT_EQ(proxy.wait(10s), 0) << proxy.output();
+    int registers = 0;
+    for (const core::SipMessage& message : trace.messages()) {
+        if (message.direction == core::SipDirection::out && message.summary.starts_with("REGISTER ")) {
+            ++registers;
+            EXPECT_EQ(message.summary, "REGISTER sip:" + registrarAt);
+            EXPECT_EQ(message.peer, proxyAt);
+            EXPECT_NE(message.text.find("\r\nRoute: <sip:" + proxyAt + ";lr>\r\n"), std::string::npos) << message.text;
+            EXPECT_EQ(message.text.find("Route:"), message.text.rfind("Route:")) << "one Route header";
+        }
+    }
+    EXPECT_EQ(registers, 1);
+    expectOnlyLoopback(trace.messages());
 }
 
 }  // namespace

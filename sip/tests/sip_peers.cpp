@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <netinet/in.h>
+#include <regex>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -101,20 +102,28 @@ bool ChildProcess::launch(const std::vector<std::string>& arguments, const std::
     return pid_ > 0;
 }
 
-int ChildProcess::wait(std::chrono::milliseconds limit) {
+bool ChildProcess::finished() {
     if (pid_ <= 0) {
-        return -1;
+        return true;
     }
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) {
+        return false;
+    }
+    pid_ = -1;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+int ChildProcess::wait(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (!finished()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return -1;
+    return status_;
 }
 
 void ChildProcess::stop() {
@@ -141,28 +150,47 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+
+bool selfSigned(const std::filesystem::path& folder, const std::string& name, const std::string& subject,
+                const std::string& alternatives) {
+    ChildProcess openssl;
+    openssl.launch({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                    (folder / (name + "-key.pem")).string(), "-out", (folder / (name + ".pem")).string(), "-days",
+                    "2", "-subj", "/CN=" + subject, "-addext", "subjectAltName=" + alternatives},
+                   folder / (name + "-openssl.log"));
+    return openssl.wait(std::chrono::seconds(30)) == 0;
+}
+
+std::string tlsDomain(const std::string& section, const std::filesystem::path& folder, const std::string& name) {
+    return "[" + section + "]\nmethod = TLSv1.2+\nverify_certificate = no\nrequire_certificate = no\n" +
+           "private_key = " + (folder / (name + "-key.pem")).string() + "\ncertificate = " +
+           (folder / (name + ".pem")).string() + "\n";
+}
+
+}  // namespace
+
 bool Registrar::start() {
     port = freePort();
     tlsPort = freePort();
+    tlsAddressPort = freePort();
     const auto& folder = folder_.path();
-    certificate = folder / "switch.pem";
-    const auto key = folder / "switch-key.pem";
-    ChildProcess openssl;
-    openssl.launch({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key.string(), "-out",
-                    certificate.string(), "-days", "2", "-subj", "/CN=switch.tovalin.test", "-addext",
-                    "subjectAltName=DNS:switch.tovalin.test"},
-                   folder / "openssl.log");
-    if (openssl.wait(std::chrono::seconds(30)) != 0) {
+    if (!selfSigned(folder, "switch", "switch.tovalin.test", "DNS:switch.tovalin.test,IP:127.0.0.2") ||
+        !selfSigned(folder, "loopback", "127.0.0.1", "IP:127.0.0.1")) {
         return false;
     }
-    std::ofstream(folder / "tls.cfg") << "[server:default]\nmethod = TLSv1.2+\nverify_certificate = no\n"
-                                         "require_certificate = no\nprivate_key = "
-                                      << key.string() << "\ncertificate = " << certificate.string()
-                                      << "\n[client:default]\nverify_certificate = no\nrequire_certificate = no\n";
+    certificate = folder / "switch.pem";
+    bothCertificates = folder / "both.pem";
+    std::ofstream(bothCertificates) << readFile(certificate) << readFile(folder / "loopback.pem");
+    std::ofstream(folder / "tls.cfg") << tlsDomain("server:default", folder, "switch")
+                                      << tlsDomain("server:127.0.0.1:" + std::to_string(tlsAddressPort), folder,
+                                                   "loopback")
+                                      << "[client:default]\nverify_certificate = no\nrequire_certificate = no\n";
     std::string config = readFile(TOVALIN_SIP_TEST_KAMAILIO_CFG);
     replaceAll(config, "@UDP_PORT@", std::to_string(port));
     replaceAll(config, "@TCP_PORT@", std::to_string(port));
     replaceAll(config, "@TLS_PORT@", std::to_string(tlsPort));
+    replaceAll(config, "@TLS_ADDRESS_PORT@", std::to_string(tlsAddressPort));
     replaceAll(config, "@TLS_CFG@", (folder / "tls.cfg").string());
     std::ofstream(folder / "kamailio.cfg") << config;
     if (!process_.launch({"kamailio", "-f", (folder / "kamailio.cfg").string(), "-DD", "-E", "-w", folder.string(),
@@ -172,7 +200,7 @@ bool Registrar::start() {
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (acceptsConnections(port) && acceptsConnections(tlsPort)) {
+        if (acceptsConnections(port) && acceptsConnections(tlsPort) && acceptsConnections(tlsAddressPort)) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -182,6 +210,58 @@ bool Registrar::start() {
 
 std::string Registrar::log() const {
     return readFile(folder_.path() / "kamailio.log");
+}
+
+Sipp::Sipp() : port(freePort()) {}
+
+bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::string>& fill,
+                  std::uint16_t remotePort) {
+    std::string text = readFile(std::filesystem::path(TOVALIN_SIP_TEST_SOURCE_DIR) / scenario);
+    if (text.empty()) {
+        return false;
+    }
+    for (const auto& [name, value] : fill) {
+        replaceAll(text, "@" + name + "@", value);
+    }
+    const auto& folder = folder_.path();
+    std::ofstream(folder / scenario) << text;
+    std::vector<std::string> arguments{"sipp"};
+    if (remotePort != 0) {
+        arguments.push_back("127.0.0.1:" + std::to_string(remotePort));
+    }
+    // Loopback only, one call, and a bounded life.
+    const std::vector<std::string> options{"-sf", (folder / scenario).string(), "-i", "127.0.0.1", "-mi", "127.0.0.1",
+                                           "-p", std::to_string(port), "-m", "1", "-timeout", "10s", "-timeout_error",
+                                           "-nostdin", "-trace_msg", "-message_file",
+                                           (folder / "messages.log").string(), "-trace_err", "-error_file",
+                                           (folder / "errors.log").string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    if (!callId.empty()) {
+        // SIPp finds its call by the Call-ID, so a chosen one is given to SIPp, not written over.
+        arguments.insert(arguments.end(), {"-cid_str", callId});
+    }
+    return process_.launch(arguments, folder / "sipp.log");
+}
+
+std::string Sipp::output() const {
+    const auto& folder = folder_.path();
+    return readFile(folder / "sipp.log") + readFile(folder / "errors.log") + readFile(folder / "messages.log");
+}
+
+std::vector<std::string> nonLoopbackAddresses(const std::vector<core::SipMessage>& messages) {
+    const std::regex ipv4(R"((\d{1,3})\.\d{1,3}\.\d{1,3}\.\d{1,3})");
+    std::vector<std::string> found;
+    for (const core::SipMessage& message : messages) {
+        for (const std::string* text : {&message.text, &message.local, &message.peer}) {
+            for (auto match = std::sregex_iterator(text->begin(), text->end(), ipv4); match != std::sregex_iterator();
+                 ++match) {
+                if ((*match)[1].str() != "127") {
+                    found.push_back(match->str() + " in: " + *text);
+                }
+            }
+        }
+    }
+    return found;
 }
 
 bool runUntil(core::EventLoop& loop, const std::function<bool()>& condition, std::chrono::milliseconds limit) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,7 @@
 #include "tovalin/core/logger.h"
 #include "tovalin/core/sip_backend.h"
 #include "tovalin/core/call_backend.h"
+#include "tovalin/core/sip_trace.h"
 
 namespace tovalin::sip::testing {
 
@@ -35,11 +37,14 @@ public:
     bool launch(const std::vector<std::string>& arguments, const std::filesystem::path& output);
     // Waits at most the limit for the process to end by itself; its exit status, or -1.
     int wait(std::chrono::milliseconds limit);
+    // Whether the process has ended (it is reaped then); its status is kept for wait.
+    bool finished();
     void stop();
     pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
+    int status_ = -1;
 };
 
 // A temporary folder, removed with everything in it.
@@ -53,20 +58,48 @@ private:
     std::filesystem::path path_;
 };
 
-// A kamailio registrar with digest users alice and bob and a self-signed TLS certificate for the
-// name "switch.tovalin.test" (and no address).
+// A kamailio registrar with digest users alice and bob and two TLS listeners, each with a
+// self-signed certificate: one for the name "switch.tovalin.test" and the address 127.0.0.2 (never
+// 127.0.0.1), one for the address 127.0.0.1 alone.
 class Registrar {
 public:
     bool start();
     std::uint16_t port = 0;     // UDP and TCP
-    std::uint16_t tlsPort = 0;
-    std::filesystem::path certificate;  // the self-signed certificate, usable as a CA file
+    std::uint16_t tlsPort = 0;  // the certificate for the name (and 127.0.0.2)
+    std::uint16_t tlsAddressPort = 0;  // the certificate for 127.0.0.1
+    std::filesystem::path certificate;  // the named certificate alone, usable as a CA file
+    std::filesystem::path bothCertificates;  // both certificates, usable as a CA file
     std::string log() const;
 
 private:
     TemporaryFolder folder_;
     ChildProcess process_;
 };
+
+// SIPp on 127.0.0.1 playing one scenario once. The scenario is a file of this folder whose
+// @NAME@ placeholders are filled in; SIPp's own [keywords] stay for SIPp.
+class Sipp {
+public:
+    Sipp();
+    // As a client of 127.0.0.1:remotePort, or as a server when remotePort is 0.
+    bool launch(const std::string& scenario, const std::map<std::string, std::string>& fill,
+                std::uint16_t remotePort);
+    // The exit status when SIPp ends within the limit (0: the scenario passed); -1 otherwise.
+    int wait(std::chrono::milliseconds limit) { return process_.wait(limit); }
+    bool finished() { return process_.finished(); }
+    // What SIPp printed and the messages it saw, for failure messages.
+    std::string output() const;
+    std::uint16_t port = 0;
+    // The Call-ID of the one call a client plays ([call_id] in the scenario); SIPp's own when empty.
+    std::string callId;
+
+private:
+    TemporaryFolder folder_;
+    ChildProcess process_;
+};
+
+// Every IPv4 address in the messages' texts and address fields that is not a loopback one.
+std::vector<std::string> nonLoopbackAddresses(const std::vector<core::SipMessage>& messages);
 
 // Runs the loop until the condition holds or the limit passes; the condition's last answer.
 bool runUntil(core::EventLoop& loop, const std::function<bool()>& condition, std::chrono::milliseconds limit);

@@ -1,0 +1,209 @@
+#include "audio_sdp.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "libre.h"
+
+namespace tovalin::sip {
+
+namespace {
+
+enum sdp_dir toLibre(MediaDirection direction) {
+    switch (direction) {
+    case MediaDirection::Inactive:
+        return SDP_INACTIVE;
+    case MediaDirection::ReceiveOnly:
+        return SDP_RECVONLY;
+    case MediaDirection::SendOnly:
+        return SDP_SENDONLY;
+    case MediaDirection::SendReceive:
+        break;
+    }
+    return SDP_SENDRECV;
+}
+
+MediaDirection fromLibre(enum sdp_dir direction) {
+    switch (direction) {
+    case SDP_INACTIVE:
+        return MediaDirection::Inactive;
+    case SDP_RECVONLY:
+        return MediaDirection::ReceiveOnly;
+    case SDP_SENDONLY:
+        return MediaDirection::SendOnly;
+    case SDP_SENDRECV:
+        break;
+    }
+    return MediaDirection::SendReceive;
+}
+
+// libre keeps the far end's direction from this side's point of view; turn it back.
+MediaDirection mirrored(MediaDirection direction) {
+    switch (direction) {
+    case MediaDirection::ReceiveOnly:
+        return MediaDirection::SendOnly;
+    case MediaDirection::SendOnly:
+        return MediaDirection::ReceiveOnly;
+    default:
+        return direction;
+    }
+}
+
+const char* codecName(std::uint8_t payloadType) {
+    switch (payloadType) {
+    case 0:
+        return "PCMU";
+    case 8:
+        return "PCMA";
+    default:
+        return nullptr;
+    }
+}
+
+int toText(struct mbuf* buffer, std::string& text) {
+    if (buffer == nullptr) {
+        return ENOMEM;
+    }
+    text.assign(reinterpret_cast<const char*>(buffer->buf), buffer->end);
+    mem_deref(buffer);
+    return 0;
+}
+
+struct mbuf* fromText(const std::string& text) {
+    struct mbuf* buffer = mbuf_alloc(text.size() + 1);
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    if (mbuf_write_mem(buffer, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) != 0) {
+        mem_deref(buffer);
+        return nullptr;
+    }
+    buffer->pos = 0;
+    return buffer;
+}
+
+}  // namespace
+
+MediaDirection holdDirection(MediaDirection flowing) {
+    return sends(flowing) ? MediaDirection::SendOnly : MediaDirection::Inactive;
+}
+
+bool heldByFarEnd(MediaDirection remoteDirection) {
+    return !receives(remoteDirection);
+}
+
+AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t rtpPort,
+                                const std::vector<std::uint8_t>& payloadTypes) {
+    std::unique_ptr<AudioSdp> sdp(new AudioSdp());
+    struct sa local;
+    int err = sa_set_str(&local, localAddress.c_str(), 0);
+    if (err == 0 && (rtpPort == 0 || payloadTypes.empty())) {
+        err = EINVAL;
+    }
+    if (err == 0) {
+        err = sdp_session_alloc(&sdp->session_, &local);
+    }
+    if (err == 0) {
+        err = sdp_media_add(&sdp->media_, sdp->session_, sdp_media_audio, rtpPort, sdp_proto_rtpavp);
+    }
+    for (const std::uint8_t payloadType : payloadTypes) {
+        const char* name = codecName(payloadType);
+        if (err != 0) {
+            break;
+        }
+        if (name == nullptr) {
+            err = EINVAL;
+            break;
+        }
+        const std::string id = std::to_string(payloadType);
+        err = sdp_format_add(nullptr, sdp->media_, false, id.c_str(), name, 8000, 1, nullptr, nullptr, nullptr,
+                             false, nullptr);
+    }
+    if (err == 0) {
+        err = sdp_media_set_lattr(sdp->media_, true, sdp_attr_ptime, "%u", 20U);
+    }
+    if (err != 0) {
+        return {nullptr, err};
+    }
+    sdp_media_set_ldir(sdp->media_, SDP_SENDRECV);
+    return {std::move(sdp), 0};
+}
+
+AudioSdp::~AudioSdp() {
+    // The session owns its media.
+    mem_deref(session_);
+}
+
+void AudioSdp::setLocalDirection(MediaDirection direction) {
+    sdp_media_set_ldir(media_, toLibre(direction));
+}
+
+MediaDirection AudioSdp::localDirection() const {
+    return fromLibre(sdp_media_ldir(media_));
+}
+
+int AudioSdp::makeOffer(std::string& offer) {
+    struct mbuf* buffer = nullptr;
+    const int err = sdp_encode(&buffer, session_, true);
+    if (err != 0) {
+        mem_deref(buffer);
+        return err;
+    }
+    return toText(buffer, offer);
+}
+
+int AudioSdp::takeAnswer(const std::string& answer) {
+    struct mbuf* buffer = fromText(answer);
+    if (buffer == nullptr) {
+        return ENOMEM;
+    }
+    const int err = sdp_decode(session_, buffer, false);
+    mem_deref(buffer);
+    return err;
+}
+
+int AudioSdp::answerOffer(const std::string& offer, std::string& answer) {
+    struct mbuf* buffer = fromText(offer);
+    if (buffer == nullptr) {
+        return ENOMEM;
+    }
+    int err = sdp_decode(session_, buffer, true);
+    mem_deref(buffer);
+    if (err != 0) {
+        return err;
+    }
+    struct mbuf* encoded = nullptr;
+    err = sdp_encode(&encoded, session_, false);
+    if (err != 0) {
+        mem_deref(encoded);
+        return err;
+    }
+    return toText(encoded, answer);
+}
+
+std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
+    const struct sdp_format* format = sdp_media_rformat(media_, nullptr);
+    const struct sa* remote = sdp_media_raddr(media_);
+    if (format == nullptr || remote == nullptr || sdp_media_rport(media_) == 0 || !sa_isset(remote, SA_ADDR)) {
+        return std::nullopt;
+    }
+    NegotiatedAudio result;
+    char host[64] = {};
+    if (sa_ntop(remote, host, sizeof host) != 0) {
+        return std::nullopt;
+    }
+    result.remoteHost = host;
+    result.remoteRtpPort = sa_port(remote);
+    struct sa rtcp;
+    sa_init(&rtcp, AF_UNSPEC);
+    sdp_media_raddr_rtcp(media_, &rtcp);
+    result.remoteRtcpPort = sa_isset(&rtcp, SA_PORT) ? sa_port(&rtcp) : static_cast<std::uint16_t>(result.remoteRtpPort + 1);
+    result.payloadType = static_cast<std::uint8_t>(format->pt);
+    result.codec = format->name != nullptr ? format->name : "";
+    result.clockRate = format->srate;
+    result.direction = fromLibre(sdp_media_dir(media_));
+    result.remoteDirection = mirrored(fromLibre(sdp_media_rdir(media_)));
+    return result;
+}
+
+}  // namespace tovalin::sip

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media_direction.h"
+
+struct sdp_session;
+struct sdp_media;
+
+namespace tovalin::sip {
+
+// What an offer/answer exchange settled for the one audio stream.
+struct NegotiatedAudio {
+    std::string remoteHost;
+    std::uint16_t remoteRtpPort = 0;
+    std::uint16_t remoteRtcpPort = 0;
+    std::uint8_t payloadType = 0;
+    std::string codec;               // "PCMU", "PCMA"
+    std::uint32_t clockRate = 0;
+    MediaDirection direction = MediaDirection::Inactive;        // what flows, seen from this side
+    MediaDirection remoteDirection = MediaDirection::Inactive;  // what the far end announced, its side
+};
+
+// The direction to offer when putting a call on hold, given what flows now: send-only, or inactive
+// when this side sends nothing already (the far end holds the call), as pjsua does.
+MediaDirection holdDirection(MediaDirection flowing);
+// The far end holds the call when it announces it will not receive (send-only or inactive).
+bool heldByFarEnd(MediaDirection remoteDirection);
+
+// The SDP of one call with one audio stream (G.711 offered in the given order, 20 ms packets),
+// over libre's SDP session. Every address it announces is the local address given. Stack thread only.
+class AudioSdp {
+public:
+    struct Made;
+    static Made create(const std::string& localAddress, std::uint16_t rtpPort,
+                       const std::vector<std::uint8_t>& payloadTypes = {0, 8});
+    ~AudioSdp();
+    AudioSdp(const AudioSdp&) = delete;
+    AudioSdp& operator=(const AudioSdp&) = delete;
+
+    // The direction this side wants (send-only to hold, send-receive to resume); used by the next
+    // offer or answer.
+    void setLocalDirection(MediaDirection direction);
+    MediaDirection localDirection() const;
+
+    // Each returns 0 or an errno; the text is set only on success.
+    int makeOffer(std::string& offer);
+    int takeAnswer(const std::string& answer);
+    int answerOffer(const std::string& offer, std::string& answer);
+
+    // After an exchange: the far end's address and the codec both sides share; none when the far end
+    // rejected the stream or shares no codec.
+    std::optional<NegotiatedAudio> negotiated() const;
+
+private:
+    AudioSdp() = default;
+    struct sdp_session* session_ = nullptr;
+    struct sdp_media* media_ = nullptr;
+};
+
+struct AudioSdp::Made {
+    std::unique_ptr<AudioSdp> sdp;
+    int error = 0;
+};
+
+}  // namespace tovalin::sip

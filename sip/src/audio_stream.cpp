@@ -1,0 +1,280 @@
+#include "audio_stream.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "frame_ring.h"
+#include "libre.h"
+
+#include <rem_g711.h>
+
+namespace tovalin::sip {
+
+namespace {
+
+constexpr unsigned kStreamRate = 8000;
+constexpr std::size_t kFrameSamples = 160;  // 20 ms at 8 kHz: one packet
+constexpr std::size_t kRingFrames = 8;
+// Received frames waiting for the bridge beyond this are not queued: late audio is worse than a gap.
+constexpr std::size_t kMostQueuedFrames = 4;
+// At most this many ticks are caught up in one wake-up, should the stack thread have stalled.
+constexpr std::uint64_t kMostFramesPerWake = 4;
+// Jitter buffer depth in packets: it starts playing after the minimum and drops beyond the maximum.
+constexpr std::uint32_t kJitterMin = 2;
+constexpr std::uint32_t kJitterMax = 10;
+
+}  // namespace
+
+// The bridge's side of a stream. Its rings and its wake-up descriptor belong to it, not to the
+// stream, so the bridge may keep ticking it after the stream is closed.
+class StreamPort final : public MediaPort {
+public:
+    StreamPort()
+        : received(kFrameSamples, kRingFrames), toSend(kFrameSamples, kRingFrames),
+          wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~StreamPort() override {
+        if (wakeFd >= 0) {
+            ::close(wakeFd);
+        }
+    }
+    StreamPort(const StreamPort&) = delete;
+    StreamPort& operator=(const StreamPort&) = delete;
+
+    unsigned clockRate() const override { return kStreamRate; }
+
+    bool get(std::span<int16_t> frame) override {
+        return receiving.load(std::memory_order_relaxed) && received.pop(frame);
+    }
+
+    void put(std::span<const int16_t> frame, bool) override {
+        // Silence is sent too while sending: the far end keeps its timing and its NAT binding.
+        if (sending.load(std::memory_order_relaxed)) {
+            (void)toSend.push(frame);  // full: the stack thread is behind, and this frame is lost
+        }
+        if (wakeFd >= 0) {
+            (void)::eventfd_write(wakeFd, 1);
+        }
+    }
+
+    FrameRing received;  // stack thread -> bridge
+    FrameRing toSend;    // bridge -> stack thread
+    const int wakeFd;
+    std::atomic<bool> sending{false};
+    std::atomic<bool> receiving{false};
+};
+
+struct AudioStream::Remote {
+    struct sa rtp;
+    struct sa rtcp;
+};
+
+AudioStream::Opened AudioStream::open(const std::string& localAddress, std::uint16_t minPort,
+                                      std::uint16_t maxPort) {
+    std::unique_ptr<AudioStream> stream(new AudioStream());
+    stream->port_ = std::make_shared<StreamPort>();
+    stream->remote_ = std::make_unique<Remote>();
+    if (stream->port_->wakeFd < 0) {
+        return {nullptr, errno != 0 ? errno : EMFILE};
+    }
+    struct sa local;
+    int err = sa_set_str(&local, localAddress.c_str(), 0);
+    if (err == 0) {
+        err = rtp_listen(&stream->rtp_, IPPROTO_UDP, &local, minPort, maxPort, true, &AudioStream::onRtp,
+                         &AudioStream::onRtcp, stream.get());
+    }
+    if (err == 0) {
+        err = jbuf_alloc(&stream->jitter_, kJitterMin, kJitterMax);
+    }
+    if (err == 0) {
+        stream->packet_ = mbuf_alloc(RTP_HEADER_SIZE + kFrameSamples);
+        err = stream->packet_ == nullptr ? ENOMEM : 0;
+    }
+    if (err == 0) {
+        err = fd_listen(stream->port_->wakeFd, FD_READ, &AudioStream::onWake, stream.get());
+    }
+    if (err != 0) {
+        return {nullptr, err};
+    }
+    stream->listening_ = true;
+    stream->localPort_ = sa_port(rtp_local(stream->rtp_));
+    return {std::move(stream), 0};
+}
+
+AudioStream::~AudioStream() {
+    close();
+}
+
+std::shared_ptr<MediaPort> AudioStream::port() const {
+    return port_;
+}
+
+int AudioStream::start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
+                       std::uint8_t payloadType, MediaDirection direction) {
+    if (rtp_ == nullptr) {
+        return ENOTCONN;
+    }
+    if ((payloadType != kPayloadPcmu && payloadType != kPayloadPcma) || remoteRtpPort == 0) {
+        return EINVAL;
+    }
+    Remote remote;
+    int err = sa_set_str(&remote.rtp, remoteHost.c_str(), remoteRtpPort);
+    if (err == 0) {
+        const auto rtcpPort = remoteRtcpPort != 0 ? remoteRtcpPort : static_cast<std::uint16_t>(remoteRtpPort + 1);
+        err = sa_set_str(&remote.rtcp, remoteHost.c_str(), rtcpPort);
+    }
+    if (err != 0) {
+        return err;
+    }
+    *remote_ = remote;
+    payloadType_ = payloadType;
+    if (!started_) {
+        rtcp_set_srate(rtp_, kStreamRate, kStreamRate);
+        rtcp_start(rtp_, "tovalin", &remote_->rtcp);
+        started_ = true;
+    }
+    setDirection(direction);
+    return 0;
+}
+
+void AudioStream::setDirection(MediaDirection direction) {
+    direction_ = direction;
+    const bool send = started_ && sends(direction);
+    if (send && !port_->sending.load()) {
+        marker_ = true;  // a new talk spurt after a pause
+    }
+    port_->sending.store(send);
+    const bool receive = receives(direction);
+    if (!receive && jitter_ != nullptr) {
+        jbuf_flush(jitter_);
+    }
+    port_->receiving.store(receive);
+}
+
+AudioStreamStats AudioStream::stats() const {
+    AudioStreamStats stats = counters_;
+    struct jbuf_stat jitter {};
+    if (jitter_ != nullptr && jbuf_stats(jitter_, &jitter) == 0) {
+        stats.packetsLost = jitter.n_lost;
+        stats.packetsDiscarded = jitter.n_late + jitter.n_dups + jitter.n_overflow;
+    }
+    struct rtcp_stats rtcp {};
+    if (rtp_ != nullptr && remoteSsrc_ != 0 && rtcp_stats(rtp_, remoteSsrc_, &rtcp) == 0) {
+        stats.receivedJitterMicros = rtcp.rx.jit;
+        stats.roundTripMicros = rtcp.rtt;
+    }
+    return stats;
+}
+
+void AudioStream::close() {
+    if (port_) {
+        port_->sending.store(false);
+        port_->receiving.store(false);
+        if (listening_) {
+            fd_close(port_->wakeFd);
+            listening_ = false;
+        }
+    }
+    rtp_ = static_cast<struct rtp_sock*>(mem_deref(rtp_));
+    jitter_ = static_cast<struct jbuf*>(mem_deref(jitter_));
+    packet_ = static_cast<struct mbuf*>(mem_deref(packet_));
+    started_ = false;
+}
+
+void AudioStream::onWake(int flags, void* arg) {
+    (void)flags;
+    auto* self = static_cast<AudioStream*>(arg);
+    eventfd_t ticks = 0;
+    if (::eventfd_read(self->port_->wakeFd, &ticks) != 0) {
+        return;
+    }
+    self->pump(ticks);
+}
+
+void AudioStream::pump(std::uint64_t ticks) {
+    std::array<int16_t, kFrameSamples> frame{};
+    std::uint64_t sent = 0;
+    while (port_->toSend.pop(frame)) {
+        sendFrame(frame);
+        ++sent;
+    }
+    // Time runs on while nothing is sent (on hold), so the far end sees the gap in the timestamps.
+    if (sent < ticks) {
+        timestamp_ += static_cast<std::uint32_t>((ticks - sent) * kFrameSamples);
+    }
+    const std::uint64_t wanted = std::min(ticks, kMostFramesPerWake);
+    for (std::uint64_t i = 0; i < wanted && port_->receiving.load(); ++i) {
+        receiveFrame();
+    }
+}
+
+void AudioStream::sendFrame(std::span<const int16_t> frame) {
+    if (rtp_ == nullptr || !started_) {
+        return;
+    }
+    std::array<std::uint8_t, kFrameSamples> encoded{};
+    for (std::size_t i = 0; i < kFrameSamples; ++i) {
+        encoded[i] = payloadType_ == kPayloadPcma ? g711_pcm2alaw(frame[i]) : g711_pcm2ulaw(frame[i]);
+    }
+    // libre writes the RTP header into the room kept before the payload.
+    packet_->pos = RTP_HEADER_SIZE;
+    packet_->end = RTP_HEADER_SIZE;
+    if (mbuf_write_mem(packet_, encoded.data(), encoded.size()) != 0) {
+        return;
+    }
+    packet_->pos = RTP_HEADER_SIZE;
+    if (rtp_send(rtp_, &remote_->rtp, false, marker_, payloadType_, timestamp_, packet_) == 0) {
+        ++counters_.packetsSent;
+        counters_.bytesSent += kFrameSamples;
+        marker_ = false;
+    }
+    timestamp_ += kFrameSamples;
+}
+
+void AudioStream::receiveFrame() {
+    struct rtp_header header {};
+    void* mem = nullptr;
+    (void)jbuf_get(jitter_, &header, &mem);
+    if (mem == nullptr) {
+        return;  // nothing due yet: the bridge hears a gap
+    }
+    auto* payload = static_cast<struct mbuf*>(mem);
+    std::array<int16_t, kFrameSamples> frame{};
+    const std::size_t n = std::min(mbuf_get_left(payload), kFrameSamples);
+    const std::uint8_t* bytes = mbuf_buf(payload);
+    for (std::size_t i = 0; i < n; ++i) {
+        frame[i] = header.pt == kPayloadPcma ? g711_alaw2pcm(bytes[i]) : g711_ulaw2pcm(bytes[i]);
+    }
+    mem_deref(mem);
+    if (port_->received.size() < kMostQueuedFrames) {
+        (void)port_->received.push(frame);
+    }
+}
+
+void AudioStream::onRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg) {
+    (void)source;
+    auto* self = static_cast<AudioStream*>(arg);
+    if (header->pt != kPayloadPcmu && header->pt != kPayloadPcma) {
+        return;  // not audio we decode (telephone events and the like)
+    }
+    ++self->counters_.packetsReceived;
+    self->counters_.bytesReceived += mbuf_get_left(payload);
+    if (!self->port_->receiving.load() || self->jitter_ == nullptr) {
+        return;
+    }
+    self->remoteSsrc_ = header->ssrc;
+    (void)jbuf_put(self->jitter_, header, payload);  // refusals show in the jitter buffer's counts
+}
+
+void AudioStream::onRtcp(const struct sa* source, struct rtcp_msg* message, void* arg) {
+    // libre folds the reports into its own statistics; nothing more to do per message.
+    (void)source;
+    (void)message;
+    (void)arg;
+}
+
+}  // namespace tovalin::sip

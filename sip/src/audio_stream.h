@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "media_direction.h"
+#include "media_port.h"
+
+struct rtp_sock;
+struct rtp_header;
+struct jbuf;
+struct mbuf;
+struct sa;
+struct rtcp_msg;
+
+namespace tovalin::sip {
+
+class StreamPort;
+
+// The RTP payload types of the codecs a stream speaks (G.711, 8 kHz, 20 ms packets).
+constexpr std::uint8_t kPayloadPcmu = 0;
+constexpr std::uint8_t kPayloadPcma = 8;
+
+struct AudioStreamStats {
+    std::uint32_t packetsSent = 0;
+    std::uint64_t bytesSent = 0;
+    std::uint32_t packetsReceived = 0;
+    std::uint64_t bytesReceived = 0;
+    std::uint32_t packetsLost = 0;       // gaps the jitter buffer saw
+    std::uint32_t packetsDiscarded = 0;  // late, duplicate or dropped on overflow
+    std::uint32_t receivedJitterMicros = 0;
+    std::uint32_t roundTripMicros = 0;   // from RTCP, once reports came back
+};
+
+// One call's audio stream: RTP and RTCP over libre, a jitter buffer, G.711. The stream lives on the
+// stack thread: it is opened, started, changed and closed there, and so is every libre object it
+// holds. The bridge sees only its port, which hands frames to and from the stack thread through two
+// lock-free rings; each frame the bridge puts wakes the stack thread, which sends what the bridge
+// mixed and moves one received frame from the jitter buffer towards the bridge. So the bridge's
+// clock paces both directions.
+class AudioStream {
+public:
+    struct Opened;
+    // Binds RTP on an even port and RTCP on the next one, on the given local address, within the
+    // port range. Stack thread only.
+    static Opened open(const std::string& localAddress, std::uint16_t minPort, std::uint16_t maxPort);
+
+    ~AudioStream();  // stack thread only; closes
+    AudioStream(const AudioStream&) = delete;
+    AudioStream& operator=(const AudioStream&) = delete;
+
+    std::shared_ptr<MediaPort> port() const;
+    std::uint16_t localPort() const { return localPort_; }
+
+    // Where to send, in which payload type, and which ways audio flows. RTCP goes to the remote
+    // RTCP port (RTP port + 1 when 0). 0 or an errno. Stack thread only.
+    int start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
+              std::uint8_t payloadType, MediaDirection direction);
+    void setDirection(MediaDirection direction);
+    MediaDirection direction() const { return direction_; }
+    AudioStreamStats stats() const;
+    // Frees the sockets and the jitter buffer; the port falls silent. Safe twice.
+    void close();
+
+private:
+    AudioStream() = default;
+    static void onWake(int flags, void* arg);
+    static void onRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg);
+    static void onRtcp(const struct sa* source, struct rtcp_msg* message, void* arg);
+    void pump(std::uint64_t ticks);
+    void sendFrame(std::span<const int16_t> frame);
+    void receiveFrame();
+
+    std::shared_ptr<StreamPort> port_;
+    struct rtp_sock* rtp_ = nullptr;
+    struct jbuf* jitter_ = nullptr;
+    struct mbuf* packet_ = nullptr;
+    struct Remote;
+    std::unique_ptr<Remote> remote_;
+    std::uint16_t localPort_ = 0;
+    std::uint8_t payloadType_ = kPayloadPcmu;
+    MediaDirection direction_ = MediaDirection::Inactive;
+    bool started_ = false;
+    bool listening_ = false;
+    bool marker_ = true;
+    std::uint32_t timestamp_ = 0;
+    std::uint32_t remoteSsrc_ = 0;
+    AudioStreamStats counters_;
+};
+
+struct AudioStream::Opened {
+    std::unique_ptr<AudioStream> stream;
+    int error = 0;
+};
+
+}  // namespace tovalin::sip

@@ -1,0 +1,215 @@
+#include "audio_sdp.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "stack_thread.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+
+class AudioSdpTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(stack.start([] { return 0; }, [this] { drop(); }, 5s), 0); }
+    void TearDown() override {
+        stack.stop([this] { drop(); });
+    }
+    void drop() {
+        caller.reset();
+        callee.reset();
+    }
+    // libre runs on its own thread only.
+    void onStack(const std::function<void()>& task) { ASSERT_TRUE(stack.run(task, 5s)); }
+
+    void make(const std::vector<std::uint8_t>& callerCodecs = {0, 8},
+              const std::vector<std::uint8_t>& calleeCodecs = {0, 8}) {
+        int errors[2] = {-1, -1};
+        onStack([&] {
+            auto one = AudioSdp::create("127.0.0.1", 40000, callerCodecs);
+            auto two = AudioSdp::create("127.0.0.1", 40002, calleeCodecs);
+            errors[0] = one.error;
+            errors[1] = two.error;
+            caller = std::move(one.sdp);
+            callee = std::move(two.sdp);
+        });
+        ASSERT_EQ(errors[0], 0);
+        ASSERT_EQ(errors[1], 0);
+    }
+
+    // One offer/answer round; the texts are kept for the checks.
+    void exchange() {
+        int errors[3] = {-1, -1, -1};
+        onStack([&] {
+            errors[0] = caller->makeOffer(offer);
+            if (errors[0] == 0) {
+                errors[1] = callee->answerOffer(offer, answer);
+            }
+            if (errors[1] == 0) {
+                errors[2] = caller->takeAnswer(answer);
+            }
+        });
+        ASSERT_EQ(errors[0], 0);
+        ASSERT_EQ(errors[1], 0);
+        ASSERT_EQ(errors[2], 0);
+    }
+
+    std::optional<NegotiatedAudio> negotiatedBy(const std::unique_ptr<AudioSdp>& side) {
+        std::optional<NegotiatedAudio> result;
+        onStack([&] { result = side->negotiated(); });
+        return result;
+    }
+
+    StackThread stack;
+    std::unique_ptr<AudioSdp> caller;
+    std::unique_ptr<AudioSdp> callee;
+    std::string offer;
+    std::string answer;
+};
+
+bool mentionsOnlyLoopback(const std::string& sdp) {
+    const std::regex address(R"((\d+\.\d+\.\d+\.\d+))");
+    bool any = false;
+    for (auto it = std::sregex_iterator(sdp.begin(), sdp.end(), address); it != std::sregex_iterator(); ++it) {
+        any = true;
+        if ((*it)[1].str() != "127.0.0.1") {
+            return false;
+        }
+    }
+    return any;
+}
+
+TEST_F(AudioSdpTest, OfferAnnouncesTheLocalAddressTheCodecsAndThePacketTime) {
+    make();
+    exchange();
+    EXPECT_NE(offer.find("c=IN IP4 127.0.0.1"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("m=audio 40000 RTP/AVP 0 8"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=rtpmap:0 PCMU/8000"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=rtpmap:8 PCMA/8000"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=ptime:20"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=sendrecv"), std::string::npos) << offer;
+    EXPECT_TRUE(mentionsOnlyLoopback(offer)) << offer;
+    EXPECT_TRUE(mentionsOnlyLoopback(answer)) << answer;
+    EXPECT_NE(answer.find("m=audio 40002 RTP/AVP"), std::string::npos) << answer;
+}
+
+TEST_F(AudioSdpTest, BothSidesAgreeOnTheAddressesAndTheFirstSharedCodec) {
+    make({8, 0}, {0, 8});
+    exchange();
+    const auto atCaller = negotiatedBy(caller);
+    const auto atCallee = negotiatedBy(callee);
+    ASSERT_TRUE(atCaller.has_value());
+    ASSERT_TRUE(atCallee.has_value());
+    EXPECT_EQ(atCaller->remoteHost, "127.0.0.1");
+    EXPECT_EQ(atCaller->remoteRtpPort, 40002);
+    EXPECT_EQ(atCaller->remoteRtcpPort, 40003);
+    EXPECT_EQ(atCallee->remoteHost, "127.0.0.1");
+    EXPECT_EQ(atCallee->remoteRtpPort, 40000);
+    EXPECT_EQ(atCallee->payloadType, atCaller->payloadType);
+    EXPECT_EQ(atCaller->clockRate, 8000U);
+    EXPECT_TRUE(atCaller->codec == "PCMU" || atCaller->codec == "PCMA") << atCaller->codec;
+}
+
+TEST_F(AudioSdpTest, NoSharedCodecMeansNoAudio) {
+    make({0}, {8});
+    int error = -1;
+    onStack([&] {
+        error = caller->makeOffer(offer);
+        if (error == 0) {
+            error = callee->answerOffer(offer, answer);
+        }
+    });
+    ASSERT_EQ(error, 0);
+    EXPECT_FALSE(negotiatedBy(callee).has_value());
+}
+
+struct DirectionCase {
+    std::string name;
+    MediaDirection offered;          // what the caller asks for
+    MediaDirection calleeWants;      // what the callee would like
+    MediaDirection callerFlow;       // what flows at the caller after the round
+    MediaDirection calleeFlow;       // and at the callee
+    bool calleeSeesHold;             // the callee learns it is held
+};
+
+class SdpDirections : public AudioSdpTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(SdpDirections, RoundTrip) {
+    const DirectionCase& round = GetParam();
+    make();
+    onStack([&] {
+        caller->setLocalDirection(round.offered);
+        callee->setLocalDirection(round.calleeWants);
+    });
+    exchange();
+    EXPECT_NE(offer.find("a=" + std::string(sdpName(round.offered))), std::string::npos) << offer;
+    EXPECT_NE(answer.find("a=" + std::string(sdpName(round.calleeFlow))), std::string::npos) << answer;
+    const auto atCaller = negotiatedBy(caller);
+    const auto atCallee = negotiatedBy(callee);
+    ASSERT_TRUE(atCaller && atCallee);
+    EXPECT_EQ(atCaller->direction, round.callerFlow);
+    EXPECT_EQ(atCallee->direction, round.calleeFlow);
+    EXPECT_EQ(atCallee->remoteDirection, round.offered);
+    EXPECT_EQ(atCaller->remoteDirection, round.calleeFlow);
+    EXPECT_EQ(heldByFarEnd(atCallee->remoteDirection), round.calleeSeesHold);
+}
+
+using D = MediaDirection;
+INSTANTIATE_TEST_SUITE_P(
+    Table, SdpDirections,
+    ::testing::Values(
+        DirectionCase{"talking", D::SendReceive, D::SendReceive, D::SendReceive, D::SendReceive, false},
+        DirectionCase{"hold", D::SendOnly, D::SendReceive, D::SendOnly, D::ReceiveOnly, true},
+        DirectionCase{"hold_while_held", D::Inactive, D::SendReceive, D::Inactive, D::Inactive, true},
+        DirectionCase{"receive_only", D::ReceiveOnly, D::SendReceive, D::ReceiveOnly, D::SendOnly, false},
+        DirectionCase{"callee_holds_in_answer", D::SendReceive, D::SendOnly, D::ReceiveOnly, D::SendOnly, false},
+        DirectionCase{"both_hold", D::SendOnly, D::SendOnly, D::Inactive, D::Inactive, true}),
+    [](const auto& each) { return each.param.name; });
+
+TEST_F(AudioSdpTest, HoldThenResume) {
+    make();
+    exchange();
+    std::optional<NegotiatedAudio> flowing = negotiatedBy(caller);
+    ASSERT_TRUE(flowing.has_value());
+    const MediaDirection hold = holdDirection(flowing->direction);
+    EXPECT_EQ(hold, MediaDirection::SendOnly);
+    onStack([&] { caller->setLocalDirection(hold); });
+    exchange();
+    EXPECT_EQ(negotiatedBy(callee)->direction, MediaDirection::ReceiveOnly);
+    EXPECT_TRUE(heldByFarEnd(negotiatedBy(callee)->remoteDirection));
+
+    onStack([&] { caller->setLocalDirection(MediaDirection::SendReceive); });
+    exchange();
+    EXPECT_EQ(negotiatedBy(callee)->direction, MediaDirection::SendReceive);
+    EXPECT_EQ(negotiatedBy(caller)->direction, MediaDirection::SendReceive);
+    EXPECT_FALSE(heldByFarEnd(negotiatedBy(callee)->remoteDirection));
+}
+
+TEST(HoldDirection, IsInactiveWhenTheFarEndHoldsAlready) {
+    EXPECT_EQ(holdDirection(MediaDirection::SendReceive), MediaDirection::SendOnly);
+    EXPECT_EQ(holdDirection(MediaDirection::SendOnly), MediaDirection::SendOnly);
+    EXPECT_EQ(holdDirection(MediaDirection::ReceiveOnly), MediaDirection::Inactive);
+    EXPECT_EQ(holdDirection(MediaDirection::Inactive), MediaDirection::Inactive);
+}
+
+TEST_F(AudioSdpTest, RefusesWhatItCannotDescribe) {
+    int badAddress = 0;
+    int badCodec = 0;
+    int noPort = 0;
+    onStack([&] {
+        badAddress = AudioSdp::create("not an address", 40000).error;
+        badCodec = AudioSdp::create("127.0.0.1", 40000, {18}).error;
+        noPort = AudioSdp::create("127.0.0.1", 0).error;
+    });
+    EXPECT_NE(badAddress, 0);
+    EXPECT_NE(badCodec, 0);
+    EXPECT_NE(noPort, 0);
+}
+
+}  // namespace
+}  // namespace tovalin::sip

@@ -1,0 +1,177 @@
+#include "audio_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "capture_port.h"
+#include "conference_bridge.h"
+#include "null_sound_device.h"
+#include "sine_port.h"
+#include "stack_thread.h"
+#include "tone_analysis.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint16_t kMinPort = 30000;
+constexpr std::uint16_t kMaxPort = 39998;
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Two streams on 127.0.0.1 that send to each other, each in its own bridge slot, with a tone into
+// each and a recorder behind each.
+class StreamPair : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(stack.start([] { return 0; }, [this] { closeStreams(); }, 5s), 0);
+        int errors[2] = {-1, -1};
+        ASSERT_TRUE(stack.run(
+            [&] {
+                auto first = AudioStream::open("127.0.0.1", kMinPort, kMaxPort);
+                auto second = AudioStream::open("127.0.0.1", kMinPort, kMaxPort);
+                errors[0] = first.error;
+                errors[1] = second.error;
+                a = std::move(first.stream);
+                b = std::move(second.stream);
+            },
+            5s));
+        ASSERT_EQ(errors[0], 0);
+        ASSERT_EQ(errors[1], 0);
+        ASSERT_NE(a->localPort(), 0);
+        ASSERT_NE(a->localPort(), b->localPort());
+        aSlot = bridge.addPort(a->port());
+        bSlot = bridge.addPort(b->port());
+        ASSERT_GT(aSlot, 0);
+        ASSERT_GT(bSlot, 0);
+        ASSERT_EQ(bridge.connect(bridge.addPort(toneA), aSlot), 0);
+        ASSERT_EQ(bridge.connect(bridge.addPort(toneB), bSlot), 0);
+        ASSERT_EQ(bridge.connect(aSlot, bridge.addPort(heardByA)), 0);
+        ASSERT_EQ(bridge.connect(bSlot, bridge.addPort(heardByB)), 0);
+    }
+
+    void TearDown() override {
+        device.stop();
+        stack.stop([this] { closeStreams(); });
+    }
+
+    void closeStreams() {
+        a.reset();
+        b.reset();
+    }
+
+    int startBoth(std::uint8_t payloadType, MediaDirection aDirection, MediaDirection bDirection) {
+        int result = -1;
+        const bool ran = stack.run(
+            [&] {
+                result = a->start("127.0.0.1", b->localPort(), 0, payloadType, aDirection);
+                if (result == 0) {
+                    result = b->start("127.0.0.1", a->localPort(), 0, payloadType, bDirection);
+                }
+            },
+            5s);
+        return ran ? result : -1;
+    }
+
+    AudioStreamStats statsOf(const std::unique_ptr<AudioStream>& stream) {
+        AudioStreamStats stats;
+        EXPECT_TRUE(stack.run([&] { stats = stream->stats(); }, 5s));
+        return stats;
+    }
+
+    StackThread stack;
+    ConferenceBridge bridge;
+    NullSoundDevice device{bridge};
+    std::unique_ptr<AudioStream> a;
+    std::unique_ptr<AudioStream> b;
+    int aSlot = -1;
+    int bSlot = -1;
+    std::shared_ptr<SinePort> toneA = std::make_shared<SinePort>(16000, 440.0, 8000.0);
+    std::shared_ptr<SinePort> toneB = std::make_shared<SinePort>(16000, 660.0, 8000.0);
+    std::shared_ptr<CapturePort> heardByA = std::make_shared<CapturePort>(16000, 16000 * 10);
+    std::shared_ptr<CapturePort> heardByB = std::make_shared<CapturePort>(16000, 16000 * 10);
+};
+
+class StreamPairCodec : public StreamPair, public ::testing::WithParamInterface<std::uint8_t> {};
+
+TEST_P(StreamPairCodec, EachSideHearsTheOthersToneAtTheRightFrequency) {
+    ASSERT_EQ(startBoth(GetParam(), MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 60 && heardByA->audioFrames() >= 60; }, 5s))
+        << "B heard " << heardByB->audioFrames() << ", A heard " << heardByA->audioFrames();
+    device.stop();
+
+    // Every tick reached the recorder; all but the first few (jitter buffer and rings) carried audio.
+    const auto ticks = bridge.ticks();
+    EXPECT_EQ(heardByB->frames(), ticks);
+    EXPECT_GE(heardByB->audioFrames() + 12, ticks);
+    EXPECT_LE(heardByB->audioFrames(), ticks);
+
+    const auto atB = heardByB->samples();
+    const auto atA = heardByA->samples();
+    // Past the resamplers' start-up.
+    const std::span<const int16_t> tailB(atB.begin() + 320 * 5, atB.end());
+    const std::span<const int16_t> tailA(atA.begin() + 320 * 5, atA.end());
+    EXPECT_GT(testing::toneShare(tailB, 440.0, 16000.0), 0.8);
+    EXPECT_LT(testing::toneShare(tailB, 660.0, 16000.0), 0.05);
+    EXPECT_NEAR(testing::zeroCrossingFrequency(tailB, 16000.0), 440.0, 10.0);
+    EXPECT_GT(testing::toneShare(tailA, 660.0, 16000.0), 0.8);
+    EXPECT_NEAR(testing::zeroCrossingFrequency(tailA, 16000.0), 660.0, 10.0);
+
+    const auto sentByA = statsOf(a);
+    const auto receivedByB = statsOf(b);
+    EXPECT_GE(sentByA.packetsSent, heardByB->audioFrames());
+    EXPECT_EQ(sentByA.bytesSent, sentByA.packetsSent * 160ULL);
+    EXPECT_GE(receivedByB.packetsReceived, heardByB->audioFrames());
+    EXPECT_EQ(receivedByB.packetsLost, 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(G711, StreamPairCodec, ::testing::Values(kPayloadPcmu, kPayloadPcma),
+                         [](const auto& each) { return each.param == kPayloadPcmu ? "PCMU" : "PCMA"; });
+
+TEST_F(StreamPair, OnHoldOnlyTheSendingSideIsHeard) {
+    ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 30; }, 5s));
+    EXPECT_EQ(heardByA->audioFrames(), 0U);
+    EXPECT_EQ(statsOf(b).packetsSent, 0U);
+    EXPECT_EQ(statsOf(a).packetsReceived, 0U);
+
+    // Inactive both ways: the far side's recorder stops hearing audio.
+    ASSERT_TRUE(stack.run([&] { a->setDirection(MediaDirection::Inactive); }, 5s));
+    std::this_thread::sleep_for(200ms);  // what was in flight drains
+    const auto before = heardByB->audioFrames();
+    const auto ticksBefore = bridge.ticks();
+    ASSERT_TRUE(waitFor([&] { return bridge.ticks() >= ticksBefore + 15; }, 2s));
+    EXPECT_EQ(heardByB->audioFrames(), before);
+}
+
+TEST_F(StreamPair, RefusesWhatItCannotSend) {
+    int unknownCodec = 0;
+    int noPort = 0;
+    ASSERT_TRUE(stack.run(
+        [&] {
+            unknownCodec = a->start("127.0.0.1", b->localPort(), 0, 18, MediaDirection::SendReceive);
+            noPort = a->start("127.0.0.1", 0, 0, kPayloadPcmu, MediaDirection::SendReceive);
+        },
+        5s));
+    EXPECT_NE(unknownCodec, 0);
+    EXPECT_NE(noPort, 0);
+}
+
+}  // namespace
+}  // namespace tovalin::sip
