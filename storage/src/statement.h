@@ -45,6 +45,7 @@ public:
     }
     int bindInt64(int index, std::int64_t value) { return sqlite3_bind_int64(statement_, index, value); }
     int bindInt(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
+    int bindDouble(int index, double value) { return sqlite3_bind_double(statement_, index, value); }
 
     int step() { return sqlite3_step(statement_); }
     int reset() { return sqlite3_reset(statement_); }
@@ -59,6 +60,7 @@ public:
     }
     std::int64_t int64(int column) const { return sqlite3_column_int64(statement_, column); }
     int int32(int column) const { return sqlite3_column_int(statement_, column); }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
 
 private:
     sqlite3_stmt* statement_ = nullptr;

@@ -8,6 +8,10 @@
 
 #include "tovalin/core/call_history.h"
 #include "tovalin/core/contact_book.h"
+#include "tovalin/core/job_store.h"
+#include "tovalin/core/processing_stores.h"
+#include "tovalin/core/recording_records.h"
+#include "tovalin/core/speech_stores.h"
 #include "tovalin/core/store_status.h"
 
 struct sqlite3;
@@ -20,7 +24,17 @@ std::filesystem::path databaseFileIn(const std::filesystem::path& directory);
 
 // One connection to the database file. Every public operation is safe from any thread: one recursive
 // mutex serialises them. Several stores may open the same file, in one process or in several.
-class SqliteStore : public core::IContactStore, public core::ICallLog {
+class SqliteStore : public core::IContactStore,
+                    public core::ICallLog,
+                    public core::IRecordingStore,
+                    public core::ITranscriptStore,
+                    public core::IProviderStore,
+                    public core::IJobStore,
+                    public core::IUsageStore,
+                    public core::ITemplateStore,
+                    public core::IAutomationStore,
+                    public core::IArtifactStore,
+                    public core::ITaxonomyStore {
 public:
     SqliteStore();
     ~SqliteStore() override;
@@ -43,6 +57,9 @@ public:
     core::StoreStatus declareCollections(const std::string& owner, int version, const std::string& tables);
     // Empties the database file in place and opens it again as a new file.
     core::StoreStatus recreate();
+    // Offer the shipped content of the content language that this database has not been offered yet.
+    core::StoreStatus installShippedTaxonomy();
+    core::StoreStatus installShippedPrompts();
 
     // IContactStore
     core::StoreStatus contacts(std::vector<core::Contact>& out) override;
@@ -55,6 +72,94 @@ public:
     core::StoreStatus removeCall(const std::string& id) override;
     core::StoreStatus clearCalls() override;
     core::StoreStatus removeCallsBefore(core::WallTime before, std::int32_t& removed) override;
+
+    // IRecordingStore
+    core::StoreStatus save(core::Recording& recording) override;
+    core::StoreStatus recordings(const core::RecordingQuery& query, std::vector<core::Recording>& out) override;
+    core::StoreStatus recording(const std::string& id, core::Recording& out) override;
+    core::StoreStatus removeRecording(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus dropAudio(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus dropStems(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus noteAccess(const std::string& id, core::RecordingAccess what, const std::string& detail) override;
+    core::StoreStatus accessLog(const std::string& id, std::vector<core::AccessEntry>& out) override;
+
+    // ITranscriptStore
+    core::StoreStatus save(core::Transcript& transcript) override;
+    core::StoreStatus transcripts(const std::string& recordingId, std::vector<core::Transcript>& out) override;
+    core::StoreStatus transcript(const std::string& id, core::Transcript& out) override;
+    core::StoreStatus primaryTranscript(const std::string& recordingId, core::Transcript& out) override;
+    core::StoreStatus makePrimary(const std::string& id) override;
+    core::StoreStatus removeTranscript(const std::string& id, std::vector<std::string>& files) override;
+    core::StoreStatus search(const core::TranscriptSearch& query, std::vector<core::TranscriptHit>& out) override;
+    core::StoreStatus transcriptLanguages(std::vector<std::string>& out) override;
+
+    // IProviderStore
+    core::StoreStatus save(core::ProviderConfig& provider) override;
+    core::StoreStatus providers(core::ProviderKind kind, std::vector<core::ProviderConfig>& out) override;
+    core::StoreStatus provider(const std::string& id, core::ProviderConfig& out) override;
+    core::StoreStatus defaultProvider(core::ProviderKind kind, core::ProviderConfig& out) override;
+    core::StoreStatus removeProvider(const std::string& id) override;
+
+    // IJobStore
+    core::StoreStatus save(core::Job& job) override;
+    core::StoreStatus job(const std::string& id, core::Job& out) override;
+    core::StoreStatus jobs(const core::JobQuery& query, std::vector<core::Job>& out) override;
+    core::StoreStatus claim(core::WallTime now, core::Job& out) override;
+    core::StoreStatus reviveRunning(std::int64_t& count) override;
+    core::StoreStatus cancelJob(const std::string& id) override;
+    core::StoreStatus forgetDone(core::WallTime before, std::int64_t& count) override;
+    core::StoreStatus forgetJob(const std::string& id) override;
+
+    // IUsageStore
+    core::StoreStatus recordUsage(core::UsageEntry& entry) override;
+    core::StoreStatus usageSince(core::WallTime since, core::UsageTotals& out) override;
+    core::StoreStatus usageFor(const std::string& recordingId, core::UsageTotals& out) override;
+    core::StoreStatus forgetUsageBefore(core::WallTime before) override;
+
+    // ITemplateStore
+    core::StoreStatus save(core::PromptTemplate& prompt) override;
+    core::StoreStatus templates(std::vector<core::PromptTemplate>& out) override;
+    core::StoreStatus orderTemplates( const std::vector<std::pair<std::string, std::int32_t>>& positions) override;
+    core::StoreStatus prompt(const std::string& id, core::PromptTemplate& out) override;
+    core::StoreStatus removeTemplate(const std::string& id) override;
+    core::StoreStatus restoreShippedTemplates() override;
+
+    // IAutomationStore
+    core::StoreStatus save(core::Automation& automation) override;
+    core::StoreStatus automations(std::vector<core::Automation>& out) override;
+    core::StoreStatus automation(const std::string& id, core::Automation& out) override;
+    core::StoreStatus removeAutomation(const std::string& id) override;
+    core::StoreStatus restoreShippedAutomations() override;
+    core::StoreStatus noteRun(const core::AutomationRun& run) override;
+    core::StoreStatus hasRun(const std::string& automationId, const std::string& recordingId, bool& ran) override;
+    core::StoreStatus runsFor(const std::string& recordingId, std::vector<core::AutomationRun>& out) override;
+    core::StoreStatus forgetRuns(const std::string& recordingId) override;
+
+    // IArtifactStore
+    core::StoreStatus save(core::Artifact& artifact) override;
+    core::StoreStatus artifacts(const core::ArtifactQuery& query, std::vector<core::Artifact>& out) override;
+    core::StoreStatus artifact(const std::string& id, core::Artifact& out) override;
+    core::StoreStatus removeArtifact(const std::string& id) override;
+    core::StoreStatus suggestCode(core::CodeSuggestion& suggestion) override;
+    core::StoreStatus suggestions(core::TaxonomyKind kind, std::vector<core::CodeSuggestion>& out) override;
+    core::StoreStatus forgetSuggestion(const std::string& code, core::TaxonomyKind kind) override;
+
+    // ITaxonomyStore
+    core::StoreStatus save(core::TaxonomyEntry& entry) override;
+    core::StoreStatus entries(core::TaxonomyKind kind, bool includeRetired, std::vector<core::TaxonomyEntry>& out) override;
+    core::StoreStatus entry(core::TaxonomyKind kind, const std::string& code, core::TaxonomyEntry& out) override;
+    core::StoreStatus retireEntry(const std::string& id, bool retire) override;
+    core::StoreStatus restoreShippedTaxonomy() override;
+    core::StoreStatus removeEntry(const std::string& id, bool& retiredInstead) override;
+    core::StoreStatus usedCodes(core::TaxonomyKind kind, std::vector<std::string>& out) override;
+    core::StoreStatus tags(const std::string& recordingId, std::vector<core::RecordingTag>& out) override;
+    core::StoreStatus setTag(const std::string& recordingId, const core::RecordingTag& tag) override;
+    core::StoreStatus clearTag(const std::string& recordingId, const std::string& code) override;
+    core::StoreStatus clearTagsFrom(const std::string& recordingId, const std::string& templateCode) override;
+    core::StoreStatus redFlags(const std::string& recordingId, std::vector<core::RedFlagHit>& out) override;
+    core::StoreStatus saveRedFlag(core::RedFlagHit& flag) override;
+    core::StoreStatus dismissRedFlag(const std::string& id, bool dismissed) override;
+    core::StoreStatus clearRedFlagsFrom(const std::string& recordingId, const std::string& templateCode) override;
 
 private:
     core::StoreStatus execute(const char* sql);
