@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <deque>
 #include <set>
 #include <string>
 
@@ -96,36 +97,33 @@ StoreStatus rememberSeeded(sqlite3* handle, std::string& errorText, const char* 
     return StoreStatus::ok;
 }
 
-StoreStatus installTaxonomy(sqlite3* handle, std::string& errorText, std::string_view language,
-                            std::vector<std::string>& offered) {
+namespace {
+
+// Inserts each shipped item not seeded before, in order, and adds its seeded code to `offered`.
+// `codeOf` gives the code an item is remembered under; `bind` fills the insert for one item. Texts are
+// bound without a copy, so `bind` parks the texts it makes in `kept`, which lives until the step.
+template <typename Item, typename CodeOf, typename Bind>
+StoreStatus installEach(sqlite3* handle, std::string& errorText, const char* kind, const char* insert,
+                        const std::vector<Item>& items, CodeOf codeOf, Bind bind, std::vector<std::string>& offered) {
     std::set<std::string> seen;
-    StoreStatus status = alreadySeeded(handle, errorText, kTaxonomy, seen);
+    const StoreStatus status = alreadySeeded(handle, errorText, kind, seen);
     if (status != StoreStatus::ok) {
         return status;
     }
-    Statement statement(handle, kInsertTaxonomy);
+    Statement statement(handle, insert);
     if (!statement.ready()) {
         return noted(handle, errorText, statement.result());
     }
     const std::int64_t now = nowSeconds();
-    for (const core::TaxonomyEntry& entry : core::starterTaxonomy(language)) {
-        std::string code = seededCode(entry);
+    for (const Item& item : items) {
+        std::string code = codeOf(item);
         if (seen.contains(code)) {
             continue;
         }
         const std::string id = core::makeUuid();
-        const std::string_view kind = core::toString(entry.kind);
-        const std::string_view severity = entry.severity ? core::toString(*entry.severity) : std::string_view();
+        std::deque<std::string> kept;
         statement.reset();
-        statement.bindText(1, id);
-        statement.bindText(2, kind);
-        statement.bindText(3, entry.code);
-        statement.bindText(4, entry.title);
-        statement.bindText(5, entry.description);
-        statement.bindText(6, severity);
-        statement.bindInt64(7, entry.ordinal);
-        statement.bindInt64(8, now);
-        statement.bindInt64(9, now);
+        bind(statement, item, id, now, kept);
         const int stepped = statement.step();
         if (stepped != SQLITE_DONE) {
             return noted(handle, errorText, stepped);
@@ -136,91 +134,75 @@ StoreStatus installTaxonomy(sqlite3* handle, std::string& errorText, std::string
     return StoreStatus::ok;
 }
 
+}  // namespace
+
+StoreStatus installTaxonomy(sqlite3* handle, std::string& errorText, std::string_view language,
+                            std::vector<std::string>& offered) {
+    return installEach(
+        handle, errorText, kTaxonomy, kInsertTaxonomy, core::starterTaxonomy(language), seededCode,
+        [](Statement& statement, const core::TaxonomyEntry& entry, const std::string& id, std::int64_t now,
+           std::deque<std::string>& /*kept*/) {
+            statement.bindText(1, id);
+            statement.bindText(2, core::toString(entry.kind));
+            statement.bindText(3, entry.code);
+            statement.bindText(4, entry.title);
+            statement.bindText(5, entry.description);
+            statement.bindText(6, entry.severity ? core::toString(*entry.severity) : std::string_view());
+            statement.bindInt64(7, entry.ordinal);
+            statement.bindInt64(8, now);
+            statement.bindInt64(9, now);
+        },
+        offered);
+}
+
 StoreStatus installTemplates(sqlite3* handle, std::string& errorText, std::string_view language,
                              std::vector<std::string>& offered) {
-    std::set<std::string> seen;
-    StoreStatus status = alreadySeeded(handle, errorText, kTemplate, seen);
-    if (status != StoreStatus::ok) {
-        return status;
-    }
-    Statement statement(handle, kInsertTemplate);
-    if (!statement.ready()) {
-        return noted(handle, errorText, statement.result());
-    }
-    const std::int64_t now = nowSeconds();
-    for (const core::PromptTemplate& prompt : core::shippedTemplates(language)) {
-        if (seen.contains(prompt.code)) {
-            continue;
-        }
-        const std::string id = core::makeUuid();
-        const std::string params = core::encodeParams(prompt.params);
-        const std::string instructions = core::joinCodes(prompt.instructions);
-        statement.reset();
-        statement.bindText(1, id);
-        statement.bindText(2, prompt.code);
-        statement.bindText(3, prompt.name);
-        statement.bindText(4, core::toString(prompt.kind));
-        statement.bindText(5, core::toString(prompt.shape));
-        statement.bindText(6, prompt.system);
-        statement.bindText(7, prompt.body);
-        statement.bindText(8, core::toString(prompt.languagePolicy));
-        statement.bindText(9, prompt.language);
-        statement.bindText(10, params);
-        statement.bindInt(11, prompt.enabled ? 1 : 0);
-        statement.bindInt64(12, now);
-        statement.bindInt64(13, now);
-        statement.bindText(14, instructions);
-        statement.bindText(15, core::toString(prompt.realtimeMode));
-        statement.bindInt(16, prompt.realtimeNear ? 1 : 0);
-        statement.bindText(17, core::toString(prompt.turnPolicy));
-        statement.bindInt64(18, prompt.position);
-        const int stepped = statement.step();
-        if (stepped != SQLITE_DONE) {
-            return noted(handle, errorText, stepped);
-        }
-        seen.insert(prompt.code);
-        offered.push_back(prompt.code);
-    }
-    return StoreStatus::ok;
+    return installEach(
+        handle, errorText, kTemplate, kInsertTemplate, core::shippedTemplates(language),
+        [](const core::PromptTemplate& prompt) { return prompt.code; },
+        [](Statement& statement, const core::PromptTemplate& prompt, const std::string& id, std::int64_t now,
+           std::deque<std::string>& kept) {
+            statement.bindText(1, id);
+            statement.bindText(2, prompt.code);
+            statement.bindText(3, prompt.name);
+            statement.bindText(4, core::toString(prompt.kind));
+            statement.bindText(5, core::toString(prompt.shape));
+            statement.bindText(6, prompt.system);
+            statement.bindText(7, prompt.body);
+            statement.bindText(8, core::toString(prompt.languagePolicy));
+            statement.bindText(9, prompt.language);
+            statement.bindText(10, kept.emplace_back(core::encodeParams(prompt.params)));
+            statement.bindInt(11, prompt.enabled ? 1 : 0);
+            statement.bindInt64(12, now);
+            statement.bindInt64(13, now);
+            statement.bindText(14, kept.emplace_back(core::joinCodes(prompt.instructions)));
+            statement.bindText(15, core::toString(prompt.realtimeMode));
+            statement.bindInt(16, prompt.realtimeNear ? 1 : 0);
+            statement.bindText(17, core::toString(prompt.turnPolicy));
+            statement.bindInt64(18, prompt.position);
+        },
+        offered);
 }
 
 StoreStatus installAutomations(sqlite3* handle, std::string& errorText, std::string_view language,
                                std::vector<std::string>& offered) {
-    std::set<std::string> seen;
-    StoreStatus status = alreadySeeded(handle, errorText, kAutomation, seen);
-    if (status != StoreStatus::ok) {
-        return status;
-    }
-    Statement statement(handle, kInsertAutomation);
-    if (!statement.ready()) {
-        return noted(handle, errorText, statement.result());
-    }
-    const std::int64_t now = nowSeconds();
-    for (const core::Automation& rule : core::shippedAutomations(language)) {
-        if (seen.contains(rule.code)) {
-            continue;
-        }
-        const std::string id = core::makeUuid();
-        const std::string conditions = core::encodeConditions(rule.conditions);
-        statement.reset();
-        statement.bindText(1, id);
-        statement.bindText(2, rule.code);
-        statement.bindText(3, rule.name);
-        statement.bindInt(4, rule.enabled ? 1 : 0);
-        statement.bindInt64(5, rule.ordinal);
-        statement.bindText(6, conditions);
-        statement.bindText(7, core::toString(rule.action));
-        statement.bindText(8, rule.templateCode);
-        statement.bindInt64(9, now);
-        statement.bindInt64(10, now);
-        const int stepped = statement.step();
-        if (stepped != SQLITE_DONE) {
-            return noted(handle, errorText, stepped);
-        }
-        seen.insert(rule.code);
-        offered.push_back(rule.code);
-    }
-    return StoreStatus::ok;
+    return installEach(
+        handle, errorText, kAutomation, kInsertAutomation, core::shippedAutomations(language),
+        [](const core::Automation& rule) { return rule.code; },
+        [](Statement& statement, const core::Automation& rule, const std::string& id, std::int64_t now,
+           std::deque<std::string>& kept) {
+            statement.bindText(1, id);
+            statement.bindText(2, rule.code);
+            statement.bindText(3, rule.name);
+            statement.bindInt(4, rule.enabled ? 1 : 0);
+            statement.bindInt64(5, rule.ordinal);
+            statement.bindText(6, kept.emplace_back(core::encodeConditions(rule.conditions)));
+            statement.bindText(7, core::toString(rule.action));
+            statement.bindText(8, rule.templateCode);
+            statement.bindInt64(9, now);
+            statement.bindInt64(10, now);
+        },
+        offered);
 }
 
 StoreStatus fillEmptyShippedPrompts(sqlite3* handle, std::string& errorText, std::string_view language) {
