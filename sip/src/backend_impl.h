@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "audio_sdp.h"
+#include "audio_stream.h"
+#include "conference_bridge.h"
 #include "libre.h"
+#include "null_sound_device.h"
 #include "stack_thread.h"
 #include "tls_trust.h"
 #include "tovalin/core/invitation_headers.h"
@@ -23,6 +27,8 @@ struct sip_msg;
 struct dnsc;
 struct dns_query;
 struct tls;
+struct sipsess;
+struct sipsess_sock;
 
 namespace tovalin::sip {
 
@@ -45,6 +51,36 @@ struct Line {
     core::MediaEncryption srtp = core::MediaEncryption::off;
 
     ~Line();
+};
+
+// One call in the stack: its session, its SDP and its audio stream with the stream's bridge slot.
+// Stack thread only; the calls table owns it.
+struct Call {
+    SipBackend::Impl* impl = nullptr;
+    std::string accountId;
+    std::string callId;
+    std::string seanceId;
+    std::string sipCallId;
+    bool placedHere = false;
+    bool endedHere = false;
+    bool muted = false;
+    bool remoteHeld = false;
+    bool shownRemoteHold = false;
+    bool earlyMedia = false;
+    bool answered = false;  // the answer went out (incoming) or came in (outgoing)
+    bool confirmed = false;
+    bool ended = false;
+    core::SipAddress shownIdentity;
+    std::string offer;  // the SDP of an incoming INVITE, until answered
+    struct ::sipsess* session = nullptr;
+    std::unique_ptr<AudioSdp> sdp;
+    std::unique_ptr<AudioStream> stream;
+    int slot = -1;
+    bool mediaStarted = false;
+
+    ~Call();
+    // The bridge slot the call's audio uses, -1 while no audio flows.
+    int conferenceSlot() const { return mediaStarted ? slot : -1; }
 };
 
 // What one REGISTER on the wire answers to; the handle libre's callbacks carry.
@@ -93,6 +129,44 @@ struct SipBackend::Impl {
 
     std::mutex marksLock;
     std::set<std::string> completedElsewhere;
+
+    // Media: the bridge and the device that clocks it.
+    ConferenceBridge bridge;
+    NullSoundDevice device{bridge};
+    std::string mediaAddress;  // stack thread: what SDP announces and RTP binds
+
+    // Calls, stack thread only: libre's sessions may be touched there alone.
+    struct ::sipsess_sock* sessions = nullptr;
+    std::map<std::string, std::unique_ptr<Call>> calls;
+    std::map<std::string, std::string> pendingSeances;
+    std::vector<std::string> routed;
+    std::uint32_t incomingCounter = 0;
+    std::atomic<bool> doNotDisturb{false};
+    std::atomic<bool> refuseSecond{false};
+
+    // Calls (sip_calls.cpp), stack thread unless said otherwise.
+    void publishCallProgress(const core::CallProgress& progress);  // any thread
+    void publishEarlyMedia(const std::string& callId, bool on);   // any thread
+    void publishRemoteHold(const std::string& callId, bool held);  // any thread
+    void publishRemoteIdentity(const std::string& callId, const core::SipAddress& address);  // any thread
+    void publishIncomingCall(const core::IncomingCall& call);      // any thread
+    void placeOnStack(const std::string& callId, const std::string& accountId, const std::string& target);
+    void answerOnStack(const std::string& callId);
+    void rejectOnStack(const std::string& callId, int code);
+    void hangUpOnStack(const std::string& callId);
+    void onInvitation(const struct ::sip_msg* message);
+    Line* lineForRequest(const struct ::sip_msg* message);
+    void readAutoAnswerRequest(core::IncomingCall& call, const Line& line, const struct ::sip_msg* message);
+    Call* findCall(const std::string& callId);
+    std::string callWithSipCallId(const std::string& sipCallId);
+    void endCall(Call& call, core::CallProgress progress);
+    bool startMedia(Call& call);
+    void connectGroup();
+    void connectAudio(Call& call);
+    void disconnectAudio(Call& call);
+    void disconnectFrom(Call& call, Call& other);
+    void reconnectIfRouted(const std::string& callId);
+    void readIdentityFrom(Call& call, const struct ::sip_msg* message);
 
     // Frame (sip_backend.cpp).
     int bringUp();

@@ -41,6 +41,10 @@ void onTraceHook(bool sent, enum sip_transp transport, const struct sa* source, 
     onSipTrace(sent, static_cast<int>(transport), source, destination, packet, length);
 }
 
+void onInvite(const struct sip_msg* message, void* arg) {
+    static_cast<SipBackend::Impl*>(arg)->onInvitation(message);
+}
+
 bool onRequestHook(const struct sip_msg* message, void* arg) {
     (void)arg;
     SipBackend::Impl* target = switchTarget.load();
@@ -91,6 +95,16 @@ int SipBackend::Impl::bringUp() {
         return err;
     }
     switchTarget.store(this);
+    // After the switch module, so it still sees every CANCEL first.
+    err = sipsess_listen(&sessions, sip, 32, &onInvite, this);
+    if (err != 0) {
+        return err;
+    }
+    char media[64] = {};
+    if (sa_ntop(&local, media, sizeof media) != 0) {
+        return EINVAL;
+    }
+    mediaAddress = media;
 
     struct sa udp = local;
     sa_set_port(&udp, options.localPort);
@@ -134,12 +148,17 @@ int SipBackend::Impl::bringUp() {
         }
     }
 
-    // No media engine yet: every start runs on the null device.
+    // No sound hardware is driven yet: the null device clocks the bridge.
     log(core::LogLevel::info, "audio: null device (no hardware in use)");
     return 0;
 }
 
 void SipBackend::Impl::tearDown() {
+    // Ending the sessions sends their CANCEL or BYE while the stack still runs.
+    calls.clear();
+    routed.clear();
+    pendingSeances.clear();
+    sessions = static_cast<struct ::sipsess_sock*>(mem_deref(sessions));
     lines.clear();
     switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));
     if (sip != nullptr) {
@@ -175,6 +194,9 @@ std::optional<std::string> SipBackend::start() {
         return "failed to start the SIP stack:" + describeError(err);
     }
     impl->started = true;
+    if (const int deviceErr = impl->device.start(); deviceErr != 0) {
+        log(core::LogLevel::warning, "the null sound device would not start: " + describeError(-deviceErr));
+    }
     return std::nullopt;
 }
 
@@ -184,7 +206,9 @@ void SipBackend::stop() {
     // Only this backend's own target is taken back; another running one keeps its.
     Impl* mine = impl_.get();
     switchTarget.compare_exchange_strong(mine, nullptr);
-    impl_->stack.stop([] {});
+    impl_->device.stop();
+    // Calls end while the stack still runs, so their CANCEL or BYE goes out.
+    impl_->stack.stop([mine = impl_.get()] { mine->calls.clear(); });
     impl_->started = false;
     impl_->port = 0;
 }
@@ -197,7 +221,7 @@ std::uint16_t SipBackend::boundPort() const {
     return impl_->started ? impl_->port.load() : 0;
 }
 
-void SipBackend::setObserver(Observer* observer) {
+void SipBackend::setObserver(core::ISipBackend::Observer* observer) {
     impl_->observer.store(observer);
 }
 
@@ -218,6 +242,14 @@ void SipBackend::setTraceSink(core::ISipTraceSink* sink) {
 
 void SipBackend::setCallObserver(core::ICallBackend::Observer* observer) {
     impl_->callObserver.store(observer);
+}
+
+core::ICallBackend::Observer* SipBackend::callObserver() const {
+    return impl_->callObserver.load();
+}
+
+ConferenceBridge& SipBackend::conferenceBridge() {
+    return impl_->bridge;
 }
 
 }  // namespace tovalin::sip

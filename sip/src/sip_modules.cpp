@@ -2,6 +2,8 @@
 // every message as it leaves or arrives; the switch module is the first request listener, so it
 // sees a request before any dialog layer; the identity module is libre's own Server header, which
 // it writes into every response from the text the stack was made with.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "backend_impl.h"
@@ -69,12 +71,42 @@ std::string requestUser(const struct sip_msg* message) {
     return plText(message->uri.user);
 }
 
+// The values of every header of that name (lower case, with its colon) in a message's head.
+std::vector<std::string> valuesIn(std::string_view raw, std::string_view name) {
+    std::vector<std::string> values;
+    const std::string_view head = raw.substr(0, raw.find("\r\n\r\n"));
+    for (std::size_t at = 0; at < head.size();) {
+        std::size_t end = head.find("\r\n", at);
+        if (end == std::string_view::npos) {
+            end = head.size();
+        }
+        const std::string_view line = head.substr(at, end - at);
+        if (line.size() > name.size() &&
+            std::equal(name.begin(), name.end(), line.begin(),
+                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); })) {
+            const std::string_view value = line.substr(name.size());
+            const std::size_t first = value.find_first_not_of(' ');
+            values.emplace_back(first == std::string_view::npos ? std::string_view() : value.substr(first));
+        }
+        at = end + 2;
+    }
+    return values;
+}
+
 }  // namespace
 
 void onSipTrace(bool sent, int transport, const struct sa* source, const struct sa* destination,
                 const std::uint8_t* packet, std::size_t length) {
     const std::string_view raw(reinterpret_cast<const char*>(packet), packet != nullptr ? length : 0);
     const bool response = raw.starts_with("SIP/");
+    if (!sent && raw.starts_with("CANCEL ")) {
+        // A CANCEL of a ringing call is taken by its transaction before any listener sees it, so
+        // its reason is read here, as it arrives.
+        if (SipBackend::Impl* target = switchTarget.load();
+            target != nullptr && core::saysCompletedElsewhere(valuesIn(raw, "reason:"))) {
+            target->noteCompletedElsewhere(callIdIn(raw));
+        }
+    }
     if (!sent && response) {
         if (const auto* listener = switchNamed.load()) {
             if (std::string server = core::headerInMessage(raw, "server:"); !server.empty()) {
@@ -131,7 +163,6 @@ bool SipBackend::Impl::onUnsolicitedRequest(const struct sip_msg* message) {
 
 bool SipBackend::Impl::switchAsks(const std::string& sourceHost, const std::string& user,
                                   const std::string& callId, core::SwitchRequest order) {
-    (void)callId;
     const std::string orderText(core::toString(order));
     for (const auto& [accountId, line] : lines) {
         if (!line || !core::fromTheSwitch(sourceHost, line->switchHosts)) {
@@ -142,10 +173,9 @@ bool SipBackend::Impl::switchAsks(const std::string& sourceHost, const std::stri
         }
         core::Logger::instance().log(core::LogLevel::info, component,
                                      "the switch asked account " + accountId + " to " + orderText);
-        // No call of this backend can carry the Call-ID yet, so the order names none.
-        loop.post([this, id = accountId, order] {
+        loop.post([this, id = accountId, order, call = callWithSipCallId(callId)] {
             if (core::ICallBackend::Observer* current = callObserver.load()) {
-                current->onSwitchRequest(id, order, std::string());
+                current->onSwitchRequest(id, order, call);
             }
         });
         return true;

@@ -236,6 +236,7 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
                                            (folder / "messages.log").string(), "-trace_err", "-error_file",
                                            (folder / "errors.log").string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     if (!callId.empty()) {
         // SIPp finds its call by the Call-ID, so a chosen one is given to SIPp, not written over.
         arguments.insert(arguments.end(), {"-cid_str", callId});

@@ -90,6 +90,8 @@ public:
     // What SIPp printed and the messages it saw, for failure messages.
     std::string output() const;
     std::uint16_t port = 0;
+    // More SIPp options, as "-rtp_echo".
+    std::vector<std::string> extraArguments;
     // The Call-ID of the one call a client plays ([call_id] in the scenario); SIPp's own when empty.
     std::string callId;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tovalin/core/account_config.h"
 #include "tovalin/core/call_backend.h"
@@ -33,7 +34,9 @@ int makeStackReady();
 
 // The SIP backend over libre: one stack thread of its own runs the stack, every libre call is made
 // there, and every event reaches the core as a task posted to the engine's loop.
-class SipBackend : public core::ISipBackend {
+class ConferenceBridge;
+
+class SipBackend : public core::ISipBackend, public core::ICallBackend {
 public:
     // The loop and the provider are not owned and must outlive the backend.
     SipBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials, SipOptions options);
@@ -50,7 +53,7 @@ public:
     // The UDP port while running; 0 otherwise.
     std::uint16_t boundPort() const;
 
-    void setObserver(Observer* observer) override;
+    void setObserver(core::ISipBackend::Observer* observer) override;
     void requestRegistration(const core::AccountConfig& account) override;
     void requestUnregistration(const std::string& accountId) override;
     void forgetAccount(const std::string& accountId) override;
@@ -60,8 +63,29 @@ public:
     void setSwitchListener(std::function<void(std::string)> listener);
     // Every SIP message in and out, redacted; null stops the trace. Called on the stack thread.
     void setTraceSink(core::ISipTraceSink* sink);
-    // Where the switch's talk and hold orders go; null drops them.
-    void setCallObserver(core::ICallBackend::Observer* observer);
+    // Where call events and the switch's talk and hold orders go; null drops them.
+    void setCallObserver(core::ICallBackend::Observer* observer) override;
+    core::ICallBackend::Observer* callObserver() const;
+
+    void placeCall(const std::string& callId, const std::string& accountId, const std::string& target) override;
+    void noteSeance(const std::string& callId, const std::string& seanceId) override;
+    void answerCall(const std::string& callId) override;
+    void rejectCall(const std::string& callId, std::int32_t sipCode) override;
+    void refuseIncomingCalls(bool refuse) override;
+    void refuseSecondCalls(bool refuse) override;
+    void hangUpCall(const std::string& callId) override;
+    void setCallMuted(const std::string& callId, bool muted) override;
+    void holdCall(const std::string& callId) override;
+    void resumeCall(const std::string& callId) override;
+    void routeAudioTo(const std::vector<std::string>& callIds) override;
+    void reconnectAudio() override;
+    void transferCall(const std::string& callId, const std::string& target) override;
+    void transferCallToCall(const std::string& callId, const std::string& otherCallId) override;
+    void sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) override;
+    std::optional<core::CallMediaStats> callMediaStats(const std::string& callId) const override;
+
+    // The bridge every call's audio goes through; slot 0 is the sound device.
+    ConferenceBridge& conferenceBridge();
 
     struct Impl;
 

@@ -1,0 +1,386 @@
+// Calls against SIPp on 127.0.0.1: placed to a far end that answers with RTP (echoed back into the
+// bridge), refused by the far end, ended by either side; incoming invitations asking for an
+// automatic answer, and the busy answer under do not disturb. Every message and SDP stays on
+// loopback.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "conference_bridge.h"
+#include "media_port.h"
+#include "sip_peers.h"
+#include "tovalin/core/call_info.h"
+#include "tovalin/sip/sip_backend.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CapturedLog;
+using testing::OutcomeRecorder;
+using testing::Registrar;
+using testing::Sipp;
+
+Registrar* registrar = nullptr;
+
+class RegistrarEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        registrar = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Registrar peer_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+
+// Stands in for the sound card: speaks a tone into the bridge and counts the frames with sound
+// that the bridge plays to it.
+class DeskPort final : public MediaPort {
+public:
+    unsigned clockRate() const override { return 16000; }
+    bool get(std::span<int16_t> frame) override {
+        for (int16_t& sample : frame) {
+            sample = static_cast<int16_t>(8000.0 * std::sin(phase_));
+            phase_ += 2.0 * std::numbers::pi * 440.0 / 16000.0;
+        }
+        return true;
+    }
+    void put(std::span<const int16_t> frame, bool audio) override {
+        if (!audio) {
+            return;
+        }
+        for (const int16_t sample : frame) {
+            if (sample > 200 || sample < -200) {
+                heard.fetch_add(1);
+                return;
+            }
+        }
+    }
+    std::atomic<int> heard{0};
+
+private:
+    double phase_ = 0.0;
+};
+
+class CallRecorder : public core::ICallBackend::Observer {
+public:
+    void onIncomingCall(const core::IncomingCall& call) override { incoming.push_back(call); }
+    void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
+    void onRemoteHoldChanged(const std::string&, bool) override {}
+    void onEarlyMediaChanged(const std::string& callId, bool on) override { early.emplace_back(callId, on); }
+    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
+    void onTransferProgress(const core::TransferProgress&) override {}
+    void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void onCallReplaced(const std::string&, const std::string&) override {}
+    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
+
+    std::vector<core::CallProgress> of(const std::string& callId) const {
+        std::vector<core::CallProgress> found;
+        for (const auto& progress : progress_) {
+            if (progress.callId == callId) {
+                found.push_back(progress);
+            }
+        }
+        return found;
+    }
+    bool reached(const std::string& callId, core::CallStage stage) const {
+        for (const auto& progress : progress_) {
+            if (progress.callId == callId && progress.stage == stage) {
+                return true;
+            }
+        }
+        return false;
+    }
+    core::CallProgress last(const std::string& callId) const {
+        const auto all = of(callId);
+        return all.empty() ? core::CallProgress{} : all.back();
+    }
+
+    std::vector<core::IncomingCall> incoming;
+    std::vector<core::CallProgress> progress_;
+    std::vector<std::pair<std::string, bool>> early;
+};
+
+class CallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = std::make_shared<CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+        SipOptions options;
+        options.localAddress = "127.0.0.1";
+        options.noSound = true;
+        backend = std::make_unique<SipBackend>(loop, passwords, options);
+        backend->setObserver(&outcomes);
+        backend->setTraceSink(&trace);
+        backend->setCallObserver(&calls);
+        passwords.set("alice@127.0.0.1", "alice-secret");
+        ASSERT_EQ(backend->start(), std::nullopt);
+        core::AccountConfig config;
+        config.id = "a1";
+        config.username = "alice";
+        config.domain = "127.0.0.1";
+        config.port = registrar->port;
+        config.expirySeconds = 120;
+        backend->requestRegistration(config);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
+        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
+    }
+
+    void TearDown() override {
+        const auto messages = trace.messages();
+        EXPECT_EQ(testing::nonLoopbackAddresses(messages), std::vector<std::string>{});
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    std::string farEnd(const Sipp& sipp) const { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
+
+    core::CallEndReason endOf(const std::string& callId) const {
+        const core::CallProgress end = calls.last(callId);
+        return core::classifyCallEnd(end.sipCode, end.endedHere, end.completedElsewhere, end.localFailure);
+    }
+
+    // Every message the backend sent in the trace whose text has the given fragment.
+    bool sentWith(const std::string& fragment) const {
+        for (const core::SipMessage& message : trace.messages()) {
+            if (message.direction == core::SipDirection::out && message.text.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    core::SipTrace trace{1000, 10'000'000};
+    OutcomeRecorder outcomes;
+    CallRecorder calls;
+    std::shared_ptr<DeskPort> desk = std::make_shared<DeskPort>();
+    std::shared_ptr<CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+};
+
+TEST_F(CallTest, APlacedCallRingsIsAnsweredCarriesAudioBothWaysAndHangsUpHere) {
+    Sipp sipp;
+    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    ASSERT_TRUE(sipp.launch("uas_answer.xml", {}, 0));
+    std::this_thread::sleep_for(300ms);
+    backend->noteSeance("c1", "seance-17");
+    backend->placeCall("c1", "a1", farEnd(sipp));
+    backend->routeAudioTo({"c1"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c1", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    // The tone goes out, SIPp sends it back, and the bridge plays it on the desk.
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return desk->heard.load() >= 25; }, 8s)) << desk->heard.load();
+    backend->hangUpCall("c1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c1", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+
+    const auto seen = calls.of("c1");
+    ASSERT_GE(seen.size(), 4U);
+    EXPECT_EQ(seen.front().stage, core::CallStage::calling);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const core::CallProgress& p) {
+        return p.stage == core::CallStage::early && p.sipCode == 180;
+    }));
+    EXPECT_EQ(seen.back().stage, core::CallStage::disconnected);
+    EXPECT_TRUE(seen.back().endedHere);
+    EXPECT_EQ(endOf("c1"), core::CallEndReason::localHangup);
+    EXPECT_TRUE(calls.early.empty());
+    EXPECT_TRUE(sentWith("X-Seance-Id: seance-17"));
+    EXPECT_TRUE(sentWith("c=IN IP4 127.0.0.1"));
+}
+
+TEST_F(CallTest, AFarEndHangingUpEndsTheCallAsItsHangUp) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_bye.xml", {}, 0));
+    std::this_thread::sleep_for(300ms);
+    backend->placeCall("c2", "a1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c2", core::CallStage::disconnected); }, 10s))
+        << sipp.output();
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    EXPECT_TRUE(calls.reached("c2", core::CallStage::confirmed));
+    EXPECT_FALSE(calls.last("c2").endedHere);
+    EXPECT_EQ(endOf("c2"), core::CallEndReason::remoteHangup);
+    EXPECT_FALSE(sentWith("X-Seance-Id"));
+}
+
+TEST_F(CallTest, AFarEndRefusingEndsTheCallAsTheCodeSays) {
+    const std::vector<std::tuple<int, std::string, core::CallEndReason>> cases{
+        {486, "Busy Here", core::CallEndReason::busy},
+        {404, "Not Found", core::CallEndReason::numberNotFound},
+        {603, "Decline", core::CallEndReason::declined}};
+    int n = 0;
+    for (const auto& [code, reason, expected] : cases) {
+        Sipp sipp;
+        ASSERT_TRUE(sipp.launch("uas_refuse.xml", {{"CODE", std::to_string(code)}, {"REASON", reason}}, 0));
+        std::this_thread::sleep_for(300ms);
+        const std::string id = "r" + std::to_string(++n);
+        backend->placeCall(id, "a1", farEnd(sipp));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::disconnected); }, 8s))
+            << sipp.output();
+        EXPECT_EQ(calls.last(id).sipCode, code);
+        EXPECT_FALSE(calls.last(id).endedHere);
+        EXPECT_EQ(endOf(id), expected) << code;
+        EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    }
+}
+
+TEST_F(CallTest, PlacingOnAnUnknownLineEndsAtOnceWithoutARegisteredAccount) {
+    backend->placeCall("c3", "nobody", "sip:far@127.0.0.1:5999");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c3", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(calls.last("c3").sipCode, 0);
+    EXPECT_EQ(calls.last("c3").reasonText, "no registered account");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "cannot place it: this line is not registered"));
+}
+
+TEST_F(CallTest, AnInvitationFromTheSwitchAskingForAnAutoAnswerRingsAndIsAnsweredWithTheSeance) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uac_answered.xml",
+                            {{"HEADERS", "Call-Info: <sip:127.0.0.1>;answer-after=0\r\nX-Seance-Id: s-in\r\n"
+                                         "Referred-By: \"Carol\" <sip:carol@127.0.0.1>"},
+                             {"SEANCE", "s-answered"}},
+                            backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << sipp.output();
+    const core::IncomingCall call = calls.incoming.front();
+    EXPECT_EQ(call.callId.rfind("in-", 0), 0U);
+    EXPECT_EQ(call.accountId, "a1");
+    EXPECT_EQ(call.remoteName, "Far End");
+    EXPECT_EQ(call.remoteUri.rfind("sip:bob@127.0.0.1", 0), 0U) << call.remoteUri;
+    EXPECT_EQ(call.seanceId, "s-in");
+    EXPECT_EQ(call.referredBy, "sip:carol@127.0.0.1");
+    EXPECT_EQ(call.autoAnswer.askedBy, core::AutoAnswerSpelling::callInfo);
+    EXPECT_EQ(call.autoAnswer.delaySeconds, 0);
+    EXPECT_EQ(call.refusedAs, core::CallEndReason::none);
+    EXPECT_FALSE(call.fromOwnUser);
+
+    backend->noteSeance(call.callId, "s-answered");
+    backend->answerCall(call.callId);
+    backend->routeAudioTo({call.callId});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(call.callId, core::CallStage::disconnected); },
+                                  10s))
+        << sipp.output();
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    EXPECT_TRUE(calls.reached(call.callId, core::CallStage::confirmed));
+    EXPECT_EQ(endOf(call.callId), core::CallEndReason::remoteHangup);
+    EXPECT_TRUE(sentWith("SIP/2.0 180 Ringing"));
+}
+
+TEST_F(CallTest, DoNotDisturbAnswersBusyByItselfAndTellsTheCoreWhy) {
+    backend->refuseIncomingCalls(true);
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uac_refused.xml", {{"ANSWER", "486"}}, backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << sipp.output();
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    EXPECT_EQ(calls.incoming.front().refusedAs, core::CallEndReason::doNotDisturb);
+    EXPECT_EQ(calls.incoming.front().callId, "in-1");
+    EXPECT_TRUE(calls.of("in-1").empty());
+    EXPECT_FALSE(sentWith("SIP/2.0 180"));
+}
+
+TEST_F(CallTest, WithCallWaitingOffAnInvitationWithoutAutoAnswerIsBusy) {
+    backend->refuseSecondCalls(true);
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uac_refused.xml", {{"ANSWER", "486"}}, backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << sipp.output();
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    EXPECT_EQ(calls.incoming.front().refusedAs, core::CallEndReason::callWaitingOff);
+}
+
+TEST_F(CallTest, ARingingInvitationRejectedOrHungUpHereEndsWithThatCode) {
+    const std::vector<std::pair<int, bool>> cases{{486, true}, {603, false}};
+    std::size_t seen = 0;
+    for (const auto& [code, reject] : cases) {
+        Sipp sipp;
+        ASSERT_TRUE(sipp.launch("uac_refused.xml", {{"ANSWER", std::to_string(code)}}, backend->boundPort()));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.incoming.size() > seen; }, 8s)) << sipp.output();
+        const std::string id = calls.incoming[seen++].callId;
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::early); }, 5s));
+        if (reject) {
+            backend->rejectCall(id, code);
+        } else {
+            backend->hangUpCall(id);
+        }
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::disconnected); }, 5s));
+        EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+        EXPECT_EQ(calls.last(id).sipCode, code);
+        EXPECT_TRUE(calls.last(id).endedHere);
+        EXPECT_EQ(endOf(id), core::CallEndReason::localHangup);
+    }
+}
+
+TEST_F(CallTest, AMutedCallDoesNotGetTheMicrophoneUntilUnmuted) {
+    Sipp sipp;
+    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    ASSERT_TRUE(sipp.launch("uas_answer.xml", {}, 0));
+    std::this_thread::sleep_for(300ms);
+    backend->placeCall("m1", "a1", farEnd(sipp));
+    backend->setCallMuted("m1", true);
+    backend->routeAudioTo({"m1"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("m1", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    // Nothing is sent, so the echo brings nothing back.
+    testing::runUntil(loop, [] { return false; }, 1000ms);
+    EXPECT_EQ(desk->heard.load(), 0);
+    EXPECT_TRUE(backend->conferenceBridge().isConnected(1, 0));
+    EXPECT_FALSE(backend->conferenceBridge().isConnected(0, 1));
+    backend->setCallMuted("m1", false);
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return desk->heard.load() >= 25; }, 8s)) << desk->heard.load();
+    backend->hangUpCall("m1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("m1", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+}
+
+TEST_F(CallTest, EarlyMediaIsHeardButNotSentToUntilTheAnswer) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_early.xml", {}, 0));
+    std::this_thread::sleep_for(300ms);
+    backend->placeCall("e1", "a1", farEnd(sipp));
+    backend->routeAudioTo({"e1"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.early.empty(); }, 8s)) << sipp.output();
+    EXPECT_EQ(calls.early.front(), std::make_pair(std::string("e1"), true));
+    // The call's stream is the bridge's first slot after the sound device.
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return backend->conferenceBridge().isConnected(1, 0); }, 2s));
+    EXPECT_FALSE(backend->conferenceBridge().isConnected(0, 1));
+    EXPECT_FALSE(calls.reached("e1", core::CallStage::confirmed));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("e1", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    ASSERT_EQ(calls.early.size(), 2U);
+    EXPECT_EQ(calls.early.back(), std::make_pair(std::string("e1"), false));
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return backend->conferenceBridge().isConnected(0, 1); }, 2s));
+    const auto seen = calls.of("e1");
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const core::CallProgress& p) {
+        return p.stage == core::CallStage::early && p.sipCode == 183;
+    }));
+    backend->hangUpCall("e1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("e1", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+}
+
+TEST_F(CallTest, AFarEndCancellingARingingCallEndsItAndSaysWhenItWasAnsweredElsewhere) {
+    const std::vector<std::pair<std::string, core::CallEndReason>> cases{
+        {"Reason: SIP;cause=200;text=\"Call completed elsewhere\"", core::CallEndReason::pickedUpElsewhere},
+        {"Subject: no reason given", core::CallEndReason::cancelled}};
+    std::size_t seen = 0;
+    for (const auto& [headers, expected] : cases) {
+        Sipp sipp;
+        ASSERT_TRUE(sipp.launch("uac_cancelled.xml", {{"HEADERS", headers}}, backend->boundPort()));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.incoming.size() > seen; }, 8s)) << sipp.output();
+        const std::string id = calls.incoming[seen++].callId;
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::disconnected); }, 8s))
+            << sipp.output();
+        EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+        EXPECT_FALSE(calls.last(id).endedHere);
+        EXPECT_EQ(endOf(id), expected) << headers;
+    }
+}
+
+}  // namespace
+}  // namespace tovalin::sip
