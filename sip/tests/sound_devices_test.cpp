@@ -1,0 +1,503 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "alsa_sound_device.h"
+#include "capture_port.h"
+#include "conference_bridge.h"
+#include "machine_sound_device.h"
+#include "pulse_sound_device.h"
+#include "sine_port.h"
+#include "sound_devices.h"
+#include "tone_analysis.h"
+
+extern char** environ;
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+template <typename Condition>
+bool eventually(Condition condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// An empty environment list: ours.
+pid_t spawn(const std::vector<std::string>& arguments, const std::string& output,
+            const std::vector<std::string>& environment = {}) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> envp;
+    for (const auto& entry : environment) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
+                     environment.empty() ? environ : envp.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Ends a child we started: politely, then firmly; never waits without bound.
+void endChild(pid_t pid) {
+    if (pid <= 0) {
+        return;
+    }
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            return;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Runs a short command with a time limit; its output, or nothing when it failed.
+std::optional<std::string> run(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(("timeout 10 " + command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        text += buffer.data();
+    }
+    if (pclose(pipe) != 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool hasDevice(const std::vector<AudioDeviceInfo>& devices, const std::string& name, core::DeviceRole role) {
+    return positionOfDefault(devices, name, role).has_value();
+}
+
+// A headless sound server of our own, with a silent sink "speakers" and a 300 Hz source "mic".
+class SoundDevicesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/tovalin-pulse-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = new fs::path(pattern);
+        fs::create_directories(*root_ / "home");
+        setenv("XDG_RUNTIME_DIR", root_->c_str(), 1);
+        setenv("HOME", (*root_ / "home").c_str(), 1);
+        setenv("PULSE_RUNTIME_PATH", (*root_ / "pulse").c_str(), 1);
+        setenv("PULSE_SERVER", ("unix:" + (*root_ / "pulse" / "native").string()).c_str(), 1);
+        server_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr",
+                         "-L", "module-native-protocol-unix", "-L", "module-null-sink sink_name=speakers",
+                         "-L", "module-sine-source source_name=mic frequency=300"},
+                        (*root_ / "server.out").string());
+        ASSERT_GT(server_, 0);
+        ASSERT_TRUE(eventually([] { return run("pactl info").has_value(); }, 15s))
+            << "no sound server came up";
+    }
+
+    static void TearDownTestSuite() {
+        endChild(server_);
+        server_ = -1;
+        if (root_ != nullptr) {
+            std::error_code ignored;
+            fs::remove_all(*root_, ignored);
+            delete root_;
+            root_ = nullptr;
+        }
+    }
+
+    // About a second of what the sink "speakers" plays, at 16 kHz; nothing when too little came.
+    static std::optional<std::vector<int16_t>> recordSpeakers() {
+        const std::string recording = (*root_ / "monitor.raw").string();
+        const pid_t recorder = spawn({"parec", "--device=speakers.monitor", "--format=s16le", "--rate=16000",
+                                      "--channels=1", "--raw", "--latency-msec=20"},
+                                     recording);
+        if (recorder <= 0) {
+            return std::nullopt;
+        }
+        const bool enough = eventually(
+            [&recording] {
+                std::error_code ignored;
+                return fs::file_size(recording, ignored) >= 16000 * 2;
+            },
+            8s);
+        endChild(recorder);
+        if (!enough) {
+            return std::nullopt;
+        }
+        std::ifstream file(recording, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    // The last half second (start-up is behind it) is a clear tone at the frequency. A loaded machine
+    // may drop a frame or two, so the pitch is read from the 20 ms blocks that carry sound.
+    static void expectTone(const std::vector<int16_t>& samples, double frequency) {
+        ASSERT_GE(samples.size(), 8000U);
+        const std::span<const int16_t> tail = std::span(samples).last(8000);
+        double pitch = 0;
+        int loud = 0;
+        for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
+            const auto block = tail.subspan(at, 320);
+            double energy = 0;
+            for (const int16_t sample : block) {
+                energy += static_cast<double>(sample) * sample;
+            }
+            if (std::sqrt(energy / 320.0) > 1000.0) {
+                pitch += testing::zeroCrossingFrequency(block, 16000.0);
+                ++loud;
+            }
+        }
+        EXPECT_GE(loud, 20) << "of 25 blocks";
+        ASSERT_GT(loud, 0);
+        EXPECT_NEAR(pitch / loud, frequency, 25.0);
+        EXPECT_GT(testing::toneShare(tail, frequency, 16000.0), 0.7);
+    }
+
+    static inline fs::path* root_ = nullptr;
+    static inline pid_t server_ = -1;
+};
+
+TEST_F(SoundDevicesTest, ListsTheServersSinksAndSourcesButNoMonitor) {
+    const auto pulse = pulseDevices();
+    ASSERT_TRUE(pulse.has_value());
+    EXPECT_TRUE(hasDevice(pulse->devices, "speakers", core::DeviceRole::playback));
+    EXPECT_TRUE(hasDevice(pulse->devices, "mic", core::DeviceRole::capture));
+    EXPECT_FALSE(hasDevice(pulse->devices, "speakers.monitor", core::DeviceRole::capture));
+    for (const auto& device : pulse->devices) {
+        EXPECT_EQ(device.driver, kPulseDriver);
+        EXPECT_FALSE(device.description.empty()) << device.name;
+        EXPECT_EQ(device.name.find(".monitor"), std::string::npos);
+    }
+    EXPECT_EQ(pulse->defaultSink, "speakers");
+    EXPECT_EQ(pulse->defaultSource, "mic");
+
+    const auto machine = machineDevices();
+    EXPECT_EQ(machine.system, SoundSystem::pulse);
+    EXPECT_EQ(machine.devices, pulse->devices);
+}
+
+TEST_F(SoundDevicesTest, NamesTheSystemDefaults) {
+    EXPECT_EQ(systemDefaultDeviceName(core::DeviceRole::playback), std::optional<std::string>("speakers"));
+    EXPECT_EQ(systemDefaultDeviceName(core::DeviceRole::capture), std::optional<std::string>("mic"));
+    const auto devices = pulseDevices()->devices;
+    const auto speakers = systemDefaultPosition(devices, core::DeviceRole::playback);
+    ASSERT_TRUE(speakers.has_value());
+    EXPECT_EQ(devices[*speakers].name, "speakers");
+    // A sink is no microphone, even by its name.
+    EXPECT_FALSE(positionOfDefault(devices, "speakers", core::DeviceRole::capture).has_value());
+
+    std::array<char, 64> capture{'x'};
+    std::array<char, 4> playback{'x'};
+    EXPECT_EQ(tovalin_pulse_aud_available(), 1);
+    EXPECT_EQ(
+        tovalin_pulse_aud_default_names(capture.data(), capture.size(), playback.data(), playback.size()), 1);
+    EXPECT_STREQ(capture.data(), "mic");
+    EXPECT_STREQ(playback.data(), "spe");  // cut to the buffer, still terminated
+    EXPECT_EQ(tovalin_pulse_aud_default_names(nullptr, 0, playback.data(), 0), 1);
+}
+
+TEST_F(SoundDevicesTest, WithoutAServerNothingAnswersAndNothingHangs) {
+    const std::string saved = std::getenv("PULSE_SERVER");
+    setenv("PULSE_SERVER", ("unix:" + (*root_ / "nobody-here").string()).c_str(), 1);
+    const auto from = std::chrono::steady_clock::now();
+    const auto pulse = pulseDevices();
+    const auto machine = machineDevices();
+    const int available = tovalin_pulse_aud_available();
+    std::array<char, 8> capture{'x'};
+    const int named = tovalin_pulse_aud_default_names(capture.data(), capture.size(), nullptr, 0);
+    ConferenceBridge bridge;
+    PulseSoundDevice device(bridge, "", "");
+    const int started = device.start();
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+
+    EXPECT_FALSE(pulse.has_value());
+    EXPECT_NE(machine.system, SoundSystem::pulse);
+    for (const auto& entry : machine.devices) {
+        EXPECT_EQ(entry.driver, kAlsaDriver);
+    }
+    EXPECT_EQ(machine.system == SoundSystem::none, machine.devices.empty());
+    EXPECT_EQ(available, 0);
+    EXPECT_EQ(named, 0);
+    EXPECT_STREQ(capture.data(), "");
+    EXPECT_EQ(started, -EHOSTDOWN);
+    // Only the cards and the default are offered, never a converter or another server's plugin.
+    for (const auto& entry : alsaDevices()) {
+        EXPECT_TRUE(entry.name == "default" || entry.name.find("CARD=") != std::string::npos) << entry.name;
+    }
+    EXPECT_FALSE(device.running());
+    EXPECT_LT(std::chrono::steady_clock::now() - from, 10s);
+}
+
+TEST_F(SoundDevicesTest, TheWatcherReportsASinkComingAndGoing) {
+    EXPECT_EQ(watchTheMachinesDevices({}), nullptr);
+    std::atomic<int> reports{0};
+    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); });
+    ASSERT_NE(watch, nullptr);
+    std::this_thread::sleep_for(300ms);  // let it connect and subscribe
+    const auto module = run("pactl load-module module-null-sink sink_name=headset");
+    ASSERT_TRUE(module.has_value());
+    ASSERT_TRUE(eventually([&reports] { return reports.load() >= 1; }, 5s));
+    EXPECT_TRUE(hasDevice(pulseDevices()->devices, "headset", core::DeviceRole::playback));
+    // The sink, its monitor and the default's move arrive together: one report for the burst.
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(reports.load(), 1);
+
+    ASSERT_TRUE(run("pactl unload-module " + *module).has_value());
+    ASSERT_TRUE(eventually([&reports] { return reports.load() >= 2; }, 5s));
+    EXPECT_FALSE(hasDevice(pulseDevices()->devices, "headset", core::DeviceRole::playback));
+    watch.reset();
+    const int after = reports.load();
+    const auto late = run("pactl load-module module-null-sink sink_name=late");
+    ASSERT_TRUE(late.has_value());
+    ASSERT_TRUE(run("pactl unload-module " + *late).has_value());
+    std::this_thread::sleep_for(700ms);
+    EXPECT_EQ(reports.load(), after);  // a destroyed watcher is silent
+}
+
+TEST_F(SoundDevicesTest, PlaysTheBridgeToTheSink) {
+    ConferenceBridge bridge;
+    auto tone = std::make_shared<SinePort>(16000, 440.0, 8000.0);
+    const int slot = bridge.addPort(tone);
+    ASSERT_GT(slot, 0);
+    ASSERT_EQ(bridge.connect(slot, ConferenceBridge::kSoundDeviceSlot), 0);
+    PulseSoundDevice device(bridge, "speakers", "mic");
+    ASSERT_EQ(device.start(), 0);
+    EXPECT_TRUE(device.running());
+    EXPECT_EQ(device.streamRate(), 44100U);  // the sink's own rate; the bridge resamples
+
+    const auto heard = recordSpeakers();
+    device.stop();
+    EXPECT_FALSE(device.running());
+    ASSERT_TRUE(heard.has_value()) << "the monitor recorded too little";
+    expectTone(*heard, 440.0);
+}
+
+TEST_F(SoundDevicesTest, CapturesTheSourceIntoTheBridge) {
+    ConferenceBridge bridge;
+    auto recorder = std::make_shared<CapturePort>(16000, 16000);
+    const int slot = bridge.addPort(recorder);
+    ASSERT_GT(slot, 0);
+    ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, slot), 0);
+    PulseSoundDevice device(bridge, "speakers", "mic");
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_EQ(device.start(), 0);  // already running: nothing more
+    const bool enough = eventually([&recorder] { return recorder->samples().size() >= 16000; }, 8s);
+    device.stop();
+    device.stop();
+    ASSERT_TRUE(enough) << "only " << recorder->samples().size() << " samples of " << recorder->frames()
+                        << " frames; dropped " << device.framesDropped() << ", inserted "
+                        << device.framesInserted();
+    const auto samples = recorder->samples();
+    expectTone(samples, 300.0);
+    EXPECT_LT(testing::toneShare(std::span(samples).last(8000), 440.0, 16000.0), 0.1);
+}
+
+TEST_F(SoundDevicesTest, ADeviceThatGoesAwayIsReportedLost) {
+    const auto module = run("pactl load-module module-null-sink sink_name=usb");
+    ASSERT_TRUE(module.has_value());
+    std::mutex mutex;
+    std::vector<core::DeviceRole> lost;
+    ConferenceBridge bridge;
+    PulseSoundDevice device(bridge, "usb", "mic");
+    device.setLostCallback([&](core::DeviceRole role) {
+        std::lock_guard lock(mutex);
+        lost.push_back(role);
+    });
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(run("pactl unload-module " + *module).has_value());
+    const bool reported = eventually(
+        [&] {
+            std::lock_guard lock(mutex);
+            return !lost.empty();
+        },
+        5s);
+    device.stop();
+    ASSERT_TRUE(reported);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(lost, std::vector<core::DeviceRole>{core::DeviceRole::playback});
+}
+
+TEST_F(SoundDevicesTest, ADeviceThatIsNotThereDoesNotStart) {
+    ConferenceBridge bridge;
+    PulseSoundDevice device(bridge, "no-such-sink", "mic");
+    std::atomic<int> lost{0};
+    device.setLostCallback([&lost](core::DeviceRole) { lost.fetch_add(1); });
+    EXPECT_EQ(device.start(), -ENODEV);
+    EXPECT_FALSE(device.running());
+    device.stop();
+    EXPECT_EQ(lost.load(), 0);  // never opened, so never lost
+}
+
+bool ticking(const ConferenceBridge& bridge) {
+    const auto from = bridge.ticks();
+    return eventually([&bridge, from] { return bridge.ticks() > from + 2; }, 3s);
+}
+
+TEST_F(SoundDevicesTest, TheMachineDeviceTakesTheServerElseTheNullDevice) {
+    ConferenceBridge bridge;
+    MachineSoundDevice device(bridge);
+    EXPECT_EQ(device.start("", "", false), MachineSoundDevice::Kind::pulse);
+    EXPECT_TRUE(device.fallbackReason().empty());
+    EXPECT_TRUE(ticking(bridge));
+
+    EXPECT_EQ(device.start("", "", true), MachineSoundDevice::Kind::null);
+    EXPECT_TRUE(device.fallbackReason().empty());  // asked for, no fallback
+    EXPECT_TRUE(ticking(bridge));
+
+    EXPECT_EQ(device.start("no-such-sink", "mic", false), MachineSoundDevice::Kind::null);
+    EXPECT_EQ(device.fallbackReason(), "the devices would not open");
+    EXPECT_TRUE(ticking(bridge));
+
+    // ALSA's path, here through its sound-server plugin; a PCM that is not there leaves the null device.
+    EXPECT_EQ(device.startOn(SoundSystem::alsa, "pulse", "pulse"), MachineSoundDevice::Kind::alsa);
+    EXPECT_TRUE(ticking(bridge));
+    EXPECT_EQ(device.startOn(SoundSystem::alsa, "no-such-pcm", "pulse"), MachineSoundDevice::Kind::null);
+    EXPECT_EQ(device.fallbackReason(), "the devices would not open");
+    EXPECT_TRUE(ticking(bridge));
+    EXPECT_EQ(device.startOn(SoundSystem::none, "", ""), MachineSoundDevice::Kind::null);
+    EXPECT_TRUE(device.fallbackReason().empty());
+    EXPECT_TRUE(ticking(bridge));
+
+    const std::string saved = std::getenv("PULSE_SERVER");
+    setenv("PULSE_SERVER", ("unix:" + (*root_ / "nobody-here").string()).c_str(), 1);
+    const auto machine = machineDevices();
+    const auto kind = device.start("speakers", "mic", false);
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+    // Without a server: ALSA when it lists a card, else the null device.
+    if (machine.system == SoundSystem::alsa) {
+        EXPECT_NE(kind, MachineSoundDevice::Kind::pulse);
+    } else {
+        EXPECT_EQ(kind, MachineSoundDevice::Kind::null);
+        EXPECT_EQ(device.fallbackReason(), "this machine has no sound device");
+    }
+    EXPECT_TRUE(ticking(bridge));
+
+    device.stop();
+    EXPECT_EQ(device.kind(), MachineSoundDevice::Kind::none);
+    const auto stoppedAt = bridge.ticks();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(bridge.ticks(), stoppedAt);
+}
+
+// ALSA's own path, reaching our server through ALSA's sound-server plugin (as a machine without a
+// server would reach its card).
+TEST_F(SoundDevicesTest, AlsaPlaysTheBridge) {
+    ConferenceBridge bridge;
+    auto tone = std::make_shared<SinePort>(16000, 440.0, 8000.0);
+    const int slot = bridge.addPort(tone);
+    ASSERT_GT(slot, 0);
+    ASSERT_EQ(bridge.connect(slot, ConferenceBridge::kSoundDeviceSlot), 0);
+    AlsaSoundDevice device(bridge, "pulse", "pulse");
+    ASSERT_EQ(device.start(), 0);
+    EXPECT_TRUE(device.running());
+    const auto heard = recordSpeakers();
+    device.stop();
+    EXPECT_FALSE(device.running());
+    ASSERT_TRUE(heard.has_value()) << "the monitor recorded too little";
+    expectTone(*heard, 440.0);
+}
+
+TEST_F(SoundDevicesTest, AlsaCapturesIntoTheBridge) {
+    ConferenceBridge bridge;
+    auto recorder = std::make_shared<CapturePort>(16000, 16000);
+    const int slot = bridge.addPort(recorder);
+    ASSERT_GT(slot, 0);
+    ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, slot), 0);
+    AlsaSoundDevice device(bridge, "pulse", "pulse");
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_EQ(device.start(), 0);
+    const bool enough = eventually([&recorder] { return recorder->samples().size() >= 16000; }, 8s);
+    device.stop();
+    device.stop();
+    ASSERT_TRUE(enough) << "only " << recorder->samples().size() << " samples";
+    expectTone(recorder->samples(), 300.0);
+}
+
+TEST_F(SoundDevicesTest, AlsaRefusesAPcmThatIsNotThere) {
+    ConferenceBridge bridge;
+    AlsaSoundDevice device(bridge, "no-such-pcm", "pulse");
+    EXPECT_EQ(device.start(), -ENODEV);
+    EXPECT_FALSE(device.running());
+    device.stop();
+}
+
+TEST_F(SoundDevicesTest, TheWatcherHearsAServerComeAndGo) {
+    char pattern[] = "/tmp/tovalin-pulse-late-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path late(pattern);
+    fs::create_directories(late / "home");
+    const std::string saved = std::getenv("PULSE_SERVER");
+    // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
+    setenv("PULSE_SERVER", ("unix:" + (late / "pulse" / "native").string()).c_str(), 1);
+    std::atomic<int> reports{0};
+    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); });
+    std::this_thread::sleep_for(500ms);
+    const int before = reports.load();
+
+    const pid_t server = spawn(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-native-protocol-unix",
+         "-L", "module-null-sink sink_name=late"},
+        (late / "server.out").string(),
+        {"XDG_RUNTIME_DIR=" + late.string(), "HOME=" + (late / "home").string(),
+         "PULSE_RUNTIME_PATH=" + (late / "pulse").string(), "PATH=" + std::string(std::getenv("PATH"))});
+    const bool came = eventually([&reports] { return reports.load() >= 1; }, 8s);
+    endChild(server);
+    const bool went = came && eventually([&reports] { return reports.load() >= 2; }, 5s);
+    watch.reset();
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+    std::error_code ignored;
+    fs::remove_all(late, ignored);
+
+    EXPECT_EQ(before, 0);
+    ASSERT_GT(server, 0);
+    EXPECT_TRUE(came) << "a server that came was not reported";
+    EXPECT_TRUE(went) << "a server that went was not reported";
+}
+
+}  // namespace
+}  // namespace tovalin::sip
