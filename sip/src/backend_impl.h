@@ -29,6 +29,8 @@ struct dns_query;
 struct tls;
 struct sipsess;
 struct sipsess_sock;
+struct sipevent_sock;
+struct sipsub;
 
 namespace tovalin::sip {
 
@@ -96,6 +98,17 @@ struct Ticket {
     std::string routeText;
     struct uri route {};
     bool routed = false;
+};
+
+// One watched line: its dialog-event subscription and the dialogs heard on it. Stack thread only.
+struct SipBackend::WatchedLine {
+    SipBackend::Impl* impl = nullptr;
+    std::string watchId;
+    core::WatchedLine dialogs;
+    struct ::sipsub* subscription = nullptr;
+
+    // Ends the subscription: libre sends the unsubscribe and never calls this line again.
+    ~WatchedLine();
 };
 
 struct SipBackend::Impl {
@@ -189,6 +202,18 @@ struct SipBackend::Impl {
                     core::SwitchRequest order);
     void noteCompletedElsewhere(const std::string& callId);  // any thread
     bool wasCompletedElsewhere(const std::string& callId);   // any thread
+
+    // Line watching (sip_watching.cpp). The event socket is every subscription's: a socket
+    // answers 481 to each NOTIFY it holds no subscription for, so a second one would refuse
+    // the first one's. Stack thread unless said otherwise.
+    struct ::sipevent_sock* eventSocket = nullptr;
+    std::map<std::string, std::unique_ptr<WatchedLine>> watchedLines;
+    std::atomic<core::ILineWatchBackend::Observer*> lineWatchObserver{nullptr};
+    void watchOnStack(const std::string& watchId, const std::string& accountId, const std::string& uri);
+    void stopWatchingOnStack(const std::string& watchId);
+    void sayAndPublish(WatchedLine& line, const core::DialogInfoNotice& notice);
+    void publishLineState(const std::string& watchId, core::LineState state);  // any thread
+    void publishWatchFailed(const std::string& watchId, int code);            // any thread
 };
 
 // The running backend the switch module answers for; null while stopped, and then it claims nothing.

@@ -100,6 +100,10 @@ int SipBackend::Impl::bringUp() {
     if (err != 0) {
         return err;
     }
+    err = sipevent_listen(&eventSocket, sip, 32, 32, nullptr, nullptr);
+    if (err != 0) {
+        return err;
+    }
     char media[64] = {};
     if (sa_ntop(&local, media, sizeof media) != 0) {
         return EINVAL;
@@ -154,6 +158,9 @@ int SipBackend::Impl::bringUp() {
 }
 
 void SipBackend::Impl::tearDown() {
+    // Ending the watches sends their unsubscribes while the stack is still there.
+    watchedLines.clear();
+    eventSocket = static_cast<struct ::sipevent_sock*>(mem_deref(eventSocket));
     // Ending the sessions sends their CANCEL or BYE while the stack still runs.
     calls.clear();
     routed.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tovalin/core/account_config.h"
+#include "tovalin/core/busy_lamps.h"
 #include "tovalin/core/call_backend.h"
 #include "tovalin/core/event_loop.h"
 #include "tovalin/core/sip_backend.h"
@@ -36,7 +37,7 @@ int makeStackReady();
 // there, and every event reaches the core as a task posted to the engine's loop.
 class ConferenceBridge;
 
-class SipBackend : public core::ISipBackend, public core::ICallBackend {
+class SipBackend : public core::ISipBackend, public core::ICallBackend, public core::ILineWatchBackend {
 public:
     // The loop and the provider are not owned and must outlive the backend.
     SipBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials, SipOptions options);
@@ -87,7 +88,13 @@ public:
     // The bridge every call's audio goes through; slot 0 is the sound device.
     ConferenceBridge& conferenceBridge();
 
+    // Line watching: a dialog-event subscription per watched key.
+    void setLineWatchObserver(core::ILineWatchBackend::Observer* observer) override;
+    void watchLine(const std::string& key, const std::string& accountId, const std::string& uri) override;
+    void stopWatching(const std::string& key) override;
+
     struct Impl;
+    struct WatchedLine;
 
 private:
     std::function<void(std::string)> switchListener_;
