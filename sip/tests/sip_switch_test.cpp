@@ -225,11 +225,11 @@ TEST_F(SwitchTest, AnotherEventOrNoneOutsideADialogIsABadEvent) {
 
 TEST_F(SwitchTest, AnotherEventInsideADialogIsLeftToTheDialogLayer) {
     ASSERT_TRUE(registerAndWait(alice()).succeeded);
-    // No dialog layer takes it yet, so the stack's own answer for an unknown request comes back.
-    ASSERT_TRUE(notify("alice@", ";tag=in-a-dialog", "Event: presence", "dialog-1", 501));
+    // The subscriptions' layer takes it and holds no subscription it belongs to (RFC 6665).
+    ASSERT_TRUE(notify("alice@", ";tag=in-a-dialog", "Event: presence", "dialog-1", 481));
     settle();
     EXPECT_TRUE(orders.seen.empty());
-    EXPECT_EQ(answerIn("dialog-1"), "501 Not Implemented (NOTIFY)");
+    EXPECT_EQ(answerIn("dialog-1"), "481 Subscription Does Not Exist (NOTIFY)");
 }
 
 TEST_F(SwitchTest, ACancelSayingCompletedElsewhereIsMarkedOnce) {
