@@ -352,6 +352,19 @@ TEST_F(WatchingTest, WatchingAKeyAgainEndsItsFirstSubscription) {
     EXPECT_EQ(reports.failures("button-6"), std::vector<int>{});
 }
 
+TEST_F(WatchingTest, StoppingTheStackEndsEveryWatch) {
+    Sipp first;
+    Sipp second;
+    backend->watchLine("button-10", "a1", launch(first, "watch_stopped.xml", {}));
+    backend->watchLine("button-11", "a1", launch(second, "watch_stopped.xml", {}));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !reports.states("button-10").empty() && !reports.states("button-11").empty(); }, 10s))
+        << first.output() << second.output();
+    backend->stop();
+    EXPECT_TRUE(played(first));
+    EXPECT_TRUE(played(second));
+}
+
 TEST_F(WatchingTest, AnUnknownAccountIsReportedWithoutACode) {
     backend->watchLine("button-7", "nobody", "sip:200@127.0.0.1");
     ASSERT_TRUE(testing::runUntil(loop, [&] { return !reports.failures("button-7").empty(); }, 5s));
