@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,35 @@ struct Line {
     ~Line();
 };
 
+// One reference to a libre object, released with its owner (transfer and replacement).
+template <typename T>
+class LibreHeld {
+public:
+    LibreHeld() = default;
+    ~LibreHeld() { reset(); }
+    LibreHeld(const LibreHeld&) = delete;
+    LibreHeld& operator=(const LibreHeld&) = delete;
+    T* get() const { return held_; }
+    // Releases what is held and gives the slot a libre allocator fills.
+    T** fresh() {
+        reset();
+        return &held_;
+    }
+    void reset() { held_ = static_cast<T*>(mem_deref(held_)); }
+
+private:
+    T* held_ = nullptr;
+};
+
+// What a transfer's libre callbacks carry: plain values only, so a callback that comes after its
+// call has gone finds nothing rather than freed memory. The backend keeps every ticket it made.
+struct TransferTicket {
+    SipBackend::Impl* impl = nullptr;
+    std::string callId;
+    std::string accountId;
+    bool finalSeen = false;
+};
+
 // One call in the stack: its session, its SDP and its audio stream with the stream's bridge slot.
 // Stack thread only; the calls table owns it.
 struct Call {
@@ -79,6 +109,20 @@ struct Call {
     std::unique_ptr<AudioStream> stream;
     int slot = -1;
     bool mediaStarted = false;
+
+    // Transfer and replacement (sip_transfer.cpp).
+    std::string referredBy;                       // the Referred-By of the last REFER received
+    std::optional<std::string> heldBackTransfer;  // a blind transfer waiting for our offer to end
+    bool offerPending = false;                    // an offer of ours still awaits its final answer
+    bool answersChallenges = true;                // false when a far end chose where this call goes
+    bool handedOver = false;                      // named in a REFER with Replaces this side sent
+    std::string transferredFrom;                  // the call whose REFER made this one, until final
+    std::string localTag;                         // the confirmed dialog, as its replacement names it
+    std::string remoteTag;
+    std::string remoteUri;
+    std::string peerHost;                         // where the far end's messages come from
+    LibreHeld<struct ::sipsub> transfer;          // the REFER this side sent, and its NOTIFYs
+    LibreHeld<struct ::sipnot> transferNotices;   // the far end's REFER, answered with NOTIFYs
 
     ~Call();
     // The bridge slot the call's audio uses, -1 while no audio flows.
@@ -181,6 +225,27 @@ struct SipBackend::Impl {
     void reconnectIfRouted(const std::string& callId);
     void readIdentityFrom(Call& call, const struct ::sip_msg* message);
 
+    // Transfer and replacement (sip_transfer.cpp), stack thread unless said otherwise.
+    std::uint32_t newCallCounter = 0;
+    std::map<std::string, std::string> pendingReferralHeaders;
+    std::list<TransferTicket> transferTickets;
+    void publishTransferProgress(const core::TransferProgress& progress);  // any thread
+    void publishTransferRequested(const std::string& callId, const std::string& newCallId, const std::string& target,
+                                  const std::string& referredBy);  // any thread
+    void publishCallReplaced(const std::string& replacedCallId, const std::string& newCallId);  // any thread
+    void transferTo(Call& call, const std::string& target);
+    void sendTransfer(Call& call, const std::string& target);
+    void sendHeldBackTransfer(Call& call);
+    void releaseTransferAfter(const std::string& callId, std::int64_t delayMs);
+    void transferOnto(Call& call, Call& other);
+    int sendRefer(Call& call, const std::string& referTo);
+    void onReferReceived(Call& call, const struct ::sip_msg* message);
+    void tellTransferor(const core::CallProgress& progress);
+    bool takeReplacingInvitation(Line& line, const struct ::sip_msg* message);
+    void noteDialog(Call& call, const struct ::sip_msg* message);
+    std::string takeReferralHeaders(const std::string& callId);
+    int acceptInvitation(Call& call, const Line& line, const struct ::sip_msg* message);  // sip_calls.cpp
+
     // Frame (sip_backend.cpp).
     int bringUp();
     void tearDown();
@@ -221,6 +286,8 @@ extern std::atomic<SipBackend::Impl*> switchTarget;
 // The trace module's sink and the switch listener: libre's trace hook carries no user data.
 extern std::atomic<core::ISipTraceSink*> traceSink;
 extern std::atomic<const std::function<void(std::string)>*> switchNamed;
+// libre's handler of a REFER in a call's dialog; its argument is the Call.
+void onReferInCall(struct ::sip* stack, const struct ::sip_msg* message, void* arg);
 void onSipTrace(bool sent, int transport, const struct sa* source, const struct sa* destination,
                 const std::uint8_t* packet, std::size_t length);
 

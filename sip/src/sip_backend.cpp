@@ -165,6 +165,7 @@ void SipBackend::Impl::tearDown() {
     calls.clear();
     routed.clear();
     pendingSeances.clear();
+    pendingReferralHeaders.clear();
     sessions = static_cast<struct ::sipsess_sock*>(mem_deref(sessions));
     lines.clear();
     switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));

@@ -131,6 +131,13 @@ int onAuth(char** user, char** password, const char* realm, void* arg) {
     if (found == call->impl->lines.end() || !found->second->password) {
         return EAUTH;
     }
+    if (!call->answersChallenges) {
+        // A far end chose this call's target: a digest of the password goes to our own switch only.
+        noteCall(core::LogLevel::warning, call->callId, call->accountId,
+                 std::string("a challenge from the realm ") + (realm != nullptr ? realm : "") +
+                     " was not answered: the far end that asked for this call chose where it goes");
+        return EAUTH;
+    }
     int err = str_dup(user, found->second->config.effectiveAuthUser().c_str());
     if (err == 0) {
         err = str_dup(password, found->second->password->c_str());
@@ -189,6 +196,7 @@ void onEstablished(const struct sip_msg* message, void* arg) {
     auto* call = static_cast<Call*>(arg);
     SipBackend::Impl& impl = *call->impl;
     call->confirmed = true;
+    impl.noteDialog(*call, message);
     if (call->placedHere) {
         impl.readIdentityFrom(*call, message);
     }
@@ -235,6 +243,9 @@ Call::~Call() {
 }
 
 void SipBackend::Impl::publishCallProgress(const core::CallProgress& progress) {
+    if (stack.onStackThread()) {
+        tellTransferor(progress);
+    }
     loop.post([this, progress] {
         if (core::ICallBackend::Observer* current = callObserver.load()) {
             current->onCallProgress(progress);
@@ -410,13 +421,13 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         const std::string from = line.config.sipUri();
         const std::string proxy = line.config.effectiveOutboundProxy();
         const char* route[] = {proxy.c_str()};
-        const std::string headers = seanceHeader(seance);
+        const std::string headers = seanceHeader(seance) + takeReferralHeaders(callId);
         const std::string name = line.config.displayName;
         err = sipsess_connect(&call->session, sessions, target.c_str(), name.empty() ? nullptr : name.c_str(),
                               from.c_str(), line.config.username.c_str(), proxy.empty() ? nullptr : route,
                               proxy.empty() ? 0 : 1, "application/sdp", description, &onAuth, call.get(), false,
-                              &onOffer, &onAnswer, &onProgress, &onEstablished, nullptr, nullptr, &onClosed,
-                              call.get(), "%s", headers.c_str());
+                              &onOffer, &onAnswer, &onProgress, &onEstablished, nullptr, &onReferInCall,
+                              &onClosed, call.get(), "%s", headers.c_str());
     }
     mem_deref(description);
     if (err != 0) {
@@ -596,6 +607,9 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
         sip_treply(nullptr, sip, message, 480, "Temporarily Unavailable");
         return;
     }
+    if (takeReplacingInvitation(*line, message)) {
+        return;
+    }
     const std::string callId = "in-" + std::to_string(++incomingCounter);
     noteCall(core::LogLevel::info, callId, line->accountId, "an invitation arrived");
     auto call = std::make_unique<Call>();
@@ -635,10 +649,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
         noteCall(core::LogLevel::info, callId, line->accountId, "published as refused, from " + incoming.remoteUri);
         return;
     }
-    const int err = sipsess_accept(&call->session, sessions, message, 180, "Ringing",
-                                   line->config.username.c_str(), "application/sdp", nullptr, &onAuth, call.get(),
-                                   false, &onOffer, &onAnswer, &onEstablished, nullptr, nullptr, &onClosed,
-                                   call.get(), "");
+    const int err = acceptInvitation(*call, *line, message);
     if (err != 0) {
         noteCall(core::LogLevel::warning, callId, line->accountId, "could not say it is ringing: " + describeError(err));
         if (call->session == nullptr) {
@@ -654,6 +665,12 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     publishIncomingCall(incoming);
     noteCall(core::LogLevel::info, callId, line->accountId, "published as incoming, from " + incoming.remoteUri);
     publishCallProgress(progressOf(kept, core::CallStage::early, 180, "Ringing"));
+}
+
+int SipBackend::Impl::acceptInvitation(Call& call, const Line& line, const struct sip_msg* message) {
+    return sipsess_accept(&call.session, sessions, message, 180, "Ringing", line.config.username.c_str(),
+                          "application/sdp", nullptr, &onAuth, &call, false, &onOffer, &onAnswer, &onEstablished,
+                          nullptr, &onReferInCall, &onClosed, &call, "");
 }
 
 // Routing: the routed group is wired to slot 0 and each pair of its calls to each other.
@@ -828,7 +845,7 @@ void SipBackend::reconnectAudio() {
     });
 }
 
-// Hold, transfer and DTMF come with later work; until then they are logged and do nothing.
+// Hold and DTMF come with later work; until then they are logged and do nothing.
 
 void SipBackend::holdCall(const std::string& callId) {
     noteCall(core::LogLevel::warning, callId, "holding a call is not available yet");
@@ -836,16 +853,6 @@ void SipBackend::holdCall(const std::string& callId) {
 
 void SipBackend::resumeCall(const std::string& callId) {
     noteCall(core::LogLevel::warning, callId, "resuming a call is not available yet");
-}
-
-void SipBackend::transferCall(const std::string& callId, const std::string& target) {
-    (void)target;
-    noteCall(core::LogLevel::warning, callId, "transferring a call is not available yet");
-}
-
-void SipBackend::transferCallToCall(const std::string& callId, const std::string& otherCallId) {
-    (void)otherCallId;
-    noteCall(core::LogLevel::warning, callId, "transferring a call is not available yet");
 }
 
 void SipBackend::sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) {

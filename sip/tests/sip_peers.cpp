@@ -230,7 +230,7 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
         arguments.push_back("127.0.0.1:" + std::to_string(remotePort));
     }
     // Loopback only, one call, and a bounded life.
-    const std::vector<std::string> options{"-sf", (folder / scenario).string(), "-i", "127.0.0.1", "-mi", "127.0.0.1",
+    const std::vector<std::string> options{"-sf", (folder / scenario).string(), "-i", address, "-mi", address,
                                            "-p", std::to_string(port), "-m", "1", "-timeout", "10s", "-timeout_error",
                                            "-nostdin", "-trace_msg", "-message_file",
                                            (folder / "messages.log").string(), "-trace_err", "-error_file",

@@ -94,6 +94,8 @@ public:
     std::vector<std::string> extraArguments;
     // The Call-ID of the one call a client plays ([call_id] in the scenario); SIPp's own when empty.
     std::string callId;
+    // The loopback address SIPp binds and announces; the far end it talks to stays 127.0.0.1.
+    std::string address = "127.0.0.1";
 
 private:
     TemporaryFolder folder_;

@@ -1,0 +1,413 @@
+// Transfers and replacements against SIPp far ends on loopback: blind transfers accepted and
+// refused, an attended transfer across two far ends, a far end's REFER followed (and one to a web
+// address refused, and one whose target asks for credentials left unanswered), and INVITEs with
+// Replaces from the call's own peer, the switch and a stranger.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <regex>
+
+#include "sip_peers.h"
+#include "tovalin/core/call_info.h"
+#include "tovalin/sip/sip_backend.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CapturedLog;
+using testing::OutcomeRecorder;
+using testing::Registrar;
+using testing::Sipp;
+
+Registrar* registrar = nullptr;
+
+class RegistrarEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        registrar = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Registrar peer_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+
+struct TransferRequest {
+    std::string callId;
+    std::string newCallId;
+    std::string target;
+    std::string referredBy;
+    friend bool operator==(const TransferRequest&, const TransferRequest&) = default;
+};
+
+class TransferRecorder : public core::ICallBackend::Observer {
+public:
+    void onIncomingCall(const core::IncomingCall& call) override { incoming.push_back(call); }
+    void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
+    void onRemoteHoldChanged(const std::string&, bool) override {}
+    void onEarlyMediaChanged(const std::string&, bool) override {}
+    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
+    void onTransferProgress(const core::TransferProgress& progress) override { transfers.push_back(progress); }
+    void onTransferRequested(const std::string& callId, const std::string& newCallId, const std::string& target,
+                             const std::string& referredBy) override {
+        requests.push_back({callId, newCallId, target, referredBy});
+    }
+    void onCallReplaced(const std::string& replacedCallId, const std::string& newCallId) override {
+        replaced.emplace_back(replacedCallId, newCallId);
+    }
+    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
+
+    bool reached(const std::string& callId, core::CallStage stage) const {
+        return std::any_of(progress_.begin(), progress_.end(), [&](const core::CallProgress& progress) {
+            return progress.callId == callId && progress.stage == stage;
+        });
+    }
+    std::optional<core::CallProgress> endOf(const std::string& callId) const {
+        for (const auto& progress : progress_) {
+            if (progress.callId == callId && progress.stage == core::CallStage::disconnected) {
+                return progress;
+            }
+        }
+        return std::nullopt;
+    }
+    bool transferOver() const {
+        return std::any_of(transfers.begin(), transfers.end(), [](const auto& progress) { return progress.final; });
+    }
+
+    std::vector<core::IncomingCall> incoming;
+    std::vector<core::CallProgress> progress_;
+    std::vector<core::TransferProgress> transfers;
+    std::vector<TransferRequest> requests;
+    std::vector<std::pair<std::string, std::string>> replaced;
+};
+
+// The value of a tag parameter in the first header of that name in a message's text.
+std::string tagIn(const std::string& text, const std::string& header) {
+    const std::regex pattern("(^|\\n)" + header + ":[^\\r\\n]*;tag=([^;\\r\\n>]+)");
+    std::smatch match;
+    return std::regex_search(text, match, pattern) ? match[2].str() : std::string();
+}
+
+class PeerTest : public ::testing::Test {
+protected:
+    void start(const core::AccountConfig& config) {
+        log = std::make_shared<CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+        SipOptions options;
+        options.localAddress = "127.0.0.1";
+        options.noSound = true;
+        backend = std::make_unique<SipBackend>(loop, passwords, options);
+        backend->setObserver(&outcomes);
+        backend->setTraceSink(&trace);
+        backend->setCallObserver(&calls);
+        passwords.set("alice@" + config.domain, "alice-secret");
+        ASSERT_EQ(backend->start(), std::nullopt);
+        backend->requestRegistration(config);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
+        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    }
+
+    void TearDown() override {
+        const auto messages = trace.messages();
+        if (HasFailure()) {
+            for (const core::SipMessage& message : messages) {
+                std::cerr << (message.direction == core::SipDirection::out ? "sent " : "got  ") << message.summary
+                          << " " << message.callId << "\n";
+            }
+        }
+        EXPECT_EQ(testing::nonLoopbackAddresses(messages), std::vector<std::string>{});
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    static std::string farEnd(const Sipp& sipp) { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
+
+    void placeAnswered(const std::string& callId, const Sipp& sipp) {
+        backend->placeCall(callId, "a1", farEnd(sipp));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s));
+    }
+
+    // The texts of the messages that went one way and whose summary starts with the given text.
+    std::vector<std::string> messages(core::SipDirection direction, const std::string& summary) const {
+        std::vector<std::string> found;
+        for (const core::SipMessage& message : trace.messages()) {
+            if (message.direction == direction && message.summary.starts_with(summary)) {
+                found.push_back(message.text);
+            }
+        }
+        return found;
+    }
+    bool sentWith(const std::string& fragment) const {
+        const auto sent = messages(core::SipDirection::out, "");
+        return std::any_of(sent.begin(), sent.end(), [&](const std::string& text) {
+            return text.find(fragment) != std::string::npos;
+        });
+    }
+
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    core::SipTrace trace{1000, 10'000'000};
+    OutcomeRecorder outcomes;
+    TransferRecorder calls;
+    std::shared_ptr<CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+};
+
+// A line registered with kamailio; calls go out through it.
+class TransferTest : public PeerTest {
+protected:
+    void SetUp() override {
+        core::AccountConfig config;
+        config.id = "a1";
+        config.username = "alice";
+        config.domain = "127.0.0.1";
+        config.port = registrar->port;
+        config.expirySeconds = 120;
+        start(config);
+    }
+};
+
+TEST_F(TransferTest, BlindTransferReportsEveryNotifyAndLeavesEndingTheCallToTheCore) {
+    Sipp far;
+    ASSERT_TRUE(far.launch("uas_refer_accepted.xml", {}, 0));
+    backend->noteSeance("c1", "seance-9");
+    placeAnswered("c1", far);
+
+    backend->transferCall("c1", "sip:carol@127.0.0.1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << far.output();
+    const std::vector<core::TransferProgress> expected{
+        {"c1", 100, false, "Trying"}, {"c1", 180, false, "Ringing"}, {"c1", 200, true, "OK"}};
+    EXPECT_EQ(calls.transfers, expected);
+    EXPECT_TRUE(sentWith("Refer-To: <sip:carol@127.0.0.1?X-Seance-Id=seance-9>"));
+    EXPECT_TRUE(sentWith("Referred-By: <sip:alice@127.0.0.1>"));
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "transfer is at 200 OK (final)"));
+    EXPECT_TRUE(log->contains(core::LogLevel::debug,
+                              "NOTIFY, Subscription-State: terminated;reason=noresource, body: SIP/2.0 200 OK"));
+    // The backend does not hang up by itself: that is the core's decision.
+    EXPECT_FALSE(calls.endOf("c1"));
+
+    backend->hangUpCall("c1");
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
+TEST_F(TransferTest, RefusedBlindTransferGivesOneFinalFailure) {
+    const std::vector<std::pair<int, std::string>> refusals{
+        {403, "Forbidden"}, {405, "Method Not Allowed"}, {603, "Decline"}};
+    int round = 0;
+    for (const auto& [code, reason] : refusals) {
+        SCOPED_TRACE(code);
+        calls.transfers.clear();
+        const std::string callId = "c" + std::to_string(++round);
+        Sipp far;
+        ASSERT_TRUE(far.launch("uas_refer_refused.xml", {{"CODE", std::to_string(code)}, {"REASON", reason}}, 0));
+        placeAnswered(callId, far);
+        backend->transferCall(callId, "sip:carol@127.0.0.1");
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << far.output();
+        const std::vector<core::TransferProgress> expected{{callId, code, true, reason}};
+        EXPECT_EQ(calls.transfers, expected);
+        backend->hangUpCall(callId);
+        EXPECT_EQ(far.wait(10s), 0) << far.output();
+    }
+    // Without a seance the target goes out as it was given.
+    EXPECT_TRUE(sentWith("Refer-To: sip:carol@127.0.0.1\r\n"));
+}
+
+TEST_F(TransferTest, AttendedTransferAsksTheFirstFarEndToReplaceTheSecondCall) {
+    Sipp first;
+    Sipp second;
+    ASSERT_TRUE(first.launch("uas_refer_accepted.xml", {}, 0));
+    ASSERT_TRUE(second.launch("uas_answer.xml", {}, 0));
+    backend->noteSeance("c1", "seance-1");
+    placeAnswered("c1", first);
+    placeAnswered("c2", second);
+
+    // Onto a call that is not there: nothing goes out.
+    backend->transferCallToCall("c1", "missing");
+    backend->transferCallToCall("c1", "c2");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << first.output();
+    EXPECT_EQ(calls.transfers.back(), (core::TransferProgress{"c1", 200, true, "OK"}));
+
+    // The Replaces names the second dialog from its far end's side: its tag is the to-tag.
+    std::string secondInvite;
+    for (const std::string& text : messages(core::SipDirection::out, "INVITE")) {
+        if (text.find(":" + std::to_string(second.port)) != std::string::npos) {
+            secondInvite = text;
+        }
+    }
+    ASSERT_FALSE(secondInvite.empty());
+    const std::string callId = core::headerInMessage(secondInvite, "call-id:");
+    std::string answer;
+    for (const std::string& text : messages(core::SipDirection::in, "200 OK (INVITE)")) {
+        if (text.find(callId) != std::string::npos) {
+            answer = text;
+        }
+    }
+    const std::string remoteTag = tagIn(answer, "To");
+    const std::string localTag = tagIn(secondInvite, "From");
+    ASSERT_FALSE(remoteTag.empty());
+    ASSERT_FALSE(localTag.empty());
+    const std::string escapedCallId = std::regex_replace(callId, std::regex("@"), "%40");
+    const auto refers = messages(core::SipDirection::out, "REFER");
+    ASSERT_EQ(refers.size(), 1U);
+    EXPECT_NE(refers.front().find("Refer-To: <" + farEnd(second) + "?Require=replaces&Replaces=" + escapedCallId +
+                                  "%3Bto-tag%3D" + remoteTag + "%3Bfrom-tag%3D" + localTag + ">"),
+              std::string::npos)
+        << refers.front();
+    EXPECT_EQ(refers.front().find("X-Seance-Id"), std::string::npos);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "transferring it onto c2"));
+
+    backend->hangUpCall("c1");
+    backend->hangUpCall("c2");
+    EXPECT_EQ(first.wait(10s), 0) << first.output();
+    EXPECT_EQ(second.wait(10s), 0) << second.output();
+}
+
+TEST_F(TransferTest, FarEndTransferIsFollowedWithANewCallWhoseProgressGoesBack) {
+    Sipp target;
+    ASSERT_TRUE(target.launch("uas_answer.xml", {}, 0));
+    Sipp transferor;
+    ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", "<" + farEnd(target) + ">"}}, 0));
+    placeAnswered("c1", transferor);
+
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("xfer-1", core::CallStage::confirmed); }, 8s))
+        << transferor.output() << target.output();
+    const std::vector<TransferRequest> expected{{"c1", "xfer-1", farEnd(target), "sip:transferor@127.0.0.1"}};
+    EXPECT_EQ(calls.requests, expected);
+    // The transferor hangs up once it has heard the final NOTIFY.
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
+    EXPECT_FALSE(calls.endOf("c1")->endedHere);
+    EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
+
+    EXPECT_TRUE(sentWith("SIP/2.0 202 Accepted"));
+    const auto notices = messages(core::SipDirection::out, "NOTIFY");
+    ASSERT_GE(notices.size(), 2U);
+    EXPECT_NE(notices.front().find("SIP/2.0 100 Trying"), std::string::npos) << notices.front();
+    EXPECT_NE(notices.front().find("Content-Type: message/sipfrag"), std::string::npos);
+    EXPECT_NE(notices.back().find("SIP/2.0 200 OK"), std::string::npos) << notices.back();
+    EXPECT_NE(notices.back().find("Subscription-State: terminated"), std::string::npos) << notices.back();
+
+    backend->hangUpCall("xfer-1");
+    EXPECT_EQ(target.wait(10s), 0) << target.output();
+}
+
+TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {
+    Sipp transferor;
+    ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", "<http://127.0.0.1/pay>"}}, 0));
+    placeAnswered("c1", transferor);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
+    EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
+    EXPECT_TRUE(sentWith("SIP/2.0 403 Forbidden"));
+    EXPECT_TRUE(calls.requests.empty());
+    EXPECT_FALSE(calls.reached("xfer-1", core::CallStage::calling));
+}
+
+TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
+    Sipp target;
+    ASSERT_TRUE(target.launch("uas_challenge.xml", {}, 0));
+    Sipp transferor;
+    ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", "<" + farEnd(target) + ">"}}, 0));
+    placeAnswered("c1", transferor);
+
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
+        << transferor.output() << target.output();
+    EXPECT_EQ(calls.endOf("xfer-1")->sipCode, 401);
+    EXPECT_EQ(target.wait(10s), 0) << target.output();
+    EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
+    EXPECT_FALSE(sentWith("Authorization:"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "a challenge from the realm harvest.invalid was not answered"));
+    const auto notices = messages(core::SipDirection::out, "NOTIFY");
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices.back().find("SIP/2.0 401 Unauthorized"), std::string::npos) << notices.back();
+}
+
+// A line whose switch is 127.0.0.3, so that the call's own far end (127.0.0.1), the switch and a
+// stranger (127.0.0.2) are told apart by their addresses.
+class ReplacementTest : public PeerTest {
+protected:
+    void SetUp() override {
+        switchPeer.address = "127.0.0.3";
+        ASSERT_TRUE(switchPeer.launch("uas_registrar.xml", {}, 0));
+        core::AccountConfig config;
+        config.id = "a1";
+        config.username = "alice";
+        config.domain = "127.0.0.3";
+        config.port = switchPeer.port;
+        config.expirySeconds = 120;
+        start(config);
+    }
+
+    Sipp switchPeer;
+};
+
+TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
+    struct Case {
+        std::string address;
+        bool rightTag;
+        int refusal;  // 0: the replacement is taken
+    };
+    const std::vector<Case> cases{
+        {"127.0.0.1", true, 0}, {"127.0.0.3", true, 0}, {"127.0.0.2", true, 403}, {"127.0.0.1", false, 481}};
+    int round = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.address + (row.rightTag ? "" : " with a wrong tag"));
+        ++round;
+        calls.incoming.clear();
+        calls.replaced.clear();
+        Sipp caller;
+        caller.callId = "dialog-" + std::to_string(round) + "@127.0.0.1";
+        ASSERT_TRUE(caller.launch("uac_answered_then_bye.xml", {{"USER", "bob"}, {"TAG", "peer-a"}, {"HEADERS", ""}},
+                                  backend->boundPort()));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << caller.output();
+        const std::string original = calls.incoming.front().callId;
+        backend->answerCall(original);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(original, core::CallStage::confirmed); }, 8s))
+            << caller.output();
+        std::string ourTag;
+        for (const std::string& text : messages(core::SipDirection::out, "200 OK (INVITE)")) {
+            if (text.find(caller.callId) != std::string::npos) {
+                ourTag = tagIn(text, "To");
+            }
+        }
+        ASSERT_FALSE(ourTag.empty());
+
+        Sipp replacer;
+        replacer.address = row.address;
+        const std::string replaces = "Replaces: " + caller.callId + ";to-tag=" + (row.rightTag ? ourTag : "other") +
+                                     ";from-tag=peer-a";
+        const std::map<std::string, std::string> fill{
+            {"USER", "carol"}, {"TAG", "peer-r"}, {"HEADERS", replaces}, {"CODE", std::to_string(row.refusal)}};
+        if (row.refusal != 0) {
+            ASSERT_TRUE(replacer.launch("uac_replacing_refused.xml", fill, backend->boundPort()));
+            EXPECT_EQ(replacer.wait(10s), 0) << replacer.output();
+            loop.runFor(100);
+            EXPECT_TRUE(calls.replaced.empty());
+            EXPECT_FALSE(calls.endOf(original).has_value());
+            backend->hangUpCall(original);
+            EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+            continue;
+        }
+        ASSERT_TRUE(replacer.launch("uac_answered_then_bye.xml", fill, backend->boundPort()));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.replaced.empty(); }, 8s)) << replacer.output();
+        const std::string replacing = calls.replaced.front().second;
+        EXPECT_EQ(calls.replaced.front().first, original);
+        EXPECT_TRUE(replacing.starts_with("repl-")) << replacing;
+        ASSERT_EQ(calls.incoming.size(), 2U);
+        EXPECT_EQ(calls.incoming.back().callId, replacing);
+        EXPECT_EQ(calls.incoming.back().remoteUri, "sip:carol@" + row.address + ":" + std::to_string(replacer.port));
+        // The old call's far end hears a BYE; the replacement is up without ringing here.
+        EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(replacing, core::CallStage::confirmed); }, 8s))
+            << replacer.output();
+        EXPECT_TRUE(log->contains(core::LogLevel::info, "has been replaced by " + replacing));
+        backend->hangUpCall(replacing);
+        EXPECT_EQ(replacer.wait(10s), 0) << replacer.output();
+    }
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "refused a replacement from 127.0.0.2"));
+}
+
+}  // namespace
+}  // namespace tovalin::sip
