@@ -118,6 +118,11 @@ protected:
                 std::cerr << (message.direction == core::SipDirection::out ? "sent " : "got  ") << message.summary
                           << " " << message.callId << "\n";
             }
+            for (const CapturedLog::Line& line : log->lines()) {
+                if (line.component == "sip") {
+                    std::cerr << "log: " << line.message << "\n";
+                }
+            }
         }
         EXPECT_EQ(testing::nonLoopbackAddresses(messages), std::vector<std::string>{});
         backend.reset();
@@ -359,7 +364,7 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
         calls.replaced.clear();
         Sipp caller;
         caller.callId = "dialog-" + std::to_string(round) + "@127.0.0.1";
-        ASSERT_TRUE(caller.launch("uac_answered_then_bye.xml", {{"USER", "bob"}, {"TAG", "peer-a"}, {"HEADERS", ""}},
+        ASSERT_TRUE(caller.launch("uac_answered_then_bye.xml", {{"USER", "bob"}, {"TAG", "peer-a"}, {"HEADERS", "Subject: the first call"}},
                                   backend->boundPort()));
         ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << caller.output();
         const std::string original = calls.incoming.front().callId;
