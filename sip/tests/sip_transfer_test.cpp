@@ -131,6 +131,17 @@ protected:
 
     static std::string farEnd(const Sipp& sipp) { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
 
+    // A far end that answers and then transfers this side to the target; a REFER it expects to be
+    // refused with the code given. It waits the pause between its answer and the REFER.
+    static bool launchTransferor(Sipp& transferor, const std::string& referTo, int refusal = 403,
+                                 std::chrono::milliseconds pause = 0ms) {
+        return transferor.launch("uas_transferor.xml",
+                                 {{"REFER_TO", referTo},
+                                  {"REFUSED", std::to_string(refusal)},
+                                  {"PAUSE", std::to_string(pause.count())}},
+                                 0);
+    }
+
     void placeAnswered(const std::string& callId, const Sipp& sipp) {
         backend->placeCall(callId, "a1", farEnd(sipp));
         ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s));
@@ -275,13 +286,26 @@ TEST_F(TransferTest, FarEndTransferIsFollowedWithANewCallWhoseProgressGoesBack) 
     Sipp target;
     ASSERT_TRUE(target.launch("uas_answer.xml", {}, 0));
     Sipp transferor;
-    ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", "<" + farEnd(target) + ">"}}, 0));
+    // As the far end of an attended transfer asks: the new call replaces a dialog of the target's.
+    const std::string referTo = "<" + farEnd(target) +
+                                "?Replaces=abc%40h%3Bto-tag%3D1%3Bfrom-tag%3D2&Require=replaces&Route=%3Csip:evil%3E>";
+    ASSERT_TRUE(launchTransferor(transferor, referTo));
     placeAnswered("c1", transferor);
 
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("xfer-1", core::CallStage::confirmed); }, 8s))
         << transferor.output() << target.output();
-    const std::vector<TransferRequest> expected{{"c1", "xfer-1", farEnd(target), "sip:transferor@127.0.0.1"}};
-    EXPECT_EQ(calls.requests, expected);
+    ASSERT_EQ(calls.requests.size(), 1U);
+    EXPECT_EQ(calls.requests.front().callId, "c1");
+    EXPECT_EQ(calls.requests.front().newCallId, "xfer-1");
+    EXPECT_TRUE(calls.requests.front().target.starts_with(farEnd(target) + "?Replaces="))
+        << calls.requests.front().target;
+    EXPECT_EQ(calls.requests.front().referredBy, "sip:transferor@127.0.0.1");
+    const auto invites = messages(core::SipDirection::out, "INVITE " + farEnd(target));
+    ASSERT_FALSE(invites.empty());
+    EXPECT_NE(invites.front().find("\r\nReplaces: abc@h;to-tag=1;from-tag=2\r\n"), std::string::npos)
+        << invites.front();
+    EXPECT_NE(invites.front().find("\r\nRequire: replaces\r\n"), std::string::npos);
+    EXPECT_EQ(invites.front().find("evil"), std::string::npos);
     // The transferor hangs up once it has heard the final NOTIFY.
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
     EXPECT_FALSE(calls.endOf("c1")->endedHere);
@@ -301,7 +325,7 @@ TEST_F(TransferTest, FarEndTransferIsFollowedWithANewCallWhoseProgressGoesBack) 
 
 TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {
     Sipp transferor;
-    ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", "<http://127.0.0.1/pay>"}}, 0));
+    ASSERT_TRUE(launchTransferor(transferor, "<http://127.0.0.1/pay>"));
     placeAnswered("c1", transferor);
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
@@ -310,11 +334,22 @@ TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {
     EXPECT_FALSE(calls.reached("xfer-1", core::CallStage::calling));
 }
 
+TEST_F(TransferTest, FarEndTransferOnALineThatIsGoneIsRefused) {
+    Sipp transferor;
+    ASSERT_TRUE(launchTransferor(transferor, "<sip:carol@127.0.0.1>", 503, 500ms));
+    placeAnswered("c1", transferor);
+    backend->forgetAccount("a1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
+    EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
+    EXPECT_TRUE(sentWith("SIP/2.0 503 Service Unavailable"));
+    EXPECT_TRUE(calls.requests.empty());
+}
+
 TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
     Sipp target;
     ASSERT_TRUE(target.launch("uas_challenge.xml", {}, 0));
     Sipp transferor;
-    ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", "<" + farEnd(target) + ">"}}, 0));
+    ASSERT_TRUE(launchTransferor(transferor, "<" + farEnd(target) + ">"));
     placeAnswered("c1", transferor);
 
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
@@ -397,9 +432,10 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
         }
         ASSERT_TRUE(replacer.launch("uac_answered_then_bye.xml", fill, backend->boundPort()));
         ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.replaced.empty(); }, 8s)) << replacer.output();
+        // Refused ones draw no number from the counter the replacements share with transfers.
         const std::string replacing = calls.replaced.front().second;
         EXPECT_EQ(calls.replaced.front().first, original);
-        EXPECT_TRUE(replacing.starts_with("repl-")) << replacing;
+        EXPECT_EQ(replacing, "repl-" + std::to_string(round));
         ASSERT_EQ(calls.incoming.size(), 2U);
         EXPECT_EQ(calls.incoming.back().callId, replacing);
         EXPECT_EQ(calls.incoming.back().remoteUri, "sip:carol@" + row.address + ":" + std::to_string(replacer.port));
