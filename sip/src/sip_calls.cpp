@@ -845,7 +845,7 @@ void SipBackend::reconnectAudio() {
     });
 }
 
-// Hold and DTMF come with later work; until then they are logged and do nothing.
+// Hold, transfer and DTMF come with later work; until then they are logged and do nothing.
 
 void SipBackend::holdCall(const std::string& callId) {
     noteCall(core::LogLevel::warning, callId, "holding a call is not available yet");
