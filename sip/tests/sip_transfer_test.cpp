@@ -450,5 +450,21 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "refused a replacement from 127.0.0.2"));
 }
 
+TEST_F(ReplacementTest, TransferOfACallThatIsNotUpFailsAtOnce) {
+    Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_refused.xml", {{"ANSWER", "603"}}, backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << caller.output();
+    const std::string ringing = calls.incoming.front().callId;
+    backend->transferCall(ringing, "sip:carol@127.0.0.1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 5s));
+    ASSERT_EQ(calls.transfers.size(), 1U);
+    EXPECT_EQ(calls.transfers.front().sipCode, 500);
+    EXPECT_TRUE(calls.transfers.front().final);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "could not transfer it to sip:carol@127.0.0.1: "));
+    EXPECT_TRUE(messages(core::SipDirection::out, "REFER").empty());
+    backend->hangUpCall(ringing);
+    EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+}
+
 }  // namespace
 }  // namespace tovalin::sip
