@@ -80,7 +80,8 @@ std::string_view uriOf(std::string_view value) {
         return value;
     }
     const auto close = value.find('>', open);
-    return value.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+    return value.substr(open + 1,
+                        close == std::string_view::npos ? std::string_view::npos : close - open - 1);
 }
 
 struct HostPort {
@@ -105,7 +106,8 @@ HostPort hostPortOf(std::string_view text) {
     std::string_view rest;
     if (text.starts_with("[")) {
         const auto close = text.find(']');
-        result.host = lowered(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+        result.host =
+            lowered(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
         rest = close == std::string_view::npos ? std::string_view() : text.substr(close + 1);
     } else {
         const auto colon = text.find(':');
@@ -115,7 +117,8 @@ HostPort hostPortOf(std::string_view text) {
     if (rest.starts_with(":")) {
         unsigned port = 0;
         const auto digits = rest.substr(1);
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec == std::errc() && port <= 65535) {
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec == std::errc() &&
+            port <= 65535) {
             result.port = static_cast<std::uint16_t>(port);
         }
     }
@@ -237,7 +240,8 @@ std::optional<ReplacesValue> parseReplaces(std::string_view value) {
         const std::string_view part = trimmed(parts[i]);
         const auto equals = part.find('=');
         const std::string name = lowered(trimmed(part.substr(0, equals)));
-        const std::string_view text = equals == std::string_view::npos ? std::string_view() : trimmed(part.substr(equals + 1));
+        const std::string_view text =
+            equals == std::string_view::npos ? std::string_view() : trimmed(part.substr(equals + 1));
         if (name == "to-tag") {
             result.toTag = std::string(text);
         } else if (name == "from-tag") {

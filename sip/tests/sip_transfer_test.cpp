@@ -50,9 +50,11 @@ public:
     void onRemoteHoldChanged(const std::string&, bool) override {}
     void onEarlyMediaChanged(const std::string&, bool) override {}
     void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
-    void onTransferProgress(const core::TransferProgress& progress) override { transfers.push_back(progress); }
-    void onTransferRequested(const std::string& callId, const std::string& newCallId, const std::string& target,
-                             const std::string& referredBy) override {
+    void onTransferProgress(const core::TransferProgress& progress) override {
+        transfers.push_back(progress);
+    }
+    void onTransferRequested(const std::string& callId, const std::string& newCallId,
+                             const std::string& target, const std::string& referredBy) override {
         requests.push_back({callId, newCallId, target, referredBy});
     }
     void onCallReplaced(const std::string& replacedCallId, const std::string& newCallId) override {
@@ -74,7 +76,8 @@ public:
         return std::nullopt;
     }
     bool transferOver() const {
-        return std::any_of(transfers.begin(), transfers.end(), [](const auto& progress) { return progress.final; });
+        return std::any_of(transfers.begin(), transfers.end(),
+                           [](const auto& progress) { return progress.final; });
     }
 
     std::vector<core::IncomingCall> incoming;
@@ -107,7 +110,8 @@ protected:
         passwords.set("alice@" + config.domain, "alice-secret");
         ASSERT_EQ(backend->start(), std::nullopt);
         backend->requestRegistration(config);
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return !outcomes.seen.empty(); }, 10s));
         ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
     }
 
@@ -115,8 +119,8 @@ protected:
         const auto messages = trace.messages();
         if (HasFailure()) {
             for (const core::SipMessage& message : messages) {
-                std::cerr << (message.direction == core::SipDirection::out ? "sent " : "got  ") << message.summary
-                          << " " << message.callId << "\n";
+                std::cerr << (message.direction == core::SipDirection::out ? "sent " : "got  ")
+                          << message.summary << " " << message.callId << "\n";
             }
             for (const CapturedLog::Line& line : log->lines()) {
                 if (line.component == "sip") {
@@ -144,7 +148,8 @@ protected:
 
     void placeAnswered(const std::string& callId, const Sipp& sipp) {
         backend->placeCall(callId, "a1", farEnd(sipp));
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s));
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s));
     }
 
     // The texts of the messages that went one way and whose summary starts with the given text.
@@ -159,9 +164,8 @@ protected:
     }
     bool sentWith(const std::string& fragment) const {
         const auto sent = messages(core::SipDirection::out, "");
-        return std::any_of(sent.begin(), sent.end(), [&](const std::string& text) {
-            return text.find(fragment) != std::string::npos;
-        });
+        return std::any_of(sent.begin(), sent.end(),
+                           [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
     }
 
     core::EventLoop loop;
@@ -194,15 +198,18 @@ TEST_F(TransferTest, BlindTransferReportsEveryNotifyAndLeavesEndingTheCallToTheC
     placeAnswered("c1", far);
 
     backend->transferCall("c1", "sip:carol@127.0.0.1");
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << far.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.transferOver(); }, 8s))
+        << far.output();
     const std::vector<core::TransferProgress> expected{
         {"c1", 100, false, "Trying"}, {"c1", 180, false, "Ringing"}, {"c1", 200, true, "OK"}};
     EXPECT_EQ(calls.transfers, expected);
     EXPECT_TRUE(sentWith("Refer-To: <sip:carol@127.0.0.1?X-Seance-Id=seance-9>"));
     EXPECT_TRUE(sentWith("Referred-By: <sip:alice@127.0.0.1>"));
     EXPECT_TRUE(log->contains(core::LogLevel::info, "transfer is at 200 OK (final)"));
-    EXPECT_TRUE(log->contains(core::LogLevel::debug,
-                              "NOTIFY, Subscription-State: terminated;reason=noresource, body: SIP/2.0 200 OK"));
+    EXPECT_TRUE(
+        log->contains(core::LogLevel::debug,
+                      "NOTIFY, Subscription-State: terminated;reason=noresource, body: SIP/2.0 200 OK"));
     // The backend does not hang up by itself: that is the core's decision.
     EXPECT_FALSE(calls.endOf("c1"));
 
@@ -219,10 +226,13 @@ TEST_F(TransferTest, RefusedBlindTransferGivesOneFinalFailure) {
         calls.transfers.clear();
         const std::string callId = "c" + std::to_string(++round);
         Sipp far;
-        ASSERT_TRUE(far.launch("uas_refer_refused.xml", {{"CODE", std::to_string(code)}, {"REASON", reason}}, 0));
+        ASSERT_TRUE(
+            far.launch("uas_refer_refused.xml", {{"CODE", std::to_string(code)}, {"REASON", reason}}, 0));
         placeAnswered(callId, far);
         backend->transferCall(callId, "sip:carol@127.0.0.1");
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << far.output();
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.transferOver(); }, 8s))
+            << far.output();
         const std::vector<core::TransferProgress> expected{{callId, code, true, reason}};
         EXPECT_EQ(calls.transfers, expected);
         backend->hangUpCall(callId);
@@ -244,7 +254,9 @@ TEST_F(TransferTest, AttendedTransferAsksTheFirstFarEndToReplaceTheSecondCall) {
     // Onto a call that is not there: nothing goes out.
     backend->transferCallToCall("c1", "missing");
     backend->transferCallToCall("c1", "c2");
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << first.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.transferOver(); }, 8s))
+        << first.output();
     EXPECT_EQ(calls.transfers.back(), (core::TransferProgress{"c1", 200, true, "OK"}));
 
     // The Replaces names the second dialog from its far end's side: its tag is the to-tag.
@@ -269,9 +281,10 @@ TEST_F(TransferTest, AttendedTransferAsksTheFirstFarEndToReplaceTheSecondCall) {
     const std::string escapedCallId = std::regex_replace(callId, std::regex("@"), "%40");
     const auto refers = messages(core::SipDirection::out, "REFER");
     ASSERT_EQ(refers.size(), 1U);
-    EXPECT_NE(refers.front().find("Refer-To: <" + farEnd(second) + "?Require=replaces&Replaces=" + escapedCallId +
-                                  "%3Bto-tag%3D" + remoteTag + "%3Bfrom-tag%3D" + localTag + ">"),
-              std::string::npos)
+    EXPECT_NE(
+        refers.front().find("Refer-To: <" + farEnd(second) + "?Require=replaces&Replaces=" + escapedCallId +
+                            "%3Bto-tag%3D" + remoteTag + "%3Bfrom-tag%3D" + localTag + ">"),
+        std::string::npos)
         << refers.front();
     EXPECT_EQ(refers.front().find("X-Seance-Id"), std::string::npos);
     EXPECT_TRUE(log->contains(core::LogLevel::info, "transferring it onto c2"));
@@ -287,12 +300,14 @@ TEST_F(TransferTest, FarEndTransferIsFollowedWithANewCallWhoseProgressGoesBack) 
     ASSERT_TRUE(target.launch("uas_answer.xml", {}, 0));
     Sipp transferor;
     // As the far end of an attended transfer asks: the new call replaces a dialog of the target's.
-    const std::string referTo = "<" + farEnd(target) +
-                                "?Replaces=abc%40h%3Bto-tag%3D1%3Bfrom-tag%3D2&Require=replaces&Route=%3Csip:evil%3E>";
+    const std::string referTo =
+        "<" + farEnd(target) +
+        "?Replaces=abc%40h%3Bto-tag%3D1%3Bfrom-tag%3D2&Require=replaces&Route=%3Csip:evil%3E>";
     ASSERT_TRUE(launchTransferor(transferor, referTo));
     placeAnswered("c1", transferor);
 
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("xfer-1", core::CallStage::confirmed); }, 8s))
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.reached("xfer-1", core::CallStage::confirmed); }, 8s))
         << transferor.output() << target.output();
     ASSERT_EQ(calls.requests.size(), 1U);
     EXPECT_EQ(calls.requests.front().callId, "c1");
@@ -307,7 +322,9 @@ TEST_F(TransferTest, FarEndTransferIsFollowedWithANewCallWhoseProgressGoesBack) 
     EXPECT_NE(invites.front().find("\r\nRequire: replaces\r\n"), std::string::npos);
     EXPECT_EQ(invites.front().find("evil"), std::string::npos);
     // The transferor hangs up once it has heard the final NOTIFY.
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("c1").has_value(); }, 8s))
+        << transferor.output();
     EXPECT_FALSE(calls.endOf("c1")->endedHere);
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
 
@@ -327,7 +344,9 @@ TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {
     Sipp transferor;
     ASSERT_TRUE(launchTransferor(transferor, "<http://127.0.0.1/pay>"));
     placeAnswered("c1", transferor);
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("c1").has_value(); }, 8s))
+        << transferor.output();
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
     EXPECT_TRUE(sentWith("SIP/2.0 403 Forbidden"));
     EXPECT_TRUE(calls.requests.empty());
@@ -339,7 +358,9 @@ TEST_F(TransferTest, FarEndTransferOnALineThatIsGoneIsRefused) {
     ASSERT_TRUE(launchTransferor(transferor, "<sip:carol@127.0.0.1>", 503, 500ms));
     placeAnswered("c1", transferor);
     backend->forgetAccount("a1");
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("c1").has_value(); }, 8s)) << transferor.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("c1").has_value(); }, 8s))
+        << transferor.output();
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
     EXPECT_TRUE(sentWith("SIP/2.0 503 Service Unavailable"));
     EXPECT_TRUE(calls.requests.empty());
@@ -352,13 +373,15 @@ TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
     ASSERT_TRUE(launchTransferor(transferor, "<" + farEnd(target) + ">"));
     placeAnswered("c1", transferor);
 
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
         << transferor.output() << target.output();
     EXPECT_EQ(calls.endOf("xfer-1")->sipCode, 401);
     EXPECT_EQ(target.wait(10s), 0) << target.output();
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
     EXPECT_FALSE(sentWith("Authorization:"));
-    EXPECT_TRUE(log->contains(core::LogLevel::warning, "a challenge from the realm harvest.invalid was not answered"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning,
+                              "a challenge from the realm harvest.invalid was not answered"));
     const auto notices = messages(core::SipDirection::out, "NOTIFY");
     ASSERT_FALSE(notices.empty());
     EXPECT_NE(notices.back().find("SIP/2.0 401 Unauthorized"), std::string::npos) << notices.back();
@@ -399,12 +422,17 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
         calls.replaced.clear();
         Sipp caller;
         caller.callId = "dialog-" + std::to_string(round) + "@127.0.0.1";
-        ASSERT_TRUE(caller.launch("uac_answered_then_bye.xml", {{"USER", "bob"}, {"TAG", "peer-a"}, {"HEADERS", "Subject: the first call"}},
-                                  backend->boundPort()));
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << caller.output();
+        ASSERT_TRUE(
+            caller.launch("uac_answered_then_bye.xml",
+                          {{"USER", "bob"}, {"TAG", "peer-a"}, {"HEADERS", "Subject: the first call"}},
+                          backend->boundPort()));
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return !calls.incoming.empty(); }, 8s))
+            << caller.output();
         const std::string original = calls.incoming.front().callId;
         backend->answerCall(original);
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(original, core::CallStage::confirmed); }, 8s))
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.reached(original, core::CallStage::confirmed); }, 8s))
             << caller.output();
         std::string ourTag;
         for (const std::string& text : messages(core::SipDirection::out, "200 OK (INVITE)")) {
@@ -416,10 +444,12 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
 
         Sipp replacer;
         replacer.address = row.address;
-        const std::string replaces = "Replaces: " + caller.callId + ";to-tag=" + (row.rightTag ? ourTag : "other") +
-                                     ";from-tag=peer-a";
-        const std::map<std::string, std::string> fill{
-            {"USER", "carol"}, {"TAG", "peer-r"}, {"HEADERS", replaces}, {"CODE", std::to_string(row.refusal)}};
+        const std::string replaces = "Replaces: " + caller.callId +
+                                     ";to-tag=" + (row.rightTag ? ourTag : "other") + ";from-tag=peer-a";
+        const std::map<std::string, std::string> fill{{"USER", "carol"},
+                                                      {"TAG", "peer-r"},
+                                                      {"HEADERS", replaces},
+                                                      {"CODE", std::to_string(row.refusal)}};
         if (row.refusal != 0) {
             ASSERT_TRUE(replacer.launch("uac_replacing_refused.xml", fill, backend->boundPort()));
             EXPECT_EQ(replacer.wait(10s), 0) << replacer.output();
@@ -431,17 +461,21 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
             continue;
         }
         ASSERT_TRUE(replacer.launch("uac_answered_then_bye.xml", fill, backend->boundPort()));
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.replaced.empty(); }, 8s)) << replacer.output();
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return !calls.replaced.empty(); }, 8s))
+            << replacer.output();
         // Refused ones draw no number from the counter the replacements share with transfers.
         const std::string replacing = calls.replaced.front().second;
         EXPECT_EQ(calls.replaced.front().first, original);
         EXPECT_EQ(replacing, "repl-" + std::to_string(round));
         ASSERT_EQ(calls.incoming.size(), 2U);
         EXPECT_EQ(calls.incoming.back().callId, replacing);
-        EXPECT_EQ(calls.incoming.back().remoteUri, "sip:carol@" + row.address + ":" + std::to_string(replacer.port));
+        EXPECT_EQ(calls.incoming.back().remoteUri,
+                  "sip:carol@" + row.address + ":" + std::to_string(replacer.port));
         // The old call's far end hears a BYE; the replacement is up without ringing here.
         EXPECT_EQ(caller.wait(10s), 0) << caller.output();
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(replacing, core::CallStage::confirmed); }, 8s))
+        ASSERT_TRUE(testing::runUntil(
+            loop, [&] { return calls.reached(replacing, core::CallStage::confirmed); }, 8s))
             << replacer.output();
         EXPECT_TRUE(log->contains(core::LogLevel::info, "has been replaced by " + replacing));
         backend->hangUpCall(replacing);
@@ -453,10 +487,13 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
 TEST_F(ReplacementTest, TransferOfACallThatIsNotUpFailsAtOnce) {
     Sipp caller;
     ASSERT_TRUE(caller.launch("uac_refused.xml", {{"ANSWER", "603"}}, backend->boundPort()));
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << caller.output();
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !calls.incoming.empty(); }, 8s))
+        << caller.output();
     const std::string ringing = calls.incoming.front().callId;
     backend->transferCall(ringing, "sip:carol@127.0.0.1");
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 5s));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.transferOver(); }, 5s));
     ASSERT_EQ(calls.transfers.size(), 1U);
     EXPECT_EQ(calls.transfers.front().sipCode, 500);
     EXPECT_TRUE(calls.transfers.front().final);

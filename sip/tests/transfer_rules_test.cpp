@@ -24,7 +24,8 @@ TEST(TransferRulesTest, SeanceRidesOnTheBlindTransfersTarget) {
 
 TEST(TransferRulesTest, ReplacingTargetEscapesTheDialogIntoOneUriHeader) {
     EXPECT_EQ(replacingTarget("sip:bob@pbx.example", "a84b@10.0.0.1", "far-1", "near-2"),
-              "<sip:bob@pbx.example?Require=replaces&Replaces=a84b%4010.0.0.1%3Bto-tag%3Dfar-1%3Bfrom-tag%3Dnear-2>");
+              "<sip:bob@pbx.example?Require=replaces&Replaces=a84b%4010.0.0.1%3Bto-tag%3Dfar-1%3Bfrom-tag%"
+              "3Dnear-2>");
 }
 
 TEST(TransferRulesTest, FollowsOnlySipAndTelephoneTargets) {
@@ -38,14 +39,16 @@ TEST(TransferRulesTest, FollowsOnlySipAndTelephoneTargets) {
         std::string seance;
     } cases[] = {
         {"<sip:carol@pbx.example>", true, "sip:carol@pbx.example", "", ""},
-        {"\"Carol\" <sips:carol@pbx.example;transport=tls>;x=1", true, "sips:carol@pbx.example;transport=tls", "", ""},
+        {"\"Carol\" <sips:carol@pbx.example;transport=tls>;x=1", true, "sips:carol@pbx.example;transport=tls",
+         "", ""},
         {"sip:carol@10.1.2.3:5070", true, "sip:carol@10.1.2.3:5070", "", ""},
         {"<tel:+15551234;phone-context=x>", true, "sip:+15551234@pbx.example;user=phone", "", ""},
-        {"<sip:carol@pbx.example?Replaces=abc%40h%3Bto-tag%3D1%3Bfrom-tag%3D2&Require=replaces&X-Seance-Id=S7>", true,
-         "sip:carol@pbx.example", "Replaces: abc@h;to-tag=1;from-tag=2\r\nRequire: replaces\r\n", "S7"},
+        {"<sip:carol@pbx.example?Replaces=abc%40h%3Bto-tag%3D1%3Bfrom-tag%3D2&Require=replaces&X-Seance-Id="
+         "S7>",
+         true, "sip:carol@pbx.example", "Replaces: abc@h;to-tag=1;from-tag=2\r\nRequire: replaces\r\n", "S7"},
         // Headers that are not a replacement's are not carried, nor is a value that would split one.
-        {"<sip:carol@pbx.example?Route=%3Csip:evil%3E&Replaces=a%0D%0AEvil:%201>", true, "sip:carol@pbx.example", "",
-         ""},
+        {"<sip:carol@pbx.example?Route=%3Csip:evil%3E&Replaces=a%0D%0AEvil:%201>", true,
+         "sip:carol@pbx.example", "", ""},
         {"<http://pbx.example/pay>", false, "", "", ""},
         {"<mailto:carol@pbx.example>", false, "", "", ""},
         {"<tel:>", false, "", "", ""},
