@@ -445,7 +445,8 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
         Sipp replacer;
         replacer.address = row.address;
         const std::string replaces = "Replaces: " + caller.callId +
-                                     ";to-tag=" + (row.rightTag ? ourTag : "other") + ";from-tag=peer-a";
+                                     ";to-tag=" + (row.rightTag ? ourTag : "other") +
+                                     ";from-tag=peer-a\n      Require: replaces";
         const std::map<std::string, std::string> fill{{"USER", "carol"},
                                                       {"TAG", "peer-r"},
                                                       {"HEADERS", replaces},
@@ -478,6 +479,8 @@ TEST_F(ReplacementTest, OnlyTheCallsOwnFarEndOrTheSwitchMayReplaceIt) {
             loop, [&] { return calls.reached(replacing, core::CallStage::confirmed); }, 8s))
             << replacer.output();
         EXPECT_TRUE(log->contains(core::LogLevel::info, "has been replaced by " + replacing));
+        const auto invites = messages(core::SipDirection::in, "INVITE");
+        EXPECT_NE(invites.back().find("Require: replaces"), std::string::npos) << invites.back();
         backend->hangUpCall(replacing);
         EXPECT_EQ(replacer.wait(10s), 0) << replacer.output();
     }
