@@ -40,7 +40,6 @@ struct TransferRequest {
     std::string newCallId;
     std::string target;
     std::string referredBy;
-    friend bool operator==(const TransferRequest&, const TransferRequest&) = default;
 };
 
 class TransferRecorder : public core::ICallBackend::Observer {
