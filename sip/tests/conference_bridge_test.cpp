@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "capture_port.h"
@@ -287,7 +290,10 @@ TEST(ConferenceBridge, WiringChangesWhileTheClockRunsAreSafe) {
             bridge.tick();
         }
     });
-    for (int round = 0; round < 200; ++round) {
+    // Keep rewiring until the clock has really run alongside, however the threads are scheduled.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int round = 0; round < 200 || (bridge.ticks() < 100 && std::chrono::steady_clock::now() < deadline);
+         ++round) {
         auto sink = std::make_shared<LevelPort>(0);
         const int sinkSlot = bridge.addPort(sink);
         ASSERT_GT(sinkSlot, 0);
@@ -297,7 +303,7 @@ TEST(ConferenceBridge, WiringChangesWhileTheClockRunsAreSafe) {
     done.store(true);
     clock.join();
     bridge.tick();
-    EXPECT_GT(bridge.ticks(), 1U);
+    EXPECT_GT(bridge.ticks(), 100U);
     EXPECT_EQ(source->puts, static_cast<int>(bridge.ticks()));
 }
 
