@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -17,8 +18,10 @@
 #include "libre.h"
 #include "null_sound_device.h"
 #include "stack_thread.h"
+#include "tap_port.h"
 #include "tls_trust.h"
 #include "tovalin/core/invitation_headers.h"
+#include "tovalin/core/stored_configuration.h"
 #include "tovalin/sip/sip_backend.h"
 
 struct sip;
@@ -279,6 +282,49 @@ struct SipBackend::Impl {
     void sayAndPublish(WatchedLine& line, const core::DialogInfoNotice& notice);
     void publishLineState(const std::string& watchId, core::LineState state);  // any thread
     void publishWatchFailed(const std::string& watchId, int code);            // any thread
+
+    // Recording and signal taps (sip_taps.cpp). Taps and sessions follow the calls' slots and
+    // live on the stack thread with them; feeds and the call signals are handed out on any thread
+    // under their own locks, and neither is destroyed before the backend.
+    struct BridgeTap {
+        std::shared_ptr<TapPort> port;
+        int slot = -1;
+        std::vector<int> sources;  // the slots connected into it, in the order last wanted
+    };
+    struct RecordingSession {
+        core::RecordingFeed* feed = nullptr;
+        BridgeTap nearTap;
+        BridgeTap farTap;
+        std::map<std::string, BridgeTap> stemTaps;  // by call id
+        std::vector<std::string> calls;
+        bool keepStems = false;
+    };
+    std::map<std::string, RecordingSession> recordings;  // stack thread
+    std::map<std::string, int> noticeSlots;  // stack thread: a notice's player heard in a recording
+    BridgeTap nearSignalTap;                 // stack thread
+    BridgeTap farSignalTap;                  // stack thread
+    mutable std::mutex feedsLock;
+    std::vector<std::unique_ptr<core::RecordingFeed>> feedStore;
+    std::vector<core::RecordingFeed*> spareFeeds;
+    std::map<std::string, core::RecordingFeed*> openFeeds;
+    std::mutex signalsLock;
+    std::string watchedCallId;  // under signalsLock
+    std::unique_ptr<core::CallSignals> callSignals;  // under signalsLock; made once
+    // The last volumes given (microphone, speakers, ring, notifications); the taps undo them.
+    core::Volumes volumes;
+    core::CallSignals& signals();  // any thread
+    void onStackOrHere(std::function<void()> task);
+    void refreshSignalTaps();      // stack thread, as are the rest
+    void refreshRecordingTaps();
+    void refreshRecordingTaps(const std::string& recordingId, RecordingSession& session);
+    void openTap(BridgeTap& tap, const std::vector<int>& wanted, core::SignalRing* signal,
+                 core::RecordingRing* recording, core::RealtimeRing* realtime, const std::atomic<bool>* listening);
+    void closeTap(BridgeTap& tap);
+    void closeSessionTaps(RecordingSession& session);
+    void closeEveryTap();
+    std::vector<int> farSlotsOf(const std::vector<std::string>& callIds);
+    bool anyMuted(const std::vector<std::string>& callIds);
+    core::RecordingFeed* recordingRingsOf(const std::string& recordingId) const;  // any thread
 };
 
 // The running backend the switch module answers for; null while stopped, and then it claims nothing.

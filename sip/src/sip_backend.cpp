@@ -216,7 +216,10 @@ void SipBackend::stop() {
     switchTarget.compare_exchange_strong(mine, nullptr);
     impl_->device.stop();
     // Calls end while the stack still runs, so their CANCEL or BYE goes out.
-    impl_->stack.stop([mine = impl_.get()] { mine->calls.clear(); });
+    impl_->stack.stop([mine = impl_.get()] {
+        mine->closeEveryTap();
+        mine->calls.clear();
+    });
     impl_->started = false;
     impl_->port = 0;
 }

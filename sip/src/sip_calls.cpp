@@ -318,6 +318,8 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress) {
         const auto found = calls.find(id);
         if (found != calls.end() && found->second.get() == which) {
             calls.erase(found);
+            refreshSignalTaps();
+            refreshRecordingTaps();
         }
     });
 }
@@ -727,6 +729,9 @@ void SipBackend::Impl::connectGroup() {
             bridge.connect(second->conferenceSlot(), first->conferenceSlot());
         }
     }
+    // The taps follow the routed group.
+    refreshSignalTaps();
+    refreshRecordingTaps();
 }
 
 void SipBackend::Impl::reconnectIfRouted(const std::string& callId) {
@@ -797,6 +802,8 @@ void SipBackend::setCallMuted(const std::string& callId, bool muted) {
             if (std::find(impl->routed.begin(), impl->routed.end(), callId) != impl->routed.end()) {
                 impl->connectAudio(*call);
             }
+            impl->refreshSignalTaps();
+            impl->refreshRecordingTaps();
         }
     });
 }

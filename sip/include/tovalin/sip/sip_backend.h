@@ -11,6 +11,8 @@
 #include "tovalin/core/busy_lamps.h"
 #include "tovalin/core/call_backend.h"
 #include "tovalin/core/event_loop.h"
+#include "tovalin/core/recording_taps.h"
+#include "tovalin/core/signal_meters.h"
 #include "tovalin/core/sip_backend.h"
 #include "tovalin/core/sip_trace.h"
 
@@ -37,7 +39,11 @@ int makeStackReady();
 // there, and every event reaches the core as a task posted to the engine's loop.
 class ConferenceBridge;
 
-class SipBackend : public core::ISipBackend, public core::ICallBackend, public core::ILineWatchBackend {
+class SipBackend : public core::ISipBackend,
+                   public core::ICallBackend,
+                   public core::ISignalTaps,
+                   public core::IRecordingTaps,
+                   public core::ILineWatchBackend {
 public:
     // The loop and the provider are not owned and must outlive the backend.
     SipBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials, SipOptions options);
@@ -92,6 +98,17 @@ public:
     void setLineWatchObserver(core::ILineWatchBackend::Observer* observer) override;
     void watchLine(const std::string& key, const std::string& accountId, const std::string& uri) override;
     void stopWatching(const std::string& key) override;
+
+    // Recording and signal taps (sip_taps.cpp): engine loop. The taps follow the calls' audio on
+    // the stack thread; the feeds are handed out at once.
+    void watchSignals(const std::string& callId) override;
+    core::CallSignals& feed() override;
+    core::RecordingFeed* openRecording(const std::string& recordingId) override;
+    void recordCalls(const std::string& recordingId, const std::vector<std::string>& callIds,
+                     bool keepStems) override;
+    void closeRecording(const std::string& recordingId) override;
+    // The feed of the open recording with that id; null when none is open.
+    core::RecordingFeed* recordingRings(const std::string& recordingId) const;
 
     struct Impl;
     struct WatchedLine;

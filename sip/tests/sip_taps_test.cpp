@@ -1,0 +1,364 @@
+// Recording and signal taps against a SIPp far end on 127.0.0.1 that speaks a 440 Hz tone while
+// this side's sound device speaks 300 Hz: what each ring holds, on which clock, and how muting,
+// watching and listening change it. Every message and SDP stays on loopback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "conference_bridge.h"
+#include "sine_port.h"
+#include "sip_peers.h"
+#include "tone_analysis.h"
+#include "tovalin/core/realtime_ring.h"
+#include "tovalin/core/recording_rings.h"
+#include "tovalin/core/stored_configuration.h"
+#include "tovalin/sip/sip_backend.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CapturedLog;
+using testing::OutcomeRecorder;
+using testing::Registrar;
+using testing::Sipp;
+using testing::toneShare;
+
+Registrar* registrar = nullptr;
+
+class RegistrarEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        registrar = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Registrar peer_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+
+constexpr double kFarHz = 440.0;
+constexpr double kNearHz = 300.0;
+constexpr double kFarAmplitude = 12000.0;
+constexpr std::uint64_t kFrame = 320;
+
+class CallRecorder : public core::ICallBackend::Observer {
+public:
+    void onIncomingCall(const core::IncomingCall&) override {}
+    void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
+    void onRemoteHoldChanged(const std::string&, bool) override {}
+    void onEarlyMediaChanged(const std::string&, bool) override {}
+    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
+    void onTransferProgress(const core::TransferProgress&) override {}
+    void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void onCallReplaced(const std::string&, const std::string&) override {}
+    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
+
+    bool reached(const std::string& callId, core::CallStage stage) const {
+        return std::any_of(progress_.begin(), progress_.end(), [&](const core::CallProgress& progress) {
+            return progress.callId == callId && progress.stage == stage;
+        });
+    }
+
+    std::vector<core::CallProgress> progress_;
+};
+
+// Everything drained from one recording ring so far.
+struct Drained {
+    std::vector<core::RecordingRing::Frame> frames;
+    std::vector<std::int16_t> samples;
+
+    void from(core::RecordingRing& ring) {
+        std::vector<std::int16_t> block(4096);
+        core::RecordingRing::Frame frame;
+        while (ring.read(frame, block)) {
+            frames.push_back(frame);
+            samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(frame.count));
+        }
+    }
+    std::vector<std::int16_t> last(std::size_t count) const {
+        count = std::min(count, samples.size());
+        return {samples.end() - static_cast<std::ptrdiff_t>(count), samples.end()};
+    }
+};
+
+struct LiveDrained {
+    std::vector<core::RealtimeRing::Frame> frames;
+    std::vector<std::int16_t> samples;
+
+    void from(core::RealtimeRing& ring) {
+        std::vector<std::int16_t> block(4096);
+        core::RealtimeRing::Frame frame;
+        while (ring.read(frame, block)) {
+            frames.push_back(frame);
+            samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(frame.count));
+        }
+    }
+};
+
+double rms(const std::vector<std::int16_t>& samples) {
+    double sum = 0.0;
+    for (const std::int16_t sample : samples) {
+        sum += static_cast<double>(sample) * sample;
+    }
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+std::vector<std::int16_t> newestOf(core::SignalRing& ring) {
+    std::vector<std::int16_t> samples(core::SignalRing::kCapacity);
+    samples.resize(ring.read(samples.data(), samples.size()));
+    return samples;
+}
+
+class TapsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = std::make_shared<CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+        SipOptions options;
+        options.localAddress = "127.0.0.1";
+        options.noSound = true;
+        backend = std::make_unique<SipBackend>(loop, passwords, options);
+        backend->setObserver(&outcomes);
+        backend->setTraceSink(&trace);
+        backend->setCallObserver(&calls);
+        passwords.set("alice@127.0.0.1", "alice-secret");
+        ASSERT_EQ(backend->start(), std::nullopt);
+        core::AccountConfig config;
+        config.id = "a1";
+        config.username = "alice";
+        config.domain = "127.0.0.1";
+        config.port = registrar->port;
+        config.expirySeconds = 120;
+        backend->requestRegistration(config);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
+        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+        // This side's microphone speaks a steady tone.
+        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(testing::nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    // Places call `id` to a far end that keeps sending the 440 Hz tone, routed to the sound device.
+    void callTheSpeaker(const std::string& id) {
+        const auto sound = folder.path() / "far.ulaw";
+        {
+            std::ofstream out(sound, std::ios::binary);
+            for (int i = 0; i < 8000; ++i) {
+                const double value = kFarAmplitude * std::sin(2.0 * std::numbers::pi * kFarHz * i / 8000.0);
+                out.put(static_cast<char>(core::asMulaw(static_cast<std::int16_t>(std::lround(value)))));
+            }
+        }
+        speaker.extraArguments = {"-mp", std::to_string(testing::freePort())};
+        ASSERT_TRUE(speaker.launch("uas_stream.xml", {{"SOUND", sound.string()}}, 0));
+        std::this_thread::sleep_for(300ms);
+        backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
+        backend->routeAudioTo({id});
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::confirmed); }, 8s))
+            << speaker.output();
+    }
+
+    void hangUp(const std::string& id) {
+        backend->hangUpCall(id);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::disconnected); }, 5s));
+        EXPECT_EQ(speaker.wait(10s), 0) << speaker.output();
+    }
+
+    // Runs the loop for a while to show that something does not happen.
+    void idle(std::chrono::milliseconds span) { testing::runUntil(loop, [] { return false; }, span); }
+
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    core::SipTrace trace{1000, 10'000'000};
+    OutcomeRecorder outcomes;
+    CallRecorder calls;
+    testing::TemporaryFolder folder;
+    Sipp speaker;
+    std::shared_ptr<SinePort> desk = std::make_shared<SinePort>(16000, kNearHz, 8000.0);
+    std::shared_ptr<CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+};
+
+TEST_F(TapsTest, TheNearFarAndStemRingsHoldEachSideOnOneClock) {
+    callTheSpeaker("t");
+    core::RecordingFeed* feed = backend->openRecording("r1");
+    ASSERT_NE(feed, nullptr);
+    EXPECT_EQ(backend->openRecording("r1"), feed);
+    EXPECT_EQ(backend->recordingRings("r1"), feed);
+    EXPECT_EQ(feed->sampleRate, 16000U);
+    EXPECT_EQ(feed->frameSize, kFrame);
+    feed->restart();
+    backend->recordCalls("r1", {"t"}, true);
+
+    Drained near;
+    Drained far;
+    Drained stem;
+    const auto drain = [&] {
+        near.from(feed->near);
+        far.from(feed->far);
+        for (const auto& each : feed->stems()) {
+            if (each.name == "t") {
+                stem.from(*each.ring);
+            }
+        }
+    };
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        drain();
+        return far.samples.size() >= 24000 && stem.samples.size() >= 24000;
+    }, 10s)) << far.samples.size() << " far, " << stem.samples.size() << " stem";
+
+    // This side: every tick one whole frame of the microphone's tone, at consecutive positions.
+    EXPECT_GT(toneShare(near.last(16000), kNearHz, 16000), 0.9);
+    EXPECT_LT(toneShare(near.last(16000), kFarHz, 16000), 0.05);
+    bool contiguous = true;
+    for (std::size_t i = 1; i < near.frames.size(); ++i) {
+        contiguous = contiguous && near.frames[i].count == kFrame && near.frames[i].at == near.frames[i - 1].at + kFrame;
+    }
+    EXPECT_TRUE(contiguous);
+
+    // The far side: the far end's tone alone, on the same clock as this side's frames.
+    EXPECT_GT(toneShare(far.last(16000), kFarHz, 16000), 0.8);
+    EXPECT_LT(toneShare(far.last(16000), kNearHz, 16000), 0.05);
+    std::set<std::uint64_t> nearTimes;
+    for (const auto& frame : near.frames) {
+        nearTimes.insert(frame.at);
+    }
+    const bool sameClock = std::all_of(far.frames.begin(), far.frames.end(), [&](const auto& frame) {
+        return frame.at % kFrame == 0 && (frame.at < near.frames.front().at || nearTimes.count(frame.at) == 1);
+    });
+    EXPECT_TRUE(sameClock);
+    // Once the far end speaks, (nearly) every tick carries its sound: the count follows the clock.
+    const std::uint64_t span = far.frames.back().at + kFrame - far.frames.front().at;
+    EXPECT_GE(far.samples.size() * 100, span * 97) << far.samples.size() << " of " << span;
+    // Both taps were wired in one rewiring, so they began within a few ticks of each other.
+    EXPECT_EQ(feed->far.first.load() % kFrame, 0U);
+    EXPECT_LE(feed->far.first.load() - feed->near.first.load(), 5 * kFrame);
+    EXPECT_EQ(feed->near.dropped.load(), 0U);
+    EXPECT_EQ(feed->far.dropped.load(), 0U);
+
+    // The speaker volume applied to the call's signal is undone on the far side.
+    const float callLevel = backend->conferenceBridge().rxLevel(1).value_or(0.0F);
+    const double expected = kFarAmplitude / std::sqrt(2.0) * callLevel / core::volumeGain(80);
+    EXPECT_NEAR(rms(far.last(16000)), expected, expected * 0.1);
+
+    // The stem hears the one call alone.
+    EXPECT_GT(toneShare(stem.last(16000), kFarHz, 16000), 0.8);
+    EXPECT_NEAR(rms(stem.last(16000)), expected, expected * 0.1);
+
+    // Without stems the stem tap goes; the near and far sides go on.
+    backend->recordCalls("r1", {"t"}, false);
+    idle(300ms);
+    core::RecordingRing* stemRing = feed->openStem("t");
+    const std::uint64_t stemEnd = stemRing->lastEnd.load();
+    const std::uint64_t farEnd = feed->far.lastEnd.load();
+    idle(300ms);
+    EXPECT_EQ(stemRing->lastEnd.load(), stemEnd);
+    EXPECT_GT(feed->far.lastEnd.load(), farEnd);
+
+    // An empty list stops every tap of the recording.
+    backend->recordCalls("r1", {}, false);
+    idle(300ms);
+    const std::uint64_t nearEnd = feed->near.lastEnd.load();
+    idle(300ms);
+    EXPECT_EQ(feed->near.lastEnd.load(), nearEnd);
+
+    backend->closeRecording("r1");
+    EXPECT_EQ(backend->recordingRings("r1"), nullptr);
+    hangUp("t");
+}
+
+TEST_F(TapsTest, TheWatchedCallIsDrawnListenedToAndMutingStopsOnlyThisSide) {
+    callTheSpeaker("w");
+    core::CallSignals& drawn = backend->feed();
+    backend->watchSignals("w");
+    std::vector<std::int16_t> nearDrawn;
+    std::vector<std::int16_t> farDrawn;
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        if (drawn.near.ring.waiting() >= 4000 && drawn.far.ring.waiting() >= 4000) {
+            nearDrawn = newestOf(drawn.near.ring);
+            farDrawn = newestOf(drawn.far.ring);
+            return toneShare(farDrawn, kFarHz, 16000) > 0.8;
+        }
+        return false;
+    }, 8s));
+    EXPECT_GT(toneShare(nearDrawn, kNearHz, 16000), 0.9);
+
+    core::RecordingFeed* feed = backend->openRecording("live");
+    feed->restart();
+    feed->openListening();
+    backend->recordCalls("live", {"w"}, false);
+    LiveDrained nearLive;
+    LiveDrained farLive;
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        nearLive.from(*feed->listeningNear);
+        farLive.from(*feed->listeningFar);
+        return nearLive.samples.size() >= 16000 && farLive.samples.size() >= 16000;
+    }, 8s));
+    EXPECT_GT(toneShare(nearLive.samples, kNearHz, 16000), 0.9);
+    EXPECT_GT(toneShare({farLive.samples.end() - 8000, farLive.samples.end()}, kFarHz, 16000), 0.8);
+    EXPECT_EQ(nearLive.frames.front().at % kFrame, 0U);
+    EXPECT_EQ(feed->listeningNear->lostTotal(), 0U);
+
+    // Muted: this side leaves the drawing and the live copy, but the recording keeps it.
+    backend->setCallMuted("w", true);
+    idle(300ms);
+    nearLive.from(*feed->listeningNear);
+    farLive.from(*feed->listeningFar);
+    drawn.near.ring.clear();
+    const std::size_t nearHeard = nearLive.samples.size();
+    const std::size_t farHeard = farLive.samples.size();
+    Drained nearRecorded;
+    nearRecorded.from(feed->near);
+    idle(300ms);
+    nearLive.from(*feed->listeningNear);
+    farLive.from(*feed->listeningFar);
+    nearRecorded.from(feed->near);
+    EXPECT_EQ(nearLive.samples.size(), nearHeard);
+    EXPECT_GT(farLive.samples.size(), farHeard);
+    EXPECT_EQ(drawn.near.ring.waiting(), 0U);
+    EXPECT_GT(drawn.far.ring.waiting(), 0U);
+    EXPECT_GT(toneShare(nearRecorded.last(3200), kNearHz, 16000), 0.9);
+
+    // No watched call: both drawings stop and are cleared.
+    backend->setCallMuted("w", false);
+    backend->watchSignals("");
+    idle(300ms);
+    drawn.far.ring.clear();
+    idle(200ms);
+    EXPECT_EQ(drawn.far.ring.waiting(), 0U);
+    EXPECT_EQ(drawn.near.ring.waiting(), 0U);
+
+    backend->closeRecording("live");
+    hangUp("w");
+}
+
+TEST_F(TapsTest, AClosedRecordingsFeedIsHandedToTheNextAndUnknownIdsAreIgnored) {
+    backend->recordCalls("nobody", {"x"}, true);
+    backend->closeRecording("nobody");
+    EXPECT_EQ(backend->recordingRings("nobody"), nullptr);
+
+    core::RecordingFeed* first = backend->openRecording("one");
+    core::RecordingFeed* second = backend->openRecording("two");
+    EXPECT_NE(first, second);
+    // With the stack down the feed is given back at once; running, only after its taps are gone.
+    backend->stop();
+    backend->closeRecording("one");
+    EXPECT_EQ(backend->openRecording("three"), first);
+    EXPECT_EQ(backend->openRecording("two"), second);
+}
+
+}  // namespace
+}  // namespace tovalin::sip
