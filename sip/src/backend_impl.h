@@ -20,6 +20,7 @@
 #include "stack_thread.h"
 #include "tap_port.h"
 #include "tls_trust.h"
+#include "tone_player.h"
 #include "tovalin/core/invitation_headers.h"
 #include "tovalin/core/stored_configuration.h"
 #include "tovalin/sip/sip_backend.h"
@@ -325,6 +326,38 @@ struct SipBackend::Impl {
     std::vector<int> farSlotsOf(const std::vector<std::string>& callIds);
     bool anyMuted(const std::vector<std::string>& callIds);
     core::RecordingFeed* recordingRingsOf(const std::string& recordingId) const;  // any thread
+
+    // Consent notices and beeps (sip_notices.cpp), engine loop. One notice per recording id.
+    struct Notice {
+        std::shared_ptr<TonePlayer> player;  // what plays now; null when nothing does
+        int playerSlot = -1;
+        std::uint64_t playerSerial = 0;  // tells this player's end from an earlier one's
+        std::vector<std::string> connectedCalls;
+        bool playsLocally = false;
+        std::vector<std::string> calls;
+        std::string beepFile;
+        std::vector<std::string> files;
+        bool waiting = false;
+        std::int64_t beepPeriod = 0;
+        std::uint64_t timer = 0;
+        bool beeping = false;
+        std::function<void(core::NoticeProgress)> progress;
+        bool intoRecording = false;
+    };
+    std::map<std::string, Notice> notices;
+    std::uint64_t noticeSerial = 0;
+    // 0 playing, 1 nowhere to play yet, 2 failed.
+    int playNotice(const std::string& recordingId, const std::vector<std::string>& callIds,
+                   const std::vector<std::string>& files);
+    void closeNotice(const std::string& recordingId);
+    void forgetNotice(const std::string& recordingId);
+    void forgetEveryNotice();
+    void waitForAPort(const std::string& recordingId);
+    void tryTheNoticeAgain(const std::string& recordingId);
+    void noticeFinished(const std::string& recordingId, std::uint64_t serial);
+    void rearmBeep(const std::string& recordingId);
+    // Puts the notice's player into (slot) or out of (-1) the recording's near side.
+    void hearNoticeInRecording(const std::string& recordingId, int slot);
 };
 
 // The running backend the switch module answers for; null while stopped, and then it claims nothing.

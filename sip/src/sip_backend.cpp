@@ -214,6 +214,7 @@ void SipBackend::stop() {
     // Only this backend's own target is taken back; another running one keeps its.
     Impl* mine = impl_.get();
     switchTarget.compare_exchange_strong(mine, nullptr);
+    impl_->forgetEveryNotice();
     impl_->device.stop();
     // Calls end while the stack still runs, so their CANCEL or BYE goes out.
     impl_->stack.stop([mine = impl_.get()] {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <set>
@@ -16,6 +17,7 @@
 #include "sip_peers.h"
 #include "tone_analysis.h"
 #include "tovalin/core/realtime_ring.h"
+#include "tovalin/core/recording_taps.h"
 #include "tovalin/core/recording_rings.h"
 #include "tovalin/core/stored_configuration.h"
 #include "tovalin/sip/sip_backend.h"
@@ -118,6 +120,30 @@ std::vector<std::int16_t> newestOf(core::SignalRing& ring) {
     return samples;
 }
 
+// A 16-bit mono WAV file of a tone at 8000 Hz.
+void writeToneWav(const std::filesystem::path& path, double hz, int milliseconds) {
+    const std::uint32_t count = 8 * static_cast<std::uint32_t>(milliseconds);
+    std::ofstream out(path, std::ios::binary);
+    const auto put32 = [&](std::uint32_t value) { out.write(reinterpret_cast<const char*>(&value), 4); };
+    const auto put16 = [&](std::uint16_t value) { out.write(reinterpret_cast<const char*>(&value), 2); };
+    out.write("RIFF", 4);
+    put32(36 + count * 2);
+    out.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    out.write("data", 4);
+    put32(count * 2);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        put16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(10000.0 * std::sin(2.0 * std::numbers::pi * hz * i / 8000.0)))));
+    }
+}
+
 class TapsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -164,6 +190,17 @@ protected:
         }
         speaker.extraArguments = {"-mp", std::to_string(testing::freePort())};
         ASSERT_TRUE(speaker.launch("uas_stream.xml", {{"SOUND", sound.string()}}, 0));
+        std::this_thread::sleep_for(300ms);
+        backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
+        backend->routeAudioTo({id});
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::confirmed); }, 8s))
+            << speaker.output();
+    }
+
+    // Places call `id` to a far end that sends back whatever it hears.
+    void callTheEcho(const std::string& id) {
+        speaker.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+        ASSERT_TRUE(speaker.launch("uas_answer.xml", {}, 0));
         std::this_thread::sleep_for(300ms);
         backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
         backend->routeAudioTo({id});
@@ -343,6 +380,127 @@ TEST_F(TapsTest, TheWatchedCallIsDrawnListenedToAndMutingStopsOnlyThisSide) {
 
     backend->closeRecording("live");
     hangUp("w");
+}
+
+// Counts the bursts of a tone in a stream of frames: runs of frames where it dominates.
+int burstsOf(const Drained& drained, double hz) {
+    int bursts = 0;
+    bool inside = false;
+    std::size_t at = 0;
+    for (const auto& frame : drained.frames) {
+        const std::span<const std::int16_t> samples(drained.samples.data() + at, frame.count);
+        at += frame.count;
+        const bool tone = toneShare(samples, hz, 16000) > 0.5 && rms({samples.begin(), samples.end()}) > 1000;
+        bursts += tone && !inside ? 1 : 0;
+        inside = tone;
+    }
+    return bursts;
+}
+
+TEST_F(TapsTest, ANoticeWaitsForTheCallPlaysIntoItAndIntoTheRecordingAndTellsItsEnd) {
+    desk->setPlaying(false);  // this side is silent: what comes back is the notice alone
+    const auto notice = folder.path() / "notice.wav";
+    const auto missing = folder.path() / "missing.wav";
+    writeToneWav(notice, 1000.0, 600);
+    std::vector<core::NoticeProgress> told;
+
+    // Before the call has audio the notice waits, and is retried until the call comes.
+    core::RecordingFeed* feed = backend->openRecording("rn");
+    feed->restart();
+    backend->recordCalls("rn", {"n"}, false);
+    backend->announceTo("rn", {"n"}, {"", missing.string(), notice.string()}, true,
+                        [&](core::NoticeProgress progress) { told.push_back(progress); });
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(log->contains(core::LogLevel::info,
+                              "the recording notice has nowhere to play yet: waiting for the conversation to come back"));
+    callTheEcho("n");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !told.empty(); }, 5s));
+    EXPECT_EQ(told.front(), core::NoticeProgress::started);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "the conversation is back: playing the recording notice to 1 leg(s)"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the recording notice " + missing.string() + " would not open: cannot open " + missing.string()));
+
+    Drained near;
+    Drained far;
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        near.from(feed->near);
+        far.from(feed->far);
+        return told.size() == 2;
+    }, 5s));
+    EXPECT_EQ(told.back(), core::NoticeProgress::finished);
+    // It went into the recording's near side, and to the far end, which sent it back.
+    EXPECT_GE(near.samples.size(), 8000U);
+    EXPECT_GT(toneShare(near.samples, 1000.0, 16000), 0.8);
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        far.from(feed->far);
+        return burstsOf(far, 1000.0) == 1;
+    }, 3s));
+    // Once it ended, the near side hears nothing more.
+    idle(200ms);
+    near.from(feed->near);
+    const std::size_t nearHeard = near.samples.size();
+    idle(300ms);
+    near.from(feed->near);
+    EXPECT_EQ(near.samples.size(), nearHeard);
+
+    // No usable file, or none that opens: failed at once.
+    std::vector<core::NoticeProgress> failed;
+    backend->announceTo("rn", {"n"}, {""}, false, [&](core::NoticeProgress p) { failed.push_back(p); });
+    backend->announceTo("rn", {"n"}, {missing.string()}, false, [&](core::NoticeProgress p) { failed.push_back(p); });
+    EXPECT_EQ(failed, (std::vector<core::NoticeProgress>{core::NoticeProgress::failed, core::NoticeProgress::failed}));
+
+    // A notice forgotten while it waits never tells anything.
+    std::vector<core::NoticeProgress> forgotten;
+    backend->announceTo("gone", {"no-such-call"}, {notice.string()}, false,
+                        [&](core::NoticeProgress p) { forgotten.push_back(p); });
+    idle(1200ms);
+    backend->stopAnnouncing("gone");
+    backend->stopAnnouncing("never-announced");
+    idle(600ms);
+    EXPECT_TRUE(forgotten.empty());
+
+    backend->closeRecording("rn");
+    hangUp("n");
+}
+
+TEST_F(TapsTest, BeepsRepeatEveryPeriodUntilStopped) {
+    desk->setPlaying(false);
+    const auto tone = folder.path() / "beep.wav";
+    writeToneWav(tone, 1000.0, 150);
+    callTheEcho("b");
+    core::RecordingFeed* feed = backend->openRecording("rb");
+    feed->restart();
+    backend->recordCalls("rb", {"b"}, false);
+
+    backend->beepEvery("rb", {"b"}, tone.string(), 1, false);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "beeping 1 leg(s) every 1s"));
+    // The same tone, period and flag again only take the calls: the beeps do not start over.
+    backend->beepEvery("rb", {"b"}, tone.string(), 1, false);
+    const auto lines = log->lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+                  return line.message.rfind("beeping ", 0) == 0;
+              }), 1);
+
+    Drained far;
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        far.from(feed->far);
+        return burstsOf(far, 1000.0) >= 3;
+    }, 5s)) << burstsOf(far, 1000.0);
+    backend->stopAnnouncing("rb");
+    idle(1500ms);
+    far.from(feed->far);
+    EXPECT_LE(burstsOf(far, 1000.0), 4);
+    const int afterStop = burstsOf(far, 1000.0);
+    idle(1200ms);
+    far.from(feed->far);
+    EXPECT_EQ(burstsOf(far, 1000.0), afterStop);
+
+    // A tone that does not open is said so, and its timer still runs until forgotten.
+    backend->beepEvery("rb", {"b"}, "", 1, false);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the recording tone would not play: no file"));
+    backend->stopAnnouncing("rb");
+
+    backend->closeRecording("rb");
+    hangUp("b");
 }
 
 TEST_F(TapsTest, AClosedRecordingsFeedIsHandedToTheNextAndUnknownIdsAreIgnored) {

@@ -43,6 +43,7 @@ class SipBackend : public core::ISipBackend,
                    public core::ICallBackend,
                    public core::ISignalTaps,
                    public core::IRecordingTaps,
+                   public core::IConsentVoice,
                    public core::ILineWatchBackend {
 public:
     // The loop and the provider are not owned and must outlive the backend.
@@ -109,6 +110,14 @@ public:
     void closeRecording(const std::string& recordingId) override;
     // The feed of the open recording with that id; null when none is open.
     core::RecordingFeed* recordingRings(const std::string& recordingId) const;
+
+    // Consent notices and beeps (sip_notices.cpp): engine loop, where progress is told too.
+    void announceTo(const std::string& recordingId, const std::vector<std::string>& callIds,
+                    const std::vector<std::string>& noticeFiles, bool intoRecording,
+                    std::function<void(core::NoticeProgress)> progress) override;
+    void beepEvery(const std::string& recordingId, const std::vector<std::string>& callIds,
+                   const std::string& toneFile, std::int64_t periodSeconds, bool intoRecording) override;
+    void stopAnnouncing(const std::string& recordingId) override;
 
     struct Impl;
     struct WatchedLine;
