@@ -73,38 +73,28 @@ public:
     std::vector<core::CallProgress> progress_;
 };
 
-// Everything drained from one recording ring so far.
-struct Drained {
-    std::vector<core::RecordingRing::Frame> frames;
+// Everything drained from one recording or live ring so far.
+template <class Ring>
+struct DrainedFrom {
+    std::vector<typename Ring::Frame> frames;
     std::vector<std::int16_t> samples;
 
-    void from(core::RecordingRing& ring) {
+    void from(Ring& ring) {
         std::vector<std::int16_t> block(4096);
-        core::RecordingRing::Frame frame;
+        typename Ring::Frame frame;
         while (ring.read(frame, block)) {
             frames.push_back(frame);
             samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(frame.count));
         }
     }
     std::vector<std::int16_t> last(std::size_t count) const {
-        count = std::min(count, samples.size());
+        count = std::min<std::size_t>(count, samples.size());
         return {samples.end() - static_cast<std::ptrdiff_t>(count), samples.end()};
     }
 };
 
-struct LiveDrained {
-    std::vector<core::RealtimeRing::Frame> frames;
-    std::vector<std::int16_t> samples;
-
-    void from(core::RealtimeRing& ring) {
-        std::vector<std::int16_t> block(4096);
-        core::RealtimeRing::Frame frame;
-        while (ring.read(frame, block)) {
-            frames.push_back(frame);
-            samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(frame.count));
-        }
-    }
-};
+using Drained = DrainedFrom<core::RecordingRing>;
+using LiveDrained = DrainedFrom<core::RealtimeRing>;
 
 double rms(const std::vector<std::int16_t>& samples) {
     double sum = 0.0;
