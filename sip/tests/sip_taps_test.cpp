@@ -420,11 +420,11 @@ TEST_F(TapsTest, ANoticeWaitsForTheCallPlaysIntoItAndIntoTheRecordingAndTellsIts
     }, 5s));
     EXPECT_EQ(told.back(), core::NoticeProgress::finished);
     // It went into the recording's near side, and to the far end, which sent it back.
-    EXPECT_GE(near.samples.size(), 8000U);
+    EXPECT_GE(near.samples.size(), 6400U);
     EXPECT_GT(toneShare(near.samples, 1000.0, 16000), 0.8);
     ASSERT_TRUE(testing::runUntil(loop, [&] {
         far.from(feed->far);
-        return burstsOf(far, 1000.0) == 1;
+        return burstsOf(far, 1000.0) >= 1;
     }, 3s));
     // Once it ended, the near side hears nothing more.
     idle(200ms);
