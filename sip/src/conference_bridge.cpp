@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include <speex/speex_resampler.h>
@@ -292,7 +293,16 @@ void ConferenceBridge::pullWiringIfChanged() {
     applied_.store(liveVersion_, std::memory_order_release);
 }
 
+void ConferenceBridge::settle() const {
+    const std::uint64_t wanted = version_.load();
+    while (ticking_.load() && applied_.load() < wanted) {
+        std::this_thread::yield();
+    }
+}
+
 void ConferenceBridge::tick() {
+    // Raised before the wiring is read, so settle() cannot miss a tick that took the old one.
+    ticking_.store(true);
     pullWiringIfChanged();
     const int used = live_.used;
     const std::size_t frameLength = samplesPerFrame_;
@@ -365,6 +375,7 @@ void ConferenceBridge::tick() {
         }
     }
     ticks_.fetch_add(1, std::memory_order_relaxed);
+    ticking_.store(false);
 }
 
 }  // namespace tovalin::sip

@@ -64,6 +64,9 @@ public:
     // One frame period. Only one thread at a time ticks a bridge (the device's clock).
     void tick();
     std::uint64_t ticks() const { return ticks_.load(std::memory_order_relaxed); }
+    // Returns once no tick still runs on wiring older than the latest change, so whatever a removed
+    // port wrote into may be freed. Never call it from the clock thread.
+    void settle() const;
 
 private:
     struct Slot;
@@ -105,6 +108,7 @@ private:
     std::vector<int32_t> mix_;
     std::vector<int16_t> out_;
     std::atomic<std::uint64_t> ticks_{0};
+    std::atomic<bool> ticking_{false};
 };
 
 }  // namespace tovalin::sip

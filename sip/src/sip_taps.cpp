@@ -108,6 +108,8 @@ void SipBackend::Impl::closeTap(BridgeTap& tap) {
     }
     // Removing the slot also ends every connection into it.
     bridge.removePort(tap.slot);
+    // The rings it wrote may be freed once this returns.
+    bridge.settle();
     tap.port.reset();
     tap.slot = -1;
     tap.sources.clear();

@@ -307,5 +307,49 @@ TEST(ConferenceBridge, WiringChangesWhileTheClockRunsAreSafe) {
     EXPECT_EQ(source->puts, static_cast<int>(bridge.ticks()));
 }
 
+// A port that writes into something it does not own, as a tap writes into a recording's ring.
+class BorrowingPort final : public MediaPort {
+public:
+    explicit BorrowingPort(std::atomic<int>* target) : target_(target) {}
+    unsigned clockRate() const override { return 16000; }
+    bool get(std::span<int16_t>) override { return false; }
+    void put(std::span<const int16_t>, bool) override {
+        if (target_->load() != 1) {
+            writesAfterRelease.fetch_add(1);
+        }
+    }
+    static inline std::atomic<int> writesAfterRelease{0};
+
+private:
+    std::atomic<int>* target_;
+};
+
+TEST(ConferenceBridge, AfterSettlingNoTickWritesThroughARemovedPort) {
+    ConferenceBridge bridge;
+    const int sourceSlot = bridge.addPort(std::make_shared<LevelPort>(300));
+    std::atomic<bool> done{false};
+    std::thread clock([&] {
+        while (!done.load()) {
+            bridge.tick();
+        }
+    });
+    for (int round = 0; round < 300; ++round) {
+        std::atomic<int> target{1};
+        const int slot = bridge.addPort(std::make_shared<BorrowingPort>(&target));
+        ASSERT_GT(slot, 0);
+        ASSERT_EQ(bridge.connect(sourceSlot, slot), 0);
+        const std::uint64_t seen = bridge.ticks();
+        while (bridge.ticks() < seen + 2) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(bridge.removePort(slot), 0);
+        bridge.settle();
+        target.store(0);  // released: a late write would see this
+    }
+    done.store(true);
+    clock.join();
+    EXPECT_EQ(BorrowingPort::writesAfterRelease.load(), 0);
+}
+
 }  // namespace
 }  // namespace tovalin::sip
