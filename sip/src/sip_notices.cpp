@@ -1,6 +1,8 @@
 // Consent notices and beeps: a file player added to the bridge and connected into the slots of a
 // recording's calls (and to the sound device, so this side hears it too).
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,13 @@ namespace {
 
 constexpr std::string_view component = "sip";
 constexpr std::int64_t kRetryMs = 500;
+
+// A period under a second would beep back to back and keep the engine loop busy; a huge one must
+// not overflow in milliseconds.
+std::int64_t beepDelay(std::int64_t periodSeconds) {
+    constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max() / 1000;
+    return std::clamp<std::int64_t>(periodSeconds, 1, kLongest) * 1000;
+}
 constexpr auto kSlotQueryLimit = std::chrono::seconds(2);
 
 enum : int { kPlaying = 0, kNowhereYet = 1, kFailed = 2 };
@@ -224,7 +233,7 @@ void SipBackend::Impl::rearmBeep(const std::string& recordingId) {
     playNotice(recordingId, std::vector<std::string>(found->second.calls), {found->second.beepFile});
     found = notices.find(recordingId);
     if (found != notices.end() && found->second.beeping) {
-        found->second.timer = loop.scheduleAfter(found->second.beepPeriod * 1000,
+        found->second.timer = loop.scheduleAfter(beepDelay(found->second.beepPeriod),
                                                  [this, recordingId] { rearmBeep(recordingId); });
     }
 }
@@ -287,7 +296,7 @@ void SipBackend::beepEvery(const std::string& recordingId, const std::vector<std
     } else {
         log(core::LogLevel::warning, "the recording tone would not play: " + (toneFile.empty() ? "no file" : toneFile));
     }
-    notice.timer = impl->loop.scheduleAfter(periodSeconds * 1000, [impl, recordingId] { impl->rearmBeep(recordingId); });
+    notice.timer = impl->loop.scheduleAfter(beepDelay(periodSeconds), [impl, recordingId] { impl->rearmBeep(recordingId); });
 }
 
 void SipBackend::stopAnnouncing(const std::string& recordingId) {

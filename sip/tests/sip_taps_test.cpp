@@ -486,6 +486,17 @@ TEST_F(TapsTest, BeepsRepeatEveryPeriodUntilStopped) {
     far.from(feed->far);
     EXPECT_EQ(burstsOf(far, 1000.0), afterStop);
 
+    // A period under a second is held to one: two separate beeps in a second and a half, not one
+    // tone started over and over.
+    Drained quick;
+    quick.from(feed->far);
+    const int before = burstsOf(quick, 1000.0);
+    backend->beepEvery("rb", {"b"}, tone.string(), 0, false);
+    idle(1500ms);
+    quick.from(feed->far);
+    EXPECT_EQ(burstsOf(quick, 1000.0) - before, 2);
+    backend->stopAnnouncing("rb");
+
     // A tone that does not open is said so, and its timer still runs until forgotten.
     backend->beepEvery("rb", {"b"}, "", 1, false);
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "the recording tone would not play: no file"));
