@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "libre.h"
+#include "telephone_events.h"
 
 namespace tovalin::sip {
 
@@ -69,6 +70,12 @@ int toText(struct mbuf* buffer, std::string& text) {
     return 0;
 }
 
+// The first remote format both sides share that carries sound (not telephone events).
+bool isSharedSound(struct sdp_format* format, void* arg) {
+    (void)arg;
+    return format->sup && format->name != nullptr && std::strcmp(format->name, "telephone-event") != 0;
+}
+
 struct mbuf* fromText(const std::string& text) {
     struct mbuf* buffer = mbuf_alloc(text.size() + 1);
     if (buffer == nullptr) {
@@ -118,6 +125,11 @@ AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t r
         const std::string id = std::to_string(payloadType);
         err = sdp_format_add(nullptr, sdp->media_, false, id.c_str(), name, 8000, 1, nullptr, nullptr, nullptr,
                              false, nullptr);
+    }
+    if (err == 0) {
+        const std::string events = std::to_string(kPayloadTelephoneEvent);
+        err = sdp_format_add(nullptr, sdp->media_, true, events.c_str(), "telephone-event", 8000, 1, nullptr, nullptr,
+                             nullptr, false, "0-15");
     }
     if (err == 0) {
         err = sdp_media_set_lattr(sdp->media_, true, sdp_attr_ptime, "%u", 20U);
@@ -182,7 +194,8 @@ int AudioSdp::answerOffer(const std::string& offer, std::string& answer) {
 }
 
 std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
-    const struct sdp_format* format = sdp_media_rformat(media_, nullptr);
+    const struct sdp_format* format =
+        sdp_media_format_apply(media_, false, nullptr, -1, nullptr, -1, -1, &isSharedSound, nullptr);
     const struct sa* remote = sdp_media_raddr(media_);
     if (format == nullptr || remote == nullptr || sdp_media_rport(media_) == 0 || !sa_isset(remote, SA_ADDR)) {
         return std::nullopt;
@@ -203,6 +216,9 @@ std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
     result.clockRate = format->srate;
     result.direction = fromLibre(sdp_media_dir(media_));
     result.remoteDirection = mirrored(fromLibre(sdp_media_rdir(media_)));
+    if (const struct sdp_format* events = sdp_media_rformat(media_, "telephone-event")) {
+        result.telephoneEventType = static_cast<std::uint8_t>(events->pt);
+    }
     return result;
 }
 

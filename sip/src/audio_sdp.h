@@ -23,6 +23,8 @@ struct NegotiatedAudio {
     std::uint32_t clockRate = 0;
     MediaDirection direction = MediaDirection::Inactive;        // what flows, seen from this side
     MediaDirection remoteDirection = MediaDirection::Inactive;  // what the far end announced, its side
+    // The payload type the far end takes DTMF telephone events in; none when it takes none.
+    std::optional<std::uint8_t> telephoneEventType;
 };
 
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive

@@ -4,12 +4,15 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <netinet/in.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include "frame_ring.h"
 #include "libre.h"
+#include "telephone_events.h"
 
 #include <rem_g711.h>
 
@@ -162,10 +165,26 @@ AudioStreamStats AudioStream::stats() const {
         stats.packetsLost = jitter.n_lost;
         stats.packetsDiscarded = jitter.n_late + jitter.n_dups + jitter.n_overflow;
     }
-    struct rtcp_stats rtcp {};
-    if (rtp_ != nullptr && remoteSsrc_ != 0 && rtcp_stats(rtp_, remoteSsrc_, &rtcp) == 0) {
-        stats.receivedJitterMicros = rtcp.rx.jit;
-        stats.roundTripMicros = rtcp.rtt;
+    // RFC 3550 A.3: lost is what the sequence numbers promised less what came.
+    if (haveSequence_) {
+        const std::uint32_t expected = highestSequence_ - firstSequence_ + 1;
+        stats.packetsLost = std::max(stats.packetsLost, expected > inSequence_ ? expected - inSequence_ : 0U);
+    }
+    if (jitterCount_ > 0) {
+        stats.receivedJitterMicros = static_cast<std::uint32_t>(jitterSum_ / static_cast<double>(jitterCount_));
+    }
+    if (reports_ > 0) {
+        stats.sentJitterMicros = static_cast<std::uint32_t>(sentJitterSum_ / static_cast<double>(reports_));
+    }
+    if (roundTrips_ > 0) {
+        stats.roundTripMicros = static_cast<std::uint32_t>(roundTripSum_ / static_cast<double>(roundTrips_));
+    }
+    char text[80] = {};
+    if (rtp_ != nullptr && re_snprintf(text, sizeof text, "%J", rtp_local(rtp_)) > 0) {
+        stats.localAddress = text;
+    }
+    if (source_ && re_snprintf(text, sizeof text, "%J", source_.get()) > 0) {
+        stats.sourceAddress = text;
     }
     return stats;
 }
@@ -199,7 +218,9 @@ void AudioStream::pump(std::uint64_t ticks) {
     std::array<int16_t, kFrameSamples> frame{};
     std::uint64_t sent = 0;
     while (port_->toSend.pop(frame)) {
-        sendFrame(frame);
+        if (!sendEventPacket()) {
+            sendFrame(frame);
+        }
         ++sent;
     }
     // Time runs on while nothing is sent (on hold), so the far end sees the gap in the timestamps.
@@ -267,14 +288,114 @@ void AudioStream::onRtp(const struct sa* source, const struct rtp_header* header
         return;
     }
     self->remoteSsrc_ = header->ssrc;
+    if (!self->source_) {
+        self->source_ = std::make_unique<struct sa>();
+    }
+    *self->source_ = *source;
+    self->noteArrival(header);
     (void)jbuf_put(self->jitter_, header, payload);  // refusals show in the jitter buffer's counts
 }
 
 void AudioStream::onRtcp(const struct sa* source, struct rtcp_msg* message, void* arg) {
-    // libre folds the reports into its own statistics; nothing more to do per message.
+    // libre folds the reports into its own statistics; the running figures are read from there.
     (void)source;
-    (void)message;
-    (void)arg;
+    if (message->hdr.pt == RTCP_SR || message->hdr.pt == RTCP_RR) {
+        static_cast<AudioStream*>(arg)->noteReport();
+    }
+}
+
+// Telephone events and the running figures of the statistics.
+
+int AudioStream::sendDigit(char digit, std::uint8_t payloadType) {
+    const std::optional<std::uint8_t> code = eventCodeOf(digit);
+    if (!code) {
+        return EINVAL;
+    }
+    if (!started_ || !port_->sending.load()) {
+        return ENOTCONN;
+    }
+    events_.push_back({*code, payloadType});
+    return 0;
+}
+
+bool AudioStream::sendEventPacket() {
+    if (events_.empty() || rtp_ == nullptr || !started_) {
+        return false;
+    }
+    const Event event = events_.front();
+    // Every packet of one event carries the timestamp of its start and the duration so far.
+    const bool first = eventDuration_ == 0;
+    if (first) {
+        eventTimestamp_ = timestamp_;
+    }
+    if (eventDuration_ < kDigitDurationSamples) {
+        eventDuration_ = static_cast<std::uint16_t>(eventDuration_ + kFrameSamples);
+    }
+    const bool end = eventDuration_ >= kDigitDurationSamples;
+    const std::array<std::uint8_t, 4> payload = eventPayload(event.code, end, eventDuration_);
+    packet_->pos = RTP_HEADER_SIZE;
+    packet_->end = RTP_HEADER_SIZE;
+    if (mbuf_write_mem(packet_, payload.data(), payload.size()) == 0) {
+        packet_->pos = RTP_HEADER_SIZE;
+        if (rtp_send(rtp_, &remote_->rtp, false, first, event.payloadType, eventTimestamp_, packet_) == 0) {
+            ++counters_.packetsSent;
+            counters_.bytesSent += payload.size();
+        }
+    }
+    timestamp_ += kFrameSamples;
+    if (end && ++eventEndsSent_ >= kEventEndRepeats) {
+        events_.pop_front();
+        eventDuration_ = 0;
+        eventEndsSent_ = 0;
+        marker_ = true;  // the sound after the tone starts a new talk spurt
+    }
+    return true;
+}
+
+void AudioStream::noteArrival(const struct rtp_header* header) {
+    if (!haveSequence_) {
+        firstSequence_ = header->seq;
+        highestSequence_ = header->seq;
+        haveSequence_ = true;
+    } else {
+        const auto ahead = static_cast<std::uint16_t>(header->seq - static_cast<std::uint16_t>(highestSequence_));
+        if (ahead != 0 && ahead < 0x8000) {
+            highestSequence_ += ahead;
+        }
+    }
+    ++inSequence_;
+    // RFC 3550 A.8: the transit time's change from packet to packet, smoothed by 1/16, in samples.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto arrival = static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() *
+                                                   kStreamRate / 1'000'000);
+    const std::int64_t transit = arrival - static_cast<std::int64_t>(header->ts);
+    if (haveTransit_) {
+        const double change = std::fabs(static_cast<double>(transit - lastTransit_));
+        jitterEstimate_ += (change - jitterEstimate_) / 16.0;
+        const double micros = jitterEstimate_ * 1'000'000.0 / kStreamRate;
+        jitterSum_ += micros;
+        ++jitterCount_;
+        counters_.receivedJitterMaxMicros =
+            std::max(counters_.receivedJitterMaxMicros, static_cast<std::uint32_t>(micros));
+    }
+    lastTransit_ = transit;
+    haveTransit_ = true;
+}
+
+void AudioStream::noteReport() {
+    struct rtcp_stats rtcp {};
+    if (rtp_ == nullptr || remoteSsrc_ == 0 || rtcp_stats(rtp_, remoteSsrc_, &rtcp) != 0) {
+        return;
+    }
+    counters_.sentLost = rtcp.tx.lost > 0 ? static_cast<std::uint32_t>(rtcp.tx.lost) : 0U;
+    sentJitterSum_ += rtcp.tx.jit;
+    ++reports_;
+    counters_.sentJitterMaxMicros = std::max(counters_.sentJitterMaxMicros, rtcp.tx.jit);
+    if (rtcp.rtt > 0) {
+        roundTripSum_ += rtcp.rtt;
+        ++roundTrips_;
+        counters_.roundTripMaxMicros = std::max(counters_.roundTripMaxMicros, rtcp.rtt);
+    }
 }
 
 }  // namespace tovalin::sip

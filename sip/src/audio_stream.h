@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,8 +31,16 @@ struct AudioStreamStats {
     std::uint64_t bytesReceived = 0;
     std::uint32_t packetsLost = 0;       // gaps the jitter buffer saw
     std::uint32_t packetsDiscarded = 0;  // late, duplicate or dropped on overflow
-    std::uint32_t receivedJitterMicros = 0;
-    std::uint32_t roundTripMicros = 0;   // from RTCP, once reports came back
+    std::uint32_t receivedJitterMicros = 0;  // mean of the interarrival jitter over every packet
+    std::uint32_t roundTripMicros = 0;   // mean over the far end's reports, once they came back
+    // Peaks, and what the far end's RTCP reports say of the sent stream.
+    std::uint32_t receivedJitterMaxMicros = 0;
+    std::uint32_t roundTripMaxMicros = 0;
+    std::uint32_t sentLost = 0;
+    std::uint32_t sentJitterMicros = 0;  // mean over the reports
+    std::uint32_t sentJitterMaxMicros = 0;
+    std::string localAddress;   // "host:port" of the RTP socket
+    std::string sourceAddress;  // where RTP arrives from; empty until the first packet
 };
 
 // One call's audio stream: RTP and RTCP over libre, a jitter buffer, G.711. The stream lives on the
@@ -61,6 +70,10 @@ public:
     void setDirection(MediaDirection direction);
     MediaDirection direction() const { return direction_; }
     AudioStreamStats stats() const;
+    // Sends one DTMF digit as RFC 4733 telephone events in the given payload type, in place of the
+    // sound while it lasts (160 ms); digits queue behind each other. 0, EINVAL for a character that
+    // is no digit, ENOTCONN while the stream sends nothing. Stack thread only.
+    int sendDigit(char digit, std::uint8_t payloadType);
     // Frees the sockets and the jitter buffer; the port falls silent. Safe twice.
     void close();
 
@@ -88,6 +101,33 @@ private:
     std::uint32_t timestamp_ = 0;
     std::uint32_t remoteSsrc_ = 0;
     AudioStreamStats counters_;
+
+    // Telephone events and the running figures of the statistics.
+    struct Event {
+        std::uint8_t code = 0;
+        std::uint8_t payloadType = 0;
+    };
+    bool sendEventPacket();
+    void noteArrival(const struct rtp_header* header);
+    void noteReport();
+    std::deque<Event> events_;
+    std::uint32_t eventTimestamp_ = 0;
+    std::uint16_t eventDuration_ = 0;
+    int eventEndsSent_ = 0;
+    bool haveSequence_ = false;
+    std::uint32_t firstSequence_ = 0;
+    std::uint32_t highestSequence_ = 0;  // extended by the wraps seen
+    std::uint32_t inSequence_ = 0;
+    bool haveTransit_ = false;
+    std::int64_t lastTransit_ = 0;
+    double jitterEstimate_ = 0.0;  // RFC 3550 interarrival jitter, in samples
+    double jitterSum_ = 0.0;
+    std::uint64_t jitterCount_ = 0;
+    double sentJitterSum_ = 0.0;
+    double roundTripSum_ = 0.0;
+    std::uint64_t reports_ = 0;
+    std::uint64_t roundTrips_ = 0;
+    std::unique_ptr<struct sa> source_;
 };
 
 struct AudioStream::Opened {

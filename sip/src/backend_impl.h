@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -36,6 +37,7 @@ struct sipsess;
 struct sipsess_sock;
 struct sipevent_sock;
 struct sipsub;
+struct sip_request;
 
 namespace tovalin::sip {
 
@@ -127,10 +129,18 @@ struct Call {
     std::string peerHost;                         // where the far end's messages come from
     LibreHeld<struct ::sipsub> transfer;          // the REFER this side sent, and its NOTIFYs
     LibreHeld<struct ::sipnot> transferNotices;   // the far end's REFER, answered with NOTIFYs
+    // Hold (sip_hold.cpp): the state last asked for, the retries after a 491, whether the far end
+    // took the hold, and this side's re-INVITE with its ACK and credentials.
+    bool holdWanted = false;
+    std::uint32_t holdRetries = 0;
+    bool heldHere = false;
+    struct ::sip_request* reinvite = nullptr;
+    struct ::sip_request* ack = nullptr;
+    struct ::sip_auth* reinviteAuth = nullptr;
 
     ~Call();
-    // The bridge slot the call's audio uses, -1 while no audio flows.
-    int conferenceSlot() const { return mediaStarted ? slot : -1; }
+    // The bridge slot the call's audio uses, -1 while no audio flows or the call is held here.
+    int conferenceSlot() const { return mediaStarted && !heldHere ? slot : -1; }
 };
 
 // What one REGISTER on the wire answers to; the handle libre's callbacks carry.
@@ -250,6 +260,30 @@ struct SipBackend::Impl {
     std::string takeReferralHeaders(const std::string& callId);
     int acceptInvitation(Call& call, const Line& line, const struct ::sip_msg* message);  // sip_calls.cpp
 
+    // Hold, DTMF and mute (sip_hold.cpp), stack thread unless said otherwise.
+    struct ::sip_lsnr* offerGuard = nullptr;
+    int guardCrossingOffers();
+    bool refuseCrossingOffer(const struct sip_msg* message);
+    void applyHold(Call& call, bool hold);
+    void retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay);  // any thread
+    void onReinviteAnswer(Call& call, int err, const struct sip_msg* message);
+    // The offer got its final answer, or was given up: a transfer held back for it may go.
+    void settleOffer(Call& call);
+    void forgetRouted(const std::string& callId);
+    void setMuted(Call& call, bool muted);
+    void sendDtmfOnStack(const std::string& callId, char digit, core::DtmfTransport transport);
+
+    // Media statistics (sip_media_stats.cpp). The table is read from any thread under its lock.
+    mutable std::mutex mediaLock;
+    std::map<std::string, core::CallMediaStats> mediaTable;
+    std::atomic<bool> samplerArmed{false};
+    struct tmr sampler {};  // stack thread
+    std::optional<core::CallMediaStats> readMediaOf(const Call& call) const;
+    void armTheMediaSampler();
+    void sampleEveryCallsMedia();
+    void sampleTheMediaOf(const std::string& callId, const Call& call);
+    void forgetMediaOf(const std::string& callId);  // any thread
+
     // Frame (sip_backend.cpp).
     int bringUp();
     void tearDown();
@@ -367,6 +401,11 @@ extern std::atomic<core::ISipTraceSink*> traceSink;
 extern std::atomic<const std::function<void(std::string)>*> switchNamed;
 // libre's handler of a REFER in a call's dialog; its argument is the Call.
 void onReferInCall(struct ::sip* stack, const struct ::sip_msg* message, void* arg);
+// Shared by the call road and hold (sip_calls.cpp).
+std::string messageBody(const struct sip_msg* message);
+struct mbuf* messageBuffer(const std::string& text);
+int callCredentials(char** user, char** password, const char* realm, void* arg);
+
 void onSipTrace(bool sent, int transport, const struct sa* source, const struct sa* destination,
                 const std::uint8_t* packet, std::size_t length);
 

@@ -95,6 +95,11 @@ int SipBackend::Impl::bringUp() {
         return err;
     }
     switchTarget.store(this);
+    // Before the sessions, so an offer crossing this side's own re-INVITE is refused first.
+    err = guardCrossingOffers();
+    if (err != 0) {
+        return err;
+    }
     // After the switch module, so it still sees every CANCEL first.
     err = sipsess_listen(&sessions, sip, 32, &onInvite, this);
     if (err != 0) {
@@ -158,6 +163,7 @@ int SipBackend::Impl::bringUp() {
 }
 
 void SipBackend::Impl::tearDown() {
+    tmr_cancel(&sampler);
     // Ending the watches sends their unsubscribes while the stack is still there.
     watchedLines.clear();
     eventSocket = static_cast<struct ::sipevent_sock*>(mem_deref(eventSocket));
@@ -169,6 +175,7 @@ void SipBackend::Impl::tearDown() {
     sessions = static_cast<struct ::sipsess_sock*>(mem_deref(sessions));
     lines.clear();
     switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));
+    offerGuard = static_cast<struct ::sip_lsnr*>(mem_deref(offerGuard));
     if (sip != nullptr) {
         sip_close(sip, true);
         sip = static_cast<struct ::sip*>(mem_deref(sip));
@@ -202,6 +209,8 @@ std::optional<std::string> SipBackend::start() {
         return "failed to start the SIP stack:" + describeError(err);
     }
     impl->started = true;
+    impl->samplerArmed = true;
+    impl->stack.post([impl] { impl->armTheMediaSampler(); });
     if (const int deviceErr = impl->device.start(); deviceErr != 0) {
         log(core::LogLevel::warning, "the null sound device would not start: " + describeError(-deviceErr));
     }
@@ -211,6 +220,7 @@ std::optional<std::string> SipBackend::start() {
 void SipBackend::stop() {
     traceSink.store(nullptr);
     CancellerStarvation::flush();
+    impl_->samplerArmed = false;
     // Only this backend's own target is taken back; another running one keeps its.
     Impl* mine = impl_.get();
     switchTarget.compare_exchange_strong(mine, nullptr);
@@ -221,6 +231,10 @@ void SipBackend::stop() {
         mine->closeEveryTap();
         mine->calls.clear();
     });
+    {
+        std::lock_guard guard(impl_->mediaLock);
+        impl_->mediaTable.clear();
+    }
     impl_->started = false;
     impl_->port = 0;
 }

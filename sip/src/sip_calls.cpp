@@ -231,10 +231,26 @@ void onClosed(int err, const struct sip_msg* message, void* arg) {
 
 }  // namespace
 
+std::string messageBody(const struct sip_msg* message) {
+    return bodyOf(message);
+}
+
+struct mbuf* messageBuffer(const std::string& text) {
+    return bufferOf(text);
+}
+
+int callCredentials(char** user, char** password, const char* realm, void* arg) {
+    return onAuth(user, password, realm, arg);
+}
+
 Call::~Call() {
     // The session first: no callback may reach this call once it goes. Freeing it sends the
     // CANCEL or the BYE it still owes.
     session = static_cast<struct ::sipsess*>(mem_deref(session));
+    // A re-INVITE still out keeps no handler pointing here once its request is let go.
+    reinvite = static_cast<struct ::sip_request*>(mem_deref(reinvite));
+    ack = static_cast<struct ::sip_request*>(mem_deref(ack));
+    reinviteAuth = static_cast<struct ::sip_auth*>(mem_deref(reinviteAuth));
     if (slot > 0 && impl != nullptr) {
         impl->bridge.removePort(slot);
     }
@@ -317,6 +333,7 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress) {
     stack.post([this, id = call.callId, which = &call] {
         const auto found = calls.find(id);
         if (found != calls.end() && found->second.get() == which) {
+            forgetMediaOf(id);
             calls.erase(found);
             refreshSignalTaps();
             refreshRecordingTaps();
@@ -352,6 +369,7 @@ bool SipBackend::Impl::startMedia(Call& call) {
         call.shownRemoteHold = call.remoteHeld;
         publishRemoteHold(call.callId, call.remoteHeld);
     }
+    sampleTheMediaOf(call.callId, call);
     return true;
 }
 
@@ -794,20 +812,6 @@ void SipBackend::hangUpCall(const std::string& callId) {
     }
 }
 
-void SipBackend::setCallMuted(const std::string& callId, bool muted) {
-    Impl* impl = impl_.get();
-    impl->stack.post([impl, callId, muted] {
-        if (Call* call = impl->findCall(callId)) {
-            call->muted = muted;
-            if (std::find(impl->routed.begin(), impl->routed.end(), callId) != impl->routed.end()) {
-                impl->connectAudio(*call);
-            }
-            impl->refreshSignalTaps();
-            impl->refreshRecordingTaps();
-        }
-    });
-}
-
 void SipBackend::routeAudioTo(const std::vector<std::string>& callIds) {
     Impl* impl = impl_.get();
     impl->stack.post([impl, callIds] {
@@ -850,27 +854,6 @@ void SipBackend::reconnectAudio() {
                                      "wired " + std::to_string(impl->routed.size()) +
                                          " call(s) to the sound device again");
     });
-}
-
-// Hold, transfer and DTMF come with later work; until then they are logged and do nothing.
-
-void SipBackend::holdCall(const std::string& callId) {
-    noteCall(core::LogLevel::warning, callId, "holding a call is not available yet");
-}
-
-void SipBackend::resumeCall(const std::string& callId) {
-    noteCall(core::LogLevel::warning, callId, "resuming a call is not available yet");
-}
-
-void SipBackend::sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) {
-    (void)digit;
-    (void)transport;
-    noteCall(core::LogLevel::warning, callId, "sending DTMF is not available yet");
-}
-
-std::optional<core::CallMediaStats> SipBackend::callMediaStats(const std::string& callId) const {
-    (void)callId;
-    return std::nullopt;
 }
 
 }  // namespace tovalin::sip
