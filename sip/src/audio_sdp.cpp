@@ -128,7 +128,7 @@ AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t r
     }
     if (err == 0) {
         const std::string events = std::to_string(kPayloadTelephoneEvent);
-        err = sdp_format_add(nullptr, sdp->media_, true, events.c_str(), "telephone-event", 8000, 1, nullptr, nullptr,
+        err = sdp_format_add(nullptr, sdp->media_, false, events.c_str(), "telephone-event", 8000, 1, nullptr, nullptr,
                              nullptr, false, "0-15");
     }
     if (err == 0) {

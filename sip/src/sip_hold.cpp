@@ -118,6 +118,11 @@ void SipBackend::Impl::applyHold(Call& call, bool hold) {
 }
 
 void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_msg* message) {
+    if (call.ended || call.session == nullptr) {
+        // Hung up meanwhile: the answer changes nothing any more.
+        settleOffer(call);
+        return;
+    }
     if (err == 0 && message != nullptr) {
         readIdentityFrom(call, message);
         if (message->scode < 200) {

@@ -213,3 +213,49 @@ TEST_F(AudioSdpTest, RefusesWhatItCannotDescribe) {
 
 }  // namespace
 }  // namespace tovalin::sip
+
+// Telephone events for DTMF: offered as 101, and taken in whatever payload type the far end chose.
+namespace tovalin::sip {
+namespace {
+
+TEST_F(AudioSdpTest, TheOfferCarriesTelephoneEventsAfterTheCodecs) {
+    make();
+    exchange();
+    EXPECT_NE(offer.find("m=audio 40000 RTP/AVP 0 8 101\r\n"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=rtpmap:101 telephone-event/8000"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=fmtp:101 0-15"), std::string::npos) << offer;
+    const auto audio = negotiatedBy(caller);
+    ASSERT_TRUE(audio.has_value());
+    EXPECT_EQ(audio->payloadType, 0);
+    EXPECT_EQ(audio->telephoneEventType, std::optional<std::uint8_t>(101));
+}
+
+TEST_F(AudioSdpTest, AFarEndsOfferDecidesTheEventTypeAndNeverMakesEventsTheCodec) {
+    struct Case {
+        std::string formats;
+        std::string maps;
+        std::uint8_t codec;
+        std::optional<std::uint8_t> events;
+    };
+    const std::vector<Case> cases{
+        {"0 101", "a=rtpmap:0 PCMU/8000\r\na=rtpmap:101 telephone-event/8000\r\n", 0, 101},
+        {"96 8", "a=rtpmap:96 telephone-event/8000\r\na=rtpmap:8 PCMA/8000\r\n", 8, 96},
+        {"0", "a=rtpmap:0 PCMU/8000\r\n", 0, std::nullopt}};
+    for (const Case& item : cases) {
+        make();
+        const std::string far = "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+                                "m=audio 41000 RTP/AVP " +
+                                item.formats + "\r\n" + item.maps + "a=sendrecv\r\n";
+        int error = -1;
+        onStack([&] { error = callee->answerOffer(far, answer); });
+        ASSERT_EQ(error, 0) << item.formats;
+        const auto audio = negotiatedBy(callee);
+        ASSERT_TRUE(audio.has_value()) << item.formats;
+        EXPECT_EQ(audio->payloadType, item.codec) << item.formats;
+        EXPECT_EQ(audio->telephoneEventType, item.events) << item.formats;
+        EXPECT_EQ(answer.find("telephone-event") != std::string::npos, item.events.has_value()) << answer;
+    }
+}
+
+}  // namespace
+}  // namespace tovalin::sip
