@@ -49,21 +49,36 @@ int16_t fromUlaw(std::uint8_t byte) {
 
 RtpPeer::RtpPeer(double sendFrequency, double listenFrequency)
     : sendFrequency_(sendFrequency), listenFrequency_(listenFrequency) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        fd_ = fd;
-        port_ = ntohs(address.sin_port);
-    } else if (fd >= 0) {
-        ::close(fd);
+    // RTP on a free port and RTCP on the one above it, as a far end without "a=rtcp" has them.
+    for (int attempt = 0; attempt < 20 && fd_ < 0; ++attempt) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int rtcp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd >= 0 && rtcp >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && ntohs(address.sin_port) < 65535) {
+            const std::uint16_t port = ntohs(address.sin_port);
+            address.sin_port = htons(static_cast<std::uint16_t>(port + 1));
+            if (::bind(rtcp, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                fd_ = fd;
+                rtcpFd_ = rtcp;
+                port_ = port;
+                break;
+            }
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (rtcp >= 0) {
+            ::close(rtcp);
+        }
     }
     if (fd_ >= 0) {
         receiver_ = std::thread([this] { receive(); });
         sender_ = std::thread([this] { send(); });
+        reporter_ = std::thread([this] { answerReports(); });
     }
 }
 
@@ -75,8 +90,14 @@ RtpPeer::~RtpPeer() {
     if (sender_.joinable()) {
         sender_.join();
     }
+    if (reporter_.joinable()) {
+        reporter_.join();
+    }
     if (fd_ >= 0) {
         ::close(fd_);
+    }
+    if (rtcpFd_ >= 0) {
+        ::close(rtcpFd_);
     }
 }
 
@@ -142,6 +163,44 @@ void RtpPeer::receive() {
             std::lock_guard guard(mutex_);
             events_.push_back(event);
         }
+    }
+}
+
+void RtpPeer::answerReports() {
+    std::array<std::uint8_t, 1500> packet{};
+    while (running_.load()) {
+        pollfd waiting{rtcpFd_, POLLIN, 0};
+        if (::poll(&waiting, 1, 50) <= 0) {
+            continue;
+        }
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const ssize_t n =
+            ::recvfrom(rtcpFd_, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        // A sender report (type 200) leads a compound packet: SSRC, then the 64-bit NTP time.
+        if (n < 28 || (packet[0] >> 6) != 2 || packet[1] != 200) {
+            continue;
+        }
+        senderReports_.fetch_add(1);
+        const std::uint32_t lost = reportedLost_.load();
+        const std::uint32_t jitter = reportedJitter_.load();
+        std::array<std::uint8_t, 32> report{};
+        auto put = [&](std::size_t at, std::uint32_t value) {
+            for (int i = 0; i < 4; ++i) {
+                report[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+            }
+        };
+        report[0] = 0x81;  // version 2, one report block
+        report[1] = 201;   // receiver report
+        report[3] = 7;     // eight words in all
+        put(4, 0x5EED0000U);
+        std::memcpy(&report[8], &packet[4], 4);  // about the sender's SSRC
+        put(12, lost & 0xFFFFFFU);               // fraction 0, cumulative lost
+        put(16, 0);                              // highest sequence: not looked at here
+        put(20, jitter);
+        std::memcpy(&report[24], &packet[10], 4);  // LSR: the middle of the report's NTP time
+        put(28, 1);  // answered at once: the least delay there is (a zero one would count as none)
+        ::sendto(rtcpFd_, report.data(), report.size(), 0, reinterpret_cast<const sockaddr*>(&from), length);
     }
 }
 

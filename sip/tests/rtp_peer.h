@@ -42,12 +42,24 @@ public:
 
     // Every Nth packet is not sent (its sequence number is skipped); 0 sends all.
     void dropEvery(int n) { dropEvery_.store(n); }
+    // Answers every sender report that reaches the RTCP port (the port above) with a receiver
+    // report saying this many packets were lost, at this jitter in samples.
+    void reportReception(std::uint32_t lost, std::uint32_t jitterSamples) {
+        reportedLost_.store(lost);
+        reportedJitter_.store(jitterSamples);
+    }
+    int senderReports() const { return senderReports_.load(); }
 
 private:
     void receive();
     void send();
+    void answerReports();
 
     int fd_ = -1;
+    int rtcpFd_ = -1;
+    std::atomic<std::uint32_t> reportedLost_{0};
+    std::atomic<std::uint32_t> reportedJitter_{0};
+    std::atomic<int> senderReports_{0};
     std::uint16_t port_ = 0;
     const double sendFrequency_;
     const double listenFrequency_;
@@ -61,6 +73,7 @@ private:
     std::vector<std::uint8_t> target_;  // the sender's sockaddr, once learnt
     std::thread receiver_;
     std::thread sender_;
+    std::thread reporter_;
 };
 
 }  // namespace tovalin::sip::testing

@@ -243,7 +243,7 @@ TEST_F(HoldTest, AFarEndHoldIsReportedAsRemoteHoldKeepsTheMicrophoneAwayAndItsRe
     RtpPeer media(kFarEndTone);
     Sipp sipp;
     ASSERT_TRUE(media.ready());
-    ASSERT_TRUE(sipp.launch("uac_hold.xml", {{"RTP_PORT", std::to_string(media.port())}, {"HOLD_MS", "2500"}},
+    ASSERT_TRUE(sipp.launch("uac_hold.xml", {{"RTP_PORT", std::to_string(media.port())}, {"HOLD_MS", "2000"}},
                             backend->boundPort()));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << sipp.output();
     const std::string id = calls.incoming.front().callId;
@@ -390,9 +390,10 @@ TEST_F(HoldTest, AFarEndStayingBusyGetsFourRetriesWithGrowingDelaysAndThenTheHol
     hangUp(id, sipp);
 }
 
-TEST_F(HoldTest, MediaStatisticsOfALossyStreamCountItsPacketsLossAndJitter) {
+TEST_F(HoldTest, MediaStatisticsOfALossyStreamCountItsPacketsLossJitterAndWhatTheFarEndReports) {
     RtpPeer media(kFarEndTone);
     media.dropEvery(10);
+    media.reportReception(7, 24);
     Sipp sipp;
     ASSERT_TRUE(serve(sipp, "uas_media.xml",
                       {{"EVENT_TYPE", "101"}, {"EVENT_LINE", "a=rtpmap:101 telephone-event/8000"}}, media));
@@ -426,6 +427,18 @@ TEST_F(HoldTest, MediaStatisticsOfALossyStreamCountItsPacketsLossAndJitter) {
     EXPECT_EQ(stats.remoteAddress, "127.0.0.1:" + std::to_string(media.port()));
     EXPECT_FALSE(stats.encrypted);
     EXPECT_EQ(backend->callMediaStats("nobody"), std::nullopt);
+
+    // The far end's receiver reports tell of the sent stream and the round trip.
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        const auto now = backend->callMediaStats("s1");
+        return now && now->roundTripUs > 0;
+    }, 12s)) << media.senderReports() << " sender reports reached the far end";
+    const core::CallMediaStats reported = *backend->callMediaStats("s1");
+    EXPECT_EQ(reported.sentLost, 7U);
+    EXPECT_EQ(reported.sentJitterUs, 3000);  // 24 samples at 8 kHz
+    EXPECT_EQ(reported.sentJitterMaxUs, 3000);
+    EXPECT_LT(reported.roundTripUs, 100'000);
+    EXPECT_GE(reported.roundTripMaxUs, reported.roundTripUs);
 
     hangUp("s1", sipp);
     EXPECT_TRUE(testing::runUntil(loop, [&] { return !backend->callMediaStats("s1").has_value(); }, 2s));
