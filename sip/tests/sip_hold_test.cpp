@@ -26,27 +26,16 @@ namespace {
 using namespace std::chrono_literals;
 using testing::CapturedLog;
 using testing::OutcomeRecorder;
-using testing::Registrar;
 using testing::RtpPeer;
 using testing::Sipp;
 
+const std::map<std::string, std::string> kTakesEvents{{"EVENT_TYPE", "101"},
+                                                      {"EVENT_LINE", "a=rtpmap:101 telephone-event/8000"}};
+const std::map<std::string, std::string> kTakesNoEvents{{"EVENT_TYPE", ""}, {"EVENT_LINE", "a=ptime:20"}};
 constexpr double kMicrophoneTone = 600.0;
 constexpr double kFarEndTone = 1000.0;
 
-Registrar* registrar = nullptr;
-
-class RegistrarEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        registrar = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    Registrar peer_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
 
 // The sound card: speaks the microphone's tone into the bridge and counts the frames of the far
 // end's tone the bridge plays.
@@ -112,24 +101,10 @@ protected:
         log = std::make_shared<CapturedLog>();
         core::Logger::instance().setSink(log);
         core::Logger::instance().setLevel(core::LogLevel::debug);
-        SipOptions options;
-        options.localAddress = "127.0.0.1";
-        options.noSound = true;
-        backend = std::make_unique<SipBackend>(loop, passwords, options);
-        backend->setObserver(&outcomes);
+        backend = std::make_unique<SipBackend>(loop, passwords, testing::loopbackWithoutSound());
         backend->setTraceSink(&trace);
         backend->setCallObserver(&calls);
-        passwords.set("alice@127.0.0.1", "alice-secret");
-        ASSERT_EQ(backend->start(), std::nullopt);
-        core::AccountConfig config;
-        config.id = "a1";
-        config.username = "alice";
-        config.domain = "127.0.0.1";
-        config.port = registrar->port;
-        config.expirySeconds = 120;
-        backend->requestRegistration(config);
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
-        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+        ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes, testing::RegistrarEnvironment::peer().port), "");
         ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
     }
 
@@ -223,6 +198,7 @@ TEST_F(HoldTest, HoldingStopsTheSoundBothWaysAndResumingBringsItBack) {
     const auto [sentHeld, heardHeld] = growthOver(1000ms, media);
     EXPECT_EQ(sentHeld, 0);
     EXPECT_EQ(heardHeld, 0);
+    EXPECT_TRUE(backend->callMediaStats("h1").has_value());
     // Held send-only, this side still keeps the stream going, with silence.
     const int packetsHeld = media.audioPackets();
     testing::runUntil(loop, [&] { return media.audioPackets() >= packetsHeld + 10; }, 2s);
@@ -272,8 +248,7 @@ TEST_F(HoldTest, AFarEndHoldIsReportedAsRemoteHoldKeepsTheMicrophoneAwayAndItsRe
 TEST_F(HoldTest, DigitsSentAsTelephoneEventsReachTheFarEndEachLasting160Ms) {
     RtpPeer media(kFarEndTone);
     Sipp sipp;
-    ASSERT_TRUE(serve(sipp, "uas_media.xml",
-                      {{"EVENT_TYPE", "101"}, {"EVENT_LINE", "a=rtpmap:101 telephone-event/8000"}}, media));
+    ASSERT_TRUE(serve(sipp, "uas_media.xml", kTakesEvents, media));
     placeAndTalk("d1", sipp, media);
     for (const char digit : std::string("4*#D")) {
         backend->sendDtmf("d1", digit, core::DtmfTransport::rfc2833);
@@ -306,7 +281,7 @@ TEST_F(HoldTest, DigitsSentAsTelephoneEventsReachTheFarEndEachLasting160Ms) {
 TEST_F(HoldTest, TelephoneEventsToAFarEndThatTakesNoneAreRefusedWithAWarning) {
     RtpPeer media(kFarEndTone);
     Sipp sipp;
-    ASSERT_TRUE(serve(sipp, "uas_media.xml", {{"EVENT_TYPE", ""}, {"EVENT_LINE", "a=ptime:20"}}, media));
+    ASSERT_TRUE(serve(sipp, "uas_media.xml", kTakesNoEvents, media));
     placeAndTalk("d2", sipp, media);
     backend->sendDtmf("d2", '5', core::DtmfTransport::rfc2833);
     EXPECT_TRUE(testing::runUntil(loop, [&] {
@@ -395,8 +370,7 @@ TEST_F(HoldTest, MediaStatisticsOfALossyStreamCountItsPacketsLossJitterAndWhatTh
     media.dropEvery(10);
     media.reportReception(7, 24);
     Sipp sipp;
-    ASSERT_TRUE(serve(sipp, "uas_media.xml",
-                      {{"EVENT_TYPE", "101"}, {"EVENT_LINE", "a=rtpmap:101 telephone-event/8000"}}, media));
+    ASSERT_TRUE(serve(sipp, "uas_media.xml", kTakesEvents, media));
     EXPECT_EQ(backend->callMediaStats("s1"), std::nullopt);
     placeAndTalk("s1", sipp, media);
     // The sampler refreshes the reading every 500 ms.
@@ -449,9 +423,8 @@ TEST_F(HoldTest, MutingOneCallOfAConferenceKeepsTheMicrophoneFromThatCallOnly) {
     RtpPeer secondMedia(kFarEndTone);
     Sipp first;
     Sipp second;
-    const std::map<std::string, std::string> noEvents{{"EVENT_TYPE", ""}, {"EVENT_LINE", "a=ptime:20"}};
-    ASSERT_TRUE(serve(first, "uas_media.xml", noEvents, firstMedia));
-    ASSERT_TRUE(serve(second, "uas_media.xml", noEvents, secondMedia));
+    ASSERT_TRUE(serve(first, "uas_media.xml", kTakesNoEvents, firstMedia));
+    ASSERT_TRUE(serve(second, "uas_media.xml", kTakesNoEvents, secondMedia));
     backend->placeCall("m1", "a1", farEnd(first));
     backend->placeCall("m2", "a1", farEnd(second));
     backend->routeAudioTo({"m1", "m2"});
@@ -477,7 +450,7 @@ TEST_F(HoldTest, MutingOneCallOfAConferenceKeepsTheMicrophoneFromThatCallOnly) {
 TEST_F(HoldTest, AfterStopNoCallHasMediaStatistics) {
     RtpPeer media(kFarEndTone);
     Sipp sipp;
-    ASSERT_TRUE(serve(sipp, "uas_media.xml", {{"EVENT_TYPE", ""}, {"EVENT_LINE", "a=ptime:20"}}, media));
+    ASSERT_TRUE(serve(sipp, "uas_media.xml", kTakesNoEvents, media));
     placeAndTalk("x1", sipp, media);
     ASSERT_TRUE(backend->callMediaStats("x1").has_value());
     backend->stop();

@@ -296,4 +296,41 @@ std::vector<CapturedLog::Line> CapturedLog::lines() const {
     return lines_;
 }
 
+Registrar& RegistrarEnvironment::peer() {
+    static Registrar registrar;
+    return registrar;
+}
+
+void RegistrarEnvironment::SetUp() {
+    ASSERT_TRUE(peer().start()) << peer().log();
+}
+
+SipOptions loopbackWithoutSound() {
+    SipOptions options;
+    options.localAddress = "127.0.0.1";
+    options.noSound = true;
+    return options;
+}
+
+std::string startWithAlice(SipBackend& backend, core::EventLoop& loop, core::InMemoryCredentialProvider& passwords,
+                           OutcomeRecorder& outcomes, std::uint16_t registrarPort) {
+    backend.setObserver(&outcomes);
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    if (const auto failure = backend.start()) {
+        return *failure;
+    }
+    core::AccountConfig config;
+    config.id = "a1";
+    config.username = "alice";
+    config.domain = "127.0.0.1";
+    config.port = registrarPort;
+    config.expirySeconds = 120;
+    const std::size_t before = outcomes.seen.size();
+    backend.requestRegistration(config);
+    if (!runUntil(loop, [&] { return outcomes.seen.size() > before; }, std::chrono::seconds(10))) {
+        return "no registration outcome";
+    }
+    return outcomes.seen.back().outcome.succeeded ? std::string() : outcomes.seen.back().outcome.reason;
+}
+
 }  // namespace tovalin::sip::testing

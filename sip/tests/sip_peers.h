@@ -13,11 +13,14 @@
 #include <sys/types.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tovalin/core/event_loop.h"
 #include "tovalin/core/logger.h"
 #include "tovalin/core/sip_backend.h"
 #include "tovalin/core/call_backend.h"
 #include "tovalin/core/sip_trace.h"
+#include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip::testing {
 
@@ -159,5 +162,19 @@ public:
     }
     std::vector<SeenOrder> seen;
 };
+
+// One registrar for the whole test program, started before its first test:
+// ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment), then RegistrarEnvironment::peer().
+class RegistrarEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    static Registrar& peer();
+};
+
+// A backend on 127.0.0.1 without sound, started, with line "a1" of alice registered on the
+// registrar's port; empty when that worked, else what went wrong.
+std::string startWithAlice(SipBackend& backend, core::EventLoop& loop, core::InMemoryCredentialProvider& passwords,
+                           OutcomeRecorder& outcomes, std::uint16_t registrarPort);
+SipOptions loopbackWithoutSound();
 
 }  // namespace tovalin::sip::testing
