@@ -170,9 +170,9 @@ protected:
 
 TEST_F(CallTest, APlacedCallRingsIsAnsweredCarriesAudioBothWaysAndHangsUpHere) {
     Sipp sipp;
-    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    sipp.extraArguments = {"-rtp_echo"};
+    sipp.mediaPort = testing::freePorts(4);
     ASSERT_TRUE(sipp.launch("uas_answer.xml", {}, 0));
-    std::this_thread::sleep_for(300ms);
     backend->noteSeance("c1", "seance-17");
     backend->placeCall("c1", "a1", farEnd(sipp));
     backend->routeAudioTo({"c1"});
@@ -201,7 +201,6 @@ TEST_F(CallTest, APlacedCallRingsIsAnsweredCarriesAudioBothWaysAndHangsUpHere) {
 TEST_F(CallTest, AFarEndHangingUpEndsTheCallAsItsHangUp) {
     Sipp sipp;
     ASSERT_TRUE(sipp.launch("uas_bye.xml", {}, 0));
-    std::this_thread::sleep_for(300ms);
     backend->placeCall("c2", "a1", farEnd(sipp));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c2", core::CallStage::disconnected); }, 10s))
         << sipp.output();
@@ -221,7 +220,6 @@ TEST_F(CallTest, AFarEndRefusingEndsTheCallAsTheCodeSays) {
     for (const auto& [code, reason, expected] : cases) {
         Sipp sipp;
         ASSERT_TRUE(sipp.launch("uas_refuse.xml", {{"CODE", std::to_string(code)}, {"REASON", reason}}, 0));
-        std::this_thread::sleep_for(300ms);
         const std::string id = "r" + std::to_string(++n);
         backend->placeCall(id, "a1", farEnd(sipp));
         ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::disconnected); }, 8s))
@@ -318,9 +316,9 @@ TEST_F(CallTest, ARingingInvitationRejectedOrHungUpHereEndsWithThatCode) {
 
 TEST_F(CallTest, AMutedCallDoesNotGetTheMicrophoneUntilUnmuted) {
     Sipp sipp;
-    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    sipp.extraArguments = {"-rtp_echo"};
+    sipp.mediaPort = testing::freePorts(4);
     ASSERT_TRUE(sipp.launch("uas_answer.xml", {}, 0));
-    std::this_thread::sleep_for(300ms);
     backend->placeCall("m1", "a1", farEnd(sipp));
     backend->setCallMuted("m1", true);
     backend->routeAudioTo({"m1"});
@@ -341,7 +339,6 @@ TEST_F(CallTest, AMutedCallDoesNotGetTheMicrophoneUntilUnmuted) {
 TEST_F(CallTest, EarlyMediaIsHeardButNotSentToUntilTheAnswer) {
     Sipp sipp;
     ASSERT_TRUE(sipp.launch("uas_early.xml", {}, 0));
-    std::this_thread::sleep_for(300ms);
     backend->placeCall("e1", "a1", farEnd(sipp));
     backend->routeAudioTo({"e1"});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.early.empty(); }, 8s)) << sipp.output();

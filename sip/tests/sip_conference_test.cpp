@@ -180,12 +180,12 @@ TEST_F(ConferenceTest, TwoFarEndsInALocalConferenceHearEachOther) {
         }
     }
     Sipp speaker;
-    speaker.extraArguments = {"-mp", std::to_string(testing::freePort())};
+    speaker.mediaPort = testing::freePorts(4);
     ASSERT_TRUE(speaker.launch("uas_stream.xml", {{"SOUND", sound.string()}}, 0));
     Sipp echo;
-    echo.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    echo.extraArguments = {"-rtp_echo"};
+    echo.mediaPort = testing::freePorts(4);
     ASSERT_TRUE(echo.launch("uas_answer.xml", {}, 0));
-    std::this_thread::sleep_for(300ms);
 
     backend->placeCall("a", "a1", farEnd(speaker));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("a", core::CallStage::confirmed); }, 8s))
@@ -252,7 +252,6 @@ TEST_F(ConferenceTest, InvitationsAskingForAnAutoAnswerInTheOtherSpellingsReachT
 TEST_F(ConferenceTest, AFarEndAnsweringTemporarilyUnavailableEndsTheCallAsUnavailable) {
     Sipp sipp;
     ASSERT_TRUE(sipp.launch("uas_refuse.xml", {{"CODE", "480"}, {"REASON", "Temporarily Unavailable"}}, 0));
-    std::this_thread::sleep_for(300ms);
     backend->placeCall("u1", "a1", farEnd(sipp));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("u1", core::CallStage::disconnected); }, 8s))
         << sipp.output();

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -66,6 +67,46 @@ std::uint16_t freePort() {
         }
     }
     return 0;
+}
+
+std::uint16_t freePorts(std::uint16_t count) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const std::uint16_t first = freePort();
+        if (first == 0 || first > 65535 - count) {
+            continue;
+        }
+        bool free = true;
+        for (std::uint16_t next = 1; next < count && free; ++next) {
+            const int udp = boundSocket(SOCK_DGRAM, static_cast<std::uint16_t>(first + next));
+            free = udp >= 0;
+            if (free) {
+                ::close(udp);
+            }
+        }
+        if (free) {
+            return first;
+        }
+    }
+    return 0;
+}
+
+bool udpPortBound(std::uint16_t port) {
+    // The kernel's table of UDP sockets; looking at it binds nothing that could race the owner.
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, ":%04X", static_cast<unsigned>(port));
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        fields >> slot >> local;
+        if (local.size() > 5 && local.compare(local.size() - 5, 5, wanted) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool acceptsConnections(std::uint16_t port) {
@@ -236,12 +277,29 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
                                            (folder / "messages.log").string(), "-trace_err", "-error_file",
                                            (folder / "errors.log").string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    if (mediaPort != 0) {
+        arguments.insert(arguments.end(), {"-mp", std::to_string(mediaPort)});
+    }
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     if (!callId.empty()) {
         // SIPp finds its call by the Call-ID, so a chosen one is given to SIPp, not written over.
         arguments.insert(arguments.end(), {"-cid_str", callId});
     }
-    return process_.launch(arguments, folder / "sipp.log");
+    if (!process_.launch(arguments, folder / "sipp.log")) {
+        return false;
+    }
+    if (remotePort != 0) {
+        return true;
+    }
+    // A server is ready once its sockets are bound: what arrives from then on waits in them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!udpPortBound(port) || (mediaPort != 0 && !udpPortBound(mediaPort))) {
+        if (process_.finished() || std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 std::string Sipp::output() const {

@@ -26,6 +26,10 @@ namespace tovalin::sip::testing {
 
 // A port free for both UDP and TCP on 127.0.0.1 right now.
 std::uint16_t freePort();
+// The first of `count` consecutive UDP ports free on 127.0.0.1 right now; 0 when none was found.
+std::uint16_t freePorts(std::uint16_t count);
+// Whether some socket has the UDP port bound.
+bool udpPortBound(std::uint16_t port);
 // Whether a TCP connection to 127.0.0.1:port is accepted.
 bool acceptsConnections(std::uint16_t port);
 
@@ -84,7 +88,8 @@ private:
 class Sipp {
 public:
     Sipp();
-    // As a client of 127.0.0.1:remotePort, or as a server when remotePort is 0.
+    // As a client of 127.0.0.1:remotePort, or as a server when remotePort is 0; a server is
+    // listening on `port` when this returns true.
     bool launch(const std::string& scenario, const std::map<std::string, std::string>& fill,
                 std::uint16_t remotePort);
     // The exit status when SIPp ends within the limit (0: the scenario passed); -1 otherwise.
@@ -93,6 +98,8 @@ public:
     // What SIPp printed and the messages it saw, for failure messages.
     std::string output() const;
     std::uint16_t port = 0;
+    // SIPp's RTP for audio and video with their RTCP: four ports from this one; SIPp's choice when 0.
+    std::uint16_t mediaPort = 0;
     // More SIPp options, as "-rtp_echo".
     std::vector<std::string> extraArguments;
     // The Call-ID of the one call a client plays ([call_id] in the scenario); SIPp's own when empty.
