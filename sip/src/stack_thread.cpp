@@ -25,6 +25,10 @@ int StackThread::start(std::function<int()> init, std::function<void()> afterMai
     }
     wakeRead_ = fds[0];
     wakeWrite_ = fds[1];
+    {
+        std::lock_guard lock(mutex_);
+        abandoned_ = false;
+    }
     auto ready = std::make_shared<std::promise<int>>();
     std::future<int> answer = ready->get_future();
     thread_ = std::thread([this, ready, init = std::move(init), afterMain = std::move(afterMain)] {
@@ -36,7 +40,11 @@ int StackThread::start(std::function<int()> init, std::function<void()> afterMai
             err = init();
         }
         {
+            // A caller that gave up waiting is not to be left joining a thread that runs on.
             std::lock_guard lock(mutex_);
+            if (err == 0 && abandoned_) {
+                err = ETIMEDOUT;
+            }
             running_ = (err == 0);
         }
         ready->set_value(err);
@@ -59,9 +67,10 @@ int StackThread::start(std::function<int()> init, std::function<void()> afterMai
         libre_close();
     });
     if (answer.wait_for(limit) != std::future_status::ready) {
-        // The thread is stuck before re_main; nothing can be handed to it, so wait it out.
-        thread_.join();
-        return ETIMEDOUT;
+        // Too slow: the stack is not to run after all, unless it came up just now. Either way the
+        // thread answers soon (or is stuck before re_main, and is waited out).
+        std::lock_guard lock(mutex_);
+        abandoned_ = !running_;
     }
     const int err = answer.get();
     if (err != 0) {

@@ -42,6 +42,7 @@ private:
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     bool running_ = false;
+    bool abandoned_ = false;  // start gave up waiting for the thread's init
     std::thread thread_;
 };
 
