@@ -12,6 +12,7 @@
 #include "conference_bridge.h"
 #include "media_port.h"
 #include "sip_peers.h"
+#include "tovalin/core/call_controller.h"
 #include "tovalin/core/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
@@ -237,6 +238,32 @@ TEST_F(CallTest, PlacingOnAnUnknownLineEndsAtOnceWithoutARegisteredAccount) {
     EXPECT_EQ(calls.last("c3").sipCode, 0);
     EXPECT_EQ(calls.last("c3").reasonText, "no registered account");
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "cannot place it: this line is not registered"));
+}
+
+TEST_F(CallTest, TheRingTimeoutCancelsACallTheFarEndLetsRingAndEndsItUnanswered) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_ring_forever.xml", {}, 0));
+    core::CallPolicy policy;
+    policy.ringTimeout = 1500;
+    std::vector<core::CallInfo> changes;
+    core::CallController controller(*backend, loop, policy,
+                                    [&](const core::CallInfo& call) { changes.push_back(call); }, {});
+    backend->setCallObserver(&controller);
+    const auto state = [&] { return changes.empty() ? core::CallState::idle : changes.back().state; };
+
+    const auto placed = std::chrono::steady_clock::now();
+    const std::string id = controller.place("a1", farEnd(sipp), {}, 0, {}, {});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return state() == core::CallState::ringingOut; }, 8s))
+        << sipp.output();
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return state() == core::CallState::ended; }, 8s)) << sipp.output();
+    EXPECT_GE(std::chrono::steady_clock::now() - placed, 1500ms);
+    EXPECT_EQ(changes.back().id, id);
+    EXPECT_EQ(changes.back().end.reason, core::CallEndReason::noAnswer);
+    EXPECT_TRUE(changes.back().heardRinging);
+    // The far end saw the CANCEL, answered it and had its 487 acknowledged.
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    EXPECT_TRUE(sentWith("CANCEL sip:far@127.0.0.1"));
+    backend->setCallObserver(&calls);
 }
 
 TEST_F(CallTest, AnInvitationFromTheSwitchAskingForAnAutoAnswerRingsAndIsAnsweredWithTheSeance) {
