@@ -132,7 +132,10 @@ std::string trustTheMachine(ssl_ctx_st* context, const std::string& caListFile) 
     }
     // Setting the default paths succeeds even where they hold nothing, so the anchors are counted.
     SSL_CTX_set_default_verify_paths(context);
-    if (systemAnchorCount() == 0) {
+    // The default file is in the store now; counting it again would parse the whole bundle twice,
+    // which is most of a start's time.
+    const bool loaded = sk_X509_OBJECT_num(X509_STORE_get0_objects(SSL_CTX_get_cert_store(context))) > 0;
+    if (!loaded && systemAnchorCount() == 0) {
         return "the system's anchors could not be read; every certificate will be refused";
     }
     return "trusting the system's anchors";
