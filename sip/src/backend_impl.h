@@ -18,6 +18,7 @@
 #include "conference_bridge.h"
 #include "libre.h"
 #include "null_sound_device.h"
+#include "playback.h"
 #include "stack_thread.h"
 #include "tap_port.h"
 #include "tls_trust.h"
@@ -204,6 +205,8 @@ struct SipBackend::Impl {
     // Media: the bridge and the device that clocks it.
     ConferenceBridge bridge;
     NullSoundDevice device{bridge};
+    // Playback through the sound device; engine loop only.
+    Playback playback{bridge};
     std::string mediaAddress;  // stack thread: what SDP announces and RTP binds
 
     // Calls, stack thread only: libre's sessions may be touched there alone.

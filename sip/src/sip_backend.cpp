@@ -225,6 +225,7 @@ void SipBackend::stop() {
     Impl* mine = impl_.get();
     switchTarget.compare_exchange_strong(mine, nullptr);
     impl_->forgetEveryNotice();
+    impl_->playback.close();
     impl_->device.stop();
     // Calls end while the stack still runs, so their CANCEL or BYE goes out.
     impl_->stack.stop([mine = impl_.get()] {

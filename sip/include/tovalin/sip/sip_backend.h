@@ -11,6 +11,7 @@
 #include "tovalin/core/busy_lamps.h"
 #include "tovalin/core/call_backend.h"
 #include "tovalin/core/event_loop.h"
+#include "tovalin/core/playback_device.h"
 #include "tovalin/core/recording_taps.h"
 #include "tovalin/core/signal_meters.h"
 #include "tovalin/core/sip_backend.h"
@@ -44,6 +45,7 @@ class SipBackend : public core::ISipBackend,
                    public core::ISignalTaps,
                    public core::IRecordingTaps,
                    public core::IConsentVoice,
+                   public core::IPlaybackDevice,
                    public core::ILineWatchBackend {
 public:
     // The loop and the provider are not owned and must outlive the backend.
@@ -91,6 +93,10 @@ public:
     void transferCallToCall(const std::string& callId, const std::string& otherCallId) override;
     void sendDtmf(const std::string& callId, char digit, core::DtmfTransport transport) override;
     std::optional<core::CallMediaStats> callMediaStats(const std::string& callId) const override;
+
+    // Playback through the sound device (engine loop), never into a call.
+    void playFrom(core::IPlaybackSource* source) override;
+    std::uint32_t playbackRate() const override;
 
     // The bridge every call's audio goes through; slot 0 is the sound device.
     ConferenceBridge& conferenceBridge();
