@@ -27,10 +27,8 @@ $(BUILD)/test/build.ninja: | setup
 build-test: setup $(BUILD)/test/build.ninja
 	cmake --build $(BUILD)/test -j $(JOBS)
 
-# Tests with real SIP peers run on timing over loopback; one of them may run a second time.
 test: build-test
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300 -LE sip
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300 -L sip --repeat until-pass:2
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # Benchmarks run on the optimised build; they are never part of `make test`.
 bench: build-run
