@@ -1,5 +1,6 @@
 #include "sip_peers.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
@@ -90,9 +91,10 @@ std::uint16_t freePorts(std::uint16_t count) {
     return 0;
 }
 
-bool udpPortBound(std::uint16_t port) {
-    // The kernel's table of UDP sockets; looking at it binds nothing that could race the owner.
-    std::ifstream table("/proc/net/udp");
+bool portBound(std::uint16_t port, bool tcp) {
+    // The kernel's socket tables; looking at them binds nothing that could race the owner. A TCP
+    // port counts once something listens on it (state 0A).
+    std::ifstream table(tcp ? "/proc/net/tcp" : "/proc/net/udp");
     std::string line;
     std::getline(table, line);
     char wanted[8];
@@ -101,8 +103,10 @@ bool udpPortBound(std::uint16_t port) {
         std::istringstream fields(line);
         std::string slot;
         std::string local;
-        fields >> slot >> local;
-        if (local.size() > 5 && local.compare(local.size() - 5, 5, wanted) == 0) {
+        std::string remote;
+        std::string state;
+        fields >> slot >> local >> remote >> state;
+        if (local.size() > 5 && local.compare(local.size() - 5, 5, wanted) == 0 && (!tcp || state == "0A")) {
             return true;
         }
     }
@@ -292,8 +296,11 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
         return true;
     }
     // A server is ready once its sockets are bound: what arrives from then on waits in them.
+    const auto transport = std::find(extraArguments.begin(), extraArguments.end(), "-t");
+    const bool overTcp = transport != extraArguments.end() && std::next(transport) != extraArguments.end() &&
+                         !std::next(transport)->starts_with("u");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!udpPortBound(port) || (mediaPort != 0 && !udpPortBound(mediaPort))) {
+    while (!portBound(port, overTcp) || (mediaPort != 0 && !portBound(mediaPort, false))) {
         if (process_.finished() || std::chrono::steady_clock::now() >= deadline) {
             return false;
         }

@@ -28,8 +28,8 @@ namespace tovalin::sip::testing {
 std::uint16_t freePort();
 // The first of `count` consecutive UDP ports free on 127.0.0.1 right now; 0 when none was found.
 std::uint16_t freePorts(std::uint16_t count);
-// Whether some socket has the UDP port bound.
-bool udpPortBound(std::uint16_t port);
+// Whether some socket has the UDP port bound, or (tcp) listens on the TCP port.
+bool portBound(std::uint16_t port, bool tcp);
 // Whether a TCP connection to 127.0.0.1:port is accepted.
 bool acceptsConnections(std::uint16_t port);
 
