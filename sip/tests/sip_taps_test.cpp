@@ -178,9 +178,8 @@ protected:
                 out.put(static_cast<char>(core::asMulaw(static_cast<std::int16_t>(std::lround(value)))));
             }
         }
-        speaker.extraArguments = {"-mp", std::to_string(testing::freePort())};
+        speaker.mediaPort = testing::freePorts(4);
         ASSERT_TRUE(speaker.launch("uas_stream.xml", {{"SOUND", sound.string()}}, 0));
-        std::this_thread::sleep_for(300ms);
         backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
         backend->routeAudioTo({id});
         ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::confirmed); }, 8s))
@@ -189,9 +188,9 @@ protected:
 
     // Places call `id` to a far end that sends back whatever it hears.
     void callTheEcho(const std::string& id) {
-        speaker.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+        speaker.extraArguments = {"-rtp_echo"};
+        speaker.mediaPort = testing::freePorts(4);
         ASSERT_TRUE(speaker.launch("uas_answer.xml", {}, 0));
-        std::this_thread::sleep_for(300ms);
         backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
         backend->routeAudioTo({id});
         ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::confirmed); }, 8s))
