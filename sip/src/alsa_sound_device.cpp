@@ -58,18 +58,31 @@ void AlsaSoundDevice::setLostCallback(std::function<void(core::DeviceRole)> call
 }
 
 int AlsaSoundDevice::start() {
+    return open(true);
+}
+
+int AlsaSoundDevice::startPlaybackOnly() {
+    return open(false);
+}
+
+int AlsaSoundDevice::open(bool withCapture) {
     std::lock_guard lock(mutex_);
-    if (clock_.joinable()) {
+    if (player_.joinable()) {
         return 0;
     }
     const unsigned rate = bridge_.clockRate();
     playback_ = openPcm(playbackName_, SND_PCM_STREAM_PLAYBACK, rate);
-    capture_ = openPcm(captureName_, SND_PCM_STREAM_CAPTURE, rate);
-    if (playback_ == nullptr || capture_ == nullptr) {
+    capture_ = withCapture ? openPcm(captureName_, SND_PCM_STREAM_CAPTURE, rate) : nullptr;
+    if (playback_ == nullptr || (withCapture && capture_ == nullptr)) {
         closePcms();
         return -ENODEV;
     }
     port_ = std::make_shared<DevicePort>(rate, bridge_.samplesPerFrame());
+    if (!withCapture) {
+        stopping_.store(false);
+        player_ = std::thread([this] { play(); });
+        return 0;
+    }
     if (const int error = bridge_.attachSoundDevice(port_); error != 0) {
         closePcms();
         return error;
@@ -84,13 +97,15 @@ int AlsaSoundDevice::start() {
 
 void AlsaSoundDevice::stop() {
     std::lock_guard lock(mutex_);
-    if (!clock_.joinable()) {
+    if (!player_.joinable()) {
         return;
     }
     stopping_.store(true);
-    clock_.join();
-    player_.join();
-    recorder_.join();
+    for (std::thread* thread : {&clock_, &player_, &recorder_}) {
+        if (thread->joinable()) {
+            thread->join();
+        }
+    }
     closePcms();
 }
 
@@ -106,7 +121,12 @@ void AlsaSoundDevice::closePcms() {
 
 bool AlsaSoundDevice::running() const {
     std::lock_guard lock(mutex_);
-    return clock_.joinable();
+    return player_.joinable();
+}
+
+std::shared_ptr<MediaPort> AlsaSoundDevice::port() const {
+    std::lock_guard lock(mutex_);
+    return port_;
 }
 
 std::uint64_t AlsaSoundDevice::framesDropped() const {

@@ -16,6 +16,7 @@ namespace tovalin::sip {
 
 class ConferenceBridge;
 class DevicePort;
+class MediaPort;
 
 // The sound device straight over ALSA, for machines where no sound server answers: slot 0's mix
 // plays to one PCM and another is recorded into slot 0, at the bridge's rate (ALSA converts). A
@@ -35,13 +36,18 @@ public:
 
     // 0, -ENODEV when a PCM will not open at the bridge's format, or the bridge's error.
     int start();
+    // Only the playback PCM, fed by `port()` as an ordinary bridge port (the caller adds it) and
+    // paced by the bridge's clock: a second device that only plays, such as a separate ringer.
+    int startPlaybackOnly();
     void stop();
     bool running() const;
+    std::shared_ptr<MediaPort> port() const;
 
     std::uint64_t framesDropped() const;
     std::uint64_t framesInserted() const;
 
 private:
+    int open(bool withCapture);
     void clock();
     void play();
     void record();

@@ -17,8 +17,10 @@
 #include "audio_stream.h"
 #include "conference_bridge.h"
 #include "libre.h"
-#include "null_sound_device.h"
+#include "machine_sound_device.h"
 #include "playback.h"
+#include "ringer_device.h"
+#include "sound_device_rules.h"
 #include "stack_thread.h"
 #include "tap_port.h"
 #include "tls_trust.h"
@@ -204,7 +206,7 @@ struct SipBackend::Impl {
 
     // Media: the bridge and the device that clocks it.
     ConferenceBridge bridge;
-    NullSoundDevice device{bridge};
+    MachineSoundDevice device{bridge};
     // Playback through the sound device; engine loop only.
     Playback playback{bridge};
     std::string mediaAddress;  // stack thread: what SDP announces and RTP binds
@@ -395,6 +397,43 @@ struct SipBackend::Impl {
     void rearmBeep(const std::string& recordingId);
     // Puts the notice's player into (slot) or out of (-1) the recording's near side.
     void hearNoticeInRecording(const std::string& recordingId, int slot);
+
+    // Sound devices (sip_sound.cpp). Engine loop unless said otherwise; `start` and `stop` run
+    // while no face operation does.
+    std::atomic<bool> nullDevice{false};
+    // Where the last list read came from, and the names slot 0's device opened (empty: defaults).
+    SoundSystem listedSystem = SoundSystem::none;
+    std::string sourceInUse;
+    std::string sinkInUse;
+    SoundDeviceRules rules{[this](std::function<void()> task) { loop.post(std::move(task)); },
+                           [this] { return soundDeviceHeld(); }};
+    std::unique_ptr<DeviceWatch> deviceWatch;
+    void startSoundDevice();   // owner's thread, from start
+    void stopSoundDevice();    // owner's thread, from stop
+    bool soundDeviceHeld();
+    bool anyCall();
+    // The machine device on the names; nothing, or why it fell back to the null device.
+    std::optional<std::string> openSoundDevice(const std::string& source, const std::string& sink);
+
+    // Tones and the ringer (sip_tones.cpp), engine loop.
+    struct Tone {
+        std::string file;
+        bool loop = false;
+        core::ToneOutput output = core::ToneOutput::speakers;
+        core::ToneLevel level = core::ToneLevel::speaker;
+    };
+    std::shared_ptr<TonePlayer> tonePlayer;
+    int toneSlot = -1;
+    int toneSink = -1;  // the slot the tone plays into
+    std::optional<Tone> lastTone;
+    std::function<void()> onEndAction;
+    std::function<void()> toneEnded;
+    std::unique_ptr<RingerDevice> ringer;
+    void startTone(const Tone& tone);
+    void stopTone();
+    int toneDestination(core::ToneOutput output);
+    void closeRinger();
+    float toneGain(core::ToneLevel level) const;
 };
 
 // The running backend the switch module answers for; null while stopped, and then it claims nothing.

@@ -146,8 +146,16 @@ void PulseSoundDevice::setLostCallback(std::function<void(core::DeviceRole)> cal
 }
 
 int PulseSoundDevice::start() {
+    return open(true);
+}
+
+int PulseSoundDevice::startPlaybackOnly() {
+    return open(false);
+}
+
+int PulseSoundDevice::open(bool withSource) {
     std::lock_guard lock(mutex_);
-    if (clock_.joinable()) {
+    if (open_) {
         return 0;
     }
     connection_ = PulseConnection::open("tovalin", kConnectTimeout);
@@ -186,21 +194,25 @@ int PulseSoundDevice::start() {
         PulseConnection::Locked locked(*connection_);
         pa_context* context = connection_->context();
         streams.playback = pa_stream_new(context, "playback", &spec, nullptr);
-        streams.record = pa_stream_new(context, "capture", &spec, nullptr);
-        if (streams.playback != nullptr && streams.record != nullptr) {
+        streams.record = withSource ? pa_stream_new(context, "capture", &spec, nullptr) : nullptr;
+        if (streams.playback != nullptr && (streams.record != nullptr || !withSource)) {
             pa_stream_set_state_callback(streams.playback, &Streams::stateChanged, &streams);
-            pa_stream_set_state_callback(streams.record, &Streams::stateChanged, &streams);
-            pa_stream_set_read_callback(streams.record, &Streams::readable, &streams);
+            if (withSource) {
+                pa_stream_set_state_callback(streams.record, &Streams::stateChanged, &streams);
+                pa_stream_set_read_callback(streams.record, &Streams::readable, &streams);
+            }
             const pa_buffer_attr playAttr{static_cast<uint32_t>(-1), 4 * frameBytes, 2 * frameBytes,
                                           frameBytes, static_cast<uint32_t>(-1)};
             const pa_buffer_attr recordAttr{static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                                             static_cast<uint32_t>(-1), static_cast<uint32_t>(-1), frameBytes};
             ready = pa_stream_connect_playback(streams.playback, sink_.empty() ? nullptr : sink_.c_str(),
                                                &playAttr, flags, nullptr, nullptr) == 0 &&
-                    waitReady(*connection_, streams.playback) &&
-                    pa_stream_connect_record(streams.record, source_.empty() ? nullptr : source_.c_str(),
-                                             &recordAttr, flags) == 0 &&
-                    waitReady(*connection_, streams.record);
+                    waitReady(*connection_, streams.playback);
+            if (ready && withSource) {
+                ready = pa_stream_connect_record(streams.record, source_.empty() ? nullptr : source_.c_str(),
+                                                 &recordAttr, flags) == 0 &&
+                        waitReady(*connection_, streams.record);
+            }
             if (ready) {
                 streams.pump = pa_context_rttime_new(context, pa_rtclock_now() + kPumpMicroseconds,
                                                      &Streams::pumpDue, &streams);
@@ -213,8 +225,13 @@ int PulseSoundDevice::start() {
         closeStreams();
         return -ENODEV;
     }
+    open_ = true;
+    if (!withSource) {
+        return 0;
+    }
     const int error = bridge_.attachSoundDevice(port_);
     if (error != 0) {
+        open_ = false;
         closeStreams();
         return error;
     }
@@ -249,21 +266,29 @@ void PulseSoundDevice::stop() {
     std::thread clock;
     {
         std::lock_guard lock(mutex_);
-        if (!clock_.joinable()) {
+        if (!open_) {
             return;
         }
         stopping_ = true;
         clock = std::move(clock_);
     }
     wake_.notify_all();
-    clock.join();
+    if (clock.joinable()) {
+        clock.join();
+    }
     std::lock_guard lock(mutex_);
     closeStreams();
+    open_ = false;
 }
 
 bool PulseSoundDevice::running() const {
     std::lock_guard lock(mutex_);
-    return clock_.joinable();
+    return open_;
+}
+
+std::shared_ptr<MediaPort> PulseSoundDevice::port() const {
+    std::lock_guard lock(mutex_);
+    return port_;
 }
 
 unsigned PulseSoundDevice::streamRate() const {

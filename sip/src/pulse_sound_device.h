@@ -16,6 +16,7 @@ namespace tovalin::sip {
 class ConferenceBridge;
 class PulseConnection;
 class DevicePort;
+class MediaPort;
 
 // The sound device over the sound server: slot 0's mix plays to a sink and a source is recorded into
 // slot 0. A clock thread ticks the bridge once per frame period; the server's clock and ours drift
@@ -38,9 +39,13 @@ public:
     // 0, or a negative errno: -EHOSTDOWN when no server answers, -ENODEV when a stream will not
     // open (no such device), or the bridge's error. Starting a running device does nothing.
     int start();
+    // Only the sink's stream, fed by `port()` as an ordinary bridge port (the caller adds it) and
+    // paced by the bridge's clock: a second device that only plays, such as a separate ringer.
+    int startPlaybackOnly();
     // Stops the clock and closes the streams; safe twice and before any start.
     void stop();
     bool running() const;
+    std::shared_ptr<MediaPort> port() const;
 
     unsigned streamRate() const;
     // Frames dropped or silence frames inserted to keep up with the server's clock, both ways.
@@ -48,6 +53,7 @@ public:
     std::uint64_t framesInserted() const;
 
 private:
+    int open(bool withSource);
     void run();
     void closeStreams();
 
@@ -62,6 +68,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    bool open_ = false;
     std::thread clock_;
 };
 

@@ -156,9 +156,6 @@ int SipBackend::Impl::bringUp() {
             log(core::LogLevel::info, "TLS through " + tlsImplementation() + ", " + trust);
         }
     }
-
-    // No sound hardware is driven yet: the null device clocks the bridge.
-    log(core::LogLevel::info, "audio: null device (no hardware in use)");
     return 0;
 }
 
@@ -208,12 +205,10 @@ std::optional<std::string> SipBackend::start() {
         impl->port = 0;
         return "failed to start the SIP stack:" + describeError(err);
     }
+    impl->startSoundDevice();
     impl->started = true;
     impl->samplerArmed = true;
     impl->stack.post([impl] { impl->armTheMediaSampler(); });
-    if (const int deviceErr = impl->device.start(); deviceErr != 0) {
-        log(core::LogLevel::warning, "the null sound device would not start: " + describeError(-deviceErr));
-    }
     return std::nullopt;
 }
 
@@ -226,7 +221,7 @@ void SipBackend::stop() {
     switchTarget.compare_exchange_strong(mine, nullptr);
     impl_->forgetEveryNotice();
     impl_->playback.close();
-    impl_->device.stop();
+    impl_->stopSoundDevice();
     // Calls end while the stack still runs, so their CANCEL or BYE goes out.
     impl_->stack.stop([mine = impl_.get()] {
         mine->closeEveryTap();

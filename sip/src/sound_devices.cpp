@@ -144,6 +144,11 @@ MachineDevices machineDevices() {
 std::optional<std::string> systemDefaultDeviceName(DeviceRole role) {
     auto pulse = pulseDevices();
     if (!pulse) {
+        // Without a sound server, ALSA's "default" PCM is the system's choice when it lists one.
+        const auto alsa = alsaDevices();
+        if (positionOfDefault(alsa, "default", role)) {
+            return std::string("default");
+        }
         return std::nullopt;
     }
     std::string name = role == DeviceRole::capture ? pulse->defaultSource : pulse->defaultSink;

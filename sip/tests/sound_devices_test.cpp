@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,12 +23,11 @@
 #include "capture_port.h"
 #include "conference_bridge.h"
 #include "machine_sound_device.h"
+#include "pulse_server.h"
 #include "pulse_sound_device.h"
 #include "sine_port.h"
 #include "sound_devices.h"
 #include "tone_analysis.h"
-
-extern char** environ;
 
 namespace tovalin::sip {
 namespace {
@@ -41,76 +35,11 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-template <typename Condition>
-bool eventually(Condition condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
-// An empty environment list: ours.
-pid_t spawn(const std::vector<std::string>& arguments, const std::string& output,
-            const std::vector<std::string>& environment = {}) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> envp;
-    for (const auto& entry : environment) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
-                     environment.empty() ? environ : envp.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Ends a child we started: politely, then firmly; never waits without bound.
-void endChild(pid_t pid) {
-    if (pid <= 0) {
-        return;
-    }
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            return;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-// Runs a short command with a time limit; its output, or nothing when it failed.
-std::optional<std::string> run(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(("timeout 10 " + command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return std::nullopt;
-    }
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        text += buffer.data();
-    }
-    if (pclose(pipe) != 0) {
-        return std::nullopt;
-    }
-    return text;
-}
+using testing::endChild;
+using testing::eventually;
+using testing::expectTone;
+using testing::run;
+using testing::spawn;
 
 bool hasDevice(const std::vector<AudioDeviceInfo>& devices, const std::string& name, core::DeviceRole role) {
     return positionOfDefault(devices, name, role).has_value();
@@ -120,86 +49,22 @@ bool hasDevice(const std::vector<AudioDeviceInfo>& devices, const std::string& n
 class SoundDevicesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/tovalin-pulse-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = new fs::path(pattern);
-        fs::create_directories(*root_ / "home");
-        setenv("XDG_RUNTIME_DIR", root_->c_str(), 1);
-        setenv("HOME", (*root_ / "home").c_str(), 1);
-        setenv("PULSE_RUNTIME_PATH", (*root_ / "pulse").c_str(), 1);
-        setenv("PULSE_SERVER", ("unix:" + (*root_ / "pulse" / "native").string()).c_str(), 1);
-        server_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr",
-                         "-L", "module-native-protocol-unix", "-L", "module-null-sink sink_name=speakers",
-                         "-L", "module-sine-source source_name=mic frequency=300"},
-                        (*root_ / "server.out").string());
-        ASSERT_GT(server_, 0);
-        ASSERT_TRUE(eventually([] { return run("pactl info").has_value(); }, 15s))
-            << "no sound server came up";
+        server_ = new testing::PulseServer;
+        ASSERT_TRUE(server_->start()) << "no sound server came up";
+        root_ = &server_->root();
     }
 
     static void TearDownTestSuite() {
-        endChild(server_);
-        server_ = -1;
-        if (root_ != nullptr) {
-            std::error_code ignored;
-            fs::remove_all(*root_, ignored);
-            delete root_;
-            root_ = nullptr;
-        }
+        delete server_;
+        server_ = nullptr;
+        root_ = nullptr;
     }
 
     // About a second of what the sink "speakers" plays, at 16 kHz; nothing when too little came.
-    static std::optional<std::vector<int16_t>> recordSpeakers() {
-        const std::string recording = (*root_ / "monitor.raw").string();
-        const pid_t recorder = spawn({"parec", "--device=speakers.monitor", "--format=s16le", "--rate=16000",
-                                      "--channels=1", "--raw", "--latency-msec=20"},
-                                     recording);
-        if (recorder <= 0) {
-            return std::nullopt;
-        }
-        const bool enough = eventually(
-            [&recording] {
-                std::error_code ignored;
-                return fs::file_size(recording, ignored) >= 16000 * 2;
-            },
-            8s);
-        endChild(recorder);
-        if (!enough) {
-            return std::nullopt;
-        }
-        std::ifstream file(recording, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::vector<int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        return samples;
-    }
+    static std::optional<std::vector<int16_t>> recordSpeakers() { return server_->record("speakers", 16000); }
 
-    // The last half second (start-up is behind it) is a clear tone at the frequency. A loaded machine
-    // may drop a frame or two, so the pitch is read from the 20 ms blocks that carry sound.
-    static void expectTone(const std::vector<int16_t>& samples, double frequency) {
-        ASSERT_GE(samples.size(), 8000U);
-        const std::span<const int16_t> tail = std::span(samples).last(8000);
-        double pitch = 0;
-        int loud = 0;
-        for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
-            const auto block = tail.subspan(at, 320);
-            double energy = 0;
-            for (const int16_t sample : block) {
-                energy += static_cast<double>(sample) * sample;
-            }
-            if (std::sqrt(energy / 320.0) > 1000.0) {
-                pitch += testing::zeroCrossingFrequency(block, 16000.0);
-                ++loud;
-            }
-        }
-        EXPECT_GE(loud, 20) << "of 25 blocks";
-        ASSERT_GT(loud, 0);
-        EXPECT_NEAR(pitch / loud, frequency, 25.0);
-        EXPECT_GT(testing::toneShare(tail, frequency, 16000.0), 0.7);
-    }
-
-    static inline fs::path* root_ = nullptr;
-    static inline pid_t server_ = -1;
+    static inline testing::PulseServer* server_ = nullptr;
+    static inline const fs::path* root_ = nullptr;
 };
 
 TEST_F(SoundDevicesTest, ListsTheServersSinksAndSourcesButNoMonitor) {

@@ -10,12 +10,14 @@
 #include "tovalin/core/account_config.h"
 #include "tovalin/core/busy_lamps.h"
 #include "tovalin/core/call_backend.h"
+#include "tovalin/core/call_tones.h"
 #include "tovalin/core/event_loop.h"
 #include "tovalin/core/playback_device.h"
 #include "tovalin/core/recording_taps.h"
 #include "tovalin/core/signal_meters.h"
 #include "tovalin/core/sip_backend.h"
 #include "tovalin/core/sip_trace.h"
+#include "tovalin/core/sound_devices.h"
 
 namespace tovalin::sip {
 
@@ -42,6 +44,7 @@ class ConferenceBridge;
 
 class SipBackend : public core::ISipBackend,
                    public core::ICallBackend,
+                   public core::IAudioDeviceBackend,
                    public core::ISignalTaps,
                    public core::IRecordingTaps,
                    public core::IConsentVoice,
@@ -124,6 +127,33 @@ public:
     void beepEvery(const std::string& recordingId, const std::vector<std::string>& callIds,
                    const std::string& toneFile, std::int64_t periodSeconds, bool intoRecording) override;
     void stopAnnouncing(const std::string& recordingId) override;
+
+    // Sound devices (sip_sound.cpp): engine loop. A device held by a call, tone, ringer or playback
+    // is not re-read; the last list read answers meanwhile.
+    std::vector<core::AudioDeviceInfo> devices() override;
+    core::AudioApplyResult applyAudio(const core::AudioSettings& settings) override;
+    void setDeviceLostCallback(std::function<void(core::DeviceRole)> callback) override;
+    void setDevicesChangedCallback(std::function<void()> callback) override;
+    std::string systemDefaultDevice(core::DeviceRole role) override;
+    // Told true when the backend first wants the sound device, false when the last reason goes.
+    void setSoundDeviceWantedCallback(std::function<void(bool)> callback);
+    // Whether the null device stands in for sound hardware (asked for, or none usable at start).
+    bool onNullDevice() const;
+
+    // Tones and the ringer (sip_tones.cpp): engine loop. One tone at a time, from a WAV file.
+    void startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level);
+    void stopTone();
+    // Starts the last tone again when it loops (after the devices changed).
+    void replayTone();
+    // Called after a tone played once has ended and stopped; empty clears it.
+    void setToneEndedCallback(std::function<void()> callback);
+    bool ringerOpen() const;
+
+    // Volumes and the level meter (sip_levels.cpp).
+    void applyVolumes(const core::Volumes& volumes) override;
+    void startMetering() override;
+    void stopMetering() override;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> audioLevels() override;
 
     struct Impl;
     struct WatchedLine;

@@ -1,0 +1,177 @@
+#include "pulse_server.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <span>
+
+#include "tone_analysis.h"
+
+extern char** environ;
+
+namespace tovalin::sip::testing {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+pid_t spawn(const std::vector<std::string>& arguments, const std::string& output,
+            const std::vector<std::string>& environment) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> envp;
+    for (const auto& entry : environment) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
+                     environment.empty() ? environ : envp.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void endChild(pid_t pid) {
+    if (pid <= 0) {
+        return;
+    }
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            return;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::optional<std::string> run(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(("timeout 10 " + command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        text += buffer.data();
+    }
+    if (pclose(pipe) != 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+PulseServer::~PulseServer() {
+    stop();
+}
+
+bool PulseServer::start() {
+    char pattern[] = "/tmp/tovalin-pulse-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        return false;
+    }
+    root_ = pattern;
+    fs::create_directories(root_ / "home");
+    setenv("XDG_RUNTIME_DIR", root_.c_str(), 1);
+    setenv("HOME", (root_ / "home").c_str(), 1);
+    setenv("PULSE_RUNTIME_PATH", (root_ / "pulse").c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + (root_ / "pulse" / "native").string()).c_str(), 1);
+    pid_ = spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--log-target=stderr", "-L",
+                  "module-native-protocol-unix", "-L", "module-null-sink sink_name=speakers", "-L",
+                  "module-sine-source source_name=mic frequency=300"},
+                 (root_ / "server.out").string());
+    return pid_ > 0 && eventually([] { return run("pactl info").has_value(); }, 15s);
+}
+
+void PulseServer::stop() {
+    endChild(pid_);
+    pid_ = -1;
+    if (!root_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+        root_.clear();
+    }
+}
+
+std::optional<std::vector<int16_t>> PulseServer::record(const std::string& sink, std::size_t samples,
+                                                        std::chrono::milliseconds limit) const {
+    const std::string recording = (root_ / (sink + ".raw")).string();
+    const pid_t recorder = spawn({"parec", "--device=" + sink + ".monitor", "--format=s16le", "--rate=16000",
+                                  "--channels=1", "--raw", "--latency-msec=20"},
+                                 recording);
+    if (recorder <= 0) {
+        return std::nullopt;
+    }
+    const bool enough = eventually(
+        [&recording, samples] {
+            std::error_code ignored;
+            return fs::file_size(recording, ignored) >= samples * 2;
+        },
+        limit);
+    endChild(recorder);
+    if (!enough) {
+        return std::nullopt;
+    }
+    std::ifstream file(recording, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> heard(bytes.size() / 2);
+    std::memcpy(heard.data(), bytes.data(), heard.size() * 2);
+    return heard;
+}
+
+void expectTone(const std::vector<int16_t>& samples, double frequency) {
+    // A loaded machine may drop a frame or two, so the pitch is read from the 20 ms blocks that
+    // carry sound.
+    ASSERT_GE(samples.size(), 8000U);
+    const std::span<const int16_t> tail = std::span(samples).last(8000);
+    double pitch = 0;
+    int loud = 0;
+    for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
+        const auto block = tail.subspan(at, 320);
+        double energy = 0;
+        for (const int16_t sample : block) {
+            energy += static_cast<double>(sample) * sample;
+        }
+        if (std::sqrt(energy / 320.0) > 1000.0) {
+            pitch += zeroCrossingFrequency(block, 16000.0);
+            ++loud;
+        }
+    }
+    EXPECT_GE(loud, 20) << "of 25 blocks";
+    ASSERT_GT(loud, 0);
+    EXPECT_NEAR(pitch / loud, frequency, 25.0);
+    EXPECT_GT(toneShare(tail, frequency, 16000.0), 0.7);
+}
+
+double loudness(const std::vector<int16_t>& samples) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    double energy = 0;
+    for (const int16_t sample : samples) {
+        energy += static_cast<double>(sample) * sample;
+    }
+    return std::sqrt(energy / static_cast<double>(samples.size()));
+}
+
+}  // namespace tovalin::sip::testing

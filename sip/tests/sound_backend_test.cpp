@@ -1,0 +1,379 @@
+// The backend's sound devices, tones and ringer on a headless sound server of the test's own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "conference_bridge.h"
+#include "pulse_server.h"
+#include "sip_peers.h"
+#include "tone_analysis.h"
+#include "tovalin/core/account_config.h"
+#include "tovalin/core/event_loop.h"
+#include "tovalin/core/logger.h"
+#include "tovalin/sip/sip_backend.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using core::DeviceRole;
+using core::DeviceUse;
+using core::ToneLevel;
+using core::ToneOutput;
+
+constexpr double kAmplitude = 10000.0;
+
+// A WAV file of a sine: 16-bit PCM at the rate, the same signal on every channel.
+void writeSine(const fs::path& path, double frequency, double seconds, unsigned rate, unsigned channels) {
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    const std::uint32_t dataBytes = frames * channels * 2;
+    std::ofstream file(path, std::ios::binary);
+    const auto put32 = [&file](std::uint32_t value) { file.write(reinterpret_cast<const char*>(&value), 4); };
+    const auto put16 = [&file](std::uint16_t value) { file.write(reinterpret_cast<const char*>(&value), 2); };
+    file.write("RIFF", 4);
+    put32(36 + dataBytes);
+    file.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(static_cast<std::uint16_t>(channels));
+    put32(rate);
+    put32(rate * channels * 2);
+    put16(static_cast<std::uint16_t>(channels * 2));
+    put16(16);
+    file.write("data", 4);
+    put32(dataBytes);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto sample = static_cast<std::int16_t>(
+            std::lrint(kAmplitude * std::sin(2.0 * std::numbers::pi * frequency * i / rate)));
+        for (unsigned channel = 0; channel < channels; ++channel) {
+            put16(static_cast<std::uint16_t>(sample));
+        }
+    }
+}
+
+bool listed(const std::vector<core::AudioDeviceInfo>& devices, const std::string& name) {
+    for (const auto& device : devices) {
+        if (device.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A null sink loaded for one test and unloaded at its end.
+class ExtraSink {
+public:
+    explicit ExtraSink(const std::string& name) {
+        if (auto module = testing::run("pactl load-module module-null-sink sink_name=" + name)) {
+            module_ = std::stoi(*module);
+        }
+    }
+    ~ExtraSink() { unplug(); }
+    bool plugged() const { return module_ >= 0; }
+    bool unplug() {
+        const bool done = module_ >= 0 && testing::run("pactl unload-module " + std::to_string(module_)).has_value();
+        module_ = -1;
+        return done;
+    }
+
+private:
+    int module_ = -1;
+};
+
+class SoundBackendTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server_ = new testing::PulseServer;
+        ASSERT_TRUE(server_->start()) << "no sound server came up";
+        writeSine(server_->root() / "ring.wav", 440.0, 1.0, 44100, 2);
+        writeSine(server_->root() / "bell.wav", 880.0, 1.0, 8000, 1);
+        writeSine(server_->root() / "click.wav", 1000.0, 0.3, 16000, 1);
+    }
+
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+
+    void SetUp() override {
+        log = std::make_shared<testing::CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+    }
+
+    void TearDown() override {
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    void startBackend(bool noSound = false) {
+        SipOptions options;
+        options.localAddress = "127.0.0.1";
+        options.noSound = noSound;
+        backend = std::make_unique<SipBackend>(loop, passwords, options);
+        backend->setSoundDeviceWantedCallback([this](bool on) { wanted.push_back(on); });
+        backend->setDevicesChangedCallback([this] { ++changes; });
+        backend->setDeviceLostCallback([this](DeviceRole role) { lost.push_back(role); });
+        backend->setToneEndedCallback([this] {
+            ++ended;
+            stoppedBeforeEnded = log->contains(core::LogLevel::info, "stopped the tone");
+        });
+        ASSERT_EQ(backend->start(), std::nullopt);
+    }
+
+    static std::string file(const std::string& name) { return (server_->root() / name).string(); }
+
+    // About a second of what the sink plays.
+    static std::optional<std::vector<int16_t>> heardOn(const std::string& sink) {
+        return server_->record(sink, 16000);
+    }
+
+    bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+        return testing::runUntil(loop, condition, limit);
+    }
+
+    static inline testing::PulseServer* server_ = nullptr;
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    std::shared_ptr<testing::CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+    std::vector<bool> wanted;
+    int changes = 0;
+    std::vector<DeviceRole> lost;
+    int ended = 0;
+    bool stoppedBeforeEnded = false;
+};
+
+TEST_F(SoundBackendTest, StartsOnTheSoundServerAndListsItsDevices) {
+    startBackend();
+    EXPECT_FALSE(backend->onNullDevice());
+    EXPECT_TRUE(log->contains(core::LogLevel::info,
+                              "audio: capture 'mic' (PulseAudio), playback 'speakers' (PulseAudio)"));
+    const auto devices = backend->devices();
+    EXPECT_TRUE(listed(devices, "mic"));
+    EXPECT_TRUE(listed(devices, "speakers"));
+    EXPECT_FALSE(listed(devices, "speakers.monitor"));
+    EXPECT_EQ(backend->systemDefaultDevice(DeviceRole::playback), "speakers");
+    EXPECT_EQ(backend->systemDefaultDevice(DeviceRole::capture), "mic");
+
+    backend->stop();
+    EXPECT_EQ(backend->devices(), std::vector<core::AudioDeviceInfo>{});
+}
+
+TEST_F(SoundBackendTest, WithoutSoundTheNullDeviceIsUsedAndTonesAreSilent) {
+    startBackend(true);
+    EXPECT_TRUE(backend->onNullDevice());
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "audio: null device (no hardware in use)"));
+    const auto ticks = backend->conferenceBridge().ticks();
+    EXPECT_TRUE(testing::eventually([&] { return backend->conferenceBridge().ticks() > ticks + 2; }, 3s));
+
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    EXPECT_FALSE(log->contains(core::LogLevel::info, "playing tone"));
+    EXPECT_EQ(wanted, std::vector<bool>{});
+
+    core::AudioSettings settings;
+    settings.speakers = {"PulseAudio", "speakers"};
+    const auto result = backend->applyAudio(settings);
+    EXPECT_EQ(result.speakers.use, DeviceUse::chosen);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "sound device choice ignored: the null device is in use"));
+    // applyAudio wanted the device for as long as it ran.
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SoundBackendTest, WithoutAServerTheNullDeviceStandsIn) {
+    const std::string saved = std::getenv("PULSE_SERVER");
+    setenv("PULSE_SERVER", server_->nobodyHere().c_str(), 1);
+    startBackend();
+    const bool onNull = backend->onNullDevice();
+    backend.reset();
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+    EXPECT_TRUE(onNull);
+    // No card at all, or ALSA's default reaching no server.
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "audio: this machine has no sound device; the null device "
+                                                       "is in use and calls will be silent") ||
+                log->contains(core::LogLevel::warning, "audio: no usable device ("));
+}
+
+TEST_F(SoundBackendTest, ReportsASinkPluggedAndUnplugged) {
+    startBackend();
+    ASSERT_FALSE(listed(backend->devices(), "headset"));
+    ExtraSink headset("headset");
+    ASSERT_TRUE(headset.plugged());
+    ASSERT_TRUE(runUntil([&] { return changes >= 1; }, 5s));
+    EXPECT_TRUE(listed(backend->devices(), "headset"));
+    const int afterPlug = changes;
+    ASSERT_TRUE(headset.unplug());
+    ASSERT_TRUE(runUntil([&] { return changes > afterPlug; }, 5s));
+    EXPECT_FALSE(listed(backend->devices(), "headset"));
+    EXPECT_EQ(lost, std::vector<DeviceRole>{});  // nothing of ours was on it
+}
+
+TEST_F(SoundBackendTest, AChangeWhileATonePlaysIsDeliveredWhenItStops) {
+    startBackend();
+    const auto before = backend->devices();
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    ASSERT_TRUE(log->contains(core::LogLevel::info, "playing tone " + file("ring.wav") + " on the speakers"));
+    ExtraSink late("late");
+    ASSERT_TRUE(late.plugged());
+    // The report comes after the watcher's quiet time; while the tone holds the device it waits.
+    EXPECT_FALSE(runUntil([&] { return changes > 0; }, 1500ms));
+    EXPECT_EQ(backend->devices(), before);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "not re-reading the sound devices while a call has one open; "
+                                                    "offering the " + std::to_string(before.size()) + " last seen"));
+    backend->stopTone();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(listed(backend->devices(), "late"));
+}
+
+TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
+    ExtraSink usb("usb");
+    ASSERT_TRUE(usb.plugged());
+    startBackend();
+    core::AudioSettings settings;
+    settings.speakers = {"PulseAudio", "usb"};
+    const auto result = backend->applyAudio(settings);
+    ASSERT_EQ(result.speakers.use, DeviceUse::chosen);
+    ASSERT_TRUE(usb.unplug());
+    ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
+    EXPECT_EQ(lost, std::vector<DeviceRole>{DeviceRole::playback});
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the playback device stopped working"));
+}
+
+TEST_F(SoundBackendTest, PlaysAToneOnTheChosenSpeakersAtTheirVolume) {
+    ExtraSink desk("desk");
+    ASSERT_TRUE(desk.plugged());
+    startBackend();
+    core::AudioSettings settings;
+    settings.microphone = {"PulseAudio", "gone"};
+    settings.speakers = {"PulseAudio", "desk"};
+    const auto result = backend->applyAudio(settings);
+    EXPECT_EQ(result.microphone.use, DeviceUse::missing);
+    EXPECT_EQ(result.speakers.use, DeviceUse::chosen);
+    EXPECT_FALSE(result.separateRinger);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "microphone missing, speakers chosen, ringer system-default"));
+
+    core::Volumes volumes;
+    volumes.speakers = 80;
+    backend->applyVolumes(volumes);
+    wanted.clear();
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::speaker);
+    EXPECT_EQ(wanted, std::vector<bool>{true});
+    const auto heard = heardOn("desk");
+    ASSERT_TRUE(heard.has_value());
+    testing::expectTone(*heard, 440.0);
+    // The file's sine at 80 %.
+    const std::vector<int16_t> tail(heard->end() - 8000, heard->end());
+    EXPECT_NEAR(testing::loudness(tail), kAmplitude * 0.8 / std::numbers::sqrt2, kAmplitude * 0.1);
+    const auto elsewhere = heardOn("speakers");
+    ASSERT_TRUE(elsewhere.has_value());
+    EXPECT_LT(testing::loudness(*elsewhere), 50.0);
+
+    volumes.speakers = 40;
+    backend->applyVolumes(volumes);
+    const auto softer = heardOn("desk");
+    ASSERT_TRUE(softer.has_value());
+    const std::vector<int16_t> softTail(softer->end() - 8000, softer->end());
+    EXPECT_NEAR(testing::loudness(softTail), kAmplitude * 0.4 / std::numbers::sqrt2, kAmplitude * 0.06);
+
+    backend->stopTone();
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "stopped the tone"));
+    EXPECT_EQ(ended, 0);  // a looping tone never ends by itself
+}
+
+TEST_F(SoundBackendTest, RingsOnTheSeparateRingerDeviceNotTheSpeakers) {
+    ExtraSink bell("bell");
+    ASSERT_TRUE(bell.plugged());
+    startBackend();
+    core::AudioSettings settings;
+    settings.ringer = {"PulseAudio", "bell"};
+    auto result = backend->applyAudio(settings);
+    ASSERT_TRUE(result.separateRinger);
+    EXPECT_TRUE(log->contains(core::LogLevel::info,
+                              "microphone system-default, speakers system-default, ringer chosen on its own device"));
+    EXPECT_FALSE(backend->ringerOpen());
+
+    backend->startTone(file("bell.wav"), true, ToneOutput::ringer, ToneLevel::ring);
+    EXPECT_TRUE(backend->ringerOpen());
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "opened the ringer device in "));
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "playing tone " + file("bell.wav") + " on the ringer"));
+    const auto rang = heardOn("bell");
+    ASSERT_TRUE(rang.has_value());
+    testing::expectTone(*rang, 880.0);
+    const auto speakers = heardOn("speakers");
+    ASSERT_TRUE(speakers.has_value());
+    EXPECT_LT(testing::loudness(*speakers), 50.0);
+
+    // The ringer put back with the speakers: the looping tone moves there at once.
+    result = backend->applyAudio(core::AudioSettings{});
+    EXPECT_FALSE(result.separateRinger);
+    EXPECT_FALSE(backend->ringerOpen());
+    const auto moved = heardOn("speakers");
+    ASSERT_TRUE(moved.has_value());
+    testing::expectTone(*moved, 880.0);
+
+    backend->stopTone();
+    EXPECT_FALSE(backend->ringerOpen());
+}
+
+TEST_F(SoundBackendTest, AToneForTheRingerWithoutOneRingsOnTheSpeakers) {
+    startBackend();
+    backend->startTone(file("bell.wav"), true, ToneOutput::ringer, ToneLevel::ring);
+    EXPECT_FALSE(backend->ringerOpen());
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "playing tone " + file("bell.wav") + " on the speakers"));
+    const auto heard = heardOn("speakers");
+    ASSERT_TRUE(heard.has_value());
+    testing::expectTone(*heard, 880.0);
+}
+
+TEST_F(SoundBackendTest, ATonePlayedOnceStopsAndCallsBackOnce) {
+    startBackend();
+    backend->startTone(file("click.wav"), false, ToneOutput::speakers, ToneLevel::notice);
+    ASSERT_TRUE(runUntil([&] { return ended > 0; }, 3s));
+    EXPECT_TRUE(stoppedBeforeEnded);
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+    // Nothing more comes, and a tone played once is not played again.
+    EXPECT_FALSE(runUntil([&] { return ended > 1; }, 500ms));
+    backend->replayTone();
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SoundBackendTest, ANewToneReplacesThePlayingOne) {
+    startBackend();
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    backend->startTone(file("bell.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    // The old tone's reason goes before the new one's comes.
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false, true}));
+    const auto heard = heardOn("speakers");
+    ASSERT_TRUE(heard.has_value());
+    testing::expectTone(*heard, 880.0);
+    EXPECT_LT(testing::toneShare(std::span(*heard).last(8000), 440.0, 16000.0), 0.05);
+}
+
+TEST_F(SoundBackendTest, AFileThatIsNoSoundIsRefused) {
+    startBackend();
+    std::ofstream(server_->root() / "notes.txt") << "not a sound";
+    for (const std::string name : {"notes.txt", "missing.wav"}) {
+        wanted.clear();
+        backend->startTone(file(name), true, ToneOutput::speakers, ToneLevel::ring);
+        EXPECT_EQ(wanted, (std::vector<bool>{true, false})) << name;
+        EXPECT_FALSE(log->contains(core::LogLevel::info, "playing tone")) << name;
+    }
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "could not play a tone: not a WAV file"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "could not play a tone: cannot open "));
+    backend->stopTone();
+    EXPECT_FALSE(log->contains(core::LogLevel::info, "stopped the tone"));
+}
+
+}  // namespace
+}  // namespace tovalin::sip
