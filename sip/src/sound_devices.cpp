@@ -1,13 +1,19 @@
 #include "sound_devices.h"
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <pulse/introspect.h>
 #include <pulse/subscribe.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "pulse_connection.h"
@@ -183,15 +189,82 @@ std::optional<std::size_t> systemDefaultPosition(const std::vector<AudioDeviceIn
 
 namespace {
 
+// Hears sound cards come and go where ALSA makes their device nodes, for machines without a sound
+// server; with one, the server's events say the same and the quiet time folds both into one report.
+class CardNodeWatch {
+public:
+    CardNodeWatch(const std::filesystem::path& directory, std::function<void()> hook) : hook_(std::move(hook)) {
+        notify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (notify_ < 0 || pipe2(stop_, O_CLOEXEC) != 0 ||
+            inotify_add_watch(notify_, directory.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM) < 0) {
+            return;  // no card directory: nothing to hear
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+
+    ~CardNodeWatch() {
+        if (thread_.joinable()) {
+            const char stop = 1;
+            (void)!write(stop_[1], &stop, 1);
+            thread_.join();
+        }
+        for (const int fd : {notify_, stop_[0], stop_[1]}) {
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+    }
+
+    CardNodeWatch(const CardNodeWatch&) = delete;
+    CardNodeWatch& operator=(const CardNodeWatch&) = delete;
+
+private:
+    void run() {
+        alignas(inotify_event) char buffer[4096];
+        while (true) {
+            pollfd fds[2] = {{notify_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            if ((fds[1].revents & POLLIN) != 0) {
+                return;
+            }
+            const ssize_t length = read(notify_, buffer, sizeof buffer);
+            bool card = false;
+            for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const std::string_view name = event->len > 0 ? event->name : "";
+                // A card's control node and its PCMs; timers and sequencers are no sound devices.
+                card = card || name.starts_with("controlC") || name.starts_with("pcmC");
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            if (card) {
+                hook_();
+            }
+        }
+    }
+
+    std::function<void()> hook_;
+    int notify_ = -1;
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
 // Hears the sound server's sink, source and server events on a connection of its own and folds
 // each burst into one call after a quiet time. Reconnects while the server is away.
 class PulseWatch final : public DeviceWatch {
 public:
-    explicit PulseWatch(std::function<void()> callback) : callback_(std::move(callback)) {
+    PulseWatch(std::function<void()> callback, const std::filesystem::path& cardNodes)
+        : callback_(std::move(callback)) {
         thread_ = std::thread([this] { run(); });
+        cards_ = std::make_unique<CardNodeWatch>(cardNodes, [this] { heard(); });
     }
 
     ~PulseWatch() override {
+        cards_.reset();
         {
             std::lock_guard lock(mutex_);
             running_ = false;
@@ -294,15 +367,21 @@ private:
     bool running_ = true;
     bool heard_ = false;
     std::thread thread_;
+    std::unique_ptr<CardNodeWatch> cards_;
 };
 
 }  // namespace
 
 std::unique_ptr<DeviceWatch> watchTheMachinesDevices(std::function<void()> callback) {
+    return watchTheMachinesDevices(std::move(callback), "/dev/snd");
+}
+
+std::unique_ptr<DeviceWatch> watchTheMachinesDevices(std::function<void()> callback,
+                                                     const std::filesystem::path& cardNodes) {
     if (!callback) {
         return nullptr;
     }
-    return std::make_unique<PulseWatch>(std::move(callback));
+    return std::make_unique<PulseWatch>(std::move(callback), cardNodes);
 }
 
 }  // namespace tovalin::sip

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,8 +57,12 @@ public:
 };
 
 // No watcher (null) when the callback is empty. Sinks and sources coming and going and the two
-// defaults changing are heard; a server that goes away or comes (back) counts as a change too.
+// defaults changing are heard; a server that goes away or comes (back) counts as a change too, and
+// so does a sound card appearing or going in /dev/snd.
 std::unique_ptr<DeviceWatch> watchTheMachinesDevices(std::function<void()> callback);
+// The same with ALSA's card nodes looked for in another folder than /dev/snd.
+std::unique_ptr<DeviceWatch> watchTheMachinesDevices(std::function<void()> callback,
+                                                     const std::filesystem::path& cardNodes);
 
 }  // namespace tovalin::sip
 

@@ -364,5 +364,30 @@ TEST_F(SoundDevicesTest, TheWatcherHearsAServerComeAndGo) {
     EXPECT_TRUE(went) << "a server that went was not reported";
 }
 
+TEST_F(SoundDevicesTest, TheWatcherHearsACardComeAndGoWithoutAServer) {
+    const fs::path cards = *root_ / "snd";
+    fs::create_directories(cards);
+    const std::string saved = std::getenv("PULSE_SERVER");
+    // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
+    setenv("PULSE_SERVER", server_->nobodyHere().c_str(), 1);
+    std::atomic<int> reports{0};
+    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); }, cards);
+    std::ofstream(cards / "timer").put('x');  // no sound card
+    std::ofstream(cards / "controlC3").put('x');
+    std::ofstream(cards / "pcmC3D0p").put('x');
+    const bool came = eventually([&reports] { return reports.load() >= 1; }, 5s);
+    std::this_thread::sleep_for(600ms);  // the quiet time passes: the card's nodes made one report
+    const int afterCame = reports.load();
+    fs::remove(cards / "pcmC3D0p");
+    fs::remove(cards / "controlC3");
+    const bool went = eventually([&reports, afterCame] { return reports.load() > afterCame; }, 5s);
+    watch.reset();
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+
+    EXPECT_TRUE(came);
+    EXPECT_EQ(afterCame, 1);
+    EXPECT_TRUE(went);
+}
+
 }  // namespace
 }  // namespace tovalin::sip
