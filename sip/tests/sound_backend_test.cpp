@@ -1,6 +1,7 @@
 // The backend's sound devices, tones and ringer on a headless sound server of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -231,6 +232,53 @@ TEST_F(SoundBackendTest, AChangeWhileATonePlaysIsDeliveredWhenItStops) {
     EXPECT_TRUE(log->contains(core::LogLevel::info, "not re-reading the sound devices while a call has one open; "
                                                     "offering the " + std::to_string(before.size()) + " last seen"));
     backend->stopTone();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(listed(backend->devices(), "late"));
+}
+
+// The call's stages as they reach the engine loop.
+class StageRecorder : public testing::OrderRecorder {
+public:
+    void onCallProgress(const core::CallProgress& progress) override { stages.push_back(progress.stage); }
+    bool reached(core::CallStage stage) const { return std::find(stages.begin(), stages.end(), stage) != stages.end(); }
+    std::vector<core::CallStage> stages;
+};
+
+TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
+    testing::Registrar registrar;
+    ASSERT_TRUE(registrar.start()) << registrar.log();
+    startBackend();
+    StageRecorder calls;
+    backend->setCallObserver(&calls);
+    testing::OutcomeRecorder outcomes;
+    backend->setObserver(&outcomes);
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    core::AccountConfig account;
+    account.id = "a1";
+    account.username = "alice";
+    account.domain = "127.0.0.1";
+    account.port = registrar.port;
+    backend->requestRegistration(account);
+    ASSERT_TRUE(runUntil([&] { return !outcomes.seen.empty(); }, 10s));
+    ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
+    const auto before = backend->devices();
+    backend->placeCall("c1", "a1", "sip:far@127.0.0.1:" + std::to_string(far.port));
+    ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::confirmed); }, 8s)) << far.output();
+
+    EXPECT_EQ(backend->devices(), before);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "not re-reading the sound devices while a call has one open"));
+    ExtraSink late("late");
+    ASSERT_TRUE(late.plugged());
+    EXPECT_FALSE(runUntil([&] { return changes > 0; }, 1500ms));
+    backend->hangUpCall("c1");
+    ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+    // The end of the call alone delivers nothing; the next reason to go does.
+    EXPECT_EQ(changes, 0);
+    backend->startTone(file("click.wav"), false, ToneOutput::speakers, ToneLevel::notice);
+    ASSERT_TRUE(runUntil([&] { return ended > 0; }, 3s));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(listed(backend->devices(), "late"));
 }
