@@ -124,7 +124,7 @@ bool AlsaSoundDevice::running() const {
     return player_.joinable();
 }
 
-std::shared_ptr<MediaPort> AlsaSoundDevice::port() const {
+std::shared_ptr<DevicePort> AlsaSoundDevice::port() const {
     std::lock_guard lock(mutex_);
     return port_;
 }

@@ -16,7 +16,6 @@ namespace tovalin::sip {
 
 class ConferenceBridge;
 class DevicePort;
-class MediaPort;
 
 // The sound device straight over ALSA, for machines where no sound server answers: slot 0's mix
 // plays to one PCM and another is recorded into slot 0, at the bridge's rate (ALSA converts). A
@@ -41,7 +40,7 @@ public:
     int startPlaybackOnly();
     void stop();
     bool running() const;
-    std::shared_ptr<MediaPort> port() const;
+    std::shared_ptr<DevicePort> port() const;
 
     std::uint64_t framesDropped() const;
     std::uint64_t framesInserted() const;

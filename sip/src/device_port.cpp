@@ -51,12 +51,14 @@ void DevicePort::stage(int16_t sample) {
 }
 
 void DevicePort::captured(std::span<const int16_t> samples) {
+    capturedSamples_.fetch_add(samples.size(), std::memory_order_relaxed);
     for (const int16_t sample : samples) {
         stage(sample);
     }
 }
 
 void DevicePort::capturedSilence(std::size_t samples) {
+    capturedSamples_.fetch_add(samples, std::memory_order_relaxed);
     for (std::size_t i = 0; i < samples; ++i) {
         stage(0);
     }
@@ -68,7 +70,11 @@ bool DevicePort::nextPlayback(std::span<int16_t> frame) {
             dropped_.fetch_add(1, std::memory_order_relaxed);
         }
     }
-    return playedFrames_.pop(frame);
+    if (!playedFrames_.pop(frame)) {
+        return false;
+    }
+    playedSamples_.fetch_add(frameSamples_, std::memory_order_relaxed);
+    return true;
 }
 
 }  // namespace tovalin::sip

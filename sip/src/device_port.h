@@ -42,10 +42,16 @@ public:
     // Device thread: the next frame to play; false (and the frame untouched) when none waits.
     bool nextPlayback(std::span<int16_t> frame);
     // Device thread: a frame of silence was played because none waited.
-    void insertedPlayback() { inserted_.fetch_add(1, std::memory_order_relaxed); }
+    void insertedPlayback() {
+        inserted_.fetch_add(1, std::memory_order_relaxed);
+        playedSamples_.fetch_add(frameSamples_, std::memory_order_relaxed);
+    }
 
     std::uint64_t dropped() const { return dropped_.load(std::memory_order_relaxed); }
     std::uint64_t inserted() const { return inserted_.load(std::memory_order_relaxed); }
+    // Samples the device recorded and played (silence it played for want of frames included).
+    std::uint64_t samplesCaptured() const { return capturedSamples_.load(std::memory_order_relaxed); }
+    std::uint64_t samplesPlayed() const { return playedSamples_.load(std::memory_order_relaxed); }
 
 private:
     void stage(int16_t sample);
@@ -56,6 +62,8 @@ private:
     FrameRing playedFrames_;    // clock thread → device thread
     std::atomic<std::uint64_t> dropped_{0};
     std::atomic<std::uint64_t> inserted_{0};
+    std::atomic<std::uint64_t> capturedSamples_{0};
+    std::atomic<std::uint64_t> playedSamples_{0};
     // Device thread only.
     std::vector<int16_t> staging_;
     std::size_t staged_ = 0;

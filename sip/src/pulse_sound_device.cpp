@@ -286,7 +286,7 @@ bool PulseSoundDevice::running() const {
     return open_;
 }
 
-std::shared_ptr<MediaPort> PulseSoundDevice::port() const {
+std::shared_ptr<DevicePort> PulseSoundDevice::port() const {
     std::lock_guard lock(mutex_);
     return port_;
 }

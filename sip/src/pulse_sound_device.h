@@ -16,7 +16,6 @@ namespace tovalin::sip {
 class ConferenceBridge;
 class PulseConnection;
 class DevicePort;
-class MediaPort;
 
 // The sound device over the sound server: slot 0's mix plays to a sink and a source is recorded into
 // slot 0. A clock thread ticks the bridge once per frame period; the server's clock and ours drift
@@ -45,7 +44,7 @@ public:
     // Stops the clock and closes the streams; safe twice and before any start.
     void stop();
     bool running() const;
-    std::shared_ptr<MediaPort> port() const;
+    std::shared_ptr<DevicePort> port() const;
 
     unsigned streamRate() const;
     // Frames dropped or silence frames inserted to keep up with the server's clock, both ways.

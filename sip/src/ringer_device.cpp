@@ -4,6 +4,7 @@
 
 #include "alsa_sound_device.h"
 #include "conference_bridge.h"
+#include "device_port.h"
 #include "pulse_sound_device.h"
 
 namespace tovalin::sip {

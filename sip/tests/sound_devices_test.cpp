@@ -22,6 +22,7 @@
 #include "alsa_sound_device.h"
 #include "capture_port.h"
 #include "conference_bridge.h"
+#include "device_diagnostics.h"
 #include "machine_sound_device.h"
 #include "pulse_server.h"
 #include "pulse_sound_device.h"
@@ -387,6 +388,30 @@ TEST_F(SoundDevicesTest, TheWatcherHearsACardComeAndGoWithoutAServer) {
     EXPECT_TRUE(came);
     EXPECT_EQ(afterCame, 1);
     EXPECT_TRUE(went);
+}
+
+TEST_F(SoundDevicesTest, DiagnosticsListTheDevicesAndCountBytesThroughAPair) {
+    const auto devices = machineDevices().devices;
+    const auto facts = devicesInTheStack();
+    ASSERT_EQ(facts.size(), devices.size());
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        EXPECT_EQ(facts[i], (AudioDeviceFacts{devices[i].name, devices[i].inputs, devices[i].outputs}));
+    }
+    EXPECT_EQ(deviceInTheStack(0), facts.front());
+    EXPECT_EQ(deviceInTheStack(devices.size()), std::nullopt);
+
+    const auto mic = positionOfDefault(devices, "mic", core::DeviceRole::capture);
+    const auto speakers = positionOfDefault(devices, "speakers", core::DeviceRole::playback);
+    ASSERT_TRUE(mic && speakers);
+    const auto counted = bytesThrough(*mic, *speakers, 400ms);
+    ASSERT_TRUE(counted.has_value());
+    // The source hands over at least the time's worth of 16-bit samples; a null sink with no one on
+    // its monitor takes only a little, but some.
+    EXPECT_GT(counted->first, 16000U * 2 * 4 / 10);
+    EXPECT_GT(counted->second, 0U);
+    EXPECT_TRUE(bytesThrough(*mic, *speakers, 400ms).has_value());
+    EXPECT_EQ(bytesThrough(*speakers, *speakers, 0ms), std::nullopt);  // a sink records nothing
+    EXPECT_EQ(bytesThrough(*mic, devices.size(), 0ms), std::nullopt);
 }
 
 }  // namespace
