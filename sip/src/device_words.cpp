@@ -1,7 +1,9 @@
 #include "device_words.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string_view>
 
 namespace tovalin::sip {
 
@@ -36,6 +38,25 @@ std::size_t characters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
     }));
+}
+
+// Each device of the driver gets the words the rule finds for its name, per role it has channels
+// for; then the words that tell nothing apart go.
+void giveWords(std::vector<core::AudioDeviceInfo>& devices, std::string_view driver,
+               const std::function<std::string(const std::string&, core::DeviceRole)>& rule) {
+    for (auto& device : devices) {
+        if (device.driver != driver) {
+            continue;
+        }
+        if (device.inputs > 0) {
+            device.description = rule(device.name, core::DeviceRole::capture);
+        }
+        if (device.outputs > 0) {
+            device.detail = rule(device.name, core::DeviceRole::playback);
+        }
+    }
+    dropSharedWords(devices, core::DeviceRole::capture);
+    dropSharedWords(devices, core::DeviceRole::playback);
 }
 
 }  // namespace
@@ -74,19 +95,8 @@ std::string wordsFor(const std::vector<SoundServerNode>& nodes, const std::strin
 std::vector<core::AudioDeviceInfo> describedWith(std::vector<core::AudioDeviceInfo> devices,
                                                  const std::vector<SoundServerNode>& nodes,
                                                  const std::map<std::string, std::string>& descriptions) {
-    for (auto& device : devices) {
-        if (device.driver != "ALSA") {
-            continue;
-        }
-        if (device.inputs > 0) {
-            device.description = wordsFor(nodes, device.name, core::DeviceRole::capture);
-        }
-        if (device.outputs > 0) {
-            device.detail = wordsFor(nodes, device.name, core::DeviceRole::playback);
-        }
-    }
-    dropSharedWords(devices, core::DeviceRole::capture);
-    dropSharedWords(devices, core::DeviceRole::playback);
+    giveWords(devices, "ALSA",
+              [&nodes](const std::string& name, core::DeviceRole role) { return wordsFor(nodes, name, role); });
     for (auto& device : devices) {
         const auto found = descriptions.find(device.name);
         if (device.driver != "ALSA" || found == descriptions.end()) {
@@ -125,19 +135,9 @@ std::string wholeNameFor(const std::vector<AudioEndpoint>& endpoints, const std:
 
 std::vector<core::AudioDeviceInfo> describedWithEndpoints(std::vector<core::AudioDeviceInfo> devices,
                                                           const std::vector<AudioEndpoint>& endpoints) {
-    for (auto& device : devices) {
-        if (device.driver != "WMME") {
-            continue;
-        }
-        if (device.inputs > 0) {
-            device.description = wholeNameFor(endpoints, device.name, core::DeviceRole::capture);
-        }
-        if (device.outputs > 0) {
-            device.detail = wholeNameFor(endpoints, device.name, core::DeviceRole::playback);
-        }
-    }
-    dropSharedWords(devices, core::DeviceRole::capture);
-    dropSharedWords(devices, core::DeviceRole::playback);
+    giveWords(devices, "WMME", [&endpoints](const std::string& name, core::DeviceRole role) {
+        return wholeNameFor(endpoints, name, role);
+    });
     return devices;
 }
 

@@ -16,6 +16,10 @@ struct WordsCase {
     std::string expected;
 };
 
+void PrintTo(const WordsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WordsForTest : public ::testing::TestWithParam<WordsCase> {};
 
 TEST_P(WordsForTest, FindsTheNodeOfTheCardAndDevice) {
@@ -72,6 +76,10 @@ struct EndpointCase {
     std::vector<AudioEndpoint> endpoints;
     std::string expected;
 };
+
+void PrintTo(const EndpointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WholeNameForTest : public ::testing::TestWithParam<EndpointCase> {};
 

@@ -132,6 +132,14 @@ protected:
         ASSERT_EQ(backend->start(), std::nullopt);
     }
 
+    // Applies the sound server's devices of these names (empty: the system's default).
+    core::AudioApplyResult chooseDevices(const std::string& microphone, const std::string& speakers) {
+        core::AudioSettings settings;
+        settings.microphone = {microphone.empty() ? "" : "PulseAudio", microphone};
+        settings.speakers = {speakers.empty() ? "" : "PulseAudio", speakers};
+        return backend->applyAudio(settings);
+    }
+
     static std::string file(const std::string& name) { return (server_->root() / name).string(); }
 
     // About a second of what the sink plays.
@@ -287,10 +295,7 @@ TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
     ExtraSink usb("usb");
     ASSERT_TRUE(usb.plugged());
     startBackend();
-    core::AudioSettings settings;
-    settings.speakers = {"PulseAudio", "usb"};
-    const auto result = backend->applyAudio(settings);
-    ASSERT_EQ(result.speakers.use, DeviceUse::chosen);
+    ASSERT_EQ(chooseDevices("", "usb").speakers.use, DeviceUse::chosen);
     ASSERT_TRUE(usb.unplug());
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
     EXPECT_EQ(lost, std::vector<DeviceRole>{DeviceRole::playback});
@@ -301,10 +306,7 @@ TEST_F(SoundBackendTest, PlaysAToneOnTheChosenSpeakersAtTheirVolume) {
     ExtraSink desk("desk");
     ASSERT_TRUE(desk.plugged());
     startBackend();
-    core::AudioSettings settings;
-    settings.microphone = {"PulseAudio", "gone"};
-    settings.speakers = {"PulseAudio", "desk"};
-    const auto result = backend->applyAudio(settings);
+    const auto result = chooseDevices("gone", "desk");
     EXPECT_EQ(result.microphone.use, DeviceUse::missing);
     EXPECT_EQ(result.speakers.use, DeviceUse::chosen);
     EXPECT_FALSE(result.separateRinger);
