@@ -408,6 +408,9 @@ struct SipBackend::Impl {
     SoundDeviceRules rules{[this](std::function<void()> task) { loop.post(std::move(task)); },
                            [this] { return soundDeviceHeld(); }};
     std::unique_ptr<DeviceWatch> deviceWatch;
+    // `volumes` is written under volumesLock, so other threads read it whole (currentVolumes).
+    mutable std::mutex volumesLock;
+    core::Volumes currentVolumes() const;  // any thread
     void startSoundDevice();   // owner's thread, from start
     void stopSoundDevice();    // owner's thread, from stop
     bool soundDeviceHeld();
@@ -434,6 +437,8 @@ struct SipBackend::Impl {
     int toneDestination(core::ToneOutput output);
     void closeRinger();
     float toneGain(core::ToneLevel level) const;
+    // The playing tone takes the volume its level names now (after the volumes changed).
+    void applyToneVolume();
 };
 
 // The running backend the switch module answers for; null while stopped, and then it claims nothing.

@@ -1,15 +1,21 @@
-// Volumes and the level meter. Only the volumes are kept here so far, with the playing tone
-// following them; the level meter is not built yet and reports nothing.
+// The volumes as the tones read them. The level meter is not built here: metering opens nothing
+// and reports no levels.
 #include "backend_impl.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {
 
+core::Volumes SipBackend::Impl::currentVolumes() const {
+    std::lock_guard lock(volumesLock);
+    return volumes;
+}
+
 void SipBackend::applyVolumes(const core::Volumes& volumes) {
-    impl_->volumes = volumes;
-    if (impl_->started && impl_->tonePlayer && impl_->lastTone) {
-        impl_->bridge.adjustRxLevel(impl_->toneSlot, impl_->toneGain(impl_->lastTone->level));
+    {
+        std::lock_guard lock(impl_->volumesLock);
+        impl_->volumes = volumes;
     }
+    impl_->applyToneVolume();
 }
 
 void SipBackend::startMetering() {}

@@ -19,13 +19,23 @@ void log(core::LogLevel level, const std::string& message) {
 }  // namespace
 
 float SipBackend::Impl::toneGain(core::ToneLevel level) const {
+    const core::Volumes now = currentVolumes();
     switch (level) {
         case core::ToneLevel::speaker:
-            return core::volumeGain(volumes.speakers);
+            return core::volumeGain(now.speakers);
         case core::ToneLevel::ring:
-            return core::volumeGain(volumes.ring);
+            return core::volumeGain(now.ring);
         default:
-            return core::volumeGain(volumes.notifications);
+            return core::volumeGain(now.notifications);
+    }
+}
+
+void SipBackend::Impl::applyToneVolume() {
+    if (!started || !tonePlayer || !lastTone) {
+        return;
+    }
+    if (const int error = bridge.adjustRxLevel(toneSlot, toneGain(lastTone->level)); error != 0) {
+        log(core::LogLevel::warning, "could not set the tone volume: " + std::string(std::strerror(-error)));
     }
 }
 

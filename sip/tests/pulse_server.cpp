@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -140,12 +141,12 @@ std::optional<std::vector<int16_t>> PulseServer::record(const std::string& sink,
 }
 
 void expectTone(const std::vector<int16_t>& samples, double frequency) {
-    // A loaded machine may drop a frame or two, so the pitch is read from the 20 ms blocks that
-    // carry sound.
+    // A loaded machine may drop or repeat a frame here and there, which breaks the phase: pitch and
+    // purity are read per 20 ms block that carries sound, and most blocks must be clean.
     ASSERT_GE(samples.size(), 8000U);
     const std::span<const int16_t> tail = std::span(samples).last(8000);
     double pitch = 0;
-    int loud = 0;
+    std::vector<double> shares;
     for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
         const auto block = tail.subspan(at, 320);
         double energy = 0;
@@ -154,13 +155,15 @@ void expectTone(const std::vector<int16_t>& samples, double frequency) {
         }
         if (std::sqrt(energy / 320.0) > 1000.0) {
             pitch += zeroCrossingFrequency(block, 16000.0);
-            ++loud;
+            shares.push_back(toneShare(block, frequency, 16000.0));
         }
     }
+    const auto loud = static_cast<int>(shares.size());
     EXPECT_GE(loud, 20) << "of 25 blocks";
     ASSERT_GT(loud, 0);
     EXPECT_NEAR(pitch / loud, frequency, 25.0);
-    EXPECT_GT(toneShare(tail, frequency, 16000.0), 0.7);
+    std::sort(shares.begin(), shares.end());
+    EXPECT_GT(shares[shares.size() / 2], 0.8) << "the median block's share of the tone";
 }
 
 double loudness(const std::vector<int16_t>& samples) {
