@@ -24,8 +24,10 @@
 #include "conference_bridge.h"
 #include "device_diagnostics.h"
 #include "machine_sound_device.h"
+#include "null_sound_device.h"
 #include "pulse_server.h"
 #include "pulse_sound_device.h"
+#include "ringer_device.h"
 #include "sine_port.h"
 #include "sound_devices.h"
 #include "tone_analysis.h"
@@ -412,6 +414,38 @@ TEST_F(SoundDevicesTest, DiagnosticsListTheDevicesAndCountBytesThroughAPair) {
     EXPECT_TRUE(bytesThrough(*mic, *speakers, 400ms).has_value());
     EXPECT_EQ(bytesThrough(*speakers, *speakers, 0ms), std::nullopt);  // a sink records nothing
     EXPECT_EQ(bytesThrough(*mic, devices.size(), 0ms), std::nullopt);
+}
+
+// The ringer's way: a device that only plays, on a slot of its own, clocked by slot 0's device.
+TEST_F(SoundDevicesTest, APlaybackOnlyDevicePlaysWhatItsSlotIsSent) {
+    const auto module = run("pactl load-module module-null-sink sink_name=bell");
+    ASSERT_TRUE(module.has_value());
+    struct Case {
+        SoundSystem system;
+        std::string device;  // ALSA's sound-server plugin plays to the default sink
+        std::string sink;
+    };
+    for (const Case& c : {Case{SoundSystem::pulse, "bell", "bell"}, Case{SoundSystem::alsa, "pulse", "speakers"}}) {
+        ConferenceBridge bridge;
+        NullSoundDevice clock(bridge);
+        ASSERT_EQ(clock.start(), 0);
+        RingerDevice ringer(bridge, c.system, c.device);
+        ASSERT_EQ(ringer.openForPlayback(), std::nullopt) << c.device;
+        EXPECT_EQ(ringer.openForPlayback(), std::nullopt);  // open already
+        const int tone = bridge.addPort(std::make_shared<SinePort>(16000, 660.0, 8000.0));
+        ASSERT_GT(tone, 0);
+        ASSERT_EQ(bridge.connect(tone, ringer.slot()), 0);
+        const auto heard = server_->record(c.sink, 16000);
+        ringer.close();
+        EXPECT_EQ(ringer.slot(), -1);
+        ASSERT_TRUE(heard.has_value()) << c.device;
+        expectTone(*heard, 660.0);
+    }
+    ConferenceBridge spare;
+    RingerDevice missing(spare, SoundSystem::pulse, "no-such-sink");
+    EXPECT_EQ(missing.openForPlayback(), std::optional<std::string>("the device no-such-sink would not open"));
+    EXPECT_EQ(missing.slot(), -1);
+    ASSERT_TRUE(run("pactl unload-module " + *module).has_value());
 }
 
 }  // namespace
