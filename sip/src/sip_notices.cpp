@@ -98,7 +98,7 @@ int SipBackend::Impl::playNotice(const std::string& recordingId, const std::vect
         bridge.connect(slot, callSlot);
         notice.connectedCalls.push_back(id);
     }
-    if (!options.noSound) {
+    if (!nullDevice) {
         bridge.connect(slot, ConferenceBridge::kSoundDeviceSlot);
         notice.playsLocally = true;
     }
