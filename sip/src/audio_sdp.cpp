@@ -50,17 +50,6 @@ MediaDirection mirrored(MediaDirection direction) {
     }
 }
 
-const char* codecName(std::uint8_t payloadType) {
-    switch (payloadType) {
-    case 0:
-        return "PCMU";
-    case 8:
-        return "PCMA";
-    default:
-        return nullptr;
-    }
-}
-
 int toText(struct mbuf* buffer, std::string& text) {
     if (buffer == nullptr) {
         return ENOMEM;
@@ -100,11 +89,11 @@ bool heldByFarEnd(MediaDirection remoteDirection) {
 }
 
 AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t rtpPort,
-                                const std::vector<std::uint8_t>& payloadTypes) {
+                                const std::vector<const CodecSpec*>& codecs) {
     std::unique_ptr<AudioSdp> sdp(new AudioSdp());
     struct sa local;
     int err = sa_set_str(&local, localAddress.c_str(), 0);
-    if (err == 0 && (rtpPort == 0 || payloadTypes.empty())) {
+    if (err == 0 && (rtpPort == 0 || codecs.empty())) {
         err = EINVAL;
     }
     if (err == 0) {
@@ -113,18 +102,20 @@ AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t r
     if (err == 0) {
         err = sdp_media_add(&sdp->media_, sdp->session_, sdp_media_audio, rtpPort, sdp_proto_rtpavp);
     }
-    for (const std::uint8_t payloadType : payloadTypes) {
-        const char* name = codecName(payloadType);
+    for (const CodecSpec* codec : codecs) {
         if (err != 0) {
             break;
         }
-        if (name == nullptr) {
+        if (codec == nullptr) {
             err = EINVAL;
             break;
         }
-        const std::string id = std::to_string(payloadType);
-        err = sdp_format_add(nullptr, sdp->media_, false, id.c_str(), name, 8000, 1, nullptr, nullptr, nullptr,
-                             false, nullptr);
+        const std::string id = std::to_string(codec->payloadType);
+        const std::string name(codec->encoding);
+        const std::string fmtp(codec->fmtp);
+        err = sdp_format_add(nullptr, sdp->media_, false, id.c_str(), name.c_str(), codec->clockRate,
+                             static_cast<std::uint8_t>(codec->channels), nullptr, nullptr, nullptr, false,
+                             fmtp.empty() ? nullptr : "%s", fmtp.c_str());
     }
     if (err == 0) {
         const std::string events = std::to_string(kPayloadTelephoneEvent);
@@ -214,6 +205,12 @@ std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
     result.payloadType = static_cast<std::uint8_t>(format->pt);
     result.codec = format->name != nullptr ? format->name : "";
     result.clockRate = format->srate;
+    result.channels = format->ch == 0 ? 1U : format->ch;
+    result.spec = findCodec(result.codec, result.clockRate, result.channels);
+    const struct sdp_format* local =
+        sdp_media_format(media_, true, nullptr, -1, format->name, static_cast<std::int32_t>(format->srate),
+                         static_cast<std::int8_t>(format->ch));
+    result.localPayloadType = static_cast<std::uint8_t>(local != nullptr ? local->pt : format->pt);
     result.direction = fromLibre(sdp_media_dir(media_));
     result.remoteDirection = mirrored(fromLibre(sdp_media_rdir(media_)));
     if (const struct sdp_format* events = sdp_media_rformat(media_, "telephone-event")) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codecs.h"
 #include "media_direction.h"
 
 struct sdp_session;
@@ -18,9 +19,12 @@ struct NegotiatedAudio {
     std::string remoteHost;
     std::uint16_t remoteRtpPort = 0;
     std::uint16_t remoteRtcpPort = 0;
-    std::uint8_t payloadType = 0;
-    std::string codec;               // "PCMU", "PCMA"
-    std::uint32_t clockRate = 0;
+    std::uint8_t payloadType = 0;         // what the far end takes: this side sends with it
+    std::uint8_t localPayloadType = 0;    // what this side announced for the codec: it comes back with it
+    std::string codec;                    // "opus", "G722", "PCMU", ...
+    std::uint32_t clockRate = 0;          // of the RTP timestamps
+    std::uint32_t channels = 1;
+    const CodecSpec* spec = nullptr;      // ours for it; null when the far end chose one we lack
     MediaDirection direction = MediaDirection::Inactive;        // what flows, seen from this side
     MediaDirection remoteDirection = MediaDirection::Inactive;  // what the far end announced, its side
     // The payload type the far end takes DTMF telephone events in; none when it takes none.
@@ -33,13 +37,14 @@ MediaDirection holdDirection(MediaDirection flowing);
 // The far end holds the call when it announces it will not receive (send-only or inactive).
 bool heldByFarEnd(MediaDirection remoteDirection);
 
-// The SDP of one call with one audio stream (G.711 offered in the given order, 20 ms packets),
-// over libre's SDP session. Every address it announces is the local address given. Stack thread only.
+// The SDP of one call with one audio stream (the given codecs offered in their order, 20 ms
+// packets), over libre's SDP session. Every address it announces is the local address given. Stack
+// thread only.
 class AudioSdp {
 public:
     struct Made;
     static Made create(const std::string& localAddress, std::uint16_t rtpPort,
-                       const std::vector<std::uint8_t>& payloadTypes = {0, 8});
+                       const std::vector<const CodecSpec*>& codecs);
     ~AudioSdp();
     AudioSdp(const AudioSdp&) = delete;
     AudioSdp& operator=(const AudioSdp&) = delete;

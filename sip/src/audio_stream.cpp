@@ -14,14 +14,19 @@
 #include "libre.h"
 #include "telephone_events.h"
 
-#include <rem_g711.h>
+#include <speex/speex_resampler.h>
 
 namespace tovalin::sip {
 
 namespace {
 
-constexpr unsigned kStreamRate = 8000;
-constexpr std::size_t kFrameSamples = 160;  // 20 ms at 8 kHz: one packet
+// The port runs at the bridge's own rate, so the bridge never resamples a call; the codec's rate
+// is reached here on the stack thread.
+constexpr unsigned kPortRate = 16000;
+constexpr std::size_t kFrameSamples = kPortRate * kCodecFrameMilliseconds / 1000;
+constexpr int kResamplerQuality = SPEEX_RESAMPLER_QUALITY_VOIP;
+// Telephone events are offered at 8 kHz: one frame of them lasts 160 of its samples.
+constexpr std::uint16_t kEventFrameSamples = 160;
 constexpr std::size_t kRingFrames = 8;
 // Received frames waiting for the bridge beyond this are not queued: late audio is worse than a gap.
 constexpr std::size_t kMostQueuedFrames = 4;
@@ -48,7 +53,7 @@ public:
     StreamPort(const StreamPort&) = delete;
     StreamPort& operator=(const StreamPort&) = delete;
 
-    unsigned clockRate() const override { return kStreamRate; }
+    unsigned clockRate() const override { return kPortRate; }
 
     bool get(std::span<int16_t> frame) override {
         return receiving.load(std::memory_order_relaxed) && received.pop(frame);
@@ -94,7 +99,7 @@ AudioStream::Opened AudioStream::open(const std::string& localAddress, std::uint
         err = jbuf_alloc(&stream->jitter_, kJitterMin, kJitterMax);
     }
     if (err == 0) {
-        stream->packet_ = mbuf_alloc(RTP_HEADER_SIZE + kFrameSamples);
+        stream->packet_ = mbuf_alloc(RTP_HEADER_SIZE + kMostPayloadBytes);
         err = stream->packet_ == nullptr ? ENOMEM : 0;
     }
     if (err == 0) {
@@ -118,10 +123,16 @@ std::shared_ptr<MediaPort> AudioStream::port() const {
 
 int AudioStream::start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
                        std::uint8_t payloadType, MediaDirection direction) {
+    return start(remoteHost, remoteRtpPort, remoteRtcpPort,
+                 StreamCodec{codecWithPayloadType(payloadType), payloadType, payloadType}, direction);
+}
+
+int AudioStream::start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
+                       const StreamCodec& codec, MediaDirection direction) {
     if (rtp_ == nullptr) {
         return ENOTCONN;
     }
-    if ((payloadType != kPayloadPcmu && payloadType != kPayloadPcma) || remoteRtpPort == 0) {
+    if (codec.spec == nullptr || remoteRtpPort == 0) {
         return EINVAL;
     }
     Remote remote;
@@ -133,15 +144,66 @@ int AudioStream::start(const std::string& remoteHost, std::uint16_t remoteRtpPor
     if (err != 0) {
         return err;
     }
+    if (codec.spec != codec_.spec || codec.sendPayloadType != codec_.sendPayloadType ||
+        codec.receivePayloadType != codec_.receivePayloadType) {
+        if (const int codecErr = useCodec(codec); codecErr != 0) {
+            return codecErr;
+        }
+    }
     *remote_ = remote;
-    payloadType_ = payloadType;
     if (!started_) {
-        rtcp_set_srate(rtp_, kStreamRate, kStreamRate);
         rtcp_start(rtp_, "tovalin", &remote_->rtcp);
         started_ = true;
     }
     setDirection(direction);
     return 0;
+}
+
+int AudioStream::useCodec(const StreamCodec& codec) {
+    std::unique_ptr<AudioCodec> coder = codec.spec->make();
+    if (!coder) {
+        return ENOMEM;
+    }
+    SpeexResamplerState* toCodec = nullptr;
+    SpeexResamplerState* fromCodec = nullptr;
+    if (codec.spec->sampleRate != kPortRate) {
+        int status = 0;
+        toCodec = speex_resampler_init(1, kPortRate, codec.spec->sampleRate, kResamplerQuality, &status);
+        fromCodec = speex_resampler_init(1, codec.spec->sampleRate, kPortRate, kResamplerQuality, &status);
+        if (toCodec == nullptr || fromCodec == nullptr) {
+            if (toCodec != nullptr) {
+                speex_resampler_destroy(toCodec);
+            }
+            if (fromCodec != nullptr) {
+                speex_resampler_destroy(fromCodec);
+            }
+            return ENOMEM;
+        }
+    }
+    dropCodec();
+    codec_ = codec;
+    coder_ = std::move(coder);
+    toCodec_ = toCodec;
+    fromCodec_ = fromCodec;
+    // What waits was coded in the old codec.
+    if (jitter_ != nullptr) {
+        jbuf_flush(jitter_);
+    }
+    rtcp_set_srate(rtp_, codec.spec->clockRate, codec.spec->clockRate);
+    marker_ = true;
+    return 0;
+}
+
+void AudioStream::dropCodec() {
+    coder_.reset();
+    if (toCodec_ != nullptr) {
+        speex_resampler_destroy(toCodec_);
+        toCodec_ = nullptr;
+    }
+    if (fromCodec_ != nullptr) {
+        speex_resampler_destroy(fromCodec_);
+        fromCodec_ = nullptr;
+    }
 }
 
 void AudioStream::setDirection(MediaDirection direction) {
@@ -201,6 +263,8 @@ void AudioStream::close() {
     rtp_ = static_cast<struct rtp_sock*>(mem_deref(rtp_));
     jitter_ = static_cast<struct jbuf*>(mem_deref(jitter_));
     packet_ = static_cast<struct mbuf*>(mem_deref(packet_));
+    dropCodec();
+    codec_ = {};
     started_ = false;
 }
 
@@ -224,8 +288,8 @@ void AudioStream::pump(std::uint64_t ticks) {
         ++sent;
     }
     // Time runs on while nothing is sent (on hold), so the far end sees the gap in the timestamps.
-    if (sent < ticks) {
-        timestamp_ += static_cast<std::uint32_t>((ticks - sent) * kFrameSamples);
+    if (sent < ticks && codec_.spec != nullptr) {
+        timestamp_ += static_cast<std::uint32_t>((ticks - sent) * codec_.spec->timestampStep());
     }
     const std::uint64_t wanted = std::min(ticks, kMostFramesPerWake);
     for (std::uint64_t i = 0; i < wanted && port_->receiving.load(); ++i) {
@@ -234,26 +298,34 @@ void AudioStream::pump(std::uint64_t ticks) {
 }
 
 void AudioStream::sendFrame(std::span<const int16_t> frame) {
-    if (rtp_ == nullptr || !started_) {
+    if (rtp_ == nullptr || !started_ || !coder_) {
         return;
     }
-    std::array<std::uint8_t, kFrameSamples> encoded{};
-    for (std::size_t i = 0; i < kFrameSamples; ++i) {
-        encoded[i] = payloadType_ == kPayloadPcma ? g711_pcm2alaw(frame[i]) : g711_pcm2ulaw(frame[i]);
+    const CodecSpec& spec = *codec_.spec;
+    std::array<int16_t, kFrameSamples> resampled{};
+    std::span<const int16_t> samples = frame;
+    if (toCodec_ != nullptr) {
+        auto inLength = static_cast<spx_uint32_t>(frame.size());
+        auto outLength = static_cast<spx_uint32_t>(spec.frameSamples());
+        speex_resampler_process_int(toCodec_, 0, frame.data(), &inLength, resampled.data(), &outLength);
+        samples = std::span<const int16_t>(resampled.data(), spec.frameSamples());
     }
-    // libre writes the RTP header into the room kept before the payload.
-    packet_->pos = RTP_HEADER_SIZE;
-    packet_->end = RTP_HEADER_SIZE;
-    if (mbuf_write_mem(packet_, encoded.data(), encoded.size()) != 0) {
-        return;
+    std::array<std::uint8_t, kMostPayloadBytes> encoded{};
+    const std::size_t length = coder_->encode(samples, encoded);
+    if (length > 0) {
+        // libre writes the RTP header into the room kept before the payload.
+        packet_->pos = RTP_HEADER_SIZE;
+        packet_->end = RTP_HEADER_SIZE;
+        if (mbuf_write_mem(packet_, encoded.data(), length) == 0) {
+            packet_->pos = RTP_HEADER_SIZE;
+            if (rtp_send(rtp_, &remote_->rtp, false, marker_, codec_.sendPayloadType, timestamp_, packet_) == 0) {
+                ++counters_.packetsSent;
+                counters_.bytesSent += length;
+                marker_ = false;
+            }
+        }
     }
-    packet_->pos = RTP_HEADER_SIZE;
-    if (rtp_send(rtp_, &remote_->rtp, false, marker_, payloadType_, timestamp_, packet_) == 0) {
-        ++counters_.packetsSent;
-        counters_.bytesSent += kFrameSamples;
-        marker_ = false;
-    }
-    timestamp_ += kFrameSamples;
+    timestamp_ += spec.timestampStep();
 }
 
 void AudioStream::receiveFrame() {
@@ -264,13 +336,25 @@ void AudioStream::receiveFrame() {
         return;  // nothing due yet: the bridge hears a gap
     }
     auto* payload = static_cast<struct mbuf*>(mem);
-    std::array<int16_t, kFrameSamples> frame{};
-    const std::size_t n = std::min(mbuf_get_left(payload), kFrameSamples);
-    const std::uint8_t* bytes = mbuf_buf(payload);
-    for (std::size_t i = 0; i < n; ++i) {
-        frame[i] = header.pt == kPayloadPcma ? g711_alaw2pcm(bytes[i]) : g711_ulaw2pcm(bytes[i]);
+    std::array<int16_t, kFrameSamples> decoded{};
+    std::size_t n = 0;
+    if (coder_) {
+        const std::size_t wanted = codec_.spec->frameSamples();
+        n = coder_->decode(std::span<const std::uint8_t>(mbuf_buf(payload), mbuf_get_left(payload)),
+                           std::span<int16_t>(decoded.data(), wanted));
     }
     mem_deref(mem);
+    if (n == 0) {
+        return;
+    }
+    std::array<int16_t, kFrameSamples> frame{};
+    if (fromCodec_ != nullptr) {
+        auto inLength = static_cast<spx_uint32_t>(n);
+        auto outLength = static_cast<spx_uint32_t>(frame.size());
+        speex_resampler_process_int(fromCodec_, 0, decoded.data(), &inLength, frame.data(), &outLength);
+    } else {
+        frame = decoded;
+    }
     if (port_->received.size() < kMostQueuedFrames) {
         (void)port_->received.push(frame);
     }
@@ -279,7 +363,7 @@ void AudioStream::receiveFrame() {
 void AudioStream::onRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg) {
     (void)source;
     auto* self = static_cast<AudioStream*>(arg);
-    if (header->pt != kPayloadPcmu && header->pt != kPayloadPcma) {
+    if (self->codec_.spec == nullptr || header->pt != self->codec_.receivePayloadType) {
         return;  // not audio we decode (telephone events and the like)
     }
     ++self->counters_.packetsReceived;
@@ -329,7 +413,7 @@ bool AudioStream::sendEventPacket() {
         eventTimestamp_ = timestamp_;
     }
     if (eventDuration_ < kDigitDurationSamples) {
-        eventDuration_ = static_cast<std::uint16_t>(eventDuration_ + kFrameSamples);
+        eventDuration_ = static_cast<std::uint16_t>(eventDuration_ + kEventFrameSamples);
     }
     const bool end = eventDuration_ >= kDigitDurationSamples;
     const std::array<std::uint8_t, 4> payload = eventPayload(event.code, end, eventDuration_);
@@ -342,7 +426,7 @@ bool AudioStream::sendEventPacket() {
             counters_.bytesSent += payload.size();
         }
     }
-    timestamp_ += kFrameSamples;
+    timestamp_ += codec_.spec != nullptr ? codec_.spec->timestampStep() : kEventFrameSamples;
     if (end && ++eventEndsSent_ >= kEventEndRepeats) {
         events_.pop_front();
         eventDuration_ = 0;
@@ -366,13 +450,15 @@ void AudioStream::noteArrival(const struct rtp_header* header) {
     ++inSequence_;
     // RFC 3550 A.8: the transit time's change from packet to packet, smoothed by 1/16, in samples.
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    // In the units of the codec's RTP clock, as the timestamps count.
+    const std::int64_t rate = codec_.spec != nullptr ? codec_.spec->clockRate : 8000;
     const auto arrival = static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() *
-                                                   kStreamRate / 1'000'000);
+                                                   rate / 1'000'000);
     const std::int64_t transit = arrival - static_cast<std::int64_t>(header->ts);
     if (haveTransit_) {
         const double change = std::fabs(static_cast<double>(transit - lastTransit_));
         jitterEstimate_ += (change - jitterEstimate_) / 16.0;
-        const double micros = jitterEstimate_ * 1'000'000.0 / kStreamRate;
+        const double micros = jitterEstimate_ * 1'000'000.0 / static_cast<double>(rate);
         jitterSum_ += micros;
         ++jitterCount_;
         counters_.receivedJitterMaxMicros =

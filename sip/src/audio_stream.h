@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "codecs.h"
 #include "media_direction.h"
 #include "media_port.h"
 
@@ -15,14 +16,23 @@ struct jbuf;
 struct mbuf;
 struct sa;
 struct rtcp_msg;
+struct SpeexResamplerState_;
 
 namespace tovalin::sip {
 
 class StreamPort;
 
-// The RTP payload types of the codecs a stream speaks (G.711, 8 kHz, 20 ms packets).
+// The static RTP payload types of G.711.
 constexpr std::uint8_t kPayloadPcmu = 0;
 constexpr std::uint8_t kPayloadPcma = 8;
+
+// The codec a stream speaks and the payload types each way: the far end may number a dynamic
+// codec differently from this side.
+struct StreamCodec {
+    const CodecSpec* spec = nullptr;
+    std::uint8_t sendPayloadType = 0;
+    std::uint8_t receivePayloadType = 0;
+};
 
 struct AudioStreamStats {
     std::uint32_t packetsSent = 0;
@@ -43,12 +53,13 @@ struct AudioStreamStats {
     std::string sourceAddress;  // where RTP arrives from; empty until the first packet
 };
 
-// One call's audio stream: RTP and RTCP over libre, a jitter buffer, G.711. The stream lives on the
-// stack thread: it is opened, started, changed and closed there, and so is every libre object it
-// holds. The bridge sees only its port, which hands frames to and from the stack thread through two
-// lock-free rings; each frame the bridge puts wakes the stack thread, which sends what the bridge
-// mixed and moves one received frame from the jitter buffer towards the bridge. So the bridge's
-// clock paces both directions.
+// One call's audio stream: RTP and RTCP over libre, a jitter buffer, one codec. The stream lives on
+// the stack thread: it is opened, started, changed and closed there, and so is every libre object it
+// holds. The bridge sees only its port, which hands 16 kHz frames to and from the stack thread
+// through two lock-free rings; each frame the bridge puts wakes the stack thread, which encodes and
+// sends what the bridge mixed and decodes one received frame from the jitter buffer towards the
+// bridge, resampling where the codec runs at another rate. So the bridge's clock paces both
+// directions.
 class AudioStream {
 public:
     struct Opened;
@@ -63,10 +74,16 @@ public:
     std::shared_ptr<MediaPort> port() const;
     std::uint16_t localPort() const { return localPort_; }
 
-    // Where to send, in which payload type, and which ways audio flows. RTCP goes to the remote
-    // RTCP port (RTP port + 1 when 0). 0 or an errno. Stack thread only.
+    // Where to send, in which codec, and which ways audio flows. RTCP goes to the remote RTCP port
+    // (RTP port + 1 when 0). Starting again with another codec switches to it. 0 or an errno.
+    // Stack thread only.
+    int start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
+              const StreamCodec& codec, MediaDirection direction);
+    // The same with one of this side's codecs by its payload type, used both ways.
     int start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
               std::uint8_t payloadType, MediaDirection direction);
+    // The codec in use; null before the stream started.
+    const CodecSpec* codec() const { return codec_.spec; }
     void setDirection(MediaDirection direction);
     MediaDirection direction() const { return direction_; }
     AudioStreamStats stats() const;
@@ -85,6 +102,8 @@ private:
     void pump(std::uint64_t ticks);
     void sendFrame(std::span<const int16_t> frame);
     void receiveFrame();
+    int useCodec(const StreamCodec& codec);
+    void dropCodec();
 
     std::shared_ptr<StreamPort> port_;
     struct rtp_sock* rtp_ = nullptr;
@@ -93,7 +112,11 @@ private:
     struct Remote;
     std::unique_ptr<Remote> remote_;
     std::uint16_t localPort_ = 0;
-    std::uint8_t payloadType_ = kPayloadPcmu;
+    StreamCodec codec_;
+    std::unique_ptr<AudioCodec> coder_;
+    // Between the port's rate and the codec's; null when they are the same.
+    struct SpeexResamplerState_* toCodec_ = nullptr;
+    struct SpeexResamplerState_* fromCodec_ = nullptr;
     MediaDirection direction_ = MediaDirection::Inactive;
     bool started_ = false;
     bool listening_ = false;

@@ -15,6 +15,7 @@
 
 #include "audio_sdp.h"
 #include "audio_stream.h"
+#include "codecs.h"
 #include "conference_bridge.h"
 #include "libre.h"
 #include "machine_sound_device.h"
@@ -350,8 +351,6 @@ struct SipBackend::Impl {
     std::mutex signalsLock;
     std::string watchedCallId;  // under signalsLock
     std::unique_ptr<core::CallSignals> callSignals;  // under signalsLock; made once
-    // The last volumes given (microphone, speakers, ring, notifications); the taps undo them.
-    core::Volumes volumes;
     core::CallSignals& signals();  // any thread
     void onStackOrHere(std::function<void()> task);
     void refreshSignalTaps();      // stack thread, as are the rest
@@ -439,6 +438,17 @@ struct SipBackend::Impl {
     float toneGain(core::ToneLevel level) const;
     // The playing tone takes the volume its level names now (after the volumes changed).
     void applyToneVolume();
+
+    // Volumes, metering and codecs (sip_volumes.cpp, sip_codecs.cpp).
+    CodecTable codecs;
+    core::Volumes volumes;  // the last given, under volumesLock
+    // The level meter: a silent port slot 0 feeds, so the bridge reads the microphone without a
+    // call. Engine loop only; it counts one reason to want the sound device while open.
+    std::shared_ptr<MediaPort> meterPort;
+    int meterSlot = -1;
+    void applyConversationLevel(Call& call);  // stack thread
+    void openMeter();
+    void closeMeter();
 };
 
 // The running backend the switch module answers for; null while stopped, and then it claims nothing.

@@ -220,6 +220,7 @@ void SipBackend::stop() {
     Impl* mine = impl_.get();
     switchTarget.compare_exchange_strong(mine, nullptr);
     impl_->forgetEveryNotice();
+    impl_->closeMeter();
     impl_->playback.close();
     impl_->stopSoundDevice();
     // Calls end while the stack still runs, so their CANCEL or BYE goes out.

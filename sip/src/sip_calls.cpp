@@ -346,9 +346,10 @@ bool SipBackend::Impl::startMedia(Call& call) {
     if (!audio || !call.stream) {
         return false;
     }
-    if (!call.mediaStarted) {
+    const StreamCodec codec{audio->spec, audio->payloadType, audio->localPayloadType};
+    if (!call.mediaStarted || call.stream->codec() != audio->spec) {
         if (const int err = call.stream->start(audio->remoteHost, audio->remoteRtpPort, audio->remoteRtcpPort,
-                                               audio->payloadType, audio->direction);
+                                               codec, audio->direction);
             err != 0) {
             noteCall(core::LogLevel::warning, call.callId, call.accountId,
                      "the audio stream would not start: " + describeError(err));
@@ -422,7 +423,7 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     err = opened.error;
     if (err == 0) {
         call->stream = std::move(opened.stream);
-        AudioSdp::Made made = AudioSdp::create(mediaAddress, call->stream->localPort());
+        AudioSdp::Made made = AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered());
         err = made.error;
         call->sdp = std::move(made.sdp);
     }
@@ -482,7 +483,7 @@ void SipBackend::Impl::answerOnStack(const std::string& callId) {
             err = call->slot < 0 ? -call->slot : 0;
         }
         if (err == 0) {
-            AudioSdp::Made made = AudioSdp::create(mediaAddress, call->stream->localPort());
+            AudioSdp::Made made = AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered());
             err = made.error;
             call->sdp = std::move(made.sdp);
         }
@@ -701,7 +702,7 @@ void SipBackend::Impl::connectAudio(Call& call) {
         return;
     }
     bridge.connect(slot, ConferenceBridge::kSoundDeviceSlot);
-    bridge.adjustRxLevel(slot, 1.0F);
+    applyConversationLevel(call);
     if (!call.muted && !call.remoteHeld && !call.earlyMedia) {
         bridge.connect(ConferenceBridge::kSoundDeviceSlot, slot);
     } else {

@@ -93,7 +93,7 @@ int SipBackend::Impl::playNotice(const std::string& recordingId, const std::vect
         return kFailed;
     }
     // The notice volume in force now; a later change of volumes leaves a playing notice alone.
-    bridge.adjustRxLevel(slot, core::volumeGain(volumes.notifications));
+    bridge.adjustRxLevel(slot, core::volumeGain(currentVolumes().notifications));
     for (const auto& [id, callSlot] : destinations) {
         bridge.connect(slot, callSlot);
         notice.connectedCalls.push_back(id);

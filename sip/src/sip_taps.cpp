@@ -161,12 +161,12 @@ void SipBackend::Impl::refreshSignalTaps() {
     } else {
         openTap(nearSignalTap, {ConferenceBridge::kSoundDeviceSlot}, &drawn.near.ring, nullptr, nullptr, nullptr);
         if (nearSignalTap.slot >= 0) {
-            bridge.adjustTxLevel(nearSignalTap.slot, reciprocalOf(volumes.microphone));
+            bridge.adjustTxLevel(nearSignalTap.slot, reciprocalOf(currentVolumes().microphone));
         }
     }
     openTap(farSignalTap, farSlots, &drawn.far.ring, nullptr, nullptr, nullptr);
     if (farSignalTap.slot >= 0) {
-        bridge.adjustTxLevel(farSignalTap.slot, reciprocalOf(volumes.speakers));
+        bridge.adjustTxLevel(farSignalTap.slot, reciprocalOf(currentVolumes().speakers));
     }
 }
 
@@ -214,7 +214,7 @@ void SipBackend::Impl::refreshRecordingTaps(const std::string& recordingId, Reco
     if (farSlots.empty()) {
         return;
     }
-    const float farLevel = reciprocalOf(volumes.speakers);
+    const float farLevel = reciprocalOf(currentVolumes().speakers);
     openTap(session.farTap, farSlots, nullptr, &feed.far, listeningFar, &feed.listening);
     if (session.farTap.slot >= 0) {
         bridge.adjustTxLevel(session.farTap.slot, farLevel);

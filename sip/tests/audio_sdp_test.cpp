@@ -31,8 +31,8 @@ protected:
               const std::vector<std::uint8_t>& calleeCodecs = {0, 8}) {
         int errors[2] = {-1, -1};
         onStack([&] {
-            auto one = AudioSdp::create("127.0.0.1", 40000, callerCodecs);
-            auto two = AudioSdp::create("127.0.0.1", 40002, calleeCodecs);
+            auto one = AudioSdp::create("127.0.0.1", 40000, codecsOf(callerCodecs));
+            auto two = AudioSdp::create("127.0.0.1", 40002, codecsOf(calleeCodecs));
             errors[0] = one.error;
             errors[1] = two.error;
             caller = std::move(one.sdp);
@@ -40,6 +40,14 @@ protected:
         });
         ASSERT_EQ(errors[0], 0);
         ASSERT_EQ(errors[1], 0);
+    }
+
+    static std::vector<const CodecSpec*> codecsOf(const std::vector<std::uint8_t>& payloadTypes) {
+        std::vector<const CodecSpec*> codecs;
+        for (const std::uint8_t payloadType : payloadTypes) {
+            codecs.push_back(codecWithPayloadType(payloadType));
+        }
+        return codecs;
     }
 
     // One offer/answer round; the texts are kept for the checks.
@@ -200,14 +208,17 @@ TEST(HoldDirection, IsInactiveWhenTheFarEndHoldsAlready) {
 TEST_F(AudioSdpTest, RefusesWhatItCannotDescribe) {
     int badAddress = 0;
     int badCodec = 0;
+    int noCodec = 0;
     int noPort = 0;
     onStack([&] {
-        badAddress = AudioSdp::create("not an address", 40000).error;
-        badCodec = AudioSdp::create("127.0.0.1", 40000, {18}).error;
-        noPort = AudioSdp::create("127.0.0.1", 0).error;
+        badAddress = AudioSdp::create("not an address", 40000, codecsOf({0})).error;
+        badCodec = AudioSdp::create("127.0.0.1", 40000, codecsOf({18})).error;
+        noCodec = AudioSdp::create("127.0.0.1", 40000, {}).error;
+        noPort = AudioSdp::create("127.0.0.1", 0, codecsOf({0})).error;
     });
     EXPECT_NE(badAddress, 0);
     EXPECT_NE(badCodec, 0);
+    EXPECT_NE(noCodec, 0);
     EXPECT_NE(noPort, 0);
 }
 

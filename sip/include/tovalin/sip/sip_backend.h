@@ -4,13 +4,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tovalin/core/account_config.h"
 #include "tovalin/core/busy_lamps.h"
 #include "tovalin/core/call_backend.h"
 #include "tovalin/core/call_tones.h"
+#include "tovalin/core/codec_plan.h"
 #include "tovalin/core/event_loop.h"
 #include "tovalin/core/playback_device.h"
 #include "tovalin/core/recording_taps.h"
@@ -18,6 +21,7 @@
 #include "tovalin/core/sip_backend.h"
 #include "tovalin/core/sip_trace.h"
 #include "tovalin/core/sound_devices.h"
+#include "tovalin/core/stored_configuration.h"
 
 namespace tovalin::sip {
 
@@ -45,6 +49,7 @@ class ConferenceBridge;
 class SipBackend : public core::ISipBackend,
                    public core::ICallBackend,
                    public core::IAudioDeviceBackend,
+                   public core::ICodecBackend,
                    public core::ISignalTaps,
                    public core::IRecordingTaps,
                    public core::IConsentVoice,
@@ -101,6 +106,10 @@ public:
     void playFrom(core::IPlaybackSource* source) override;
     std::uint32_t playbackRate() const override;
 
+    // Codecs (sip_codecs.cpp): the enabled ones are offered in priority order.
+    std::vector<core::CodecInfo> codecs() override;
+    void applyCodecs(std::span<const core::CodecChoice> plan) override;
+
     // The bridge every call's audio goes through; slot 0 is the sound device.
     ConferenceBridge& conferenceBridge();
 
@@ -149,11 +158,14 @@ public:
     void setToneEndedCallback(std::function<void()> callback);
     bool ringerOpen() const;
 
-    // Volumes and the level meter (sip_levels.cpp).
+    // Volumes and the level meter (sip_volumes.cpp).
     void applyVolumes(const core::Volumes& volumes) override;
     void startMetering() override;
     void stopMetering() override;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> audioLevels() override;
+    bool metering() const;
+    // The microphone gain in force on the sound device's signal into the bridge.
+    std::optional<float> microphoneLevelOnThePort() const;
 
     struct Impl;
     struct WatchedLine;
