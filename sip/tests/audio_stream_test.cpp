@@ -75,12 +75,19 @@ protected:
     }
 
     int startBoth(std::uint8_t payloadType, MediaDirection aDirection, MediaDirection bDirection) {
+        const CodecSpec* spec = codecWithPayloadType(payloadType);
+        return startBoth(StreamCodec{spec, payloadType, payloadType}, aDirection, bDirection);
+    }
+
+    // B mirrors A's payload types: what A sends B takes, and the other way.
+    int startBoth(const StreamCodec& codec, MediaDirection aDirection, MediaDirection bDirection) {
         int result = -1;
+        const StreamCodec mirrored{codec.spec, codec.receivePayloadType, codec.sendPayloadType};
         const bool ran = stack.run(
             [&] {
-                result = a->start("127.0.0.1", b->localPort(), 0, payloadType, aDirection);
+                result = a->start("127.0.0.1", b->localPort(), 0, codec, aDirection);
                 if (result == 0) {
-                    result = b->start("127.0.0.1", a->localPort(), 0, payloadType, bDirection);
+                    result = b->start("127.0.0.1", a->localPort(), 0, mirrored, bDirection);
                 }
             },
             5s);
@@ -106,10 +113,22 @@ protected:
     std::shared_ptr<CapturePort> heardByB = std::make_shared<CapturePort>(16000, 16000 * 10);
 };
 
-class StreamPairCodec : public StreamPair, public ::testing::WithParamInterface<std::uint8_t> {};
+struct CodecRow {
+    std::string_view id;
+    std::size_t bytesPerPacket;  // 0 where the codec varies it
+};
+
+class StreamPairCodec : public StreamPair, public ::testing::WithParamInterface<CodecRow> {};
 
 TEST_P(StreamPairCodec, EachSideHearsTheOthersToneAtTheRightFrequency) {
-    ASSERT_EQ(startBoth(GetParam(), MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
+    const CodecSpec* spec = nullptr;
+    for (const CodecSpec& codec : knownCodecs()) {
+        spec = codec.id == GetParam().id ? &codec : spec;
+    }
+    ASSERT_NE(spec, nullptr);
+    // Numbered differently each way, as a far end may number a dynamic codec.
+    const StreamCodec codec{spec, 110, 111};
+    ASSERT_EQ(startBoth(codec, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
     ASSERT_EQ(device.start(), 0);
     ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 60 && heardByA->audioFrames() >= 60; }, 5s))
         << "B heard " << heardByB->audioFrames() << ", A heard " << heardByA->audioFrames();
@@ -135,13 +154,25 @@ TEST_P(StreamPairCodec, EachSideHearsTheOthersToneAtTheRightFrequency) {
     const auto sentByA = statsOf(a);
     const auto receivedByB = statsOf(b);
     EXPECT_GE(sentByA.packetsSent, heardByB->audioFrames());
-    EXPECT_EQ(sentByA.bytesSent, sentByA.packetsSent * 160ULL);
+    if (GetParam().bytesPerPacket != 0) {
+        EXPECT_EQ(sentByA.bytesSent, sentByA.packetsSent * GetParam().bytesPerPacket);
+    }
     EXPECT_GE(receivedByB.packetsReceived, heardByB->audioFrames());
     EXPECT_EQ(receivedByB.packetsLost, 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(G711, StreamPairCodec, ::testing::Values(kPayloadPcmu, kPayloadPcma),
-                         [](const auto& each) { return each.param == kPayloadPcmu ? "PCMU" : "PCMA"; });
+INSTANTIATE_TEST_SUITE_P(EachCodec, StreamPairCodec,
+                         ::testing::Values(CodecRow{"opus/48000/2", 0}, CodecRow{"G722/16000", 160},
+                                           CodecRow{"speex/16000", 0}, CodecRow{"PCMU/8000", 160},
+                                           CodecRow{"PCMA/8000", 160}, CodecRow{"speex/8000", 0},
+                                           CodecRow{"GSM/8000", 33}),
+                         [](const auto& each) {
+                             std::string name;
+                             for (const char c : each.param.id) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 TEST_F(StreamPair, OnHoldOnlyTheSendingSideIsHeard) {
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);
