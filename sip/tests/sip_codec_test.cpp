@@ -1,0 +1,700 @@
+// Codecs, volumes and the level meter of the SIP backend: the codec face's order and its log,
+// the offer's order against the priorities, codec negotiation with real far ends on 127.0.0.1
+// (baresip with its own codecs, SIPp echoing the codecs baresip lacks), the microphone and
+// speaker volumes measured at the bridge, and the level meter over slot 0.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <numbers>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "codecs.h"
+#include "conference_bridge.h"
+#include "media_port.h"
+#include "sine_port.h"
+#include "sip_peers.h"
+#include "tone_analysis.h"
+#include "tovalin/core/call_info.h"
+#include "tovalin/sip/sip_backend.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CapturedLog;
+using testing::ChildProcess;
+using testing::OutcomeRecorder;
+using testing::Registrar;
+using testing::Sipp;
+using testing::TemporaryFolder;
+
+constexpr double kDeskTone = 660.0;
+constexpr double kDeskAmplitude = 8000.0;
+constexpr double kFarTone = 440.0;
+
+Registrar* registrar = nullptr;
+
+class RegistrarEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        registrar = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Registrar peer_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Stands in for the sound card: speaks a tone into the bridge and keeps the last second of what
+// the bridge plays to it.
+class DeskPort final : public MediaPort {
+public:
+    static constexpr std::size_t kKept = 16000;
+
+    unsigned clockRate() const override { return 16000; }
+    bool get(std::span<int16_t> frame) override { return tone_.get(frame); }
+    void put(std::span<const int16_t> frame, bool) override {
+        std::lock_guard lock(mutex_);
+        heard_.insert(heard_.end(), frame.begin(), frame.end());
+        while (heard_.size() > kKept) {
+            heard_.pop_front();
+        }
+    }
+    std::vector<std::int16_t> recent(std::size_t count) const {
+        std::lock_guard lock(mutex_);
+        const std::size_t n = std::min(count, heard_.size());
+        return {heard_.end() - static_cast<std::ptrdiff_t>(n), heard_.end()};
+    }
+    // Whether the last 300 ms carried the tone.
+    bool hears(double frequency) const {
+        const auto samples = recent(4800);
+        return samples.size() == 4800 && testing::toneShare(samples, frequency, 16000.0) > 0.6 &&
+               std::abs(testing::zeroCrossingFrequency(samples, 16000.0) - frequency) < 10.0;
+    }
+
+private:
+    SinePort tone_{16000, kDeskTone, kDeskAmplitude};
+    mutable std::mutex mutex_;
+    std::deque<std::int16_t> heard_;
+};
+
+class CallRecorder : public core::ICallBackend::Observer {
+public:
+    void onIncomingCall(const core::IncomingCall& call) override { incoming.push_back(call); }
+    void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
+    void onRemoteHoldChanged(const std::string&, bool) override {}
+    void onEarlyMediaChanged(const std::string&, bool) override {}
+    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
+    void onTransferProgress(const core::TransferProgress&) override {}
+    void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void onCallReplaced(const std::string&, const std::string&) override {}
+    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
+
+    bool reached(const std::string& callId, core::CallStage stage) const {
+        return std::any_of(progress_.begin(), progress_.end(), [&](const core::CallProgress& progress) {
+            return progress.callId == callId && progress.stage == stage;
+        });
+    }
+
+    std::vector<core::IncomingCall> incoming;
+    std::vector<core::CallProgress> progress_;
+};
+
+// The first channel of a 16-bit PCM WAV file's samples, and its rate; nothing when it is not one.
+std::vector<std::int16_t> firstChannelOf(const std::string& wav, unsigned& rate) {
+    auto read16 = [&wav](std::size_t at) {
+        return static_cast<unsigned>(static_cast<std::uint8_t>(wav[at]) | static_cast<std::uint8_t>(wav[at + 1]) << 8);
+    };
+    auto read32 = [&](std::size_t at) { return read16(at) | read16(at + 2) << 16; };
+    rate = 0;
+    unsigned channels = 0;
+    std::vector<std::int16_t> samples;
+    for (std::size_t at = 12; at + 8 <= wav.size();) {
+        const std::string id = wav.substr(at, 4);
+        const std::size_t length = read32(at + 4);
+        if (id == "fmt " && at + 24 <= wav.size() && read16(at + 8) == 1 && read16(at + 22) == 16) {
+            channels = read16(at + 10);
+            rate = read32(at + 12);
+        } else if (id == "data" && channels > 0) {
+            // A file still being written has no length yet: everything after the header counts.
+            for (std::size_t frame = at + 8; frame + 2 * channels <= wav.size(); frame += 2 * channels) {
+                samples.push_back(static_cast<std::int16_t>(read16(frame)));
+            }
+            return samples;
+        }
+        at += 8 + length + (length & 1);
+    }
+    rate = 0;
+    return samples;
+}
+
+// baresip as a far end on 127.0.0.1 that answers every call at once and speaks a 440 Hz sine,
+// with no sound card (ALSA's null device plays what it hears). Its decoded audio is written to
+// WAV files, one per call.
+class Baresip {
+public:
+    bool start() {
+        port = testing::freePort();
+        const auto& folder = folder_.path();
+        std::filesystem::create_directories(folder / "dump");
+        std::ofstream(folder / "config") << "poll_method epoll\n"
+                                         << "sip_listen 127.0.0.1:" << port << "\n"
+                                         << "net_interface 127.0.0.1\n"
+                                         << "audio_player alsa,null\n"
+                                         << "audio_alert alsa,null\n"
+                                         << "audio_source ausine," << static_cast<int>(kFarTone) << "\n"
+                                         << "ausrc_srate 48000\nausrc_channels 2\n"
+                                         << "snd_path " << (folder / "dump").string() << "\n"
+                                         << "module_path /usr/lib/baresip/modules\n"
+                                         << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
+                                         << "module ausine.so\nmodule alsa.so\nmodule sndfile.so\n"
+                                         << "module_tmp account.so\n";
+        std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto\n";
+        if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (output().find("baresip is ready.") == std::string::npos) {
+            if (process_.finished() || std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+    std::string output() const { return readFile(folder_.path() / "baresip.log"); }
+    // The newest 200 ms of the audio baresip decoded ("dec") or encoded ("enc") in a call whose
+    // file was written since the given time, once there is more than that; empty before.
+    std::vector<std::int16_t> newest(const std::string& kind, std::filesystem::file_time_type since,
+                                     unsigned& rate) const {
+        const std::string suffix = "-" + kind + ".wav";
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "dump")) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() < suffix.size() || name.substr(name.size() - suffix.size()) != suffix ||
+                entry.last_write_time() < since) {
+                continue;
+            }
+            const std::vector<std::int16_t> samples = firstChannelOf(readFile(entry.path()), rate);
+            const std::size_t window = rate / 5;
+            if (rate != 0 && samples.size() >= 2 * window) {
+                return {samples.end() - static_cast<std::ptrdiff_t>(window), samples.end()};
+            }
+        }
+        return {};
+    }
+    std::uint16_t port = 0;
+
+private:
+    TemporaryFolder folder_;
+    ChildProcess process_;
+};
+
+Baresip* baresip = nullptr;
+
+double rms(std::span<const std::int16_t> samples) {
+    double sum = 0.0;
+    for (const std::int16_t sample : samples) {
+        sum += static_cast<double>(sample) * sample;
+    }
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// The rtpmap names of an SDP's audio formats, in the order its m-line gives them.
+std::vector<std::string> formatsOf(const std::string& sdp) {
+    std::smatch line;
+    if (!std::regex_search(sdp, line, std::regex(R"(m=audio \d+ RTP/AVP ([0-9 ]+))"))) {
+        return {};
+    }
+    std::vector<std::string> formats;
+    std::istringstream payloadTypes(line[1].str());
+    std::string payloadType;
+    while (payloadTypes >> payloadType) {
+        std::smatch map;
+        if (std::regex_search(sdp, map, std::regex("a=rtpmap:" + payloadType + " ([^\\r\\n]+)"))) {
+            formats.push_back(map[1].str());
+        } else {
+            formats.push_back(payloadType);
+        }
+    }
+    return formats;
+}
+
+std::string rtpmapOf(const CodecSpec& codec) {
+    return std::string(codec.encoding) + "/" + std::to_string(codec.clockRate) +
+           (codec.channels > 1 ? "/" + std::to_string(codec.channels) : "");
+}
+
+const CodecSpec& codecNamed(const std::string& id) {
+    for (const CodecSpec& codec : knownCodecs()) {
+        if (codec.id == id) {
+            return codec;
+        }
+    }
+    throw std::invalid_argument(id);
+}
+
+class BackendFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = std::make_shared<CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+    }
+
+    void TearDown() override {
+        if (backend) {
+            EXPECT_EQ(testing::nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
+        }
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    // A running backend whose bridge plays to and records from the desk.
+    void startBackend(bool noSound) {
+        SipOptions options;
+        options.localAddress = "127.0.0.1";
+        options.noSound = noSound;
+        backend = std::make_unique<SipBackend>(loop, passwords, options);
+        backend->setObserver(&outcomes);
+        backend->setTraceSink(&trace);
+        backend->setCallObserver(&calls);
+        ASSERT_EQ(backend->start(), std::nullopt);
+        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
+    }
+
+    void registerAlice() {
+        passwords.set("alice@127.0.0.1", "alice-secret");
+        core::AccountConfig config;
+        config.id = "a1";
+        config.username = "alice";
+        config.domain = "127.0.0.1";
+        config.port = registrar->port;
+        config.expirySeconds = 120;
+        backend->requestRegistration(config);
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
+        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    }
+
+    // The SDP of the first message whose first line starts with the given text.
+    std::string sdpOf(core::SipDirection direction, const std::string& start) const {
+        for (const core::SipMessage& message : trace.messages()) {
+            if (message.direction == direction && message.text.rfind(start, 0) == 0 &&
+                message.text.find("m=audio") != std::string::npos) {
+                return message.text;
+            }
+        }
+        return {};
+    }
+
+    std::vector<std::string> logged(core::LogLevel level, const std::string& start) const {
+        std::vector<std::string> found;
+        for (const auto& line : log->lines()) {
+            if (line.level == level && line.message.rfind(start, 0) == 0) {
+                found.push_back(line.message);
+            }
+        }
+        return found;
+    }
+
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    core::SipTrace trace{1000, 10'000'000};
+    OutcomeRecorder outcomes;
+    CallRecorder calls;
+    std::shared_ptr<DeskPort> desk = std::make_shared<DeskPort>();
+    std::shared_ptr<CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+};
+
+// The codec face.
+
+using CodecFace = BackendFixture;
+
+TEST_F(CodecFace, ListsNothingBeforeStartThenEveryCodecHighestPriorityFirst) {
+    SipOptions options;
+    options.localAddress = "127.0.0.1";
+    SipBackend stopped(loop, passwords, options);
+    EXPECT_TRUE(stopped.codecs().empty());
+    stopped.applyCodecs(std::vector<core::CodecChoice>{{"PCMU/8000", true}});
+    EXPECT_TRUE(logged(core::LogLevel::info, "offering").empty());
+
+    startBackend(true);
+    std::vector<core::CodecInfo> expected;
+    for (const CodecSpec& codec : knownCodecs()) {
+        expected.push_back(core::describeCodec(codec.id));
+    }
+    EXPECT_EQ(backend->codecs(), expected);
+    EXPECT_EQ(backend->codecs().front(), (core::CodecInfo{"opus/48000/2", "opus", 48000, 2}));
+}
+
+TEST_F(CodecFace, AppliesTheUsersOrderAndPutsDisabledCodecsLast) {
+    startBackend(true);
+    backend->applyCodecs(std::vector<core::CodecChoice>{
+        {"GSM/8000", true}, {"opus/48000/2", false}, {"PCMA/8000", true}});
+    EXPECT_EQ(logged(core::LogLevel::info, "offering"), std::vector<std::string>{"offering GSM/8000, PCMA/8000"});
+    std::vector<std::string> ids;
+    for (const core::CodecInfo& codec : backend->codecs()) {
+        ids.push_back(codec.id);
+    }
+    // The codecs the plan left out keep the stack's order between the chosen ones and the disabled.
+    EXPECT_EQ(ids, (std::vector<std::string>{"GSM/8000", "PCMA/8000", "G722/16000", "speex/16000", "PCMU/8000",
+                                             "speex/8000", "opus/48000/2"}));
+}
+
+TEST_F(CodecFace, SkipsAnUnknownCodecWithAWarningAndGivesItsPlaceToTheNext) {
+    startBackend(true);
+    // Twelve unknown codecs before PCMU: were they counted, PCMU would fall below the untouched ones.
+    std::vector<core::CodecChoice> plan(60, core::CodecChoice{"iLBC/8000", true});
+    plan.push_back({"PCMU/8000", true});
+    backend->applyCodecs(plan);
+    EXPECT_EQ(logged(core::LogLevel::warning, "the stack would not take codec iLBC/8000").size(), 60U);
+    EXPECT_EQ(logged(core::LogLevel::info, "offering"), std::vector<std::string>{"offering PCMU/8000"});
+    EXPECT_EQ(backend->codecs().front().id, "PCMU/8000");
+}
+
+TEST_F(CodecFace, OffersNothingWhenEveryCodecIsDisabled) {
+    startBackend(true);
+    std::vector<core::CodecChoice> plan;
+    for (const CodecSpec& codec : knownCodecs()) {
+        plan.push_back({std::string(codec.id), false});
+    }
+    backend->applyCodecs(plan);
+    EXPECT_EQ(logged(core::LogLevel::info, "offering"), std::vector<std::string>{"offering nothing"});
+}
+
+// Negotiation against real far ends: the codec put first is offered first, the disabled one is
+// not offered, the far end answers with the first, and its audio arrives decoded.
+
+struct Negotiation {
+    std::string first;      // the codec put first
+    std::string disabled;   // one left out of the offer
+    bool throughBaresip;    // else SIPp answers with the first and echoes what it gets
+};
+
+void PrintTo(const Negotiation& row, std::ostream* out) {
+    *out << row.first << " first, " << row.disabled << " off";
+}
+
+class CodecNegotiation : public BackendFixture, public ::testing::WithParamInterface<Negotiation> {};
+
+bool udpPortTaken(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool taken = ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0;
+    ::close(fd);
+    return taken;
+}
+
+// SIPp answering with one codec (the one baresip lacks) and echoing this side's RTP.
+bool launchEcho(Sipp& sipp, const CodecSpec& codec) {
+    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    const std::string payloadType = std::to_string(codec.payloadType);
+    return sipp.launch("uas_codec.xml", {{"PT", payloadType}, {"RTPMAP", rtpmapOf(codec)}}, 0);
+}
+
+TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDecoded) {
+    const Negotiation& row = GetParam();
+    const CodecSpec& first = codecNamed(row.first);
+    startBackend(false);
+    registerAlice();
+    // Both ways at full level, so what arrives can be held against what was sent.
+    backend->applyVolumes({100, 100, 50, 50});
+
+    std::vector<core::CodecChoice> plan{{row.first, true}};
+    std::vector<std::string> expectedOffer{rtpmapOf(first)};
+    for (const CodecSpec& codec : knownCodecs()) {
+        if (codec.id != row.first) {
+            const bool enabled = codec.id != row.disabled;
+            plan.push_back({std::string(codec.id), enabled});
+            if (enabled) {
+                expectedOffer.push_back(rtpmapOf(codec));
+            }
+        }
+    }
+    backend->applyCodecs(plan);
+
+    Sipp sipp;
+    std::string target;
+    if (row.throughBaresip) {
+        target = "sip:far@127.0.0.1:" + std::to_string(baresip->port);
+    } else {
+        ASSERT_TRUE(launchEcho(sipp, first));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return udpPortTaken(sipp.port); }, 5s)) << sipp.output();
+        target = "sip:far@127.0.0.1:" + std::to_string(sipp.port);
+    }
+    const auto placed = std::filesystem::file_time_type::clock::now();
+    backend->placeCall("n1", "a1", target);
+    backend->routeAudioTo({"n1"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("n1", core::CallStage::confirmed); }, 8s))
+        << (row.throughBaresip ? baresip->output() : sipp.output());
+
+    EXPECT_EQ(formatsOf(sdpOf(core::SipDirection::out, "INVITE ")), expectedOffer);
+    const std::vector<std::string> answered = formatsOf(sdpOf(core::SipDirection::in, "SIP/2.0 200"));
+    ASSERT_FALSE(answered.empty());
+    EXPECT_EQ(answered.front(), rtpmapOf(first));
+    // baresip speaks its own tone; SIPp sends this side's tone back.
+    const double expectedTone = row.throughBaresip ? kFarTone : kDeskTone;
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return desk->hears(expectedTone); }, 5s))
+        << testing::toneShare(desk->recent(4800), expectedTone, 16000.0) << " "
+        << testing::zeroCrossingFrequency(desk->recent(4800), 16000.0);
+    if (row.throughBaresip) {
+        // baresip decodes this side's tone at its level, and this side decodes baresip's at the
+        // level baresip encoded it.
+        double far = 0.0;
+        EXPECT_TRUE(testing::runUntil(
+            loop,
+            [&] {
+                unsigned rate = 0;
+                const auto decoded = baresip->newest("dec", placed, rate);
+                far = rms(decoded);
+                return !decoded.empty() && testing::toneShare(decoded, kDeskTone, rate) > 0.6 &&
+                       std::abs(far / (kDeskAmplitude / std::numbers::sqrt2) - 1.0) < 0.2;
+            },
+            5s))
+            << "baresip decoded a level of " << far;
+        double sent = 0.0;
+        double heard = 0.0;
+        EXPECT_TRUE(testing::runUntil(
+            loop,
+            [&] {
+                unsigned rate = 0;
+                sent = rms(baresip->newest("enc", placed, rate));
+                heard = rms(desk->recent(3200));
+                return sent > 0.0 && std::abs(heard / sent - 1.0) < 0.15;
+            },
+            5s))
+            << heard << " heard of " << sent;
+    }
+
+    backend->hangUpCall("n1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("n1", core::CallStage::disconnected); }, 5s));
+    if (!row.throughBaresip) {
+        EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCodecFirst, CodecNegotiation,
+                         ::testing::Values(Negotiation{"opus/48000/2", "G722/16000", true},
+                                           Negotiation{"G722/16000", "opus/48000/2", true},
+                                           Negotiation{"PCMU/8000", "PCMA/8000", true},
+                                           Negotiation{"PCMA/8000", "PCMU/8000", true},
+                                           Negotiation{"GSM/8000", "speex/8000", true},
+                                           Negotiation{"speex/16000", "GSM/8000", false},
+                                           Negotiation{"speex/8000", "opus/48000/2", false}),
+                         [](const auto& each) {
+                             std::string name;
+                             for (const char c : each.param.first) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+// An offer from the far end is answered in its order, without the codecs disabled here, and with
+// its payload type numbers, by which the audio then flows.
+using IncomingOffer = BackendFixture;
+
+TEST_F(IncomingOffer, IsAnsweredInItsOrderWithoutTheDisabledCodecs) {
+    startBackend(false);
+    registerAlice();
+    backend->applyVolumes({100, 100, 50, 50});
+    backend->applyCodecs(std::vector<core::CodecChoice>{
+        {"PCMU/8000", true}, {"opus/48000/2", true}, {"GSM/8000", false}, {"speex/16000", true}});
+    Sipp sipp;
+    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    ASSERT_TRUE(sipp.launch("uac_offer.xml",
+                            {{"PAYLOADS", "100 3 111 0"},
+                             {"RTPMAPS", "a=rtpmap:100 speex/16000\n      a=rtpmap:3 GSM/8000\n"
+                                         "      a=rtpmap:111 opus/48000/2\n      a=rtpmap:0 PCMU/8000"}},
+                            backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << sipp.output();
+    const std::string callId = calls.incoming.front().callId;
+    backend->answerCall(callId);
+    backend->routeAudioTo({callId});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+
+    const std::string answer = sdpOf(core::SipDirection::out, "SIP/2.0 200");
+    EXPECT_EQ(formatsOf(answer), (std::vector<std::string>{"speex/16000", "opus/48000/2", "PCMU/8000"})) << answer;
+    EXPECT_NE(answer.find("RTP/AVP 100 111 0"), std::string::npos) << answer;
+    // SIPp sends this side's speex back under the far end's number for it.
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return desk->hears(kDeskTone); }, 5s));
+    double heard = 0.0;
+    EXPECT_TRUE(testing::runUntil(
+        loop,
+        [&] {
+            heard = rms(desk->recent(3200));
+            return std::abs(heard / (kDeskAmplitude / std::numbers::sqrt2) - 1.0) < 0.2;
+        },
+        5s))
+        << heard;
+
+    backend->hangUpCall(callId);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(callId, core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+}
+
+// Volumes.
+
+using VolumeTest = BackendFixture;
+
+TEST_F(VolumeTest, AreStoredBeforeStartAndSetTheMicrophoneGainOnSlotZeroOnceRunning) {
+    SipOptions options;
+    options.localAddress = "127.0.0.1";
+    SipBackend stopped(loop, passwords, options);
+    stopped.applyVolumes({30, 40, 50, 60});
+    EXPECT_EQ(stopped.microphoneLevelOnThePort(), std::nullopt);
+    EXPECT_TRUE(logged(core::LogLevel::debug, "volumes:").empty());
+
+    startBackend(false);
+    const std::vector<std::pair<std::int32_t, float>> rows{{25, 0.25F}, {100, 1.0F}, {150, 1.0F}, {0, 0.0F}, {-5, 0.0F}};
+    for (const auto& [percent, gain] : rows) {
+        backend->applyVolumes({percent, 80, 50, 50});
+        EXPECT_EQ(backend->microphoneLevelOnThePort(), gain) << percent;
+    }
+    EXPECT_EQ(logged(core::LogLevel::debug, "volumes:").front(), "volumes: microphone 25, speakers 80, ring 50, other 50");
+}
+
+TEST_F(VolumeTest, WithTheNullDeviceAreOnlyStored) {
+    startBackend(true);
+    backend->applyVolumes({30, 40, 50, 60});
+    EXPECT_EQ(backend->microphoneLevelOnThePort(), std::nullopt);
+    EXPECT_EQ(backend->conferenceBridge().rxLevel(ConferenceBridge::kSoundDeviceSlot), 1.0F);
+    EXPECT_TRUE(logged(core::LogLevel::debug, "volumes:").empty());
+}
+
+// The desk's tone goes into a call to SIPp, which sends it back: what the desk hears went through
+// the microphone volume on the way out and the speaker volume on the way in.
+TEST_F(VolumeTest, ScaleACallsAudioAtTheBridgeByTheirGains) {
+    startBackend(false);
+    registerAlice();
+    backend->applyCodecs(std::vector<core::CodecChoice>{{"PCMU/8000", true}});
+    Sipp sipp;
+    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    ASSERT_TRUE(sipp.launch("uas_codec.xml", {{"PT", "0"}, {"RTPMAP", "PCMU/8000"}}, 0));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return udpPortTaken(sipp.port); }, 5s)) << sipp.output();
+    backend->placeCall("v1", "a1", "sip:far@127.0.0.1:" + std::to_string(sipp.port));
+    backend->routeAudioTo({"v1"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("v1", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+
+    struct Row {
+        std::int32_t microphone;
+        std::int32_t speakers;
+        double factor;
+    };
+    const std::vector<Row> rows{{100, 100, 1.0}, {100, 50, 0.5}, {50, 100, 0.5}, {40, 50, 0.2}, {150, 100, 1.0},
+                                {100, 0, 0.0}};
+    for (const Row& row : rows) {
+        backend->applyVolumes({row.microphone, row.speakers, 50, 50});
+        double peak = 0.0;
+        const bool settled = testing::runUntil(
+            loop,
+            [&] {
+                const auto heard = desk->recent(4800);
+                peak = 0.0;
+                for (const std::int16_t sample : heard) {
+                    peak = std::max(peak, std::abs(static_cast<double>(sample)));
+                }
+                return heard.size() == 4800 && std::abs(peak / kDeskAmplitude - row.factor) < 0.05;
+            },
+            5s);
+        EXPECT_TRUE(settled) << row.microphone << "/" << row.speakers << ": peak " << peak;
+    }
+    backend->hangUpCall("v1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("v1", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+}
+
+// The level meter.
+
+// The bridge's level of a frame: the mu-law code of its mean magnitude (the byte G.711 sends,
+// whose bits are inverted), 0 to 127.
+unsigned expectedLevel(double amplitude) {
+    const std::int16_t meanMagnitude = static_cast<std::int16_t>(2.0 * amplitude / std::numbers::pi);
+    std::uint8_t code = 0;
+    codecWithPayloadType(0)->make()->encode(std::span<const std::int16_t>(&meanMagnitude, 1), std::span(&code, 1));
+    return code ^ 0xFFU;
+}
+
+using MeterTest = BackendFixture;
+
+TEST_F(MeterTest, ReadsTheMicrophoneAtItsVolumeWhileOpen) {
+    startBackend(false);
+    backend->applyVolumes({100, 80, 50, 50});
+    // Nobody listens to slot 0 yet, so the bridge does not read it.
+    ASSERT_TRUE(backend->audioLevels().has_value());
+    EXPECT_EQ(backend->audioLevels()->first, 0U);
+
+    backend->startMetering();
+    backend->startMetering();
+    EXPECT_TRUE(backend->metering());
+    EXPECT_EQ(logged(core::LogLevel::info, "opened the sound device for the level meter in ").size(), 1U);
+    for (const std::int32_t microphone : {100, 50, 25}) {
+        backend->applyVolumes({microphone, 80, 50, 50});
+        const unsigned expected = expectedLevel(kDeskAmplitude * microphone / 100.0);
+        unsigned seen = 0;
+        EXPECT_TRUE(testing::runUntil(
+            loop,
+            [&] {
+                seen = backend->audioLevels().value_or(std::make_pair(0U, 0U)).first;
+                return seen + 1 >= expected && seen <= expected + 1;
+            },
+            2s))
+            << microphone << ": " << seen << " against " << expected;
+    }
+    EXPECT_EQ(backend->audioLevels()->second, 0U);  // no call plays to the speakers
+
+    // One close takes the one meter away: the microphone is no longer read.
+    backend->stopMetering();
+    EXPECT_FALSE(backend->metering());
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return backend->audioLevels()->first == 0U; }, 2s));
+    backend->stopMetering();
+    EXPECT_FALSE(backend->metering());
+}
+
+TEST_F(MeterTest, OpensNothingOnTheNullDevice) {
+    startBackend(true);
+    backend->startMetering();
+    EXPECT_FALSE(backend->metering());
+    EXPECT_EQ(backend->audioLevels(), std::nullopt);
+    EXPECT_EQ(logged(core::LogLevel::debug, "no level to meter: the null audio device is in use").size(), 1U);
+    EXPECT_TRUE(logged(core::LogLevel::info, "opened the sound device").empty());
+}
+
+class BaresipEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        baresip = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.output();
+    }
+
+private:
+    Baresip peer_;
+};
+
+const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new BaresipEnvironment);
+
+}  // namespace
+}  // namespace tovalin::sip
