@@ -20,41 +20,37 @@ constexpr std::uint8_t kPayloadOpus = 96;
 constexpr std::uint8_t kPayloadSpeexWide = 97;
 constexpr std::uint8_t kPayloadSpeexNarrow = 98;
 
-class MuLaw final : public AudioCodec {
+// G.711 by one of its two laws: one byte a sample.
+template <std::uint8_t (*toByte)(std::int16_t), std::int16_t (*fromByte)(std::uint8_t)>
+class G711 final : public AudioCodec {
 public:
     std::size_t encode(std::span<const std::int16_t> frame, std::span<std::uint8_t> payload) override {
         const std::size_t n = std::min(frame.size(), payload.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            payload[i] = g711_pcm2ulaw(frame[i]);
-        }
+        std::transform(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(n), payload.begin(), toByte);
         return n;
     }
     std::size_t decode(std::span<const std::uint8_t> payload, std::span<std::int16_t> frame) override {
         const std::size_t n = std::min(frame.size(), payload.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            frame[i] = g711_ulaw2pcm(payload[i]);
-        }
+        std::transform(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(n), frame.begin(), fromByte);
         return n;
     }
 };
 
-class ALaw final : public AudioCodec {
-public:
-    std::size_t encode(std::span<const std::int16_t> frame, std::span<std::uint8_t> payload) override {
-        const std::size_t n = std::min(frame.size(), payload.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            payload[i] = g711_pcm2alaw(frame[i]);
-        }
-        return n;
-    }
-    std::size_t decode(std::span<const std::uint8_t> payload, std::span<std::int16_t> frame) override {
-        const std::size_t n = std::min(frame.size(), payload.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            frame[i] = g711_alaw2pcm(payload[i]);
-        }
-        return n;
-    }
-};
+std::uint8_t toMuLaw(std::int16_t sample) {
+    return g711_pcm2ulaw(sample);
+}
+std::int16_t fromMuLaw(std::uint8_t byte) {
+    return g711_ulaw2pcm(byte);
+}
+std::uint8_t toALaw(std::int16_t sample) {
+    return g711_pcm2alaw(sample);
+}
+std::int16_t fromALaw(std::uint8_t byte) {
+    return g711_alaw2pcm(byte);
+}
+
+using MuLaw = G711<&toMuLaw, &fromMuLaw>;
+using ALaw = G711<&toALaw, &fromALaw>;
 
 // 64 kbit/s, 16 kHz samples; its RTP clock is 8000 all the same (RFC 3551 4.5.2).
 class G722 final : public AudioCodec {
@@ -287,6 +283,15 @@ const CodecSpec* findCodec(std::string_view encoding, unsigned clockRate, unsign
     for (const CodecSpec& codec : kCodecs) {
         if (sameName(codec.encoding, encoding) && codec.clockRate == clockRate &&
             codec.channels == std::max(channels, 1U)) {
+            return &codec;
+        }
+    }
+    return nullptr;
+}
+
+const CodecSpec* codecWithId(std::string_view id) {
+    for (const CodecSpec& codec : kCodecs) {
+        if (codec.id == id) {
             return &codec;
         }
     }

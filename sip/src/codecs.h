@@ -47,6 +47,8 @@ struct CodecSpec {
 std::span<const CodecSpec> knownCodecs();
 // As rtpmap names one (encoding without regard to case); null when it is not one of ours.
 const CodecSpec* findCodec(std::string_view encoding, unsigned clockRate, unsigned channels);
+// One of ours by its identifier; null when none has it.
+const CodecSpec* codecWithId(std::string_view id);
 // One of ours by its static payload type or the dynamic one this side offers; null otherwise.
 const CodecSpec* codecWithPayloadType(std::uint8_t payloadType);
 

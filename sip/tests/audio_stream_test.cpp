@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "capture_port.h"
+#include "codec_test_names.h"
 #include "conference_bridge.h"
 #include "null_sound_device.h"
 #include "sine_port.h"
@@ -121,10 +122,7 @@ struct CodecRow {
 class StreamPairCodec : public StreamPair, public ::testing::WithParamInterface<CodecRow> {};
 
 TEST_P(StreamPairCodec, EachSideHearsTheOthersToneAtTheRightFrequency) {
-    const CodecSpec* spec = nullptr;
-    for (const CodecSpec& codec : knownCodecs()) {
-        spec = codec.id == GetParam().id ? &codec : spec;
-    }
+    const CodecSpec* spec = codecWithId(GetParam().id);
     ASSERT_NE(spec, nullptr);
     // Numbered differently each way, as a far end may number a dynamic codec.
     const StreamCodec codec{spec, 110, 111};
@@ -166,13 +164,7 @@ INSTANTIATE_TEST_SUITE_P(EachCodec, StreamPairCodec,
                                            CodecRow{"speex/16000", 0}, CodecRow{"PCMU/8000", 160},
                                            CodecRow{"PCMA/8000", 160}, CodecRow{"speex/8000", 0},
                                            CodecRow{"GSM/8000", 33}),
-                         [](const auto& each) {
-                             std::string name;
-                             for (const char c : each.param.id) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+                         [](const auto& each) { return testing::testNameOf(each.param.id); });
 
 TEST_F(StreamPair, OnHoldOnlyTheSendingSideIsHeard) {
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codec_test_names.h"
 #include "tone_analysis.h"
 
 namespace tovalin::sip {
@@ -29,18 +30,10 @@ struct RoundTrip {
 
 class CodecRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
-const CodecSpec& codecNamed(const std::string& id) {
-    for (const CodecSpec& codec : knownCodecs()) {
-        if (codec.id == id) {
-            return codec;
-        }
-    }
-    throw std::invalid_argument(id);
-}
-
 TEST_P(CodecRoundTrip, KeepsA440HzToneAndItsLevel) {
     const RoundTrip& row = GetParam();
-    const CodecSpec& spec = codecNamed(row.id);
+    ASSERT_NE(codecWithId(row.id), nullptr);
+    const CodecSpec& spec = *codecWithId(row.id);
     ASSERT_EQ(spec.frameSamples(), spec.sampleRate / 50);
     auto encoder = spec.make();
     auto decoder = spec.make();
@@ -89,13 +82,7 @@ INSTANTIATE_TEST_SUITE_P(EachCodec, CodecRoundTrip,
                                            RoundTrip{"PCMA/8000", 160, 0.99, 0.05},
                                            RoundTrip{"speex/8000", 0, 0.9, 0.2},
                                            RoundTrip{"GSM/8000", 33, 0.9, 0.2}),
-                         [](const auto& each) {
-                             std::string name;
-                             for (const char c : each.param.id) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+                         [](const auto& each) { return testing::testNameOf(each.param.id); });
 
 TEST(Codecs, EveryCodecRefusesAnEmptyPayload) {
     for (const CodecSpec& spec : knownCodecs()) {

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "codec_test_names.h"
 #include "codecs.h"
 #include "conference_bridge.h"
 #include "media_port.h"
@@ -42,20 +43,23 @@ constexpr double kDeskTone = 660.0;
 constexpr double kDeskAmplitude = 8000.0;
 constexpr double kFarTone = 440.0;
 
-Registrar* registrar = nullptr;
-
-class RegistrarEnvironment : public ::testing::Environment {
+// Starts one peer for the whole program and shares it through the pointer given.
+template <typename Peer>
+class PeerEnvironment : public ::testing::Environment {
 public:
+    explicit PeerEnvironment(Peer*& shared) : shared_(shared) {}
     void SetUp() override {
-        registrar = &peer_;
+        shared_ = &peer_;
         ASSERT_TRUE(peer_.start()) << peer_.log();
     }
 
 private:
-    Registrar peer_;
+    Peer*& shared_;
+    Peer peer_;
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+Registrar* registrar = nullptr;
+const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new PeerEnvironment(registrar));
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -97,17 +101,10 @@ private:
     std::deque<std::int16_t> heard_;
 };
 
-class CallRecorder : public core::ICallBackend::Observer {
+class CallRecorder : public testing::OrderRecorder {
 public:
     void onIncomingCall(const core::IncomingCall& call) override { incoming.push_back(call); }
     void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
-    void onRemoteHoldChanged(const std::string&, bool) override {}
-    void onEarlyMediaChanged(const std::string&, bool) override {}
-    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
-    void onTransferProgress(const core::TransferProgress&) override {}
-    void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-    void onCallReplaced(const std::string&, const std::string&) override {}
-    void onSwitchRequest(const std::string&, core::SwitchRequest, const std::string&) override {}
 
     bool reached(const std::string& callId, core::CallStage stage) const {
         return std::any_of(progress_.begin(), progress_.end(), [&](const core::CallProgress& progress) {
@@ -173,7 +170,7 @@ public:
             return false;
         }
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (output().find("baresip is ready.") == std::string::npos) {
+        while (log().find("baresip is ready.") == std::string::npos) {
             if (process_.finished() || std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
@@ -181,7 +178,7 @@ public:
         }
         return true;
     }
-    std::string output() const { return readFile(folder_.path() / "baresip.log"); }
+    std::string log() const { return readFile(folder_.path() / "baresip.log"); }
     // The newest 200 ms of the audio baresip decoded ("dec") or encoded ("enc") in a call whose
     // file was written since the given time, once there is more than that; empty before.
     std::vector<std::int16_t> newest(const std::string& kind, std::filesystem::file_time_type since,
@@ -241,15 +238,6 @@ std::vector<std::string> formatsOf(const std::string& sdp) {
 std::string rtpmapOf(const CodecSpec& codec) {
     return std::string(codec.encoding) + "/" + std::to_string(codec.clockRate) +
            (codec.channels > 1 ? "/" + std::to_string(codec.channels) : "");
-}
-
-const CodecSpec& codecNamed(const std::string& id) {
-    for (const CodecSpec& codec : knownCodecs()) {
-        if (codec.id == id) {
-            return codec;
-        }
-    }
-    throw std::invalid_argument(id);
 }
 
 class BackendFixture : public ::testing::Test {
@@ -416,7 +404,8 @@ bool launchEcho(Sipp& sipp, const CodecSpec& codec) {
 
 TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDecoded) {
     const Negotiation& row = GetParam();
-    const CodecSpec& first = codecNamed(row.first);
+    ASSERT_NE(codecWithId(row.first), nullptr);
+    const CodecSpec& first = *codecWithId(row.first);
     startBackend(false);
     registerAlice();
     // Both ways at full level, so what arrives can be held against what was sent.
@@ -448,7 +437,7 @@ TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDeco
     backend->placeCall("n1", "a1", target);
     backend->routeAudioTo({"n1"});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("n1", core::CallStage::confirmed); }, 8s))
-        << (row.throughBaresip ? baresip->output() : sipp.output());
+        << (row.throughBaresip ? baresip->log() : sipp.output());
 
     EXPECT_EQ(formatsOf(sdpOf(core::SipDirection::out, "INVITE ")), expectedOffer);
     const std::vector<std::string> answered = formatsOf(sdpOf(core::SipDirection::in, "SIP/2.0 200"));
@@ -503,13 +492,7 @@ INSTANTIATE_TEST_SUITE_P(EachCodecFirst, CodecNegotiation,
                                            Negotiation{"GSM/8000", "speex/8000", true},
                                            Negotiation{"speex/16000", "GSM/8000", false},
                                            Negotiation{"speex/8000", "opus/48000/2", false}),
-                         [](const auto& each) {
-                             std::string name;
-                             for (const char c : each.param.first) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+                         [](const auto& each) { return testing::testNameOf(each.param.first); });
 
 // An offer from the far end is answered in its order, without the codecs disabled here, and with
 // its payload type numbers, by which the audio then flows.
@@ -683,18 +666,7 @@ TEST_F(MeterTest, OpensNothingOnTheNullDevice) {
     EXPECT_TRUE(logged(core::LogLevel::info, "opened the sound device").empty());
 }
 
-class BaresipEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        baresip = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.output();
-    }
-
-private:
-    Baresip peer_;
-};
-
-const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new BaresipEnvironment);
+const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new PeerEnvironment(baresip));
 
 }  // namespace
 }  // namespace tovalin::sip
