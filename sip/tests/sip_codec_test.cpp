@@ -144,39 +144,33 @@ std::vector<std::int16_t> firstChannelOf(const std::string& wav, unsigned& rate)
     return samples;
 }
 
+// Whether something holds the port of 127.0.0.1 for UDP (SOCK_DGRAM) or TCP (SOCK_STREAM).
+bool portTaken(int type, std::uint16_t port) {
+    const int fd = ::socket(AF_INET, type, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool taken = ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0;
+    ::close(fd);
+    return taken;
+}
+
 // baresip as a far end on 127.0.0.1 that answers every call at once and speaks a 440 Hz sine,
 // with no sound card (ALSA's null device plays what it hears). Its decoded audio is written to
 // WAV files, one per call.
 class Baresip {
 public:
+    // baresip also listens for TLS on the next port, which another test program may have taken
+    // meanwhile: then it ends at once, and another port is tried.
     bool start() {
-        port = testing::freePort();
-        const auto& folder = folder_.path();
-        std::filesystem::create_directories(folder / "dump");
-        std::ofstream(folder / "config") << "poll_method epoll\n"
-                                         << "sip_listen 127.0.0.1:" << port << "\n"
-                                         << "net_interface 127.0.0.1\n"
-                                         << "audio_player alsa,null\n"
-                                         << "audio_alert alsa,null\n"
-                                         << "audio_source ausine," << static_cast<int>(kFarTone) << "\n"
-                                         << "ausrc_srate 48000\nausrc_channels 2\n"
-                                         << "snd_path " << (folder / "dump").string() << "\n"
-                                         << "module_path /usr/lib/baresip/modules\n"
-                                         << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
-                                         << "module ausine.so\nmodule alsa.so\nmodule sndfile.so\n"
-                                         << "module_tmp account.so\n";
-        std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto\n";
-        if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
-            return false;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (log().find("baresip is ready.") == std::string::npos) {
-            if (process_.finished() || std::chrono::steady_clock::now() > deadline) {
-                return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            port = testing::freePort();
+            if (port != 0 && !portTaken(SOCK_STREAM, static_cast<std::uint16_t>(port + 1)) && launch()) {
+                return true;
             }
-            std::this_thread::sleep_for(20ms);
         }
-        return true;
+        return false;
     }
     std::string log() const { return readFile(folder_.path() / "baresip.log"); }
     // The newest 200 ms of the audio baresip decoded ("dec") or encoded ("enc") in a call whose
@@ -201,9 +195,40 @@ public:
     std::uint16_t port = 0;
 
 private:
+    bool launch() {
+        const auto& folder = folder_.path();
+        std::filesystem::create_directories(folder / "dump");
+        std::ofstream(folder / "config") << "poll_method epoll\n"
+                                         << "sip_listen 127.0.0.1:" << port << "\n"
+                                         << "net_interface 127.0.0.1\n"
+                                         << "audio_player alsa,null\n"
+                                         << "audio_alert alsa,null\n"
+                                         << "audio_source ausine," << static_cast<int>(kFarTone) << "\n"
+                                         << "ausrc_srate 48000\nausrc_channels 2\n"
+                                         << "snd_path " << (folder / "dump").string() << "\n"
+                                         << "module_path /usr/lib/baresip/modules\n"
+                                         << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
+                                         << "module ausine.so\nmodule alsa.so\nmodule sndfile.so\n"
+                                         << "module_tmp account.so\n";
+        std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto\n";
+        if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (log().find("baresip is ready.") == std::string::npos) {
+            if (process_.finished() || std::chrono::steady_clock::now() > deadline) {
+                process_.stop();
+                return false;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
     TemporaryFolder folder_;
     ChildProcess process_;
 };
+
 
 Baresip* baresip = nullptr;
 
@@ -384,17 +409,6 @@ void PrintTo(const Negotiation& row, std::ostream* out) {
 
 class CodecNegotiation : public BackendFixture, public ::testing::WithParamInterface<Negotiation> {};
 
-bool udpPortTaken(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(port);
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool taken = ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0;
-    ::close(fd);
-    return taken;
-}
-
 // SIPp answering with one codec (the one baresip lacks) and echoing this side's RTP.
 bool launchEcho(Sipp& sipp, const CodecSpec& codec) {
     sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
@@ -430,7 +444,7 @@ TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDeco
         target = "sip:far@127.0.0.1:" + std::to_string(baresip->port);
     } else {
         ASSERT_TRUE(launchEcho(sipp, first));
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return udpPortTaken(sipp.port); }, 5s)) << sipp.output();
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return portTaken(SOCK_DGRAM, sipp.port); }, 5s)) << sipp.output();
         target = "sip:far@127.0.0.1:" + std::to_string(sipp.port);
     }
     const auto placed = std::filesystem::file_time_type::clock::now();
@@ -576,7 +590,7 @@ TEST_F(VolumeTest, ScaleACallsAudioAtTheBridgeByTheirGains) {
     Sipp sipp;
     sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
     ASSERT_TRUE(sipp.launch("uas_codec.xml", {{"PT", "0"}, {"RTPMAP", "PCMU/8000"}}, 0));
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return udpPortTaken(sipp.port); }, 5s)) << sipp.output();
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return portTaken(SOCK_DGRAM, sipp.port); }, 5s)) << sipp.output();
     backend->placeCall("v1", "a1", "sip:far@127.0.0.1:" + std::to_string(sipp.port));
     backend->routeAudioTo({"v1"});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("v1", core::CallStage::confirmed); }, 8s))
