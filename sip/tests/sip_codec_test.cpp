@@ -582,7 +582,8 @@ TEST_F(VolumeTest, WithTheNullDeviceAreOnlyStored) {
 }
 
 // The desk's tone goes into a call to SIPp, which sends it back: what the desk hears went through
-// the microphone volume on the way out and the speaker volume on the way in.
+// the microphone volume on the way out and the speaker volume on the way in; the far signal drawn
+// for the call shows it without the speaker volume.
 TEST_F(VolumeTest, ScaleACallsAudioAtTheBridgeByTheirGains) {
     startBackend(false);
     registerAlice();
@@ -596,29 +597,58 @@ TEST_F(VolumeTest, ScaleACallsAudioAtTheBridgeByTheirGains) {
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("v1", core::CallStage::confirmed); }, 8s))
         << sipp.output();
 
+    // The far side as the call's signals draw it: the taps undo the speaker volume.
+    core::CallSignals& drawn = backend->feed();
+    backend->watchSignals("v1");
+    std::vector<std::int16_t> far;
+    auto peakOf = [](std::span<const std::int16_t> samples) {
+        double peak = 0.0;
+        for (const std::int16_t sample : samples) {
+            peak = std::max(peak, std::abs(static_cast<double>(sample)));
+        }
+        return peak;
+    };
+
     struct Row {
         std::int32_t microphone;
         std::int32_t speakers;
-        double factor;
+        double heard;  // at the desk, of the tone's amplitude
+        double drawn;  // in the far signal; negative where it is not looked at
     };
-    const std::vector<Row> rows{{100, 100, 1.0}, {100, 50, 0.5}, {50, 100, 0.5}, {40, 50, 0.2}, {150, 100, 1.0},
-                                {100, 0, 0.0}};
+    const std::vector<Row> rows{{100, 100, 1.0, 1.0}, {100, 50, 0.5, 1.0}, {50, 100, 0.5, 0.5},
+                                {40, 50, 0.2, 0.4},   {150, 100, 1.0, 1.0}, {100, 0, 0.0, -1.0}};
     for (const Row& row : rows) {
         backend->applyVolumes({row.microphone, row.speakers, 50, 50});
-        double peak = 0.0;
-        const bool settled = testing::runUntil(
+        double heard = 0.0;
+        EXPECT_TRUE(testing::runUntil(
             loop,
             [&] {
-                const auto heard = desk->recent(4800);
-                peak = 0.0;
-                for (const std::int16_t sample : heard) {
-                    peak = std::max(peak, std::abs(static_cast<double>(sample)));
-                }
-                return heard.size() == 4800 && std::abs(peak / kDeskAmplitude - row.factor) < 0.05;
+                const auto recent = desk->recent(4800);
+                heard = peakOf(recent);
+                return recent.size() == 4800 && std::abs(heard / kDeskAmplitude - row.heard) < 0.05;
             },
-            5s);
-        EXPECT_TRUE(settled) << row.microphone << "/" << row.speakers << ": peak " << peak;
+            5s))
+            << row.microphone << "/" << row.speakers << ": peak " << heard;
+        if (row.drawn < 0.0) {
+            continue;
+        }
+        double peak = 0.0;
+        EXPECT_TRUE(testing::runUntil(
+            loop,
+            [&] {
+                std::vector<std::int16_t> block(4800);
+                block.resize(drawn.far.ring.read(block.data(), block.size()));
+                far.insert(far.end(), block.begin(), block.end());
+                if (far.size() > 4800) {
+                    far.erase(far.begin(), far.end() - 4800);
+                }
+                peak = peakOf(far);
+                return far.size() == 4800 && std::abs(peak / kDeskAmplitude - row.drawn) < 0.05;
+            },
+            5s))
+            << row.microphone << "/" << row.speakers << ": drawn peak " << peak;
     }
+    backend->watchSignals("");
     backend->hangUpCall("v1");
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("v1", core::CallStage::disconnected); }, 5s));
     EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
