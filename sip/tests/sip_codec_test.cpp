@@ -35,7 +35,6 @@ using namespace std::chrono_literals;
 using testing::CapturedLog;
 using testing::ChildProcess;
 using testing::OutcomeRecorder;
-using testing::Registrar;
 using testing::Sipp;
 using testing::TemporaryFolder;
 
@@ -43,23 +42,7 @@ constexpr double kDeskTone = 660.0;
 constexpr double kDeskAmplitude = 8000.0;
 constexpr double kFarTone = 440.0;
 
-// Starts one peer for the whole program and shares it through the pointer given.
-template <typename Peer>
-class PeerEnvironment : public ::testing::Environment {
-public:
-    explicit PeerEnvironment(Peer*& shared) : shared_(shared) {}
-    void SetUp() override {
-        shared_ = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    Peer*& shared_;
-    Peer peer_;
-};
-
-Registrar* registrar = nullptr;
-const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new PeerEnvironment(registrar));
+const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -281,30 +264,22 @@ protected:
         core::Logger::instance().setSink(nullptr);
     }
 
-    // A running backend whose bridge plays to and records from the desk.
-    void startBackend(bool noSound) {
-        SipOptions options;
-        options.localAddress = "127.0.0.1";
+    // A running backend whose bridge plays to and records from the desk, with line "a1" of alice
+    // registered when asked.
+    void startBackend(bool noSound, bool withAlice = false) {
+        SipOptions options = testing::loopbackWithoutSound();
         options.noSound = noSound;
         backend = std::make_unique<SipBackend>(loop, passwords, options);
-        backend->setObserver(&outcomes);
         backend->setTraceSink(&trace);
         backend->setCallObserver(&calls);
-        ASSERT_EQ(backend->start(), std::nullopt);
+        if (withAlice) {
+            ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes,
+                                              testing::RegistrarEnvironment::peer().port),
+                      "");
+        } else {
+            ASSERT_EQ(backend->start(), std::nullopt);
+        }
         ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
-    }
-
-    void registerAlice() {
-        passwords.set("alice@127.0.0.1", "alice-secret");
-        core::AccountConfig config;
-        config.id = "a1";
-        config.username = "alice";
-        config.domain = "127.0.0.1";
-        config.port = registrar->port;
-        config.expirySeconds = 120;
-        backend->requestRegistration(config);
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
-        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
     }
 
     // The SDP of the first message whose first line starts with the given text.
@@ -420,8 +395,7 @@ TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDeco
     const Negotiation& row = GetParam();
     ASSERT_NE(codecWithId(row.first), nullptr);
     const CodecSpec& first = *codecWithId(row.first);
-    startBackend(false);
-    registerAlice();
+    startBackend(false, true);
     // Both ways at full level, so what arrives can be held against what was sent.
     backend->applyVolumes({100, 100, 50, 50});
 
@@ -437,6 +411,8 @@ TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDeco
         }
     }
     backend->applyCodecs(plan);
+    // DTMF's telephone events follow the codecs.
+    expectedOffer.push_back("telephone-event/8000");
 
     Sipp sipp;
     std::string target;
@@ -513,8 +489,7 @@ INSTANTIATE_TEST_SUITE_P(EachCodecFirst, CodecNegotiation,
 using IncomingOffer = BackendFixture;
 
 TEST_F(IncomingOffer, IsAnsweredInItsOrderWithoutTheDisabledCodecs) {
-    startBackend(false);
-    registerAlice();
+    startBackend(false, true);
     backend->applyVolumes({100, 100, 50, 50});
     backend->applyCodecs(std::vector<core::CodecChoice>{
         {"PCMU/8000", true}, {"opus/48000/2", true}, {"GSM/8000", false}, {"speex/16000", true}});
@@ -585,8 +560,7 @@ TEST_F(VolumeTest, WithTheNullDeviceAreOnlyStored) {
 // the microphone volume on the way out and the speaker volume on the way in; the far signal drawn
 // for the call shows it without the speaker volume.
 TEST_F(VolumeTest, ScaleACallsAudioAtTheBridgeByTheirGains) {
-    startBackend(false);
-    registerAlice();
+    startBackend(false, true);
     backend->applyCodecs(std::vector<core::CodecChoice>{{"PCMU/8000", true}});
     Sipp sipp;
     sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
@@ -710,7 +684,19 @@ TEST_F(MeterTest, OpensNothingOnTheNullDevice) {
     EXPECT_TRUE(logged(core::LogLevel::info, "opened the sound device").empty());
 }
 
-const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new PeerEnvironment(baresip));
+// One baresip for the whole program, started before its first test.
+class BaresipEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        baresip = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Baresip peer_;
+};
+
+const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new BaresipEnvironment);
 
 }  // namespace
 }  // namespace tovalin::sip
