@@ -22,6 +22,7 @@
 #include "codecs.h"
 #include "conference_bridge.h"
 #include "media_port.h"
+#include "pulse_server.h"
 #include "sine_port.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
@@ -43,6 +44,19 @@ constexpr double kDeskAmplitude = 8000.0;
 constexpr double kFarTone = 440.0;
 
 const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
+
+// A headless sound server, so that a backend with sound opens a device rather than the null one;
+// the tests then put their desk behind slot 0 in its place.
+class SoundServerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(server_.start()) << "no sound server came up"; }
+    void TearDown() override { server_.stop(); }
+
+private:
+    testing::PulseServer server_;
+};
+
+const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -643,6 +657,8 @@ using MeterTest = BackendFixture;
 
 TEST_F(MeterTest, ReadsTheMicrophoneAtItsVolumeWhileOpen) {
     startBackend(false);
+    std::vector<bool> wanted;
+    backend->setSoundDeviceWantedCallback([&wanted](bool on) { wanted.push_back(on); });
     backend->applyVolumes({100, 80, 50, 50});
     // Nobody listens to slot 0 yet, so the bridge does not read it.
     ASSERT_TRUE(backend->audioLevels().has_value());
@@ -651,6 +667,8 @@ TEST_F(MeterTest, ReadsTheMicrophoneAtItsVolumeWhileOpen) {
     backend->startMetering();
     backend->startMetering();
     EXPECT_TRUE(backend->metering());
+    // The open meter is one reason to want the sound device.
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return wanted == std::vector<bool>{true}; }, 2s));
     EXPECT_EQ(logged(core::LogLevel::info, "opened the sound device for the level meter in ").size(), 1U);
     for (const std::int32_t microphone : {100, 50, 25}) {
         backend->applyVolumes({microphone, 80, 50, 50});
@@ -671,6 +689,7 @@ TEST_F(MeterTest, ReadsTheMicrophoneAtItsVolumeWhileOpen) {
     backend->stopMetering();
     EXPECT_FALSE(backend->metering());
     EXPECT_TRUE(testing::runUntil(loop, [&] { return backend->audioLevels()->first == 0U; }, 2s));
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return wanted == std::vector<bool>{true, false}; }, 2s));
     backend->stopMetering();
     EXPECT_FALSE(backend->metering());
 }
