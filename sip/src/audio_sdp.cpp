@@ -1,5 +1,6 @@
 #include "audio_sdp.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -117,9 +118,19 @@ AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t r
                              static_cast<std::uint8_t>(codec->channels), nullptr, nullptr, nullptr, false,
                              fmtp.empty() ? nullptr : "%s", fmtp.c_str());
     }
-    if (err == 0) {
-        const std::string events = std::to_string(kPayloadTelephoneEvent);
-        err = sdp_format_add(nullptr, sdp->media_, false, events.c_str(), "telephone-event", 8000, 1, nullptr, nullptr,
+    std::vector<std::uint32_t> eventRates;
+    for (const CodecSpec* codec : codecs) {
+        if (err == 0 && std::find(eventRates.begin(), eventRates.end(), codec->clockRate) == eventRates.end()) {
+            eventRates.push_back(codec->clockRate);
+        }
+    }
+    for (const std::uint32_t rate : eventRates) {
+        const std::optional<std::uint8_t> type = telephoneEventTypeFor(rate);
+        if (err != 0 || !type) {
+            continue;
+        }
+        const std::string events = std::to_string(*type);
+        err = sdp_format_add(nullptr, sdp->media_, false, events.c_str(), "telephone-event", rate, 1, nullptr, nullptr,
                              nullptr, false, "0-15");
     }
     if (err == 0) {
@@ -213,8 +224,15 @@ std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
     result.localPayloadType = static_cast<std::uint8_t>(local != nullptr ? local->pt : format->pt);
     result.direction = fromLibre(sdp_media_dir(media_));
     result.remoteDirection = mirrored(fromLibre(sdp_media_rdir(media_)));
-    if (const struct sdp_format* events = sdp_media_rformat(media_, "telephone-event")) {
+    // Events at the sound's own clock; else whatever events the far end takes, at their own clock.
+    const struct sdp_format* events =
+        sdp_media_format(media_, false, nullptr, -1, "telephone-event", static_cast<std::int32_t>(format->srate), -1);
+    if (events == nullptr) {
+        events = sdp_media_rformat(media_, "telephone-event");
+    }
+    if (events != nullptr) {
         result.telephoneEventType = static_cast<std::uint8_t>(events->pt);
+        result.telephoneEventRate = events->srate;
     }
     return result;
 }

@@ -29,6 +29,7 @@ struct NegotiatedAudio {
     MediaDirection remoteDirection = MediaDirection::Inactive;  // what the far end announced, its side
     // The payload type the far end takes DTMF telephone events in; none when it takes none.
     std::optional<std::uint8_t> telephoneEventType;
+    std::uint32_t telephoneEventRate = 8000;  // the clock its durations count in
 };
 
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive

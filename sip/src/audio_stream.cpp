@@ -25,8 +25,6 @@ namespace {
 constexpr unsigned kPortRate = 16000;
 constexpr std::size_t kFrameSamples = kPortRate * kCodecFrameMilliseconds / 1000;
 constexpr int kResamplerQuality = SPEEX_RESAMPLER_QUALITY_VOIP;
-// Telephone events are offered at 8 kHz: one frame of them lasts 160 of its samples.
-constexpr std::uint16_t kEventFrameSamples = 160;
 constexpr std::size_t kRingFrames = 8;
 // Received frames waiting for the bridge beyond this are not queued: late audio is worse than a gap.
 constexpr std::size_t kMostQueuedFrames = 4;
@@ -390,7 +388,7 @@ void AudioStream::onRtcp(const struct sa* source, struct rtcp_msg* message, void
 
 // Telephone events and the running figures of the statistics.
 
-int AudioStream::sendDigit(char digit, std::uint8_t payloadType) {
+int AudioStream::sendDigit(char digit, std::uint8_t payloadType, std::uint32_t clockRate) {
     const std::optional<std::uint8_t> code = eventCodeOf(digit);
     if (!code) {
         return EINVAL;
@@ -398,7 +396,10 @@ int AudioStream::sendDigit(char digit, std::uint8_t payloadType) {
     if (!started_ || !port_->sending.load()) {
         return ENOTCONN;
     }
-    events_.push_back({*code, payloadType});
+    if (clockRate == 0 || clockRate * kDigitMilliseconds / 1000 > 0xFFFF) {
+        return EINVAL;
+    }
+    events_.push_back({*code, payloadType, clockRate});
     return 0;
 }
 
@@ -412,10 +413,12 @@ bool AudioStream::sendEventPacket() {
     if (first) {
         eventTimestamp_ = timestamp_;
     }
-    if (eventDuration_ < kDigitDurationSamples) {
-        eventDuration_ = static_cast<std::uint16_t>(eventDuration_ + kEventFrameSamples);
+    const std::uint32_t whole = event.clockRate * kDigitMilliseconds / 1000;
+    const std::uint32_t step = event.clockRate * kEventStepMilliseconds / 1000;
+    if (eventDuration_ < whole) {
+        eventDuration_ = static_cast<std::uint16_t>(std::min(eventDuration_ + step, whole));
     }
-    const bool end = eventDuration_ >= kDigitDurationSamples;
+    const bool end = eventDuration_ >= whole;
     const std::array<std::uint8_t, 4> payload = eventPayload(event.code, end, eventDuration_);
     packet_->pos = RTP_HEADER_SIZE;
     packet_->end = RTP_HEADER_SIZE;
@@ -426,7 +429,7 @@ bool AudioStream::sendEventPacket() {
             counters_.bytesSent += payload.size();
         }
     }
-    timestamp_ += codec_.spec != nullptr ? codec_.spec->timestampStep() : kEventFrameSamples;
+    timestamp_ += codec_.spec != nullptr ? codec_.spec->timestampStep() : step;
     if (end && ++eventEndsSent_ >= kEventEndRepeats) {
         events_.pop_front();
         eventDuration_ = 0;

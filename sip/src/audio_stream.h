@@ -87,10 +87,11 @@ public:
     void setDirection(MediaDirection direction);
     MediaDirection direction() const { return direction_; }
     AudioStreamStats stats() const;
-    // Sends one DTMF digit as RFC 4733 telephone events in the given payload type, in place of the
-    // sound while it lasts (160 ms); digits queue behind each other. 0, EINVAL for a character that
-    // is no digit, ENOTCONN while the stream sends nothing. Stack thread only.
-    int sendDigit(char digit, std::uint8_t payloadType);
+    // Sends one DTMF digit as RFC 4733 telephone events in the given payload type, durations in the
+    // events' clock, in place of the sound while it lasts (160 ms); digits queue behind each other.
+    // 0, EINVAL for a character that is no digit or an unusable clock, ENOTCONN while the stream
+    // sends nothing. Stack thread only.
+    int sendDigit(char digit, std::uint8_t payloadType, std::uint32_t clockRate);
     // Frees the sockets and the jitter buffer; the port falls silent. Safe twice.
     void close();
 
@@ -129,6 +130,7 @@ private:
     struct Event {
         std::uint8_t code = 0;
         std::uint8_t payloadType = 0;
+        std::uint32_t clockRate = 8000;
     };
     bool sendEventPacket();
     void noteArrival(const struct rtp_header* header);

@@ -237,7 +237,8 @@ void SipBackend::Impl::sendDtmfOnStack(const std::string& callId, char digit, co
             failure = "the call has no audio stream";
         } else if (!audio->telephoneEventType) {
             failure = "the far end takes no telephone events";
-        } else if (const int err = call->stream->sendDigit(digit, *audio->telephoneEventType); err != 0) {
+        } else if (const int err = call->stream->sendDigit(digit, *audio->telephoneEventType, audio->telephoneEventRate);
+                   err != 0) {
             failure = err == ENOTCONN ? "the call sends no audio now" : describeError(err);
         }
     }

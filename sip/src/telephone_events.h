@@ -6,11 +6,14 @@
 
 namespace tovalin::sip {
 
-// RFC 4733 telephone events as a call's stream sends them for DTMF: the payload type offered for
+// RFC 4733 telephone events as a call's stream sends them for DTMF: the payload types offered for
 // them, the event code of a digit, and the four payload bytes of one packet.
-constexpr std::uint8_t kPayloadTelephoneEvent = 101;
-// Every digit lasts 160 ms: 1280 samples at 8 kHz.
-constexpr std::uint16_t kDigitDurationSamples = 1280;
+// Events share the sound's RTP clock, so they are offered once per clock rate of the codecs offered.
+constexpr std::uint8_t kPayloadTelephoneEvent = 101;  // at 8 kHz
+std::optional<std::uint8_t> telephoneEventTypeFor(std::uint32_t clockRate);
+// Every digit lasts 160 ms, sent in 20 ms steps; both in samples of the events' clock.
+constexpr std::uint32_t kDigitMilliseconds = 160;
+constexpr std::uint32_t kEventStepMilliseconds = 20;
 // The end of an event is sent three times, so a lost packet does not stretch the tone.
 constexpr int kEventEndRepeats = 3;
 // -10 dBm0, the level a handset's keypad uses.

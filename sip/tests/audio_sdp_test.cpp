@@ -241,6 +241,21 @@ TEST_F(AudioSdpTest, TheOfferCarriesTelephoneEventsAfterTheCodecs) {
     EXPECT_EQ(audio->telephoneEventType, std::optional<std::uint8_t>(101));
 }
 
+TEST_F(AudioSdpTest, TelephoneEventsAreOfferedAtEveryClockOfTheCodecsOffered) {
+    // Opus (48 kHz clock), G.722 (8 kHz clock, like G.711) and wideband Speex (16 kHz).
+    make({96, 9, 0, 97}, {96, 0});
+    exchange();
+    EXPECT_NE(offer.find("m=audio 40000 RTP/AVP 96 9 0 97 103 101 102\r\n"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=rtpmap:103 telephone-event/48000"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=rtpmap:101 telephone-event/8000"), std::string::npos) << offer;
+    EXPECT_NE(offer.find("a=rtpmap:102 telephone-event/16000"), std::string::npos) << offer;
+    const auto audio = negotiatedBy(caller);
+    ASSERT_TRUE(audio.has_value());
+    EXPECT_EQ(audio->payloadType, 96);
+    EXPECT_EQ(audio->telephoneEventType, std::optional<std::uint8_t>(103));
+    EXPECT_EQ(audio->telephoneEventRate, 48000U);
+}
+
 TEST_F(AudioSdpTest, AFarEndsOfferDecidesTheEventTypeAndNeverMakesEventsTheCodec) {
     struct Case {
         std::string formats;
@@ -251,9 +266,12 @@ TEST_F(AudioSdpTest, AFarEndsOfferDecidesTheEventTypeAndNeverMakesEventsTheCodec
     const std::vector<Case> cases{
         {"0 101", "a=rtpmap:0 PCMU/8000\r\na=rtpmap:101 telephone-event/8000\r\n", 0, 101},
         {"96 8", "a=rtpmap:96 telephone-event/8000\r\na=rtpmap:8 PCMA/8000\r\n", 8, 96},
-        {"0", "a=rtpmap:0 PCMU/8000\r\n", 0, std::nullopt}};
+        {"0", "a=rtpmap:0 PCMU/8000\r\n", 0, std::nullopt},
+        // Events at the sound's own clock are taken before those at another.
+        {"96 101 110", "a=rtpmap:96 opus/48000/2\r\na=rtpmap:101 telephone-event/8000\r\n"
+                       "a=rtpmap:110 telephone-event/48000\r\n", 96, 110}};
     for (const Case& item : cases) {
-        make();
+        make({0, 8}, {0, 8, 96});
         const std::string far = "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
                                 "m=audio 41000 RTP/AVP " +
                                 item.formats + "\r\n" + item.maps + "a=sendrecv\r\n";

@@ -47,6 +47,22 @@ TEST_F(CallMediaTest, DigitsSentAsTelephoneEventsReachTheFarEndEachLasting160Ms)
     hangUp("d1", sipp);
 }
 
+TEST_F(CallMediaTest, TelephoneEventsCountTheirDurationInTheClockTheFarEndTakesThemIn) {
+    RtpPeer media(testing::kFarEndTone);
+    Sipp sipp;
+    ASSERT_TRUE(serve(sipp, "uas_media.xml",
+                      {{"EVENT_TYPE", "110"}, {"EVENT_LINE", "a=rtpmap:110 telephone-event/16000"}}, media));
+    placeAndTalk("d3", sipp, media);
+    backend->sendDtmf("d3", '9', core::DtmfTransport::rfc2833);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return media.events().size() >= 10; }, 5s)) << media.digits();
+    EXPECT_EQ(media.digits(), "9");
+    const auto events = media.events();
+    EXPECT_EQ(events.front().payloadType, 110);
+    EXPECT_EQ(events.front().duration, 320);  // 20 ms at 16 kHz
+    EXPECT_EQ(events.back().duration, 2560);  // 160 ms at 16 kHz
+    hangUp("d3", sipp);
+}
+
 TEST_F(CallMediaTest, TelephoneEventsToAFarEndThatTakesNoneAreRefusedWithAWarning) {
     RtpPeer media(testing::kFarEndTone);
     Sipp sipp;

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <deque>
@@ -425,8 +426,17 @@ TEST_P(CodecNegotiation, TheFarEndAnswersWithTheFirstCodecAndItsAudioArrivesDeco
         }
     }
     backend->applyCodecs(plan);
-    // DTMF's telephone events follow the codecs.
-    expectedOffer.push_back("telephone-event/8000");
+    // DTMF's telephone events follow the codecs, once per clock rate in the order the codecs bring them.
+    std::vector<std::string> eventClocks;
+    for (const std::string& format : expectedOffer) {
+        const std::string rate = format.substr(format.find('/') + 1, format.find('/', format.find('/') + 1) -
+                                                                        format.find('/') - 1);
+        const std::string events = "telephone-event/" + rate;
+        if (std::find(eventClocks.begin(), eventClocks.end(), events) == eventClocks.end()) {
+            eventClocks.push_back(events);
+        }
+    }
+    expectedOffer.insert(expectedOffer.end(), eventClocks.begin(), eventClocks.end());
 
     Sipp sipp;
     std::string target;
