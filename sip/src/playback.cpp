@@ -125,7 +125,8 @@ void Playback::close() {
 }
 
 void SipBackend::playFrom(core::IPlaybackSource* source) {
-    impl_->playback.playFrom(source, impl_->started.load());
+    // The null device plays nothing, so a playback there would only hold the device for nothing.
+    impl_->playback.playFrom(source, impl_->started.load() && !impl_->nullDevice.load());
 }
 
 std::uint32_t SipBackend::playbackRate() const {

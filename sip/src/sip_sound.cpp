@@ -32,6 +32,7 @@ void SipBackend::Impl::startSoundDevice() {
     deviceWatch = watchTheMachinesDevices([this] { rules.machineDevicesChanged(); });
     // Runs on the device's own thread: the rules only log, flip an atomic and post.
     device.setLostCallback([this](core::DeviceRole role) { rules.deviceStoppedWorking(role); });
+    playback.setReasons(&rules);
     sourceInUse.clear();
     sinkInUse.clear();
     if (options.noSound) {
@@ -81,7 +82,7 @@ bool SipBackend::Impl::anyCall() {
 bool SipBackend::Impl::soundDeviceHeld() {
     // Slot 0's device stays open for the whole run, so it counts as held only while something
     // other than the level meter uses it.
-    return started && (lastTone.has_value() || ringer != nullptr || anyCall());
+    return started && (lastTone.has_value() || ringer != nullptr || playback.slot() >= 0 || anyCall());
 }
 
 std::optional<std::string> SipBackend::Impl::openSoundDevice(const std::string& source, const std::string& sink) {

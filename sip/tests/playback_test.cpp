@@ -1,6 +1,7 @@
 // Playback through the sound device: a source pulled on the bridge's clock reaches slot 0 (the
-// device) at the bridge's rate, whatever its own rate; stopping and replacing it; never into a call.
-// The backend runs on the null device, whose clock is real time, so every wait is on a condition.
+// device) at the bridge's rate, whatever its own rate; stopping and replacing it; never into a call;
+// nothing at all on the null device. The backend opens a headless sound server of the program's
+// own, whose clock is real time, so every wait is on a condition.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include "conference_bridge.h"
 #include "media_port.h"
 #include "playback.h"
+#include "pulse_server.h"
 #include "sip_peers.h"
 #include "sound_device_rules.h"
 #include "tone_analysis.h"
+#include "tovalin/core/logger.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {
@@ -99,19 +102,41 @@ std::pair<std::size_t, std::size_t> soundedSpan(const std::vector<int16_t>& samp
     return {static_cast<std::size_t>(first - samples.begin()), static_cast<std::size_t>(samples.rend() - last)};
 }
 
+// One sound server for the whole program: every backend below opens it unless it runs without sound.
+class SoundServer : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(server.start()) << "no sound server came up"; }
+    void TearDown() override { server.stop(); }
+    static inline testing::PulseServer server;
+};
+const auto* const kSoundServer = ::testing::AddGlobalTestEnvironment(new SoundServer);
+
 class PlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SipOptions options;
-        options.localAddress = "127.0.0.1";
-        options.noSound = true;
-        backend = std::make_unique<SipBackend>(loop, passwords, options);
-        EXPECT_EQ(backend->playbackRate(), 16000U);
-        ASSERT_EQ(backend->start(), std::nullopt);
-        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
+        log = std::make_shared<testing::CapturedLog>();
+        core::Logger::instance().setSink(log);
     }
 
-    void TearDown() override { backend.reset(); }
+    void TearDown() override {
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    void makeBackend(bool noSound) {
+        SipOptions options;
+        options.localAddress = "127.0.0.1";
+        options.noSound = noSound;
+        backend = std::make_unique<SipBackend>(loop, passwords, options);
+        backend->setSoundDeviceWantedCallback([this](bool on) { wanted.push_back(on); });
+        EXPECT_EQ(backend->playbackRate(), 16000U);
+    }
+
+    void startBackend(bool noSound) {
+        makeBackend(noSound);
+        ASSERT_EQ(backend->start(), std::nullopt);
+        ASSERT_EQ(backend->onNullDevice(), noSound);
+    }
 
     // Lets the bridge's clock run the given number of ticks.
     bool ticks(std::uint64_t count) {
@@ -121,11 +146,25 @@ protected:
 
     core::EventLoop loop;
     core::InMemoryCredentialProvider passwords;
-    std::shared_ptr<RecordingPort> desk = std::make_shared<RecordingPort>();
+    std::shared_ptr<testing::CapturedLog> log;
     std::unique_ptr<SipBackend> backend;
+    std::vector<bool> wanted;
 };
 
-class PlaybackAtTheSourceRate : public PlaybackTest, public ::testing::WithParamInterface<std::uint32_t> {};
+// On the sound server, with slot 0's frames kept by a port of the test's own; the server's clock
+// still drives the bridge.
+class PlaybackOnTheDevice : public PlaybackTest {
+protected:
+    void SetUp() override {
+        PlaybackTest::SetUp();
+        startBackend(false);
+        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
+    }
+
+    std::shared_ptr<RecordingPort> desk = std::make_shared<RecordingPort>();
+};
+
+class PlaybackAtTheSourceRate : public PlaybackOnTheDevice, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(PlaybackAtTheSourceRate, ReachesTheDeviceAtItsFrequencyAndLengthThenGivesSilenceUntilStopped) {
     const std::uint32_t rate = GetParam();
@@ -155,7 +194,7 @@ TEST_P(PlaybackAtTheSourceRate, ReachesTheDeviceAtItsFrequencyAndLengthThenGives
 
 INSTANTIATE_TEST_SUITE_P(Rates, PlaybackAtTheSourceRate, ::testing::Values(8000U, 16000U, 48000U));
 
-TEST_F(PlaybackTest, StoppingWithNullEndsThePullingAndTheSound) {
+TEST_F(PlaybackOnTheDevice, StoppingWithNullEndsThePullingAndTheSound) {
     SineSource source(16000, 440.0);
     backend->playFrom(&source);
     ASSERT_TRUE(testing::runUntil(loop, [&] { return desk->audioFrames() >= 5; }, 5s));
@@ -171,18 +210,22 @@ TEST_F(PlaybackTest, StoppingWithNullEndsThePullingAndTheSound) {
     EXPECT_EQ(source.pulls(), pulls);
 }
 
-TEST_F(PlaybackTest, ANewSourceReplacesTheOneThatPlays) {
+TEST_F(PlaybackOnTheDevice, ANewSourceReplacesTheOneThatPlays) {
     SineSource first(16000, 500.0);
     SineSource second(48000, 1500.0);
     backend->playFrom(&first);
+    EXPECT_EQ(wanted, std::vector<bool>{true});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return first.pulls() >= 5; }, 5s));
     backend->playFrom(&second);
+    // The device stays wanted across the change.
+    EXPECT_EQ(wanted, std::vector<bool>{true});
     const std::size_t firstPulls = first.pulls();
     const std::size_t replacedAt = desk->size();
     ASSERT_TRUE(ticks(30));
     EXPECT_EQ(first.pulls(), firstPulls);
     EXPECT_GE(second.pulls(), 20U);
     backend->playFrom(nullptr);
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
     const std::vector<int16_t> heard = desk->samples();
     ASSERT_GT(heard.size(), replacedAt + 20 * 320);
     const std::span<const int16_t> after(heard.data() + replacedAt + 640, 16 * 320);
@@ -190,7 +233,7 @@ TEST_F(PlaybackTest, ANewSourceReplacesTheOneThatPlays) {
     EXPECT_LT(testing::toneShare(after, 500.0, 16000.0), 0.05);
 }
 
-TEST_F(PlaybackTest, TheFarEndOfACallNeverHearsThePlayback) {
+TEST_F(PlaybackOnTheDevice, TheFarEndOfACallNeverHearsThePlayback) {
     // A port wired to the device both ways, as a routed call's stream is.
     auto call = std::make_shared<RecordingPort>();
     ConferenceBridge& bridge = backend->conferenceBridge();
@@ -208,21 +251,59 @@ TEST_F(PlaybackTest, TheFarEndOfACallNeverHearsThePlayback) {
     EXPECT_TRUE(std::all_of(sent.begin(), sent.end(), [](int16_t sample) { return sample == 0; }));
 }
 
-TEST(PlaybackBeforeTheStack, PlaysNothingUntilTheStackRunsAndAsksAgain) {
-    core::EventLoop loop;
-    core::InMemoryCredentialProvider passwords;
-    SipOptions options;
-    options.localAddress = "127.0.0.1";
-    options.noSound = true;
-    SipBackend backend(loop, passwords, options);
+TEST_F(PlaybackTest, PlaysOnTheSpeakersOfTheSoundServer) {
+    startBackend(false);
+    SineSource source(48000, 1000.0);
+    backend->playFrom(&source);
+    const auto heard = SoundServer::server.record("speakers", 16000);
+    backend->playFrom(nullptr);
+    ASSERT_TRUE(heard.has_value());
+    testing::expectTone(*heard, 1000.0);
+}
+
+TEST_F(PlaybackTest, PlaysNothingUntilTheStackRunsAndAsksAgain) {
+    makeBackend(false);
     SineSource source(16000, 1000.0);
-    backend.playFrom(&source);
-    ASSERT_EQ(backend.start(), std::nullopt);
-    const std::uint64_t until = backend.conferenceBridge().ticks() + 10;
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return backend.conferenceBridge().ticks() >= until; }, 5s));
+    backend->playFrom(&source);
+    EXPECT_EQ(wanted, std::vector<bool>{});
+    ASSERT_EQ(backend->start(), std::nullopt);
+    ASSERT_FALSE(backend->onNullDevice());
+    ASSERT_TRUE(ticks(10));
     EXPECT_EQ(source.pulls(), 0U);
-    backend.playFrom(&source);
+    backend->playFrom(&source);
     EXPECT_TRUE(testing::runUntil(loop, [&] { return source.pulls() >= 3; }, 5s));
+    EXPECT_EQ(wanted, std::vector<bool>{true});
+}
+
+TEST_F(PlaybackTest, OnTheNullDeviceNothingPlaysAndNoReasonIsKept) {
+    startBackend(true);
+    SineSource source(16000, 1000.0);
+    backend->playFrom(&source);
+    ASSERT_TRUE(ticks(10));
+    EXPECT_EQ(source.pulls(), 0U);
+    EXPECT_FALSE(backend->conferenceBridge().isConnected(1, ConferenceBridge::kSoundDeviceSlot));
+    EXPECT_EQ(wanted, std::vector<bool>{});
+    // Applying the settings is then the only reason, so the device is wanted and let go with it.
+    backend->applyAudio(core::AudioSettings{});
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+    backend->playFrom(nullptr);
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PlaybackTest, WhileItPlaysTheDeviceIsHeldAndItsListNotReadAgain) {
+    startBackend(false);
+    const auto named = [](const std::vector<core::AudioDeviceInfo>& devices, const std::string& name) {
+        return std::any_of(devices.begin(), devices.end(), [&](const auto& device) { return device.name == name; });
+    };
+    const auto before = backend->devices();
+    SineSource source(16000, 1000.0);
+    backend->playFrom(&source);
+    testing::ExtraSink late("late");
+    ASSERT_TRUE(late.plugged());
+    EXPECT_EQ(backend->devices(), before);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "not re-reading the sound devices while a call has one open"));
+    backend->playFrom(nullptr);
+    EXPECT_TRUE(named(backend->devices(), "late"));
 }
 
 // The reason to want the sound device, counted by the playback over a bridge of its own.

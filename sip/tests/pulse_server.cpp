@@ -140,6 +140,18 @@ std::optional<std::vector<int16_t>> PulseServer::record(const std::string& sink,
     return heard;
 }
 
+ExtraSink::ExtraSink(const std::string& name) {
+    if (auto module = run("pactl load-module module-null-sink sink_name=" + name)) {
+        module_ = std::stoi(*module);
+    }
+}
+
+bool ExtraSink::unplug() {
+    const bool done = module_ >= 0 && run("pactl unload-module " + std::to_string(module_)).has_value();
+    module_ = -1;
+    return done;
+}
+
 void expectTone(const std::vector<int16_t>& samples, double frequency) {
     // A loaded machine may drop or repeat a frame here and there, which breaks the phase: pitch and
     // purity are read per 20 ms block that carries sound, and most blocks must be clean.

@@ -59,6 +59,20 @@ private:
     pid_t pid_ = -1;
 };
 
+// A null sink loaded for one test and unloaded at its end.
+class ExtraSink {
+public:
+    explicit ExtraSink(const std::string& name);
+    ~ExtraSink() { unplug(); }
+    ExtraSink(const ExtraSink&) = delete;
+    ExtraSink& operator=(const ExtraSink&) = delete;
+    bool plugged() const { return module_ >= 0; }
+    bool unplug();
+
+private:
+    int module_ = -1;
+};
+
 // The last half second (start-up is behind it) is a clear tone at the frequency, at 16 kHz.
 void expectTone(const std::vector<int16_t>& samples, double frequency);
 // The loudness of the samples (root mean square).

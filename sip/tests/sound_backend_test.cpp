@@ -71,26 +71,6 @@ bool listed(const std::vector<core::AudioDeviceInfo>& devices, const std::string
     return false;
 }
 
-// A null sink loaded for one test and unloaded at its end.
-class ExtraSink {
-public:
-    explicit ExtraSink(const std::string& name) {
-        if (auto module = testing::run("pactl load-module module-null-sink sink_name=" + name)) {
-            module_ = std::stoi(*module);
-        }
-    }
-    ~ExtraSink() { unplug(); }
-    bool plugged() const { return module_ >= 0; }
-    bool unplug() {
-        const bool done = module_ >= 0 && testing::run("pactl unload-module " + std::to_string(module_)).has_value();
-        module_ = -1;
-        return done;
-    }
-
-private:
-    int module_ = -1;
-};
-
 class SoundBackendTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -216,7 +196,7 @@ TEST_F(SoundBackendTest, WithoutAServerTheNullDeviceStandsIn) {
 TEST_F(SoundBackendTest, ReportsASinkPluggedAndUnplugged) {
     startBackend();
     ASSERT_FALSE(listed(backend->devices(), "headset"));
-    ExtraSink headset("headset");
+    testing::ExtraSink headset("headset");
     ASSERT_TRUE(headset.plugged());
     ASSERT_TRUE(runUntil([&] { return changes >= 1; }, 5s));
     EXPECT_TRUE(listed(backend->devices(), "headset"));
@@ -232,7 +212,7 @@ TEST_F(SoundBackendTest, AChangeWhileATonePlaysIsDeliveredWhenItStops) {
     const auto before = backend->devices();
     backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
     ASSERT_TRUE(log->contains(core::LogLevel::info, "playing tone " + file("ring.wav") + " on the speakers"));
-    ExtraSink late("late");
+    testing::ExtraSink late("late");
     ASSERT_TRUE(late.plugged());
     // The report comes after the watcher's quiet time; while the tone holds the device it waits.
     EXPECT_FALSE(runUntil([&] { return changes > 0; }, 1500ms));
@@ -277,7 +257,7 @@ TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
 
     EXPECT_EQ(backend->devices(), before);
     EXPECT_TRUE(log->contains(core::LogLevel::info, "not re-reading the sound devices while a call has one open"));
-    ExtraSink late("late");
+    testing::ExtraSink late("late");
     ASSERT_TRUE(late.plugged());
     EXPECT_FALSE(runUntil([&] { return changes > 0; }, 1500ms));
     backend->hangUpCall("c1");
@@ -292,7 +272,7 @@ TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
 }
 
 TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
-    ExtraSink usb("usb");
+    testing::ExtraSink usb("usb");
     ASSERT_TRUE(usb.plugged());
     startBackend();
     ASSERT_EQ(chooseDevices("", "usb").speakers.use, DeviceUse::chosen);
@@ -303,7 +283,7 @@ TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
 }
 
 TEST_F(SoundBackendTest, PlaysAToneOnTheChosenSpeakersAtTheirVolume) {
-    ExtraSink desk("desk");
+    testing::ExtraSink desk("desk");
     ASSERT_TRUE(desk.plugged());
     startBackend();
     const auto result = chooseDevices("gone", "desk");
@@ -342,7 +322,7 @@ TEST_F(SoundBackendTest, PlaysAToneOnTheChosenSpeakersAtTheirVolume) {
 }
 
 TEST_F(SoundBackendTest, RingsOnTheSeparateRingerDeviceNotTheSpeakers) {
-    ExtraSink bell("bell");
+    testing::ExtraSink bell("bell");
     ASSERT_TRUE(bell.plugged());
     startBackend();
     core::AudioSettings settings;
