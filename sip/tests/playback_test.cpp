@@ -102,14 +102,8 @@ std::pair<std::size_t, std::size_t> soundedSpan(const std::vector<int16_t>& samp
     return {static_cast<std::size_t>(first - samples.begin()), static_cast<std::size_t>(samples.rend() - last)};
 }
 
-// One sound server for the whole program: every backend below opens it unless it runs without sound.
-class SoundServer : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(server.start()) << "no sound server came up"; }
-    void TearDown() override { server.stop(); }
-    static inline testing::PulseServer server;
-};
-const auto* const kSoundServer = ::testing::AddGlobalTestEnvironment(new SoundServer);
+// Every backend below opens the server's device unless it runs without sound.
+const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new testing::SoundServerEnvironment);
 
 class PlaybackTest : public ::testing::Test {
 protected:
@@ -255,7 +249,7 @@ TEST_F(PlaybackTest, PlaysOnTheSpeakersOfTheSoundServer) {
     startBackend(false);
     SineSource source(48000, 1000.0);
     backend->playFrom(&source);
-    const auto heard = SoundServer::server.record("speakers", 16000);
+    const auto heard = testing::SoundServerEnvironment::server().record("speakers", 16000);
     backend->playFrom(nullptr);
     ASSERT_TRUE(heard.has_value());
     testing::expectTone(*heard, 1000.0);

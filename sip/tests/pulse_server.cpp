@@ -140,6 +140,19 @@ std::optional<std::vector<int16_t>> PulseServer::record(const std::string& sink,
     return heard;
 }
 
+void SoundServerEnvironment::SetUp() {
+    ASSERT_TRUE(server().start()) << "no sound server came up";
+}
+
+void SoundServerEnvironment::TearDown() {
+    server().stop();
+}
+
+PulseServer& SoundServerEnvironment::server() {
+    static PulseServer server;
+    return server;
+}
+
 ExtraSink::ExtraSink(const std::string& name) {
     if (auto module = run("pactl load-module module-null-sink sink_name=" + name)) {
         module_ = std::stoi(*module);

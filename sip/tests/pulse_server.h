@@ -2,6 +2,7 @@
 // programs run side by side, and the helpers that start, drive and record it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -57,6 +58,16 @@ public:
 private:
     std::filesystem::path root_;
     pid_t pid_ = -1;
+};
+
+// One server for a whole test program, so that a backend with sound opens a device rather than the
+// null one: ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment), then
+// SoundServerEnvironment::server().
+class SoundServerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+    static PulseServer& server();
 };
 
 // A null sink loaded for one test and unloaded at its end.

@@ -46,18 +46,9 @@ constexpr double kFarTone = 440.0;
 
 const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
 
-// A headless sound server, so that a backend with sound opens a device rather than the null one;
-// the tests then put their desk behind slot 0 in its place.
-class SoundServerEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(server_.start()) << "no sound server came up"; }
-    void TearDown() override { server_.stop(); }
-
-private:
-    testing::PulseServer server_;
-};
-
-const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+// A backend with sound opens the server's device; the tests then put their desk behind slot 0 in
+// its place.
+const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new testing::SoundServerEnvironment);
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
