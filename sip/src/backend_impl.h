@@ -208,8 +208,6 @@ struct SipBackend::Impl {
     // Media: the bridge and the device that clocks it.
     ConferenceBridge bridge;
     MachineSoundDevice device{bridge};
-    // Playback through the sound device; engine loop only.
-    Playback playback{bridge};
     std::string mediaAddress;  // stack thread: what SDP announces and RTP binds
 
     // Calls, stack thread only: libre's sessions may be touched there alone.
@@ -406,6 +404,9 @@ struct SipBackend::Impl {
     std::string sinkInUse;
     SoundDeviceRules rules{[this](std::function<void()> task) { loop.post(std::move(task)); },
                            [this] { return soundDeviceHeld(); }};
+    // Playback through the sound device; engine loop only. After the rules, so it goes first and
+    // may still give back its reason.
+    Playback playback{bridge};
     std::unique_ptr<DeviceWatch> deviceWatch;
     // `volumes` is written under volumesLock, so other threads read it whole (currentVolumes).
     mutable std::mutex volumesLock;
