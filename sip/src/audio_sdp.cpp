@@ -90,8 +90,12 @@ bool heldByFarEnd(MediaDirection remoteDirection) {
 }
 
 AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t rtpPort,
-                                const std::vector<const CodecSpec*>& codecs) {
+                                const std::vector<const CodecSpec*>& codecs, core::MediaEncryption srtp) {
     std::unique_ptr<AudioSdp> sdp(new AudioSdp());
+    sdp->sdes_ = SdesKeying::make(srtp);
+    if (!sdp->sdes_) {
+        return {nullptr, EIO};
+    }
     struct sa local;
     int err = sa_set_str(&local, localAddress.c_str(), 0);
     if (err == 0 && (rtpPort == 0 || codecs.empty())) {
@@ -101,7 +105,10 @@ AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t r
         err = sdp_session_alloc(&sdp->session_, &local);
     }
     if (err == 0) {
-        err = sdp_media_add(&sdp->media_, sdp->session_, sdp_media_audio, rtpPort, sdp_proto_rtpavp);
+        err = sdp_media_add(&sdp->media_, sdp->session_, sdp_media_audio, rtpPort, sdp->sdes_->profile());
+    }
+    if (err == 0) {
+        err = sdp->sdes_->prepare(sdp->media_);
     }
     for (const CodecSpec* codec : codecs) {
         if (err != 0) {
@@ -158,7 +165,10 @@ MediaDirection AudioSdp::localDirection() const {
 
 int AudioSdp::makeOffer(std::string& offer) {
     struct mbuf* buffer = nullptr;
-    const int err = sdp_encode(&buffer, session_, true);
+    int err = sdes_->beforeOffer(media_);
+    if (err == 0) {
+        err = sdp_encode(&buffer, session_, true);
+    }
     if (err != 0) {
         mem_deref(buffer);
         return err;
@@ -173,6 +183,9 @@ int AudioSdp::takeAnswer(const std::string& answer) {
     }
     const int err = sdp_decode(session_, buffer, false);
     mem_deref(buffer);
+    if (err == 0) {
+        (void)sdes_->takeAnswer(media_);
+    }
     return err;
 }
 
@@ -185,6 +198,9 @@ int AudioSdp::answerOffer(const std::string& offer, std::string& answer) {
     mem_deref(buffer);
     if (err != 0) {
         return err;
+    }
+    if (sdes_->takeOffer(media_) == SrtpVerdict::refused) {
+        return EPROTO;
     }
     struct mbuf* encoded = nullptr;
     err = sdp_encode(&encoded, session_, false);
@@ -234,6 +250,8 @@ std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
         result.telephoneEventType = static_cast<std::uint8_t>(events->pt);
         result.telephoneEventRate = events->srate;
     }
+    result.srtp = sdes_->verdict();
+    result.srtpKeys = sdes_->keys();
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "codecs.h"
 #include "media_direction.h"
+#include "sdes_keying.h"
 
 struct sdp_session;
 struct sdp_media;
@@ -30,6 +31,9 @@ struct NegotiatedAudio {
     // The payload type the far end takes DTMF telephone events in; none when it takes none.
     std::optional<std::uint8_t> telephoneEventType;
     std::uint32_t telephoneEventRate = 8000;  // the clock its durations count in
+    // SRTP (sdes_keying.*): what the exchanges settled, and the keys while it is encrypted.
+    SrtpVerdict srtp = SrtpVerdict::plain;
+    std::optional<SrtpKeys> srtpKeys;
 };
 
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive
@@ -44,8 +48,10 @@ bool heldByFarEnd(MediaDirection remoteDirection);
 class AudioSdp {
 public:
     struct Made;
+    // With SRTP in the line's mode: required offers RTP/SAVP, offered RTP/AVP, both with a=crypto.
     static Made create(const std::string& localAddress, std::uint16_t rtpPort,
-                       const std::vector<const CodecSpec*>& codecs);
+                       const std::vector<const CodecSpec*>& codecs,
+                       core::MediaEncryption srtp = core::MediaEncryption::off);
     ~AudioSdp();
     AudioSdp(const AudioSdp&) = delete;
     AudioSdp& operator=(const AudioSdp&) = delete;
@@ -55,7 +61,8 @@ public:
     void setLocalDirection(MediaDirection direction);
     MediaDirection localDirection() const;
 
-    // Each returns 0 or an errno; the text is set only on success.
+    // Each returns 0 or an errno; the text is set only on success. An offer whose SRTP the line
+    // cannot take gets EPROTO and no answer.
     int makeOffer(std::string& offer);
     int takeAnswer(const std::string& answer);
     int answerOffer(const std::string& offer, std::string& answer);
@@ -68,6 +75,7 @@ private:
     AudioSdp() = default;
     struct sdp_session* session_ = nullptr;
     struct sdp_media* media_ = nullptr;
+    std::optional<SdesKeying> sdes_;
 };
 
 struct AudioSdp::Made {

@@ -12,6 +12,7 @@
 
 #include "frame_ring.h"
 #include "libre.h"
+#include "srtp_layer.h"
 #include "telephone_events.h"
 
 #include <speex/speex_resampler.h>
@@ -246,7 +247,25 @@ AudioStreamStats AudioStream::stats() const {
     if (source_ && re_snprintf(text, sizeof text, "%J", source_.get()) > 0) {
         stats.sourceAddress = text;
     }
+    if (srtp_) {
+        stats.encrypted = true;
+        stats.packetsDiscarded += srtp_->refused();
+    }
     return stats;
+}
+
+int AudioStream::secure(const SrtpKeys* keys) {
+    if (keys == nullptr) {
+        srtp_.reset();
+        return 0;
+    }
+    if (srtp_ && srtp_->keys() == *keys) {
+        return 0;
+    }
+    srtp_.reset();
+    SrtpLayer::Made made = SrtpLayer::attach(rtp_, *keys);
+    srtp_ = std::move(made.layer);
+    return made.error;
 }
 
 void AudioStream::close() {
@@ -258,6 +277,7 @@ void AudioStream::close() {
             listening_ = false;
         }
     }
+    srtp_.reset();  // before the sockets it sits on
     rtp_ = static_cast<struct rtp_sock*>(mem_deref(rtp_));
     jitter_ = static_cast<struct jbuf*>(mem_deref(jitter_));
     packet_ = static_cast<struct mbuf*>(mem_deref(packet_));

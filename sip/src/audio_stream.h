@@ -21,6 +21,8 @@ struct SpeexResamplerState_;
 namespace tovalin::sip {
 
 class StreamPort;
+class SrtpLayer;
+struct SrtpKeys;
 
 // The static RTP payload types of G.711.
 constexpr std::uint8_t kPayloadPcmu = 0;
@@ -51,6 +53,7 @@ struct AudioStreamStats {
     std::uint32_t sentJitterMaxMicros = 0;
     std::string localAddress;   // "host:port" of the RTP socket
     std::string sourceAddress;  // where RTP arrives from; empty until the first packet
+    bool encrypted = false;     // SRTP protects what is sent and checks what arrives
 };
 
 // One call's audio stream: RTP and RTCP over libre, a jitter buffer, one codec. The stream lives on
@@ -94,6 +97,10 @@ public:
     int sendDigit(char digit, std::uint8_t payloadType, std::uint32_t clockRate);
     // Frees the sockets and the jitter buffer; the port falls silent. Safe twice.
     void close();
+    // SRTP (srtp_layer.*) with these keys from now on, or plain RTP for null; the same keys again
+    // keep the running state. A packet that fails its check is dropped and counted as discarded.
+    // 0 or an errno (the stream is then plain). Stack thread only.
+    int secure(const SrtpKeys* keys);
 
 private:
     AudioStream() = default;
@@ -153,6 +160,7 @@ private:
     std::uint64_t reports_ = 0;
     std::uint64_t roundTrips_ = 0;
     std::unique_ptr<struct sa> source_;
+    std::unique_ptr<SrtpLayer> srtp_;
 };
 
 struct AudioStream::Opened {

@@ -243,6 +243,11 @@ struct SipBackend::Impl {
     void reconnectIfRouted(const std::string& callId);
     void readIdentityFrom(Call& call, const struct ::sip_msg* message);
 
+    // Media encryption (sip_srtp.cpp), stack thread.
+    core::MediaEncryption srtpOfLine(const std::string& accountId) const;
+    bool refuseUnsecurableOffer(const Line& line, const struct ::sip_msg* message);
+    bool secureMedia(Call& call, const NegotiatedAudio& audio);
+
     // Transfer and replacement (sip_transfer.cpp), stack thread unless said otherwise.
     std::uint32_t newCallCounter = 0;
     std::map<std::string, std::string> pendingReferralHeaders;

@@ -189,12 +189,18 @@ void onProgress(const struct sip_msg* message, void* arg) {
         mbuf_get_left(message->mb) > 0 && call->sdp->takeAnswer(bodyOf(message)) == 0) {
         impl.startMedia(*call);
     }
+    if (call->ended) {
+        return;
+    }
     impl.publishCallProgress(progressOf(*call, core::CallStage::early, message->scode, plText(message->reason)));
 }
 
 void onEstablished(const struct sip_msg* message, void* arg) {
     auto* call = static_cast<Call*>(arg);
     SipBackend::Impl& impl = *call->impl;
+    if (call->ended) {
+        return;  // its answer ended it (no usable SRTP key); the BYE follows
+    }
     call->confirmed = true;
     impl.noteDialog(*call, message);
     if (call->placedHere) {
@@ -343,7 +349,10 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress) {
 
 bool SipBackend::Impl::startMedia(Call& call) {
     const std::optional<NegotiatedAudio> audio = call.sdp ? call.sdp->negotiated() : std::nullopt;
-    if (!audio || !call.stream) {
+    if (!audio || !call.stream || call.ended) {
+        return false;
+    }
+    if (!secureMedia(call, *audio)) {
         return false;
     }
     const StreamCodec codec{audio->spec, audio->payloadType, audio->localPayloadType};
@@ -423,7 +432,8 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     err = opened.error;
     if (err == 0) {
         call->stream = std::move(opened.stream);
-        AudioSdp::Made made = AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered());
+        AudioSdp::Made made =
+            AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered(), line.srtp);
         err = made.error;
         call->sdp = std::move(made.sdp);
     }
@@ -483,7 +493,8 @@ void SipBackend::Impl::answerOnStack(const std::string& callId) {
             err = call->slot < 0 ? -call->slot : 0;
         }
         if (err == 0) {
-            AudioSdp::Made made = AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered());
+            AudioSdp::Made made =
+                AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered(), srtpOfLine(call->accountId));
             err = made.error;
             call->sdp = std::move(made.sdp);
         }
@@ -626,6 +637,9 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     if (line == nullptr) {
         // No line to ring on: the far end hears it is not available.
         sip_treply(nullptr, sip, message, 480, "Temporarily Unavailable");
+        return;
+    }
+    if (refuseUnsecurableOffer(*line, message)) {
         return;
     }
     if (takeReplacingInvitation(*line, message)) {

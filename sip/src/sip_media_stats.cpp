@@ -56,8 +56,7 @@ std::optional<core::CallMediaStats> SipBackend::Impl::readMediaOf(const Call& ca
     stats.remoteAddress = !stream.sourceAddress.empty()
                               ? stream.sourceAddress
                               : audio->remoteHost + ":" + std::to_string(audio->remoteRtpPort);
-    // The streams carry no SRTP layer yet.
-    stats.encrypted = false;
+    stats.encrypted = stream.encrypted;
     return stats;
 }
 
