@@ -210,10 +210,7 @@ const char* SdesKeying::profile() const {
 }
 
 int SdesKeying::prepare(struct sdp_media* media) {
-    if (mode_ == core::MediaEncryption::off) {
-        return 0;
-    }
-    // An offer in either profile finds this stream; the answer keeps the offer's profile.
+    // An offer in either profile finds this stream, to be judged; the answer keeps its profile.
     return sdp_media_set_alt_protos(media, 2, profile(),
                                     mode_ == core::MediaEncryption::required ? sdp_proto_rtpavp : sdp_proto_rtpsavp);
 }
