@@ -7,10 +7,16 @@
 #include <memory>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "capture_port.h"
 #include "codec_test_names.h"
 #include "conference_bridge.h"
 #include "null_sound_device.h"
+#include "sdes_keying.h"
 #include "sine_port.h"
 #include "stack_thread.h"
 #include "tone_analysis.h"
@@ -89,6 +95,21 @@ protected:
                 result = a->start("127.0.0.1", b->localPort(), 0, codec, aDirection);
                 if (result == 0) {
                     result = b->start("127.0.0.1", a->localPort(), 0, mirrored, bDirection);
+                }
+            },
+            5s);
+        return ran ? result : -1;
+    }
+
+    // SRTP on each side: a sends with the first key and b with the second; each receives with the
+    // key given for it (null leaves that side plain).
+    int secureBoth(const SrtpKeys* forA, const SrtpKeys* forB) {
+        int result = -1;
+        const bool ran = stack.run(
+            [&] {
+                result = a->secure(forA);
+                if (result == 0) {
+                    result = b->secure(forB);
                 }
             },
             5s);
@@ -194,6 +215,83 @@ TEST_F(StreamPair, RefusesWhatItCannotSend) {
         5s));
     EXPECT_NE(unknownCodec, 0);
     EXPECT_NE(noPort, 0);
+}
+
+SrtpKeys keysOf(const SrtpKey& send, const SrtpKey& receive) {
+    return SrtpKeys{send, receive};
+}
+
+// One UDP datagram from a socket of the test's own to 127.0.0.1:port.
+void sendDatagram(std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&where), sizeof where),
+              static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+class SecuredStreamPair : public StreamPair {
+protected:
+    SrtpKey first = *freshSrtpKey();
+    SrtpKey second = *freshSrtpKey();
+};
+
+TEST_F(SecuredStreamPair, EachSideHearsTheOthersToneThroughSrtpAndDropsAForgedPacket) {
+    const SrtpKeys forA = keysOf(first, second);
+    const SrtpKeys forB = keysOf(second, first);
+    ASSERT_EQ(secureBoth(&forA, &forB), 0);
+    ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 60 && heardByA->audioFrames() >= 60; }, 5s))
+        << "B heard " << heardByB->audioFrames() << ", A heard " << heardByA->audioFrames();
+
+    // A packet with a valid RTP header and a tag made up by someone without the key.
+    std::vector<std::uint8_t> forged{0x80, 0x00, 0x12, 0x34, 0x00, 0x00, 0x10, 0x00, 0xde, 0xad, 0xbe, 0xef};
+    forged.resize(forged.size() + 160 + 10, 0x55);
+    sendDatagram(b->localPort(), forged);
+    ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsDiscarded >= 1; }, 2s));
+    device.stop();
+
+    const auto atB = heardByB->samples();
+    const auto atA = heardByA->samples();
+    const std::span<const int16_t> tailB(atB.begin() + 320 * 5, atB.end());
+    const std::span<const int16_t> tailA(atA.begin() + 320 * 5, atA.end());
+    EXPECT_GT(testing::toneShare(tailB, 440.0, 16000.0), 0.8);
+    EXPECT_GT(testing::toneShare(tailA, 660.0, 16000.0), 0.8);
+
+    const auto atASide = statsOf(a);
+    const auto atBSide = statsOf(b);
+    EXPECT_TRUE(atASide.encrypted);
+    EXPECT_TRUE(atBSide.encrypted);
+    // The forged packet is the only one refused, and it was never counted as received.
+    EXPECT_EQ(atBSide.packetsDiscarded, 1U);
+    EXPECT_EQ(atASide.packetsDiscarded, 0U);
+    EXPECT_EQ(atBSide.packetsLost, 0U);
+}
+
+TEST_F(SecuredStreamPair, WithoutTheRightKeyNothingIsHeard) {
+    // B reads with a key A does not send with; C is plain and reads the bytes as they travel.
+    const SrtpKeys forA = keysOf(first, second);
+    const SrtpKeys wrong = keysOf(second, second);
+    ASSERT_EQ(secureBoth(&forA, &wrong), 0);
+    ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsDiscarded >= 50; }, 5s)) << statsOf(b).packetsDiscarded;
+    EXPECT_EQ(heardByB->audioFrames(), 0U);
+    EXPECT_EQ(statsOf(b).packetsReceived, 0U);
+
+    // Plain at B: the packets arrive, but what they carry is no tone.
+    ASSERT_EQ(secureBoth(&forA, nullptr), 0);
+    ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 50; }, 5s));
+    device.stop();
+    EXPECT_FALSE(statsOf(b).encrypted);
+    const auto atB = heardByB->samples();
+    const std::span<const int16_t> tailB(atB.end() - 320 * 40, atB.end());
+    EXPECT_LT(testing::toneShare(tailB, 440.0, 16000.0), 0.1);
 }
 
 }  // namespace
