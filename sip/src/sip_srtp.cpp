@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view component = "sip";
 
-std::string bodyText(const struct sip_msg* message) {
-    if (message == nullptr || message->mb == nullptr || mbuf_get_left(message->mb) == 0) {
-        return {};
-    }
-    return std::string(reinterpret_cast<const char*>(mbuf_buf(message->mb)), mbuf_get_left(message->mb));
-}
-
 core::CallProgress mediaMismatch(const Call& call) {
     return {call.callId, core::CallStage::disconnected, 488, "Not Acceptable Here", false, core::LocalFailure::none,
             false};
@@ -32,7 +25,7 @@ core::MediaEncryption SipBackend::Impl::srtpOfLine(const std::string& accountId)
 }
 
 bool SipBackend::Impl::refuseUnsecurableOffer(const Line& line, const struct sip_msg* message) {
-    const std::optional<OfferedMedia> offered = audioMediaIn(bodyText(message));
+    const std::optional<OfferedMedia> offered = audioMediaIn(messageBody(message));
     if (!offered || judgeOffer(line.srtp, offered->profile, offered->crypto).verdict != SrtpVerdict::refused) {
         return false;
     }
