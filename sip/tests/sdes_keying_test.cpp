@@ -127,6 +127,10 @@ TEST(AudioMediaIn, ReadsTheAudioStreamsProfileAndKeys) {
     EXPECT_FALSE(audioMediaIn(""));
 }
 
+std::vector<const CodecSpec*> g711() {
+    return {codecWithPayloadType(0), codecWithPayloadType(8)};
+}
+
 // Two call SDPs over libre, one per side, exchanging offers and answers in each pair of modes.
 class SrtpSdpTest : public ::testing::Test {
 protected:
@@ -143,8 +147,8 @@ protected:
     void make(MediaEncryption callerMode, MediaEncryption calleeMode) {
         int errors[2] = {-1, -1};
         onStack([&] {
-            auto one = AudioSdp::create("127.0.0.1", 40000, {0, 8}, callerMode);
-            auto two = AudioSdp::create("127.0.0.1", 40002, {0, 8}, calleeMode);
+            auto one = AudioSdp::create("127.0.0.1", 40000, g711(), callerMode);
+            auto two = AudioSdp::create("127.0.0.1", 40002, g711(), calleeMode);
             errors[0] = one.error;
             errors[1] = two.error;
             caller = std::move(one.sdp);
