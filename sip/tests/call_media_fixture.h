@@ -38,22 +38,26 @@ constexpr double kFarEndTone = 1000.0;
 // end's tone the bridge plays.
 class Desk final : public MediaPort {
 public:
+    explicit Desk(double speaks = kMicrophoneTone, double listensFor = kFarEndTone)
+        : speaks_(speaks), listensFor_(listensFor) {}
     unsigned clockRate() const override { return 16000; }
     bool get(std::span<int16_t> frame) override {
         for (int16_t& sample : frame) {
             sample = static_cast<int16_t>(8000.0 * std::sin(phase_));
-            phase_ += 2.0 * std::numbers::pi * kMicrophoneTone / 16000.0;
+            phase_ += 2.0 * std::numbers::pi * speaks_ / 16000.0;
         }
         return true;
     }
     void put(std::span<const int16_t> frame, bool audio) override {
-        if (audio && toneShare(frame, kFarEndTone, 16000.0) > 0.5) {
+        if (audio && toneShare(frame, listensFor_, 16000.0) > 0.5) {
             heard.fetch_add(1);
         }
     }
     std::atomic<int> heard{0};
 
 private:
+    double speaks_;
+    double listensFor_;
     double phase_ = 0.0;
 };
 

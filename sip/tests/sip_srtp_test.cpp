@@ -5,9 +5,6 @@
 // SRTP key is masked.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cmath>
-#include <numbers>
 #include <csignal>
 #include <fcntl.h>
 #include <iterator>
@@ -19,9 +16,7 @@
 
 #include "call_media_fixture.h"
 #include "conference_bridge.h"
-#include "media_port.h"
 #include "sip_peers.h"
-#include "tone_analysis.h"
 #include "tovalin/core/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
@@ -32,35 +27,10 @@ using core::MediaEncryption;
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
 
-// A sound card that speaks one tone and counts the frames of another that it is played.
-class ToneDesk final : public MediaPort {
-public:
-    ToneDesk(double speaks, double listensFor) : speaks_(speaks), listensFor_(listensFor) {}
-    unsigned clockRate() const override { return 16000; }
-    bool get(std::span<int16_t> frame) override {
-        for (int16_t& sample : frame) {
-            sample = static_cast<int16_t>(8000.0 * std::sin(phase_));
-            phase_ += 2.0 * std::numbers::pi * speaks_ / 16000.0;
-        }
-        return true;
-    }
-    void put(std::span<const int16_t> frame, bool audio) override {
-        if (audio && toneShare(frame, listensFor_, 16000.0) > 0.5) {
-            heard.fetch_add(1);
-        }
-    }
-    std::atomic<int> heard{0};
-
-private:
-    double speaks_;
-    double listensFor_;
-    double phase_ = 0.0;
-};
-
 // One side of the call: a backend with one TLS line on the registrar, its sound card and trace.
 struct Party {
     Party(core::EventLoop& loop, double speaks, double listensFor)
-        : desk(std::make_shared<ToneDesk>(speaks, listensFor)) {
+        : desk(std::make_shared<Desk>(speaks, listensFor)) {
         SipOptions options = loopbackWithoutSound();
         options.caListFile = RegistrarEnvironment::peer().bothCertificates.string();
         backend = std::make_unique<SipBackend>(loop, passwords, options);
@@ -111,7 +81,7 @@ struct Party {
     core::SipTrace trace{1000, 10'000'000};
     OutcomeRecorder outcomes;
     CallEventRecorder calls;
-    std::shared_ptr<ToneDesk> desk;
+    std::shared_ptr<Desk> desk;
     std::unique_ptr<SipBackend> backend;
 };
 
