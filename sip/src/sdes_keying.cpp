@@ -82,6 +82,19 @@ std::string_view trimmedLine(std::string_view line) {
 
 }  // namespace
 
+core::MediaEncryption srtpModeOf(const core::AccountConfig& account) {
+    if (account.transport != core::SipTransport::tls) {
+        return core::MediaEncryption::off;
+    }
+    switch (account.mediaEncryption) {
+    case core::MediaEncryption::off:
+    case core::MediaEncryption::offered:
+    case core::MediaEncryption::required:
+        return account.mediaEncryption;
+    }
+    return core::MediaEncryption::off;
+}
+
 std::optional<SrtpKey> freshSrtpKey() {
     SrtpKey key{};
     if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {

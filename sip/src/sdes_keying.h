@@ -32,6 +32,10 @@ struct CryptoLine {
     SrtpKey key{};
 };
 
+// The SRTP mode of a line's calls: the account's media encryption on TLS, off on other transports
+// (the keys travel in the SDP, which only TLS keeps from the wire); off for a value out of range.
+core::MediaEncryption srtpModeOf(const core::AccountConfig& account);
+
 // A fresh key from OpenSSL's generator; none when it has no entropy to give.
 std::optional<SrtpKey> freshSrtpKey();
 // The value of an a=crypto attribute (after "crypto:"): tag, suite and inline key.

@@ -165,8 +165,7 @@ void SipBackend::Impl::registerLine(core::AccountConfig config, std::optional<st
     const bool hostMoved = host != line.switchHost;
     line.config = std::move(config);
     line.password = std::move(password);
-    line.srtp = line.config.transport == core::SipTransport::tls ? line.config.mediaEncryption
-                                                                   : core::MediaEncryption::off;
+    line.srtp = srtpModeOf(line.config);
     if (line.serial != 0) {
         core::Logger::instance().log(core::LogLevel::debug, component,
                                      "a REGISTER is already on the wire; its answer is this one's too",

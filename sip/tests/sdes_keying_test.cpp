@@ -20,6 +20,29 @@ using core::MediaEncryption;
 const std::string kFarKey = "WVNfX19zZW1jdGwgKCkgewkyMjA7fQp9CnVubGVz";
 const std::string kFarLine = "1 AES_CM_128_HMAC_SHA1_80 inline:" + kFarKey;
 
+TEST(SrtpModeOf, FollowsTheAccountOnTlsOnly) {
+    struct Row {
+        core::SipTransport transport;
+        std::int32_t asked;
+        MediaEncryption mode;
+    };
+    const std::vector<Row> rows{
+        {core::SipTransport::tls, 0, MediaEncryption::off},
+        {core::SipTransport::tls, 1, MediaEncryption::offered},
+        {core::SipTransport::tls, 2, MediaEncryption::required},
+        {core::SipTransport::tls, 7, MediaEncryption::off},
+        {core::SipTransport::udp, 2, MediaEncryption::off},
+        {core::SipTransport::tcp, 2, MediaEncryption::off},
+        {core::SipTransport::tcp, 1, MediaEncryption::off},
+    };
+    for (const Row& row : rows) {
+        core::AccountConfig account;
+        account.transport = row.transport;
+        account.mediaEncryption = static_cast<MediaEncryption>(row.asked);
+        EXPECT_EQ(srtpModeOf(account), row.mode) << core::toString(row.transport) << " " << row.asked;
+    }
+}
+
 TEST(CryptoLine, ReadsWhatItWritesAndKeepsTheTag) {
     const std::optional<SrtpKey> key = freshSrtpKey();
     ASSERT_TRUE(key);
