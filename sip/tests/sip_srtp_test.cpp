@@ -301,6 +301,46 @@ TEST_F(SrtpCallTest, RequiredOnBothSidesCarriesToneBothWaysEncryptedWithKeysOnly
     EXPECT_TRUE(runUntil(loop, [&] { return bobSays()[4] == 1; }, 5s));
 }
 
+// Hold and resume re-offer the same keys: the streams go on where they were, nothing is refused.
+TEST_F(SrtpCallTest, AnEncryptedCallHeldAndResumedTalksOnEncrypted) {
+    meet(MediaEncryption::offered, MediaEncryption::required);
+    call();
+    talk();
+    alice->backend->holdCall("c1");
+    // The hold is settled once its answer is acknowledged.
+    const auto acks = [&] {
+        int count = 0;
+        for (const core::SipMessage& message : alice->trace.messages()) {
+            count += message.direction == core::SipDirection::out && message.text.rfind("ACK ", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_TRUE(runUntil(loop, [&] { return acks() == 2; }, 5s));
+    const int aliceBefore = alice->desk->heard.load();
+    const int bobBefore = bobSays()[2];
+    alice->backend->resumeCall("c1");
+    alice->backend->routeAudioTo({"c1"});
+    // The hold's and the resume's offers keep the tag and key; the answers keep theirs.
+    ASSERT_TRUE(runUntil(
+        loop, [&] { return alice->desk->heard.load() >= aliceBefore + 25 && bobSays()[2] >= bobBefore + 25; }, 8s))
+        << "alice heard " << alice->desk->heard.load() - aliceBefore << ", bob " << bobSays()[2] - bobBefore;
+    int reinvites = 0;
+    for (const core::SipMessage& message : alice->trace.messages()) {
+        if (message.direction == core::SipDirection::out && message.text.rfind("INVITE ", 0) == 0) {
+            ++reinvites;
+            EXPECT_NE(message.text.find("a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline:<masked>"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(reinvites, 3);
+    std::optional<core::CallMediaStats> atAlice;
+    EXPECT_TRUE(runUntil(loop, [&] { return (atAlice = aliceStats()) && atAlice->receivedPackets > 50; }, 3s));
+    ASSERT_TRUE(atAlice);
+    EXPECT_TRUE(atAlice->encrypted);
+    EXPECT_EQ(atAlice->receivedDiscarded, 0U);
+    EXPECT_EQ(bobSays()[3], 1);
+    alice->backend->hangUpCall("c1");
+}
+
 TEST_F(SrtpCallTest, OfferedMeetsOffRunsPlainAudio) {
     meet(MediaEncryption::offered, MediaEncryption::off);
     call();
