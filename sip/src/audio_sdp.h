@@ -37,7 +37,7 @@ struct NegotiatedAudio {
 };
 
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive
-// when this side sends nothing already (the far end holds the call), as pjsua does.
+// when this side sends nothing already (the far end holds the call).
 MediaDirection holdDirection(MediaDirection flowing);
 // The far end holds the call when it announces it will not receive (send-only or inactive).
 bool heldByFarEnd(MediaDirection remoteDirection);

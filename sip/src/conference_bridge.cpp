@@ -16,7 +16,7 @@ namespace {
 // Speex's "VoIP" quality: good enough for speech, cheap enough for many calls per tick.
 constexpr int kResamplerQuality = SPEEX_RESAMPLER_QUALITY_VOIP;
 
-// The mean magnitude on the mu-law scale (0..127), as pjmedia reports a slot's level.
+// The mean magnitude on the mu-law scale (0..127): the scale the level meters read.
 unsigned levelOf(std::span<const int16_t> frame) {
     if (frame.empty()) {
         return 0;
@@ -313,7 +313,7 @@ void ConferenceBridge::tick() {
             continue;
         }
         slot->hadAudio = false;
-        // Like pjmedia, a slot nobody listens to is not read: a player does not run ahead unheard.
+        // A slot nobody listens to is not read: a player does not run ahead unheard.
         if (!slot->port || !live_.feedsSomeone.test(index) || !slot->port->get(slot->portFrame)) {
             slot->rxSignal.store(0, std::memory_order_relaxed);
             continue;
