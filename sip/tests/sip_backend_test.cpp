@@ -25,20 +25,8 @@ using testing::OutcomeRecorder;
 using testing::Registrar;
 using testing::Sipp;
 
-Registrar* registrar = nullptr;
-
-class RegistrarEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        registrar = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    Registrar peer_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
+Registrar* const registrar = &testing::RegistrarEnvironment::peer();
 
 SipOptions loopbackOptions() {
     SipOptions options;

@@ -32,20 +32,8 @@ using testing::Registrar;
 using testing::Sipp;
 using testing::toneShare;
 
-Registrar* registrar = nullptr;
-
-class RegistrarEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        registrar = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    Registrar peer_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
+Registrar* const registrar = &testing::RegistrarEnvironment::peer();
 
 constexpr double kFarHz = 440.0;
 constexpr double kNearHz = 300.0;

@@ -26,20 +26,8 @@ using testing::OutcomeRecorder;
 using testing::Registrar;
 using testing::Sipp;
 
-Registrar* registrar = nullptr;
-
-class RegistrarEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        registrar = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    Registrar peer_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new RegistrarEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
+Registrar* const registrar = &testing::RegistrarEnvironment::peer();
 
 // Whether something holds the port on 127.0.0.1 for that kind of socket.
 bool held(int type, std::uint16_t port) {
