@@ -128,24 +128,10 @@ protected:
         log = std::make_shared<CapturedLog>();
         core::Logger::instance().setSink(log);
         core::Logger::instance().setLevel(core::LogLevel::debug);
-        SipOptions options;
-        options.localAddress = "127.0.0.1";
-        options.noSound = true;
-        backend = std::make_unique<SipBackend>(loop, passwords, options);
-        backend->setObserver(&outcomes);
+        backend = std::make_unique<SipBackend>(loop, passwords, testing::loopbackWithoutSound());
         backend->setTraceSink(&trace);
         backend->setCallObserver(&calls);
-        passwords.set("alice@127.0.0.1", "alice-secret");
-        ASSERT_EQ(backend->start(), std::nullopt);
-        core::AccountConfig config;
-        config.id = "a1";
-        config.username = "alice";
-        config.domain = "127.0.0.1";
-        config.port = registrar->port;
-        config.expirySeconds = 120;
-        backend->requestRegistration(config);
-        ASSERT_TRUE(testing::runUntil(loop, [&] { return !outcomes.seen.empty(); }, 10s));
-        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+        ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes, registrar->port), "");
         // This side's microphone speaks a steady tone.
         ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
     }
