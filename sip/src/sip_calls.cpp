@@ -481,6 +481,9 @@ void SipBackend::Impl::answerOnStack(const std::string& callId) {
         noteCall(core::LogLevel::warning, callId, "asked to answer a call the stack has not got");
         return;
     }
+    if (call->answered) {
+        return;  // a second answer would offer the far end a new SDP on a live dialog
+    }
     noteCall(core::LogLevel::info, callId, "answering");
     int err = 0;
     std::string answer;

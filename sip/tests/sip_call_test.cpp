@@ -262,6 +262,7 @@ TEST_F(CallTest, AnInvitationFromTheSwitchAskingForAnAutoAnswerRingsAndIsAnswere
 
     backend->noteSeance(call.callId, "s-answered");
     backend->answerCall(call.callId);
+    backend->answerCall(call.callId);  // a second answer changes nothing
     backend->routeAudioTo({call.callId});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(call.callId, core::CallStage::disconnected); },
                                   10s))
@@ -270,6 +271,9 @@ TEST_F(CallTest, AnInvitationFromTheSwitchAskingForAnAutoAnswerRingsAndIsAnswere
     EXPECT_TRUE(calls.reached(call.callId, core::CallStage::confirmed));
     EXPECT_EQ(endOf(call.callId), core::CallEndReason::remoteHangup);
     EXPECT_TRUE(sentWith("SIP/2.0 180 Ringing"));
+    const auto lines = log->lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.message == "answering"; }),
+              1);
 }
 
 TEST_F(CallTest, DoNotDisturbAnswersBusyByItselfAndTellsTheCoreWhy) {
