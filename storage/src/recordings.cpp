@@ -103,51 +103,40 @@ core::Recording recordingFrom(const Statement& row) {
 
 // Legs by joined time, then stems by offset, appended to the record; SQLITE_DONE on success.
 int readChildren(sqlite3* handle, core::Recording& recording) {
-    {
-        Statement legs(handle,
-                       "SELECT call_id, joined_ms, left_ms, remote_number, remote_uri, remote_name FROM "
-                       "recording_calls WHERE recording_id = ? ORDER BY joined_ms;");
-        if (!legs.ready()) {
-            return legs.result();
-        }
-        legs.bindText(1, recording.id);
-        int stepped = SQLITE_ROW;
-        while ((stepped = legs.step()) == SQLITE_ROW) {
-            core::RecordingLeg leg;
-            leg.call_id = legs.text(0);
-            leg.joined_ms = legs.int64(1);
-            leg.left_ms = legs.int64(2);
-            leg.remote_number = legs.text(3);
-            leg.remote_uri = legs.text(4);
-            leg.remote_name = legs.text(5);
-            recording.legs.push_back(std::move(leg));
-        }
-        if (stepped != SQLITE_DONE) {
-            return stepped;
-        }
-    }
-    Statement stems(handle,
-                    "SELECT id, call_id, file_path, offset_ms, duration_ms, bytes, remote_number, remote_name, "
-                    "dropped_at FROM recording_stems WHERE recording_id = ? ORDER BY offset_ms;");
-    if (!stems.ready()) {
-        return stems.result();
-    }
-    stems.bindText(1, recording.id);
-    int stepped = SQLITE_ROW;
-    while ((stepped = stems.step()) == SQLITE_ROW) {
+    const auto addLeg = [&recording](const Statement& row) {
+        core::RecordingLeg leg;
+        leg.call_id = row.text(0);
+        leg.joined_ms = row.int64(1);
+        leg.left_ms = row.int64(2);
+        leg.remote_number = row.text(3);
+        leg.remote_uri = row.text(4);
+        leg.remote_name = row.text(5);
+        recording.legs.push_back(std::move(leg));
+    };
+    const auto addStem = [&recording](const Statement& row) {
         core::RecordingStem stem;
-        stem.id = stems.text(0);
-        stem.call_id = stems.text(1);
-        stem.file_path = stems.text(2);
-        stem.offset_ms = stems.int64(3);
-        stem.duration_ms = stems.int64(4);
-        stem.bytes = stems.int64(5);
-        stem.remote_number = stems.text(6);
-        stem.remote_name = stems.text(7);
-        stem.dropped_at = fromSeconds(stems.int64(8));
+        stem.id = row.text(0);
+        stem.call_id = row.text(1);
+        stem.file_path = row.text(2);
+        stem.offset_ms = row.int64(3);
+        stem.duration_ms = row.int64(4);
+        stem.bytes = row.int64(5);
+        stem.remote_number = row.text(6);
+        stem.remote_name = row.text(7);
+        stem.dropped_at = fromSeconds(row.int64(8));
         recording.stems.push_back(std::move(stem));
+    };
+    const int stepped = forEachRow(handle,
+                                   "SELECT call_id, joined_ms, left_ms, remote_number, remote_uri, remote_name FROM "
+                                   "recording_calls WHERE recording_id = ? ORDER BY joined_ms;",
+                                   recording.id, addLeg);
+    if (stepped != SQLITE_DONE) {
+        return stepped;
     }
-    return stepped;
+    return forEachRow(handle,
+                      "SELECT id, call_id, file_path, offset_ms, duration_ms, bytes, remote_number, remote_name, "
+                      "dropped_at FROM recording_stems WHERE recording_id = ? ORDER BY offset_ms;",
+                      recording.id, addStem);
 }
 
 // Appends each recording's tag codes, then its open red-flag codes, both sorted; SQLITE_DONE on success.
@@ -331,19 +320,11 @@ StoreStatus SqliteStore::save(core::Recording& recording) {
     for (const core::RecordingLeg& leg : recording.legs) {
         callIds.push_back(leg.call_id);
     }
-    {
-        Statement statement(handle_, "SELECT call_id FROM recording_calls WHERE recording_id = ?;");
-        if (!statement.ready()) {
-            return remember(statement.result());
-        }
-        statement.bindText(1, recording.id);
-        int stepped = SQLITE_ROW;
-        while ((stepped = statement.step()) == SQLITE_ROW) {
-            callIds.push_back(statement.text(0));
-        }
-        if (stepped != SQLITE_DONE) {
-            return remember(stepped);
-        }
+    if (const int stepped = forEachRow(handle_, "SELECT call_id FROM recording_calls WHERE recording_id = ?;",
+                                       recording.id,
+                                       [&callIds](const Statement& row) { callIds.push_back(row.text(0)); });
+        stepped != SQLITE_DONE) {
+        return remember(stepped);
     }
 
     StoreStatus status = execute("BEGIN IMMEDIATE;");
@@ -592,18 +573,13 @@ StoreStatus SqliteStore::removeRecording(const std::string& id, std::vector<std:
         }
     }
     if (hasTable(handle_, "transcripts")) {
-        Statement statement(handle_, "SELECT raw_path FROM transcripts WHERE recording_id = ?;");
-        if (!statement.ready()) {
-            return remember(statement.result());
-        }
-        statement.bindText(1, id);
-        int stepped = SQLITE_ROW;
-        while ((stepped = statement.step()) == SQLITE_ROW) {
-            std::string raw = statement.text(0);
-            if (!raw.empty()) {
-                files.push_back(std::move(raw));
-            }
-        }
+        const int stepped = forEachRow(handle_, "SELECT raw_path FROM transcripts WHERE recording_id = ?;", id,
+                                       [&files](const Statement& row) {
+                                           std::string raw = row.text(0);
+                                           if (!raw.empty()) {
+                                               files.push_back(std::move(raw));
+                                           }
+                                       });
         if (stepped != SQLITE_DONE) {
             return remember(stepped);
         }
@@ -723,21 +699,12 @@ StoreStatus SqliteStore::dropStems(const std::string& id, std::vector<std::strin
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    {
-        Statement statement(handle_,
-                            "SELECT file_path FROM recording_stems WHERE recording_id = ? AND dropped_at = 0 AND "
-                            "file_path <> '' ORDER BY offset_ms;");
-        if (!statement.ready()) {
-            return remember(statement.result());
-        }
-        statement.bindText(1, id);
-        int stepped = SQLITE_ROW;
-        while ((stepped = statement.step()) == SQLITE_ROW) {
-            files.push_back(statement.text(0));
-        }
-        if (stepped != SQLITE_DONE) {
-            return remember(stepped);
-        }
+    if (const int stepped = forEachRow(handle_,
+                                       "SELECT file_path FROM recording_stems WHERE recording_id = ? AND dropped_at = 0 "
+                                       "AND file_path <> '' ORDER BY offset_ms;",
+                                       id, [&files](const Statement& row) { files.push_back(row.text(0)); });
+        stepped != SQLITE_DONE) {
+        return remember(stepped);
     }
     if (files.empty()) {
         return StoreStatus::ok;

@@ -67,6 +67,22 @@ private:
     int result_ = SQLITE_OK;
 };
 
+// Runs a query whose one parameter is `key` and hands each row to `onRow`; SQLITE_DONE once every
+// row was read, else the result that stopped it.
+template <typename OnRow>
+int forEachRow(sqlite3* handle, std::string_view sql, std::string_view key, OnRow&& onRow) {
+    Statement statement(handle, sql);
+    if (!statement.ready()) {
+        return statement.result();
+    }
+    statement.bindText(1, key);
+    int stepped = SQLITE_ROW;
+    while ((stepped = statement.step()) == SQLITE_ROW) {
+        onRow(statement);
+    }
+    return stepped;
+}
+
 // Times are stored as whole seconds, the fraction dropped.
 inline std::int64_t wholeSeconds(core::WallTime time) {
     return time.time_since_epoch().count() / 1'000'000;

@@ -63,28 +63,22 @@ core::Transcript transcriptFrom(const Statement& row) {
 
 // SQLITE_DONE on success.
 int readSegments(sqlite3* handle, core::Transcript& transcript) {
-    Statement statement(handle,
-                        "SELECT ordinal, start_ms, end_ms, voice, speaker, text, edited_text, confidence, words FROM "
-                        "transcript_segments WHERE transcript_id = ? ORDER BY ordinal;");
-    if (!statement.ready()) {
-        return statement.result();
-    }
-    statement.bindText(1, transcript.id);
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        core::TranscriptSegment segment;
-        segment.ordinal = statement.int32(0);
-        segment.start_ms = statement.int64(1);
-        segment.end_ms = statement.int64(2);
-        segment.voice = statement.text(3);
-        segment.speaker = statement.text(4);
-        segment.text = statement.text(5);
-        segment.edited_text = statement.text(6);
-        segment.confidence = statement.real(7);
-        segment.words = core::decodeWords(statement.text(8));
-        transcript.segments.push_back(std::move(segment));
-    }
-    return stepped;
+    return forEachRow(handle,
+                      "SELECT ordinal, start_ms, end_ms, voice, speaker, text, edited_text, confidence, words FROM "
+                      "transcript_segments WHERE transcript_id = ? ORDER BY ordinal;",
+                      transcript.id, [&transcript](const Statement& row) {
+                          core::TranscriptSegment segment;
+                          segment.ordinal = row.int32(0);
+                          segment.start_ms = row.int64(1);
+                          segment.end_ms = row.int64(2);
+                          segment.voice = row.text(3);
+                          segment.speaker = row.text(4);
+                          segment.text = row.text(5);
+                          segment.edited_text = row.text(6);
+                          segment.confidence = row.real(7);
+                          segment.words = core::decodeWords(row.text(8));
+                          transcript.segments.push_back(std::move(segment));
+                      });
 }
 
 int writeSegments(sqlite3* handle, const core::Transcript& transcript) {
