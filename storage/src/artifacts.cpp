@@ -244,27 +244,22 @@ StoreStatus SqliteStore::suggestions(core::TaxonomyKind kind, std::vector<core::
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    Statement statement(handle_,
-                        "SELECT id, kind, code, recording_id, artifact_id, seen, last_at FROM code_suggestions "
-                        "WHERE kind = ? ORDER BY seen DESC, code;");
-    if (!statement.ready()) {
-        return remember(statement.result());
-    }
-    statement.bindText(1, core::toString(kind));
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        core::CodeSuggestion suggestion;
-        suggestion.id = statement.text(0);
-        if (const auto parsed = core::parseTaxonomyKind(statement.text(1))) {
-            suggestion.kind = *parsed;
-        }
-        suggestion.code = statement.text(2);
-        suggestion.recordingId = statement.text(3);
-        suggestion.artifactId = statement.text(4);
-        suggestion.seen = statement.int32(5);
-        suggestion.lastAt = fromSeconds(statement.int64(6));
-        out.push_back(std::move(suggestion));
-    }
+    const int stepped = forEachRow(handle_,
+                                   "SELECT id, kind, code, recording_id, artifact_id, seen, last_at FROM "
+                                   "code_suggestions WHERE kind = ? ORDER BY seen DESC, code;",
+                                   core::toString(kind), [&out](const Statement& row) {
+                                       core::CodeSuggestion suggestion;
+                                       suggestion.id = row.text(0);
+                                       if (const auto parsed = core::parseTaxonomyKind(row.text(1))) {
+                                           suggestion.kind = *parsed;
+                                       }
+                                       suggestion.code = row.text(2);
+                                       suggestion.recordingId = row.text(3);
+                                       suggestion.artifactId = row.text(4);
+                                       suggestion.seen = row.int32(5);
+                                       suggestion.lastAt = fromSeconds(row.int64(6));
+                                       out.push_back(std::move(suggestion));
+                                   });
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 

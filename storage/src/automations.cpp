@@ -194,22 +194,17 @@ StoreStatus SqliteStore::runsFor(const std::string& recordingId, std::vector<cor
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    Statement statement(handle_,
-                        "SELECT automation_id, recording_id, fired_at, job_id FROM automation_runs "
-                        "WHERE recording_id = ? ORDER BY fired_at, automation_id;");
-    if (!statement.ready()) {
-        return remember(statement.result());
-    }
-    statement.bindText(1, recordingId);
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        core::AutomationRun run;
-        run.automationId = statement.text(0);
-        run.recordingId = statement.text(1);
-        run.firedAt = fromSeconds(statement.int64(2));
-        run.jobId = statement.text(3);
-        out.push_back(std::move(run));
-    }
+    const int stepped = forEachRow(handle_,
+                                   "SELECT automation_id, recording_id, fired_at, job_id FROM automation_runs "
+                                   "WHERE recording_id = ? ORDER BY fired_at, automation_id;",
+                                   recordingId, [&out](const Statement& row) {
+                                       core::AutomationRun run;
+                                       run.automationId = row.text(0);
+                                       run.recordingId = row.text(1);
+                                       run.firedAt = fromSeconds(row.int64(2));
+                                       run.jobId = row.text(3);
+                                       out.push_back(std::move(run));
+                                   });
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 

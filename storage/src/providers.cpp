@@ -167,15 +167,9 @@ StoreStatus SqliteStore::providers(core::ProviderKind kind, std::vector<core::Pr
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    Statement statement(handle_, std::string(kProviderColumns) + " WHERE kind = ? ORDER BY created_at, id;");
-    if (!statement.ready()) {
-        return remember(statement.result());
-    }
-    statement.bindText(1, core::toString(kind));
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        out.push_back(providerFrom(statement));
-    }
+    const int stepped = forEachRow(handle_, std::string(kProviderColumns) + " WHERE kind = ? ORDER BY created_at, id;",
+                                   core::toString(kind),
+                                   [&out](const Statement& row) { out.push_back(providerFrom(row)); });
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
