@@ -172,6 +172,16 @@ int readTranscript(sqlite3* handle, std::string_view condition, const std::strin
     return stepped;
 }
 
+// The transcript and its segments: SQLITE_ROW when both were read, SQLITE_DONE when none matched.
+int readWholeTranscript(sqlite3* handle, std::string_view condition, const std::string& key, core::Transcript& out) {
+    const int found = readTranscript(handle, condition, key, out);
+    if (found != SQLITE_ROW) {
+        return found;
+    }
+    const int read = readSegments(handle, out);
+    return read == SQLITE_DONE ? SQLITE_ROW : read;
+}
+
 }  // namespace
 
 StoreStatus SqliteStore::save(core::Transcript& transcript) {
@@ -237,17 +247,9 @@ StoreStatus SqliteStore::transcripts(const std::string& recordingId, std::vector
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    std::string sql = kTranscriptColumns;
-    sql += " WHERE recording_id = ? ORDER BY requested_at DESC, id DESC;";
-    Statement statement(handle_, sql);
-    if (!statement.ready()) {
-        return remember(statement.result());
-    }
-    statement.bindText(1, recordingId);
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        out.push_back(transcriptFrom(statement));
-    }
+    const int stepped =
+        forEachRow(handle_, std::string(kTranscriptColumns) + " WHERE recording_id = ? ORDER BY requested_at DESC, id DESC;",
+                   recordingId, [&out](const Statement& row) { out.push_back(transcriptFrom(row)); });
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
@@ -256,15 +258,11 @@ StoreStatus SqliteStore::transcript(const std::string& id, core::Transcript& out
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    const int found = readTranscript(handle_, " WHERE id = ?;", id, out);
+    const int found = readWholeTranscript(handle_, " WHERE id = ?;", id, out);
     if (found == SQLITE_DONE) {
         return StoreStatus::missing;
     }
-    if (found != SQLITE_ROW) {
-        return remember(found);
-    }
-    const int read = readSegments(handle_, out);
-    return read == SQLITE_DONE ? StoreStatus::ok : remember(read);
+    return found == SQLITE_ROW ? StoreStatus::ok : remember(found);
 }
 
 StoreStatus SqliteStore::primaryTranscript(const std::string& recordingId, core::Transcript& out) {
@@ -272,15 +270,11 @@ StoreStatus SqliteStore::primaryTranscript(const std::string& recordingId, core:
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    const int found = readTranscript(handle_, " WHERE recording_id = ? AND is_primary <> 0 LIMIT 1;", recordingId, out);
+    const int found = readWholeTranscript(handle_, " WHERE recording_id = ? AND is_primary <> 0 LIMIT 1;", recordingId, out);
     if (found == SQLITE_DONE) {
         return StoreStatus::missing;
     }
-    if (found != SQLITE_ROW) {
-        return remember(found);
-    }
-    const int read = readSegments(handle_, out);
-    return read == SQLITE_DONE ? StoreStatus::ok : remember(read);
+    return found == SQLITE_ROW ? StoreStatus::ok : remember(found);
 }
 
 StoreStatus SqliteStore::makePrimary(const std::string& id) {
