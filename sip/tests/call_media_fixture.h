@@ -96,25 +96,8 @@ inline bool boundByAnother(std::uint16_t port) {
     return taken;
 }
 
-class CallMediaTest : public ::testing::Test {
+class CallMediaTest : public RegisteredBackendTest<CallEventRecorder, Desk> {
 protected:
-    void SetUp() override {
-        log = std::make_shared<CapturedLog>();
-        core::Logger::instance().setSink(log);
-        core::Logger::instance().setLevel(core::LogLevel::debug);
-        backend = std::make_unique<SipBackend>(loop, passwords, loopbackWithoutSound());
-        backend->setTraceSink(&trace);
-        backend->setCallObserver(&calls);
-        ASSERT_EQ(startWithAlice(*backend, loop, passwords, outcomes, RegistrarEnvironment::peer().port), "");
-        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
-        backend.reset();
-        core::Logger::instance().setSink(nullptr);
-    }
-
     // Starts SIPp as the far end the call goes to; true once it listens.
     bool serve(Sipp& sipp, const std::string& scenario, std::map<std::string, std::string> fill,
                const RtpPeer& media) {
@@ -123,7 +106,6 @@ protected:
                runUntil(loop, [&] { return boundByAnother(sipp.port); }, 5s);
     }
 
-    std::string farEnd(const Sipp& sipp) const { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
 
     void placeAndTalk(const std::string& callId, const Sipp& sipp, const RtpPeer& media) {
         backend->placeCall(callId, "a1", farEnd(sipp));
@@ -172,15 +154,6 @@ protected:
         }
         return delays;
     }
-
-    core::EventLoop loop;
-    core::InMemoryCredentialProvider passwords;
-    core::SipTrace trace{1000, 10'000'000};
-    OutcomeRecorder outcomes;
-    CallEventRecorder calls;
-    std::shared_ptr<Desk> desk = std::make_shared<Desk>();
-    std::shared_ptr<CapturedLog> log;
-    std::unique_ptr<SipBackend> backend;
 };
 
 }  // namespace tovalin::sip::testing

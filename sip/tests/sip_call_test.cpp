@@ -96,28 +96,8 @@ public:
     std::vector<std::pair<std::string, bool>> early;
 };
 
-class CallTest : public ::testing::Test {
+class CallTest : public testing::RegisteredBackendTest<CallRecorder, DeskPort> {
 protected:
-    void SetUp() override {
-        log = std::make_shared<CapturedLog>();
-        core::Logger::instance().setSink(log);
-        core::Logger::instance().setLevel(core::LogLevel::debug);
-        backend = std::make_unique<SipBackend>(loop, passwords, testing::loopbackWithoutSound());
-        backend->setTraceSink(&trace);
-        backend->setCallObserver(&calls);
-        ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes, registrar->port), "");
-        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
-    }
-
-    void TearDown() override {
-        const auto messages = trace.messages();
-        EXPECT_EQ(testing::nonLoopbackAddresses(messages), std::vector<std::string>{});
-        backend.reset();
-        core::Logger::instance().setSink(nullptr);
-    }
-
-    std::string farEnd(const Sipp& sipp) const { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
-
     core::CallEndReason endOf(const std::string& callId) const {
         const core::CallProgress end = calls.last(callId);
         return core::classifyCallEnd(end.sipCode, end.endedHere, end.completedElsewhere, end.localFailure);
@@ -133,14 +113,6 @@ protected:
         return false;
     }
 
-    core::EventLoop loop;
-    core::InMemoryCredentialProvider passwords;
-    core::SipTrace trace{1000, 10'000'000};
-    OutcomeRecorder outcomes;
-    CallRecorder calls;
-    std::shared_ptr<DeskPort> desk = std::make_shared<DeskPort>();
-    std::shared_ptr<CapturedLog> log;
-    std::unique_ptr<SipBackend> backend;
 };
 
 TEST_F(CallTest, APlacedCallRingsIsAnsweredCarriesAudioBothWaysAndHangsUpHere) {

@@ -103,41 +103,13 @@ std::uint8_t muLaw(int16_t sample) {
     return static_cast<std::uint8_t>(~(sign | (exponent << 4) | mantissa));
 }
 
-class ConferenceTest : public ::testing::Test {
+class ConferenceTest : public testing::RegisteredBackendTest<CallRecorder, SilentDesk> {
 protected:
-    void SetUp() override {
-        log = std::make_shared<CapturedLog>();
-        core::Logger::instance().setSink(log);
-        core::Logger::instance().setLevel(core::LogLevel::debug);
-        backend = std::make_unique<SipBackend>(loop, passwords, testing::loopbackWithoutSound());
-        backend->setTraceSink(&trace);
-        backend->setCallObserver(&calls);
-        ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes, registrar->port), "");
-        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
-    }
-
-    void TearDown() override {
-        const auto messages = trace.messages();
-        EXPECT_EQ(testing::nonLoopbackAddresses(messages), std::vector<std::string>{});
-        backend.reset();
-        core::Logger::instance().setSink(nullptr);
-    }
-
-    std::string farEnd(const Sipp& sipp) const { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
-
     core::CallEndReason endOf(const std::string& callId) const {
         const core::CallProgress end = calls.last(callId);
         return core::classifyCallEnd(end.sipCode, end.endedHere, end.completedElsewhere, end.localFailure);
     }
 
-    core::EventLoop loop;
-    core::InMemoryCredentialProvider passwords;
-    core::SipTrace trace{1000, 10'000'000};
-    OutcomeRecorder outcomes;
-    CallRecorder calls;
-    std::shared_ptr<SilentDesk> desk = std::make_shared<SilentDesk>();
-    std::shared_ptr<CapturedLog> log;
-    std::unique_ptr<SipBackend> backend;
 };
 
 TEST_F(ConferenceTest, TwoFarEndsInALocalConferenceHearEachOther) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conference_bridge.h"
 #include "tovalin/core/event_loop.h"
 #include "tovalin/core/logger.h"
 #include "tovalin/core/sip_backend.h"
@@ -183,5 +184,43 @@ public:
 std::string startWithAlice(SipBackend& backend, core::EventLoop& loop, core::InMemoryCredentialProvider& passwords,
                            OutcomeRecorder& outcomes, std::uint16_t registrarPort);
 SipOptions loopbackWithoutSound();
+
+// A backend on 127.0.0.1 with line "a1" of alice registered on the program's registrar, `desk`
+// standing behind slot 0 for the sound card, call events going to `calls`, every message traced
+// and checked at the end for addresses outside the loopback range.
+template <typename Recorder, typename DeskPort>
+class RegisteredBackendTest : public ::testing::Test {
+protected:
+    explicit RegisteredBackendTest(std::shared_ptr<DeskPort> deskPort = std::make_shared<DeskPort>())
+        : desk(std::move(deskPort)) {}
+
+    void SetUp() override {
+        log = std::make_shared<CapturedLog>();
+        core::Logger::instance().setSink(log);
+        core::Logger::instance().setLevel(core::LogLevel::debug);
+        backend = std::make_unique<SipBackend>(loop, passwords, loopbackWithoutSound());
+        backend->setTraceSink(&trace);
+        backend->setCallObserver(&calls);
+        ASSERT_EQ(startWithAlice(*backend, loop, passwords, outcomes, RegistrarEnvironment::peer().port), "");
+        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
+        backend.reset();
+        core::Logger::instance().setSink(nullptr);
+    }
+
+    std::string farEnd(const Sipp& sipp) const { return "sip:far@127.0.0.1:" + std::to_string(sipp.port); }
+
+    core::EventLoop loop;
+    core::InMemoryCredentialProvider passwords;
+    core::SipTrace trace{1000, 10'000'000};
+    OutcomeRecorder outcomes;
+    Recorder calls;
+    std::shared_ptr<DeskPort> desk;
+    std::shared_ptr<CapturedLog> log;
+    std::unique_ptr<SipBackend> backend;
+};
 
 }  // namespace tovalin::sip::testing

@@ -122,25 +122,9 @@ void writeToneWav(const std::filesystem::path& path, double hz, int milliseconds
     }
 }
 
-class TapsTest : public ::testing::Test {
+class TapsTest : public testing::RegisteredBackendTest<CallRecorder, SinePort> {
 protected:
-    void SetUp() override {
-        log = std::make_shared<CapturedLog>();
-        core::Logger::instance().setSink(log);
-        core::Logger::instance().setLevel(core::LogLevel::debug);
-        backend = std::make_unique<SipBackend>(loop, passwords, testing::loopbackWithoutSound());
-        backend->setTraceSink(&trace);
-        backend->setCallObserver(&calls);
-        ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes, registrar->port), "");
-        // This side's microphone speaks a steady tone.
-        ASSERT_EQ(backend->conferenceBridge().attachSoundDevice(desk), 0);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(testing::nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
-        backend.reset();
-        core::Logger::instance().setSink(nullptr);
-    }
+    TapsTest() : RegisteredBackendTest(std::make_shared<SinePort>(16000, kNearHz, 8000.0)) {}
 
     // Places call `id` to a far end that keeps sending the 440 Hz tone, routed to the sound device.
     void callTheSpeaker(const std::string& id) {
@@ -180,16 +164,8 @@ protected:
     // Runs the loop for a while to show that something does not happen.
     void idle(std::chrono::milliseconds span) { testing::runUntil(loop, [] { return false; }, span); }
 
-    core::EventLoop loop;
-    core::InMemoryCredentialProvider passwords;
-    core::SipTrace trace{1000, 10'000'000};
-    OutcomeRecorder outcomes;
-    CallRecorder calls;
     testing::TemporaryFolder folder;
     Sipp speaker;
-    std::shared_ptr<SinePort> desk = std::make_shared<SinePort>(16000, kNearHz, 8000.0);
-    std::shared_ptr<CapturedLog> log;
-    std::unique_ptr<SipBackend> backend;
 };
 
 TEST_F(TapsTest, TheNearFarAndStemRingsHoldEachSideOnOneClock) {
