@@ -3,10 +3,8 @@
 #include "playback.h"
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "backend_impl.h"
@@ -26,35 +24,16 @@ public:
     unsigned clockRate() const override { return rate_; }
 
     bool get(std::span<int16_t> frame) override {
-        // Sequentially consistent with `detach`: either the source is seen gone here, or `detach`
-        // sees this pull running and waits for it.
-        busy_.store(true);
-        core::IPlaybackSource* source = source_.load();
-        if (source == nullptr) {
-            busy_.store(false);
-            return false;
-        }
-        const auto given = static_cast<std::size_t>(std::min<std::uint64_t>(source->pull(frame), frame.size()));
+        const auto given = static_cast<std::size_t>(std::min<std::uint64_t>(source_->pull(frame), frame.size()));
         std::fill(frame.begin() + static_cast<std::ptrdiff_t>(given), frame.end(), int16_t{0});
-        busy_.store(false);
         return true;
     }
 
     void put(std::span<const int16_t>, bool) override {}
 
-    // The bridge may still hold the port for a tick after it leaves; the source must not be pulled
-    // once its owner was told the playback stopped.
-    void detach() {
-        source_.store(nullptr);
-        while (busy_.load()) {
-            std::this_thread::yield();
-        }
-    }
-
 private:
     const unsigned rate_;
-    std::atomic<core::IPlaybackSource*> source_;
-    std::atomic<bool> busy_{false};
+    core::IPlaybackSource* const source_;
 };
 
 namespace {
@@ -98,7 +77,6 @@ void Playback::playFrom(core::IPlaybackSource* source, bool devicePlays) {
     }
     if (const int error = bridge_.connect(slot, ConferenceBridge::kSoundDeviceSlot); error != 0) {
         refused("connect", error);
-        port->detach();
         bridge_.removePort(slot);
         return;
     }
@@ -114,9 +92,9 @@ void Playback::close() {
     if (!port_) {
         return;
     }
-    port_->detach();
-    bridge_.disconnect(slot_, ConferenceBridge::kSoundDeviceSlot);
     bridge_.removePort(slot_);
+    // The source must not be pulled once its owner was told the playback stopped.
+    bridge_.settle();
     port_.reset();
     slot_ = -1;
     if (SoundDeviceRules* rules = std::exchange(reasonHeldOn_, nullptr)) {
