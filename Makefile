@@ -11,7 +11,7 @@ setup:
 
 # The program build: optimised, with debug information.
 $(BUILD)/run/build.ninja: | setup
-	cmake -S . -B $(BUILD)/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD)/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_BUILD_TESTS=OFF
 
 build-run: setup $(BUILD)/run/build.ninja
 	cmake --build $(BUILD)/run -j $(JOBS)
@@ -22,7 +22,7 @@ run: build-run
 
 # The test build: debug, with AddressSanitizer and UndefinedBehaviorSanitizer.
 $(BUILD)/test/build.ninja: | setup
-	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALIN_SANITIZE=ON
+	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALIN_SANITIZE=ON -DTOVALIN_BUILD_BENCHMARKS=OFF
 
 build-test: setup $(BUILD)/test/build.ninja
 	cmake --build $(BUILD)/test -j $(JOBS)

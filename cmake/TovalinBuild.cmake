@@ -21,17 +21,34 @@ function(tovalin_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE tovalin_warnings ${ARG_PRIVATE_LIBS})
 endfunction()
 
+# One precompiled header for every test program: GoogleTest, GoogleMock, nlohmann/json and the
+# standard headers they share. Its host is a test program itself, so the flags that decide whether
+# a precompiled header fits (position-independent executables, sanitizers) are those of the tests.
+function(tovalin_test_precompiled_header)
+    add_executable(tovalin_test_pch ${PROJECT_SOURCE_DIR}/cmake/test_pch_host.cpp)
+    target_link_libraries(tovalin_test_pch PRIVATE GTest::gtest GTest::gmock GTest::gtest_main
+        nlohmann_json::nlohmann_json tovalin_warnings)
+    target_precompile_headers(tovalin_test_pch PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+        <algorithm> <atomic> <chrono> <condition_variable> <cstdint> <cstring> <filesystem> <fstream>
+        <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view>
+        <thread> <unordered_map> <utility> <vector>)
+endfunction()
+
 # tovalin_test(<target> SOURCES ... LIBS ... [WHOLE] [LABELS ...])
-# A GoogleTest program. Each test case becomes its own CTest test, unless WHOLE asks for
-# one CTest test for the program (for suites that share an expensive fixture such as a peer).
+# A GoogleTest program. Each test case becomes its own CTest test, named "<target>.<suite>.<case>",
+# unless WHOLE asks for one CTest test for the program (for suites that share an expensive fixture
+# such as a peer).
 function(tovalin_test target)
     if(NOT TOVALIN_BUILD_TESTS)
         return()
     endif()
     cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main tovalin_warnings)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
+        nlohmann_json::nlohmann_json tovalin_warnings)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src)
+    target_precompile_headers(${target} REUSE_FROM tovalin_test_pch)
     if(ARG_WHOLE)
         add_test(NAME ${target} COMMAND ${target})
         if(ARG_LABELS)
@@ -39,9 +56,10 @@ function(tovalin_test target)
         endif()
     else()
         if(ARG_LABELS)
-            gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+            gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60
+                PROPERTIES LABELS "${ARG_LABELS}")
         else()
-            gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+            gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60)
         endif()
     endif()
 endfunction()

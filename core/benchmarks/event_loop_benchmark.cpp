@@ -1,4 +1,4 @@
-#include "tovalin/core/event_loop.h"
+#include "tovalin/core/foundation/event_loop.h"
 
 #include <benchmark/benchmark.h>
 

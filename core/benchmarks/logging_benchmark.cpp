@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "tovalin/core/log_sinks.h"
-#include "tovalin/core/logger.h"
-#include "tovalin/core/redaction.h"
+#include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/redaction.h"
 
 namespace tovalin::core {
 namespace {

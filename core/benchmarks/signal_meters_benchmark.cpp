@@ -1,4 +1,4 @@
-#include "tovalin/core/signal_meters.h"
+#include "tovalin/core/telephony/signal_meters.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@ foreach(document IN LISTS documents)
     math(EXPR index "${index} + 1")
 endforeach()
 set(source "// Generated from core/content at build time; edit the JSON documents, not this file.
-#include \"shipped_documents.h\"
+#include \"settings/shipped_documents.h\"
 
 #include <array>
 

@@ -4,9 +4,9 @@
 
 #include "sealed_file_store.h"
 #include "secret_service_store.h"
-#include "tovalin/core/logger.h"
-#include "tovalin/core/paths.h"
-#include "tovalin/core/telemetry_store.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/outward/telemetry_store.h"
 
 namespace tovalin::secrets {
 

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "tovalin/core/logger.h"
-#include "tovalin/core/paths.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
 
 namespace tovalin::secrets {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::secrets {
 namespace {

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::secrets {
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::secrets {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "conference_bridge.h"
-#include "media_port.h"
-#include "sine_port.h"
+#include "media/conference_bridge.h"
+#include "media/media_port.h"
+#include "media/sine_port.h"
 
 namespace {
 

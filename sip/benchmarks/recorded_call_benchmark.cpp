@@ -13,12 +13,12 @@
 
 #include <speex/speex_resampler.h>
 
-#include "codecs.h"
-#include "conference_bridge.h"
-#include "media_port.h"
-#include "sine_port.h"
-#include "tap_port.h"
-#include "tovalin/core/recording_rings.h"
+#include "media/codecs.h"
+#include "media/conference_bridge.h"
+#include "media/media_port.h"
+#include "media/sine_port.h"
+#include "media/tap_port.h"
+#include "tovalin/core/recording/recording_rings.h"
 
 namespace {
 

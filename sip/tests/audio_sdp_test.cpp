@@ -1,4 +1,4 @@
-#include "audio_sdp.h"
+#include "media/audio_sdp.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "stack_thread.h"
+#include "signalling/stack_thread.h"
 
 namespace tovalin::sip {
 namespace {

@@ -1,4 +1,4 @@
-#include "audio_stream.h"
+#include "media/audio_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "capture_port.h"
+#include "devices/capture_port.h"
 #include "codec_test_names.h"
-#include "conference_bridge.h"
-#include "null_sound_device.h"
-#include "sdes_keying.h"
-#include "sine_port.h"
-#include "stack_thread.h"
+#include "media/conference_bridge.h"
+#include "devices/null_sound_device.h"
+#include "media/sdes_keying.h"
+#include "media/sine_port.h"
+#include "signalling/stack_thread.h"
 #include "tone_analysis.h"
 
 namespace tovalin::sip {

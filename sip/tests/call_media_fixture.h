@@ -16,12 +16,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "conference_bridge.h"
-#include "media_port.h"
+#include "media/conference_bridge.h"
+#include "media/media_port.h"
 #include "rtp_peer.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
-#include "tovalin/core/call_info.h"
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip::testing {

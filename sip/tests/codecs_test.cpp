@@ -1,4 +1,4 @@
-#include "codecs.h"
+#include "media/codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "conference_bridge.h"
+#include "media/conference_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "capture_port.h"
-#include "sine_port.h"
+#include "devices/capture_port.h"
+#include "media/sine_port.h"
 #include "tone_analysis.h"
 
 namespace tovalin::sip {

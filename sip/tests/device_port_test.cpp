@@ -1,4 +1,4 @@
-#include "device_port.h"
+#include "devices/device_port.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "device_words.h"
+#include "devices/device_words.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_info.h"
+#include "signalling/dialog_info.h"
 
 namespace tovalin::sip {
 namespace {

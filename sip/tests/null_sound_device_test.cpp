@@ -1,4 +1,4 @@
-#include "null_sound_device.h"
+#include "devices/null_sound_device.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <memory>
 #include <thread>
 
-#include "capture_port.h"
-#include "conference_bridge.h"
+#include "devices/capture_port.h"
+#include "media/conference_bridge.h"
 
 namespace tovalin::sip {
 namespace {

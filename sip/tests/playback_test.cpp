@@ -11,14 +11,14 @@
 #include <numbers>
 #include <vector>
 
-#include "conference_bridge.h"
-#include "media_port.h"
-#include "playback.h"
+#include "media/conference_bridge.h"
+#include "media/media_port.h"
+#include "media/playback.h"
 #include "pulse_server.h"
 #include "sip_peers.h"
-#include "sound_device_rules.h"
+#include "devices/sound_device_rules.h"
 #include "tone_analysis.h"
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/logger.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

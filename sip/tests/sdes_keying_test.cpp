@@ -1,4 +1,4 @@
-#include "sdes_keying.h"
+#include "media/sdes_keying.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "audio_sdp.h"
-#include "stack_thread.h"
+#include "media/audio_sdp.h"
+#include "signalling/stack_thread.h"
 
 namespace tovalin::sip {
 namespace {

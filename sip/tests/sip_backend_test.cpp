@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "sip_peers.h"
-#include "tovalin/core/sip_trace.h"
-#include "tovalin/core/version.h"
+#include "tovalin/core/telephony/sip_trace.h"
+#include "tovalin/core/foundation/version.h"
 
 namespace tovalin::sip {
 namespace {

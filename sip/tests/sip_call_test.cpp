@@ -9,11 +9,11 @@
 #include <map>
 #include <numbers>
 
-#include "conference_bridge.h"
-#include "media_port.h"
+#include "media/conference_bridge.h"
+#include "media/media_port.h"
 #include "sip_peers.h"
-#include "tovalin/core/call_controller.h"
-#include "tovalin/core/call_info.h"
+#include "tovalin/core/telephony/call_controller.h"
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

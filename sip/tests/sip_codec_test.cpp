@@ -20,14 +20,14 @@
 #include <thread>
 
 #include "codec_test_names.h"
-#include "codecs.h"
-#include "conference_bridge.h"
-#include "media_port.h"
+#include "media/codecs.h"
+#include "media/conference_bridge.h"
+#include "media/media_port.h"
 #include "pulse_server.h"
-#include "sine_port.h"
+#include "media/sine_port.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
-#include "tovalin/core/call_info.h"
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

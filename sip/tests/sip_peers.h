@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include "conference_bridge.h"
-#include "tovalin/core/event_loop.h"
-#include "tovalin/core/logger.h"
-#include "tovalin/core/sip_backend.h"
-#include "tovalin/core/call_backend.h"
-#include "tovalin/core/sip_trace.h"
+#include "media/conference_bridge.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/telephony/sip_backend.h"
+#include "tovalin/core/telephony/call_backend.h"
+#include "tovalin/core/telephony/sip_trace.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip::testing {

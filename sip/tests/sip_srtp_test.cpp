@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "call_media_fixture.h"
-#include "conference_bridge.h"
+#include "media/conference_bridge.h"
 #include "sip_peers.h"
-#include "tovalin/core/call_info.h"
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip::testing {

@@ -7,10 +7,10 @@
 #include <map>
 #include <mutex>
 
-#include "backend_impl.h"
+#include "signalling/backend_impl.h"
 #include "sip_peers.h"
-#include "tovalin/core/sip_trace.h"
-#include "tovalin/core/version.h"
+#include "tovalin/core/telephony/sip_trace.h"
+#include "tovalin/core/foundation/version.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "conference_bridge.h"
-#include "sine_port.h"
+#include "media/conference_bridge.h"
+#include "media/sine_port.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
-#include "tovalin/core/realtime_ring.h"
-#include "tovalin/core/recording_taps.h"
-#include "tovalin/core/recording_rings.h"
-#include "tovalin/core/stored_configuration.h"
+#include "tovalin/core/speech/realtime_ring.h"
+#include "tovalin/core/recording/recording_taps.h"
+#include "tovalin/core/recording/recording_rings.h"
+#include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

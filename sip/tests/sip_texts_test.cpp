@@ -1,11 +1,11 @@
-#include "sip_texts.h"
+#include "signalling/sip_texts.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
 
-#include "tls_trust.h"
+#include "signalling/tls_trust.h"
 #include "tovalin/sip/stack_logging.h"
 
 namespace tovalin::sip {

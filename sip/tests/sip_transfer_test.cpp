@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "sip_peers.h"
-#include "tovalin/core/call_info.h"
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "sip_peers.h"
-#include "tovalin/core/busy_lamps.h"
-#include "tovalin/core/sip_trace.h"
+#include "tovalin/core/telephony/busy_lamps.h"
+#include "tovalin/core/telephony/sip_trace.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

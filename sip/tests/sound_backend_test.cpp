@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "conference_bridge.h"
+#include "media/conference_bridge.h"
 #include "pulse_server.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
-#include "tovalin/core/account_config.h"
-#include "tovalin/core/event_loop.h"
-#include "tovalin/core/logger.h"
+#include "tovalin/core/telephony/account_config.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/foundation/logger.h"
 #include "tovalin/sip/sip_backend.h"
 
 namespace tovalin::sip {

@@ -1,4 +1,4 @@
-#include "sound_device_rules.h"
+#include "devices/sound_device_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "tovalin/core/event_loop.h"
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::sip {
 namespace {

@@ -19,17 +19,17 @@
 #include <thread>
 #include <vector>
 
-#include "alsa_sound_device.h"
-#include "capture_port.h"
-#include "conference_bridge.h"
-#include "device_diagnostics.h"
-#include "machine_sound_device.h"
-#include "null_sound_device.h"
+#include "devices/alsa_sound_device.h"
+#include "devices/capture_port.h"
+#include "media/conference_bridge.h"
+#include "devices/device_diagnostics.h"
+#include "devices/machine_sound_device.h"
+#include "devices/null_sound_device.h"
 #include "pulse_server.h"
-#include "pulse_sound_device.h"
-#include "ringer_device.h"
-#include "sine_port.h"
-#include "sound_devices.h"
+#include "devices/pulse_sound_device.h"
+#include "devices/ringer_device.h"
+#include "media/sine_port.h"
+#include "devices/sound_devices.h"
 #include "tone_analysis.h"
 
 namespace tovalin::sip {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "stack_thread.h"
+#include "signalling/stack_thread.h"
 
 namespace tovalin::sip {
 namespace {

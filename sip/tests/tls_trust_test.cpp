@@ -1,6 +1,6 @@
 // The per-connection TLS check, with real handshakes in memory: each connection proves the trust and
 // the host name its own request expected, whether that host is a name or an address.
-#include "tls_trust.h"
+#include "signalling/tls_trust.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

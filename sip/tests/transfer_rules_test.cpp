@@ -1,4 +1,4 @@
-#include "transfer_rules.h"
+#include "signalling/transfer_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "storage_test_support.h"
-#include "tovalin/core/contact_book.h"
+#include "tovalin/core/telephony/contact_book.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

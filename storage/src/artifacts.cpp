@@ -4,8 +4,8 @@
 #include <string>
 
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/starter_content.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/settings/starter_content.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

@@ -5,7 +5,7 @@
 
 #include "seeding.h"
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
+#include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

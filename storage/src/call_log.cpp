@@ -7,9 +7,9 @@
 #include <string>
 
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/invitation_headers.h"
-#include "tovalin/core/text.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/telephony/invitation_headers.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/provider_params.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/speech/provider_params.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

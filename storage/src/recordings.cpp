@@ -10,9 +10,9 @@
 #include "match_query.h"
 #include "migration_steps.h"
 #include "statement.h"
-#include "tovalin/core/contact_book.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/text.h"
+#include "tovalin/core/telephony/contact_book.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

@@ -4,8 +4,8 @@
 
 #include "migration_steps.h"
 #include "statement.h"
-#include "tovalin/core/logger.h"
-#include "tovalin/core/paths.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

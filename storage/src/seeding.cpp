@@ -9,12 +9,12 @@
 
 #include "sqlite_results.h"
 #include "statement.h"
-#include "tovalin/core/automation_rules.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/logger.h"
-#include "tovalin/core/prompt_template.h"
-#include "tovalin/core/provider_params.h"
-#include "tovalin/core/starter_content.h"
+#include "tovalin/core/processing/automation_rules.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/processing/prompt_template.h"
+#include "tovalin/core/speech/provider_params.h"
+#include "tovalin/core/settings/starter_content.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

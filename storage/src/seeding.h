@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tovalin/core/store_status.h"
+#include "tovalin/core/foundation/store_status.h"
 
 struct sqlite3;
 

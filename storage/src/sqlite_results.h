@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tovalin/core/store_status.h"
+#include "tovalin/core/foundation/store_status.h"
 
 namespace tovalin::storage {
 

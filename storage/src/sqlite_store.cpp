@@ -10,10 +10,10 @@
 #include "migration_steps.h"
 #include "sqlite_results.h"
 #include "statement.h"
-#include "tovalin/core/contact_book.h"
-#include "tovalin/core/logger.h"
-#include "tovalin/core/paths.h"
-#include "tovalin/core/text.h"
+#include "tovalin/core/telephony/contact_book.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/foundation/text.h"
 
 namespace tovalin::storage {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "tovalin/core/time_texts.h"
+#include "tovalin/core/foundation/time_texts.h"
 
 namespace tovalin::storage {
 

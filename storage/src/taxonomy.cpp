@@ -6,8 +6,8 @@
 #include "migration_steps.h"
 #include "seeding.h"
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/starter_content.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/settings/starter_content.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

@@ -5,9 +5,9 @@
 
 #include "seeding.h"
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/provider_params.h"
-#include "tovalin/core/starter_content.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/speech/provider_params.h"
+#include "tovalin/core/settings/starter_content.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

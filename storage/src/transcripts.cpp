@@ -6,8 +6,8 @@
 
 #include "match_query.h"
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
-#include "tovalin/core/transcript_words.h"
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/speech/transcript_words.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "statement.h"
-#include "tovalin/core/identifiers.h"
+#include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

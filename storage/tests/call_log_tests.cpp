@@ -4,7 +4,7 @@
 #include <set>
 
 #include "storage_test_support.h"
-#include "tovalin/core/text.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {
@@ -266,7 +266,7 @@ struct SearchCase {
     StoreStatus status = StoreStatus::ok;
 };
 
-class HostileSearchTest : public CallLogTest, public ::testing::WithParamInterface<SearchCase> {
+class HostileCallLogSearchTest : public CallLogTest, public ::testing::WithParamInterface<SearchCase> {
 protected:
     void SetUp() override {
         CallLogTest::SetUp();
@@ -285,7 +285,7 @@ protected:
     }
 };
 
-TEST_P(HostileSearchTest, MatchesOnlyWhatTheTextSaysAndChangesNothing) {
+TEST_P(HostileCallLogSearchTest, MatchesOnlyWhatTheTextSaysAndChangesNothing) {
     auto query = everything();
     query.text = GetParam().text;
     std::vector<core::CallRecord> found(1);
@@ -304,7 +304,7 @@ TEST_P(HostileSearchTest, MatchesOnlyWhatTheTextSaysAndChangesNothing) {
 const std::vector<std::string> kAll{"quote", "double", "percent", "under", "greek", "cyrillic", "plain", "slash"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, HostileSearchTest,
+    Texts, HostileCallLogSearchTest,
     ::testing::Values(
         SearchCase{"quote", "o'b", {"quote"}}, SearchCase{"doubleQuote", "\"hi\"", {"double"}},
         SearchCase{"injection", "'; DROP TABLE calls; --", {}},

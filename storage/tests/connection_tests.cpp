@@ -12,7 +12,7 @@
 
 #include "sqlite_results.h"
 #include "storage_test_support.h"
-#include "tovalin/core/text.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "processing_test_tables.h"
-#include "tovalin/core/automation_rules.h"
-#include "tovalin/core/prompt_template.h"
-#include "tovalin/core/starter_content.h"
+#include "tovalin/core/processing/automation_rules.h"
+#include "tovalin/core/processing/prompt_template.h"
+#include "tovalin/core/settings/starter_content.h"
 
 namespace tovalin::storage {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::storage::testing {
 

@@ -366,9 +366,9 @@ struct HostileCase {
     std::size_t hits;
 };
 
-class HostileSearchTest : public TranscriptsTest, public ::testing::WithParamInterface<HostileCase> {};
+class HostileTranscriptSearchTest : public TranscriptsTest, public ::testing::WithParamInterface<HostileCase> {};
 
-TEST_P(HostileSearchTest, NeverBreaksTheQuery) {
+TEST_P(HostileTranscriptSearchTest, NeverBreaksTheQuery) {
     saved(made("rec", TranscriptStatus::done, 1,
                {"the quick brown fox", "NEAR the end AND OR NOT", "text:column ^caret", "said \"quoted\" words"}));
     EXPECT_EQ(hits(GetParam().text).size(), GetParam().hits) << store_.lastError();
@@ -377,7 +377,7 @@ TEST_P(HostileSearchTest, NeverBreaksTheQuery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, HostileSearchTest,
+    Texts, HostileTranscriptSearchTest,
     ::testing::Values(HostileCase{"doubleQuote", "\"", 0}, HostileCase{"quotedWord", "\"quoted\"", 1},
                       HostileCase{"unbalancedQuote", "\"quick brown", 1}, HostileCase{"star", "*", 0},
                       HostileCase{"starPrefix", "qu*", 2}, HostileCase{"caret", "^quick", 1},

@@ -12,7 +12,7 @@
 #include "captured_log.h"
 #include "manual_scheduler.h"
 #include "scripted_call_backend.h"
-#include "tovalin/core/call_controller.h"
+#include "tovalin/core/telephony/call_controller.h"
 
 namespace tovalin::core::testing {
 

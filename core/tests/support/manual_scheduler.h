@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tovalin/core/scheduler.h"
+#include "tovalin/core/foundation/scheduler.h"
 
 namespace tovalin::core::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tovalin/core/call_history.h"
+#include "tovalin/core/telephony/call_history.h"
 
 namespace tovalin::core::testing {
 

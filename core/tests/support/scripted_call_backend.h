@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tovalin/core/call_backend.h"
+#include "tovalin/core/telephony/call_backend.h"
 
 namespace tovalin::core::testing {
 

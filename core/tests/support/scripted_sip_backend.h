@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tovalin/core/sip_backend.h"
+#include "tovalin/core/telephony/sip_backend.h"
 
 namespace tovalin::core::testing {
 

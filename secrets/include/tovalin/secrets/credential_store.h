@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tovalin/core/account_config.h"
+#include "tovalin/core/telephony/account_config.h"
 
 namespace tovalin::secrets {
 

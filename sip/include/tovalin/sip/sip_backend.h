@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "tovalin/core/account_config.h"
-#include "tovalin/core/busy_lamps.h"
-#include "tovalin/core/call_backend.h"
-#include "tovalin/core/call_tones.h"
-#include "tovalin/core/codec_plan.h"
-#include "tovalin/core/event_loop.h"
-#include "tovalin/core/playback_device.h"
-#include "tovalin/core/recording_taps.h"
-#include "tovalin/core/signal_meters.h"
-#include "tovalin/core/sip_backend.h"
-#include "tovalin/core/sip_trace.h"
-#include "tovalin/core/sound_devices.h"
-#include "tovalin/core/stored_configuration.h"
+#include "tovalin/core/telephony/account_config.h"
+#include "tovalin/core/telephony/busy_lamps.h"
+#include "tovalin/core/telephony/call_backend.h"
+#include "tovalin/core/telephony/call_tones.h"
+#include "tovalin/core/telephony/codec_plan.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/recording/playback_device.h"
+#include "tovalin/core/recording/recording_taps.h"
+#include "tovalin/core/telephony/signal_meters.h"
+#include "tovalin/core/telephony/sip_backend.h"
+#include "tovalin/core/telephony/sip_trace.h"
+#include "tovalin/core/telephony/sound_devices.h"
+#include "tovalin/core/settings/stored_configuration.h"
 
 namespace tovalin::sip {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tovalin/core/logger.h"
+#include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::sip {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tovalin/core/call_history.h"
-#include "tovalin/core/contact_book.h"
-#include "tovalin/core/job_store.h"
-#include "tovalin/core/processing_stores.h"
-#include "tovalin/core/recording_records.h"
-#include "tovalin/core/speech_stores.h"
-#include "tovalin/core/store_status.h"
+#include "tovalin/core/telephony/call_history.h"
+#include "tovalin/core/telephony/contact_book.h"
+#include "tovalin/core/processing/job_store.h"
+#include "tovalin/core/processing/processing_stores.h"
+#include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/speech/speech_stores.h"
+#include "tovalin/core/foundation/store_status.h"
 
 struct sqlite3;
 

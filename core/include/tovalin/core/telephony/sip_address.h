@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tovalin/core/telephony/account_config.h"
+
+namespace tovalin::core {
+
+// A SIP name-address taken apart: the display name without its quotes, and the URI without its
+// angle brackets.
+struct SipAddress {
+    std::string displayName;
+    std::string uri;
+
+    friend bool operator==(const SipAddress&, const SipAddress&) = default;
+};
+
+// The link schemes the program dials, in the order it registers as their handler.
+inline constexpr std::array<std::string_view, 4> kDialSchemes{"tel", "callto", "sip", "sips"};
+
+SipAddress parseSipAddress(std::string_view text);
+// The user part (number) of a "sip:", "sips:" or "tel:" URI, or of a bare address.
+std::string sipUserPart(std::string_view address);
+// Pasted text made dialable: a number keeps its digits, "*", "#" and a leading "+"; an address
+// keeps every byte from "!" upward.
+std::string dialable(std::string_view text);
+// The request URI to place from the account; empty for blank text.
+std::string dialTarget(std::string_view text, const AccountConfig& account);
+// Every "%" followed by two hexadecimal digits becomes the byte they give; "+" stays.
+std::string percentDecoded(std::string_view text);
+// What a tel:, callto:, sip: or sips: link dials; empty for anything that is not such a link.
+std::optional<std::string> dialLink(std::string_view text);
+
+}  // namespace tovalin::core

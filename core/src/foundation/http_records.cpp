@@ -1,0 +1,113 @@
+#include "tovalin/core/foundation/http_records.h"
+
+namespace tovalin::core {
+
+namespace {
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isTokenCharacter(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        return true;
+    }
+    return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view toString(HttpVerb verb) {
+    switch (verb) {
+        case HttpVerb::get:
+            return "GET";
+        case HttpVerb::put:
+            return "PUT";
+        case HttpVerb::del:
+            return "DELETE";
+        case HttpVerb::post:
+            break;
+    }
+    return "POST";
+}
+
+std::string HttpResponse::header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (equalIgnoringAsciiCase(key, name)) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::string headerSafeValue(std::string_view text) {
+    std::string safe(text);
+    for (char& c : safe) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 32 && byte != '\t') || byte == 127) {
+            c = ' ';
+        }
+    }
+    return safe;
+}
+
+std::string headerSafeName(std::string_view text) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string safe;
+    safe.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isTokenCharacter(byte)) {
+            safe += c;
+        } else {
+            safe += '%';
+            safe += digits[byte >> 4];
+            safe += digits[byte & 0x0F];
+        }
+    }
+    return safe;
+}
+
+std::string asOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 10 && byte <= 13) {
+            continue;
+        }
+        // NEXT LINE is C2 85; LINE and PARAGRAPH SEPARATOR are E2 80 A8 and E2 80 A9.
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
+            ++i;
+            continue;
+        }
+        if (byte == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80) {
+            const auto last = static_cast<unsigned char>(text[i + 2]);
+            if (last == 0xA8 || last == 0xA9) {
+                i += 2;
+                continue;
+            }
+        }
+        line += text[i];
+    }
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = line.find_last_not_of(" \t");
+    return line.substr(first, last - first + 1);
+}
+
+}  // namespace tovalin::core

@@ -1,0 +1,240 @@
+#include "tovalin/core/foundation/redaction.h"
+
+#include <array>
+
+namespace tovalin::core {
+
+namespace {
+
+constexpr std::string_view redactedText = "<redacted>";
+constexpr std::string_view ellipsis = "\xE2\x80\xA6";
+
+struct SecretWord {
+    std::string_view word;
+    // An Authorization value is a scheme and its credentials, separated by a blank.
+    bool valueRunsToEndOfLine;
+};
+
+constexpr std::array<SecretWord, 7> secretWords = {{
+    {"response", false},
+    {"password", false},
+    {"passwd", false},
+    {"secret", false},
+    {"pwd", false},
+    {"authorization", true},
+    {"token", false},
+}};
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::size_t position, std::string_view word) {
+    if (text.size() - position < word.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < word.size(); ++index) {
+        if (asciiLower(text[position + index]) != word[index]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool standsAloneOnTheLeft(std::string_view text, std::size_t position) {
+    if (position == 0) {
+        return true;
+    }
+    const char before = text[position - 1];
+    return !isAsciiLetter(before) && !isAsciiDigit(before) && before != '-' && before != '_';
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t position) {
+    while (position < text.size() && (text[position] == ' ' || text[position] == '\t')) {
+        ++position;
+    }
+    return position;
+}
+
+bool endsAValue(char c, bool runsToEndOfLine) {
+    return c == '\n' || c == '\r' || c == ',' || c == ';' || (!runsToEndOfLine && c == ' ');
+}
+
+struct Match {
+    std::size_t wordLength = 0;
+    bool closingQuote = false;
+    bool valueRunsToEndOfLine = false;
+    std::size_t afterSeparator = 0;
+};
+
+// A secret word at the position, with an optional closing quote (JSON keys) and its separator.
+bool matchSecret(std::string_view text, std::size_t position, Match& match) {
+    const bool alone = standsAloneOnTheLeft(text, position);
+    // "Proxy-Authorization" carries credentials just as "Authorization" does.
+    const bool afterHyphen = position > 0 && text[position - 1] == '-';
+    for (const SecretWord& secret : secretWords) {
+        if (!(alone || (afterHyphen && secret.valueRunsToEndOfLine)) ||
+            !startsWithIgnoringCase(text, position, secret.word)) {
+            continue;
+        }
+        std::size_t next = position + secret.word.size();
+        const bool quoted = next < text.size() && text[next] == '"';
+        if (quoted) {
+            ++next;
+        }
+        next = skipBlanks(text, next);
+        if (next < text.size() && (text[next] == ':' || text[next] == '=')) {
+            match = {secret.word.size(), quoted, secret.valueRunsToEndOfLine, next + 1};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPathSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+bool startsASlashToken(std::string_view text, std::size_t position) {
+    if (text[position] != '/') {
+        return false;
+    }
+    if (position == 0) {
+        return true;
+    }
+    switch (text[position - 1]) {
+        case '\t':
+        case '\n':
+        case '\r':
+        case ' ':
+        case '"':
+        case '\'':
+        case ')':
+        case '>':
+        case ']':
+        case '[':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool startsADriveToken(std::string_view text, std::size_t position) {
+    if (text.size() - position < 3 || !isAsciiLetter(text[position]) || text[position + 1] != ':' ||
+        !isPathSeparator(text[position + 2])) {
+        return false;
+    }
+    return position == 0 || (!isAsciiLetter(text[position - 1]) && !isAsciiDigit(text[position - 1]));
+}
+
+bool namesASourceFile(std::string_view token) {
+    while (!token.empty() && isAsciiDigit(token.back())) {
+        token.remove_suffix(1);
+    }
+    if (!token.empty() && token.back() == ':') {
+        token.remove_suffix(1);
+    }
+    for (const std::string_view ending : {".c", ".cc", ".cpp", ".cxx", ".h", ".hpp"}) {
+        if (token.size() > ending.size() && token.ends_with(ending)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view shortFormOf(std::string_view token) {
+    for (std::size_t start = 0; start < token.size(); ++start) {
+        const bool beginsAComponent = start == 0 || isPathSeparator(token[start - 1]);
+        if (beginsAComponent && token.substr(start).starts_with("pj")) {
+            return token.substr(start);
+        }
+    }
+    const std::size_t lastSeparator = token.find_last_of("/\\");
+    const std::string_view name =
+        lastSeparator == std::string_view::npos ? token : token.substr(lastSeparator + 1);
+    return name.empty() ? ellipsis : name;
+}
+
+}  // namespace
+
+std::string redact(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t position = 0;
+    while (position < text.size()) {
+        Match match;
+        if (!matchSecret(text, position, match)) {
+            result += text[position];
+            ++position;
+            continue;
+        }
+        result += text.substr(position, match.wordLength);
+        if (match.closingQuote) {
+            result += '"';
+        }
+        result += '=';
+        position = skipBlanks(text, match.afterSeparator);
+        if (position < text.size() && text[position] == '"') {
+            result += '"';
+            result += redactedText;
+            result += '"';
+            const std::size_t closing = text.find('"', position + 1);
+            position = closing == std::string_view::npos ? text.size() : closing + 1;
+            continue;
+        }
+        result += redactedText;
+        while (position < text.size() && !endsAValue(text[position], match.valueRunsToEndOfLine)) {
+            ++position;
+        }
+    }
+    return result;
+}
+
+bool partOfAPath(char c) {
+    switch (c) {
+        case '\t':
+        case '\n':
+        case '\r':
+        case ' ':
+        case '"':
+        case '\'':
+        case ')':
+        case '>':
+        case ']':
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::string shortenBuildPaths(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const bool slashToken = startsASlashToken(text, position);
+        if (!slashToken && !startsADriveToken(text, position)) {
+            result += text[position];
+            ++position;
+            continue;
+        }
+        std::size_t end = position;
+        while (end < text.size() && partOfAPath(text[end])) {
+            ++end;
+        }
+        const std::string_view token = text.substr(position, end - position);
+        result += (slashToken && !namesASourceFile(token)) ? token : shortFormOf(token);
+        position = end;
+    }
+    return result;
+}
+
+}  // namespace tovalin::core

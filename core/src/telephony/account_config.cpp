@@ -1,0 +1,264 @@
+#include "tovalin/core/telephony/account_config.h"
+
+#include <utility>
+
+namespace tovalin::core {
+
+namespace {
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint16_t defaultPortOf(SipTransport transport) {
+    return transport == SipTransport::tls ? 5061 : 5060;
+}
+
+}  // namespace
+
+std::string_view toString(SipTransport transport) {
+    switch (transport) {
+        case SipTransport::udp:
+            return "udp";
+        case SipTransport::tcp:
+            return "tcp";
+        case SipTransport::tls:
+            return "tls";
+    }
+    return "unknown";
+}
+
+std::string_view toString(MediaEncryption encryption) {
+    switch (encryption) {
+        case MediaEncryption::off:
+            return "off";
+        case MediaEncryption::offered:
+            return "offered";
+        case MediaEncryption::required:
+            return "required";
+    }
+    return "unknown";
+}
+
+std::string_view toString(DtmfTransport transport) {
+    switch (transport) {
+        case DtmfTransport::rfc2833:
+            return "rfc2833";
+        case DtmfTransport::sipInfo:
+            return "sip-info";
+    }
+    return "unknown";
+}
+
+std::string_view toString(ConfigProblem problem) {
+    switch (problem) {
+        case ConfigProblem::none:
+            return "none";
+        case ConfigProblem::missingId:
+            return "missing-id";
+        case ConfigProblem::missingUsername:
+            return "missing-username";
+        case ConfigProblem::missingDomain:
+            return "missing-domain";
+        case ConfigProblem::invalidPort:
+            return "invalid-port";
+        case ConfigProblem::invalidExpiry:
+            return "invalid-expiry";
+    }
+    return "unknown";
+}
+
+std::optional<SipTransport> parseTransport(std::string_view text) {
+    for (auto transport : {SipTransport::udp, SipTransport::tcp, SipTransport::tls}) {
+        if (text == toString(transport)) {
+            return transport;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MediaEncryption> parseMediaEncryption(std::string_view text) {
+    for (auto encryption : {MediaEncryption::off, MediaEncryption::offered, MediaEncryption::required}) {
+        if (text == toString(encryption)) {
+            return encryption;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DtmfTransport> parseDtmfTransport(std::string_view text) {
+    for (auto transport : {DtmfTransport::rfc2833, DtmfTransport::sipInfo}) {
+        if (text == toString(transport)) {
+            return transport;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ConfigProblem> parseConfigProblem(std::string_view text) {
+    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(ConfigProblem::invalidExpiry); ++value) {
+        if (text == toString(static_cast<ConfigProblem>(value))) {
+            return static_cast<ConfigProblem>(value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string AccountConfig::effectiveAuthUser() const {
+    return authUser.empty() ? username : authUser;
+}
+
+std::string AccountConfig::effectiveRegistrar() const {
+    return registrar.empty() ? domain : registrar;
+}
+
+std::string AccountConfig::effectiveOutboundProxy() const {
+    std::string proxy = outboundProxy;
+    if (proxy.empty() && port != 0 && port != defaultPortOf(transport)) {
+        // Without a proxy the stack would send to the default port, so the port rides on a made-up one.
+        proxy = effectiveRegistrar() + ":" + std::to_string(port);
+    }
+    if (proxy.empty()) {
+        return {};
+    }
+    if (!proxy.starts_with("sip:") && !proxy.starts_with("sips:")) {
+        proxy.insert(0, "sip:");
+    }
+    return sayingTheTransport(proxy, transport);
+}
+
+std::string AccountConfig::sipUri() const {
+    return "sip:" + username + "@" + domain;
+}
+
+std::string sayingTheTransport(std::string_view uri, SipTransport transport) {
+    std::string result(uri);
+    if (transport == SipTransport::udp || !uri.starts_with("sip:") ||
+        uri.find("transport=") != std::string_view::npos) {
+        return result;
+    }
+    const std::string parameter = ";transport=" + std::string(toString(transport));
+    const auto headers = result.find('?');
+    result.insert(headers == std::string::npos ? result.size() : headers, parameter);
+    return result;
+}
+
+std::string accountLabel(const AccountConfig& account) {
+    return account.displayName.empty() ? account.username + "@" + account.domain : account.displayName;
+}
+
+std::string shortAccountLabel(const AccountConfig& account) {
+    return account.displayName.empty() ? account.username : account.displayName;
+}
+
+std::string accountAddress(const AccountConfig& account) {
+    if (account.username.empty() || account.domain.empty()) {
+        return {};
+    }
+    return account.username + "@" + account.domain;
+}
+
+std::string credentialName(const AccountConfig& account) {
+    return accountAddress(account);
+}
+
+std::string switchHost(const AccountConfig& account) {
+    std::string text = account.effectiveOutboundProxy();
+    if (text.empty()) {
+        text = account.effectiveRegistrar();
+    }
+    std::string_view host(text);
+    if (host.size() > 4 && host.starts_with("sips:")) {
+        host.remove_prefix(5);
+    } else if (host.starts_with("sip:")) {
+        host.remove_prefix(4);
+    }
+    host = host.substr(0, host.find_first_of(";?"));
+    if (const auto at = host.rfind('@'); at != std::string_view::npos) {
+        host.remove_prefix(at + 1);
+    }
+    if (host.starts_with("[")) {
+        const auto close = host.find(']');
+        return std::string(close == std::string_view::npos ? host : host.substr(1, close - 1));
+    }
+    return std::string(host.substr(0, host.rfind(':')));
+}
+
+AutoAnswerPolicy autoAnswerPolicy(const AccountConfig& account) {
+    return {account.autoAnswer, account.autoAnswerAfterSeconds};
+}
+
+AccountChoice chooseAccount(std::span<const AccountConfig> accounts, std::string_view askedIdentity,
+                            std::string_view askedAddress, std::string_view fallbackId) {
+    AccountChoice choice{std::string(fallbackId), false, false};
+    if (!askedIdentity.empty()) {
+        choice.asked = true;
+        for (const auto& account : accounts) {
+            if (account.enabled && account.uuid == askedIdentity) {
+                choice.accountId = account.id;
+                choice.honoured = true;
+                return choice;
+            }
+        }
+    } else {
+        choice.asked = !askedAddress.empty();
+    }
+    if (!askedAddress.empty()) {
+        for (const auto& account : accounts) {
+            const std::string address = accountAddress(account);
+            if (account.enabled && !address.empty() && sameIgnoringAsciiCase(address, askedAddress)) {
+                choice.accountId = account.id;
+                choice.honoured = true;
+                return choice;
+            }
+        }
+    }
+    return choice;
+}
+
+ConfigProblem validate(const AccountConfig& account) {
+    if (account.id.empty()) {
+        return ConfigProblem::missingId;
+    }
+    if (account.username.empty()) {
+        return ConfigProblem::missingUsername;
+    }
+    if (account.domain.empty()) {
+        return ConfigProblem::missingDomain;
+    }
+    if (account.port == 0) {
+        return ConfigProblem::invalidPort;
+    }
+    if (account.expirySeconds < 30 || account.expirySeconds > 86400) {
+        return ConfigProblem::invalidExpiry;
+    }
+    return ConfigProblem::none;
+}
+
+void InMemoryCredentialProvider::set(std::string name, std::string password) {
+    passwords_.insert_or_assign(std::move(name), std::move(password));
+}
+
+void InMemoryCredentialProvider::erase(std::string_view name) {
+    if (const auto found = passwords_.find(name); found != passwords_.end()) {
+        passwords_.erase(found);
+    }
+}
+
+std::optional<std::string> InMemoryCredentialProvider::password(std::string_view name) const {
+    if (const auto found = passwords_.find(name); found != passwords_.end()) {
+        return found->second;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tovalin::core

@@ -1,0 +1,280 @@
+#include "tovalin/core/telephony/call_history.h"
+
+#include <array>
+#include <utility>
+
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/metrics.h"
+#include "tovalin/core/telephony/sip_address.h"
+
+namespace tovalin::core {
+
+namespace {
+
+constexpr std::array<CallEndReason, 6> missedReasons{
+    CallEndReason::remoteHangup, CallEndReason::cancelled, CallEndReason::noAnswer,
+    CallEndReason::transferred,  CallEndReason::replaced,  CallEndReason::none,
+};
+
+constexpr std::array<CallEndReason, 6> declinedReasons{
+    CallEndReason::declined,     CallEndReason::localHangup,  CallEndReason::unavailable,
+    CallEndReason::doNotDisturb, CallEndReason::tooManyCalls, CallEndReason::callWaitingOff,
+};
+
+void countOutcome(CallOutcome result) {
+    switch (result) {
+        case CallOutcome::answered:
+            ++metrics::callsAnswered();
+            return;
+        case CallOutcome::missed:
+            ++metrics::callsMissed();
+            return;
+        case CallOutcome::declined:
+            ++metrics::callsDeclined();
+            return;
+        case CallOutcome::pickedUpElsewhere:
+            ++metrics::callsPickedUpElsewhere();
+            return;
+        case CallOutcome::failed:
+            break;
+    }
+    ++metrics::callsFailed();
+}
+
+}  // namespace
+
+std::string_view toString(CallOutcome outcome) {
+    switch (outcome) {
+        case CallOutcome::answered:
+            return "answered";
+        case CallOutcome::missed:
+            return "missed";
+        case CallOutcome::declined:
+            return "declined";
+        case CallOutcome::failed:
+            return "failed";
+        case CallOutcome::pickedUpElsewhere:
+            return "picked-up-elsewhere";
+    }
+    return "unknown";
+}
+
+std::span<const CallEndReason> reasonsMeaningMissed() { return missedReasons; }
+
+std::span<const CallEndReason> reasonsMeaningDeclined() { return declinedReasons; }
+
+CallRecord callRecord(const CallInfo& call, const CallRecordContext& context) {
+    CallRecord row;
+    row.callId = call.uuid;
+    row.seanceId = call.seanceId;
+    row.direction = call.direction;
+    row.endReason = call.end.reason;
+    row.startedAt = context.startedAt;
+    row.attempts = 1;
+    row.answered = call.answeredAt.has_value();
+    row.autoAnswer = row.answered ? call.autoAnswer : AutoAnswer::no;
+    row.remoteUri = call.remoteUri;
+    row.number = sipUserPart(call.remoteUri);
+    row.accountId = context.accountId;
+    row.accountAddress = context.accountAddress;
+    row.name = context.name.empty() ? call.remoteName : context.name;
+    if (row.name == row.number) {
+        row.name.clear();
+    }
+    if (call.direction == CallDirection::outgoing) {
+        row.dialedNumber = call.dialed;
+    }
+    if (call.answeredAt) {
+        const auto talked = context.endedAt - *call.answeredAt;
+        row.durationSeconds = talked.count() < 0 ? 0 : std::chrono::duration_cast<std::chrono::seconds>(talked).count();
+    }
+    return row;
+}
+
+CallOutcome outcome(const CallRecord& call) {
+    if (call.answered) {
+        return CallOutcome::answered;
+    }
+    const bool incoming = call.direction == CallDirection::incoming;
+    switch (call.endReason) {
+        case CallEndReason::none:
+        case CallEndReason::remoteHangup:
+        case CallEndReason::replaced:
+        case CallEndReason::transferred:
+        case CallEndReason::noAnswer:
+        case CallEndReason::cancelled:
+            return CallOutcome::missed;
+        case CallEndReason::localHangup:
+            return incoming ? CallOutcome::declined : CallOutcome::missed;
+        case CallEndReason::busy:
+            return incoming ? CallOutcome::failed : CallOutcome::declined;
+        case CallEndReason::declined:
+        case CallEndReason::doNotDisturb:
+        case CallEndReason::tooManyCalls:
+        case CallEndReason::callWaitingOff:
+        case CallEndReason::unavailable:
+            return CallOutcome::declined;
+        case CallEndReason::pickedUpElsewhere:
+            return CallOutcome::pickedUpElsewhere;
+        default:
+            break;
+    }
+    return CallOutcome::failed;
+}
+
+std::string redialTarget(const CallRecord& call) {
+    if (call.direction == CallDirection::incoming) {
+        return call.remoteUri.empty() ? call.number : call.remoteUri;
+    }
+    return call.dialedNumber.empty() ? call.number : call.dialedNumber;
+}
+
+WallClock defaultWallClock() {
+    return [] { return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()); };
+}
+
+CallHistorian::CallHistorian(ICallLog& log, IScheduler& scheduler, WallClock wallClock)
+    : log_(log), scheduler_(scheduler), wallClock_(wallClock ? std::move(wallClock) : defaultWallClock()) {}
+
+void CallHistorian::setAddressLookup(AddressLookup lookup) { addressLookup_ = std::move(lookup); }
+
+void CallHistorian::setNameLookup(NameLookup lookup) { nameLookup_ = std::move(lookup); }
+
+void CallHistorian::setOnRecorded(RecordedCallback callback) { onRecorded_ = std::move(callback); }
+
+void CallHistorian::observe(const CallInfo& call) {
+    if (call.id.empty()) {
+        return;
+    }
+    auto found = sightings_.find(call.id);
+    if (found == sightings_.end()) {
+        found = sightings_.emplace(call.id, Sighting{wallClock_(), false, {}}).first;
+        if (sightings_.size() > sightingLimit) {
+            forgetTheOldestBut(call.id);
+        }
+    }
+    Sighting& sighting = found->second;
+    if (call.state != CallState::ended || sighting.recorded) {
+        return;
+    }
+
+    CallRecordContext context;
+    context.startedAt = sighting.seenAt;
+    context.endedAt = scheduler_.now();
+    if (addressLookup_) {
+        AccountIdentity identity = addressLookup_(call.accountId);
+        context.accountId = std::move(identity.accountId);
+        context.accountAddress = std::move(identity.address);
+    }
+    const std::string ownUser = sipUserPart(context.accountAddress);
+
+    std::string message = "ended: reason=";
+    message += toString(call.end.reason);
+    message += " askedByThem=";
+    message += call.transfer.remoteInitiated ? "yes" : "no";
+    message += " successor=" + call.transfer.partner;
+    message += " farEnd=" + sipUserPart(call.remoteUri);
+    message += " number=" + ownUser;
+    std::vector<LogAttribute> attributes;
+    if (!call.id.empty()) {
+        attributes.push_back({"call", call.id});
+    }
+    if (!call.accountId.empty()) {
+        attributes.push_back({"line", call.accountId});
+    }
+    Logger::instance().log(LogLevel::debug, "history", message, attributes);
+
+    if (continuedElsewhere(call, scheduler_.now(), ownUser)) {
+        sighting.recorded = true;
+        return;
+    }
+    if (nameLookup_) {
+        context.name = nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri);
+    }
+    write(call, callRecord(call, context), sighting);
+    sighting.recorded = true;
+}
+
+void CallHistorian::write(const CallInfo& call, CallRecord row, Sighting& sighting) {
+    if (row.direction == CallDirection::incoming) {
+        ++metrics::callsIncoming();
+    } else {
+        ++metrics::callsOutgoing();
+    }
+    if (onRecorded_) {
+        onRecorded_(row);
+    }
+    countOutcome(outcome(row));
+
+    const std::int32_t attempt = call.attempt;
+    if (attempt == 1) {
+        // The first attempt always begins a run; one held from an earlier run must not lend it its
+        // count or its row.
+        runRowId_.clear();
+        runStart_ = WallTime{};
+        runAttempt_ = 0;
+        runBeganFromSeenCall_ = 0;
+        if (!call.redialOf.empty()) {
+            const auto origin = sightings_.find(call.redialOf);
+            if (origin != sightings_.end() && !origin->second.rowId.empty()) {
+                runRowId_ = origin->second.rowId;
+                runStart_ = origin->second.seenAt;
+                runBeganFromSeenCall_ = 1;
+            }
+        }
+    }
+    std::string replaced;
+    if (attempt > 0) {
+        row.attempts = attempt + runBeganFromSeenCall_;
+        if (!runRowId_.empty() && attempt > runAttempt_) {
+            row.startedAt = runStart_;
+            replaced = runRowId_;
+        }
+    }
+
+    const StoreStatus status = log_.record(row);
+    lastStatus_ = status;
+    sighting.rowId = row.id;
+
+    if (attempt > 0 && status == StoreStatus::ok) {
+        if (!replaced.empty()) {
+            log_.removeCall(replaced);
+        }
+        runRowId_ = row.id;
+        runAttempt_ = attempt;
+        if (replaced.empty()) {
+            runStart_ = row.startedAt;
+        }
+    }
+    if (attempt == 0) {
+        runRowId_.clear();
+        runStart_ = WallTime{};
+        runAttempt_ = 0;
+        runBeganFromSeenCall_ = 0;
+    }
+}
+
+void CallHistorian::forgetTheOldest() { forgetTheOldestBut({}); }
+
+void CallHistorian::forgetTheOldestBut(std::string_view keep) {
+    auto candidate = sightings_.end();
+    for (auto it = sightings_.begin(); it != sightings_.end(); ++it) {
+        if (!keep.empty() && it->first == keep) {
+            continue;
+        }
+        if (candidate == sightings_.end()) {
+            candidate = it;
+            continue;
+        }
+        const Sighting& here = it->second;
+        const Sighting& best = candidate->second;
+        if ((here.recorded == best.recorded && here.seenAt < best.seenAt) || (here.recorded && !best.recorded)) {
+            candidate = it;
+        }
+    }
+    if (candidate != sightings_.end()) {
+        sightings_.erase(candidate);
+    }
+}
+
+}  // namespace tovalin::core

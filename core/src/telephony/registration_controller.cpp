@@ -1,0 +1,210 @@
+#include "tovalin/core/telephony/registration_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/metrics.h"
+
+namespace tovalin::core {
+
+namespace {
+
+constexpr std::string_view kComponent = "registration";
+
+void logLine(LogLevel level, const std::string& accountId, std::string_view message) {
+    const std::array<LogAttribute, 1> attributes{{{"line", accountId}}};
+    Logger::instance().log(level, kComponent, message, attributes);
+}
+
+std::string failedLine(const RegistrationError& error, bool retrying) {
+    std::string line = "failed: ";
+    line += toString(error.category);
+    if (error.code != 0) {
+        line += " (" + std::to_string(error.code) + ")";
+    }
+    if (!error.reason.empty()) {
+        line += " \u2014 " + error.reason;
+    }
+    line += retrying ? ", trying again" : ", not trying again";
+    return line;
+}
+
+}  // namespace
+
+RegistrationController::RegistrationController(AccountConfig account, ISipBackend& backend,
+                                               IScheduler& scheduler, RegistrationPolicy policy,
+                                               std::function<double()> jitterSource, ChangeCallback onChange)
+    : account_(std::move(account)),
+      backend_(backend),
+      scheduler_(scheduler),
+      policy_(policy),
+      jitterSource_(std::move(jitterSource)),
+      onChange_(std::move(onChange)) {}
+
+RegistrationController::~RegistrationController() {
+    cancelTimers();
+}
+
+void RegistrationController::start() {
+    if (state_ == RegistrationState::registering || state_ == RegistrationState::registered) {
+        return;
+    }
+    logLine(LogLevel::info, account_.id, "switched on, registering as " + account_.sipUri());
+    cancelTimers();
+    attempts_ = 0;
+    beginRegistration();
+}
+
+void RegistrationController::stop() {
+    logLine(LogLevel::info, account_.id, "switched off");
+    cancelTimers();
+    attempts_ = 0;
+    switch (state_) {
+        case RegistrationState::offline:
+            break;
+        case RegistrationState::registered:
+            setState(RegistrationState::unregistering, {});
+            backend_.requestUnregistration(account_.id);
+            break;
+        default:
+            setState(RegistrationState::offline, {});
+            break;
+    }
+}
+
+void RegistrationController::setSelfRefresh(bool on) {
+    selfRefresh_ = on;
+    if (!on) {
+        cancelRefresh();
+    }
+}
+
+void RegistrationController::onOutcome(const RegistrationOutcome& outcome) {
+    if (state_ == RegistrationState::offline) {
+        return;
+    }
+    if (state_ == RegistrationState::unregistering) {
+        setState(RegistrationState::offline, {});
+        return;
+    }
+    cancelTimers();
+    if (!outcome.succeeded) {
+        metrics::registrationsFailed().fetch_add(1);
+        RegistrationError error = classify(outcome);
+        const bool afterTimeout = std::exchange(timedOut_, false);
+        if (worthRetrying(error)) {
+            scheduleRetry(afterTimeout);
+        }
+        setState(RegistrationState::failed, std::move(error));
+        return;
+    }
+    attempts_ = 0;
+    registeredOnce_ = true;
+    metrics::registrationsSucceeded().fetch_add(1);
+    setState(RegistrationState::registered, {});
+    if (selfRefresh_) {
+        scheduleRefresh();
+    }
+}
+
+void RegistrationController::beginRegistration() {
+    setState(RegistrationState::registering, {});
+    scheduleAttemptTimeout();
+    backend_.requestRegistration(account_);
+}
+
+void RegistrationController::setState(RegistrationState state, RegistrationError error) {
+    const bool changed = state != state_;
+    state_ = state;
+    lastError_ = std::move(error);
+    if (changed) {
+        if (state == RegistrationState::failed) {
+            logLine(LogLevel::warning, account_.id, failedLine(lastError_, retryPending()));
+        } else {
+            logLine(LogLevel::info, account_.id, toString(state));
+        }
+    }
+    if (onChange_) {
+        onChange_(account_.id, state_, lastError_);
+    }
+}
+
+void RegistrationController::scheduleRetry(bool afterTimeout) {
+    const double draw = jitterSource_ ? jitterSource_() : 0.5;
+    std::int64_t delay = backoffDelay(policy_.backoff, attempts_, draw);
+    ++attempts_;
+    if (afterTimeout && policy_.floor > policy_.attemptTimeout) {
+        // The timed-out attempt already used up part of the floor between two starts.
+        delay = std::max(delay, policy_.floor - policy_.attemptTimeout);
+    }
+    retryTimer_ = scheduler_.scheduleAfter(delay, [this] {
+        retryTimer_ = 0;
+        beginRegistration();
+    });
+}
+
+void RegistrationController::scheduleRefresh() {
+    // Ahead of the expiry asked for, not the one granted, so a registrar that shortens it is still met.
+    const auto delay = static_cast<std::int64_t>(static_cast<double>(account_.expirySeconds) * 1000.0 * 0.9);
+    refreshTimer_ = scheduler_.scheduleAfter(delay, [this] {
+        refreshTimer_ = 0;
+        scheduleAttemptTimeout();
+        backend_.requestRegistration(account_);
+    });
+}
+
+void RegistrationController::scheduleAttemptTimeout() {
+    cancelAttemptTimeout();
+    if (policy_.attemptTimeout <= 0) {
+        return;
+    }
+    attemptTimer_ = scheduler_.scheduleAfter(policy_.attemptTimeout, [this] {
+        attemptTimer_ = 0;
+        timedOut_ = true;
+        onOutcome({false, 0, TransportFailure::timedOut, "the SIP stack did not answer in time", {}});
+    });
+}
+
+bool RegistrationController::worthRetrying(const RegistrationError& error) const {
+    if (error.isTransient()) {
+        return true;
+    }
+    // Once the account has worked, a refusal is more likely a passing fault of the switch than a wrong
+    // setting.
+    if (registeredOnce_) {
+        return error.category != RegistrationErrorCategory::passwordUnavailable &&
+               error.category != RegistrationErrorCategory::authenticationRejected;
+    }
+    return false;
+}
+
+void RegistrationController::cancelRetry() {
+    if (retryTimer_ != 0) {
+        scheduler_.cancel(retryTimer_);
+        retryTimer_ = 0;
+    }
+}
+
+void RegistrationController::cancelRefresh() {
+    if (refreshTimer_ != 0) {
+        scheduler_.cancel(refreshTimer_);
+        refreshTimer_ = 0;
+    }
+}
+
+void RegistrationController::cancelAttemptTimeout() {
+    if (attemptTimer_ != 0) {
+        scheduler_.cancel(attemptTimer_);
+        attemptTimer_ = 0;
+    }
+}
+
+void RegistrationController::cancelTimers() {
+    cancelRetry();
+    cancelRefresh();
+    cancelAttemptTimeout();
+}
+
+}  // namespace tovalin::core

@@ -1,0 +1,358 @@
+#include "tovalin/core/telephony/account_config.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tovalin::core {
+namespace {
+
+AccountConfig validAccount() {
+    AccountConfig account;
+    account.id = "account-1";
+    account.username = "alice";
+    account.domain = "pbx.example.org";
+    return account;
+}
+
+TEST(AccountConfigDefaults, HoldTheDocumentedValues) {
+    const AccountConfig account;
+    EXPECT_TRUE(account.id.empty());
+    EXPECT_TRUE(account.uuid.empty());
+    EXPECT_EQ(account.port, 5060);
+    EXPECT_EQ(account.transport, SipTransport::udp);
+    EXPECT_EQ(account.expirySeconds, 300);
+    EXPECT_TRUE(account.verifyCertificate);
+    EXPECT_EQ(account.mediaEncryption, MediaEncryption::offered);
+    EXPECT_TRUE(account.enabled);
+    EXPECT_EQ(account.dtmfTransport, DtmfTransport::rfc2833);
+    EXPECT_FALSE(account.autoAnswer);
+    EXPECT_EQ(account.autoAnswerAfterSeconds, 0);
+}
+
+TEST(AccountConfigEquality, ComparesEveryField) {
+    const AccountConfig base = validAccount();
+    std::vector<AccountConfig> changed(9, base);
+    changed[0].uuid = "x";
+    changed[1].consent = "x";
+    changed[2].port = 5070;
+    changed[3].transport = SipTransport::tls;
+    changed[4].verifyCertificate = false;
+    changed[5].mediaEncryption = MediaEncryption::required;
+    changed[6].dtmfTransport = DtmfTransport::sipInfo;
+    changed[7].autoAnswerAfterSeconds = 3;
+    changed[8].username = "Alice";
+    EXPECT_EQ(base, validAccount());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        EXPECT_NE(base, changed[i]) << i;
+    }
+}
+
+struct ValidationRow {
+    std::string name;
+    AccountConfig account;
+    ConfigProblem problem;
+};
+
+void PrintTo(const ValidationRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::vector<ValidationRow> validationRows() {
+    auto with = [](auto change) {
+        AccountConfig account = validAccount();
+        change(account);
+        return account;
+    };
+    return {
+        {"DefaultsWithIdUserAndDomain", validAccount(), ConfigProblem::none},
+        {"EmptyId", with([](AccountConfig& a) { a.id.clear(); }), ConfigProblem::missingId},
+        {"EverythingEmpty", AccountConfig{}, ConfigProblem::missingId},
+        {"EmptyUsername", with([](AccountConfig& a) { a.username.clear(); }), ConfigProblem::missingUsername},
+        {"AddressWithoutHost", with([](AccountConfig& a) { a.domain.clear(); }),
+         ConfigProblem::missingDomain},
+        {"UsernameBeforeDomain", with([](AccountConfig& a) { a.username.clear(), a.domain.clear(); }),
+         ConfigProblem::missingUsername},
+        {"PortZero", with([](AccountConfig& a) { a.port = 0; }), ConfigProblem::invalidPort},
+        {"PortBeforeExpiry", with([](AccountConfig& a) { a.port = 0, a.expirySeconds = 29; }),
+         ConfigProblem::invalidPort},
+        {"HighestPort", with([](AccountConfig& a) { a.port = 65535; }), ConfigProblem::none},
+        {"Expiry29", with([](AccountConfig& a) { a.expirySeconds = 29; }), ConfigProblem::invalidExpiry},
+        {"Expiry30", with([](AccountConfig& a) { a.expirySeconds = 30; }), ConfigProblem::none},
+        {"Expiry86400", with([](AccountConfig& a) { a.expirySeconds = 86400; }), ConfigProblem::none},
+        {"Expiry86401", with([](AccountConfig& a) { a.expirySeconds = 86401; }),
+         ConfigProblem::invalidExpiry},
+        {"ExpiryNegative", with([](AccountConfig& a) { a.expirySeconds = -300; }),
+         ConfigProblem::invalidExpiry},
+        {"ExpiryLowest",
+         with([](AccountConfig& a) { a.expirySeconds = std::numeric_limits<std::int64_t>::min(); }),
+         ConfigProblem::invalidExpiry},
+        {"ExpiryHighest",
+         with([](AccountConfig& a) { a.expirySeconds = std::numeric_limits<std::int64_t>::max(); }),
+         ConfigProblem::invalidExpiry},
+        // The form of the texts is the stack's business, not validation's.
+        {"HostileTextsAreNotJudged", with([](AccountConfig& a) {
+             a.username = std::string("a\0b\r\nVia: x", 11);
+             a.domain = std::string(100000, '@');
+             a.registrar = "[::1";
+             a.outboundProxy = "sips:";
+         }),
+         ConfigProblem::none},
+        {"BlankIdIsStillAnId", with([](AccountConfig& a) { a.id = " "; }), ConfigProblem::none},
+    };
+}
+
+class AccountValidation : public ::testing::TestWithParam<ValidationRow> {};
+
+TEST_P(AccountValidation, GivesTheFirstProblemInOrder) {
+    EXPECT_EQ(validate(GetParam().account), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AccountValidation, ::testing::ValuesIn(validationRows()),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(ConfigProblemText, GivesEachReasonAndUnknownBeyondAndParsesThem) {
+    EXPECT_EQ(toString(ConfigProblem::none), "none");
+    EXPECT_EQ(toString(ConfigProblem::missingId), "missing-id");
+    EXPECT_EQ(toString(ConfigProblem::missingUsername), "missing-username");
+    EXPECT_EQ(toString(ConfigProblem::missingDomain), "missing-domain");
+    EXPECT_EQ(toString(ConfigProblem::invalidPort), "invalid-port");
+    EXPECT_EQ(toString(ConfigProblem::invalidExpiry), "invalid-expiry");
+    EXPECT_EQ(toString(static_cast<ConfigProblem>(6)), "unknown");
+    for (std::int32_t value = 0; value <= 5; ++value) {
+        const auto problem = static_cast<ConfigProblem>(value);
+        EXPECT_EQ(parseConfigProblem(toString(problem)), problem);
+    }
+    EXPECT_EQ(parseConfigProblem("unknown"), std::nullopt);
+    EXPECT_EQ(parseConfigProblem("Invalid-Port"), std::nullopt);
+    EXPECT_EQ(toString(static_cast<ConfigProblem>(-1)), "unknown");
+}
+
+TEST(AccountEnumerationTexts, RoundTripAndGiveUnknownOutsideTheTable) {
+    for (auto transport : {SipTransport::udp, SipTransport::tcp, SipTransport::tls}) {
+        EXPECT_EQ(parseTransport(toString(transport)), transport);
+    }
+    for (auto encryption : {MediaEncryption::off, MediaEncryption::offered, MediaEncryption::required}) {
+        EXPECT_EQ(parseMediaEncryption(toString(encryption)), encryption);
+    }
+    for (auto dtmf : {DtmfTransport::rfc2833, DtmfTransport::sipInfo}) {
+        EXPECT_EQ(parseDtmfTransport(toString(dtmf)), dtmf);
+    }
+    EXPECT_EQ(toString(SipTransport::tls), "tls");
+    EXPECT_EQ(toString(MediaEncryption::required), "required");
+    EXPECT_EQ(toString(DtmfTransport::sipInfo), "sip-info");
+    EXPECT_EQ(toString(static_cast<SipTransport>(3)), "unknown");
+    EXPECT_EQ(toString(static_cast<MediaEncryption>(-1)), "unknown");
+    EXPECT_EQ(toString(static_cast<DtmfTransport>(2)), "unknown");
+}
+
+TEST(AccountEnumerationTexts, RefuseAnythingButTheExactLowerCaseText) {
+    const std::vector<std::string> hostile = {
+        "", "UDP", "Udp", "udp ", " udp", "udp\n", std::string("udp\0", 4), "sctp", "ws", "unknown", "0",
+    };
+    for (const auto& text : hostile) {
+        EXPECT_EQ(parseTransport(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(parseMediaEncryption("Offered"), std::nullopt);
+    EXPECT_EQ(parseMediaEncryption("srtp"), std::nullopt);
+    EXPECT_EQ(parseDtmfTransport("sip_info"), std::nullopt);
+    EXPECT_EQ(parseDtmfTransport("RFC2833"), std::nullopt);
+}
+
+TEST(AccountEffectiveValues, FillInWhatTheUserLeftEmpty) {
+    AccountConfig account = validAccount();
+    EXPECT_EQ(account.effectiveAuthUser(), "alice");
+    EXPECT_EQ(account.effectiveRegistrar(), "pbx.example.org");
+    account.authUser = "1001";
+    account.registrar = "reg.example.org:5080";
+    EXPECT_EQ(account.effectiveAuthUser(), "1001");
+    EXPECT_EQ(account.effectiveRegistrar(), "reg.example.org:5080");
+    EXPECT_EQ(account.sipUri(), "sip:alice@pbx.example.org");
+    EXPECT_EQ(AccountConfig{}.sipUri(), "sip:@");
+}
+
+struct ProxyRow {
+    std::string outboundProxy;
+    std::string registrar;
+    std::uint16_t port;
+    SipTransport transport;
+    std::string expected;
+};
+
+TEST(EffectiveOutboundProxy, IsMadeUpOnlyToCarryAPortAndSaysTheTransport) {
+    const std::vector<ProxyRow> rows = {
+        {"", "", 5060, SipTransport::udp, ""},
+        {"", "", 5061, SipTransport::tls, ""},
+        {"", "", 0, SipTransport::udp, ""},
+        {"", "", 0, SipTransport::tcp, ""},
+        {"", "", 5061, SipTransport::udp, "sip:pbx.example.org:5061"},
+        {"", "", 5060, SipTransport::tls, "sip:pbx.example.org:5060;transport=tls"},
+        {"", "reg.example.org", 5070, SipTransport::tcp, "sip:reg.example.org:5070;transport=tcp"},
+        {"proxy.example.org", "", 5060, SipTransport::udp, "sip:proxy.example.org"},
+        {"proxy.example.org:5090", "", 5060, SipTransport::tcp, "sip:proxy.example.org:5090;transport=tcp"},
+        {"sips:proxy.example.org", "", 5061, SipTransport::tls, "sips:proxy.example.org"},
+        {"sip:proxy.example.org;transport=udp", "", 5060, SipTransport::tcp,
+         "sip:proxy.example.org;transport=udp"},
+        {"proxy.example.org?X-Tag=1", "", 5061, SipTransport::tls,
+         "sip:proxy.example.org;transport=tls?X-Tag=1"},
+        {"SIP:proxy.example.org", "", 5060, SipTransport::udp, "sip:SIP:proxy.example.org"},
+    };
+    for (const auto& row : rows) {
+        AccountConfig account = validAccount();
+        account.outboundProxy = row.outboundProxy;
+        account.registrar = row.registrar;
+        account.port = row.port;
+        account.transport = row.transport;
+        EXPECT_EQ(account.effectiveOutboundProxy(), row.expected)
+            << row.outboundProxy << " " << row.port << " " << toString(row.transport);
+    }
+}
+
+TEST(SayingTheTransport, AddsTheParameterOnlyToPlainSipUris) {
+    EXPECT_EQ(sayingTheTransport("sip:h:5070", SipTransport::udp), "sip:h:5070");
+    EXPECT_EQ(sayingTheTransport("sip:h:5070", SipTransport::tcp), "sip:h:5070;transport=tcp");
+    EXPECT_EQ(sayingTheTransport("sips:h", SipTransport::tls), "sips:h");
+    EXPECT_EQ(sayingTheTransport("h", SipTransport::tcp), "h");
+    EXPECT_EQ(sayingTheTransport("sip:h?a=b?c=d", SipTransport::tls), "sip:h;transport=tls?a=b?c=d");
+    EXPECT_EQ(sayingTheTransport("sip:h?transport=x", SipTransport::tcp), "sip:h?transport=x");
+    EXPECT_EQ(sayingTheTransport("", SipTransport::tcp), "");
+}
+
+TEST(AccountLabels, FallBackFromDisplayNameToAddress) {
+    AccountConfig account;
+    EXPECT_EQ(accountLabel(account), "@");
+    EXPECT_EQ(shortAccountLabel(account), "");
+    EXPECT_EQ(accountAddress(account), "");
+    account.username = "alice";
+    EXPECT_EQ(accountLabel(account), "alice@");
+    EXPECT_EQ(shortAccountLabel(account), "alice");
+    EXPECT_EQ(accountAddress(account), "");
+    account.domain = "pbx";
+    EXPECT_EQ(accountAddress(account), "alice@pbx");
+    account.displayName = "Office";
+    EXPECT_EQ(accountLabel(account), "Office");
+    EXPECT_EQ(shortAccountLabel(account), "Office");
+}
+
+TEST(CredentialName, IsTheAddressAsTypedAndEmptyWithoutDomain) {
+    AccountConfig account = validAccount();
+    account.username = "Alice";
+    account.domain = "PBX.Example.org";
+    EXPECT_EQ(credentialName(account), "Alice@PBX.Example.org");
+    account.domain.clear();
+    EXPECT_EQ(credentialName(account), "");
+    account.domain = "pbx";
+    account.username.clear();
+    EXPECT_EQ(credentialName(account), "");
+}
+
+struct SwitchHostRow {
+    std::string outboundProxy;
+    std::string registrar;
+    std::uint16_t port;
+    std::string expected;
+};
+
+TEST(SwitchHost, GivesTheBareHostTheSwitchSpeaksFrom) {
+    const std::vector<SwitchHostRow> rows = {
+        {"", "", 5060, "pbx.example.org"},
+        {"", "reg.example.org:5080", 5060, "reg.example.org"},
+        {"sip:gw@[2001:db8::1]:5070;lr", "", 5060, "2001:db8::1"},
+        {"sips:proxy.example.org:5061;lr?X=1", "", 5060, "proxy.example.org"},
+        {"", "", 5070, "pbx.example.org"},
+        {"[2001:db8::1", "", 5060, "[2001:db8::1"},
+        {"a@b@c:1", "", 5060, "c"},
+        {"sips:", "", 5060, ""},
+        {"sip:;?@", "", 5060, ""},
+        {"::::", "", 5060, ":::"},
+    };
+    for (const auto& row : rows) {
+        AccountConfig account = validAccount();
+        account.outboundProxy = row.outboundProxy;
+        account.registrar = row.registrar;
+        account.port = row.port;
+        EXPECT_EQ(switchHost(account), row.expected) << row.outboundProxy << " / " << row.registrar;
+    }
+}
+
+TEST(AutoAnswerPolicyOfAccount, CopiesTheAccountsSetting) {
+    AccountConfig account = validAccount();
+    EXPECT_EQ(autoAnswerPolicy(account), (AutoAnswerPolicy{false, 0}));
+    account.autoAnswer = true;
+    account.autoAnswerAfterSeconds = 7;
+    EXPECT_EQ(autoAnswerPolicy(account), (AutoAnswerPolicy{true, 7}));
+}
+
+class ChooseAccount : public ::testing::Test {
+protected:
+    ChooseAccount() {
+        AccountConfig first = validAccount();
+        first.uuid = "uuid-1";
+        first.enabled = false;
+        AccountConfig second = validAccount();
+        second.id = "account-2";
+        second.uuid = "uuid-2";
+        second.username = "bob";
+        AccountConfig third = validAccount();
+        third.id = "account-3";
+        third.uuid = "uuid-3";
+        third.username = "";
+        accounts = {first, second, third};
+    }
+    std::vector<AccountConfig> accounts;
+};
+
+TEST_F(ChooseAccount, PrefersTheEnabledAccountOfTheIdentity) {
+    EXPECT_EQ(chooseAccount(accounts, "uuid-2", "alice@pbx.example.org", "fallback"),
+              (AccountChoice{"account-2", true, true}));
+}
+
+TEST_F(ChooseAccount, FallsBackToTheAddressWhenTheIdentityIsSwitchedOff) {
+    accounts[0].username = "bob";
+    accounts[0].id = "account-1";
+    EXPECT_EQ(chooseAccount(accounts, "uuid-1", "bob@pbx.example.org", "fallback"),
+              (AccountChoice{"account-2", true, true}));
+}
+
+TEST_F(ChooseAccount, MatchesTheAddressIgnoringCase) {
+    EXPECT_EQ(chooseAccount(accounts, "", "BOB@PBX.Example.ORG", ""),
+              (AccountChoice{"account-2", true, true}));
+}
+
+TEST_F(ChooseAccount, ReturnsTheFallbackUnlookedWhenNothingMatches) {
+    EXPECT_EQ(chooseAccount(accounts, "", "", "whatever"), (AccountChoice{"whatever", false, false}));
+    EXPECT_EQ(chooseAccount(accounts, "uuid-9", "", ""), (AccountChoice{"", true, false}));
+    EXPECT_EQ(chooseAccount(accounts, "", "alice@pbx.example.org", "x"), (AccountChoice{"x", true, false}));
+    // An account without a username has no address and never matches one.
+    EXPECT_EQ(chooseAccount(accounts, "", "@pbx.example.org", "x"), (AccountChoice{"x", true, false}));
+    EXPECT_EQ(chooseAccount({}, "uuid-2", "bob@pbx.example.org", "x"), (AccountChoice{"x", true, false}));
+}
+
+TEST_F(ChooseAccount, MatchesTheIdentityCaseSensitively) {
+    EXPECT_EQ(chooseAccount(accounts, "UUID-2", "", "x"), (AccountChoice{"x", true, false}));
+}
+
+TEST(InMemoryCredentials, KeepTheLastPasswordPerName) {
+    InMemoryCredentialProvider provider;
+    const ICredentialProvider& reader = provider;
+    EXPECT_EQ(reader.password("alice@pbx"), std::nullopt);
+    provider.set("alice@pbx", "one");
+    provider.set("alice@pbx", "two");
+    EXPECT_EQ(reader.password("alice@pbx"), "two");
+    EXPECT_EQ(reader.password("Alice@pbx"), std::nullopt);
+    provider.set("", "empty-name");
+    EXPECT_EQ(reader.password(""), "empty-name");
+    provider.erase("alice@pbx");
+    EXPECT_EQ(reader.password("alice@pbx"), std::nullopt);
+    EXPECT_EQ(reader.password(""), "empty-name");
+    provider.erase("never-there");
+    EXPECT_EQ(reader.password(""), "empty-name");
+}
+
+}  // namespace
+}  // namespace tovalin::core

@@ -1,0 +1,258 @@
+#include "media/audio_sdp.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "signalling/libre.h"
+#include "media/telephone_events.h"
+
+namespace tovalin::sip {
+
+namespace {
+
+enum sdp_dir toLibre(MediaDirection direction) {
+    switch (direction) {
+    case MediaDirection::Inactive:
+        return SDP_INACTIVE;
+    case MediaDirection::ReceiveOnly:
+        return SDP_RECVONLY;
+    case MediaDirection::SendOnly:
+        return SDP_SENDONLY;
+    case MediaDirection::SendReceive:
+        break;
+    }
+    return SDP_SENDRECV;
+}
+
+MediaDirection fromLibre(enum sdp_dir direction) {
+    switch (direction) {
+    case SDP_INACTIVE:
+        return MediaDirection::Inactive;
+    case SDP_RECVONLY:
+        return MediaDirection::ReceiveOnly;
+    case SDP_SENDONLY:
+        return MediaDirection::SendOnly;
+    case SDP_SENDRECV:
+        break;
+    }
+    return MediaDirection::SendReceive;
+}
+
+// libre keeps the far end's direction from this side's point of view; turn it back.
+MediaDirection mirrored(MediaDirection direction) {
+    switch (direction) {
+    case MediaDirection::ReceiveOnly:
+        return MediaDirection::SendOnly;
+    case MediaDirection::SendOnly:
+        return MediaDirection::ReceiveOnly;
+    default:
+        return direction;
+    }
+}
+
+int toText(struct mbuf* buffer, std::string& text) {
+    if (buffer == nullptr) {
+        return ENOMEM;
+    }
+    text.assign(reinterpret_cast<const char*>(buffer->buf), buffer->end);
+    mem_deref(buffer);
+    return 0;
+}
+
+// The first remote format both sides share that carries sound (not telephone events).
+bool isSharedSound(struct sdp_format* format, void* arg) {
+    (void)arg;
+    return format->sup && format->name != nullptr && std::strcmp(format->name, "telephone-event") != 0;
+}
+
+struct mbuf* fromText(const std::string& text) {
+    struct mbuf* buffer = mbuf_alloc(text.size() + 1);
+    if (buffer == nullptr) {
+        return nullptr;
+    }
+    if (mbuf_write_mem(buffer, reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) != 0) {
+        mem_deref(buffer);
+        return nullptr;
+    }
+    buffer->pos = 0;
+    return buffer;
+}
+
+}  // namespace
+
+MediaDirection holdDirection(MediaDirection flowing) {
+    return sends(flowing) ? MediaDirection::SendOnly : MediaDirection::Inactive;
+}
+
+bool heldByFarEnd(MediaDirection remoteDirection) {
+    return !receives(remoteDirection);
+}
+
+AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t rtpPort,
+                                const std::vector<const CodecSpec*>& codecs, core::MediaEncryption srtp) {
+    std::unique_ptr<AudioSdp> sdp(new AudioSdp());
+    sdp->sdes_ = SdesKeying::make(srtp);
+    if (!sdp->sdes_) {
+        return {nullptr, EIO};
+    }
+    struct sa local;
+    int err = sa_set_str(&local, localAddress.c_str(), 0);
+    if (err == 0 && (rtpPort == 0 || codecs.empty())) {
+        err = EINVAL;
+    }
+    if (err == 0) {
+        err = sdp_session_alloc(&sdp->session_, &local);
+    }
+    if (err == 0) {
+        err = sdp_media_add(&sdp->media_, sdp->session_, sdp_media_audio, rtpPort, sdp->sdes_->profile());
+    }
+    if (err == 0) {
+        err = sdp->sdes_->prepare(sdp->media_);
+    }
+    for (const CodecSpec* codec : codecs) {
+        if (err != 0) {
+            break;
+        }
+        if (codec == nullptr) {
+            err = EINVAL;
+            break;
+        }
+        const std::string id = std::to_string(codec->payloadType);
+        const std::string name(codec->encoding);
+        const std::string fmtp(codec->fmtp);
+        err = sdp_format_add(nullptr, sdp->media_, false, id.c_str(), name.c_str(), codec->clockRate,
+                             static_cast<std::uint8_t>(codec->channels), nullptr, nullptr, nullptr, false,
+                             fmtp.empty() ? nullptr : "%s", fmtp.c_str());
+    }
+    std::vector<std::uint32_t> eventRates;
+    for (const CodecSpec* codec : codecs) {
+        if (err == 0 && std::find(eventRates.begin(), eventRates.end(), codec->clockRate) == eventRates.end()) {
+            eventRates.push_back(codec->clockRate);
+        }
+    }
+    for (const std::uint32_t rate : eventRates) {
+        const std::optional<std::uint8_t> type = telephoneEventTypeFor(rate);
+        if (err != 0 || !type) {
+            continue;
+        }
+        const std::string events = std::to_string(*type);
+        err = sdp_format_add(nullptr, sdp->media_, false, events.c_str(), "telephone-event", rate, 1, nullptr, nullptr,
+                             nullptr, false, "0-15");
+    }
+    if (err == 0) {
+        err = sdp_media_set_lattr(sdp->media_, true, sdp_attr_ptime, "%u", 20U);
+    }
+    if (err != 0) {
+        return {nullptr, err};
+    }
+    sdp_media_set_ldir(sdp->media_, SDP_SENDRECV);
+    return {std::move(sdp), 0};
+}
+
+AudioSdp::~AudioSdp() {
+    // The session owns its media.
+    mem_deref(session_);
+}
+
+void AudioSdp::setLocalDirection(MediaDirection direction) {
+    sdp_media_set_ldir(media_, toLibre(direction));
+}
+
+MediaDirection AudioSdp::localDirection() const {
+    return fromLibre(sdp_media_ldir(media_));
+}
+
+int AudioSdp::makeOffer(std::string& offer) {
+    struct mbuf* buffer = nullptr;
+    int err = sdes_->beforeOffer(media_);
+    if (err == 0) {
+        err = sdp_encode(&buffer, session_, true);
+    }
+    if (err != 0) {
+        mem_deref(buffer);
+        return err;
+    }
+    return toText(buffer, offer);
+}
+
+int AudioSdp::takeAnswer(const std::string& answer) {
+    struct mbuf* buffer = fromText(answer);
+    if (buffer == nullptr) {
+        return ENOMEM;
+    }
+    const int err = sdp_decode(session_, buffer, false);
+    mem_deref(buffer);
+    if (err == 0) {
+        (void)sdes_->takeAnswer(media_);
+    }
+    return err;
+}
+
+int AudioSdp::answerOffer(const std::string& offer, std::string& answer) {
+    struct mbuf* buffer = fromText(offer);
+    if (buffer == nullptr) {
+        return ENOMEM;
+    }
+    int err = sdp_decode(session_, buffer, true);
+    mem_deref(buffer);
+    if (err != 0) {
+        return err;
+    }
+    if (sdes_->takeOffer(media_) == SrtpVerdict::refused) {
+        return EPROTO;
+    }
+    struct mbuf* encoded = nullptr;
+    err = sdp_encode(&encoded, session_, false);
+    if (err != 0) {
+        mem_deref(encoded);
+        return err;
+    }
+    return toText(encoded, answer);
+}
+
+std::optional<NegotiatedAudio> AudioSdp::negotiated() const {
+    const struct sdp_format* format =
+        sdp_media_format_apply(media_, false, nullptr, -1, nullptr, -1, -1, &isSharedSound, nullptr);
+    const struct sa* remote = sdp_media_raddr(media_);
+    if (format == nullptr || remote == nullptr || sdp_media_rport(media_) == 0 || !sa_isset(remote, SA_ADDR)) {
+        return std::nullopt;
+    }
+    NegotiatedAudio result;
+    char host[64] = {};
+    if (sa_ntop(remote, host, sizeof host) != 0) {
+        return std::nullopt;
+    }
+    result.remoteHost = host;
+    result.remoteRtpPort = sa_port(remote);
+    struct sa rtcp;
+    sa_init(&rtcp, AF_UNSPEC);
+    sdp_media_raddr_rtcp(media_, &rtcp);
+    result.remoteRtcpPort = sa_isset(&rtcp, SA_PORT) ? sa_port(&rtcp) : static_cast<std::uint16_t>(result.remoteRtpPort + 1);
+    result.payloadType = static_cast<std::uint8_t>(format->pt);
+    result.codec = format->name != nullptr ? format->name : "";
+    result.clockRate = format->srate;
+    result.channels = format->ch == 0 ? 1U : format->ch;
+    result.spec = findCodec(result.codec, result.clockRate, result.channels);
+    const struct sdp_format* local =
+        sdp_media_format(media_, true, nullptr, -1, format->name, static_cast<std::int32_t>(format->srate),
+                         static_cast<std::int8_t>(format->ch));
+    result.localPayloadType = static_cast<std::uint8_t>(local != nullptr ? local->pt : format->pt);
+    result.direction = fromLibre(sdp_media_dir(media_));
+    result.remoteDirection = mirrored(fromLibre(sdp_media_rdir(media_)));
+    // Events at the sound's own clock; else whatever events the far end takes, at their own clock.
+    const struct sdp_format* events =
+        sdp_media_format(media_, false, nullptr, -1, "telephone-event", static_cast<std::int32_t>(format->srate), -1);
+    if (events == nullptr) {
+        events = sdp_media_rformat(media_, "telephone-event");
+    }
+    if (events != nullptr) {
+        result.telephoneEventType = static_cast<std::uint8_t>(events->pt);
+        result.telephoneEventRate = events->srate;
+    }
+    result.srtp = sdes_->verdict();
+    result.srtpKeys = sdes_->keys();
+    return result;
+}
+
+}  // namespace tovalin::sip

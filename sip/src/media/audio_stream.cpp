@@ -1,0 +1,510 @@
+#include "media/audio_stream.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <netinet/in.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "media/frame_ring.h"
+#include "signalling/libre.h"
+#include "media/srtp_layer.h"
+#include "media/telephone_events.h"
+
+#include <speex/speex_resampler.h>
+
+namespace tovalin::sip {
+
+namespace {
+
+// The port runs at the bridge's own rate, so the bridge never resamples a call; the codec's rate
+// is reached here on the stack thread.
+constexpr unsigned kPortRate = 16000;
+constexpr std::size_t kFrameSamples = kPortRate * kCodecFrameMilliseconds / 1000;
+constexpr int kResamplerQuality = SPEEX_RESAMPLER_QUALITY_VOIP;
+constexpr std::size_t kRingFrames = 8;
+// Received frames waiting for the bridge beyond this are not queued: late audio is worse than a gap.
+constexpr std::size_t kMostQueuedFrames = 4;
+// At most this many ticks are caught up in one wake-up, should the stack thread have stalled.
+constexpr std::uint64_t kMostFramesPerWake = 4;
+// Jitter buffer depth in packets: it starts playing after the minimum and drops beyond the maximum.
+constexpr std::uint32_t kJitterMin = 2;
+constexpr std::uint32_t kJitterMax = 10;
+
+}  // namespace
+
+// The bridge's side of a stream. Its rings and its wake-up descriptor belong to it, not to the
+// stream, so the bridge may keep ticking it after the stream is closed.
+class StreamPort final : public MediaPort {
+public:
+    StreamPort()
+        : received(kFrameSamples, kRingFrames), toSend(kFrameSamples, kRingFrames),
+          wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~StreamPort() override {
+        if (wakeFd >= 0) {
+            ::close(wakeFd);
+        }
+    }
+    StreamPort(const StreamPort&) = delete;
+    StreamPort& operator=(const StreamPort&) = delete;
+
+    unsigned clockRate() const override { return kPortRate; }
+
+    bool get(std::span<int16_t> frame) override {
+        return receiving.load(std::memory_order_relaxed) && received.pop(frame);
+    }
+
+    void put(std::span<const int16_t> frame, bool) override {
+        // Silence is sent too while sending: the far end keeps its timing and its NAT binding.
+        if (sending.load(std::memory_order_relaxed)) {
+            (void)toSend.push(frame);  // full: the stack thread is behind, and this frame is lost
+        }
+        if (wakeFd >= 0) {
+            (void)::eventfd_write(wakeFd, 1);
+        }
+    }
+
+    FrameRing received;  // stack thread -> bridge
+    FrameRing toSend;    // bridge -> stack thread
+    const int wakeFd;
+    std::atomic<bool> sending{false};
+    std::atomic<bool> receiving{false};
+};
+
+struct AudioStream::Remote {
+    struct sa rtp;
+    struct sa rtcp;
+};
+
+AudioStream::Opened AudioStream::open(const std::string& localAddress, std::uint16_t minPort,
+                                      std::uint16_t maxPort) {
+    std::unique_ptr<AudioStream> stream(new AudioStream());
+    stream->port_ = std::make_shared<StreamPort>();
+    stream->remote_ = std::make_unique<Remote>();
+    if (stream->port_->wakeFd < 0) {
+        return {nullptr, errno != 0 ? errno : EMFILE};
+    }
+    struct sa local;
+    int err = sa_set_str(&local, localAddress.c_str(), 0);
+    if (err == 0) {
+        err = rtp_listen(&stream->rtp_, IPPROTO_UDP, &local, minPort, maxPort, true, &AudioStream::onRtp,
+                         &AudioStream::onRtcp, stream.get());
+    }
+    if (err == 0) {
+        err = jbuf_alloc(&stream->jitter_, kJitterMin, kJitterMax);
+    }
+    if (err == 0) {
+        stream->packet_ = mbuf_alloc(RTP_HEADER_SIZE + kMostPayloadBytes);
+        err = stream->packet_ == nullptr ? ENOMEM : 0;
+    }
+    if (err == 0) {
+        err = fd_listen(stream->port_->wakeFd, FD_READ, &AudioStream::onWake, stream.get());
+    }
+    if (err != 0) {
+        return {nullptr, err};
+    }
+    stream->listening_ = true;
+    stream->localPort_ = sa_port(rtp_local(stream->rtp_));
+    return {std::move(stream), 0};
+}
+
+AudioStream::~AudioStream() {
+    close();
+}
+
+std::shared_ptr<MediaPort> AudioStream::port() const {
+    return port_;
+}
+
+int AudioStream::start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
+                       std::uint8_t payloadType, MediaDirection direction) {
+    return start(remoteHost, remoteRtpPort, remoteRtcpPort,
+                 StreamCodec{codecWithPayloadType(payloadType), payloadType, payloadType}, direction);
+}
+
+int AudioStream::start(const std::string& remoteHost, std::uint16_t remoteRtpPort, std::uint16_t remoteRtcpPort,
+                       const StreamCodec& codec, MediaDirection direction) {
+    if (rtp_ == nullptr) {
+        return ENOTCONN;
+    }
+    if (codec.spec == nullptr || remoteRtpPort == 0) {
+        return EINVAL;
+    }
+    Remote remote;
+    int err = sa_set_str(&remote.rtp, remoteHost.c_str(), remoteRtpPort);
+    if (err == 0) {
+        const auto rtcpPort = remoteRtcpPort != 0 ? remoteRtcpPort : static_cast<std::uint16_t>(remoteRtpPort + 1);
+        err = sa_set_str(&remote.rtcp, remoteHost.c_str(), rtcpPort);
+    }
+    if (err != 0) {
+        return err;
+    }
+    if (codec.spec != codec_.spec || codec.sendPayloadType != codec_.sendPayloadType ||
+        codec.receivePayloadType != codec_.receivePayloadType) {
+        if (const int codecErr = useCodec(codec); codecErr != 0) {
+            return codecErr;
+        }
+    }
+    *remote_ = remote;
+    if (!started_) {
+        rtcp_start(rtp_, "tovalin", &remote_->rtcp);
+        started_ = true;
+    }
+    setDirection(direction);
+    return 0;
+}
+
+int AudioStream::useCodec(const StreamCodec& codec) {
+    std::unique_ptr<AudioCodec> coder = codec.spec->make();
+    if (!coder) {
+        return ENOMEM;
+    }
+    SpeexResamplerState* toCodec = nullptr;
+    SpeexResamplerState* fromCodec = nullptr;
+    if (codec.spec->sampleRate != kPortRate) {
+        int status = 0;
+        toCodec = speex_resampler_init(1, kPortRate, codec.spec->sampleRate, kResamplerQuality, &status);
+        fromCodec = speex_resampler_init(1, codec.spec->sampleRate, kPortRate, kResamplerQuality, &status);
+        if (toCodec == nullptr || fromCodec == nullptr) {
+            if (toCodec != nullptr) {
+                speex_resampler_destroy(toCodec);
+            }
+            if (fromCodec != nullptr) {
+                speex_resampler_destroy(fromCodec);
+            }
+            return ENOMEM;
+        }
+    }
+    dropCodec();
+    codec_ = codec;
+    coder_ = std::move(coder);
+    toCodec_ = toCodec;
+    fromCodec_ = fromCodec;
+    // What waits was coded in the old codec.
+    if (jitter_ != nullptr) {
+        jbuf_flush(jitter_);
+    }
+    rtcp_set_srate(rtp_, codec.spec->clockRate, codec.spec->clockRate);
+    marker_ = true;
+    return 0;
+}
+
+void AudioStream::dropCodec() {
+    coder_.reset();
+    if (toCodec_ != nullptr) {
+        speex_resampler_destroy(toCodec_);
+        toCodec_ = nullptr;
+    }
+    if (fromCodec_ != nullptr) {
+        speex_resampler_destroy(fromCodec_);
+        fromCodec_ = nullptr;
+    }
+}
+
+void AudioStream::setDirection(MediaDirection direction) {
+    direction_ = direction;
+    const bool send = started_ && sends(direction);
+    if (send && !port_->sending.load()) {
+        marker_ = true;  // a new talk spurt after a pause
+    }
+    port_->sending.store(send);
+    const bool receive = receives(direction);
+    if (!receive && jitter_ != nullptr) {
+        jbuf_flush(jitter_);
+    }
+    port_->receiving.store(receive);
+}
+
+AudioStreamStats AudioStream::stats() const {
+    AudioStreamStats stats = counters_;
+    struct jbuf_stat jitter {};
+    if (jitter_ != nullptr && jbuf_stats(jitter_, &jitter) == 0) {
+        stats.packetsLost = jitter.n_lost;
+        stats.packetsDiscarded = jitter.n_late + jitter.n_dups + jitter.n_overflow;
+    }
+    // RFC 3550 A.3: lost is what the sequence numbers promised less what came.
+    if (haveSequence_) {
+        const std::uint32_t expected = highestSequence_ - firstSequence_ + 1;
+        stats.packetsLost = std::max(stats.packetsLost, expected > inSequence_ ? expected - inSequence_ : 0U);
+    }
+    if (jitterCount_ > 0) {
+        stats.receivedJitterMicros = static_cast<std::uint32_t>(jitterSum_ / static_cast<double>(jitterCount_));
+    }
+    if (reports_ > 0) {
+        stats.sentJitterMicros = static_cast<std::uint32_t>(sentJitterSum_ / static_cast<double>(reports_));
+    }
+    if (roundTrips_ > 0) {
+        stats.roundTripMicros = static_cast<std::uint32_t>(roundTripSum_ / static_cast<double>(roundTrips_));
+    }
+    char text[80] = {};
+    if (rtp_ != nullptr && re_snprintf(text, sizeof text, "%J", rtp_local(rtp_)) > 0) {
+        stats.localAddress = text;
+    }
+    if (source_ && re_snprintf(text, sizeof text, "%J", source_.get()) > 0) {
+        stats.sourceAddress = text;
+    }
+    if (srtp_) {
+        stats.encrypted = true;
+        stats.packetsDiscarded += srtp_->refused();
+    }
+    return stats;
+}
+
+int AudioStream::secure(const SrtpKeys* keys) {
+    if (keys == nullptr) {
+        srtp_.reset();
+        return 0;
+    }
+    if (srtp_ && srtp_->keys() == *keys) {
+        return 0;
+    }
+    srtp_.reset();
+    SrtpLayer::Made made = SrtpLayer::attach(rtp_, *keys);
+    srtp_ = std::move(made.layer);
+    return made.error;
+}
+
+void AudioStream::close() {
+    if (port_) {
+        port_->sending.store(false);
+        port_->receiving.store(false);
+        if (listening_) {
+            fd_close(port_->wakeFd);
+            listening_ = false;
+        }
+    }
+    srtp_.reset();  // before the sockets it sits on
+    rtp_ = static_cast<struct rtp_sock*>(mem_deref(rtp_));
+    jitter_ = static_cast<struct jbuf*>(mem_deref(jitter_));
+    packet_ = static_cast<struct mbuf*>(mem_deref(packet_));
+    dropCodec();
+    codec_ = {};
+    started_ = false;
+}
+
+void AudioStream::onWake(int flags, void* arg) {
+    (void)flags;
+    auto* self = static_cast<AudioStream*>(arg);
+    eventfd_t ticks = 0;
+    if (::eventfd_read(self->port_->wakeFd, &ticks) != 0) {
+        return;
+    }
+    self->pump(ticks);
+}
+
+void AudioStream::pump(std::uint64_t ticks) {
+    std::array<int16_t, kFrameSamples> frame{};
+    std::uint64_t sent = 0;
+    while (port_->toSend.pop(frame)) {
+        if (!sendEventPacket()) {
+            sendFrame(frame);
+        }
+        ++sent;
+    }
+    // Time runs on while nothing is sent (on hold), so the far end sees the gap in the timestamps.
+    if (sent < ticks && codec_.spec != nullptr) {
+        timestamp_ += static_cast<std::uint32_t>((ticks - sent) * codec_.spec->timestampStep());
+    }
+    const std::uint64_t wanted = std::min(ticks, kMostFramesPerWake);
+    for (std::uint64_t i = 0; i < wanted && port_->receiving.load(); ++i) {
+        receiveFrame();
+    }
+}
+
+void AudioStream::sendFrame(std::span<const int16_t> frame) {
+    if (rtp_ == nullptr || !started_ || !coder_) {
+        return;
+    }
+    const CodecSpec& spec = *codec_.spec;
+    std::array<int16_t, kFrameSamples> resampled{};
+    std::span<const int16_t> samples = frame;
+    if (toCodec_ != nullptr) {
+        auto inLength = static_cast<spx_uint32_t>(frame.size());
+        auto outLength = static_cast<spx_uint32_t>(spec.frameSamples());
+        speex_resampler_process_int(toCodec_, 0, frame.data(), &inLength, resampled.data(), &outLength);
+        samples = std::span<const int16_t>(resampled.data(), spec.frameSamples());
+    }
+    std::array<std::uint8_t, kMostPayloadBytes> encoded{};
+    const std::size_t length = coder_->encode(samples, encoded);
+    if (length > 0) {
+        // libre writes the RTP header into the room kept before the payload.
+        packet_->pos = RTP_HEADER_SIZE;
+        packet_->end = RTP_HEADER_SIZE;
+        if (mbuf_write_mem(packet_, encoded.data(), length) == 0) {
+            packet_->pos = RTP_HEADER_SIZE;
+            if (rtp_send(rtp_, &remote_->rtp, false, marker_, codec_.sendPayloadType, timestamp_, packet_) == 0) {
+                ++counters_.packetsSent;
+                counters_.bytesSent += length;
+                marker_ = false;
+            }
+        }
+    }
+    timestamp_ += spec.timestampStep();
+}
+
+void AudioStream::receiveFrame() {
+    struct rtp_header header {};
+    void* mem = nullptr;
+    (void)jbuf_get(jitter_, &header, &mem);
+    if (mem == nullptr) {
+        return;  // nothing due yet: the bridge hears a gap
+    }
+    auto* payload = static_cast<struct mbuf*>(mem);
+    std::array<int16_t, kFrameSamples> decoded{};
+    std::size_t n = 0;
+    if (coder_) {
+        const std::size_t wanted = codec_.spec->frameSamples();
+        n = coder_->decode(std::span<const std::uint8_t>(mbuf_buf(payload), mbuf_get_left(payload)),
+                           std::span<int16_t>(decoded.data(), wanted));
+    }
+    mem_deref(mem);
+    if (n == 0) {
+        return;
+    }
+    std::array<int16_t, kFrameSamples> frame{};
+    if (fromCodec_ != nullptr) {
+        auto inLength = static_cast<spx_uint32_t>(n);
+        auto outLength = static_cast<spx_uint32_t>(frame.size());
+        speex_resampler_process_int(fromCodec_, 0, decoded.data(), &inLength, frame.data(), &outLength);
+    } else {
+        frame = decoded;
+    }
+    if (port_->received.size() < kMostQueuedFrames) {
+        (void)port_->received.push(frame);
+    }
+}
+
+void AudioStream::onRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg) {
+    (void)source;
+    auto* self = static_cast<AudioStream*>(arg);
+    if (self->codec_.spec == nullptr || header->pt != self->codec_.receivePayloadType) {
+        return;  // not audio we decode (telephone events and the like)
+    }
+    ++self->counters_.packetsReceived;
+    self->counters_.bytesReceived += mbuf_get_left(payload);
+    if (!self->port_->receiving.load() || self->jitter_ == nullptr) {
+        return;
+    }
+    self->remoteSsrc_ = header->ssrc;
+    if (!self->source_) {
+        self->source_ = std::make_unique<struct sa>();
+    }
+    *self->source_ = *source;
+    self->noteArrival(header);
+    (void)jbuf_put(self->jitter_, header, payload);  // refusals show in the jitter buffer's counts
+}
+
+void AudioStream::onRtcp(const struct sa* source, struct rtcp_msg* message, void* arg) {
+    // libre folds the reports into its own statistics; the running figures are read from there.
+    (void)source;
+    if (message->hdr.pt == RTCP_SR || message->hdr.pt == RTCP_RR) {
+        static_cast<AudioStream*>(arg)->noteReport();
+    }
+}
+
+// Telephone events and the running figures of the statistics.
+
+int AudioStream::sendDigit(char digit, std::uint8_t payloadType, std::uint32_t clockRate) {
+    const std::optional<std::uint8_t> code = eventCodeOf(digit);
+    if (!code) {
+        return EINVAL;
+    }
+    if (!started_ || !port_->sending.load()) {
+        return ENOTCONN;
+    }
+    if (clockRate == 0 || clockRate * kDigitMilliseconds / 1000 > 0xFFFF) {
+        return EINVAL;
+    }
+    events_.push_back({*code, payloadType, clockRate});
+    return 0;
+}
+
+bool AudioStream::sendEventPacket() {
+    if (events_.empty() || rtp_ == nullptr || !started_) {
+        return false;
+    }
+    const Event event = events_.front();
+    // Every packet of one event carries the timestamp of its start and the duration so far.
+    const bool first = eventDuration_ == 0;
+    if (first) {
+        eventTimestamp_ = timestamp_;
+    }
+    const std::uint32_t whole = event.clockRate * kDigitMilliseconds / 1000;
+    const std::uint32_t step = event.clockRate * kEventStepMilliseconds / 1000;
+    if (eventDuration_ < whole) {
+        eventDuration_ = static_cast<std::uint16_t>(std::min(eventDuration_ + step, whole));
+    }
+    const bool end = eventDuration_ >= whole;
+    const std::array<std::uint8_t, 4> payload = eventPayload(event.code, end, eventDuration_);
+    packet_->pos = RTP_HEADER_SIZE;
+    packet_->end = RTP_HEADER_SIZE;
+    if (mbuf_write_mem(packet_, payload.data(), payload.size()) == 0) {
+        packet_->pos = RTP_HEADER_SIZE;
+        if (rtp_send(rtp_, &remote_->rtp, false, first, event.payloadType, eventTimestamp_, packet_) == 0) {
+            ++counters_.packetsSent;
+            counters_.bytesSent += payload.size();
+        }
+    }
+    timestamp_ += codec_.spec != nullptr ? codec_.spec->timestampStep() : step;
+    if (end && ++eventEndsSent_ >= kEventEndRepeats) {
+        events_.pop_front();
+        eventDuration_ = 0;
+        eventEndsSent_ = 0;
+        marker_ = true;  // the sound after the tone starts a new talk spurt
+    }
+    return true;
+}
+
+void AudioStream::noteArrival(const struct rtp_header* header) {
+    if (!haveSequence_) {
+        firstSequence_ = header->seq;
+        highestSequence_ = header->seq;
+        haveSequence_ = true;
+    } else {
+        const auto ahead = static_cast<std::uint16_t>(header->seq - static_cast<std::uint16_t>(highestSequence_));
+        if (ahead != 0 && ahead < 0x8000) {
+            highestSequence_ += ahead;
+        }
+    }
+    ++inSequence_;
+    // RFC 3550 A.8: the transit time's change from packet to packet, smoothed by 1/16, in samples.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    // In the units of the codec's RTP clock, as the timestamps count.
+    const std::int64_t rate = codec_.spec != nullptr ? codec_.spec->clockRate : 8000;
+    const auto arrival = static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() *
+                                                   rate / 1'000'000);
+    const std::int64_t transit = arrival - static_cast<std::int64_t>(header->ts);
+    if (haveTransit_) {
+        const double change = std::fabs(static_cast<double>(transit - lastTransit_));
+        jitterEstimate_ += (change - jitterEstimate_) / 16.0;
+        const double micros = jitterEstimate_ * 1'000'000.0 / static_cast<double>(rate);
+        jitterSum_ += micros;
+        ++jitterCount_;
+        counters_.receivedJitterMaxMicros =
+            std::max(counters_.receivedJitterMaxMicros, static_cast<std::uint32_t>(micros));
+    }
+    lastTransit_ = transit;
+    haveTransit_ = true;
+}
+
+void AudioStream::noteReport() {
+    struct rtcp_stats rtcp {};
+    if (rtp_ == nullptr || remoteSsrc_ == 0 || rtcp_stats(rtp_, remoteSsrc_, &rtcp) != 0) {
+        return;
+    }
+    counters_.sentLost = rtcp.tx.lost > 0 ? static_cast<std::uint32_t>(rtcp.tx.lost) : 0U;
+    sentJitterSum_ += rtcp.tx.jit;
+    ++reports_;
+    counters_.sentJitterMaxMicros = std::max(counters_.sentJitterMaxMicros, rtcp.tx.jit);
+    if (rtcp.rtt > 0) {
+        roundTripSum_ += rtcp.rtt;
+        ++roundTrips_;
+        counters_.roundTripMaxMicros = std::max(counters_.roundTripMaxMicros, rtcp.rtt);
+    }
+}
+
+}  // namespace tovalin::sip

@@ -1,0 +1,475 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "media/audio_sdp.h"
+#include "media/audio_stream.h"
+#include "media/codecs.h"
+#include "media/conference_bridge.h"
+#include "signalling/libre.h"
+#include "devices/machine_sound_device.h"
+#include "media/playback.h"
+#include "devices/ringer_device.h"
+#include "devices/sound_device_rules.h"
+#include "signalling/stack_thread.h"
+#include "media/tap_port.h"
+#include "signalling/tls_trust.h"
+#include "media/tone_player.h"
+#include "tovalin/core/telephony/invitation_headers.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/sip/sip_backend.h"
+
+struct sip;
+struct sip_lsnr;
+struct sip_auth;
+struct sip_msg;
+struct dnsc;
+struct dns_query;
+struct tls;
+struct sipsess;
+struct sipsess_sock;
+struct sipevent_sock;
+struct sipsub;
+struct sip_request;
+
+namespace tovalin::sip {
+
+// One line (account) in the stack. Lives on the stack thread only.
+struct Line {
+    std::string accountId;
+    core::AccountConfig config;
+    std::optional<std::string> password;
+    // RFC 3261 10.2.4: every REGISTER of a line keeps one Call-ID and counts its CSeq up.
+    std::string callId;
+    std::uint32_t cseq = 0;
+    std::string switchHost;
+    std::vector<std::string> switchHosts;
+    bool registered = false;
+    // The request on the wire, 0 when none.
+    std::uint64_t serial = 0;
+    struct sip_auth* auth = nullptr;
+    struct dns_query* query = nullptr;
+    // SRTP for this line's calls: the account's choice on TLS, off on other transports.
+    core::MediaEncryption srtp = core::MediaEncryption::off;
+
+    ~Line();
+};
+
+// One reference to a libre object, released with its owner (transfer and replacement).
+template <typename T>
+class LibreHeld {
+public:
+    LibreHeld() = default;
+    ~LibreHeld() { reset(); }
+    LibreHeld(const LibreHeld&) = delete;
+    LibreHeld& operator=(const LibreHeld&) = delete;
+    T* get() const { return held_; }
+    // Releases what is held and gives the slot a libre allocator fills.
+    T** fresh() {
+        reset();
+        return &held_;
+    }
+    void reset() { held_ = static_cast<T*>(mem_deref(held_)); }
+
+private:
+    T* held_ = nullptr;
+};
+
+// What a transfer's libre callbacks carry: plain values only, so a callback that comes after its
+// call has gone finds nothing rather than freed memory. The backend keeps every ticket it made.
+struct TransferTicket {
+    SipBackend::Impl* impl = nullptr;
+    std::string callId;
+    std::string accountId;
+    bool finalSeen = false;
+};
+
+// One call in the stack: its session, its SDP and its audio stream with the stream's bridge slot.
+// Stack thread only; the calls table owns it.
+struct Call {
+    SipBackend::Impl* impl = nullptr;
+    std::string accountId;
+    std::string callId;
+    std::string seanceId;
+    std::string sipCallId;
+    bool placedHere = false;
+    bool endedHere = false;
+    bool muted = false;
+    bool remoteHeld = false;
+    bool shownRemoteHold = false;
+    bool earlyMedia = false;
+    bool answered = false;  // the answer went out (incoming) or came in (outgoing)
+    bool confirmed = false;
+    bool ended = false;
+    core::SipAddress shownIdentity;
+    std::string offer;  // the SDP of an incoming INVITE, until answered
+    struct ::sipsess* session = nullptr;
+    std::unique_ptr<AudioSdp> sdp;
+    std::unique_ptr<AudioStream> stream;
+    int slot = -1;
+    bool mediaStarted = false;
+
+    // Transfer and replacement (sip_transfer.cpp).
+    std::string referredBy;                       // the Referred-By of the last REFER received
+    std::optional<std::string> heldBackTransfer;  // a blind transfer waiting for our offer to end
+    bool offerPending = false;                    // an offer of ours still awaits its final answer
+    bool answersChallenges = true;                // false when a far end chose where this call goes
+    bool handedOver = false;                      // named in a REFER with Replaces this side sent
+    std::string transferredFrom;                  // the call whose REFER made this one, until final
+    std::string localTag;                         // the confirmed dialog, as its replacement names it
+    std::string remoteTag;
+    std::string remoteUri;
+    std::string peerHost;                         // where the far end's messages come from
+    LibreHeld<struct ::sipsub> transfer;          // the REFER this side sent, and its NOTIFYs
+    LibreHeld<struct ::sipnot> transferNotices;   // the far end's REFER, answered with NOTIFYs
+    // Hold (sip_hold.cpp): the state last asked for, the retries after a 491, whether the far end
+    // took the hold, and this side's re-INVITE with its ACK and credentials.
+    bool holdWanted = false;
+    std::uint32_t holdRetries = 0;
+    bool heldHere = false;
+    struct ::sip_request* reinvite = nullptr;
+    struct ::sip_request* ack = nullptr;
+    struct ::sip_auth* reinviteAuth = nullptr;
+
+    ~Call();
+    // The bridge slot the call's audio uses, -1 while no audio flows or the call is held here.
+    int conferenceSlot() const { return mediaStarted && !heldHere ? slot : -1; }
+};
+
+// What one REGISTER on the wire answers to; the handle libre's callbacks carry.
+struct Ticket {
+    SipBackend::Impl* impl = nullptr;
+    std::string accountId;
+    std::uint64_t serial = 0;
+    std::uint32_t expires = 0;
+    std::string contactUser;
+    // What a TLS connection this request opens must prove; none on other transports.
+    std::shared_ptr<TlsExpectation> tls;
+    // The outbound proxy a request goes through; libre reads it while it resolves.
+    std::string routeText;
+    struct uri route {};
+    bool routed = false;
+};
+
+// One watched line: its dialog-event subscription and the dialogs heard on it. Stack thread only.
+struct SipBackend::WatchedLine {
+    SipBackend::Impl* impl = nullptr;
+    std::string watchId;
+    core::WatchedLine dialogs;
+    struct ::sipsub* subscription = nullptr;
+
+    // Ends the subscription: libre sends the unsubscribe and never calls this line again.
+    ~WatchedLine();
+};
+
+struct SipBackend::Impl {
+    Impl(core::EventLoop& eventLoop, const core::ICredentialProvider& provider, SipOptions settings)
+        : loop(eventLoop), credentials(provider), options(std::move(settings)) {}
+
+    core::EventLoop& loop;
+    const core::ICredentialProvider& credentials;
+    SipOptions options;
+
+    std::atomic<core::ISipBackend::Observer*> observer{nullptr};
+    std::atomic<core::ICallBackend::Observer*> callObserver{nullptr};
+
+    std::atomic<bool> started{false};
+    std::atomic<std::uint16_t> port{0};
+    StackThread stack;
+
+    // Stack thread only.
+    struct ::sip* sip = nullptr;
+    struct ::dnsc* dns = nullptr;
+    struct ::tls* tls = nullptr;
+    struct ::sip_lsnr* switchModule = nullptr;
+    std::unique_ptr<TlsGuard> tlsGuard;
+    bool tcpMade = false;
+    std::map<std::string, std::unique_ptr<Line>> lines;
+    std::map<std::uint64_t, std::unique_ptr<Ticket>> tickets;
+    std::uint64_t lastSerial = 0;
+
+    std::mutex pendingLock;
+    std::set<std::string> pendingOutcomes;
+
+    std::mutex marksLock;
+    std::set<std::string> completedElsewhere;
+
+    // Media: the bridge and the device that clocks it.
+    ConferenceBridge bridge;
+    MachineSoundDevice device{bridge};
+    std::string mediaAddress;  // stack thread: what SDP announces and RTP binds
+
+    // Calls, stack thread only: libre's sessions may be touched there alone.
+    struct ::sipsess_sock* sessions = nullptr;
+    std::map<std::string, std::unique_ptr<Call>> calls;
+    std::map<std::string, std::string> pendingSeances;
+    std::vector<std::string> routed;
+    std::uint32_t incomingCounter = 0;
+    std::atomic<bool> doNotDisturb{false};
+    std::atomic<bool> refuseSecond{false};
+
+    // Calls (sip_calls.cpp), stack thread unless said otherwise.
+    void publishCallProgress(const core::CallProgress& progress);  // any thread
+    void publishEarlyMedia(const std::string& callId, bool on);   // any thread
+    void publishRemoteHold(const std::string& callId, bool held);  // any thread
+    void publishRemoteIdentity(const std::string& callId, const core::SipAddress& address);  // any thread
+    void publishIncomingCall(const core::IncomingCall& call);      // any thread
+    void placeOnStack(const std::string& callId, const std::string& accountId, const std::string& target);
+    void answerOnStack(const std::string& callId);
+    void rejectOnStack(const std::string& callId, int code);
+    void hangUpOnStack(const std::string& callId);
+    void onInvitation(const struct ::sip_msg* message);
+    Line* lineForRequest(const struct ::sip_msg* message);
+    void readAutoAnswerRequest(core::IncomingCall& call, const Line& line, const struct ::sip_msg* message);
+    Call* findCall(const std::string& callId);
+    std::string callWithSipCallId(const std::string& sipCallId);
+    void endCall(Call& call, core::CallProgress progress);
+    bool startMedia(Call& call);
+    void connectGroup();
+    void connectAudio(Call& call);
+    void disconnectAudio(Call& call);
+    void disconnectFrom(Call& call, Call& other);
+    void reconnectIfRouted(const std::string& callId);
+    void readIdentityFrom(Call& call, const struct ::sip_msg* message);
+
+    // Media encryption (sip_srtp.cpp), stack thread.
+    core::MediaEncryption srtpOfLine(const std::string& accountId) const;
+    bool refuseUnsecurableOffer(const Line& line, const struct ::sip_msg* message);
+    bool secureMedia(Call& call, const NegotiatedAudio& audio);
+
+    // Transfer and replacement (sip_transfer.cpp), stack thread unless said otherwise.
+    std::uint32_t newCallCounter = 0;
+    std::map<std::string, std::string> pendingReferralHeaders;
+    std::list<TransferTicket> transferTickets;
+    void publishTransferProgress(const core::TransferProgress& progress);  // any thread
+    void publishTransferRequested(const std::string& callId, const std::string& newCallId, const std::string& target,
+                                  const std::string& referredBy);  // any thread
+    void publishCallReplaced(const std::string& replacedCallId, const std::string& newCallId);  // any thread
+    void transferTo(Call& call, const std::string& target);
+    void sendTransfer(Call& call, const std::string& target);
+    void sendHeldBackTransfer(Call& call);
+    void releaseTransferAfter(const std::string& callId, std::int64_t delayMs);
+    void transferOnto(Call& call, Call& other);
+    int sendRefer(Call& call, const std::string& referTo);
+    void onReferReceived(Call& call, const struct ::sip_msg* message);
+    void tellTransferor(const core::CallProgress& progress);
+    bool takeReplacingInvitation(Line& line, const struct ::sip_msg* message);
+    void noteDialog(Call& call, const struct ::sip_msg* message);
+    std::string takeReferralHeaders(const std::string& callId);
+    int acceptInvitation(Call& call, const Line& line, const struct ::sip_msg* message);  // sip_calls.cpp
+
+    // Hold, DTMF and mute (sip_hold.cpp), stack thread unless said otherwise.
+    struct ::sip_lsnr* offerGuard = nullptr;
+    int guardCrossingOffers();
+    bool refuseCrossingOffer(const struct sip_msg* message);
+    void applyHold(Call& call, bool hold);
+    void retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay);  // any thread
+    void onReinviteAnswer(Call& call, int err, const struct sip_msg* message);
+    // The offer got its final answer, or was given up: a transfer held back for it may go.
+    void settleOffer(Call& call);
+    void forgetRouted(const std::string& callId);
+    void setMuted(Call& call, bool muted);
+    void sendDtmfOnStack(const std::string& callId, char digit, core::DtmfTransport transport);
+
+    // Media statistics (sip_media_stats.cpp). The table is read from any thread under its lock.
+    mutable std::mutex mediaLock;
+    std::map<std::string, core::CallMediaStats> mediaTable;
+    std::atomic<bool> samplerArmed{false};
+    struct tmr sampler {};  // stack thread
+    std::optional<core::CallMediaStats> readMediaOf(const Call& call) const;
+    void armTheMediaSampler();
+    void sampleEveryCallsMedia();
+    void sampleTheMediaOf(const std::string& callId, const Call& call);
+    void forgetMediaOf(const std::string& callId);  // any thread
+
+    // Frame (sip_backend.cpp).
+    int bringUp();
+    void tearDown();
+
+    // Registration (sip_lines.cpp), stack thread unless said otherwise.
+    void publish(const std::string& accountId, const core::RegistrationOutcome& outcome);  // any thread
+    bool claimOutcome(const std::string& accountId);                                      // any thread
+    void registerLine(core::AccountConfig config, std::optional<std::string> password);
+    void unregisterLine(const std::string& accountId);
+    void dropLine(const std::string& accountId);
+    void learnSwitchHosts(Line& line, bool thenRegister);
+    void sendRegister(Line& line, std::uint32_t expires);
+    void onRegisterAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
+    void failLine(Line& line, core::RegistrationOutcome outcome);
+
+    // Modules (sip_modules.cpp), stack thread.
+    bool onUnsolicitedRequest(const struct ::sip_msg* message);
+    bool switchAsks(const std::string& sourceHost, const std::string& requestUser, const std::string& callId,
+                    core::SwitchRequest order);
+    void noteCompletedElsewhere(const std::string& callId);  // any thread
+    bool wasCompletedElsewhere(const std::string& callId);   // any thread
+
+    // Line watching (sip_watching.cpp). The event socket is every subscription's: a socket
+    // answers 481 to each NOTIFY it holds no subscription for, so a second one would refuse
+    // the first one's. Stack thread unless said otherwise.
+    struct ::sipevent_sock* eventSocket = nullptr;
+    std::map<std::string, std::unique_ptr<WatchedLine>> watchedLines;
+    std::atomic<core::ILineWatchBackend::Observer*> lineWatchObserver{nullptr};
+    void watchOnStack(const std::string& watchId, const std::string& accountId, const std::string& uri);
+    void stopWatchingOnStack(const std::string& watchId);
+    void sayAndPublish(WatchedLine& line, const core::DialogInfoNotice& notice);
+    void publishLineState(const std::string& watchId, core::LineState state);  // any thread
+    void publishWatchFailed(const std::string& watchId, int code);            // any thread
+
+    // Recording and signal taps (sip_taps.cpp). Taps and sessions follow the calls' slots and
+    // live on the stack thread with them; feeds and the call signals are handed out on any thread
+    // under their own locks, and neither is destroyed before the backend.
+    struct BridgeTap {
+        std::shared_ptr<TapPort> port;
+        int slot = -1;
+        std::vector<int> sources;  // the slots connected into it, in the order last wanted
+    };
+    struct RecordingSession {
+        core::RecordingFeed* feed = nullptr;
+        BridgeTap nearTap;
+        BridgeTap farTap;
+        std::map<std::string, BridgeTap> stemTaps;  // by call id
+        std::vector<std::string> calls;
+        bool keepStems = false;
+    };
+    std::map<std::string, RecordingSession> recordings;  // stack thread
+    std::map<std::string, int> noticeSlots;  // stack thread: a notice's player heard in a recording
+    BridgeTap nearSignalTap;                 // stack thread
+    BridgeTap farSignalTap;                  // stack thread
+    mutable std::mutex feedsLock;
+    std::vector<std::unique_ptr<core::RecordingFeed>> feedStore;
+    std::vector<core::RecordingFeed*> spareFeeds;
+    std::map<std::string, core::RecordingFeed*> openFeeds;
+    std::mutex signalsLock;
+    std::string watchedCallId;  // under signalsLock
+    std::unique_ptr<core::CallSignals> callSignals;  // under signalsLock; made once
+    core::CallSignals& signals();  // any thread
+    void onStackOrHere(std::function<void()> task);
+    void refreshSignalTaps();      // stack thread, as are the rest
+    void refreshRecordingTaps();
+    void refreshRecordingTaps(const std::string& recordingId, RecordingSession& session);
+    void openTap(BridgeTap& tap, const std::vector<int>& wanted, core::SignalRing* signal,
+                 core::RecordingRing* recording, core::RealtimeRing* realtime, const std::atomic<bool>* listening);
+    void closeTap(BridgeTap& tap);
+    void closeSessionTaps(RecordingSession& session);
+    void closeEveryTap();
+    std::vector<int> farSlotsOf(const std::vector<std::string>& callIds);
+    bool anyMuted(const std::vector<std::string>& callIds);
+    core::RecordingFeed* recordingRingsOf(const std::string& recordingId) const;  // any thread
+
+    // Consent notices and beeps (sip_notices.cpp), engine loop. One notice per recording id.
+    struct Notice {
+        std::shared_ptr<TonePlayer> player;  // what plays now; null when nothing does
+        int playerSlot = -1;
+        std::uint64_t playerSerial = 0;  // tells this player's end from an earlier one's
+        std::vector<std::string> connectedCalls;
+        bool playsLocally = false;
+        std::vector<std::string> calls;
+        std::string beepFile;
+        std::vector<std::string> files;
+        bool waiting = false;
+        std::int64_t beepPeriod = 0;
+        std::uint64_t timer = 0;
+        bool beeping = false;
+        std::function<void(core::NoticeProgress)> progress;
+        bool intoRecording = false;
+    };
+    std::map<std::string, Notice> notices;
+    std::uint64_t noticeSerial = 0;
+    // 0 playing, 1 nowhere to play yet, 2 failed.
+    int playNotice(const std::string& recordingId, const std::vector<std::string>& callIds,
+                   const std::vector<std::string>& files);
+    void closeNotice(const std::string& recordingId);
+    void forgetNotice(const std::string& recordingId);
+    void forgetEveryNotice();
+    void waitForAPort(const std::string& recordingId);
+    void tryTheNoticeAgain(const std::string& recordingId);
+    void noticeFinished(const std::string& recordingId, std::uint64_t serial);
+    void rearmBeep(const std::string& recordingId);
+    // Puts the notice's player into (slot) or out of (-1) the recording's near side.
+    void hearNoticeInRecording(const std::string& recordingId, int slot);
+
+    // Sound devices (sip_sound.cpp). Engine loop unless said otherwise; `start` and `stop` run
+    // while no face operation does.
+    std::atomic<bool> nullDevice{false};
+    // Where the last list read came from, and the names slot 0's device opened (empty: defaults).
+    SoundSystem listedSystem = SoundSystem::none;
+    std::string sourceInUse;
+    std::string sinkInUse;
+    SoundDeviceRules rules{[this](std::function<void()> task) { loop.post(std::move(task)); },
+                           [this] { return soundDeviceHeld(); }};
+    // Playback through the sound device; engine loop only. After the rules, so it goes first and
+    // may still give back its reason.
+    Playback playback{bridge};
+    std::unique_ptr<DeviceWatch> deviceWatch;
+    // `volumes` is written under volumesLock, so other threads read it whole (currentVolumes).
+    mutable std::mutex volumesLock;
+    core::Volumes currentVolumes() const;  // any thread
+    void startSoundDevice();   // owner's thread, from start
+    void stopSoundDevice();    // owner's thread, from stop
+    bool soundDeviceHeld();
+    bool anyCall();
+    // The machine device on the names; nothing, or why it fell back to the null device.
+    std::optional<std::string> openSoundDevice(const std::string& source, const std::string& sink);
+
+    // Tones and the ringer (sip_tones.cpp), engine loop.
+    struct Tone {
+        std::string file;
+        bool loop = false;
+        core::ToneOutput output = core::ToneOutput::speakers;
+        core::ToneLevel level = core::ToneLevel::speaker;
+    };
+    std::shared_ptr<TonePlayer> tonePlayer;
+    int toneSlot = -1;
+    int toneSink = -1;  // the slot the tone plays into
+    std::optional<Tone> lastTone;
+    std::function<void()> onEndAction;
+    std::function<void()> toneEnded;
+    std::unique_ptr<RingerDevice> ringer;
+    void startTone(const Tone& tone);
+    void stopTone();
+    int toneDestination(core::ToneOutput output);
+    void closeRinger();
+    float toneGain(core::ToneLevel level) const;
+    // The playing tone takes the volume its level names now (after the volumes changed).
+    void applyToneVolume();
+
+    // Volumes, metering and codecs (sip_volumes.cpp, sip_codecs.cpp).
+    CodecTable codecs;
+    core::Volumes volumes;  // the last given, under volumesLock
+    // The level meter: a silent port slot 0 feeds, so the bridge reads the microphone without a
+    // call. Engine loop only; it counts one reason to want the sound device while open.
+    std::shared_ptr<MediaPort> meterPort;
+    int meterSlot = -1;
+    void applyConversationLevel(Call& call);  // stack thread
+    void openMeter();
+    void closeMeter();
+};
+
+// The running backend the switch module answers for; null while stopped, and then it claims nothing.
+extern std::atomic<SipBackend::Impl*> switchTarget;
+// The trace module's sink and the switch listener: libre's trace hook carries no user data.
+extern std::atomic<core::ISipTraceSink*> traceSink;
+extern std::atomic<const std::function<void(std::string)>*> switchNamed;
+// libre's handler of a REFER in a call's dialog; its argument is the Call.
+void onReferInCall(struct ::sip* stack, const struct ::sip_msg* message, void* arg);
+// Shared by the call road and hold (sip_calls.cpp).
+std::string messageBody(const struct sip_msg* message);
+struct mbuf* messageBuffer(const std::string& text);
+int callCredentials(char** user, char** password, const char* realm, void* arg);
+
+void onSipTrace(bool sent, int transport, const struct sa* source, const struct sa* destination,
+                const std::uint8_t* packet, std::size_t length);
+
+}  // namespace tovalin::sip

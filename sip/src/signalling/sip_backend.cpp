@@ -1,0 +1,278 @@
+#include "tovalin/sip/sip_backend.h"
+
+#include <cerrno>
+#include <chrono>
+
+#include "signalling/backend_impl.h"
+#include "signalling/libre.h"
+#include "signalling/sip_texts.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/version.h"
+#include "tovalin/sip/stack_logging.h"
+
+namespace tovalin::sip {
+
+namespace {
+
+constexpr std::string_view component = "sip";
+constexpr auto startLimit = std::chrono::seconds(10);
+
+void log(core::LogLevel level, std::string_view message) {
+    core::Logger::instance().log(level, component, message);
+}
+
+void onStackDebug(int level, const char* text, std::size_t length, void* arg) {
+    (void)arg;
+    // libre's scale (3 error, 4 warning, 5 notice, 6 info, 7 debug) onto the stack's 1 to 4.
+    int stackLevel = 4;
+    if (level <= DBG_ERR) {
+        stackLevel = 1;
+    } else if (level == DBG_WARNING) {
+        stackLevel = 2;
+    } else if (level <= DBG_INFO) {
+        stackLevel = 3;
+    }
+    writeStackLog(stackLevel, text, static_cast<int>(length));
+}
+
+void onTraceHook(bool sent, enum sip_transp transport, const struct sa* source, const struct sa* destination,
+                 const std::uint8_t* packet, std::size_t length, void* arg) {
+    (void)arg;
+    onSipTrace(sent, static_cast<int>(transport), source, destination, packet, length);
+}
+
+void onInvite(const struct sip_msg* message, void* arg) {
+    static_cast<SipBackend::Impl*>(arg)->onInvitation(message);
+}
+
+bool onRequestHook(const struct sip_msg* message, void* arg) {
+    (void)arg;
+    SipBackend::Impl* target = switchTarget.load();
+    return target != nullptr && target->onUnsolicitedRequest(message);
+}
+
+}  // namespace
+
+int makeStackReady() {
+    // libre is readied by the stack thread itself each time it starts; nothing is process-wide.
+    return 0;
+}
+
+int SipBackend::Impl::bringUp() {
+    setStackLogLevel(options.stackLogLevel);
+    dbg_handler_set(&onStackDebug, nullptr);
+
+    struct sa local;
+    if (options.localAddress.empty()) {
+        if (net_default_source_addr_get(AF_INET, &local) != 0) {
+            sa_set_str(&local, "0.0.0.0", 0);
+        }
+    } else if (const int err = sa_set_str(&local, options.localAddress.c_str(), 0); err != 0) {
+        return err;
+    }
+
+    // Name servers come from the system; a machine without them still starts, literals need none.
+    struct sa servers[4];
+    std::uint32_t serverCount = 4;
+    char domain[64] = {};
+    if (dns_srv_get(domain, sizeof domain, servers, &serverCount) != 0) {
+        serverCount = 0;
+    }
+    int err = dnsc_alloc(&dns, nullptr, servers, serverCount);
+    const std::string software(core::userAgent());
+    if (err == 0) {
+        // libre writes User-Agent into requests and Server into every response from this text,
+        // so each response names this program exactly once.
+        err = sip_alloc(&sip, dns, 32, 32, 32, software.c_str(), nullptr, nullptr);
+    }
+    if (err != 0) {
+        return err;
+    }
+    sip_set_trace_handler(sip, &onTraceHook);
+    // The first listener sees every request before any later one (sessions, subscriptions).
+    err = sip_listen(&switchModule, sip, true, &onRequestHook, this);
+    if (err != 0) {
+        return err;
+    }
+    switchTarget.store(this);
+    // Before the sessions, so an offer crossing this side's own re-INVITE is refused first.
+    err = guardCrossingOffers();
+    if (err != 0) {
+        return err;
+    }
+    // After the switch module, so it still sees every CANCEL first.
+    err = sipsess_listen(&sessions, sip, 32, &onInvite, this);
+    if (err != 0) {
+        return err;
+    }
+    err = sipevent_listen(&eventSocket, sip, 32, 32, nullptr, nullptr);
+    if (err != 0) {
+        return err;
+    }
+    char media[64] = {};
+    if (sa_ntop(&local, media, sizeof media) != 0) {
+        return EINVAL;
+    }
+    mediaAddress = media;
+
+    struct sa udp = local;
+    sa_set_port(&udp, options.localPort);
+    err = sip_transp_add(sip, SIP_TRANSP_UDP, &udp);
+    if (err != 0) {
+        return err;
+    }
+    struct sa bound;
+    err = sip_transp_laddr(sip, &bound, SIP_TRANSP_UDP, nullptr);
+    if (err != 0) {
+        return err;
+    }
+    port = sa_port(&bound);
+
+    struct sa tcp = bound;
+    if (const int tcpErr = sip_transp_add(sip, SIP_TRANSP_TCP, &tcp); tcpErr != 0) {
+        log(core::LogLevel::warning, "could not bind TCP to the same port as UDP (" + std::to_string(sa_port(&bound)) +
+                                         "): " + describeError(tcpErr) + "; taking any free port instead");
+        tcp = local;
+        sa_set_port(&tcp, 0);
+        tcpMade = sip_transp_add(sip, SIP_TRANSP_TCP, &tcp) == 0;
+    } else {
+        tcpMade = true;
+    }
+
+    // One TLS transport: libre sends every TLS request through the first one it holds, so the
+    // verifying and the lenient behaviour are chosen per connection by the guard instead.
+    if (const int tlsErr = tls_alloc(&tls, TLS_METHOD_SSLV23, nullptr, nullptr); tlsErr != 0) {
+        log(core::LogLevel::warning, "TLS is not available in this build: " + describeError(tlsErr));
+    } else {
+        const std::string trust = trustTheMachine(tls_openssl_context(tls), options.caListFile);
+        tlsGuard = std::make_unique<TlsGuard>(tls_openssl_context(tls));
+        struct sa secure = local;
+        sa_set_port(&secure, 0);
+        if (const int addErr = sip_transp_add(sip, SIP_TRANSP_TLS, &secure, tls); addErr != 0) {
+            log(core::LogLevel::warning, "TLS is not available in this build: " + describeError(addErr));
+            tlsGuard.reset();
+            tls = static_cast<struct ::tls*>(mem_deref(tls));
+        } else {
+            log(core::LogLevel::info, "TLS through " + tlsImplementation() + ", " + trust);
+        }
+    }
+    return 0;
+}
+
+void SipBackend::Impl::tearDown() {
+    tmr_cancel(&sampler);
+    // Ending the watches sends their unsubscribes while the stack is still there.
+    watchedLines.clear();
+    eventSocket = static_cast<struct ::sipevent_sock*>(mem_deref(eventSocket));
+    // Ending the sessions sends their CANCEL or BYE while the stack still runs.
+    calls.clear();
+    routed.clear();
+    pendingSeances.clear();
+    pendingReferralHeaders.clear();
+    sessions = static_cast<struct ::sipsess_sock*>(mem_deref(sessions));
+    lines.clear();
+    switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));
+    offerGuard = static_cast<struct ::sip_lsnr*>(mem_deref(offerGuard));
+    if (sip != nullptr) {
+        sip_close(sip, true);
+        sip = static_cast<struct ::sip*>(mem_deref(sip));
+    }
+    // Every request is gone with the stack, so no callback can reach a ticket any more.
+    tickets.clear();
+    tlsGuard.reset();
+    tls = static_cast<struct ::tls*>(mem_deref(tls));
+    dns = static_cast<struct ::dnsc*>(mem_deref(dns));
+    tcpMade = false;
+    dbg_handler_set(nullptr, nullptr);
+}
+
+SipBackend::SipBackend(core::EventLoop& loop, const core::ICredentialProvider& credentials, SipOptions options)
+    : impl_(std::make_unique<Impl>(loop, credentials, std::move(options))) {}
+
+SipBackend::~SipBackend() {
+    switchNamed.store(nullptr);
+    stop();
+}
+
+std::optional<std::string> SipBackend::start() {
+    if (impl_->started) {
+        return std::nullopt;
+    }
+    Impl* impl = impl_.get();
+    const int err = impl->stack.start([impl] { return impl->bringUp(); }, [impl] { impl->tearDown(); },
+                                      std::chrono::duration_cast<std::chrono::milliseconds>(startLimit));
+    if (err != 0) {
+        impl->port = 0;
+        return "failed to start the SIP stack:" + describeError(err);
+    }
+    impl->startSoundDevice();
+    impl->started = true;
+    impl->samplerArmed = true;
+    impl->stack.post([impl] { impl->armTheMediaSampler(); });
+    return std::nullopt;
+}
+
+void SipBackend::stop() {
+    traceSink.store(nullptr);
+    CancellerStarvation::flush();
+    impl_->samplerArmed = false;
+    // Only this backend's own target is taken back; another running one keeps its.
+    Impl* mine = impl_.get();
+    switchTarget.compare_exchange_strong(mine, nullptr);
+    impl_->forgetEveryNotice();
+    impl_->closeMeter();
+    impl_->playback.close();
+    impl_->stopSoundDevice();
+    // Calls end while the stack still runs, so their CANCEL or BYE goes out.
+    impl_->stack.stop([mine = impl_.get()] {
+        mine->closeEveryTap();
+        mine->calls.clear();
+    });
+    {
+        std::lock_guard guard(impl_->mediaLock);
+        impl_->mediaTable.clear();
+    }
+    impl_->started = false;
+    impl_->port = 0;
+}
+
+bool SipBackend::running() const {
+    return impl_->started;
+}
+
+std::uint16_t SipBackend::boundPort() const {
+    return impl_->started ? impl_->port.load() : 0;
+}
+
+void SipBackend::setObserver(core::ISipBackend::Observer* observer) {
+    impl_->observer.store(observer);
+}
+
+void SipBackend::setSwitchListener(std::function<void(std::string)> listener) {
+    switchNamed.store(nullptr);
+    // The stack thread may be reading the old listener; it is replaced only while unpublished and
+    // the stack thread is asked to pass a point where it holds no reference.
+    impl_->stack.run([] {}, std::chrono::seconds(5));
+    switchListener_ = std::move(listener);
+    if (switchListener_) {
+        switchNamed.store(&switchListener_);
+    }
+}
+
+void SipBackend::setTraceSink(core::ISipTraceSink* sink) {
+    traceSink.store(sink);
+}
+
+void SipBackend::setCallObserver(core::ICallBackend::Observer* observer) {
+    impl_->callObserver.store(observer);
+}
+
+core::ICallBackend::Observer* SipBackend::callObserver() const {
+    return impl_->callObserver.load();
+}
+
+ConferenceBridge& SipBackend::conferenceBridge() {
+    return impl_->bridge;
+}
+
+}  // namespace tovalin::sip

@@ -1,0 +1,419 @@
+// Accounts and registration: one REGISTER transaction per request of the core, which owns retrying
+// and refreshing. libre's sipreg is not used: it retries and refreshes by itself and, in 1.1.0,
+// cannot unregister with an answer.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "signalling/backend_impl.h"
+#include "signalling/sip_texts.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/version.h"
+
+namespace tovalin::sip {
+
+namespace {
+
+constexpr std::string_view component = "sip";
+
+std::string plText(const struct pl& text) {
+    return text.p != nullptr ? std::string(text.p, text.l) : std::string();
+}
+
+std::string addressText(const struct sa& where) {
+    char buffer[64] = {};
+    if (sa_ntop(&where, buffer, sizeof buffer) != 0) {
+        return {};
+    }
+    return buffer;
+}
+
+bool isAddressLiteral(const std::string& host) {
+    struct sa parsed;
+    return sa_set_str(&parsed, host.c_str(), 0) == 0;
+}
+
+std::string randomToken(std::size_t length) {
+    char buffer[40] = {};
+    rand_str(buffer, std::min(length + 1, sizeof buffer));
+    return buffer;
+}
+
+int onAuthAsked(char** user, char** password, const char* realm, void* arg) {
+    (void)realm;
+    const auto* line = static_cast<const Line*>(arg);
+    if (!line->password) {
+        return EAUTH;
+    }
+    int err = str_dup(user, line->config.effectiveAuthUser().c_str());
+    if (err == 0) {
+        err = str_dup(password, line->password->c_str());
+    }
+    return err;
+}
+
+int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const struct sa* destination,
+                      struct mbuf* message, void* arg) {
+    (void)destination;
+    const auto* ticket = static_cast<const Ticket*>(arg);
+    SipBackend::Impl* impl = ticket->impl;
+    if (transport == SIP_TRANSP_TLS && ticket->tls && impl->tlsGuard) {
+        // The stack opens the connection, when it needs one, right after this returns; once this
+        // send is over no connection awaits the expectation any more.
+        impl->tlsGuard->expectNext(ticket->tls);
+        impl->stack.post([impl] {
+            if (impl->tlsGuard) {
+                impl->tlsGuard->expectNone();
+            }
+        });
+    }
+    // The Contact names the address the request really leaves from.
+    return mbuf_printf(message, "Contact: <sip:%s@%J%s>;expires=%u\r\n", ticket->contactUser.c_str(), source,
+                       sip_transp_param(transport), ticket->expires);
+}
+
+void onRegisterAnswered(int err, const struct sip_msg* message, void* arg) {
+    auto* ticket = static_cast<Ticket*>(arg);
+    ticket->impl->onRegisterAnswer(*ticket, err, message);
+}
+
+void onAddressesFound(int err, const struct dnshdr* header, struct list* answers, struct list* authorities,
+                      struct list* additional, void* arg) {
+    (void)authorities;
+    (void)additional;
+    auto* ticket = static_cast<Ticket*>(arg);
+    SipBackend::Impl& impl = *ticket->impl;
+    const auto found = impl.lines.find(ticket->accountId);
+    if (found == impl.lines.end() || found->second->serial != ticket->serial) {
+        const std::uint64_t stale = ticket->serial;
+        impl.tickets.erase(stale);
+        return;
+    }
+    Line& line = *found->second;
+    line.query = nullptr;
+    const std::uint64_t serial = ticket->serial;
+    const bool thenRegister = ticket->expires != 0;
+    impl.tickets.erase(serial);
+    ticket = nullptr;
+    line.serial = 0;
+    if (err == 0 && header != nullptr && header->rcode == DNS_RCODE_NAME_ERR) {
+        impl.failLine(line, {false, 0, core::TransportFailure::unresolved,
+                             "the name " + line.switchHost + " does not resolve", {}});
+        return;
+    }
+    std::vector<std::string> hosts{line.switchHost};
+    struct le* element = nullptr;
+    LIST_FOREACH(answers, element) {
+        const auto* record = static_cast<const struct dnsrr*>(element->data);
+        if (record->type == DNS_TYPE_A) {
+            struct sa where;
+            sa_set_in(&where, record->rdata.a.addr, 0);
+            if (std::string text = addressText(where); !text.empty()) {
+                hosts.push_back(std::move(text));
+            }
+        }
+    }
+    std::sort(hosts.begin(), hosts.end());
+    hosts.erase(std::unique(hosts.begin(), hosts.end()), hosts.end());
+    line.switchHosts = std::move(hosts);
+    if (thenRegister) {
+        impl.sendRegister(line, static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1)));
+    }
+}
+
+}  // namespace
+
+Line::~Line() {
+    query = static_cast<struct dns_query*>(mem_deref(query));
+    auth = static_cast<struct sip_auth*>(mem_deref(auth));
+}
+
+bool SipBackend::Impl::claimOutcome(const std::string& accountId) {
+    std::lock_guard guard(pendingLock);
+    return pendingOutcomes.erase(accountId) > 0;
+}
+
+void SipBackend::Impl::publish(const std::string& accountId, const core::RegistrationOutcome& outcome) {
+    claimOutcome(accountId);
+    loop.post([this, accountId, outcome] {
+        if (core::ISipBackend::Observer* current = observer.load()) {
+            current->onRegistrationOutcome(accountId, outcome);
+        }
+    });
+}
+
+void SipBackend::Impl::failLine(Line& line, core::RegistrationOutcome outcome) {
+    line.registered = false;
+    publish(line.accountId, outcome);
+}
+
+void SipBackend::Impl::registerLine(core::AccountConfig config, std::optional<std::string> password) {
+    auto& entry = lines[config.id];
+    if (!entry) {
+        entry = std::make_unique<Line>();
+        entry->accountId = config.id;
+        entry->callId = randomToken(24);
+        if (const int err = sip_auth_alloc(&entry->auth, &onAuthAsked, entry.get(), false); err != 0) {
+            const std::string id = config.id;
+            lines.erase(id);
+            publish(id, {false, 0, transportFailureFor(0, err, false), describeError(err), {}});
+            return;
+        }
+    }
+    Line& line = *entry;
+    const std::string host = core::switchHost(config);
+    const bool hostMoved = host != line.switchHost;
+    line.config = std::move(config);
+    line.password = std::move(password);
+    line.srtp = srtpModeOf(line.config);
+    if (line.serial != 0) {
+        core::Logger::instance().log(core::LogLevel::debug, component,
+                                     "a REGISTER is already on the wire; its answer is this one's too",
+                                     {{"line", line.accountId}});
+        return;
+    }
+    if (hostMoved || line.switchHosts.empty()) {
+        line.switchHost = host;
+        learnSwitchHosts(line, true);
+        return;
+    }
+    sendRegister(line, static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1)));
+}
+
+void SipBackend::Impl::learnSwitchHosts(Line& line, bool thenRegister) {
+    const auto expires = static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1));
+    line.switchHosts.clear();
+    if (line.switchHost.empty() || isAddressLiteral(line.switchHost)) {
+        if (!line.switchHost.empty()) {
+            line.switchHosts.push_back(line.switchHost);
+        }
+        if (thenRegister) {
+            sendRegister(line, expires);
+        }
+        return;
+    }
+    // RFC 6761: names under .invalid never resolve; no server is asked.
+    if (neverResolves(line.switchHost)) {
+        failLine(line, {false, 0, core::TransportFailure::unresolved,
+                        "the name " + line.switchHost + " does not resolve", {}});
+        return;
+    }
+    auto ticket = std::make_unique<Ticket>();
+    ticket->impl = this;
+    ticket->accountId = line.accountId;
+    ticket->serial = ++lastSerial;
+    ticket->expires = thenRegister ? expires : 0;
+    line.query = static_cast<struct dns_query*>(mem_deref(line.query));
+    const int err = dnsc_query(&line.query, dns, line.switchHost.c_str(), DNS_TYPE_A, DNS_CLASS_IN, true,
+                               &onAddressesFound, ticket.get());
+    if (err != 0) {
+        // Without a resolver the switch is known by its name alone; the request resolves it itself.
+        line.switchHosts.push_back(line.switchHost);
+        if (thenRegister) {
+            sendRegister(line, expires);
+        }
+        return;
+    }
+    line.serial = ticket->serial;
+    tickets.emplace(ticket->serial, std::move(ticket));
+}
+
+void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
+    const core::AccountConfig& config = line.config;
+    std::string registrar = "sip:" + config.effectiveRegistrar() + ":" + std::to_string(config.port);
+    if (config.transport != core::SipTransport::udp) {
+        registrar += ";transport=" + std::string(core::toString(config.transport));
+    }
+    const std::string addressOfRecord = config.sipUri();
+
+    auto ticket = std::make_unique<Ticket>();
+    ticket->impl = this;
+    ticket->accountId = line.accountId;
+    ticket->serial = ++lastSerial;
+    ticket->expires = expires;
+    ticket->contactUser = config.username;
+    ticket->routeText = config.effectiveOutboundProxy();
+    std::string routeHeader;
+    if (!ticket->routeText.empty()) {
+        struct pl routePl;
+        pl_set_str(&routePl, ticket->routeText.c_str());
+        ticket->routed = uri_decode(&ticket->route, &routePl) == 0;
+        if (ticket->routed) {
+            // A proxy typed with its own ";lr" keeps it once.
+            struct pl looseRouting;
+            const bool hasLr = msg_param_exists(&ticket->route.params, "lr", &looseRouting) == 0;
+            routeHeader = "Route: <" + ticket->routeText + (hasLr ? "" : ";lr") + ">\r\n";
+        }
+    }
+    if (config.transport == core::SipTransport::tls) {
+        ticket->tls = std::make_shared<TlsExpectation>();
+        ticket->tls->verify = config.verifyCertificate;
+        // The host the connection goes to: the proxy's when there is one.
+        ticket->tls->host = ticket->routed ? plText(ticket->route.host) : config.effectiveRegistrar();
+    }
+    ++line.cseq;
+    const std::string tag = randomToken(16);
+    const int err = sip_requestf(nullptr, sip, true, "REGISTER", registrar.c_str(),
+                                 ticket->routed ? &ticket->route : nullptr, line.auth, &onRegisterLeaving,
+                                 &onRegisterAnswered, ticket.get(),
+                                 "To: <%s>\r\n"
+                                 "From: <%s>;tag=%s\r\n"
+                                 "Call-ID: %s\r\n"
+                                 "CSeq: %u REGISTER\r\n"
+                                 "%s"
+                                 "User-Agent: %s\r\n"
+                                 "Expires: %u\r\n"
+                                 "Content-Length: 0\r\n"
+                                 "\r\n",
+                                 addressOfRecord.c_str(), addressOfRecord.c_str(), tag.c_str(), line.callId.c_str(),
+                                 line.cseq, routeHeader.c_str(), std::string(core::userAgent()).c_str(), expires);
+    if (err != 0) {
+        line.serial = 0;
+        failLine(line, {false, 0, transportFailureFor(0, err, false), describeError(err), {}});
+        return;
+    }
+    line.serial = ticket->serial;
+    tickets.emplace(ticket->serial, std::move(ticket));
+}
+
+void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct sip_msg* message) {
+    if (err == 0 && message != nullptr && message->scode < 200) {
+        return;
+    }
+    // The ticket ends with this answer; what is needed of it is copied first.
+    const std::uint64_t serial = ticket.serial;
+    const auto found = lines.find(ticket.accountId);
+    Line* line = (found != lines.end() && found->second->serial == ticket.serial) ? found->second.get() : nullptr;
+    if (line == nullptr) {
+        // The line was forgotten or asked something else meanwhile: nothing is told.
+        tickets.erase(serial);
+        return;
+    }
+    if (err == 0 && message != nullptr && (message->scode == 401 || message->scode == 407)) {
+        // libre refuses a second answer to the same challenge, so a wrong password ends here.
+        if (sip_auth_authenticate(line->auth, message) == 0) {
+            const std::uint32_t expires = ticket.expires;
+            tickets.erase(serial);
+            line->serial = 0;
+            sendRegister(*line, expires);
+            return;
+        }
+    }
+    core::RegistrationOutcome outcome;
+    if (err != 0 || message == nullptr) {
+        const bool refused = ticket.tls && ticket.tls->refused;
+        if (refused) {
+            core::Logger::instance().log(core::LogLevel::warning, component,
+                                         "the switch's certificate was refused: " +
+                                             TlsGuard::joined(ticket.tls->reasons));
+        }
+        outcome.failure = transportFailureFor(0, err, refused);
+        outcome.reason = describeError(err);
+    } else {
+        outcome.code = message->scode;
+        outcome.reason = plText(message->reason);
+        outcome.succeeded = message->scode >= 200 && message->scode < 300 && ticket.expires != 0;
+        if (!outcome.succeeded) {
+            outcome.failure = transportFailureFor(outcome.code, 0, false);
+        }
+        if (const struct sip_hdr* server = sip_msg_hdr(message, SIP_HDR_SERVER)) {
+            outcome.server = plText(server->val);
+        }
+        if (outcome.server.empty()) {
+            if (const struct sip_hdr* agent = sip_msg_hdr(message, SIP_HDR_USER_AGENT)) {
+                outcome.server = plText(agent->val);
+            }
+        }
+    }
+    sip_auth_reset(line->auth);
+    line->serial = 0;
+    line->registered = outcome.succeeded;
+    tickets.erase(serial);
+    publish(line->accountId, outcome);
+}
+
+void SipBackend::Impl::unregisterLine(const std::string& accountId) {
+    const auto found = lines.find(accountId);
+    if (found == lines.end()) {
+        publish(accountId, {false, 0, core::TransportFailure::none, "not registered", {}});
+        return;
+    }
+    Line& line = *found->second;
+    if (line.serial != 0) {
+        // The answer on the wire is ignored when it comes; the unregistration is what counts now.
+        line.query = static_cast<struct dns_query*>(mem_deref(line.query));
+        line.serial = 0;
+    }
+    sip_auth_reset(line.auth);
+    sendRegister(line, 0);
+}
+
+void SipBackend::Impl::dropLine(const std::string& accountId) {
+    lines.erase(accountId);
+    claimOutcome(accountId);
+}
+
+void SipBackend::requestRegistration(const core::AccountConfig& account) {
+    Impl* impl = impl_.get();
+    if (!impl->started) {
+        impl->publish(account.id, {false, 0, core::TransportFailure::unreachable, "SIP stack not started", {}});
+        return;
+    }
+    {
+        std::lock_guard guard(impl->pendingLock);
+        impl->pendingOutcomes.insert(account.id);
+    }
+    if (account.transport != core::SipTransport::tls && account.mediaEncryption == core::MediaEncryption::required) {
+        core::Logger::instance().log(core::LogLevel::warning, component,
+                                     "this line asks for required media encryption, which needs TLS; its calls "
+                                     "will not be encrypted",
+                                     {{"line", account.id}});
+    }
+    // The provider may wait on a keyring: it is asked here, on the engine loop, never on the stack.
+    std::optional<std::string> password;
+    if (const std::string name = core::credentialName(account); !name.empty()) {
+        password = impl->credentials.password(name);
+    }
+    if (!password) {
+        password = impl->credentials.password(account.id);
+    }
+    if (!impl->stack.post([impl, account, password = std::move(password)]() mutable {
+            impl->registerLine(std::move(account), std::move(password));
+        })) {
+        impl->publish(account.id, {false, 0, core::TransportFailure::unreachable, "SIP stack not started", {}});
+    }
+}
+
+void SipBackend::requestUnregistration(const std::string& accountId) {
+    Impl* impl = impl_.get();
+    if (!impl->started || !impl->stack.post([impl, accountId] { impl->unregisterLine(accountId); })) {
+        impl->publish(accountId, {false, 0, core::TransportFailure::none, "not registered", {}});
+    }
+}
+
+void SipBackend::forgetAccount(const std::string& accountId) {
+    Impl* impl = impl_.get();
+    if (impl->started) {
+        impl->stack.post([impl, accountId] { impl->dropLine(accountId); });
+    }
+}
+
+void SipBackend::addressesChanged() {
+    Impl* impl = impl_.get();
+    if (!impl->started) {
+        return;
+    }
+    impl->stack.post([impl] {
+        if (impl->sip == nullptr) {
+            return;
+        }
+        // Connections made from the old addresses are closed; the next REGISTER opens new ones.
+        sip_transp_flush(impl->sip);
+        core::Logger::instance().log(core::LogLevel::info, component,
+                                     "this machine's addresses moved; the listeners are open again and every line "
+                                     "is registering through them",
+                                     {{"lines", std::to_string(impl->lines.size())}});
+    });
+}
+
+}  // namespace tovalin::sip

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tovalin/core/telephony/registration.h"
+
+namespace tovalin::sip {
+
+// The digits after the last ':' as a port; 0 when there are none or they overflow 32 bits.
+std::uint16_t portFrom(std::string_view text);
+// host ":" port; a missing host gives ":" and the port.
+std::string address(std::string_view host, std::uint16_t port);
+// "180 Ringing (INVITE)" for a response, "OPTIONS sip:a@b" for a request; empty for no message.
+std::string summarise(std::string_view message);
+// The value of the first Call-ID header (or its compact form "i"); empty without one.
+std::string callIdIn(std::string_view message);
+// The key material after "inline:" in every a=crypto line replaced by "<masked>".
+std::string maskSrtpKeys(std::string_view text);
+// What the trace and the log may show of a message: redacted and with its SRTP keys masked.
+std::string traceText(std::string_view message);
+// Why a registration failed without a usable SIP answer: the transport's error number (0 when an
+// answer came), the SIP code, and whether the switch's certificate was just refused.
+core::TransportFailure transportFailureFor(std::int32_t code, int err, bool certificateRefused);
+// A one-line description of a libre error number.
+std::string describeError(int err);
+// True for a host under the ".invalid" top-level name, which never resolves.
+bool neverResolves(std::string_view host);
+
+}  // namespace tovalin::sip
