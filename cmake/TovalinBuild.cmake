@@ -49,6 +49,9 @@ function(tovalin_test target)
         nlohmann_json::nlohmann_json tovalin_warnings)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src)
     target_precompile_headers(${target} REUSE_FROM tovalin_test_pch)
+    # Test sources spend their compile time instantiating the same GoogleTest and library templates;
+    # compiled in batches they do it once a batch. Names inside one folder's tests must not clash.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     if(ARG_WHOLE)
         add_test(NAME ${target} COMMAND ${target})
         if(ARG_LABELS)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "manifests.h"
 #include "temporary_folder.h"
 
 namespace tovalin::container {
@@ -87,19 +88,7 @@ private:
     Marker marker_;
 };
 
-Manifest manifestOf(std::string id, std::vector<std::string> needs = {},
-                    std::vector<std::string> suggests = {}) {
-    Manifest manifest;
-    manifest.id = std::move(id);
-    manifest.version = Version{1, 0, 0};
-    for (auto& needed : needs) {
-        manifest.requires_.push_back({std::move(needed), {}});
-    }
-    for (auto& suggested : suggests) {
-        manifest.suggests.push_back({std::move(suggested), {}});
-    }
-    return manifest;
-}
+using testing::manifestOf;
 
 class Hosting : public ::testing::Test {
 protected:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "manifests.h"
+
 #include "tovalin/container/plugin.h"
 
 namespace tovalin::container {
@@ -12,18 +14,7 @@ namespace {
 
 using Ids = std::vector<std::string>;
 
-Manifest manifestOf(std::string id, Ids needs = {}, Ids suggests = {}, Version version = {1, 0, 0}) {
-    Manifest manifest;
-    manifest.id = std::move(id);
-    manifest.version = version;
-    for (std::string& needed : needs) {
-        manifest.requires_.push_back(Dependency{std::move(needed), {}});
-    }
-    for (std::string& suggested : suggests) {
-        manifest.suggests.push_back(Dependency{std::move(suggested), {}});
-    }
-    return manifest;
-}
+using testing::manifestOf;
 
 class Idle : public IPlugin {
 public:

@@ -35,7 +35,7 @@ TEST(KeychainServiceNameTest, IsTheProductsDisplayName) {
     EXPECT_EQ(keychainServiceName(), "Tovalin");
 }
 
-class CapturingSink : public core::ILogSink {
+class LineCapturingSink : public core::ILogSink {
 public:
     void write(const core::LogRecord& record) override {
         std::lock_guard lock(mutex_);
@@ -111,7 +111,7 @@ protected:
     }
 
     fs::path folder;
-    std::shared_ptr<CapturingSink> sink = std::make_shared<CapturingSink>();
+    std::shared_ptr<LineCapturingSink> sink = std::make_shared<LineCapturingSink>();
 
 private:
     std::map<std::string, std::optional<std::string>> saved_;

@@ -13,11 +13,9 @@ namespace {
 using core::CallDirection;
 using core::CallEndReason;
 using core::StoreStatus;
+using testing::at;
+using testing::kBase;
 using testing::RawDatabase;
-
-core::WallTime at(std::int64_t seconds, std::int64_t micros = 0) {
-    return core::WallTime(std::chrono::microseconds(seconds * 1'000'000 + micros));
-}
 
 class CallLogTest : public ::testing::Test {
 protected:

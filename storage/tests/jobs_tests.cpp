@@ -17,6 +17,8 @@ using core::Job;
 using core::JobKind;
 using core::JobState;
 using core::StoreStatus;
+using testing::at;
+using testing::kBase;
 using testing::RawDatabase;
 
 // The job table as the transcription plug-in declares it.
@@ -32,12 +34,6 @@ constexpr const char* kJobTables =
     " updated_at INTEGER NOT NULL DEFAULT 0);"
     "CREATE INDEX IF NOT EXISTS jobs_runnable ON jobs(state, next_attempt_at, priority DESC, created_at);"
     "CREATE INDEX IF NOT EXISTS jobs_by_recording ON jobs(recording_id);";
-
-core::WallTime at(std::int64_t seconds, std::int64_t micros = 0) {
-    return core::WallTime(std::chrono::microseconds(seconds * 1'000'000 + micros));
-}
-
-constexpr std::int64_t kBase = 1'700'000'000;
 
 class JobsTest : public ::testing::Test {
 protected:

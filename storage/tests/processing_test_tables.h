@@ -8,7 +8,7 @@
 namespace tovalin::storage::testing {
 
 // The tables of recordings, dictionaries, templates, artifacts and rules as their plug-ins declare them.
-inline constexpr const char* kRecordingTables =
+inline constexpr const char* kFlaggedRecordingTables =
     "CREATE TABLE IF NOT EXISTS recordings ("
     " id TEXT PRIMARY KEY, category_code TEXT NOT NULL DEFAULT '', red_flag_count INTEGER NOT NULL DEFAULT 0,"
     " deleted_at INTEGER NOT NULL DEFAULT 0);"
@@ -32,7 +32,7 @@ inline constexpr const char* kTaxonomyTables =
     " updated_at INTEGER NOT NULL DEFAULT 0);"
     "CREATE UNIQUE INDEX IF NOT EXISTS taxonomy_by_code ON taxonomy_entries(kind, code);";
 
-inline constexpr const char* kProcessingTables =
+inline constexpr const char* kAnswerTables =
     "CREATE TABLE IF NOT EXISTS prompt_templates ("
     " id TEXT PRIMARY KEY, code TEXT NOT NULL DEFAULT '', name TEXT NOT NULL DEFAULT '',"
     " kind TEXT NOT NULL DEFAULT 'custom', shape TEXT NOT NULL DEFAULT 'plain', system TEXT NOT NULL DEFAULT '',"
@@ -80,9 +80,9 @@ inline constexpr const char* kProcessingTables =
 // A store on a fresh file with every table above declared.
 inline core::StoreStatus openWithProcessingTables(SqliteStore& store, const std::filesystem::path& file) {
     core::StoreStatus status = store.open(file);
-    for (const auto& [owner, tables] : {std::pair{"mediastorage", kRecordingTables},
+    for (const auto& [owner, tables] : {std::pair{"mediastorage", kFlaggedRecordingTables},
                                         std::pair{"taxonomy", kTaxonomyTables},
-                                        std::pair{"processing", kProcessingTables}}) {
+                                        std::pair{"processing", kAnswerTables}}) {
         if (status == core::StoreStatus::ok) {
             status = store.declareCollections(owner, 1, tables);
         }

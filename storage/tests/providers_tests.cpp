@@ -11,6 +11,8 @@ namespace {
 using core::ProviderConfig;
 using core::ProviderKind;
 using core::StoreStatus;
+using testing::at;
+using testing::kBase;
 using testing::RawDatabase;
 
 // The provider table as the transcription plug-in declares it.
@@ -27,10 +29,6 @@ constexpr const char* kProviderTables =
     " realtime_model TEXT NOT NULL DEFAULT '', realtime_price_micros INTEGER NOT NULL DEFAULT 0,"
     " language TEXT NOT NULL DEFAULT '', models_seen TEXT NOT NULL DEFAULT '');"
     "CREATE INDEX IF NOT EXISTS providers_by_kind ON providers(kind, created_at);";
-
-core::WallTime at(std::int64_t seconds) { return core::WallTime(std::chrono::seconds(seconds)); }
-
-constexpr std::int64_t kBase = 1'700'000'000;
 
 class ProvidersTest : public ::testing::Test {
 protected:

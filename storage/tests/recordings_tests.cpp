@@ -12,9 +12,9 @@ namespace tovalin::storage {
 namespace {
 
 using core::StoreStatus;
+using testing::at;
+using testing::kBase;
 using testing::RawDatabase;
-
-core::WallTime at(std::int64_t seconds) { return core::WallTime(std::chrono::seconds(seconds)); }
 
 std::int64_t secondsOf(core::WallTime time) { return time.time_since_epoch().count() / 1'000'000; }
 

@@ -13,8 +13,17 @@
 #include <vector>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/time_texts.h"
 
 namespace tovalin::storage::testing {
+
+// A moment in November 2023 that the tests count from, in seconds.
+inline constexpr std::int64_t kBase = 1'700'000'000;
+
+// The wall-clock time point of whole seconds and extra microseconds.
+inline core::WallTime at(std::int64_t seconds, std::int64_t micros = 0) {
+    return core::WallTime(std::chrono::microseconds(seconds * 1'000'000 + micros));
+}
 
 // A folder of its own under the system's temporary directory, removed with everything in it.
 class TemporaryFolder {

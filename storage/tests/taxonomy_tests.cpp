@@ -227,7 +227,7 @@ TEST(TaxonomyWithoutArtifactsTest, ClearingFromATemplateDoesNothing) {
     testing::TemporaryFolder folder;
     SqliteStore store;
     ASSERT_EQ(store.open(databaseFileIn(folder.path())), StoreStatus::ok);
-    ASSERT_EQ(store.declareCollections("mediastorage", 1, testing::kRecordingTables), StoreStatus::ok);
+    ASSERT_EQ(store.declareCollections("mediastorage", 1, testing::kFlaggedRecordingTables), StoreStatus::ok);
     EXPECT_EQ(store.clearTagsFrom("r1", "x"), StoreStatus::ok);
     EXPECT_EQ(store.clearRedFlagsFrom("r1", "x"), StoreStatus::ok);
 }

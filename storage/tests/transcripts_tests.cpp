@@ -13,9 +13,9 @@ namespace {
 
 using core::StoreStatus;
 using core::TranscriptStatus;
+using testing::at;
+using testing::kBase;
 using testing::RawDatabase;
-
-core::WallTime at(std::int64_t seconds) { return core::WallTime(std::chrono::seconds(seconds)); }
 
 class TranscriptsTest : public ::testing::Test {
 protected:

@@ -11,6 +11,8 @@ namespace {
 using core::StoreStatus;
 using core::UsageEntry;
 using core::UsageTotals;
+using testing::at;
+using testing::kBase;
 using testing::RawDatabase;
 
 // The ledger as the processing plug-in declares it.
@@ -24,12 +26,6 @@ constexpr const char* kUsageTables =
     " currency TEXT NOT NULL DEFAULT '');"
     "CREATE INDEX IF NOT EXISTS usage_by_time ON usage_ledger(at);"
     "CREATE INDEX IF NOT EXISTS usage_by_recording ON usage_ledger(recording_id);";
-
-core::WallTime at(std::int64_t seconds, std::int64_t micros = 0) {
-    return core::WallTime(std::chrono::microseconds(seconds * 1'000'000 + micros));
-}
-
-constexpr std::int64_t kBase = 1'700'000'000;
 
 class UsageTest : public ::testing::Test {
 protected:

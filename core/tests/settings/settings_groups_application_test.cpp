@@ -11,7 +11,7 @@ namespace tovalin::core {
 namespace {
 
 // Texts that hold no usable group: every reader must give its defaults.
-const std::vector<std::string> kUnusableTexts = {
+const std::vector<std::string> kUnusableApplicationTexts = {
     "", "null", "0", "3.5", "false", "\"off\"", "not json", "{", "{\"a\":1,}", "/*c*/{}", "{} {}",
 };
 
@@ -49,7 +49,7 @@ TEST(ApplicationEnumerations, HotkeyActionTextsRoundTripAndOthersAreRefused) {
 }
 
 TEST(ApplicationGroups, UnusableTextsReadAsTheDefaults) {
-    for (const auto& text : kUnusableTexts) {
+    for (const auto& text : kUnusableApplicationTexts) {
         EXPECT_EQ(updatesFrom(text), UpdateSettings{}) << text;
         EXPECT_EQ(regionFrom(text), RegionSettings{}) << text;
         EXPECT_EQ(telemetryFrom(text), TelemetrySettings{}) << text;

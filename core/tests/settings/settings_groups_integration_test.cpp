@@ -8,12 +8,12 @@
 namespace tovalin::core {
 namespace {
 
-const std::vector<std::string> kUnusableTexts = {
+const std::vector<std::string> kUnusableIntegrationTexts = {
     "", "null", "8377", "-2.5", "true", "\"POST\"", "not json", "{", "[1,", "/*c*/{}", "{}}",
 };
 
 TEST(IntegrationGroups, UnusableTextsReadAsTheDefaults) {
-    for (const auto& text : kUnusableTexts) {
+    for (const auto& text : kUnusableIntegrationTexts) {
         EXPECT_EQ(buttonsFrom(text), ButtonSettings{}) << text;
         EXPECT_EQ(webhooksFrom(text), WebhookSettings{}) << text;
         EXPECT_EQ(apiFrom(text), ApiSettings{}) << text;

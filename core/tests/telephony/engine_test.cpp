@@ -21,7 +21,7 @@ using testing::ManualScheduler;
 using testing::ScriptedSipBackend;
 using Kind = ScriptedSipBackend::Kind;
 
-constexpr RegistrationPolicy kHostsPolicy{{2000, 300000, 2.0, 0.2}, 15000, 32000};
+constexpr RegistrationPolicy kEngineHostsPolicy{{2000, 300000, 2.0, 0.2}, 15000, 32000};
 
 AccountConfig accountWith(std::string id) {
     AccountConfig account;
@@ -58,7 +58,7 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        engine_ = std::make_unique<Engine>(backend_, scheduler_, kHostsPolicy, [] { return 0.5; });
+        engine_ = std::make_unique<Engine>(backend_, scheduler_, kEngineHostsPolicy, [] { return 0.5; });
         engine_->setListener(&listener_);
         engine_->setSelfRefresh(false);
     }
@@ -287,7 +287,7 @@ TEST_F(EngineTest, SelfRefreshReachesHeldAndLaterAccounts) {
 }
 
 TEST_F(EngineTest, AFreshEngineRefreshesByItself) {
-    Engine engine(backend_, scheduler_, kHostsPolicy, nullptr);
+    Engine engine(backend_, scheduler_, kEngineHostsPolicy, nullptr);
     ASSERT_EQ(engine.addAccount(accountWith("a")), ConfigProblem::none);
     engine.startRegistration("a");
     backend_.report("a", ScriptedSipBackend::accepted());
@@ -330,7 +330,7 @@ TEST(EngineOnItsLoop, TakesOutcomesPostedToTheEventLoop) {
     EventLoop loop;
     PostingBackend backend(loop);
     RecordingListener listener;
-    Engine engine(backend, loop, kHostsPolicy, defaultJitterSource());
+    Engine engine(backend, loop, kEngineHostsPolicy, defaultJitterSource());
     engine.setSelfRefresh(false);
     engine.setListener(&listener);
     ASSERT_EQ(engine.addAccount(accountWith("a")), ConfigProblem::none);
