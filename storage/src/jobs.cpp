@@ -1,13 +1,19 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
 #include "statement.h"
 #include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/paths.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {
@@ -288,6 +294,53 @@ StoreStatus SqliteStore::forgetDone(core::WallTime before, std::int64_t& count) 
 
 StoreStatus SqliteStore::forgetJob(const std::string& id) {
     return deleteOneById("DELETE FROM jobs WHERE id = ?;", id);
+}
+
+// An advisory lock on a neighbour of the database file: the system drops it when the owning process
+// ends, however it ends, so a program killed mid-job leaves the queue free for the next one. flock
+// rather than fcntl locks, so that two stores in one process also exclude each other.
+StoreStatus SqliteStore::ownQueue(bool& owned) {
+    std::lock_guard lock(mutex_);
+    owned = false;
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    if (path_.native() == ":memory:") {
+        owned = true;
+        return StoreStatus::ok;
+    }
+    const std::string lockFile = core::forNarrowFileApi(path_) + "-jobs.lock";
+    if (queueLock_ >= 0 && queueLockFile_ == lockFile) {
+        owned = true;
+        return StoreStatus::ok;
+    }
+    releaseQueue();
+    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        errorText_ = std::strerror(errno);
+        return StoreStatus::unwritable;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK) {
+            return StoreStatus::ok;
+        }
+        errorText_ = std::strerror(error);
+        return StoreStatus::failed;
+    }
+    queueLock_ = descriptor;
+    queueLockFile_ = lockFile;
+    owned = true;
+    return StoreStatus::ok;
+}
+
+void SqliteStore::releaseQueue() {
+    if (queueLock_ >= 0) {
+        ::close(queueLock_);
+        queueLock_ = -1;
+        queueLockFile_.clear();
+    }
 }
 
 }  // namespace tovalin::storage

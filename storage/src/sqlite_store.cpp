@@ -72,6 +72,7 @@ SqliteStore::SqliteStore() = default;
 SqliteStore::~SqliteStore() {
     std::lock_guard lock(mutex_);
     closeHandle();
+    releaseQueue();
 }
 
 void SqliteStore::closeHandle() {
@@ -84,6 +85,9 @@ void SqliteStore::closeHandle() {
 StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     std::lock_guard lock(mutex_);
     closeHandle();
+    if (path != path_) {
+        releaseQueue();
+    }
     path_ = path;
     const bool memory = isMemory(path);
     if (!memory) {
@@ -141,6 +145,7 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
 void SqliteStore::close() {
     std::lock_guard lock(mutex_);
     closeHandle();
+    releaseQueue();
 }
 
 bool SqliteStore::isOpen() const {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "job_tables.h"
 #include "storage_test_support.h"
 #include "tovalin/storage/sqlite_store.h"
 
@@ -19,21 +20,8 @@ using core::JobState;
 using core::StoreStatus;
 using testing::at;
 using testing::kBase;
+using testing::kJobTables;
 using testing::RawDatabase;
-
-// The job table as the transcription plug-in declares it.
-constexpr const char* kJobTables =
-    "CREATE TABLE IF NOT EXISTS jobs ("
-    " id TEXT PRIMARY KEY, kind TEXT NOT NULL DEFAULT 'transcribe', recording_id TEXT NOT NULL DEFAULT '',"
-    " transcript_id TEXT NOT NULL DEFAULT '', provider_id TEXT NOT NULL DEFAULT '',"
-    " template_id TEXT NOT NULL DEFAULT '', automation_id TEXT NOT NULL DEFAULT '',"
-    " state TEXT NOT NULL DEFAULT 'queued', attempts INTEGER NOT NULL DEFAULT 0,"
-    " next_attempt_at INTEGER NOT NULL DEFAULT 0, error TEXT NOT NULL DEFAULT '',"
-    " priority INTEGER NOT NULL DEFAULT 0, params TEXT NOT NULL DEFAULT '',"
-    " cost_micros INTEGER NOT NULL DEFAULT 0, created_at INTEGER NOT NULL DEFAULT 0,"
-    " updated_at INTEGER NOT NULL DEFAULT 0);"
-    "CREATE INDEX IF NOT EXISTS jobs_runnable ON jobs(state, next_attempt_at, priority DESC, created_at);"
-    "CREATE INDEX IF NOT EXISTS jobs_by_recording ON jobs(recording_id);";
 
 class JobsTest : public ::testing::Test {
 protected:
@@ -427,6 +415,33 @@ TEST_F(JobsTest, SeveralConnectionsClaimingAtOnceHandEachJobToExactlyOneWorker) 
     }
     RawDatabase raw(file());
     EXPECT_EQ(raw.number("SELECT COUNT(*) FROM jobs WHERE state = 'running' AND attempts = 1;"), kJobs);
+}
+
+TEST_F(JobsTest, TheFirstStoreToOwnTheQueueKeepsItUntilItCloses) {
+    bool owned = false;
+    ASSERT_EQ(store_.ownQueue(owned), StoreStatus::ok) << store_.lastError();
+    EXPECT_TRUE(owned);
+    owned = false;
+    EXPECT_EQ(store_.ownQueue(owned), StoreStatus::ok);
+    EXPECT_TRUE(owned) << "asking again while owning";
+
+    SqliteStore second;
+    ASSERT_EQ(second.open(file()), StoreStatus::ok);
+    owned = true;
+    EXPECT_EQ(second.ownQueue(owned), StoreStatus::ok);
+    EXPECT_FALSE(owned) << "a second connection, even in the same process";
+    EXPECT_EQ(testing::permissionBits(file().string() + "-jobs.lock"), 0600u);
+
+    store_.close();
+    EXPECT_EQ(second.ownQueue(owned), StoreStatus::ok);
+    EXPECT_TRUE(owned);
+    EXPECT_EQ(store_.ownQueue(owned), StoreStatus::unavailable);
+    EXPECT_FALSE(owned);
+
+    SqliteStore memory;
+    ASSERT_EQ(memory.open(":memory:"), StoreStatus::ok);
+    EXPECT_EQ(memory.ownQueue(owned), StoreStatus::ok);
+    EXPECT_TRUE(owned);
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ public:
     core::StoreStatus cancelJob(const std::string& id) override;
     core::StoreStatus forgetDone(core::WallTime before, std::int64_t& count) override;
     core::StoreStatus forgetJob(const std::string& id) override;
+    // Held until the store is closed or destroyed; "<database>-jobs.lock" beside the file.
+    core::StoreStatus ownQueue(bool& owned) override;
 
     // IUsageStore
     core::StoreStatus recordUsage(core::UsageEntry& entry) override;
@@ -170,12 +172,15 @@ private:
     core::StoreStatus countRecordingsOn(const std::string& callId);
     core::StoreStatus deleteOneById(const char* sql, const std::string& id);
     void closeHandle();
+    void releaseQueue();
 
     mutable std::recursive_mutex mutex_;
     sqlite3* handle_ = nullptr;
     std::filesystem::path path_;
     std::string errorText_;
     std::string contentLanguage_ = "en";
+    int queueLock_ = -1;  // the job queue's lock file while this store owns the queue
+    std::string queueLockFile_;
 };
 
 }  // namespace tovalin::storage

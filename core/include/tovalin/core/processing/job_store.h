@@ -30,6 +30,13 @@ public:
     // Done and cancelled jobs last updated before the time; failed jobs stay.
     virtual StoreStatus forgetDone(WallTime before, std::int64_t& count) = 0;
     virtual StoreStatus forgetJob(const std::string& id) = 0;
+    // Makes this store the one owner of the queue for as long as it stays open: reviving running jobs
+    // is only sound when no other program runs them. owned is false when another store, in this
+    // process or another, owns it already. A store nobody else can reach always owns its queue.
+    virtual StoreStatus ownQueue(bool& owned) {
+        owned = true;
+        return StoreStatus::ok;
+    }
 };
 
 }  // namespace tovalin::core
