@@ -1,0 +1,716 @@
+#include "tovalin/core/processing/job_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "job_tables.h"
+#include "storage_test_support.h"
+#include "tovalin/storage/sqlite_store.h"
+
+extern char** environ;
+
+namespace tovalin::storage {
+namespace {
+
+using core::Job;
+using core::JobKind;
+using core::JobOutcome;
+using core::JobPolicy;
+using core::JobRunner;
+using core::JobState;
+using core::StoreStatus;
+using core::WallTime;
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kBase = 1'700'000'000;
+constexpr auto kPatience = 20s;
+
+WallTime at(std::int64_t seconds) { return WallTime(std::chrono::seconds(seconds)); }
+
+JobOutcome finished(std::int64_t costMicros = 0) {
+    JobOutcome outcome;
+    outcome.done = true;
+    outcome.costMicros = costMicros;
+    return outcome;
+}
+
+// The shell's policy, except that an idle worker sleeps until it is woken: the tests move the clock by
+// hand and wake the workers themselves.
+JobPolicy policyWith(std::uint32_t workers, std::uint32_t attempts) {
+    JobPolicy policy;
+    policy.workers = workers;
+    policy.attempts = attempts;
+    policy.backoff = {30'000, 900'000, 3.0, 0.2};
+    policy.idleWaitMs = 60'000;
+    return policy;
+}
+
+// One mutex and condition for everything the handlers, the watcher and the test wait on.
+class Signals {
+public:
+    template <typename Change>
+    void note(Change change) {
+        {
+            const std::lock_guard lock(mutex_);
+            change();
+        }
+        changed_.notify_all();
+    }
+    // Waits for the condition, looking again at every change and at least every few milliseconds
+    // (some conditions, like a runner's cancellation check, change without telling).
+    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        std::unique_lock lock(mutex_);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            changed_.wait_for(lock, 2ms);
+        }
+        return true;
+    }
+    template <typename Read>
+    auto read(Read reading) {
+        const std::lock_guard lock(mutex_);
+        return reading();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
+class JobRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(store_.open(file()), StoreStatus::ok) << store_.lastError();
+        ASSERT_EQ(store_.declareCollections("transcription", 1, testing::kJobTables), StoreStatus::ok)
+            << store_.lastError();
+    }
+
+    std::filesystem::path file() const { return databaseFileIn(folder_.path()); }
+
+    std::unique_ptr<JobRunner> makeRunner(JobPolicy policy, double jitter = 0.5) {
+        auto runner = std::make_unique<JobRunner>(
+            store_, policy, [this] { return WallTime(std::chrono::microseconds(now_.load())); },
+            [jitter] { return jitter; });
+        runner->watch([this](const Job& job) { signals_.note([&] { watched_.push_back(job); }); });
+        return runner;
+    }
+
+    void advance(std::chrono::seconds by) { now_ += std::chrono::microseconds(by).count(); }
+
+    Job posted(JobRunner& runner, const std::string& id, std::int64_t priority = 0, JobKind kind = JobKind::transcribe) {
+        Job job;
+        job.id = id;
+        job.kind = kind;
+        job.recordingId = "rec-" + id;
+        job.priority = priority;
+        EXPECT_EQ(runner.post(job), StoreStatus::ok) << store_.lastError();
+        return job;
+    }
+
+    Job stored(const std::string& id) {
+        Job job;
+        EXPECT_EQ(store_.job(id, job), StoreStatus::ok) << id;
+        return job;
+    }
+
+    // Waits until the watcher has been told of the job in a state that passes the test.
+    bool watchedUntil(const std::string& id, const std::function<bool(const Job&)>& test) {
+        return signals_.waitUntil([&] {
+            for (const Job& job : watched_) {
+                if (job.id == id && test(job)) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+    bool watchedIn(const std::string& id, JobState state) {
+        return watchedUntil(id, [state](const Job& job) { return job.state == state; });
+    }
+
+    testing::TemporaryFolder folder_;
+    SqliteStore store_;
+    std::atomic<std::int64_t> now_{std::chrono::microseconds(std::chrono::seconds(kBase)).count()};
+    Signals signals_;
+    std::vector<Job> watched_;  // under the signals' mutex
+};
+
+TEST_F(JobRunnerTest, SeveralWorkersHandleEachOfManyJobsExactlyOnce) {
+    constexpr int kJobs = 60;
+    auto runner = makeRunner(policyWith(4, 3));
+    std::map<std::string, int> runs;
+    std::atomic<int> inside{0};
+    std::atomic<int> mostInside{0};
+    runner->handle(JobKind::transcribe, [&](const Job& job, const std::function<bool()>&) {
+        const int now = ++inside;
+        int seen = mostInside.load();
+        while (now > seen && !mostInside.compare_exchange_weak(seen, now)) {
+        }
+        signals_.note([&] { ++runs[job.id]; });
+        --inside;
+        return finished(5);
+    });
+    for (int i = 0; i < kJobs / 2; ++i) {
+        posted(*runner, "before-" + std::to_string(i), i % 3);
+    }
+    runner->start();
+    for (int i = 0; i < kJobs / 2; ++i) {
+        posted(*runner, "after-" + std::to_string(i));
+    }
+    ASSERT_TRUE(signals_.waitUntil([&] { return runs.size() == static_cast<std::size_t>(kJobs); }));
+    ASSERT_TRUE(runner->drain(20'000));
+
+    EXPECT_LE(mostInside.load(), 4);
+    std::map<std::string, int> changes;
+    signals_.read([&] {
+        for (const auto& [id, times] : runs) {
+            EXPECT_EQ(times, 1) << id;
+        }
+        for (const Job& job : watched_) {
+            ++changes[job.id];
+        }
+    });
+    for (const auto& [id, count] : changes) {
+        EXPECT_EQ(count, 3) << id << ": queued, claimed and done";
+    }
+    std::vector<Job> all;
+    core::JobQuery query;
+    query.limit = -1;
+    ASSERT_EQ(store_.jobs(query, all), StoreStatus::ok);
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kJobs));
+    for (const Job& job : all) {
+        EXPECT_EQ(job.state, JobState::done) << job.id;
+        EXPECT_EQ(job.attempts, 1u) << job.id;
+        EXPECT_EQ(job.costMicros, 5) << job.id;
+    }
+    runner->stop();
+    const core::JobTally tally = runner->tally();
+    EXPECT_EQ(tally.claimed, static_cast<std::uint64_t>(kJobs));
+    EXPECT_EQ(tally.done, static_cast<std::uint64_t>(kJobs));
+    EXPECT_EQ(tally.running, 0u);
+    EXPECT_EQ(tally.failed + tally.retried + tally.cancelled + tally.unhandled + tally.crashed, 0u);
+}
+
+struct BackoffCase {
+    const char* name;
+    double jitter;
+    std::vector<std::int64_t> waits;  // seconds after each failed run
+};
+
+void PrintTo(const BackoffCase& backoff, std::ostream* out) { *out << backoff.name; }
+
+class JobRunnerBackoffTest : public JobRunnerTest, public ::testing::WithParamInterface<BackoffCase> {};
+
+TEST_P(JobRunnerBackoffTest, RetriesAfterGrowingDelaysAndFailsForGoodOnTheLastAttempt) {
+    auto runner = makeRunner(policyWith(2, 3), GetParam().jitter);
+    int runs = 0;
+    runner->handle(JobKind::transcribe, [&](const Job&, const std::function<bool()>&) {
+        signals_.note([&] { ++runs; });
+        return JobOutcome{.retry = true, .error = "the recogniser is busy", .costMicros = 10};
+    });
+    posted(*runner, "a");
+    runner->start();
+
+    for (std::size_t attempt = 1; attempt <= GetParam().waits.size(); ++attempt) {
+        ASSERT_TRUE(watchedUntil("a", [attempt](const Job& job) {
+            return job.state == JobState::queued && job.attempts == attempt;
+        })) << "attempt " << attempt;
+        const Job waiting = stored("a");
+        const std::int64_t wait = GetParam().waits[attempt - 1];
+        EXPECT_EQ(waiting.nextAttemptAt, WallTime(now_.load() * 1us + std::chrono::seconds(wait)));
+        EXPECT_EQ(waiting.error, "the recogniser is busy");
+
+        // One second early nothing runs; on time it runs again.
+        advance(std::chrono::seconds(wait - 1));
+        runner->wake();
+        ASSERT_TRUE(runner->drain(20'000));
+        EXPECT_EQ(signals_.read([&] { return runs; }), static_cast<int>(attempt));
+        advance(1s);
+        runner->wake();
+        ASSERT_TRUE(signals_.waitUntil([&] { return runs == static_cast<int>(attempt) + 1; }));
+    }
+    ASSERT_TRUE(watchedIn("a", JobState::failed));
+    const Job failed = stored("a");
+    EXPECT_EQ(failed.attempts, 3u);
+    EXPECT_EQ(failed.error, "the recogniser is busy");
+    EXPECT_EQ(failed.costMicros, 30);
+    const core::JobTally tally = runner->tally();
+    EXPECT_EQ(tally.retried, 2u);
+    EXPECT_EQ(tally.failed, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jitter, JobRunnerBackoffTest,
+                         ::testing::Values(BackoffCase{"Middle", 0.5, {30, 90}}, BackoffCase{"Lowest", 0.0, {24, 72}},
+                                           BackoffCase{"Highest", 1.0, {36, 108}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(JobRunnerTest, ACancelledQueuedJobNeverRuns) {
+    auto runner = makeRunner(policyWith(2, 3));
+    std::vector<std::string> runs;
+    runner->handle(JobKind::transcribe, [&](const Job& job, const std::function<bool()>&) {
+        signals_.note([&] { runs.push_back(job.id); });
+        return finished();
+    });
+    posted(*runner, "cancelled", 5);
+    posted(*runner, "kept");
+    EXPECT_EQ(runner->cancel("cancelled"), StoreStatus::ok);
+    EXPECT_EQ(runner->cancel("nobody"), StoreStatus::missing);
+    runner->start();
+    ASSERT_TRUE(watchedIn("kept", JobState::done));
+    ASSERT_TRUE(runner->drain(20'000));
+    EXPECT_EQ(signals_.read([&] { return runs; }), std::vector<std::string>{"kept"});
+    EXPECT_EQ(stored("cancelled").state, JobState::cancelled);
+    EXPECT_EQ(stored("cancelled").attempts, 0u);
+}
+
+struct RunningCancelCase {
+    const char* name;
+    bool finishesAnyway;
+    JobState state;
+    std::string error;
+};
+
+void PrintTo(const RunningCancelCase& outcome, std::ostream* out) { *out << outcome.name; }
+
+class JobRunnerCancelTest : public JobRunnerTest, public ::testing::WithParamInterface<RunningCancelCase> {};
+
+TEST_P(JobRunnerCancelTest, ARunningHandlerLearnsOfItsCancellation) {
+    auto runner = makeRunner(policyWith(2, 3));
+    bool started = false;
+    runner->handle(JobKind::transcribe, [&](const Job&, const std::function<bool()>& cancelled) {
+        signals_.note([&] { started = true; });
+        if (!signals_.waitUntil(cancelled)) {
+            return JobOutcome{.error = "never cancelled"};
+        }
+        return JobOutcome{.done = GetParam().finishesAnyway, .retry = true, .error = "stopped on request"};
+    });
+    posted(*runner, "a");
+    runner->start();
+    ASSERT_TRUE(signals_.waitUntil([&] { return started; }));
+    EXPECT_EQ(runner->cancel("a"), StoreStatus::ok);
+    ASSERT_TRUE(watchedIn("a", GetParam().state));
+    const Job job = stored("a");
+    EXPECT_EQ(job.state, GetParam().state);
+    EXPECT_EQ(job.error, GetParam().error);
+    EXPECT_EQ(runner->tally().cancelled, GetParam().state == JobState::cancelled ? 1u : 0u);
+    EXPECT_EQ(runner->tally().retried, 0u) << "a cancelled job is not tried again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, JobRunnerCancelTest,
+                         ::testing::Values(RunningCancelCase{"StopsThere", false, JobState::cancelled, "stopped on request"},
+                                           RunningCancelCase{"FinishedAnyway", true, JobState::done, ""}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(JobRunnerTest, StoppingPutsJobsInFlightBackWithoutLosingOrRepeatingAny) {
+    auto runner = makeRunner(policyWith(2, 3));
+    std::atomic<bool> stopped{false};
+    std::map<std::string, int> runs;
+    std::set<std::string> waiting;
+    runner->handle(JobKind::transcribe, [&](const Job& job, const std::function<bool()>& cancelled) {
+        signals_.note([&] { ++runs[job.id]; });
+        if (stopped || job.id == "quick") {
+            return finished();
+        }
+        signals_.note([&] { waiting.insert(job.id); });
+        EXPECT_TRUE(signals_.waitUntil(cancelled));
+        // One of the two finishes its work just as the stop comes: that result stands.
+        return JobOutcome{.done = job.id == "finishes", .retry = true, .error = "interrupted"};
+    });
+    posted(*runner, "quick", 10);
+    posted(*runner, "finishes", 5);
+    posted(*runner, "interrupted", 5);
+    posted(*runner, "later-1");
+    posted(*runner, "later-2");
+    runner->start();
+    ASSERT_TRUE(signals_.waitUntil([&] { return waiting.size() == 2; }));
+    runner->stop();
+
+    EXPECT_EQ(stored("quick").state, JobState::done);
+    EXPECT_EQ(stored("finishes").state, JobState::done);
+    const Job interrupted = stored("interrupted");
+    EXPECT_EQ(interrupted.state, JobState::queued);
+    EXPECT_EQ(interrupted.attempts, 0u) << "the interrupted attempt is given back";
+    EXPECT_EQ(interrupted.nextAttemptAt, WallTime{});
+    EXPECT_EQ(interrupted.error, "");
+    for (const char* id : {"later-1", "later-2"}) {
+        EXPECT_EQ(stored(id).state, JobState::queued) << id;
+        EXPECT_EQ(stored(id).attempts, 0u) << id;
+    }
+    core::JobTally tally = runner->tally();
+    EXPECT_EQ(tally.claimed, 3u);
+    EXPECT_EQ(tally.done, 2u);
+    EXPECT_EQ(tally.retried + tally.failed + tally.running, 0u);
+
+    stopped = true;
+    runner->start();
+    ASSERT_TRUE(watchedIn("later-2", JobState::done));
+    ASSERT_TRUE(watchedIn("later-1", JobState::done));
+    ASSERT_TRUE(watchedIn("interrupted", JobState::done));
+    ASSERT_TRUE(runner->drain(20'000));
+    const std::map<std::string, int> expected{
+        {"quick", 1}, {"finishes", 1}, {"interrupted", 2}, {"later-1", 1}, {"later-2", 1}};
+    EXPECT_EQ(signals_.read([&] { return runs; }), expected);
+    EXPECT_EQ(stored("interrupted").attempts, 1u);
+}
+
+TEST_F(JobRunnerTest, AJobWhoseServiceIsNotArmedWaitsWithoutSpendingAnAttempt) {
+    auto runner = makeRunner(policyWith(1, 1));
+    std::atomic<bool> armed{false};
+    runner->handle(JobKind::generate, [&](const Job&, const std::function<bool()>&) {
+        if (!armed) {
+            return JobOutcome{.error = "the processing module is off", .putBack = true};
+        }
+        return finished();
+    });
+    posted(*runner, "a", 0, JobKind::generate);
+    runner->start();
+    const auto putBack = [&] {
+        std::size_t count = 0;
+        for (const Job& job : watched_) {
+            count += job.state == JobState::queued && job.error == "the processing module is off" ? 1 : 0;
+        }
+        return count;
+    };
+    for (std::size_t round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(signals_.waitUntil([&] { return putBack() == round; })) << "round " << round;
+        const Job waiting = stored("a");
+        EXPECT_EQ(waiting.state, JobState::queued);
+        EXPECT_EQ(waiting.attempts, 0u);
+        EXPECT_EQ(waiting.nextAttemptAt, WallTime(now_.load() * 1us + 60s)) << "after the idle wait";
+        armed = round == 2;
+        advance(60s);
+        runner->wake();
+    }
+    ASSERT_TRUE(watchedIn("a", JobState::done));
+    EXPECT_EQ(stored("a").attempts, 1u);
+    EXPECT_EQ(runner->tally().failed, 0u);
+}
+
+TEST_F(JobRunnerTest, FailuresOfTheHandlerEndTheJobWithTheirSentence) {
+    struct Case {
+        const char* id;
+        JobKind kind;
+        std::string error;
+        bool loggedAsError;
+    };
+    const std::vector<Case> cases = {
+        {"plain", JobKind::transcribe, "the recording is no longer there", false},
+        {"thrown", JobKind::generate, "this job stopped with an error nobody expected: out of cheese", true},
+        {"odd", JobKind::generate, "this job stopped with an error nobody expected", true},
+        {"nobody", JobKind::remove, "no handler for this kind of job", false},
+    };
+    testing::LogCapture log;
+    auto runner = makeRunner(policyWith(1, 3));
+    runner->handle(JobKind::transcribe, [](const Job&, const std::function<bool()>&) {
+        return JobOutcome{.error = "the recording is no longer there"};
+    });
+    runner->handle(JobKind::generate, [](const Job& job, const std::function<bool()>&) -> JobOutcome {
+        if (job.id == "thrown") {
+            throw std::runtime_error("out of cheese");
+        }
+        throw 42;
+    });
+    for (const Case& c : cases) {
+        posted(*runner, c.id, 0, c.kind);
+    }
+    runner->start();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(watchedIn(c.id, JobState::failed)) << c.id;
+        EXPECT_EQ(stored(c.id).error, c.error) << c.id;
+        EXPECT_EQ(stored(c.id).attempts, 1u) << c.id << ": never retried";
+        bool logged = false;
+        for (const auto& line : log.lines()) {
+            logged = logged || (line.level == core::LogLevel::error && line.message == c.error);
+        }
+        EXPECT_EQ(logged, c.loggedAsError) << c.id;
+    }
+    const core::JobTally tally = runner->tally();
+    EXPECT_EQ(tally.failed, 4u);
+    EXPECT_EQ(tally.crashed, 2u);
+    EXPECT_EQ(tally.unhandled, 1u);
+}
+
+TEST_F(JobRunnerTest, AtStartAJobThatUsedEveryAttemptFailsAndTheOthersRunAgain) {
+    for (const auto& [id, attempts] : {std::pair{"spent", 3u}, std::pair{"fresh", 1u}}) {
+        Job job;
+        job.id = id;
+        job.state = JobState::running;
+        job.attempts = attempts;
+        job.createdAt = at(kBase - 100);
+        ASSERT_EQ(store_.save(job), StoreStatus::ok);
+    }
+    testing::LogCapture log;
+    auto runner = makeRunner(policyWith(1, 3));
+    std::vector<std::pair<std::string, std::uint32_t>> runs;
+    runner->handle(JobKind::transcribe, [&](const Job& job, const std::function<bool()>&) {
+        signals_.note([&] { runs.emplace_back(job.id, job.attempts); });
+        return finished();
+    });
+    runner->start();
+    ASSERT_TRUE(watchedIn("fresh", JobState::done));
+    ASSERT_TRUE(runner->drain(20'000));
+
+    const Job spent = stored("spent");
+    EXPECT_EQ(spent.state, JobState::failed);
+    EXPECT_EQ(spent.error, "the program stopped while this job ran, and it has no attempts left");
+    EXPECT_EQ(spent.attempts, 3u);
+    EXPECT_TRUE(watchedIn("spent", JobState::failed));
+    EXPECT_EQ(signals_.read([&] { return runs; }), (std::vector<std::pair<std::string, std::uint32_t>>{{"fresh", 2u}}));
+    EXPECT_EQ(runner->tally().failed, 1u);
+    std::vector<std::string> messages;
+    for (const auto& line : log.lines()) {
+        if (line.component == "jobs" && line.level <= core::LogLevel::info) {
+            messages.push_back(line.message);
+        }
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"the program stopped while this job ran, and it has no attempts left",
+                                                  "jobs left running by a previous start are queued again"}));
+}
+
+TEST_F(JobRunnerTest, DrainingWithoutWorkersLooksForDueJobs) {
+    auto runner = makeRunner(policyWith(1, 3));
+    EXPECT_TRUE(runner->drain(0)) << "an empty queue";
+    Job later;
+    later.id = "later";
+    later.nextAttemptAt = at(kBase + 10);
+    ASSERT_EQ(store_.save(later), StoreStatus::ok);
+    EXPECT_TRUE(runner->drain(0)) << "nothing due yet";
+    advance(10s);
+    EXPECT_FALSE(runner->drain(0)) << "due now";
+}
+
+TEST_F(JobRunnerTest, OnlyTheFirstRunnerOnADatabaseRunsItsJobsAndTheOtherMayStillPost) {
+    SqliteStore secondStore;
+    ASSERT_EQ(secondStore.open(file()), StoreStatus::ok);
+    JobRunner second(secondStore, policyWith(2, 3), [this] { return WallTime(std::chrono::microseconds(now_.load())); });
+    second.handle(JobKind::transcribe, [](const Job&, const std::function<bool()>&) -> JobOutcome {
+        ADD_FAILURE() << "the second runner ran a job";
+        return finished();
+    });
+
+    auto first = makeRunner(policyWith(2, 3));
+    first->handle(JobKind::transcribe, [](const Job&, const std::function<bool()>&) { return finished(); });
+    first->start();
+
+    testing::LogCapture log;
+    second.start();
+    bool said = false;
+    for (const auto& line : log.lines()) {
+        said = said || (line.component == "jobs" && line.level == core::LogLevel::warning &&
+                        line.message == "another program runs the jobs of this database, so this one runs none");
+    }
+    EXPECT_TRUE(said);
+
+    Job job;
+    job.id = "from-the-second";
+    ASSERT_EQ(second.post(job), StoreStatus::ok);
+    first->wake();
+    ASSERT_TRUE(first->drain(20'000));
+    EXPECT_EQ(stored("from-the-second").state, JobState::done);
+    EXPECT_EQ(second.tally().claimed, 0u);
+}
+
+// The child program beside this one: a runner in a process of its own.
+class ChildRunner {
+public:
+    ChildRunner() = default;
+    ~ChildRunner() {
+        closeInput();
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (output_ >= 0) {
+            ::close(output_);
+        }
+    }
+    ChildRunner(const ChildRunner&) = delete;
+    ChildRunner& operator=(const ChildRunner&) = delete;
+
+    bool launch(const std::filesystem::path& database, const std::string& mode) {
+        const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                     "job_runner_child").string();
+        int out[2];
+        int in[2];
+        if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0) {
+            return false;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        std::string path = database.string();
+        std::vector<char*> arguments{const_cast<char*>(program.c_str()), path.data(), const_cast<char*>(mode.c_str()),
+                                     nullptr};
+        const int spawned = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        ::close(in[0]);
+        output_ = out[0];
+        input_ = in[1];
+        if (spawned != 0) {
+            pid_ = -1;
+            return false;
+        }
+        return true;
+    }
+
+    // The first line the child printed that begins with the prefix; empty when none came in time.
+    std::string lineStartingWith(const std::string& prefix) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (std::size_t from = 0;;) {
+            for (std::size_t end; (end = text_.find('\n', from)) != std::string::npos; from = end + 1) {
+                if (text_.compare(from, prefix.size(), prefix) == 0) {
+                    return text_.substr(from, end - from);
+                }
+            }
+            if (!readMore(deadline)) {
+                return {};
+            }
+        }
+    }
+
+    // The wait status once the child has ended, or -1 when it does not end in time.
+    int ended() {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (readMore(deadline)) {
+        }
+        if (pid_ <= 0 || !eof_) {
+            return -1;
+        }
+        int status = -1;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+    void kill() const { ::kill(pid_, SIGKILL); }
+    const std::string& output() const { return text_; }
+
+private:
+    void closeInput() {
+        if (input_ >= 0) {
+            ::close(input_);
+            input_ = -1;
+        }
+    }
+
+    // Reads what the child printed; false at the end of its output or once the deadline passes.
+    bool readMore(std::chrono::steady_clock::time_point deadline) {
+        if (eof_ || output_ < 0) {
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd watched{output_, POLLIN, 0};
+        if (::poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
+            return false;
+        }
+        char buffer[512];
+        const ssize_t got = ::read(output_, buffer, sizeof buffer);
+        if (got <= 0) {
+            eof_ = true;
+            return false;
+        }
+        text_.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    int input_ = -1;
+    bool eof_ = false;
+    std::string text_;
+};
+
+bool killedBySigkill(int status) { return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+
+TEST_F(JobRunnerTest, AJobWhoseProcessWasKilledRunsAgainUnderTheNextOwner) {
+    auto runner = makeRunner(policyWith(2, 3));
+    std::vector<std::uint32_t> runs;
+    runner->handle(JobKind::transcribe, [&](const Job& job, const std::function<bool()>&) {
+        signals_.note([&] { runs.push_back(job.attempts); });
+        return finished();
+    });
+    posted(*runner, "a");
+
+    ChildRunner child;
+    ASSERT_TRUE(child.launch(file(), "hang"));
+    ASSERT_EQ(child.lineStartingWith("running "), "running a 1") << child.output();
+
+    // While the child owns the queue, its running job is not taken from it.
+    {
+        testing::LogCapture log;
+        runner->start();
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_EQ(log.lines().back().message, "another program runs the jobs of this database, so this one runs none");
+    }
+    EXPECT_EQ(stored("a").state, JobState::running);
+
+    child.kill();
+    ASSERT_TRUE(killedBySigkill(child.ended())) << child.output();
+    EXPECT_EQ(stored("a").state, JobState::running) << "nobody finished it";
+
+    testing::LogCapture log;
+    runner->start();
+    ASSERT_TRUE(watchedIn("a", JobState::done));
+    EXPECT_EQ(signals_.read([&] { return runs; }), std::vector<std::uint32_t>{2}) << "the killed run counts";
+    bool revived = false;
+    for (const auto& line : log.lines()) {
+        revived = revived || line.message == "jobs left running by a previous start are queued again";
+    }
+    EXPECT_TRUE(revived);
+}
+
+TEST_F(JobRunnerTest, AJobThatKillsItsProcessEveryTimeFailsAfterItsAttempts) {
+    auto runner = makeRunner(policyWith(1, 3));
+    posted(*runner, "deadly");
+    runner.reset();
+
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ChildRunner child;
+        ASSERT_TRUE(child.launch(file(), "crash"));
+        EXPECT_EQ(child.lineStartingWith("running "), "running deadly " + std::to_string(attempt)) << child.output();
+        ASSERT_TRUE(killedBySigkill(child.ended())) << child.output();
+    }
+    ChildRunner last;
+    ASSERT_TRUE(last.launch(file(), "crash"));
+    EXPECT_EQ(last.lineStartingWith("idle"), "idle") << last.output();
+    EXPECT_EQ(last.ended(), 0) << last.output();
+    EXPECT_EQ(last.output().find("running "), std::string::npos) << last.output();
+    EXPECT_NE(last.output().find("log the program stopped while this job ran, and it has no attempts left"),
+              std::string::npos)
+        << last.output();
+
+    const Job job = stored("deadly");
+    EXPECT_EQ(job.state, JobState::failed);
+    EXPECT_EQ(job.attempts, 3u);
+    EXPECT_EQ(job.error, "the program stopped while this job ran, and it has no attempts left");
+}
+
+}  // namespace
+}  // namespace tovalin::storage
