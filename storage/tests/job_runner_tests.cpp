@@ -39,12 +39,11 @@ using core::JobRunner;
 using core::JobState;
 using core::StoreStatus;
 using core::WallTime;
+using testing::at;
+using testing::kBase;
 using namespace std::chrono_literals;
 
-constexpr std::int64_t kBase = 1'700'000'000;
 constexpr auto kPatience = 20s;
-
-WallTime at(std::int64_t seconds) { return WallTime(std::chrono::seconds(seconds)); }
 
 JobOutcome finished(std::int64_t costMicros = 0) {
     JobOutcome outcome;
