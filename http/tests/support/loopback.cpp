@@ -1,0 +1,206 @@
+#include "support/loopback.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tovalin::http::testing {
+
+namespace {
+
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    return address;
+}
+
+// A TCP socket bound to 127.0.0.1 at a free port; -1 when it cannot be made.
+int boundSocket(std::uint16_t& port) {
+    const int made = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof(address);
+    if (made < 0 || ::bind(made, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::getsockname(made, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (made >= 0) {
+            ::close(made);
+        }
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return made;
+}
+
+bool readable(int socket, std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        return false;
+    }
+    pollfd watched{socket, POLLIN, 0};
+    return ::poll(&watched, 1, static_cast<int>(left.count())) > 0;
+}
+
+}  // namespace
+
+TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {}
+
+TestServer::TestServer(const std::filesystem::path& certificate, const std::filesystem::path& key)
+    : server_(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str())), secure_(true) {}
+
+TestServer::~TestServer() {
+    if (!listener_.joinable()) {
+        return;
+    }
+    // stop() acts only once the accept loop runs, which it tells through is_running alone.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    server_->stop();
+    listener_.join();
+}
+
+bool TestServer::start() {
+    server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        ++requests_;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const int bound = server_->bind_to_any_port("127.0.0.1");
+    if (bound <= 0) {
+        return false;
+    }
+    port_ = static_cast<std::uint16_t>(bound);
+    listener_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+    return true;
+}
+
+std::string TestServer::url(const std::string& path, const std::string& host) const {
+    return std::string(secure_ ? "https://" : "http://") + host + ":" + std::to_string(port_) + path;
+}
+
+SilentListener::SilentListener() {
+    socket_ = boundSocket(port_);
+    if (socket_ >= 0) {
+        ::listen(socket_, 16);
+    }
+}
+
+SilentListener::~SilentListener() {
+    if (socket_ >= 0) {
+        ::close(socket_);
+    }
+}
+
+bool SilentListener::connectionWaiting(std::chrono::milliseconds limit) const {
+    return readable(socket_, std::chrono::steady_clock::now() + limit);
+}
+
+bool SilentListener::acceptedConnectionEnds(std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    if (!readable(socket_, deadline)) {
+        return false;
+    }
+    const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) {
+        return false;
+    }
+    bool ended = false;
+    while (!ended && readable(connection, deadline)) {
+        char buffer[4096];
+        ended = ::recv(connection, buffer, sizeof(buffer), 0) <= 0;
+    }
+    ::close(connection);
+    return ended;
+}
+
+RawServer::RawServer(std::function<void()> afterHead) {
+    socket_ = boundSocket(port_);
+    if (socket_ < 0) {
+        return;
+    }
+    ::listen(socket_, 4);
+    worker_ = std::thread([this, afterHead = std::move(afterHead)] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        if (!readable(socket_, deadline)) {
+            return;
+        }
+        const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) {
+            return;
+        }
+        std::string head;
+        char buffer[1];
+        // One byte at a time, so nothing of the body is read before the hook runs.
+        while (head.find("\r\n\r\n") == std::string::npos && readable(connection, deadline) &&
+               ::recv(connection, buffer, 1, 0) == 1) {
+            head += buffer[0];
+        }
+        afterHead();
+        char body[65536];
+        while (readable(connection, deadline) && ::recv(connection, body, sizeof(body), 0) > 0) {
+        }
+        ::close(connection);
+    });
+}
+
+RawServer::~RawServer() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    if (socket_ >= 0) {
+        ::close(socket_);
+    }
+}
+
+RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, std::chrono::milliseconds limit) {
+    RawAnswer answer;
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = loopback(port);
+    if (connection < 0 || ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        if (connection >= 0) {
+            ::close(connection);
+        }
+        return answer;
+    }
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t wrote = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            break;
+        }
+        sent += static_cast<std::size_t>(wrote);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (readable(connection, deadline)) {
+        char buffer[65536];
+        const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
+        if (got <= 0) {
+            answer.closedByServer = true;
+            break;
+        }
+        answer.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(connection);
+    return answer;
+}
+
+int statusOf(const std::string& answer) {
+    if (!answer.starts_with("HTTP/1.") || answer.size() < 12) {
+        return 0;
+    }
+    return std::atoi(answer.substr(9, 3).c_str());
+}
+
+std::uint16_t closedPort() {
+    std::uint16_t port = 0;
+    const int made = boundSocket(port);
+    if (made >= 0) {
+        ::close(made);
+    }
+    return port;
+}
+
+}  // namespace tovalin::http::testing
