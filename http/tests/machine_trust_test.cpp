@@ -72,7 +72,7 @@ class MachineTrustTest : public testing::TrustedFixture, public ::testing::WithP
 
 TEST_P(MachineTrustTest, ClientFormJudgesThePeerForTheHostDialled) {
     const Judged& judged = GetParam();
-    const Leaf& leaf = authority_.*judged.leaf;
+    const Leaf& leaf = authority().*judged.leaf;
     TestServer server(leaf.certificate, leaf.key);
     server.routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("hello", "text/plain");
@@ -97,7 +97,7 @@ TEST_P(MachineTrustTest, ClientFormJudgesThePeerForTheHostDialled) {
 
 TEST_P(MachineTrustTest, ContextFormJudgesThePeerForTheHostDialled) {
     const Judged& judged = GetParam();
-    const Leaf& leaf = authority_.*judged.leaf;
+    const Leaf& leaf = authority().*judged.leaf;
     TestServer server(leaf.certificate, leaf.key);
     ASSERT_TRUE(server.start());
 
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLeaf, MachineTrustTest, ::testing::ValuesIn(judgem
 class MachineTrustFormsTest : public testing::TrustedFixture {};
 
 TEST_F(MachineTrustFormsTest, ContextWithoutAHostRefusesEveryPeer) {
-    TestServer server(authority_.good.certificate, authority_.good.key);
+    TestServer server(authority().good.certificate, authority().good.key);
     ASSERT_TRUE(server.start());
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     trustTheMachine(context, "");
@@ -160,14 +160,14 @@ TEST_F(MachineTrustFormsTest, PlainClientIsLeftAlone) {
 
 TEST_F(MachineTrustFormsTest, WebSocketsGetTheAnchorsAsOnePemText) {
     // A bundle with a block that does not parse between two good ones: the bad one is skipped.
-    const std::string authority = core::testing::readFile(authority_.authority);
-    const std::string leaf = core::testing::readFile(authority_.good.certificate);
+    const std::string anchor = core::testing::readFile(authority().authority);
+    const std::string leaf = core::testing::readFile(authority().good.certificate);
     const auto bundle = folder_.path() / "bundle.pem";
-    core::testing::writeFile(bundle, authority + "-----BEGIN CERTIFICATE-----\nbm90IGEgY2VydGlmaWNhdGU=\n"
+    core::testing::writeFile(bundle, anchor + "-----BEGIN CERTIFICATE-----\nbm90IGEgY2VydGlmaWNhdGU=\n"
                                                  "-----END CERTIFICATE-----\n" + leaf);
     ::setenv("SSL_CERT_FILE", bundle.c_str(), 1);
 
-    EXPECT_EQ(trustStoreForWebSockets(), authority + leaf);
+    EXPECT_EQ(trustStoreForWebSockets(), anchor + leaf);
     EXPECT_TRUE(log_.messages("websocket").empty());
 }
 

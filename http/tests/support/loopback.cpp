@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tovalin::http::testing {
 
 namespace {
@@ -131,16 +134,32 @@ RawServer::RawServer(std::function<void()> afterHead) {
         if (connection < 0) {
             return;
         }
-        std::string head;
-        char buffer[1];
-        // One byte at a time, so nothing of the body is read before the hook runs.
-        while (head.find("\r\n\r\n") == std::string::npos && readable(connection, deadline) &&
-               ::recv(connection, buffer, 1, 0) == 1) {
-            head += buffer[0];
+        char byte = 0;
+        // One byte at a time, so nothing of the body is read before the head is complete.
+        while (received_.find("\r\n\r\n") == std::string::npos && readable(connection, deadline) &&
+               ::recv(connection, &byte, 1, 0) == 1) {
+            received_ += byte;
         }
-        afterHead();
-        char body[65536];
-        while (readable(connection, deadline) && ::recv(connection, body, sizeof(body), 0) > 0) {
+        if (afterHead) {
+            afterHead();
+            char ignored[65536];
+            while (readable(connection, deadline) && ::recv(connection, ignored, sizeof(ignored), 0) > 0) {
+            }
+        } else {
+            const std::size_t lengthAt = received_.find("Content-Length: ");
+            const std::size_t length =
+                lengthAt == std::string::npos ? 0 : std::strtoull(received_.c_str() + lengthAt + 16, nullptr, 10);
+            const std::size_t wanted = received_.size() + length;
+            char buffer[65536];
+            while (received_.size() < wanted && readable(connection, deadline)) {
+                const ssize_t got = ::recv(connection, buffer, std::min(sizeof(buffer), wanted - received_.size()), 0);
+                if (got <= 0) {
+                    break;
+                }
+                received_.append(buffer, static_cast<std::size_t>(got));
+            }
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
         ::close(connection);
     });
@@ -153,6 +172,13 @@ RawServer::~RawServer() {
     if (socket_ >= 0) {
         ::close(socket_);
     }
+}
+
+std::string RawServer::received() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    return received_;
 }
 
 RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, std::chrono::milliseconds limit) {

@@ -63,18 +63,22 @@ private:
     std::uint16_t port_ = 0;
 };
 
-// Accepts one connection, reads the request head, calls the hook, then reads until the client
-// goes, answering nothing.
+// Takes one connection and reads the request head byte by byte. Then either calls the hook and
+// reads until the client goes, answering nothing; or (without a hook) reads the body the head
+// announces and answers 200 with an empty body.
 class RawServer {
 public:
-    explicit RawServer(std::function<void()> afterHead);
+    explicit RawServer(std::function<void()> afterHead = {});
     ~RawServer();
     std::uint16_t port() const { return port_; }
+    // The request's bytes as they arrived; waits (bounded) for the exchange to end.
+    std::string received();
 
 private:
     int socket_ = -1;
     std::uint16_t port_ = 0;
     std::thread worker_;
+    std::string received_;
 };
 
 // Writes the bytes to 127.0.0.1:port and reads until the server closes or the limit passes.

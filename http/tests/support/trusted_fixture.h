@@ -1,5 +1,5 @@
-// A test with its own folder, a captured log and a certificate authority made for it, trusted as
-// the system's anchors through SSL_CERT_FILE.
+// A test with its own folder, a captured log and, when it asks for one, a certificate authority
+// made for it and trusted as the system's anchors through SSL_CERT_FILE.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,14 +16,18 @@ namespace tovalin::http::testing {
 
 class TrustedFixture : public ::testing::Test {
 protected:
-    TrustedFixture() : authority_(folder_.path()) {}
-
-    void SetUp() override {
-        ASSERT_TRUE(authority_.ok()) << authority_.output();
-        // OpenSSL reads the variable each time it loads its default paths.
-        ::setenv("SSL_CERT_FILE", authority_.authority.c_str(), 1);
-    }
     void TearDown() override { ::unsetenv("SSL_CERT_FILE"); }
+
+    // Made on first use; call it before any client or server of the test starts.
+    const TestAuthority& authority() {
+        if (!authority_) {
+            authority_ = std::make_unique<TestAuthority>(folder_.path());
+            EXPECT_TRUE(authority_->ok()) << authority_->output();
+            // OpenSSL reads the variable each time it loads its default paths.
+            ::setenv("SSL_CERT_FILE", authority_->authority.c_str(), 1);
+        }
+        return *authority_;
+    }
 
     // The warnings logged under "http".
     std::vector<std::string> httpWarnings() const {
@@ -38,7 +42,7 @@ protected:
 
     core::testing::TemporaryFolder folder_{"tovalin-http"};
     core::testing::CapturedLog log_;
-    TestAuthority authority_;
+    std::unique_ptr<TestAuthority> authority_;
 };
 
 }  // namespace tovalin::http::testing

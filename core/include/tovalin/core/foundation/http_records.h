@@ -38,18 +38,18 @@ struct HttpPart {
 struct HttpRequest {
     HttpVerb verb = HttpVerb::get;
     std::string url;
-    HttpHeaders headers;  // sent after the client's own User-Agent
+    HttpHeaders headers;  // a User-Agent among them replaces the client's own
     std::string body;
-    std::filesystem::path bodyFile;  // streamed instead of body when set
+    std::filesystem::path bodyFile;  // streamed instead of body when set; the request is a POST then
     std::string contentType = "application/json";
-    std::vector<HttpPart> parts;  // when set, the request is multipart/form-data
-    std::int64_t timeoutSeconds = 1200;  // both the read and the write time-out
+    std::vector<HttpPart> parts;  // when set, the request is a multipart/form-data POST
+    std::int64_t timeoutSeconds = 1200;  // the limit of each read and each write of the exchange
 
     friend bool operator==(const HttpRequest&, const HttpRequest&) = default;
 };
 
 struct HttpResponse {
-    std::int32_t status = 0;  // 0 when no answer arrived
+    std::int32_t status = 0;  // 0 when no answer arrived, 400 when the client refused the address
     HttpHeaders headers;
     std::string body;
     std::string error;  // empty when an answer arrived

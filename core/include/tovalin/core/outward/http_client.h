@@ -12,9 +12,10 @@ class IHttpClient {
 public:
     virtual ~IHttpClient() = default;
 
-    // The cancellation test is polled while the request runs. A request cancelled before it is
-    // sent answers status 0 and the error "cancelled before it was sent".
-    virtual HttpResponse send(const HttpRequest& request, std::function<bool()> cancelled) = 0;
+    // Blocks until the answer, a failure or the cancellation; network and HTTP failures come back
+    // as the status and error, never as exceptions. `cancelled` may be empty (never cancelled);
+    // otherwise it is asked, on the caller's thread, while the exchange waits.
+    virtual HttpResponse send(const HttpRequest& request, const std::function<bool()>& cancelled) = 0;
 };
 
 }  // namespace tovalin::core
