@@ -1,0 +1,111 @@
+#include "tovalin/http/httplib_update_transport.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "tovalin/core/foundation/paths.h"
+#include "transport/httplib_clients.h"
+
+namespace tovalin::http {
+
+namespace {
+
+bool isSuccess(int status) {
+    return status >= 200 && status < 300;
+}
+
+void removeQuietly(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+}  // namespace
+
+HttplibUpdateTransport::HttplibUpdateTransport(std::chrono::seconds timeLimit, std::filesystem::path certificateFile)
+    : timeLimitSeconds_(timeLimit.count()), certificateFile_(std::move(certificateFile)) {}
+
+core::Fetched HttplibUpdateTransport::fetch(const std::string& address) {
+    core::Fetched fetched;
+    const SplitUrl url = split(address);
+    if (!url.ok) {
+        fetched.error = "the update address is not a URL this can open: " + address;
+        return fetched;
+    }
+    auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
+    std::string body;
+    bool tooBig = false;
+    const httplib::Result result = client->Get(url.path, [&](const char* data, std::size_t length) {
+        if (body.size() + length > fetchCap) {
+            tooBig = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (tooBig) {
+        fetched.error = "the update server answered with more than a manifest can be";
+        return fetched;
+    }
+    if (!result) {
+        fetched.error = "no answer from the update server: " + describe(result.error());
+        return fetched;
+    }
+    fetched.status = result->status;
+    fetched.body = std::move(body);
+    fetched.ok = isSuccess(result->status);
+    if (!fetched.ok) {
+        fetched.error = "the update server answered " + std::to_string(result->status);
+    }
+    return fetched;
+}
+
+bool HttplibUpdateTransport::download(const std::string& address, const std::filesystem::path& target,
+                                      const std::function<bool(std::uint64_t, std::uint64_t)>& progress,
+                                      std::string& error) {
+    error.clear();
+    const SplitUrl url = split(address);
+    if (!url.ok) {
+        error = "the download address is not a URL this can open";
+        return false;
+    }
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    if (!file.is_open()) {
+        error = "could not open " + core::asUtf8(target) + " to write";
+        return false;
+    }
+    auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
+    bool abandoned = false;
+    bool unwritten = false;
+    const httplib::Result result = client->Get(
+        url.path,
+        [&](const char* data, std::size_t length) {
+            file.write(data, static_cast<std::streamsize>(length));
+            unwritten = !file.good();
+            return !unwritten;
+        },
+        [&](std::uint64_t received, std::uint64_t total) {
+            if (progress && !progress(received, total)) {
+                abandoned = true;
+                return false;
+            }
+            return true;
+        });
+    // What the stream still held reaches the disk only here, so a full disk may show now.
+    file.close();
+    unwritten = unwritten || file.fail();
+    if (abandoned) {
+        error = "the download was abandoned";
+    } else if (unwritten) {
+        error = "the download could not be written to disk";
+    } else if (result && isSuccess(result->status)) {
+        return true;
+    } else if (result) {
+        error = "the server answered " + std::to_string(result->status) + " for the package";
+    } else {
+        error = "the download did not complete: " + describe(result.error());
+    }
+    removeQuietly(target);
+    return false;
+}
+
+}  // namespace tovalin::http
