@@ -181,7 +181,22 @@ std::string RawServer::received() {
     return received_;
 }
 
-RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, std::chrono::milliseconds limit) {
+namespace {
+
+bool holdsWholeAnswer(const std::string& text) {
+    const std::size_t headEnd = text.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+        return false;
+    }
+    const std::size_t lengthAt = text.find("Content-Length: ");
+    const std::size_t length =
+        lengthAt == std::string::npos || lengthAt > headEnd ? 0 : std::strtoull(text.c_str() + lengthAt + 16, nullptr, 10);
+    return text.size() >= headEnd + 4 + length;
+}
+
+}  // namespace
+
+RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, bool waitForClose, std::chrono::milliseconds limit) {
     RawAnswer answer;
     const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = loopback(port);
@@ -191,16 +206,19 @@ RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, std::chrono:
         }
         return answer;
     }
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t wrote = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (wrote <= 0) {
-            break;
+    // Written while the answer is read: a server that refuses early answers before taking it all.
+    std::thread writer([connection, &bytes] {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t wrote = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (wrote <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(wrote);
         }
-        sent += static_cast<std::size_t>(wrote);
-    }
+    });
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (readable(connection, deadline)) {
+    while ((waitForClose || !holdsWholeAnswer(answer.text)) && readable(connection, deadline)) {
         char buffer[65536];
         const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
         if (got <= 0) {
@@ -209,8 +227,51 @@ RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, std::chrono:
         }
         answer.text.append(buffer, static_cast<std::size_t>(got));
     }
+    ::shutdown(connection, SHUT_RDWR);
+    writer.join();
     ::close(connection);
     return answer;
+}
+
+RawConnection::RawConnection(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in address = loopback(port);
+    if (socket_ >= 0 && ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(socket_);
+        socket_ = -1;
+    }
+}
+
+RawConnection::~RawConnection() {
+    if (socket_ >= 0) {
+        ::close(socket_);
+    }
+}
+
+void RawConnection::write(const std::string& bytes) {
+    std::size_t sent = 0;
+    while (socket_ >= 0 && sent < bytes.size()) {
+        const ssize_t wrote = ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            break;
+        }
+        sent += static_cast<std::size_t>(wrote);
+    }
+}
+
+RawAnswer RawConnection::read(bool waitForClose, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const std::size_t before = answer_.text.size();
+    while (socket_ >= 0 && !answer_.closedByServer &&
+           (waitForClose || !holdsWholeAnswer(answer_.text.substr(before))) && readable(socket_, deadline)) {
+        char buffer[65536];
+        const ssize_t got = ::recv(socket_, buffer, sizeof(buffer), 0);
+        if (got <= 0) {
+            answer_.closedByServer = true;
+            break;
+        }
+        answer_.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return answer_;
 }
 
 int statusOf(const std::string& answer) {

@@ -81,13 +81,31 @@ private:
     std::string received_;
 };
 
-// Writes the bytes to 127.0.0.1:port and reads until the server closes or the limit passes.
+// Writes the bytes to 127.0.0.1:port and reads until one whole answer (by its Content-Length) has
+// come, or, when told to wait for the close, until the server closes; never past the limit.
 struct RawAnswer {
     std::string text;
     bool closedByServer = false;
 };
-RawAnswer rawExchange(std::uint16_t port, const std::string& bytes,
+RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, bool waitForClose = false,
                       std::chrono::milliseconds limit = std::chrono::seconds(5));
+// One connection written and read turn by turn.
+class RawConnection {
+public:
+    explicit RawConnection(std::uint16_t port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    void write(const std::string& bytes);
+    // Reads as rawExchange does, adding to what came before.
+    RawAnswer read(bool waitForClose = false, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+private:
+    int socket_ = -1;
+    RawAnswer answer_;
+};
+
 // The status of the first answer in the text, 0 when there is none.
 int statusOf(const std::string& answer);
 

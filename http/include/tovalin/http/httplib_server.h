@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "tovalin/core/outward/api_records.h"
+
+namespace tovalin::http {
+
+// Carries the local API on 127.0.0.1 only. Requests that do not name this listener in Host, that
+// come from another origin, or whose body passes the cap are refused before the handler sees them.
+class HttplibServer {
+public:
+    using Handler = std::function<core::ApiResponse(const core::ApiRequest&)>;
+
+    static constexpr std::uint64_t bodyCap = 16ull * 1024 * 1024;
+
+    explicit HttplibServer(Handler handler);
+    ~HttplibServer();
+
+    HttplibServer(const HttplibServer&) = delete;
+    HttplibServer& operator=(const HttplibServer&) = delete;
+
+    // Listens on 127.0.0.1 at the port, or at a free one when it is 0; restarts when listening.
+    bool start(std::uint16_t port);
+    void stop();
+    bool running() const;
+    std::uint16_t port() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tovalin::http
