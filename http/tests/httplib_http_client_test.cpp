@@ -320,6 +320,20 @@ TEST_F(HttpClientTest, PredicateTurningTrueIsNoticedWithinAPollInterval) {
     EXPECT_LT(took, milliseconds(1000));
 }
 
+TEST_F(HttpClientTest, AnswerThatCameAfterTheCallerGaveUpIsNotReturned) {
+    std::atomic<bool> answered{false};
+    server_.routes().Get("/late", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content("too late", "text/plain");
+        answered = true;
+    });
+    ASSERT_TRUE(server_.start());
+    const HttpResponse response = client_.send(to(server_.url("/late")), [&] { return answered.load(); });
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.error, "cancelled while it was in flight");
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(server_.requests(), 1);
+}
+
 TEST_F(HttpClientTest, TwoRequestsAtOnceDoNotWaitForEachOther) {
     echoServer();
     SilentListener silent;

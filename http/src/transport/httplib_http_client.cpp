@@ -171,7 +171,8 @@ void fly(std::shared_ptr<Flight> flight, core::HttpRequest request, std::string 
     Outcome outcome;
     try {
         outcome = exchange(flight, request, path);
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Nothing may leave a detached thread; the caller hears of it as an unknown failure.
         outcome = Outcome{};
     }
     {
