@@ -367,12 +367,8 @@ TEST_F(HttpClientTest, AnEndlessAnswerIsCutOffInsteadOfFillingMemory) {
 TEST_F(HttpClientTest, TlsPeersAreJudgedByTheSystemTrustThroughTheInterface) {
     TestServer good(authority().good.certificate, authority().good.key);
     TestServer selfSigned(authority().selfSigned.certificate, authority().selfSigned.key);
-    for (TestServer* server : {&good, &selfSigned}) {
-        server->routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("secure", "text/plain");
-        });
-        ASSERT_TRUE(server->start());
-    }
+    ASSERT_TRUE(good.serving("/", "secure").start());
+    ASSERT_TRUE(selfSigned.serving("/", "secure").start());
     core::IHttpClient& client = client_;
     const HttpResponse trusted = client.send(to(good.url("/", "localhost")), {});
     EXPECT_EQ(trusted.status, 200) << trusted.error;

@@ -236,12 +236,8 @@ TEST_F(UpdateTransportTest, FullDiskRemovesThePartialFile) {
 TEST_F(UpdateTransportTest, TlsIsJudgedByTheSystemOrByTheGivenCertificateFile) {
     TestServer good(authority().good.certificate, authority().good.key);
     TestServer wrongName(authority().wrongName.certificate, authority().wrongName.key);
-    for (TestServer* server : {&good, &wrongName}) {
-        server->routes().Get("/manifest.json", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("{}", "application/json");
-        });
-        ASSERT_TRUE(server->start());
-    }
+    ASSERT_TRUE(good.serving("/manifest.json", "{}", "application/json").start());
+    ASSERT_TRUE(wrongName.serving("/manifest.json", "{}", "application/json").start());
     EXPECT_TRUE(transport_.fetch(good.url("/manifest.json", "localhost")).ok);
     EXPECT_EQ(transport_.fetch(wrongName.url("/manifest.json", "localhost")).error,
               "no answer from the update server: SSL server verification failed");

@@ -74,10 +74,7 @@ TEST_P(MachineTrustTest, ClientFormJudgesThePeerForTheHostDialled) {
     const Judged& judged = GetParam();
     const Leaf& leaf = authority().*judged.leaf;
     TestServer server(leaf.certificate, leaf.key);
-    server.routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("hello", "text/plain");
-    });
-    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(server.serving("/", "hello").start());
 
     httplib::Client client(server.url("", judged.host));
     trustTheMachine(client, judged.host);
@@ -147,10 +144,7 @@ TEST_F(MachineTrustFormsTest, NullContextIsToldAndNothingChanges) {
 
 TEST_F(MachineTrustFormsTest, PlainClientIsLeftAlone) {
     TestServer server;
-    server.routes().Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("plain", "text/plain");
-    });
-    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(server.serving("/", "plain").start());
     httplib::Client client(server.url(""));
     trustTheMachine(client, "127.0.0.1");
     const httplib::Result result = client.Get("/");

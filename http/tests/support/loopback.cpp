@@ -80,6 +80,13 @@ bool TestServer::start() {
     return true;
 }
 
+TestServer& TestServer::serving(const std::string& path, const std::string& body, const std::string& type) {
+    server_->Get(path, [body, type](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, type);
+    });
+    return *this;
+}
+
 std::string TestServer::url(const std::string& path, const std::string& host) const {
     return std::string(secure_ ? "https://" : "http://") + host + ":" + std::to_string(port_) + path;
 }
@@ -197,39 +204,12 @@ bool holdsWholeAnswer(const std::string& text) {
 }  // namespace
 
 RawAnswer rawExchange(std::uint16_t port, const std::string& bytes, bool waitForClose, std::chrono::milliseconds limit) {
-    RawAnswer answer;
-    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = loopback(port);
-    if (connection < 0 || ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        if (connection >= 0) {
-            ::close(connection);
-        }
-        return answer;
-    }
+    RawConnection connection(port);
     // Written while the answer is read: a server that refuses early answers before taking it all.
-    std::thread writer([connection, &bytes] {
-        std::size_t sent = 0;
-        while (sent < bytes.size()) {
-            const ssize_t wrote = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (wrote <= 0) {
-                break;
-            }
-            sent += static_cast<std::size_t>(wrote);
-        }
-    });
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while ((waitForClose || !holdsWholeAnswer(answer.text)) && readable(connection, deadline)) {
-        char buffer[65536];
-        const ssize_t got = ::recv(connection, buffer, sizeof(buffer), 0);
-        if (got <= 0) {
-            answer.closedByServer = true;
-            break;
-        }
-        answer.text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::shutdown(connection, SHUT_RDWR);
+    std::thread writer([&connection, &bytes] { connection.write(bytes); });
+    const RawAnswer answer = connection.read(waitForClose, limit);
+    connection.hangUp();
     writer.join();
-    ::close(connection);
     return answer;
 }
 
@@ -255,6 +235,12 @@ void RawConnection::write(const std::string& bytes) {
             break;
         }
         sent += static_cast<std::size_t>(wrote);
+    }
+}
+
+void RawConnection::hangUp() {
+    if (socket_ >= 0) {
+        ::shutdown(socket_, SHUT_RDWR);
     }
 }
 

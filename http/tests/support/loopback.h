@@ -29,6 +29,8 @@ public:
 
     // Add routes before start.
     httplib::Server& routes() { return *server_; }
+    // A route answering GET with a fixed text.
+    TestServer& serving(const std::string& path, const std::string& body, const std::string& type = "text/plain");
     // Binds 127.0.0.1 (the socket listens from here on) and runs the accept loop.
     bool start();
     std::uint16_t port() const { return port_; }
@@ -98,6 +100,8 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     void write(const std::string& bytes);
+    // Ends both directions, so a write blocked on a server that stopped reading returns.
+    void hangUp();
     // Reads as rawExchange does, adding to what came before.
     RawAnswer read(bool waitForClose = false, std::chrono::milliseconds limit = std::chrono::seconds(5));
 
