@@ -1,0 +1,283 @@
+#include "tovalin/media/mp3_encoder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mp3_reading.h"
+#include "support/temporary_folder.h"
+#include "tone_analysis.h"
+
+namespace tovalin::media {
+namespace {
+
+using core::EncoderSettings;
+using core::EncoderStatus;
+using core::testing::modeOf;
+using core::testing::TemporaryFolder;
+using sip::testing::toneShare;
+using testing::decodeMp3;
+using testing::DecodedMp3;
+using testing::sine;
+
+constexpr double kNearHz = 440.0;
+constexpr double kFarHz = 1000.0;
+
+// Samples per channel in one MP3 frame at the rate: MPEG-1 above 24 kHz, MPEG-2 and 2.5 below.
+std::size_t frameLength(std::uint32_t rate) {
+    return rate >= 32000 ? 1152 : 576;
+}
+
+// Writes the two tones for the seconds, in pieces as the timeline writer hands them over.
+EncoderStatus writeTones(Mp3Encoder& encoder, std::uint32_t rate, double seconds, std::size_t piece) {
+    const auto count = static_cast<std::size_t>(rate * seconds);
+    const std::vector<std::int16_t> near = sine(kNearHz, rate, count);
+    const std::vector<std::int16_t> far = sine(kFarHz, rate, count);
+    for (std::size_t at = 0; at < count; at += piece) {
+        const std::size_t n = std::min(piece, count - at);
+        const EncoderStatus status =
+            encoder.write(std::span(near).subspan(at, n), std::span(far).subspan(at, n));
+        if (status != EncoderStatus::ok) {
+            return status;
+        }
+    }
+    return EncoderStatus::ok;
+}
+
+struct Shape {
+    std::uint32_t rate;
+    std::uint32_t channels;
+    std::size_t piece;
+};
+
+class Mp3EncoderShapeTest : public ::testing::TestWithParam<Shape> {
+protected:
+    TemporaryFolder folder{"tovalin-mp3"};
+};
+
+TEST_P(Mp3EncoderShapeTest, DecodesToTheSameLengthRateChannelsAndTonesPerChannel) {
+    const Shape& shape = GetParam();
+    const auto path = folder.path() / "2024" / "03" / "05" / "call.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {shape.rate, shape.channels, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, shape.rate, 3.0, shape.piece), EncoderStatus::ok);
+    EXPECT_GT(encoder.bytes(), 0U);
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+
+    // Only the final name is left, private to this user, in folders private to this user.
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(Mp3Encoder::partialPathOf(path)));
+    EXPECT_EQ(encoder.bytes(), std::filesystem::file_size(path));
+    EXPECT_EQ(modeOf(path), 0600U);
+    EXPECT_EQ(modeOf(path.parent_path()), 0700U);
+    EXPECT_EQ(modeOf(folder.path() / "2024"), 0700U);
+
+    const DecodedMp3 decoded = decodeMp3(path);
+    ASSERT_EQ(decoded.error, "");
+    EXPECT_EQ(decoded.rate, static_cast<long>(shape.rate));
+    ASSERT_EQ(decoded.channels, static_cast<int>(shape.channels));
+    const auto written = static_cast<std::ptrdiff_t>(shape.rate * 3);
+    EXPECT_LE(std::abs(static_cast<std::ptrdiff_t>(decoded.length()) - written),
+              static_cast<std::ptrdiff_t>(frameLength(shape.rate)))
+        << decoded.length();
+    EXPECT_TRUE(testing::hasXingHeader(path));
+    EXPECT_EQ(decoded.vbr, MPG123_ABR);
+    EXPECT_EQ(decoded.abrKbps, static_cast<int>(32 * shape.channels));
+    EXPECT_EQ(decoded.mode, shape.channels == 1 ? MPG123_M_MONO : MPG123_M_DUAL);
+
+    // A second in the middle, clear of the encoder's start and end.
+    const auto middle = [&](const std::vector<std::int16_t>& samples) {
+        return std::span<const std::int16_t>(samples).subspan(shape.rate, shape.rate);
+    };
+    const std::vector<std::int16_t> near = decoded.channel(0);
+    EXPECT_GT(toneShare(middle(near), kNearHz, shape.rate), 0.9);
+    EXPECT_LT(toneShare(middle(near), kFarHz, shape.rate), 0.01);
+    if (shape.channels == 2) {
+        const std::vector<std::int16_t> far = decoded.channel(1);
+        EXPECT_GT(toneShare(middle(far), kFarHz, shape.rate), 0.9);
+        EXPECT_LT(toneShare(middle(far), kNearHz, shape.rate), 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Mp3EncoderShapeTest,
+                         ::testing::Values(Shape{16000, 2, 3200}, Shape{16000, 1, 16000}, Shape{48000, 2, 16000},
+                                           Shape{8000, 1, 160}, Shape{16000, 2, 48000}),
+                         [](const ::testing::TestParamInfo<Shape>& row) {
+                             return std::to_string(row.param.rate) + "Hz" + std::to_string(row.param.channels) +
+                                    "Channels" + std::to_string(row.param.piece);
+                         });
+
+class Mp3EncoderTest : public ::testing::Test {
+protected:
+    TemporaryFolder folder{"tovalin-mp3"};
+};
+
+TEST_F(Mp3EncoderTest, AShortOrEmptyFarSpanIsSilenceAndAnEmptyNearSpanWritesNothing) {
+    const auto path = folder.path() / "near-only.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    const std::vector<std::int16_t> near = sine(kNearHz, 16000, 32000);
+    const std::vector<std::int16_t> far = sine(kFarHz, 16000, 32000);
+    EXPECT_EQ(encoder.write({}, far), EncoderStatus::ok);
+    EXPECT_EQ(encoder.bytes(), 0U);
+    EXPECT_EQ(encoder.write(near, {}), EncoderStatus::ok);
+    EXPECT_EQ(encoder.write(near, std::span(far).first(100)), EncoderStatus::ok);
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+
+    const DecodedMp3 decoded = decodeMp3(path);
+    ASSERT_EQ(decoded.channels, 2);
+    const std::vector<std::int16_t> left = decoded.channel(0);
+    const std::vector<std::int16_t> right = decoded.channel(1);
+    EXPECT_GT(toneShare(std::span(left).subspan(8000, 16000), kNearHz, 16000), 0.9);
+    EXPECT_LT(testing::rms(std::span(right).subspan(8000, 16000)), 50.0);
+    EXPECT_LT(testing::rms(std::span(right).subspan(40000, 16000)), 50.0);
+}
+
+TEST_F(Mp3EncoderTest, AMonoFileIgnoresTheFarSpan) {
+    const auto path = folder.path() / "stem.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 1, 32}), EncoderStatus::ok);
+    const std::vector<std::int16_t> near = sine(kNearHz, 16000, 32000);
+    const std::vector<std::int16_t> far = sine(kFarHz, 16000, 64000);
+    EXPECT_EQ(encoder.write(near, far), EncoderStatus::ok);
+    EXPECT_EQ(encoder.write(near, std::span(far).first(10)), EncoderStatus::ok);
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+    const DecodedMp3 decoded = decodeMp3(path);
+    ASSERT_EQ(decoded.channels, 1);
+    EXPECT_NEAR(static_cast<double>(decoded.length()), 64000.0, 576.0);
+    EXPECT_GT(toneShare(std::span(decoded.samples).subspan(8000, 48000), kNearHz, 16000), 0.9);
+}
+
+TEST_F(Mp3EncoderTest, OutOfOrderCallsFailAndFinishTwiceChangesNothing) {
+    const auto path = folder.path() / "order.mp3";
+    const std::vector<std::int16_t> near = sine(kNearHz, 16000, 3200);
+    Mp3Encoder closed;
+    EXPECT_EQ(closed.write(near, near), EncoderStatus::failed);
+    EXPECT_EQ(closed.finish(), EncoderStatus::failed);
+    EXPECT_EQ(closed.bytes(), 0U);
+
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    ASSERT_EQ(encoder.write(near, near), EncoderStatus::ok);
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+    const std::uint64_t size = encoder.bytes();
+    EXPECT_EQ(encoder.finish(), EncoderStatus::ok);
+    EXPECT_EQ(encoder.write(near, near), EncoderStatus::failed);
+    EXPECT_EQ(encoder.bytes(), size);
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+}
+
+TEST_F(Mp3EncoderTest, BadSettingsFailAndMakeNothing) {
+    for (const EncoderSettings& settings : {EncoderSettings{16000, 3, 32}, EncoderSettings{16000, 0, 32},
+                                            EncoderSettings{0, 2, 32}}) {
+        Mp3Encoder encoder;
+        const auto path = folder.path() / "never" / "bad.mp3";
+        EXPECT_EQ(encoder.open(path, settings), EncoderStatus::failed);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "never"));
+    }
+}
+
+TEST_F(Mp3EncoderTest, AFolderThatCannotBeMadeOrWrittenIsUnwritable) {
+    const auto file = folder.path() / "plain";
+    core::testing::writeFile(file, "not a folder");
+    Mp3Encoder encoder;
+    EXPECT_EQ(encoder.open(file / "call.mp3", {16000, 2, 32}), EncoderStatus::unwritable);
+    EXPECT_EQ(encoder.open(file / "deeper" / "call.mp3", {16000, 2, 32}), EncoderStatus::unwritable);
+    // A folder nobody may create files in, whoever runs the test.
+    EXPECT_EQ(encoder.open("/proc/call.mp3", {16000, 2, 32}), EncoderStatus::unwritable);
+    EXPECT_EQ(encoder.write(sine(kNearHz, 16000, 320), {}), EncoderStatus::failed);
+}
+
+TEST_F(Mp3EncoderTest, OpeningAgainLeavesTheFirstFileUnfinishedUnderItsPartialName) {
+    const auto first = folder.path() / "first.mp3";
+    const auto second = folder.path() / "second.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(first, {16000, 2, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, 16000, 1.0, 16000), EncoderStatus::ok);
+    ASSERT_EQ(encoder.open(second, {16000, 1, 32}), EncoderStatus::ok);
+    EXPECT_EQ(encoder.bytes(), 0U);
+    ASSERT_EQ(writeTones(encoder, 16000, 1.0, 16000), EncoderStatus::ok);
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_TRUE(std::filesystem::exists(Mp3Encoder::partialPathOf(first)));
+    EXPECT_EQ(decodeMp3(second).channels, 1);
+}
+
+TEST_F(Mp3EncoderTest, AnEncoderDroppedUnfinishedLeavesNothingUnderTheFinalName) {
+    const auto path = folder.path() / "crashed.mp3";
+    {
+        Mp3Encoder encoder;
+        ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+        ASSERT_EQ(writeTones(encoder, 16000, 2.0, 16000), EncoderStatus::ok);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(Mp3Encoder::partialPathOf(path)), 0U);
+}
+
+// The disk fills up: a file-size limit stands in for it (with SIGXFSZ ignored, the write fails with EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool set() const { return set_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool set_ = false;
+};
+
+TEST_F(Mp3EncoderTest, AFullDiskIsNoRoomAndLeavesNoHalfFileUnderTheFinalName) {
+    const auto path = folder.path() / "full.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    EncoderStatus status = EncoderStatus::ok;
+    EncoderStatus ended = EncoderStatus::ok;
+    {
+        const FileSizeLimit limit(20000);
+        ASSERT_TRUE(limit.set());
+        // 64 kbit/s for ten seconds is about 80000 bytes.
+        status = writeTones(encoder, 16000, 10.0, 16000);
+        ended = encoder.finish();
+    }
+    EXPECT_EQ(status, EncoderStatus::noRoom);
+    EXPECT_EQ(ended, EncoderStatus::noRoom);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const auto partial = Mp3Encoder::partialPathOf(path);
+    ASSERT_TRUE(std::filesystem::exists(partial));
+    EXPECT_LE(std::filesystem::file_size(partial), 20000U);
+    EXPECT_EQ(encoder.bytes(), std::filesystem::file_size(partial));
+}
+
+TEST_F(Mp3EncoderTest, RunningOutOfRoomWhileFinishingIsNoRoomToo) {
+    const auto path = folder.path() / "almost.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, 16000, 2.0, 16000), EncoderStatus::ok);
+    EncoderStatus ended = EncoderStatus::ok;
+    {
+        // Nothing more fits: what stdio still holds, and LAME's last frames, fail on the way out.
+        const FileSizeLimit limit(static_cast<rlim_t>(std::filesystem::file_size(Mp3Encoder::partialPathOf(path))));
+        ASSERT_TRUE(limit.set());
+        ended = encoder.finish();
+    }
+    EXPECT_EQ(ended, EncoderStatus::noRoom);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace tovalin::media
