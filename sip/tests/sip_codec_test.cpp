@@ -4,10 +4,7 @@
 // speaker volumes measured at the bridge, and the level meter over slot 0.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +46,6 @@ const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new
 // A backend with sound opens the server's device; the tests then put their desk behind slot 0 in
 // its place.
 const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new testing::SoundServerEnvironment);
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Stands in for the sound card: speaks a tone into the bridge and keeps the last second of what
 // the bridge plays to it.
@@ -105,119 +95,8 @@ public:
     std::vector<core::CallProgress> progress_;
 };
 
-// The first channel of a 16-bit PCM WAV file's samples, and its rate; nothing when it is not one.
-std::vector<std::int16_t> firstChannelOf(const std::string& wav, unsigned& rate) {
-    auto read16 = [&wav](std::size_t at) {
-        return static_cast<unsigned>(static_cast<std::uint8_t>(wav[at]) | static_cast<std::uint8_t>(wav[at + 1]) << 8);
-    };
-    auto read32 = [&](std::size_t at) { return read16(at) | read16(at + 2) << 16; };
-    rate = 0;
-    unsigned channels = 0;
-    std::vector<std::int16_t> samples;
-    for (std::size_t at = 12; at + 8 <= wav.size();) {
-        const std::string id = wav.substr(at, 4);
-        const std::size_t length = read32(at + 4);
-        if (id == "fmt " && at + 24 <= wav.size() && read16(at + 8) == 1 && read16(at + 22) == 16) {
-            channels = read16(at + 10);
-            rate = read32(at + 12);
-        } else if (id == "data" && channels > 0) {
-            // A file still being written has no length yet: everything after the header counts.
-            for (std::size_t frame = at + 8; frame + 2 * channels <= wav.size(); frame += 2 * channels) {
-                samples.push_back(static_cast<std::int16_t>(read16(frame)));
-            }
-            return samples;
-        }
-        at += 8 + length + (length & 1);
-    }
-    rate = 0;
-    return samples;
-}
-
-// Whether something holds the port of 127.0.0.1 for UDP (SOCK_DGRAM) or TCP (SOCK_STREAM).
-bool portTaken(int type, std::uint16_t port) {
-    const int fd = ::socket(AF_INET, type, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(port);
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool taken = ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0;
-    ::close(fd);
-    return taken;
-}
-
-// baresip as a far end on 127.0.0.1 that answers every call at once and speaks a 440 Hz sine,
-// with no sound card (ALSA's null device plays what it hears). Its decoded audio is written to
-// WAV files, one per call.
-class Baresip {
-public:
-    // baresip also listens for TLS on the next port, which another test program may have taken
-    // meanwhile: then it ends at once, and another port is tried.
-    bool start() {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            port = testing::freePort();
-            if (port != 0 && !portTaken(SOCK_STREAM, static_cast<std::uint16_t>(port + 1)) && launch()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::string log() const { return readFile(folder_.path() / "baresip.log"); }
-    // The newest 200 ms of the audio baresip decoded ("dec") or encoded ("enc") in a call whose
-    // file was written since the given time, once there is more than that; empty before.
-    std::vector<std::int16_t> newest(const std::string& kind, std::filesystem::file_time_type since,
-                                     unsigned& rate) const {
-        const std::string suffix = "-" + kind + ".wav";
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "dump")) {
-            const std::string name = entry.path().filename().string();
-            if (name.size() < suffix.size() || name.substr(name.size() - suffix.size()) != suffix ||
-                entry.last_write_time() < since) {
-                continue;
-            }
-            const std::vector<std::int16_t> samples = firstChannelOf(readFile(entry.path()), rate);
-            const std::size_t window = rate / 5;
-            if (rate != 0 && samples.size() >= 2 * window) {
-                return {samples.end() - static_cast<std::ptrdiff_t>(window), samples.end()};
-            }
-        }
-        return {};
-    }
-    std::uint16_t port = 0;
-
-private:
-    bool launch() {
-        const auto& folder = folder_.path();
-        std::filesystem::create_directories(folder / "dump");
-        std::ofstream(folder / "config") << "poll_method epoll\n"
-                                         << "sip_listen 127.0.0.1:" << port << "\n"
-                                         << "net_interface 127.0.0.1\n"
-                                         << "audio_player alsa,null\n"
-                                         << "audio_alert alsa,null\n"
-                                         << "audio_source ausine," << static_cast<int>(kFarTone) << "\n"
-                                         << "ausrc_srate 48000\nausrc_channels 2\n"
-                                         << "snd_path " << (folder / "dump").string() << "\n"
-                                         << "module_path /usr/lib/baresip/modules\n"
-                                         << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
-                                         << "module ausine.so\nmodule alsa.so\nmodule sndfile.so\n"
-                                         << "module_tmp account.so\n";
-        std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto\n";
-        if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
-            return false;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (log().find("baresip is ready.") == std::string::npos) {
-            if (process_.finished() || std::chrono::steady_clock::now() > deadline) {
-                process_.stop();
-                return false;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
-
-    TemporaryFolder folder_;
-    ChildProcess process_;
-};
-
+using testing::Baresip;
+using testing::portTaken;
 
 Baresip* baresip = nullptr;
 

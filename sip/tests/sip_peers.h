@@ -33,6 +33,8 @@ std::uint16_t freePorts(std::uint16_t count);
 bool portBound(std::uint16_t port, bool tcp);
 // Whether a TCP connection to 127.0.0.1:port is accepted.
 bool acceptsConnections(std::uint16_t port);
+// Whether something holds the port of 127.0.0.1 for UDP (SOCK_DGRAM) or TCP (SOCK_STREAM): binding it fails.
+bool portTaken(int type, std::uint16_t port);
 
 // A child process, killed and reaped by its pid when it goes.
 class ChildProcess {
@@ -113,6 +115,30 @@ private:
     ChildProcess process_;
 };
 
+// baresip as a far end on 127.0.0.1 that answers every call at once and speaks a sine (440 Hz
+// unless told otherwise), with no sound card (ALSA's null device plays what it hears). Its decoded
+// audio is written to WAV files, one per call.
+class Baresip {
+public:
+    explicit Baresip(double toneHz = 440.0) : toneHz_(toneHz) {}
+    // baresip also listens for TLS on the next port, which another test program may have taken
+    // meanwhile: then it ends at once, and another port is tried.
+    bool start();
+    std::string log() const;
+    // The newest 200 ms of the audio baresip decoded ("dec") or encoded ("enc") in a call whose
+    // file was written since the given time, once there is more than that; empty before.
+    std::vector<std::int16_t> newest(const std::string& kind, std::filesystem::file_time_type since,
+                                     unsigned& rate) const;
+    std::uint16_t port = 0;
+
+private:
+    bool launch();
+
+    double toneHz_;
+    TemporaryFolder folder_;
+    ChildProcess process_;
+};
+
 // Every IPv4 address in the messages' texts and address fields that is not a loopback one.
 std::vector<std::string> nonLoopbackAddresses(const std::vector<core::SipMessage>& messages);
 
@@ -169,6 +195,23 @@ public:
         seen.push_back({accountId, request, callId});
     }
     std::vector<SeenOrder> seen;
+};
+
+// Keeps every call's progress, so that a test can wait for a stage.
+class ProgressRecorder : public OrderRecorder {
+public:
+    void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
+    bool reached(const std::string& callId, core::CallStage stage) const {
+        for (const core::CallProgress& progress : progress_) {
+            if (progress.callId == callId && progress.stage == stage) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<core::CallProgress> progress_;
 };
 
 // One registrar for the whole test program, started before its first test:
