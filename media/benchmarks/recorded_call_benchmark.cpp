@@ -1,11 +1,18 @@
-// CPU cost of one second of a recorded call (50 ticks of 20 ms): the sound device and one call
-// talking through the bridge, the call's audio encoded, the far end's decoded and both resampled
-// between the bridge's 16 kHz and the codec's rate, while the near, far and per-call taps copy every
-// frame into a recording's rings and a recorder drains them. The far end's payloads are made
-// beforehand and no network is involved, so the figure is this side's media work.
+// CPU cost of one second of a recorded call beside the same call unrecorded, in one run: the sound
+// device and one call talking through the bridge (50 ticks of 20 ms a second), the call's audio
+// encoded, the far end's decoded and both resampled between the bridge's 16 kHz and the codec's
+// rate; recorded, the near, far and per-call taps also copy every frame into a recording's rings,
+// and a conversation recorder on its own thread drains them into the two-channel MP3 file and the
+// leg's stem. Each iteration is a whole call of 20 seconds, timed by the CPU of every thread of the
+// process and given per call-second. The far end's payloads are made beforehand and no network is
+// involved, so the figures are this side's media work. After the table: recorded / unrecorded.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -18,7 +25,10 @@
 #include "media/media_port.h"
 #include "media/sine_port.h"
 #include "media/tap_port.h"
+#include "tovalin/core/recording/conversation_recorder.h"
 #include "tovalin/core/recording/recording_rings.h"
+#include "tovalin/media/mp3_encoder.h"
+#include "comparing_reporter.h"
 
 namespace {
 
@@ -142,12 +152,24 @@ private:
     std::size_t at_ = 0;
 };
 
-// What the recorder does between ticks: takes every frame out of a ring.
-void drain(core::RecordingRing& ring, std::vector<int16_t>& buffer) {
-    core::RecordingRing::Frame frame;
-    while (ring.read(frame, buffer)) {
-        benchmark::DoNotOptimize(frame);
-    }
+double processCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+constexpr int kCallSeconds = 20;
+
+// The recording's files, as the recording controller names them, in a folder of their own.
+core::ConversationRecorder::EncoderFactory mp3Files(const std::filesystem::path& folder) {
+    return [folder](const std::string& stem) -> std::unique_ptr<core::IAudioEncoder> {
+        auto encoder = std::make_unique<media::Mp3Encoder>();
+        const auto path = stem.empty() ? folder / "call.mp3" : folder / "call" / (stem + ".mp3");
+        if (encoder->open(path, {kBridgeRate, stem.empty() ? 2U : 1U, 32}) != core::EncoderStatus::ok) {
+            return nullptr;
+        }
+        return encoder;
+    };
 }
 
 void recordedCall(benchmark::State& state, std::string_view codecId, bool recorded) {
@@ -167,27 +189,45 @@ void recordedCall(benchmark::State& state, std::string_view codecId, bool record
     bridge.connect(ConferenceBridge::kSoundDeviceSlot, callSlot);
     bridge.connect(callSlot, ConferenceBridge::kSoundDeviceSlot);
 
-    core::RecordingFeed feed(kBridgeRate);
-    core::RecordingRing* stem = feed.openStem("call");
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tovalin-recorded-call-" + std::to_string(::getpid()));
+    core::RecordingFeed feed(kBridgeRate, kBridgeRate / kTicksPerSecond, 30);
+    core::ConversationRecorder recorder(feed, mp3Files(folder));
     if (recorded) {
         const int nearTap = bridge.addPort(std::make_shared<sip::TapPort>(bridge, nullptr, &feed.near, nullptr));
         const int farTap = bridge.addPort(std::make_shared<sip::TapPort>(bridge, nullptr, &feed.far, nullptr));
-        const int stemTap = bridge.addPort(std::make_shared<sip::TapPort>(bridge, nullptr, stem, nullptr));
         bridge.connect(ConferenceBridge::kSoundDeviceSlot, nearTap);
         bridge.connect(callSlot, farTap);
-        bridge.connect(callSlot, stemTap);
     }
-    std::vector<int16_t> buffer(kBridgeRate);
+    int stemTap = -1;
     for (auto _ : state) {
-        for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+        const double before = processCpu();
+        if (recorded) {
+            // Starting restarts the feed, which drops the stem rings: the leg's tap comes anew.
+            if (recorder.start() != 0) {
+                state.SkipWithError("the recording would not start");
+                break;
+            }
+            if (stemTap >= 0) {
+                bridge.removePort(stemTap);
+            }
+            stemTap = bridge.addPort(std::make_shared<sip::TapPort>(bridge, nullptr, feed.openStem("call"), nullptr));
+            bridge.connect(callSlot, stemTap);
+        }
+        for (int tick = 0; tick < kCallSeconds * kTicksPerSecond; ++tick) {
             bridge.tick();
         }
-        drain(feed.near, buffer);
-        drain(feed.far, buffer);
-        drain(*stem, buffer);
+        if (recorded) {
+            const core::RecordingOutcome outcome = recorder.stop();
+            if (outcome.status != core::EncoderStatus::ok || outcome.missingSamples != 0 || outcome.stems.size() != 1 ||
+                outcome.lengthMs < kCallSeconds * 1000 - 100) {
+                state.SkipWithError("the recording is not whole");
+                break;
+            }
+        }
+        state.SetIterationTime((processCpu() - before) / kCallSeconds);
     }
-    state.counters["call_seconds_per_cpu_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    std::filesystem::remove_all(folder);
 }
 
 void opusRecorded(benchmark::State& state) { recordedCall(state, "opus/48000/2", true); }
@@ -197,8 +237,18 @@ void pcmuUnrecorded(benchmark::State& state) { recordedCall(state, "PCMU/8000", 
 
 }  // namespace
 
-// Each iteration is one call-second; the time per iteration is the CPU one call-second costs.
-BENCHMARK(opusRecorded)->Unit(benchmark::kMicrosecond);
-BENCHMARK(pcmuRecorded)->Unit(benchmark::kMicrosecond);
-BENCHMARK(opusUnrecorded)->Unit(benchmark::kMicrosecond);
-BENCHMARK(pcmuUnrecorded)->Unit(benchmark::kMicrosecond);
+// The time per iteration is the CPU one call-second costs.
+BENCHMARK(opusRecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(opusUnrecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(pcmuRecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(pcmuUnrecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    tovalin::media::benchmarks::ComparingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.compare("CPU per call-second recorded / unrecorded, opus", "opusRecorded", "opusUnrecorded");
+    reporter.compare("CPU per call-second recorded / unrecorded, PCMU", "pcmuRecorded", "pcmuUnrecorded");
+    benchmark::Shutdown();
+    return 0;
+}
