@@ -33,19 +33,8 @@ constexpr std::uint32_t kRate = 16000;
 const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
 
 sip::testing::Baresip* baresip = nullptr;
-
-class BaresipEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        baresip = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    sip::testing::Baresip peer_{kFarHz};
-};
-
-const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new BaresipEnvironment);
+const auto* const baresipEnvironment =
+    ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(baresip, kFarHz));
 
 class RecordedCallTest : public sip::testing::RegisteredBackendTest<sip::testing::ProgressRecorder, sip::SinePort> {
 protected:

@@ -584,18 +584,7 @@ TEST_F(MeterTest, OpensNothingOnTheNullDevice) {
 }
 
 // One baresip for the whole program, started before its first test.
-class BaresipEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        baresip = &peer_;
-        ASSERT_TRUE(peer_.start()) << peer_.log();
-    }
-
-private:
-    Baresip peer_;
-};
-
-const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new BaresipEnvironment);
+const auto* const baresipEnvironment = ::testing::AddGlobalTestEnvironment(new testing::BaresipEnvironment(baresip));
 
 }  // namespace
 }  // namespace tovalin::sip

@@ -139,6 +139,21 @@ private:
     ChildProcess process_;
 };
 
+// Starts one baresip for the whole test program before its first test and points `peer` at it:
+// ::testing::AddGlobalTestEnvironment(new BaresipEnvironment(baresip)).
+class BaresipEnvironment : public ::testing::Environment {
+public:
+    explicit BaresipEnvironment(Baresip*& peer, double toneHz = 440.0) : peer_(toneHz), target_(peer) {}
+    void SetUp() override {
+        target_ = &peer_;
+        ASSERT_TRUE(peer_.start()) << peer_.log();
+    }
+
+private:
+    Baresip peer_;
+    Baresip*& target_;
+};
+
 // Every IPv4 address in the messages' texts and address fields that is not a loopback one.
 std::vector<std::string> nonLoopbackAddresses(const std::vector<core::SipMessage>& messages);
 
