@@ -77,8 +77,20 @@ TEST_F(RecordedCallTest, ACallBecomesATwoChannelFileAndAStemOfTheRightLength) {
     backend->recordCalls("r1", {"c1"}, true);
     ASSERT_TRUE(sip::testing::runUntil(loop, [&] { return recorder.elapsed() >= 4000; }, 10s)) << recorder.elapsed();
 
-    // The taps go first, so the rings stand still and everything in them must reach the files.
+    // The taps go first, so the rings stand still and everything in them must reach the files. They
+    // are gone once the bridge has ticked a few times without the near ring's clock moving.
     backend->closeRecording("r1");
+    std::uint64_t seenEnd = feed->near.lastEnd.load();
+    std::uint64_t seenAt = backend->conferenceBridge().ticks();
+    ASSERT_TRUE(sip::testing::runUntil(loop, [&] {
+        const std::uint64_t end = feed->near.lastEnd.load();
+        const std::uint64_t ticks = backend->conferenceBridge().ticks();
+        if (end != seenEnd) {
+            seenEnd = end;
+            seenAt = ticks;
+        }
+        return ticks - seenAt >= 5;
+    }, 5s));
     const core::RecordingOutcome outcome = recorder.stop();
     const std::uint64_t start = std::min(feed->near.first.load(), feed->far.first.load());
     const std::uint64_t heard = std::max(feed->near.lastEnd.load(), feed->far.lastEnd.load()) - start;
