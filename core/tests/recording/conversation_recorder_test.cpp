@@ -23,13 +23,13 @@ using testing::expand;
 using testing::Run;
 using testing::runsOf;
 
-constexpr std::uint64_t kFrame = 320;
-constexpr std::uint64_t kRate = 16000;
+constexpr std::uint64_t kFeedFrame = 320;
+constexpr std::uint64_t kFeedRate = 16000;
 
 // Writes a side from one feed timestamp to another in frames, as a tap does on each tick.
 void speak(RecordingRing& ring, std::uint64_t from, std::uint64_t to, std::int16_t value) {
-    const std::vector<std::int16_t> frame(kFrame, value);
-    for (std::uint64_t at = from; at < to; at += kFrame) {
+    const std::vector<std::int16_t> frame(kFeedFrame, value);
+    for (std::uint64_t at = from; at < to; at += kFeedFrame) {
         ring.write(at, frame.data(), frame.size());
     }
 }
@@ -54,11 +54,11 @@ protected:
 
     // Both sides on each tick, near first.
     void talk(std::uint64_t from, std::uint64_t to, std::int16_t near = 1, std::int16_t far = 2) {
-        const std::vector<std::int16_t> nearFrame(kFrame, near);
-        const std::vector<std::int16_t> farFrame(kFrame, far);
-        for (std::uint64_t at = from; at < to; at += kFrame) {
-            feed.near.write(at, nearFrame.data(), kFrame);
-            feed.far.write(at, farFrame.data(), kFrame);
+        const std::vector<std::int16_t> nearFrame(kFeedFrame, near);
+        const std::vector<std::int16_t> farFrame(kFeedFrame, far);
+        for (std::uint64_t at = from; at < to; at += kFeedFrame) {
+            feed.near.write(at, nearFrame.data(), kFeedFrame);
+            feed.far.write(at, farFrame.data(), kFeedFrame);
         }
     }
 
@@ -77,7 +77,7 @@ protected:
     CapturingEncoder& file(const std::string& name = "") { return *made.at(name); }
 
     testing::CapturedLog log;
-    RecordingFeed feed{kRate, kFrame, 30};
+    RecordingFeed feed{kFeedRate, kFeedFrame, 30};
     std::map<std::string, CapturingEncoder*> made;
     std::set<std::string> refused;
     std::vector<std::string> asked;
@@ -165,9 +165,9 @@ TEST_F(ConversationRecorderTest, AStemStartsAtItsOffsetOnTheRecordingsTimeline) 
     RecordingRing* first = feed.openStem("call-1");
     RecordingRing* second = feed.openStem("call-2");
     talk(4000, 20000);
-    for (std::uint64_t at = 20000; at < 36000; at += kFrame) {
-        talk(at, at + kFrame);
-        speak(*first, at, at + kFrame, 3);
+    for (std::uint64_t at = 20000; at < 36000; at += kFeedFrame) {
+        talk(at, at + kFeedFrame);
+        speak(*first, at, at + kFeedFrame, 3);
     }
     const RecordingOutcome outcome = recorder.stop();
 
@@ -193,10 +193,10 @@ TEST_F(ConversationRecorderTest, AStemOpenedWhileTheFarSideIsOffStartsMuted) {
     talk(0, 8000);
     recorder.keepFarSide(false);
     RecordingRing* stem = feed.openStem("call-2");
-    for (std::uint64_t at = 8000; at < 16000; at += kFrame) {
-        talk(at, at + kFrame);
+    for (std::uint64_t at = 8000; at < 16000; at += kFeedFrame) {
+        talk(at, at + kFeedFrame);
         if (at >= 12800) {
-            speak(*stem, at, at + kFrame, 5);
+            speak(*stem, at, at + kFeedFrame, 5);
         }
     }
     const RecordingOutcome outcome = recorder.stop();
@@ -213,9 +213,9 @@ TEST_F(ConversationRecorderTest, AStemWithoutAFileIsWarnedAboutOnceAndGetsNoOutc
     ConversationRecorder recorder(feed, factory());
     ASSERT_EQ(recorder.start(), 0);
     RecordingRing* stem = feed.openStem("call-x");
-    for (std::uint64_t at = 0; at < 16000; at += kFrame) {
-        talk(at, at + kFrame);
-        speak(*stem, at, at + kFrame, 5);
+    for (std::uint64_t at = 0; at < 16000; at += kFeedFrame) {
+        talk(at, at + kFeedFrame);
+        speak(*stem, at, at + kFeedFrame, 5);
     }
     ASSERT_TRUE(reaches(recorder, 900));
     talk(16000, 17600);
@@ -253,9 +253,9 @@ TEST_F(ConversationRecorderTest, AnEncoderErrorEndsThatFileAndTheOthersGoOn) {
     ConversationRecorder recorder(feed, factory());
     ASSERT_EQ(recorder.start(), 0);
     RecordingRing* stem = feed.openStem("call-1");
-    for (std::uint64_t at = 0; at < 8000; at += kFrame) {
-        talk(at, at + kFrame);
-        speak(*stem, at, at + kFrame, 3);
+    for (std::uint64_t at = 0; at < 8000; at += kFeedFrame) {
+        talk(at, at + kFeedFrame);
+        speak(*stem, at, at + kFeedFrame, 3);
     }
     const RecordingOutcome outcome = recorder.stop();
     EXPECT_EQ(outcome.status, EncoderStatus::noRoom);
