@@ -54,6 +54,21 @@ TEST(EncodeWords, WritesOneCompactArrayPerWord) {
     }
 }
 
+TEST(EncodeWords, ComesBackWordForWordThroughDecodeWords) {
+    const std::vector<Words> rows = {
+        {{0, 5, "Grüße", 0.5}, {5, 9, "你好", 0.25}, {9, 9, "", 0.0}},
+        {{-5, 3, "\"quoted\" \\ and\ttab\nline", 0.125}},
+        {{1, 2, "😀", 1.0}, {3, 4, "привет", 0.999}, {5, 6, "\u0001", 0.0}},
+        {{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(), "edge", 0.1}},
+        {{0, 0, "", 0.0}},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string text = encodeWords(rows[i]);
+        EXPECT_FALSE(text.empty()) << "row " << i;
+        EXPECT_EQ(decodeWords(text), rows[i]) << text;
+    }
+}
+
 TEST(DecodeWords, ReadsEveryWordOrNoneAtAll) {
     struct Row {
         std::string text;
