@@ -37,6 +37,20 @@ inline bool isWhite(char c) {
     return isBlank(c) || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// The value of a hexadecimal digit of either case, or -1.
+inline int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 // The text without the leading and trailing characters that `drop` accepts.
 template <typename Predicate>
 std::string_view trimmed(std::string_view text, Predicate drop) {

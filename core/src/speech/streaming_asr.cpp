@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ascii_text.h"
 #include "foundation/enum_fallback.h"
 #include "foundation/enum_texts.h"
 
@@ -22,26 +23,13 @@ constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 // Shorter secrets are too likely to stand for something else in an address to be searched for.
 constexpr std::size_t kShortestSearchedSecret = 8;
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The byte a "%XX" escape at that position stands for, or -1.
 int escapedByteAt(std::string_view text, std::size_t position) {
     if (position + 3 > text.size() || text[position] != '%') {
         return -1;
     }
-    const int high = hexValue(text[position + 1]);
-    const int low = hexValue(text[position + 2]);
+    const int high = ascii::hexValue(text[position + 1]);
+    const int low = ascii::hexValue(text[position + 2]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 

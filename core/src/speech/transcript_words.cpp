@@ -5,14 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/ascii_text.h"
+
 namespace tovalin::core {
 namespace {
 
 using Json = nlohmann::json;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Whole milliseconds of a JSON number; a fraction is cut off, anything else reads as 0.
 std::int64_t millisecondsOf(const Json& value) {
@@ -41,7 +39,7 @@ std::int64_t countWords(const std::vector<TranscriptSegment>& segments) {
     for (const TranscriptSegment& segment : segments) {
         bool inWord = false;
         for (const char c : segment.text) {
-            const bool blank = isBlank(c);
+            const bool blank = ascii::isWhite(c);
             if (!blank && !inWord) {
                 ++count;
             }
