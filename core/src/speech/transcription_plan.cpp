@@ -57,7 +57,20 @@ struct Source {
     double bytes_per_ms = 0.0;
     std::uint32_t channels = 1;
     std::vector<Voice> voices;
+    std::uint32_t sample_rate = 0;
 };
+
+// The highest rate a recording is kept at, assumed when a recording's own rate is unknown.
+constexpr std::uint32_t kHighestRecordingRate = 48000;
+constexpr std::int64_t kWavHeaderBytes = 44;
+
+// Bytes per millisecond of a piece written as 16-bit WAV at the source's rate: one channel when a
+// channel is picked, else all of them.
+double wavBytesPerMs(const Source& source) {
+    const std::uint32_t rate = source.sample_rate != 0 ? source.sample_rate : kHighestRecordingRate;
+    const std::uint32_t channels = source.channel ? 1 : std::max<std::uint32_t>(source.channels, 1);
+    return static_cast<double>(rate) * channels * 2.0 / 1000.0;
+}
 
 // The longest piece of the source one request may carry.
 std::int64_t requestLimit(const AsrCapabilities& capabilities, const Source& source) {
@@ -92,9 +105,20 @@ std::optional<std::string> mediaTypeFor(const AsrCapabilities& capabilities, con
     return std::nullopt;
 }
 
-void offer(AsrPlan& plan, const AsrCapabilities& capabilities, const AsrOptions& options, const Source& source,
+void offer(AsrPlan& plan, const AsrCapabilities& capabilities, const AsrOptions& options, const Source& given,
            const std::vector<SpeechSpan>& phrases) {
-    const std::int64_t limit = requestLimit(capabilities, source);
+    // A piece rewritten as WAV is several times the size of the same stretch of MP3, so the byte limit
+    // is measured in the bytes actually sent.
+    Source source = given;
+    std::int64_t limit = requestLimit(capabilities, source);
+    const std::optional<std::string> rewrittenAs = mediaTypeFor(capabilities, source, true);
+    if (capabilities.max_bytes != 0 && rewrittenAs == "audio/wav" && source.content_type != "audio/wav" &&
+        mediaTypeFor(capabilities, source, limit < source.length_ms) != source.content_type) {
+        source.bytes_per_ms = wavBytesPerMs(source);
+        AsrCapabilities withoutHeader = capabilities;
+        withoutHeader.max_bytes = capabilities.max_bytes > kWavHeaderBytes ? capabilities.max_bytes - kWavHeaderBytes : 1;
+        limit = requestLimit(withoutHeader, source);
+    }
     if (limit < 1) {
         plan.error = kTooLittleAtOnce;
         return;
@@ -260,6 +284,7 @@ AsrPlan planTranscription(const AsrCapabilities& capabilities, const AsrSubject&
     main.file = &subject.file;
     main.content_type = subject.content_type;
     main.length_ms = subject.duration_ms;
+    main.sample_rate = subject.sample_rate;
 
     if (nearFar && everyStemUsable(subject)) {
         Source nearSide = main;
@@ -278,6 +303,7 @@ AsrPlan planTranscription(const AsrCapabilities& capabilities, const AsrSubject&
             leg.stem = stem.name;
             leg.offset_ms = stem.offset_ms;
             leg.length_ms = stem.duration_ms;
+            leg.sample_rate = subject.sample_rate;
             leg.bytes_per_ms = bytesPerMs(stem.bytes, stem.duration_ms);
             // A stem request takes no channel, so it gets the spans found in the stem's whole signal.
             offer(plan, capabilities, base, leg, phrased ? spansOfChannel(stem.spans, std::nullopt) : none);

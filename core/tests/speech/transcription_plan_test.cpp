@@ -505,6 +505,29 @@ TEST(PlanTranscription, ChoosesTheRequestsEachLayoutAndRecogniserCallFor) {
     }
 }
 
+TEST(PlanTranscription, MeasuresAByteLimitInTheWavPiecesItSends) {
+    // An MP3 recording for a recogniser that takes only WAV: each piece is written as 16-bit WAV at
+    // the recording's rate, eight times the MP3's bytes, and must still fit the limit.
+    AsrCapabilities wavOnly = capabilitiesWith(0, 1'000'000);
+    wavOnly.formats = {"audio/wav"};
+    for (const std::uint32_t rate : {16000u, 0u}) {
+        AsrSubject subject = subjectOf({"a minute's call", 60000});
+        subject.sample_rate = rate;
+        const double wavBytesPerMs = (rate != 0 ? rate : 48000) * 2.0 / 1000.0;  // one channel a side
+        const AsrPlan plan = planTranscription(wavOnly, subject, optionsWith(false));
+        ASSERT_TRUE(plan.error.empty()) << plan.error;
+        std::map<Voice, std::int64_t> covered;
+        for (const AsrStep& step : plan.steps) {
+            EXPECT_EQ(step.input.content_type, "audio/wav");
+            EXPECT_LE(44 + step.input.length_ms * wavBytesPerMs, 1'000'000.0) << "rate " << rate;
+            covered[step.input.voice] += step.input.length_ms;
+        }
+        EXPECT_EQ(covered[Voice::near], 60000);
+        EXPECT_EQ(covered[Voice::far], 60000);
+        EXPECT_GT(plan.steps.size(), 2u);
+    }
+}
+
 TEST(PlanTranscription, SendsPhrasesOfSpeechToAModelThatAnswersWithoutTimes) {
     AsrCapabilities textOnly;
     textOnly.timed = false;

@@ -36,6 +36,9 @@ struct AsrSubject {
     std::uint32_t parties = 2;
     std::vector<Stem> stems;
     std::vector<SpeechSpan> spans;  // speech in the main file, when it was looked for
+    // The recording's sample rate (its stems share it); 0 when unknown. A piece rewritten as WAV keeps
+    // this rate, so it decides how much of the recording fits a provider's byte limit.
+    std::uint32_t sample_rate = 0;
 
     friend bool operator==(const AsrSubject&, const AsrSubject&) = default;
 };
