@@ -8,6 +8,7 @@
 #include <string>
 
 #include "signalling/stack_thread.h"
+#include "tovalin/core/foundation/version.h"
 
 namespace tovalin::sip {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(AudioSdpTest, OfferAnnouncesTheLocalAddressTheCodecsAndThePacketTime) {
     EXPECT_TRUE(mentionsOnlyLoopback(offer)) << offer;
     EXPECT_TRUE(mentionsOnlyLoopback(answer)) << answer;
     EXPECT_NE(answer.find("m=audio 40002 RTP/AVP"), std::string::npos) << answer;
+}
+
+TEST_F(AudioSdpTest, EveryDescriptionSentNamesThisProgramOnce) {
+    make();
+    exchange();
+    std::string again;
+    onStack([&] { caller->makeOffer(again); });
+    const std::string tool = "a=tool:" + std::string(core::userAgent()) + "\r\n";
+    for (const std::string* sdp : {&offer, &answer, &again}) {
+        EXPECT_NE(sdp->find("\r\ns=tovalin\r\n"), std::string::npos) << *sdp;
+        EXPECT_EQ(sdp->find("s=-"), std::string::npos) << *sdp;
+        // One session-level attribute, before the media.
+        const std::size_t at = sdp->find(tool);
+        EXPECT_LT(at, sdp->find("m=audio")) << *sdp;
+        EXPECT_EQ(at, sdp->rfind("a=tool:")) << *sdp;
+    }
 }
 
 TEST_F(AudioSdpTest, BothSidesAgreeOnTheAddressesAndTheFirstSharedCodec) {

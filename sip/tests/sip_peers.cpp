@@ -1,5 +1,7 @@
 #include "sip_peers.h"
 
+#include "tovalin/core/foundation/version.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
@@ -46,6 +48,18 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
+}
+
+// The text as an extended regular expression that matches it alone.
+std::string asPattern(std::string_view text) {
+    std::string pattern;
+    for (const char c : text) {
+        if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos) {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
 }
 
 }  // namespace
@@ -371,6 +385,9 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
     for (const auto& [name, value] : fill) {
         replaceAll(text, "@" + name + "@", value);
     }
+    // What every SDP this program sends says of itself, as patterns for SIPp's checks.
+    replaceAll(text, "@SESSION_NAME@", "s=" + asPattern(core::productName()) + "[[:space:]]");
+    replaceAll(text, "@TOOL@", "a=tool:" + asPattern(core::userAgent()) + "[[:space:]]");
     const auto& folder = folder_.path();
     std::ofstream(folder / scenario) << text;
     std::vector<std::string> arguments{"sipp"};

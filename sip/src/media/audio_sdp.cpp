@@ -6,6 +6,7 @@
 
 #include "signalling/libre.h"
 #include "media/telephone_events.h"
+#include "tovalin/core/foundation/version.h"
 
 namespace tovalin::sip {
 
@@ -57,6 +58,7 @@ int toText(struct mbuf* buffer, std::string& text) {
     }
     text.assign(reinterpret_cast<const char*>(buffer->buf), buffer->end);
     mem_deref(buffer);
+    markSdpAsOurs(text);
     return 0;
 }
 
@@ -81,6 +83,17 @@ struct mbuf* fromText(const std::string& text) {
 
 }  // namespace
 
+void markSdpAsOurs(std::string& sdp) {
+    // libre always writes "s=-"; the session name is ours to give.
+    const std::size_t line = sdp.find("\ns=");
+    if (line == std::string::npos) {
+        return;
+    }
+    const std::size_t start = line + 3;
+    const std::size_t end = sdp.find_first_of("\r\n", start);
+    sdp.replace(start, end == std::string::npos ? std::string::npos : end - start, core::productName());
+}
+
 MediaDirection holdDirection(MediaDirection flowing) {
     return sends(flowing) ? MediaDirection::SendOnly : MediaDirection::Inactive;
 }
@@ -103,6 +116,10 @@ AudioSdp::Made AudioSdp::create(const std::string& localAddress, std::uint16_t r
     }
     if (err == 0) {
         err = sdp_session_alloc(&sdp->session_, &local);
+    }
+    if (err == 0) {
+        // Names the program in every SDP this side sends.
+        err = sdp_session_set_lattr(sdp->session_, true, "tool", "%s", std::string(core::userAgent()).c_str());
     }
     if (err == 0) {
         err = sdp_media_add(&sdp->media_, sdp->session_, sdp_media_audio, rtpPort, sdp->sdes_->profile());

@@ -36,6 +36,9 @@ struct NegotiatedAudio {
     std::optional<SrtpKeys> srtpKeys;
 };
 
+// Gives an encoded SDP the program's name as its session name ("s=" line).
+void markSdpAsOurs(std::string& sdp);
+
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive
 // when this side sends nothing already (the far end holds the call).
 MediaDirection holdDirection(MediaDirection flowing);
