@@ -174,6 +174,8 @@ TEST_F(CallTest, AFarEndRefusingEndsTheCallAsTheCodeSays) {
         EXPECT_EQ(calls.last(id).sipCode, code);
         EXPECT_FALSE(calls.last(id).endedHere);
         EXPECT_EQ(endOf(id), expected) << code;
+        // The 100 Trying before it made no dialog: the call never rang.
+        EXPECT_FALSE(calls.reached(id, core::CallStage::early));
         EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
     }
 }

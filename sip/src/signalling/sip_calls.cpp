@@ -189,7 +189,9 @@ void onProgress(const struct sip_msg* message, void* arg) {
         mbuf_get_left(message->mb) > 0 && call->sdp->takeAnswer(bodyOf(message)) == 0) {
         impl.startMedia(*call);
     }
-    if (call->ended) {
+    // A provisional answer without a To-tag (100 Trying) makes no early dialog: the call is still
+    // being tried, not ringing.
+    if (call->ended || !pl_isset(&message->to.tag)) {
         return;
     }
     impl.publishCallProgress(progressOf(*call, core::CallStage::early, message->scode, plText(message->reason)));
