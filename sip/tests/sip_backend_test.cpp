@@ -325,7 +325,8 @@ TEST_F(SipBackendTest, TlsWithVerificationRefusesACertificateNoAnchorVouchesFor)
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.failure, core::TransportFailure::untrusted) << outcome.reason;
-    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the switch's certificate was refused: "));
+    EXPECT_EQ(outcome.reason, "self-signed certificate");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the switch's certificate was refused: self-signed certificate"));
 }
 
 TEST_F(SipBackendTest, TlsWithoutVerificationRegisters) {
@@ -351,6 +352,7 @@ TEST_F(SipBackendTest, TlsWithTheRightAuthorityButAnotherHostNameIsRefused) {
     const auto outcome = registerAndWait(account("a1", "alice", core::SipTransport::tls, registrar->tlsPort));
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.failure, core::TransportFailure::untrusted) << outcome.reason;
+    EXPECT_NE(outcome.reason.find("mismatch"), std::string::npos) << outcome.reason;
     bool mismatch = false;
     for (const auto& line : log->lines()) {
         mismatch = mismatch || (line.message.find("certificate was refused") != std::string::npos &&
@@ -388,6 +390,7 @@ TEST_F(SipBackendTest, EachTlsConnectionIsCheckedAgainstItsOwnHost) {
         } else {
             EXPECT_FALSE(seen.outcome.succeeded);
             EXPECT_EQ(seen.outcome.failure, core::TransportFailure::untrusted) << seen.outcome.reason;
+            EXPECT_EQ(seen.outcome.reason, "IP address mismatch");
         }
     }
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "the switch's certificate was refused: IP address mismatch"));

@@ -302,13 +302,13 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
     core::RegistrationOutcome outcome;
     if (err != 0 || message == nullptr) {
         const bool refused = ticket.tls && ticket.tls->refused;
+        outcome.failure = transportFailureFor(0, err, refused);
+        // A refused certificate says why (libre itself only reports a protocol error).
+        outcome.reason = refused ? TlsGuard::joined(ticket.tls->reasons) : describeError(err);
         if (refused) {
             core::Logger::instance().log(core::LogLevel::warning, component,
-                                         "the switch's certificate was refused: " +
-                                             TlsGuard::joined(ticket.tls->reasons));
+                                         "the switch's certificate was refused: " + outcome.reason);
         }
-        outcome.failure = transportFailureFor(0, err, refused);
-        outcome.reason = describeError(err);
     } else {
         outcome.code = message->scode;
         outcome.reason = plText(message->reason);
