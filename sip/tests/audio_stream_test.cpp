@@ -204,6 +204,41 @@ TEST_F(StreamPair, OnHoldOnlyTheSendingSideIsHeard) {
     EXPECT_EQ(heardByB->audioFrames(), before);
 }
 
+TEST_F(StreamPair, FramesTheStackThreadFellBehindOnCountAsDiscardedOnTheSendingSide) {
+    ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(waitFor([&] { return statsOf(a).packetsSent >= 10; }, 5s));
+    EXPECT_EQ(statsOf(a).sentDiscarded, 0U);
+    // The stack thread stalls for 30 ticks; the ring to it holds 8 frames, the rest never leave.
+    const auto stalledAt = bridge.ticks();
+    ASSERT_TRUE(stack.run([&] { waitFor([&] { return bridge.ticks() >= stalledAt + 30; }, 3s); }, 5s));
+    const AudioStreamStats stats = statsOf(a);
+    EXPECT_GE(stats.sentDiscarded, 15U);
+    EXPECT_LE(stats.sentDiscarded, 30U);
+    EXPECT_EQ(statsOf(b).sentDiscarded, stats.sentDiscarded) << "both streams fell behind alike";
+}
+
+TEST_F(StreamPair, AStreamHeldHereCarriesNoAudioEitherWay) {
+    ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
+    ASSERT_EQ(device.start(), 0);
+    ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 20 && heardByA->audioFrames() >= 20; }, 5s));
+    ASSERT_TRUE(stack.run([&] { a->setHeld(true); }, 5s));
+    // What was in flight drains; then B hears only silence from A, and A's slot gives the bridge nothing.
+    const auto heldAt = bridge.ticks();
+    ASSERT_TRUE(waitFor([&] { return bridge.ticks() >= heldAt + 10; }, 2s));
+    const auto byB = heardByB->samples().size();
+    const auto byA = heardByA->audioFrames();
+    ASSERT_TRUE(waitFor([&] { return bridge.ticks() >= heldAt + 40; }, 3s));
+    const auto atB = heardByB->samples();
+    const std::span<const int16_t> whileHeld(atB.begin() + static_cast<std::ptrdiff_t>(byB), atB.end());
+    ASSERT_GE(whileHeld.size(), 320U * 20);
+    EXPECT_LT(testing::toneShare(whileHeld, 440.0, 16000.0), 0.05);
+    EXPECT_EQ(heardByA->audioFrames(), byA);
+    EXPECT_GT(statsOf(a).packetsSent, 0U);
+    ASSERT_TRUE(stack.run([&] { a->setHeld(false); }, 5s));
+    EXPECT_TRUE(waitFor([&] { return heardByA->audioFrames() >= byA + 20; }, 3s));
+}
+
 TEST_F(StreamPair, RefusesWhatItCannotSend) {
     int unknownCodec = 0;
     int noPort = 0;

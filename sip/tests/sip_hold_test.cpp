@@ -164,5 +164,80 @@ TEST_F(CallMediaTest, MutingOneCallOfAConferenceKeepsTheMicrophoneFromThatCallOn
     hangUp("m2", second);
 }
 
+TEST_F(CallMediaTest, RoutingTwoCallsThenOneUnwiresTheOneThatLeftAndKeepsTheOther) {
+    RtpPeer firstMedia(testing::kFarEndTone);
+    RtpPeer secondMedia(testing::kFarEndTone);
+    Sipp first;
+    Sipp second;
+    ASSERT_TRUE(serve(first, "uas_media.xml", testing::kTakesNoEvents, firstMedia));
+    ASSERT_TRUE(serve(second, "uas_media.xml", testing::kTakesNoEvents, secondMedia));
+    backend->placeCall("r1", "a1", farEnd(first));
+    backend->placeCall("r2", "a1", farEnd(second));
+    backend->routeAudioTo({"r1", "r2"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        return calls.reached("r1", core::CallStage::confirmed) && calls.reached("r2", core::CallStage::confirmed);
+    }, 8s));
+    auto& bridge = backend->conferenceBridge();
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return bridge.isConnected(1, 2) && bridge.isConnected(2, 1); }, 2s));
+    backend->routeAudioTo({"r2"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !bridge.isConnected(1, 0); }, 2s));
+    EXPECT_FALSE(bridge.isConnected(0, 1));
+    EXPECT_FALSE(bridge.isConnected(1, 2));
+    EXPECT_FALSE(bridge.isConnected(2, 1));
+    EXPECT_TRUE(bridge.isConnected(2, 0));
+    EXPECT_TRUE(bridge.isConnected(0, 2));
+    hangUp("r1", first);
+    hangUp("r2", second);
+}
+
+TEST_F(CallMediaTest, HoldingOneCallOfAThreeWayConferenceLeavesTheOthersTalkingAndTheHeldOneHearsNothing) {
+    RtpPeer firstMedia(testing::kFarEndTone);
+    RtpPeer secondMedia(testing::kFarEndTone);
+    // The third far end listens for the others' tone, which reaches it only across the bridge.
+    RtpPeer thirdMedia(800.0, testing::kFarEndTone);
+    Sipp first;
+    Sipp second;
+    Sipp third;
+    ASSERT_TRUE(serve(first, "uas_media.xml", testing::kTakesNoEvents, firstMedia));
+    ASSERT_TRUE(serve(second, "uas_media.xml", testing::kTakesNoEvents, secondMedia));
+    ASSERT_TRUE(serve(third, "uas_hold.xml", {}, thirdMedia));
+    backend->placeCall("k1", "a1", farEnd(first));
+    backend->placeCall("k2", "a1", farEnd(second));
+    backend->placeCall("k3", "a1", farEnd(third));
+    backend->routeAudioTo({"k1", "k2", "k3"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        return calls.reached("k1", core::CallStage::confirmed) && calls.reached("k2", core::CallStage::confirmed) &&
+               calls.reached("k3", core::CallStage::confirmed);
+    }, 8s));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return thirdMedia.tonePackets() >= 25; }, 8s)) << third.output();
+
+    backend->holdCall("k3");
+    // The core routes what still talks; the group it gives is the one the hold left.
+    backend->routeAudioTo({"k1", "k2"});
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !seen(core::SipDirection::in, "a=recvonly").empty(); }, 5s))
+        << third.output();
+    auto& bridge = backend->conferenceBridge();
+    EXPECT_FALSE(bridge.isConnected(0, 3));
+    EXPECT_FALSE(bridge.isConnected(3, 0));
+    for (const auto& [source, sink] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {0, 1}, {1, 0}, {0, 2}, {2, 0}}) {
+        EXPECT_TRUE(bridge.isConnected(source, sink)) << source << " -> " << sink;
+    }
+    // The held call keeps its links with the others, but nothing of theirs reaches its far end.
+    EXPECT_TRUE(bridge.isConnected(1, 3));
+    testing::runUntil(loop, [] { return false; }, 200ms);
+    const int heardByThird = thirdMedia.tonePackets();
+    const int firstHeard = firstMedia.tonePackets();
+    testing::runUntil(loop, [] { return false; }, 1000ms);
+    EXPECT_EQ(thirdMedia.tonePackets(), heardByThird);
+    EXPECT_GE(firstMedia.tonePackets(), firstHeard + 25) << "the other two still hear the desk";
+
+    backend->resumeCall("k3");
+    backend->routeAudioTo({"k1", "k2", "k3"});
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return thirdMedia.tonePackets() >= heardByThird + 25; }, 5s));
+    hangUp("k1", first);
+    hangUp("k2", second);
+    hangUp("k3", third);
+}
+
 }  // namespace
 }  // namespace tovalin::sip

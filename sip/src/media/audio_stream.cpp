@@ -55,13 +55,19 @@ public:
     unsigned clockRate() const override { return kPortRate; }
 
     bool get(std::span<int16_t> frame) override {
-        return receiving.load(std::memory_order_relaxed) && received.pop(frame);
+        // A held call's frames are taken and dropped, so none is old when it comes back.
+        return receiving.load(std::memory_order_relaxed) && received.pop(frame) &&
+               !held.load(std::memory_order_relaxed);
     }
 
     void put(std::span<const int16_t> frame, bool) override {
+        if (held.load(std::memory_order_relaxed)) {
+            frame = silence;
+        }
         // Silence is sent too while sending: the far end keeps its timing and its NAT binding.
-        if (sending.load(std::memory_order_relaxed)) {
-            (void)toSend.push(frame);  // full: the stack thread is behind, and this frame is lost
+        if (sending.load(std::memory_order_relaxed) && !toSend.push(frame)) {
+            // Full: the stack thread is behind, and this frame is lost.
+            notSent.fetch_add(1, std::memory_order_relaxed);
         }
         if (wakeFd >= 0) {
             (void)::eventfd_write(wakeFd, 1);
@@ -73,6 +79,9 @@ public:
     const int wakeFd;
     std::atomic<bool> sending{false};
     std::atomic<bool> receiving{false};
+    std::atomic<std::uint32_t> notSent{0};
+    std::atomic<bool> held{false};
+    const std::array<int16_t, kFrameSamples> silence{};
 };
 
 struct AudioStream::Remote {
@@ -219,8 +228,13 @@ void AudioStream::setDirection(MediaDirection direction) {
     port_->receiving.store(receive);
 }
 
+void AudioStream::setHeld(bool held) {
+    port_->held.store(held);
+}
+
 AudioStreamStats AudioStream::stats() const {
     AudioStreamStats stats = counters_;
+    stats.sentDiscarded += port_->notSent.load(std::memory_order_relaxed);
     struct jbuf_stat jitter {};
     if (jitter_ != nullptr && jbuf_stats(jitter_, &jitter) == 0) {
         stats.packetsLost = jitter.n_lost;
@@ -340,6 +354,8 @@ void AudioStream::sendFrame(std::span<const int16_t> frame) {
                 ++counters_.packetsSent;
                 counters_.bytesSent += length;
                 marker_ = false;
+            } else {
+                ++counters_.sentDiscarded;
             }
         }
     }

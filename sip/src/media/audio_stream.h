@@ -43,6 +43,9 @@ struct AudioStreamStats {
     std::uint64_t bytesReceived = 0;
     std::uint32_t packetsLost = 0;       // gaps the jitter buffer saw
     std::uint32_t packetsDiscarded = 0;  // late, duplicate or dropped on overflow
+    // Frames made to be sent that never left: the stack thread fell behind the bridge, or the
+    // socket refused the packet.
+    std::uint32_t sentDiscarded = 0;
     std::uint32_t receivedJitterMicros = 0;  // mean of the interarrival jitter over every packet
     std::uint32_t roundTripMicros = 0;   // mean over the far end's reports, once they came back
     // Peaks, and what the far end's RTCP reports say of the sent stream.
@@ -89,6 +92,9 @@ public:
     const CodecSpec* codec() const { return codec_.spec; }
     void setDirection(MediaDirection direction);
     MediaDirection direction() const { return direction_; }
+    // Held here: the bridge's mix is not sent (silence goes in its place) and what arrives is not
+    // given to the bridge, whatever the bridge still connects to the call.
+    void setHeld(bool held);
     AudioStreamStats stats() const;
     // Sends one DTMF digit as RFC 4733 telephone events in the given payload type, durations in the
     // events' clock, in place of the sound while it lasts (160 ms); digits queue behind each other.

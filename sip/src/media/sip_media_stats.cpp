@@ -38,6 +38,7 @@ std::optional<core::CallMediaStats> SipBackend::Impl::readMediaOf(const Call& ca
     stats.sentPackets = stream.packetsSent;
     stats.sentBytes = stream.bytesSent;
     stats.sentLost = stream.sentLost;
+    stats.sentDiscarded = stream.sentDiscarded;
     stats.sentJitterUs = micros(stream.sentJitterMicros);
     stats.sentJitterMaxUs = micros(stream.sentJitterMaxMicros);
     stats.receivedPackets = stream.packetsReceived;
@@ -51,7 +52,8 @@ std::optional<core::CallMediaStats> SipBackend::Impl::readMediaOf(const Call& ca
     stats.codec = audio->codec;
     stats.clockRate = audio->clockRate;
     stats.sentPayload = audio->payloadType;
-    stats.receivedPayload = audio->payloadType;
+    // The far end numbers what it sends as this side announced it.
+    stats.receivedPayload = audio->localPayloadType;
     stats.localAddress = stream.localAddress;
     stats.remoteAddress = !stream.sourceAddress.empty()
                               ? stream.sourceAddress

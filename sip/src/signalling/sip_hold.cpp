@@ -82,6 +82,11 @@ bool SipBackend::Impl::refuseCrossingOffer(const struct sip_msg* message) {
 }
 
 void SipBackend::Impl::applyHold(Call& call, bool hold) {
+    if (call.stream) {
+        // What the bridge still connects to a held call (the others of a conference) must not
+        // reach its far end, nor its far end them.
+        call.stream->setHeld(hold);
+    }
     if (call.session == nullptr || !call.sdp || call.reinvite != nullptr) {
         return;
     }
@@ -183,21 +188,10 @@ void SipBackend::Impl::retryHold(const std::string& callId, bool hold, std::chro
 }
 
 void SipBackend::Impl::forgetRouted(const std::string& callId) {
-    const auto found = std::find(routed.begin(), routed.end(), callId);
-    if (found == routed.end()) {
-        return;
-    }
-    routed.erase(found);
-    Call* call = findCall(callId);
-    if (call == nullptr) {
-        return;
-    }
-    disconnectAudio(*call);
-    for (const std::string& other : routed) {
-        if (Call* otherCall = findCall(other)) {
-            disconnectFrom(*call, *otherCall);
-        }
-    }
+    // Nothing is unwired here: the hold took the call from the sound device already, and its
+    // links with the others end with its media or serve again when it rejoins the group.
+    routed.erase(std::remove(routed.begin(), routed.end(), callId), routed.end());
+    refreshSignalTaps();
 }
 
 void SipBackend::Impl::setMuted(Call& call, bool muted) {
