@@ -145,6 +145,23 @@ TEST_F(CallMediaTest, MediaStatisticsOfALossyStreamCountItsPacketsLossJitterAndW
     EXPECT_TRUE(testing::runUntil(loop, [&] { return !backend->callMediaStats("s1").has_value(); }, 2s));
 }
 
+TEST_F(CallMediaTest, StatisticsTellTheSentPayloadTypeFromTheOneThisSideAnnounced) {
+    // Opus is offered as 96 here; the far end numbers it 111 in its answer and takes it so.
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_codec.xml", {{"PT", "111"}, {"RTPMAP", "opus/48000/2"}}, 0));
+    backend->placeCall("p1", "a1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("p1", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return backend->callMediaStats("p1").has_value(); }, 3s));
+    const core::CallMediaStats stats = *backend->callMediaStats("p1");
+    EXPECT_EQ(stats.codec, "opus");
+    EXPECT_EQ(stats.clockRate, 48000U);
+    EXPECT_EQ(stats.sentPayload, 111U);
+    EXPECT_EQ(stats.receivedPayload, 96U);
+    EXPECT_FALSE(seen(core::SipDirection::out, "a=rtpmap:96 opus/48000/2", "INVITE").empty());
+    hangUp("p1", sipp);
+}
+
 TEST_F(CallMediaTest, AfterStopNoCallHasMediaStatistics) {
     RtpPeer media(testing::kFarEndTone);
     Sipp sipp;
