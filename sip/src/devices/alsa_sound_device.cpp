@@ -10,6 +10,7 @@
 
 #include "media/conference_bridge.h"
 #include "devices/device_port.h"
+#include "signalling/thread_name.h"
 
 namespace tovalin::sip {
 
@@ -80,7 +81,10 @@ int AlsaSoundDevice::open(bool withCapture) {
     port_ = std::make_shared<DevicePort>(rate, bridge_.samplesPerFrame());
     if (!withCapture) {
         stopping_.store(false);
-        player_ = std::thread([this] { play(); });
+        player_ = std::thread([this] {
+            nameThisThread("tovalin-play");
+            play();
+        });
         return 0;
     }
     if (const int error = bridge_.attachSoundDevice(port_); error != 0) {
@@ -89,9 +93,18 @@ int AlsaSoundDevice::open(bool withCapture) {
     }
     snd_pcm_start(capture_);
     stopping_.store(false);
-    clock_ = std::thread([this] { clock(); });
-    player_ = std::thread([this] { play(); });
-    recorder_ = std::thread([this] { record(); });
+    clock_ = std::thread([this] {
+        nameThisThread("tovalin-clock");
+        clock();
+    });
+    player_ = std::thread([this] {
+        nameThisThread("tovalin-play");
+        play();
+    });
+    recorder_ = std::thread([this] {
+        nameThisThread("tovalin-record");
+        record();
+    });
     return 0;
 }
 

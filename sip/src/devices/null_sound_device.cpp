@@ -5,6 +5,7 @@
 
 #include "media/conference_bridge.h"
 #include "media/media_port.h"
+#include "signalling/thread_name.h"
 
 namespace tovalin::sip {
 
@@ -43,7 +44,10 @@ int NullSoundDevice::start() {
         return error;
     }
     stopping_ = false;
-    clock_ = std::thread([this] { run(); });
+    clock_ = std::thread([this] {
+        nameThisThread("tovalin-clock");
+        run();
+    });
     return 0;
 }
 

@@ -39,6 +39,7 @@ std::unique_ptr<PulseConnection> PulseConnection::open(const std::string& client
                            PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         return nullptr;
     }
+    pa_threaded_mainloop_set_name(connection->loop_, "tovalin-pulse");
     if (pa_threaded_mainloop_start(connection->loop_) < 0) {
         return nullptr;
     }

@@ -13,6 +13,7 @@
 #include "media/conference_bridge.h"
 #include "devices/device_port.h"
 #include "devices/pulse_connection.h"
+#include "signalling/thread_name.h"
 
 namespace tovalin::sip {
 
@@ -236,7 +237,10 @@ int PulseSoundDevice::open(bool withSource) {
         return error;
     }
     stopping_ = false;
-    clock_ = std::thread([this] { run(); });
+    clock_ = std::thread([this] {
+        nameThisThread("tovalin-clock");
+        run();
+    });
     return 0;
 }
 

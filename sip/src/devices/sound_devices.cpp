@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "devices/pulse_connection.h"
+#include "signalling/thread_name.h"
 
 namespace tovalin::sip {
 
@@ -199,7 +200,10 @@ public:
             inotify_add_watch(notify_, directory.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM) < 0) {
             return;  // no card directory: nothing to hear
         }
-        thread_ = std::thread([this] { run(); });
+        thread_ = std::thread([this] {
+            nameThisThread("tovalin-cards");
+            run();
+        });
     }
 
     ~CardNodeWatch() {
@@ -259,7 +263,10 @@ class PulseWatch final : public DeviceWatch {
 public:
     PulseWatch(std::function<void()> callback, const std::filesystem::path& cardNodes)
         : callback_(std::move(callback)) {
-        thread_ = std::thread([this] { run(); });
+        thread_ = std::thread([this] {
+            nameThisThread("tovalin-watch");
+            run();
+        });
         cards_ = std::make_unique<CardNodeWatch>(cardNodes, [this] { heard(); });
     }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "signalling/libre.h"
+#include "signalling/thread_name.h"
 
 namespace tovalin::sip {
 
@@ -32,6 +33,7 @@ int StackThread::start(std::function<int()> init, std::function<void()> afterMai
     auto ready = std::make_shared<std::promise<int>>();
     std::future<int> answer = ready->get_future();
     thread_ = std::thread([this, ready, init = std::move(init), afterMain = std::move(afterMain)] {
+        nameThisThread("tovalin-stack");
         int err = libre_init();
         if (err == 0) {
             err = fd_listen(wakeRead_, FD_READ, &StackThread::onWake, this);
