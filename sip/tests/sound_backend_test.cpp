@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -18,6 +19,7 @@
 #include "sip_peers.h"
 #include "tone_analysis.h"
 #include "tovalin/core/telephony/account_config.h"
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/core/foundation/event_loop.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/sip/sip_backend.h"
@@ -224,6 +226,21 @@ TEST_F(SoundBackendTest, AChangeWhileATonePlaysIsDeliveredWhenItStops) {
     EXPECT_TRUE(listed(backend->devices(), "late"));
 }
 
+// The incoming calls, the last stage of each call and every end, as they reach the engine loop.
+class CallEnds : public testing::OrderRecorder {
+public:
+    void onIncomingCall(const core::IncomingCall& call) override { incoming.push_back(call); }
+    void onCallProgress(const core::CallProgress& progress) override {
+        stages[progress.callId] = progress.stage;
+        if (progress.stage == core::CallStage::disconnected) {
+            ends.push_back(progress);
+        }
+    }
+    std::vector<core::IncomingCall> incoming;
+    std::map<std::string, core::CallStage> stages;
+    std::vector<core::CallProgress> ends;
+};
+
 // The call's stages as they reach the engine loop.
 class StageRecorder : public testing::OrderRecorder {
 public:
@@ -280,6 +297,58 @@ TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
     EXPECT_EQ(lost, std::vector<DeviceRole>{DeviceRole::playback});
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "the playback device stopped working"));
+}
+
+// A call placed or answered after its sound device went away ends for want of one, as the core's
+// no-audio-device end, and the far end of an answered one hears it fail.
+TEST_F(SoundBackendTest, ACallWhoseDeviceStoppedWorkingEndsForWantOfASoundDevice) {
+    testing::Registrar registrar;
+    ASSERT_TRUE(registrar.start()) << registrar.log();
+    testing::ExtraSink usb("usb");
+    ASSERT_TRUE(usb.plugged());
+    startBackend();
+    ASSERT_EQ(chooseDevices("", "usb").speakers.use, DeviceUse::chosen);
+    CallEnds calls;
+    backend->setCallObserver(&calls);
+    testing::OutcomeRecorder outcomes;
+    backend->setObserver(&outcomes);
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    core::AccountConfig account;
+    account.id = "a1";
+    account.username = "alice";
+    account.domain = "127.0.0.1";
+    account.port = registrar.port;
+    backend->requestRegistration(account);
+    ASSERT_TRUE(runUntil([&] { return !outcomes.seen.empty(); }, 10s));
+    ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    ASSERT_TRUE(usb.unplug());
+    ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
+
+    backend->placeCall("c1", "a1", "sip:far@127.0.0.1:9");
+    testing::Sipp far;
+    ASSERT_TRUE(far.launch("uac_refused.xml", {{"ANSWER", "500"}}, backend->boundPort()));
+    ASSERT_TRUE(runUntil([&] { return !calls.incoming.empty(); }, 8s)) << far.output();
+    const std::string incoming = calls.incoming.front().callId;
+    backend->answerCall(incoming);
+    ASSERT_TRUE(runUntil([&] { return calls.ends.size() == 2; }, 5s));
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+    for (const auto& end : calls.ends) {
+        EXPECT_EQ(end.localFailure, core::LocalFailure::audioDevice) << end.callId;
+        EXPECT_EQ(end.reasonText, "the sound device is not working") << end.callId;
+        EXPECT_EQ(core::classifyCallEnd(end.sipCode, end.endedHere, end.completedElsewhere, end.localFailure),
+                  core::CallEndReason::noAudioDevice);
+    }
+    EXPECT_EQ(calls.ends.front().callId, "c1");
+    EXPECT_EQ(calls.ends.back().callId, incoming);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "could not place it: the sound device is not working"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "could not answer it: the sound device is not working"));
+    // The speakers chosen again bring the device back, and calls with it.
+    ASSERT_EQ(chooseDevices("", "speakers").speakers.use, DeviceUse::chosen);
+    backend->placeCall("c2", "a1", "sip:far@127.0.0.1:9");
+    ASSERT_TRUE(runUntil([&] { return calls.stages.contains("c2"); }, 5s));
+    EXPECT_EQ(calls.stages["c2"], core::CallStage::calling);
+    backend->hangUpCall("c2");
+    ASSERT_TRUE(runUntil([&] { return calls.ends.size() == 3; }, 5s));
 }
 
 TEST_F(SoundBackendTest, PlaysAToneOnTheChosenSpeakersAtTheirVolume) {

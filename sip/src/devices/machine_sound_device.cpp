@@ -12,6 +12,20 @@ namespace tovalin::sip {
 
 MachineSoundDevice::MachineSoundDevice(ConferenceBridge& bridge) : bridge_(bridge) {}
 
+namespace {
+
+// The lost callback as the device calls it, noting first that it no longer works.
+std::function<void(core::DeviceRole)> noting(std::atomic<bool>& failed, std::function<void(core::DeviceRole)> lost) {
+    return [&failed, lost = std::move(lost)](core::DeviceRole role) {
+        failed.store(true);
+        if (lost) {
+            lost(role);
+        }
+    };
+}
+
+}  // namespace
+
 MachineSoundDevice::~MachineSoundDevice() {
     stop();
 }
@@ -39,10 +53,11 @@ MachineSoundDevice::Kind MachineSoundDevice::startOn(SoundSystem system, const s
                                                      const std::string& source) {
     stop();
     fallbackReason_.clear();
+    failed_ = false;
     int error = 0;
     if (system == SoundSystem::pulse) {
         auto pulse = std::make_unique<PulseSoundDevice>(bridge_, sink, source);
-        pulse->setLostCallback(lost_);
+        pulse->setLostCallback(noting(failed_, lost_));
         error = pulse->start();
         if (error == 0) {
             pulse_ = std::move(pulse);
@@ -51,7 +66,7 @@ MachineSoundDevice::Kind MachineSoundDevice::startOn(SoundSystem system, const s
         }
     } else if (system == SoundSystem::alsa) {
         auto alsa = std::make_unique<AlsaSoundDevice>(bridge_, sink, source);
-        alsa->setLostCallback(lost_);
+        alsa->setLostCallback(noting(failed_, lost_));
         error = alsa->start();
         if (error == 0) {
             alsa_ = std::move(alsa);
@@ -68,6 +83,7 @@ MachineSoundDevice::Kind MachineSoundDevice::startOn(SoundSystem system, const s
 }
 
 MachineSoundDevice::Kind MachineSoundDevice::startNull() {
+    failed_ = false;
     null_ = std::make_unique<NullSoundDevice>(bridge_);
     kind_ = null_->start() == 0 ? Kind::null : Kind::none;
     return kind_;

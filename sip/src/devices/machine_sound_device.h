@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ public:
     void stop();
 
     Kind kind() const { return kind_; }
+    // Some device runs and none of its streams has died since it started.
+    bool working() const { return kind_ != Kind::none && !failed_.load(); }
     // Why the null device was taken when sound was wanted; empty otherwise.
     const std::string& fallbackReason() const { return fallbackReason_; }
 
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<NullSoundDevice> null_;
     Kind kind_ = Kind::none;
     std::string fallbackReason_;
+    std::atomic<bool> failed_{false};  // set on the device's own thread when a stream dies
 };
 
 }  // namespace tovalin::sip

@@ -85,8 +85,21 @@ bool SipBackend::Impl::soundDeviceHeld() {
     return started && (lastTone.has_value() || ringer != nullptr || playback.slot() >= 0 || anyCall());
 }
 
+bool SipBackend::Impl::soundDeviceWorks() {
+    if (nullDevice || (onHardware(device.kind()) && device.working())) {
+        return true;
+    }
+    // It stopped working since it was opened: a call's media opens it again, as its start would.
+    if (onHardware(device.startOn(listedSystem, sinkInUse, sourceInUse))) {
+        return true;
+    }
+    log(core::LogLevel::warning, "the sound device would not open again: " + device.fallbackReason());
+    return false;
+}
+
 std::optional<std::string> SipBackend::Impl::openSoundDevice(const std::string& source, const std::string& sink) {
-    if (onHardware(device.kind()) && source == sourceInUse && sink == sinkInUse) {
+    // A device that stopped working is opened again even on the same names.
+    if (onHardware(device.kind()) && device.working() && source == sourceInUse && sink == sinkInUse) {
         return std::nullopt;
     }
     if (onHardware(device.startOn(listedSystem, sink, source))) {

@@ -105,6 +105,7 @@ struct Call {
     std::string sipCallId;
     bool placedHere = false;
     bool endedHere = false;
+    bool stranded = false;  // ended because its connection went away; its end is published already
     bool muted = false;
     bool remoteHeld = false;
     bool shownRemoteHold = false;
@@ -225,8 +226,11 @@ struct SipBackend::Impl {
     void publishRemoteHold(const std::string& callId, bool held);  // any thread
     void publishRemoteIdentity(const std::string& callId, const core::SipAddress& address);  // any thread
     void publishIncomingCall(const core::IncomingCall& call);      // any thread
-    void placeOnStack(const std::string& callId, const std::string& accountId, const std::string& target);
-    void answerOnStack(const std::string& callId);
+    // `deviceWorks`: the engine loop found the sound device working (or opened it again) for the
+    // call's media; calls the stack makes itself (transfers, replacements) take over one that had it.
+    void placeOnStack(const std::string& callId, const std::string& accountId, const std::string& target,
+                      bool deviceWorks = true);
+    void answerOnStack(const std::string& callId, bool deviceWorks = true);
     void rejectOnStack(const std::string& callId, int code);
     void hangUpOnStack(const std::string& callId);
     void onInvitation(const struct ::sip_msg* message);
@@ -234,7 +238,8 @@ struct SipBackend::Impl {
     void readAutoAnswerRequest(core::IncomingCall& call, const Line& line, const struct ::sip_msg* message);
     Call* findCall(const std::string& callId);
     std::string callWithSipCallId(const std::string& sipCallId);
-    void endCall(Call& call, core::CallProgress progress);
+    // Tells the core the call ended (unless `publish` is false or it was stranded) and removes it.
+    void endCall(Call& call, core::CallProgress progress, bool publish = true);
     bool startMedia(Call& call);
     void connectGroup();
     void connectAudio(Call& call);
@@ -417,6 +422,9 @@ struct SipBackend::Impl {
     mutable std::mutex volumesLock;
     core::Volumes currentVolumes() const;  // any thread
     void startSoundDevice();   // owner's thread, from start
+    // Whether a call's media can start: the null device is in use, or slot 0's device works or
+    // opened again.
+    bool soundDeviceWorks();
     void stopSoundDevice();    // owner's thread, from stop
     bool soundDeviceHeld();
     bool anyCall();

@@ -326,7 +326,7 @@ std::string SipBackend::Impl::callWithSipCallId(const std::string& sipCallId) {
     return {};
 }
 
-void SipBackend::Impl::endCall(Call& call, core::CallProgress progress) {
+void SipBackend::Impl::endCall(Call& call, core::CallProgress progress, bool publish) {
     if (call.ended) {
         return;
     }
@@ -336,7 +336,9 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress) {
         call.earlyMedia = false;
         publishEarlyMedia(call.callId, false);
     }
-    publishCallProgress(progress);
+    if (publish && !call.stranded) {
+        publishCallProgress(progress);
+    }
     // Removed later, never from inside one of the session's own callbacks.
     stack.post([this, id = call.callId, which = &call] {
         const auto found = calls.find(id);
@@ -406,7 +408,7 @@ void SipBackend::Impl::readIdentityFrom(Call& call, const struct sip_msg* messag
 }
 
 void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string& accountId,
-                                    const std::string& target) {
+                                    const std::string& target, bool deviceWorks) {
     std::string seance;
     if (const auto pending = pendingSeances.find(callId); pending != pendingSeances.end()) {
         seance = std::move(pending->second);
@@ -428,12 +430,14 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     call->seanceId = seance;
     call->placedHere = true;
 
-    int err = 0;
+    int err = deviceWorks ? 0 : kSoundDeviceFailed;
     std::string offer;
-    AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
-    err = opened.error;
     if (err == 0) {
+        AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
+        err = opened.error;
         call->stream = std::move(opened.stream);
+    }
+    if (err == 0) {
         AudioSdp::Made made =
             AudioSdp::create(mediaAddress, call->stream->localPort(), codecs.offered(), line.srtp);
         err = made.error;
@@ -466,10 +470,8 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     if (err != 0) {
         const std::string text = describeError(err);
         noteCall(core::LogLevel::warning, callId, accountId, "could not place it: " + text);
-        publishCallProgress({callId, core::CallStage::disconnected, 0, text, false,
-                             text.find("PJMEDIA_EAUD_") != std::string::npos ? core::LocalFailure::audioDevice
-                                                                             : core::LocalFailure::none,
-                             false});
+        publishCallProgress(
+            {callId, core::CallStage::disconnected, 0, text, false, localFailureOf(err), false});
         return;
     }
     call->sipCallId = sip_dialog_callid(sipsess_dialog(call->session));
@@ -477,7 +479,7 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     publishCallProgress({callId, core::CallStage::calling, 0, {}, false, core::LocalFailure::none, false});
 }
 
-void SipBackend::Impl::answerOnStack(const std::string& callId) {
+void SipBackend::Impl::answerOnStack(const std::string& callId, bool deviceWorks) {
     Call* call = findCall(callId);
     if (call == nullptr || call->ended || call->placedHere) {
         noteCall(core::LogLevel::warning, callId, "asked to answer a call the stack has not got");
@@ -487,9 +489,9 @@ void SipBackend::Impl::answerOnStack(const std::string& callId) {
         return;  // a second answer would offer the far end a new SDP on a live dialog
     }
     noteCall(core::LogLevel::info, callId, "answering");
-    int err = 0;
+    int err = deviceWorks ? 0 : kSoundDeviceFailed;
     std::string answer;
-    if (!call->stream) {
+    if (err == 0 && !call->stream) {
         AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
         err = opened.error;
         if (err == 0) {
@@ -519,10 +521,12 @@ void SipBackend::Impl::answerOnStack(const std::string& callId) {
     if (err != 0) {
         const std::string text = describeError(err);
         noteCall(core::LogLevel::warning, callId, "could not answer it: " + text);
-        publishCallProgress({callId, core::CallStage::disconnected, 0, text, false,
-                             text.find("PJMEDIA_EAUD_") != std::string::npos ? core::LocalFailure::audioDevice
-                                                                             : core::LocalFailure::none,
-                             false});
+        const core::CallProgress failed{callId, core::CallStage::disconnected, 0, text, false, localFailureOf(err),
+                                        false};
+        publishCallProgress(failed);
+        // The core holds the call for ended: the far end hears so too, and nothing is told twice.
+        (void)sipsess_reject(call->session, 500, "Server Internal Error", "Content-Length: 0\r\n\r\n");
+        endCall(*call, failed, false);
         return;
     }
     call->answered = true;
@@ -782,8 +786,10 @@ void SipBackend::Impl::reconnectIfRouted(const std::string& callId) {
 
 void SipBackend::placeCall(const std::string& callId, const std::string& accountId, const std::string& target) {
     Impl* impl = impl_.get();
-    if (!impl->started ||
-        !impl->stack.post([impl, callId, accountId, target] { impl->placeOnStack(callId, accountId, target); })) {
+    const bool deviceWorks = !impl->started || impl->soundDeviceWorks();
+    if (!impl->started || !impl->stack.post([impl, callId, accountId, target, deviceWorks] {
+            impl->placeOnStack(callId, accountId, target, deviceWorks);
+        })) {
         noteCall(core::LogLevel::warning, callId, accountId, "cannot place it: the SIP stack is still starting");
         impl->publishCallProgress({callId, core::CallStage::disconnected, 0, "no registered account", false,
                                    core::LocalFailure::none, false});
@@ -805,7 +811,8 @@ void SipBackend::noteSeance(const std::string& callId, const std::string& seance
 
 void SipBackend::answerCall(const std::string& callId) {
     Impl* impl = impl_.get();
-    if (!impl->stack.post([impl, callId] { impl->answerOnStack(callId); })) {
+    const bool deviceWorks = !impl->started || impl->soundDeviceWorks();
+    if (!impl->stack.post([impl, callId, deviceWorks] { impl->answerOnStack(callId, deviceWorks); })) {
         noteCall(core::LogLevel::warning, callId, "asked to answer a call the stack has not got");
     }
 }

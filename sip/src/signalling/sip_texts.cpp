@@ -187,9 +187,16 @@ core::TransportFailure transportFailureFor(std::int32_t code, int err, bool cert
 }
 
 std::string describeError(int err) {
+    if (err == kSoundDeviceFailed) {
+        return "the sound device is not working";
+    }
     char buffer[128] = {};
     const char* text = ::strerror_r(err, buffer, sizeof buffer);
     return std::string(text ? text : "unknown error") + " (" + std::to_string(err) + ")";
+}
+
+core::LocalFailure localFailureOf(int err) {
+    return err == kSoundDeviceFailed ? core::LocalFailure::audioDevice : core::LocalFailure::none;
 }
 
 bool neverResolves(std::string_view host) {

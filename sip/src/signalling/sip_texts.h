@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/core/telephony/registration.h"
 
 namespace tovalin::sip {
@@ -23,8 +24,13 @@ std::string traceText(std::string_view message);
 // Why a registration failed without a usable SIP answer: the transport's error number (0 when an
 // answer came), the SIP code, and whether the switch's certificate was just refused.
 core::TransportFailure transportFailureFor(std::int32_t code, int err, bool certificateRefused);
-// A one-line description of a libre error number.
+// Our own error number, beyond errno's range: a call's media cannot start because the sound device
+// does not work.
+constexpr int kSoundDeviceFailed = 10'000;
+// A one-line description of a libre error number, or of ours.
 std::string describeError(int err);
+// What a failure to make or answer a call means to the core: only our sound-device error is local.
+core::LocalFailure localFailureOf(int err);
 // True for a host under the ".invalid" top-level name, which never resolves.
 bool neverResolves(std::string_view host);
 
