@@ -111,7 +111,12 @@ TEST_F(SipBackendTest, StartsOnAChosenPortAndLeavesNoSocketBehind) {
     EXPECT_TRUE(testing::acceptsConnections(port)) << "TCP listens on the UDP port";
     EXPECT_TRUE(log->contains(core::LogLevel::info, "audio: null device (no hardware in use)"));
     EXPECT_TRUE(log->contains(core::LogLevel::info, "TLS through openssl, "));
+    // Its threads say what they are.
+    EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 1);
+    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 1);
     sip.stop();
+    EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 0);
+    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 0);
     EXPECT_FALSE(sip.running());
     EXPECT_EQ(sip.boundPort(), 0);
     EXPECT_TRUE(udpPortFree(port));

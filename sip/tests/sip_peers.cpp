@@ -450,6 +450,22 @@ std::vector<std::string> nonLoopbackAddresses(const std::vector<core::SipMessage
     return found;
 }
 
+std::vector<std::string> threadNames() {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+long threadsNamed(const std::string& name) {
+    const std::vector<std::string> names = threadNames();
+    return std::count(names.begin(), names.end(), name);
+}
+
 bool runUntil(core::EventLoop& loop, const std::function<bool()>& condition, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {

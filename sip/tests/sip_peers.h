@@ -157,6 +157,11 @@ private:
 // Every IPv4 address in the messages' texts and address fields that is not a loopback one.
 std::vector<std::string> nonLoopbackAddresses(const std::vector<core::SipMessage>& messages);
 
+// The names of this process's threads, as the kernel shows them.
+std::vector<std::string> threadNames();
+// How many of this process's threads bear the name.
+long threadsNamed(const std::string& name);
+
 // Runs the loop until the condition holds or the limit passes; the condition's last answer.
 bool runUntil(core::EventLoop& loop, const std::function<bool()>& condition, std::chrono::milliseconds limit);
 

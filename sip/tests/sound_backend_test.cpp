@@ -156,6 +156,10 @@ TEST_F(SoundBackendTest, StartsOnTheSoundServerAndListsItsDevices) {
     EXPECT_FALSE(listed(devices, "speakers.monitor"));
     EXPECT_EQ(backend->systemDefaultDevice(DeviceRole::playback), "speakers");
     EXPECT_EQ(backend->systemDefaultDevice(DeviceRole::capture), "mic");
+    // The device's clock, the sound server's loops and the watcher say what they are.
+    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 1);
+    EXPECT_GE(testing::threadsNamed("tovalin-pulse"), 2);
+    EXPECT_EQ(testing::threadsNamed("tovalin-watch"), 1);
 
     backend->stop();
     EXPECT_EQ(backend->devices(), std::vector<core::AudioDeviceInfo>{});
