@@ -323,6 +323,41 @@ TEST_F(SipBackendTest, ForgettingALineDropsItsAnswer) {
     EXPECT_TRUE(outcomes.seen.empty());
 }
 
+// A phone that goes says so to its registrar, so calls stop arriving for it: forgetting a line and
+// stopping both unregister it, and the answer comes before the backend lets go.
+TEST_F(SipBackendTest, ForgettingALineAndStoppingUnregisterAtTheRegistrar) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const std::uint16_t port = backend->boundPort();
+    ASSERT_TRUE(registerAndWait(account("a1", "alice", core::SipTransport::udp, registrar->port)).succeeded);
+    ASSERT_TRUE(registerAndWait(account("b1", "bob", core::SipTransport::tcp, registrar->port)).succeeded);
+    ASSERT_TRUE(registrar->binds("alice", "alice-secret", port));
+    ASSERT_TRUE(registrar->binds("bob", "bob-secret", port));
+
+    backend->forgetAccount("a1");
+    const auto unregistered = [&] {
+        bool asked = false;
+        for (const core::SipMessage& message : trace.messages()) {
+            asked = asked || (message.direction == core::SipDirection::out && message.summary.starts_with("REGISTER ") &&
+                              message.text.find("\r\nExpires: 0\r\n") != std::string::npos);
+            if (asked && message.direction == core::SipDirection::in && message.summary == "200 OK (REGISTER)") {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(testing::runUntil(loop, unregistered, 5s));
+    EXPECT_FALSE(registrar->binds("alice", "alice-secret", port));
+    EXPECT_TRUE(registrar->binds("bob", "bob-secret", port));
+
+    backend->stop();
+    EXPECT_FALSE(registrar->binds("bob", "bob-secret", port));
+    // Neither the forgotten line nor the stop told the core anything.
+    loop.runFor(200);
+    EXPECT_EQ(outcomes.seen.size(), 2U);
+}
+
 TEST_F(SipBackendTest, TlsWithVerificationRefusesACertificateNoAnchorVouchesFor) {
     passwords.set("alice@127.0.0.1", "alice-secret");
     ASSERT_EQ(make().start(), std::nullopt);

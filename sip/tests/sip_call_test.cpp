@@ -358,5 +358,80 @@ TEST_F(CallTest, AFarEndCancellingARingingCallEndsItAndSaysWhenItWasAnsweredElse
     }
 }
 
+// A call ringing at a far end through a switch over TCP: the switch goes, its connection closes,
+// and the call ends a second later as unreachable instead of ringing out.
+TEST_F(CallTest, ACallBeingSetUpOnAConnectionThatWentAwayEndsAsUnreachable) {
+    Registrar own;
+    ASSERT_TRUE(own.start()) << own.log();
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    core::AccountConfig line;
+    line.id = "t1";
+    line.username = "bob";
+    line.domain = "127.0.0.1";
+    line.port = own.port;
+    line.transport = core::SipTransport::tcp;
+    line.outboundProxy = "sip:127.0.0.1:" + std::to_string(own.port) + ";transport=tcp";
+    line.expirySeconds = 120;
+    backend->requestRegistration(line);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.back().accountId == "t1"; }, 10s));
+    ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_ring_forever.xml", {}, 0));
+    backend->placeCall("lost", "t1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("lost", core::CallStage::early); }, 8s))
+        << sipp.output() << own.log();
+
+    const auto gone = std::chrono::steady_clock::now();
+    own.stop();
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("lost", core::CallStage::disconnected); }, 5s));
+    EXPECT_GE(std::chrono::steady_clock::now() - gone, 900ms) << "a second for the connection's own news";
+    const core::CallProgress end = calls.last("lost");
+    EXPECT_EQ(end.sipCode, 0);
+    EXPECT_EQ(end.reasonText, "the signalling connection went away");
+    EXPECT_FALSE(end.endedHere);
+    EXPECT_EQ(endOf("lost"), core::CallEndReason::unreachable);
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the TCP connection to 127.0.0.1:" + std::to_string(own.port) +
+                                                           " went away; a call still being set up on it will not "
+                                                           "complete"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the connection it was being set up on went away; ending it "
+                                                       "rather than waiting out the ring timeout"));
+    // Told once.
+    loop.runFor(300);
+    const auto seen = calls.of("lost");
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const auto& p) { return p.stage == core::CallStage::disconnected; }),
+              1);
+}
+
+// Stopping with a call up sends its BYE and waits for the answer, a bounded while.
+TEST_F(CallTest, StoppingWithACallUpWaitsForTheAnswerToItsBye) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_slow_bye.xml", {{"DELAY", "700"}}, 0));
+    backend->placeCall("up", "a1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("up", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    const auto stopping = std::chrono::steady_clock::now();
+    backend->stop();
+    const auto took = std::chrono::steady_clock::now() - stopping;
+    EXPECT_GE(took, 650ms);
+    EXPECT_LT(took, 1500ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    EXPECT_LT(took, 2500ms);
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+}
+
+// A far end that never answers the BYE holds the stop up no longer than the bound.
+TEST_F(CallTest, StoppingWaitsNoLongerThanItsBoundForAFarEndThatDoesNotAnswer) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_slow_bye.xml", {{"DELAY", "6000"}}, 0));
+    backend->placeCall("up", "a1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("up", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    const auto stopping = std::chrono::steady_clock::now();
+    backend->stop();
+    const auto took = std::chrono::steady_clock::now() - stopping;
+    EXPECT_GE(took, 1900ms);
+    EXPECT_LT(took, 3000ms);
+}
+
 }  // namespace
 }  // namespace tovalin::sip

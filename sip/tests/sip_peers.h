@@ -74,6 +74,11 @@ private:
 class Registrar {
 public:
     bool start();
+    // Ends kamailio (by its pid): every connection it holds closes.
+    void stop() { process_.stop(); }
+    // Whether the registrar holds a binding of the user whose contact names the port, as a query
+    // REGISTER (SIPp, with the user's password) is answered.
+    bool binds(const std::string& user, const std::string& password, std::uint16_t contactPort);
     std::uint16_t port = 0;     // UDP and TCP
     std::uint16_t tlsPort = 0;  // the certificate for the name (and 127.0.0.2)
     std::uint16_t tlsAddressPort = 0;  // the certificate for 127.0.0.1

@@ -323,6 +323,32 @@ TEST_F(TapsTest, TheWatchedCallIsDrawnListenedToAndMutingStopsOnlyThisSide) {
     hangUp("w");
 }
 
+TEST_F(TapsTest, ForgettingTheLineEndsItsCallWithoutAWordAndTheTapsLetItGo) {
+    callTheSpeaker("f");
+    core::CallSignals& drawn = backend->feed();
+    backend->watchSignals("f");
+    core::RecordingFeed* feed = backend->openRecording("rf");
+    feed->restart();
+    backend->recordCalls("rf", {"f"}, false);
+    ASSERT_TRUE(testing::runUntil(loop, [&] {
+        return drawn.far.ring.waiting() >= 4000 && feed->far.lastEnd.load() > 0;
+    }, 8s));
+
+    backend->forgetAccount("a1");
+    // The far end gets its BYE; the core is told of no end, and the line is gone.
+    EXPECT_EQ(speaker.wait(10s), 0) << speaker.output();
+    EXPECT_TRUE(testing::runUntil(loop, [&] { return drawn.far.ring.waiting() == 0; }, 2s));
+    const std::uint64_t farEnd = feed->far.lastEnd.load();
+    idle(300ms);
+    EXPECT_EQ(feed->far.lastEnd.load(), farEnd);
+    EXPECT_EQ(drawn.far.ring.waiting(), 0U);
+    EXPECT_FALSE(calls.reached("f", core::CallStage::disconnected));
+    backend->placeCall("g", "a1", "sip:far@127.0.0.1:9");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("g", core::CallStage::disconnected); }, 2s));
+    EXPECT_EQ(calls.progress_.back().reasonText, "no registered account");
+    backend->closeRecording("rf");
+}
+
 // Counts the bursts of a tone in a stream of frames: runs of frames where it dominates.
 int burstsOf(const Drained& drained, double hz) {
     int bursts = 0;

@@ -340,19 +340,6 @@ TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {
     EXPECT_FALSE(calls.reached("xfer-1", core::CallStage::calling));
 }
 
-TEST_F(TransferTest, FarEndTransferOnALineThatIsGoneIsRefused) {
-    Sipp transferor;
-    ASSERT_TRUE(launchTransferor(transferor, "<sip:carol@127.0.0.1>", 503, 500ms));
-    placeAnswered("c1", transferor);
-    backend->forgetAccount("a1");
-    ASSERT_TRUE(testing::runUntil(
-        loop, [&] { return calls.endOf("c1").has_value(); }, 8s))
-        << transferor.output();
-    EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
-    EXPECT_TRUE(sentWith("SIP/2.0 503 Service Unavailable"));
-    EXPECT_TRUE(calls.requests.empty());
-}
-
 TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
     Sipp target;
     ASSERT_TRUE(target.launch("uas_challenge.xml", {}, 0));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -42,11 +43,13 @@ struct sipsess_sock;
 struct sipevent_sock;
 struct sipsub;
 struct sip_request;
+struct sip_keepalive;
 
 namespace tovalin::sip {
 
 // One line (account) in the stack. Lives on the stack thread only.
 struct Line {
+    SipBackend::Impl* impl = nullptr;
     std::string accountId;
     core::AccountConfig config;
     std::optional<std::string> password;
@@ -62,6 +65,10 @@ struct Line {
     struct dns_query* query = nullptr;
     // SRTP for this line's calls: the account's choice on TLS, off on other transports.
     core::MediaEncryption srtp = core::MediaEncryption::off;
+    // Forgotten, or the stack is stopping: the line only waits for the answer to its REGISTER with
+    // Expires 0, for a bounded time, and tells the core nothing.
+    bool leaving = false;
+    struct tmr leaveBy {};
 
     ~Line();
 };
@@ -301,6 +308,41 @@ struct SipBackend::Impl {
     // Frame (sip_backend.cpp).
     int bringUp();
     void tearDown();
+    // Stopping: lines unregister and calls end while the stack still runs; `done` is called once
+    // every request sent meanwhile has its final answer, or after a bounded wait (stack thread).
+    bool trackingAnswers = false;
+    std::set<std::string> awaitedAnswers;  // Call-ID and CSeq of each request still unanswered
+    std::chrono::steady_clock::time_point leavingSince;
+    std::function<void()> leftAll;
+    struct tmr leavingPoll {};
+    void beginLeaving(std::function<void()> done);
+    void checkLeaving();
+
+    // Signalling connections (sip_connections.cpp), stack thread. A keepalive whose pings are never
+    // due is left on each TCP or TLS connection a message arrived over: libre tells it, and so us,
+    // when the connection closes.
+    struct ConnectionWatch {
+        SipBackend::Impl* impl = nullptr;
+        const void* connection = nullptr;  // libre's, as messages name it
+        std::string kind;                  // "TCP", "TLS"
+        std::string remote;                // host:port
+        struct ::sip_keepalive* keepalive = nullptr;
+        ~ConnectionWatch();
+    };
+    std::map<const void*, std::unique_ptr<ConnectionWatch>> connectionWatches;
+    // Call-ID of each INVITE sent over TCP or TLS to its connection ("TCP 127.0.0.1:5060").
+    std::map<std::string, std::string> dialogTransports;
+    // Call-IDs whose connection went away before their call was settled, at most 64, oldest first.
+    std::set<std::string> marooned;
+    std::deque<std::string> maroonedOrder;
+    // From the trace: which connection INVITEs leave by, and which requests await an answer.
+    void noteTraffic(bool sent, int transport, const struct sa* destination, std::string_view raw);
+    void watchConnectionOf(const struct ::sip_msg* message);
+    void connectionGone(const void* connection);
+    void noteConnectionsFlushed();
+    // Whether the Call-ID was marooned (it is no more); forgets its connection either way.
+    bool takeMarooned(const std::string& sipCallId);
+    void endCallsStrandedBy(const std::vector<std::string>& sipCallIds);
 
     // Registration (sip_lines.cpp), stack thread unless said otherwise.
     void publish(const std::string& accountId, const core::RegistrationOutcome& outcome);  // any thread
@@ -308,6 +350,13 @@ struct SipBackend::Impl {
     void registerLine(core::AccountConfig config, std::optional<std::string> password);
     void unregisterLine(const std::string& accountId);
     void dropLine(const std::string& accountId);
+    // Lines waiting for the answer to their unregistration before they go (stack thread).
+    std::vector<std::unique_ptr<Line>> leavingLines;
+    // Unregisters a line that may be bound at the registrar and keeps it until the answer or the
+    // time limit; destroys any other at once.
+    void leave(std::unique_ptr<Line> line);
+    void finishLeaving(const Line& line);
+    Line* lineAnswering(const Ticket& ticket);
     void learnSwitchHosts(Line& line, bool thenRegister);
     void sendRegister(Line& line, std::uint32_t expires);
     void onRegisterAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);

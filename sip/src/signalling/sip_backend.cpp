@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <future>
+#include <memory>
 
 #include "signalling/backend_impl.h"
 #include "signalling/libre.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr std::string_view component = "sip";
 constexpr auto startLimit = std::chrono::seconds(10);
+// How long stopping waits, in all, for the answers to its unregistrations and BYEs.
+constexpr auto leavingLimit = std::chrono::milliseconds(2000);
+constexpr std::uint64_t kLeavingPollMs = 10;
 
 void log(core::LogLevel level, std::string_view message) {
     core::Logger::instance().log(level, component, message);
@@ -37,7 +42,10 @@ void onStackDebug(int level, const char* text, std::size_t length, void* arg) {
 
 void onTraceHook(bool sent, enum sip_transp transport, const struct sa* source, const struct sa* destination,
                  const std::uint8_t* packet, std::size_t length, void* arg) {
-    (void)arg;
+    const std::string_view raw(reinterpret_cast<const char*>(packet), packet != nullptr ? length : 0);
+    // libre hands the sender's address first either way round.
+    static_cast<SipBackend::Impl*>(arg)->noteTraffic(sent, static_cast<int>(transport), sent ? destination : source,
+                                                      raw);
     onSipTrace(sent, static_cast<int>(transport), source, destination, packet, length);
 }
 
@@ -46,7 +54,7 @@ void onInvite(const struct sip_msg* message, void* arg) {
 }
 
 bool onRequestHook(const struct sip_msg* message, void* arg) {
-    (void)arg;
+    static_cast<SipBackend::Impl*>(arg)->watchConnectionOf(message);
     SipBackend::Impl* target = switchTarget.load();
     return target != nullptr && target->onUnsolicitedRequest(message);
 }
@@ -83,7 +91,8 @@ int SipBackend::Impl::bringUp() {
     if (err == 0) {
         // libre writes User-Agent into requests and Server into every response from this text,
         // so each response names this program exactly once.
-        err = sip_alloc(&sip, dns, 32, 32, 32, software.c_str(), nullptr, nullptr);
+        // This backend is what the trace hook is handed.
+        err = sip_alloc(&sip, dns, 32, 32, 32, software.c_str(), nullptr, this);
     }
     if (err != 0) {
         return err;
@@ -159,8 +168,42 @@ int SipBackend::Impl::bringUp() {
     return 0;
 }
 
+void SipBackend::Impl::beginLeaving(std::function<void()> done) {
+    leftAll = std::move(done);
+    trackingAnswers = true;
+    awaitedAnswers.clear();
+    leavingSince = std::chrono::steady_clock::now();
+    closeEveryTap();
+    std::map<std::string, std::unique_ptr<Line>> going = std::move(lines);
+    lines.clear();
+    for (auto& [id, line] : going) {
+        leave(std::move(line));
+    }
+    // Ending the sessions sends their CANCEL, BYE or busy answer.
+    calls.clear();
+    checkLeaving();
+}
+
+void SipBackend::Impl::checkLeaving() {
+    if (!leftAll) {
+        return;
+    }
+    const bool answered = leavingLines.empty() && awaitedAnswers.empty();
+    if (!answered && std::chrono::steady_clock::now() - leavingSince < leavingLimit) {
+        tmr_start(&leavingPoll, kLeavingPollMs, [](void* arg) { static_cast<Impl*>(arg)->checkLeaving(); }, this);
+        return;
+    }
+    trackingAnswers = false;
+    const std::function<void()> done = std::move(leftAll);
+    leftAll = nullptr;
+    done();
+}
+
 void SipBackend::Impl::tearDown() {
     tmr_cancel(&sampler);
+    tmr_cancel(&leavingPoll);
+    leftAll = nullptr;
+    trackingAnswers = false;
     // Ending the watches sends their unsubscribes while the stack is still there.
     watchedLines.clear();
     eventSocket = static_cast<struct ::sipevent_sock*>(mem_deref(eventSocket));
@@ -171,6 +214,12 @@ void SipBackend::Impl::tearDown() {
     pendingReferralHeaders.clear();
     sessions = static_cast<struct ::sipsess_sock*>(mem_deref(sessions));
     lines.clear();
+    leavingLines.clear();
+    // Their keepalives go before the connections they sit on.
+    connectionWatches.clear();
+    dialogTransports.clear();
+    marooned.clear();
+    maroonedOrder.clear();
     switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));
     offerGuard = static_cast<struct ::sip_lsnr*>(mem_deref(offerGuard));
     if (sip != nullptr) {
@@ -223,7 +272,13 @@ void SipBackend::stop() {
     impl_->closeMeter();
     impl_->playback.close();
     impl_->stopSoundDevice();
-    // Calls end while the stack still runs, so their CANCEL or BYE goes out.
+    // Lines unregister and calls end while the stack still runs, and their answers are awaited a
+    // while: the registrar forgets this phone, and the far ends do not see their 200 refused.
+    auto left = std::make_shared<std::promise<void>>();
+    std::future<void> answered = left->get_future();
+    if (impl_->stack.post([mine = impl_.get(), left] { mine->beginLeaving([left] { left->set_value(); }); })) {
+        answered.wait_for(leavingLimit + std::chrono::milliseconds(500));
+    }
     impl_->stack.stop([mine = impl_.get()] {
         mine->closeEveryTap();
         mine->calls.clear();

@@ -167,6 +167,7 @@ int onOffer(struct mbuf** description, const struct sip_msg* message, void* arg)
 int onAnswer(const struct sip_msg* message, void* arg) {
     auto* call = static_cast<Call*>(arg);
     SipBackend::Impl& impl = *call->impl;
+    impl.watchConnectionOf(message);
     impl.readIdentityFrom(*call, message);
     if (message != nullptr && message->scode >= 200 && message->scode < 300) {
         call->answered = true;
@@ -183,6 +184,7 @@ int onAnswer(const struct sip_msg* message, void* arg) {
 void onProgress(const struct sip_msg* message, void* arg) {
     auto* call = static_cast<Call*>(arg);
     SipBackend::Impl& impl = *call->impl;
+    impl.watchConnectionOf(message);
     impl.readIdentityFrom(*call, message);
     // Early media: a provisional answer with SDP starts the stream before the call is answered.
     if (call->sdp && !call->mediaStarted && msg_ctype_cmp(&message->ctyp, "application", "sdp") &&
@@ -224,6 +226,11 @@ void onClosed(int err, const struct sip_msg* message, void* arg) {
     if (message != nullptr && !message->req) {
         code = message->scode;
         reason = plText(message->reason);
+    } else if (message == nullptr &&
+               (err == ECONNREFUSED || (err == ECONNRESET && call->placedHere && !call->confirmed))) {
+        // The connection the INVITE was to go over would not open, or closed under it: nobody
+        // at the far end ended it (it cannot cancel a call it did not place).
+        reason = kConnectionWentAway;
     } else if (message != nullptr || err == ECONNRESET) {
         // libre ends on a BYE, or on a CANCEL before the answer, with ECONNRESET.
         code = call->confirmed ? 200 : 487;
@@ -335,6 +342,11 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress, bool pub
     if (call.earlyMedia) {
         call.earlyMedia = false;
         publishEarlyMedia(call.callId, false);
+    }
+    if (takeMarooned(call.sipCallId)) {
+        progress.sipCode = 0;
+        progress.reasonText = kConnectionWentAway;
+        progress.endedHere = false;
     }
     if (publish && !call.stranded) {
         publishCallProgress(progress);

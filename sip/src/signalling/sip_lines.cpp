@@ -15,6 +15,8 @@ namespace tovalin::sip {
 namespace {
 
 constexpr std::string_view component = "sip";
+// How long a line that goes waits for the answer to its unregistration.
+constexpr std::uint64_t kLeavingMs = 2000;
 
 std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
@@ -124,6 +126,7 @@ void onAddressesFound(int err, const struct dnshdr* header, struct list* answers
 }  // namespace
 
 Line::~Line() {
+    tmr_cancel(&leaveBy);
     query = static_cast<struct dns_query*>(mem_deref(query));
     auth = static_cast<struct sip_auth*>(mem_deref(auth));
 }
@@ -144,13 +147,63 @@ void SipBackend::Impl::publish(const std::string& accountId, const core::Registr
 
 void SipBackend::Impl::failLine(Line& line, core::RegistrationOutcome outcome) {
     line.registered = false;
+    if (line.leaving) {
+        finishLeaving(line);
+        return;
+    }
     publish(line.accountId, outcome);
+}
+
+Line* SipBackend::Impl::lineAnswering(const Ticket& ticket) {
+    if (const auto found = lines.find(ticket.accountId);
+        found != lines.end() && found->second->serial == ticket.serial) {
+        return found->second.get();
+    }
+    for (const auto& line : leavingLines) {
+        if (line->accountId == ticket.accountId && line->serial == ticket.serial) {
+            return line.get();
+        }
+    }
+    return nullptr;
+}
+
+void SipBackend::Impl::leave(std::unique_ptr<Line> line) {
+    // A REGISTER of its own on the wire may yet bind it; a name still being looked up sent none.
+    const auto onTheWire = tickets.find(line->serial);
+    const bool mayBeBound = line->registered || (line->serial != 0 && line->query == nullptr &&
+                                                 onTheWire != tickets.end() && onTheWire->second->expires != 0);
+    if (!mayBeBound || sip == nullptr) {
+        return;
+    }
+    line->leaving = true;
+    line->query = static_cast<struct dns_query*>(mem_deref(line->query));
+    line->serial = 0;
+    sip_auth_reset(line->auth);
+    Line& kept = *line;
+    leavingLines.push_back(std::move(line));
+    tmr_start(
+        &kept.leaveBy, kLeavingMs,
+        [](void* arg) {
+            auto* late = static_cast<Line*>(arg);
+            late->serial = 0;  // an answer after this finds no line
+            late->impl->finishLeaving(*late);
+        },
+        &kept);
+    sendRegister(kept, 0);
+}
+
+void SipBackend::Impl::finishLeaving(const Line& line) {
+    // Not from within the line's own callbacks: the line goes on the next turn of the stack.
+    stack.post([this, which = &line] {
+        std::erase_if(leavingLines, [which](const std::unique_ptr<Line>& each) { return each.get() == which; });
+    });
 }
 
 void SipBackend::Impl::registerLine(core::AccountConfig config, std::optional<std::string> password) {
     auto& entry = lines[config.id];
     if (!entry) {
         entry = std::make_unique<Line>();
+        entry->impl = this;
         entry->accountId = config.id;
         entry->callId = randomToken(24);
         if (const int err = sip_auth_alloc(&entry->auth, &onAuthAsked, entry.get(), false); err != 0) {
@@ -277,13 +330,13 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
 }
 
 void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct sip_msg* message) {
+    watchConnectionOf(message);
     if (err == 0 && message != nullptr && message->scode < 200) {
         return;
     }
     // The ticket ends with this answer; what is needed of it is copied first.
     const std::uint64_t serial = ticket.serial;
-    const auto found = lines.find(ticket.accountId);
-    Line* line = (found != lines.end() && found->second->serial == ticket.serial) ? found->second.get() : nullptr;
+    Line* line = lineAnswering(ticket);
     if (line == nullptr) {
         // The line was forgotten or asked something else meanwhile: nothing is told.
         tickets.erase(serial);
@@ -298,6 +351,13 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
             sendRegister(*line, expires);
             return;
         }
+    }
+    if (line->leaving) {
+        // Its unregistration is answered: the line may go.
+        tickets.erase(serial);
+        line->serial = 0;
+        finishLeaving(*line);
+        return;
     }
     core::RegistrationOutcome outcome;
     if (err != 0 || message == nullptr) {
@@ -329,6 +389,10 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
     line->serial = 0;
     line->registered = outcome.succeeded;
     tickets.erase(serial);
+    if (outcome.succeeded && line->switchHosts.empty()) {
+        // Orders and invitations are told from the switch by these: learn them again.
+        learnSwitchHosts(*line, false);
+    }
     publish(line->accountId, outcome);
 }
 
@@ -349,8 +413,25 @@ void SipBackend::Impl::unregisterLine(const std::string& accountId) {
 }
 
 void SipBackend::Impl::dropLine(const std::string& accountId) {
-    lines.erase(accountId);
     claimOutcome(accountId);
+    const auto found = lines.find(accountId);
+    if (found == lines.end()) {
+        return;
+    }
+    // Its calls end here without a word to the core; the far ends get their BYE or CANCEL.
+    for (auto call = calls.begin(); call != calls.end();) {
+        if (call->second->accountId == accountId) {
+            forgetMediaOf(call->first);
+            call = calls.erase(call);
+        } else {
+            ++call;
+        }
+    }
+    refreshSignalTaps();
+    refreshRecordingTaps();
+    std::unique_ptr<Line> line = std::move(found->second);
+    lines.erase(found);
+    leave(std::move(line));
 }
 
 void SipBackend::requestRegistration(const core::AccountConfig& account) {
@@ -409,6 +490,7 @@ void SipBackend::addressesChanged() {
         }
         // Connections made from the old addresses are closed; the next REGISTER opens new ones.
         sip_transp_flush(impl->sip);
+        impl->noteConnectionsFlushed();
         core::Logger::instance().log(core::LogLevel::info, component,
                                      "this machine's addresses moved; the listeners are open again and every line "
                                      "is registering through them",

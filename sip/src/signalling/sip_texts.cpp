@@ -125,6 +125,23 @@ std::string callIdIn(std::string_view message) {
     return headerValue(message, "Call-ID", "i");
 }
 
+std::string cseqIn(std::string_view message) {
+    return headerValue(message, "CSeq", {});
+}
+
+int statusOf(std::string_view message) {
+    if (!message.starts_with("SIP/") || message.find(' ') == std::string_view::npos) {
+        return 0;
+    }
+    int code = 0;
+    for (std::size_t at = message.find(' ') + 1; at < message.size() && message[at] >= '0' && message[at] <= '9' &&
+                                                 code < 1000;
+         ++at) {
+        code = code * 10 + (message[at] - '0');
+    }
+    return code;
+}
+
 std::string maskSrtpKeys(std::string_view text) {
     std::string result;
     result.reserve(text.size());

@@ -17,6 +17,10 @@ std::string address(std::string_view host, std::uint16_t port);
 std::string summarise(std::string_view message);
 // The value of the first Call-ID header (or its compact form "i"); empty without one.
 std::string callIdIn(std::string_view message);
+// The value of the CSeq header, as "1 INVITE"; empty without one.
+std::string cseqIn(std::string_view message);
+// The status code of a response; 0 for a request or a malformed status line.
+int statusOf(std::string_view message);
 // The key material after "inline:" in every a=crypto line replaced by "<masked>".
 std::string maskSrtpKeys(std::string_view text);
 // What the trace and the log may show of a message: redacted and with its SRTP keys masked.
@@ -24,6 +28,9 @@ std::string traceText(std::string_view message);
 // Why a registration failed without a usable SIP answer: the transport's error number (0 when an
 // answer came), the SIP code, and whether the switch's certificate was just refused.
 core::TransportFailure transportFailureFor(std::int32_t code, int err, bool certificateRefused);
+// Why a call ended whose signalling connection closed under it.
+constexpr std::string_view kConnectionWentAway = "the signalling connection went away";
+
 // Our own error number, beyond errno's range: a call's media cannot start because the sound device
 // does not work.
 constexpr int kSoundDeviceFailed = 10'000;
