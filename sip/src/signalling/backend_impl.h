@@ -18,6 +18,7 @@
 #include "media/audio_stream.h"
 #include "media/codecs.h"
 #include "media/conference_bridge.h"
+#include "signalling/address_lookup.h"
 #include "signalling/libre.h"
 #include "devices/machine_sound_device.h"
 #include "media/playback.h"
@@ -62,7 +63,7 @@ struct Line {
     // The request on the wire, 0 when none.
     std::uint64_t serial = 0;
     struct sip_auth* auth = nullptr;
-    struct dns_query* query = nullptr;
+    std::unique_ptr<AddressLookup> lookup;  // the switch's addresses being looked up
     // SRTP for this line's calls: the account's choice on TLS, off on other transports.
     core::MediaEncryption srtp = core::MediaEncryption::off;
     // Forgotten, or the stack is stopping: the line only waits for the answer to its REGISTER with
@@ -358,6 +359,8 @@ struct SipBackend::Impl {
     void finishLeaving(const Line& line);
     Line* lineAnswering(const Ticket& ticket);
     void learnSwitchHosts(Line& line, bool thenRegister);
+    void onSwitchAddresses(const std::string& accountId, std::uint64_t serial, bool thenRegister,
+                           const AddressLookup::Answer& answer);
     void sendRegister(Line& line, std::uint32_t expires);
     void onRegisterAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
     void failLine(Line& line, core::RegistrationOutcome outcome);

@@ -22,14 +22,6 @@ std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
 }
 
-std::string addressText(const struct sa& where) {
-    char buffer[64] = {};
-    if (sa_ntop(&where, buffer, sizeof buffer) != 0) {
-        return {};
-    }
-    return buffer;
-}
-
 bool isAddressLiteral(const std::string& host) {
     struct sa parsed;
     return sa_set_str(&parsed, host.c_str(), 0) == 0;
@@ -79,55 +71,11 @@ void onRegisterAnswered(int err, const struct sip_msg* message, void* arg) {
     ticket->impl->onRegisterAnswer(*ticket, err, message);
 }
 
-void onAddressesFound(int err, const struct dnshdr* header, struct list* answers, struct list* authorities,
-                      struct list* additional, void* arg) {
-    (void)authorities;
-    (void)additional;
-    auto* ticket = static_cast<Ticket*>(arg);
-    SipBackend::Impl& impl = *ticket->impl;
-    const auto found = impl.lines.find(ticket->accountId);
-    if (found == impl.lines.end() || found->second->serial != ticket->serial) {
-        const std::uint64_t stale = ticket->serial;
-        impl.tickets.erase(stale);
-        return;
-    }
-    Line& line = *found->second;
-    line.query = nullptr;
-    const std::uint64_t serial = ticket->serial;
-    const bool thenRegister = ticket->expires != 0;
-    impl.tickets.erase(serial);
-    ticket = nullptr;
-    line.serial = 0;
-    if (err == 0 && header != nullptr && header->rcode == DNS_RCODE_NAME_ERR) {
-        impl.failLine(line, {false, 0, core::TransportFailure::unresolved,
-                             "the name " + line.switchHost + " does not resolve", {}});
-        return;
-    }
-    std::vector<std::string> hosts{line.switchHost};
-    struct le* element = nullptr;
-    LIST_FOREACH(answers, element) {
-        const auto* record = static_cast<const struct dnsrr*>(element->data);
-        if (record->type == DNS_TYPE_A) {
-            struct sa where;
-            sa_set_in(&where, record->rdata.a.addr, 0);
-            if (std::string text = addressText(where); !text.empty()) {
-                hosts.push_back(std::move(text));
-            }
-        }
-    }
-    std::sort(hosts.begin(), hosts.end());
-    hosts.erase(std::unique(hosts.begin(), hosts.end()), hosts.end());
-    line.switchHosts = std::move(hosts);
-    if (thenRegister) {
-        impl.sendRegister(line, static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1)));
-    }
-}
-
 }  // namespace
 
 Line::~Line() {
     tmr_cancel(&leaveBy);
-    query = static_cast<struct dns_query*>(mem_deref(query));
+    lookup.reset();
     auth = static_cast<struct sip_auth*>(mem_deref(auth));
 }
 
@@ -170,13 +118,13 @@ Line* SipBackend::Impl::lineAnswering(const Ticket& ticket) {
 void SipBackend::Impl::leave(std::unique_ptr<Line> line) {
     // A REGISTER of its own on the wire may yet bind it; a name still being looked up sent none.
     const auto onTheWire = tickets.find(line->serial);
-    const bool mayBeBound = line->registered || (line->serial != 0 && line->query == nullptr &&
+    const bool mayBeBound = line->registered || (line->serial != 0 && line->lookup == nullptr &&
                                                  onTheWire != tickets.end() && onTheWire->second->expires != 0);
     if (!mayBeBound || sip == nullptr) {
         return;
     }
     line->leaving = true;
-    line->query = static_cast<struct dns_query*>(mem_deref(line->query));
+    line->lookup.reset();
     line->serial = 0;
     sip_auth_reset(line->auth);
     Line& kept = *line;
@@ -251,14 +199,13 @@ void SipBackend::Impl::learnSwitchHosts(Line& line, bool thenRegister) {
                         "the name " + line.switchHost + " does not resolve", {}});
         return;
     }
-    auto ticket = std::make_unique<Ticket>();
-    ticket->impl = this;
-    ticket->accountId = line.accountId;
-    ticket->serial = ++lastSerial;
-    ticket->expires = thenRegister ? expires : 0;
-    line.query = static_cast<struct dns_query*>(mem_deref(line.query));
-    const int err = dnsc_query(&line.query, dns, line.switchHost.c_str(), DNS_TYPE_A, DNS_CLASS_IN, true,
-                               &onAddressesFound, ticket.get());
+    const std::uint64_t serial = ++lastSerial;
+    line.lookup.reset();
+    const int err = AddressLookup::start(
+        line.lookup, dns, line.switchHost,
+        [this, id = line.accountId, serial, thenRegister](const AddressLookup::Answer& answer) {
+            onSwitchAddresses(id, serial, thenRegister, answer);
+        });
     if (err != 0) {
         // Without a resolver the switch is known by its name alone; the request resolves it itself.
         line.switchHosts.push_back(line.switchHost);
@@ -267,8 +214,27 @@ void SipBackend::Impl::learnSwitchHosts(Line& line, bool thenRegister) {
         }
         return;
     }
-    line.serial = ticket->serial;
-    tickets.emplace(ticket->serial, std::move(ticket));
+    line.serial = serial;
+}
+
+void SipBackend::Impl::onSwitchAddresses(const std::string& accountId, std::uint64_t serial, bool thenRegister,
+                                         const AddressLookup::Answer& answer) {
+    const auto found = lines.find(accountId);
+    if (found == lines.end() || found->second->serial != serial) {
+        return;  // forgotten, or asked again meanwhile
+    }
+    Line& line = *found->second;
+    line.lookup.reset();
+    line.serial = 0;
+    if (answer.nameMissing) {
+        failLine(line, {false, 0, core::TransportFailure::unresolved,
+                        "the name " + line.switchHost + " does not resolve", {}});
+        return;
+    }
+    line.switchHosts = switchHostsOf(line.switchHost, answer.addresses);
+    if (thenRegister) {
+        sendRegister(line, static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1)));
+    }
 }
 
 void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
@@ -405,7 +371,7 @@ void SipBackend::Impl::unregisterLine(const std::string& accountId) {
     Line& line = *found->second;
     if (line.serial != 0) {
         // The answer on the wire is ignored when it comes; the unregistration is what counts now.
-        line.query = static_cast<struct dns_query*>(mem_deref(line.query));
+        line.lookup.reset();
         line.serial = 0;
     }
     sip_auth_reset(line.auth);
