@@ -112,8 +112,15 @@ TEST_F(SipBackendTest, StartsOnAChosenPortAndLeavesNoSocketBehind) {
     EXPECT_TRUE(log->contains(core::LogLevel::info, "audio: null device (no hardware in use)"));
     EXPECT_TRUE(log->contains(core::LogLevel::info, "TLS through openssl, "));
     // Its threads say what they are.
-    EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 1);
-    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 1);
+    const auto names = [] {
+        std::string all;
+        for (const std::string& name : testing::threadNames()) {
+            all += name + " ";
+        }
+        return all;
+    };
+    EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 1) << names();
+    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 1) << names();
     sip.stop();
     EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 0);
     EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 0);

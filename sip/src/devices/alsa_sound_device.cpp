@@ -81,10 +81,8 @@ int AlsaSoundDevice::open(bool withCapture) {
     port_ = std::make_shared<DevicePort>(rate, bridge_.samplesPerFrame());
     if (!withCapture) {
         stopping_.store(false);
-        player_ = std::thread([this] {
-            nameThisThread("tovalin-play");
-            play();
-        });
+        player_ = std::thread([this] { play(); });
+        nameThread(player_, "tovalin-play");
         return 0;
     }
     if (const int error = bridge_.attachSoundDevice(port_); error != 0) {
@@ -93,18 +91,12 @@ int AlsaSoundDevice::open(bool withCapture) {
     }
     snd_pcm_start(capture_);
     stopping_.store(false);
-    clock_ = std::thread([this] {
-        nameThisThread("tovalin-clock");
-        clock();
-    });
-    player_ = std::thread([this] {
-        nameThisThread("tovalin-play");
-        play();
-    });
-    recorder_ = std::thread([this] {
-        nameThisThread("tovalin-record");
-        record();
-    });
+    clock_ = std::thread([this] { clock(); });
+    nameThread(clock_, "tovalin-clock");
+    player_ = std::thread([this] { play(); });
+    nameThread(player_, "tovalin-play");
+    recorder_ = std::thread([this] { record(); });
+    nameThread(recorder_, "tovalin-record");
     return 0;
 }
 

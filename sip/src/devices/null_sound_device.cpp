@@ -44,10 +44,8 @@ int NullSoundDevice::start() {
         return error;
     }
     stopping_ = false;
-    clock_ = std::thread([this] {
-        nameThisThread("tovalin-clock");
-        run();
-    });
+    clock_ = std::thread([this] { run(); });
+    nameThread(clock_, "tovalin-clock");
     return 0;
 }
 

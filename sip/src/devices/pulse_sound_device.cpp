@@ -237,10 +237,8 @@ int PulseSoundDevice::open(bool withSource) {
         return error;
     }
     stopping_ = false;
-    clock_ = std::thread([this] {
-        nameThisThread("tovalin-clock");
-        run();
-    });
+    clock_ = std::thread([this] { run(); });
+    nameThread(clock_, "tovalin-clock");
     return 0;
 }
 

@@ -200,10 +200,8 @@ public:
             inotify_add_watch(notify_, directory.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM) < 0) {
             return;  // no card directory: nothing to hear
         }
-        thread_ = std::thread([this] {
-            nameThisThread("tovalin-cards");
-            run();
-        });
+        thread_ = std::thread([this] { run(); });
+        nameThread(thread_, "tovalin-cards");
     }
 
     ~CardNodeWatch() {
@@ -263,10 +261,8 @@ class PulseWatch final : public DeviceWatch {
 public:
     PulseWatch(std::function<void()> callback, const std::filesystem::path& cardNodes)
         : callback_(std::move(callback)) {
-        thread_ = std::thread([this] {
-            nameThisThread("tovalin-watch");
-            run();
-        });
+        thread_ = std::thread([this] { run(); });
+        nameThread(thread_, "tovalin-watch");
         cards_ = std::make_unique<CardNodeWatch>(cardNodes, [this] { heard(); });
     }
 

@@ -33,7 +33,6 @@ int StackThread::start(std::function<int()> init, std::function<void()> afterMai
     auto ready = std::make_shared<std::promise<int>>();
     std::future<int> answer = ready->get_future();
     thread_ = std::thread([this, ready, init = std::move(init), afterMain = std::move(afterMain)] {
-        nameThisThread("tovalin-stack");
         int err = libre_init();
         if (err == 0) {
             err = fd_listen(wakeRead_, FD_READ, &StackThread::onWake, this);
@@ -68,6 +67,7 @@ int StackThread::start(std::function<int()> init, std::function<void()> afterMai
         fd_close(wakeRead_);
         libre_close();
     });
+    nameThread(thread_, "tovalin-stack");
     if (answer.wait_for(limit) != std::future_status::ready) {
         // Too slow: the stack is not to run after all, unless it came up just now. Either way the
         // thread answers soon (or is stuck before re_main, and is waited out).

@@ -3,11 +3,14 @@
 
 #include <pthread.h>
 
+#include <thread>
+
 namespace tovalin::sip {
 
-// The calling thread's name; Linux keeps at most 15 bytes of it.
-inline void nameThisThread(const char* name) {
-    (void)pthread_setname_np(pthread_self(), name);
+// Named by its creator as soon as it exists, so it is never seen under another name. Linux keeps
+// at most 15 bytes of a name.
+inline void nameThread(std::thread& thread, const char* name) {
+    (void)pthread_setname_np(thread.native_handle(), name);
 }
 
 }  // namespace tovalin::sip
