@@ -60,9 +60,15 @@ private:
 class CallRecorder : public core::ICallBackend::Observer {
 public:
     void onIncomingCall(const core::IncomingCall& call) override { incoming.push_back(call); }
-    void onCallProgress(const core::CallProgress& progress) override { progress_.push_back(progress); }
+    void onCallProgress(const core::CallProgress& progress) override {
+        progress_.push_back(progress);
+        events.push_back(progress.callId + " stage " + std::to_string(static_cast<int>(progress.stage)));
+    }
     void onRemoteHoldChanged(const std::string&, bool) override {}
-    void onEarlyMediaChanged(const std::string& callId, bool on) override { early.emplace_back(callId, on); }
+    void onEarlyMediaChanged(const std::string& callId, bool on) override {
+        early.emplace_back(callId, on);
+        events.push_back(callId + (on ? " early media on" : " early media off"));
+    }
     void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
     void onTransferProgress(const core::TransferProgress&) override {}
     void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
@@ -94,6 +100,7 @@ public:
     std::vector<core::IncomingCall> incoming;
     std::vector<core::CallProgress> progress_;
     std::vector<std::pair<std::string, bool>> early;
+    std::vector<std::string> events;  // progress and early media, in the order they came
 };
 
 class CallTest : public testing::RegisteredBackendTest<CallRecorder, DeskPort> {
@@ -331,6 +338,11 @@ TEST_F(CallTest, EarlyMediaIsHeardButNotSentToUntilTheAnswer) {
     ASSERT_EQ(calls.early.size(), 2U);
     EXPECT_EQ(calls.early.back(), std::make_pair(std::string("e1"), false));
     EXPECT_TRUE(testing::runUntil(loop, [&] { return backend->conferenceBridge().isConnected(0, 1); }, 2s));
+    // Early media is off before the core hears of the answer and routes the call's audio.
+    const auto off = std::find(calls.events.begin(), calls.events.end(), "e1 early media off");
+    const auto confirmed = std::find(calls.events.begin(), calls.events.end(),
+                                     "e1 stage " + std::to_string(static_cast<int>(core::CallStage::confirmed)));
+    EXPECT_LT(off, confirmed);
     const auto seen = calls.of("e1");
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const core::CallProgress& p) {
         return p.stage == core::CallStage::early && p.sipCode == 183;
