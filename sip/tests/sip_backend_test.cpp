@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "sip_peers.h"
+#include "tovalin/sip/stack_logging.h"
 #include "tovalin/core/telephony/sip_trace.h"
 #include "tovalin/core/foundation/version.h"
 
@@ -128,6 +129,30 @@ TEST_F(SipBackendTest, StartsOnAChosenPortAndLeavesNoSocketBehind) {
     EXPECT_EQ(sip.boundPort(), 0);
     EXPECT_TRUE(udpPortFree(port));
     EXPECT_FALSE(testing::acceptsConnections(port));
+}
+
+// The stack's own lines go to the log under "pjsip" at their mapped level; the echo canceller's
+// starvation lines are only counted, and stopping writes their summary.
+TEST_F(SipBackendTest, StackLinesAreLoggedAsPjsipAndStoppingSummarisesTheStarvation) {
+    SipBackend& sip = make();
+    ASSERT_EQ(sip.start(), std::nullopt);
+    const std::string warning = "udp: something the stack warns of\r\n";
+    writeStackLog(2, warning.c_str(), static_cast<int>(warning.size()));
+    for (int n = 0; n < 3; ++n) {
+        const std::string starved = "ec0x1: (your application is buggy and/or got xruns)\r\n";
+        writeStackLog(2, starved.c_str(), static_cast<int>(starved.size()));
+    }
+    const auto pjsip = [&](core::LogLevel level, const std::string& start) {
+        const auto lines = log->lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const CapturedLog::Line& line) {
+            return line.component == "pjsip" && line.level == level && line.message.starts_with(start);
+        });
+    };
+    EXPECT_EQ(pjsip(core::LogLevel::warning, "udp: something the stack warns of"), 1);
+    EXPECT_EQ(pjsip(core::LogLevel::warning, "ec0x1"), 0);
+    EXPECT_EQ(pjsip(core::LogLevel::info, "the echo canceller was starved"), 0);
+    sip.stop();
+    EXPECT_EQ(pjsip(core::LogLevel::info, "the echo canceller was starved 3 times in 0 s"), 1);
 }
 
 TEST_F(SipBackendTest, StopIsSafeBeforeStartTwiceAndStartsAgain) {

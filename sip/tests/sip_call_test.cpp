@@ -69,7 +69,9 @@ public:
         early.emplace_back(callId, on);
         events.push_back(callId + (on ? " early media on" : " early media off"));
     }
-    void onRemoteIdentityChanged(const std::string&, const core::SipAddress&) override {}
+    void onRemoteIdentityChanged(const std::string& callId, const core::SipAddress& address) override {
+        identities.emplace_back(callId, address);
+    }
     void onTransferProgress(const core::TransferProgress&) override {}
     void onTransferRequested(const std::string&, const std::string&, const std::string&, const std::string&) override {}
     void onCallReplaced(const std::string&, const std::string&) override {}
@@ -101,6 +103,7 @@ public:
     std::vector<core::CallProgress> progress_;
     std::vector<std::pair<std::string, bool>> early;
     std::vector<std::string> events;  // progress and early media, in the order they came
+    std::vector<std::pair<std::string, core::SipAddress>> identities;
 };
 
 class CallTest : public testing::RegisteredBackendTest<CallRecorder, DeskPort> {
@@ -359,7 +362,9 @@ TEST_F(CallTest, AFarEndCancellingARingingCallEndsItAndSaysWhenItWasAnsweredElse
     std::size_t seen = 0;
     for (const auto& [headers, expected] : cases) {
         Sipp sipp;
-        ASSERT_TRUE(sipp.launch("uac_cancelled.xml", {{"HEADERS", headers}}, backend->boundPort()));
+        ASSERT_TRUE(sipp.launch("uac_cancelled.xml",
+                                {{"HEADERS", headers}, {"REQUEST_USER", "alice"}, {"TO_USER", "alice"}},
+                                backend->boundPort()));
         ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.incoming.size() > seen; }, 8s)) << sipp.output();
         const std::string id = calls.incoming[seen++].callId;
         ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(id, core::CallStage::disconnected); }, 8s))
@@ -443,6 +448,93 @@ TEST_F(CallTest, StoppingWaitsNoLongerThanItsBoundForAFarEndThatDoesNotAnswer) {
     const auto took = std::chrono::steady_clock::now() - stopping;
     EXPECT_GE(took, 1900ms);
     EXPECT_LT(took, 3000ms);
+}
+
+// The far end asserts who it is while it rings and again, as someone else, when it answers; the
+// 200's identity is read twice (answer and confirmation) but told once.
+TEST_F(CallTest, EachNewIdentityTheFarEndAssertsIsLoggedAndPublishedOnce) {
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_identity.xml",
+                            {{"FIRST", "\"Front Desk\" <sip:desk@127.0.0.1>"}, {"SECOND", "<sip:bob@127.0.0.1>"}}, 0));
+    backend->placeCall("id1", "a1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("id1", core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    loop.runFor(200);
+    ASSERT_EQ(calls.identities.size(), 2U);
+    EXPECT_EQ(calls.identities[0].first, "id1");
+    EXPECT_EQ(calls.identities[0].second.displayName, "Front Desk");
+    EXPECT_EQ(calls.identities[0].second.uri, "sip:desk@127.0.0.1");
+    EXPECT_EQ(calls.identities[1].second.displayName, "");
+    EXPECT_EQ(calls.identities[1].second.uri, "sip:bob@127.0.0.1");
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "the far end is now Front Desk <sip:desk@127.0.0.1>"));
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "the far end is now sip:bob@127.0.0.1"));
+    backend->hangUpCall("id1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("id1", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+}
+
+// Two lines on one switch: an invitation goes to the line its To names, even when the Request-URI
+// names the other; when neither user is a line's, the line the Request-URI picks (else the first).
+TEST_F(CallTest, AnInvitationGoesToTheLineItsToHeaderNames) {
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    core::AccountConfig bob;
+    bob.id = "b1";
+    bob.username = "bob";
+    bob.domain = "127.0.0.1";
+    bob.port = testing::RegistrarEnvironment::peer().port;
+    bob.expirySeconds = 120;
+    backend->requestRegistration(bob);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.back().accountId == "b1"; }, 10s));
+    ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    struct Row {
+        std::string requestUser;
+        std::string toUser;
+        std::string line;
+        bool moved;
+    };
+    const std::vector<Row> rows{{"alice", "alice", "a1", false},
+                                {"bob", "bob", "b1", false},
+                                {"alice", "bob", "b1", true},
+                                {"carol", "carol", "a1", false}};
+    for (const Row& row : rows) {
+        const std::size_t before = calls.incoming.size();
+        const std::size_t logged = log->lines().size();
+        Sipp sipp;
+        ASSERT_TRUE(sipp.launch("uac_cancelled.xml",
+                                {{"HEADERS", "Subject: which line"},
+                                 {"REQUEST_USER", row.requestUser},
+                                 {"TO_USER", row.toUser}},
+                                backend->boundPort()));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.incoming.size() > before; }, 8s)) << sipp.output();
+        EXPECT_EQ(calls.incoming.back().accountId, row.line) << row.requestUser << " / " << row.toUser;
+        const auto lines = log->lines();
+        const bool moved = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end(), [&](const auto& line) {
+            return line.message == "the invitation from 127.0.0.1 belongs to " + row.line +
+                                       " rather than the line the address named";
+        });
+        EXPECT_EQ(moved, row.moved) << row.requestUser << " / " << row.toUser;
+        EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+    }
+}
+
+// An auto-answer request counts only from the switch the line is registered to.
+TEST_F(CallTest, AnAutoAnswerRequestFromAHostThatIsNotTheSwitchIsIgnored) {
+    Sipp sipp;
+    sipp.address = "127.0.0.2";
+    ASSERT_TRUE(sipp.launch("uac_answered.xml",
+                            {{"HEADERS", "Call-Info: <sip:127.0.0.2>;answer-after=0"}, {"SEANCE", "s-not-auto"}},
+                            backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return !calls.incoming.empty(); }, 8s)) << sipp.output();
+    const core::IncomingCall call = calls.incoming.front();
+    EXPECT_EQ(call.autoAnswer.askedBy, core::AutoAnswerSpelling::none);
+    EXPECT_TRUE(log->contains(core::LogLevel::info,
+                              "call-info asked for an auto-answer, ignored \xE2\x80\x94 127.0.0.2 is not the switch this "
+                              "line is registered to"));
+    backend->noteSeance(call.callId, "s-not-auto");
+    backend->answerCall(call.callId);
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached(call.callId, core::CallStage::disconnected); }, 10s))
+        << sipp.output();
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
 }
 
 }  // namespace
