@@ -115,6 +115,19 @@ protected:
             << media.tonePackets() << " " << desk->heard.load();
     }
 
+    // Places a call to each far end, routes them all to the sound device as one conference and
+    // waits until every one is answered.
+    void placeConference(const std::vector<std::string>& callIds, const std::vector<const Sipp*>& farEnds) {
+        for (std::size_t n = 0; n < callIds.size(); ++n) {
+            backend->placeCall(callIds[n], "a1", farEnd(*farEnds[n]));
+        }
+        backend->routeAudioTo(callIds);
+        ASSERT_TRUE(testing::runUntil(loop, [&] {
+            return std::all_of(callIds.begin(), callIds.end(),
+                               [&](const std::string& id) { return calls.reached(id, core::CallStage::confirmed); });
+        }, 8s));
+    }
+
     void hangUp(const std::string& callId, Sipp& sipp) {
         backend->hangUpCall(callId);
         ASSERT_TRUE(runUntil(loop, [&] { return calls.reached(callId, core::CallStage::disconnected); }, 5s));

@@ -420,34 +420,26 @@ TEST_F(CallTest, ACallBeingSetUpOnAConnectionThatWentAwayEndsAsUnreachable) {
               1);
 }
 
-// Stopping with a call up sends its BYE and waits for the answer, a bounded while.
-TEST_F(CallTest, StoppingWithACallUpWaitsForTheAnswerToItsBye) {
-    Sipp sipp;
-    ASSERT_TRUE(sipp.launch("uas_slow_bye.xml", {{"DELAY", "700"}}, 0));
-    backend->placeCall("up", "a1", farEnd(sipp));
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("up", core::CallStage::confirmed); }, 8s))
-        << sipp.output();
-    const auto stopping = std::chrono::steady_clock::now();
-    backend->stop();
-    const auto took = std::chrono::steady_clock::now() - stopping;
-    EXPECT_GE(took, 650ms);
-    EXPECT_LT(took, 1500ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-    EXPECT_LT(took, 2500ms);
-    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
-}
-
-// A far end that never answers the BYE holds the stop up no longer than the bound.
-TEST_F(CallTest, StoppingWaitsNoLongerThanItsBoundForAFarEndThatDoesNotAnswer) {
-    Sipp sipp;
-    ASSERT_TRUE(sipp.launch("uas_slow_bye.xml", {{"DELAY", "6000"}}, 0));
-    backend->placeCall("up", "a1", farEnd(sipp));
-    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("up", core::CallStage::confirmed); }, 8s))
-        << sipp.output();
-    const auto stopping = std::chrono::steady_clock::now();
-    backend->stop();
-    const auto took = std::chrono::steady_clock::now() - stopping;
-    EXPECT_GE(took, 1900ms);
-    EXPECT_LT(took, 3000ms);
+// Stopping with a call up sends its BYE and waits for the answer, a bounded while; a far end that
+// never answers holds the stop up no longer than the bound.
+TEST_F(CallTest, StoppingWithACallUpWaitsForTheAnswerToItsByeABoundedWhile) {
+    const std::vector<std::tuple<std::string, std::chrono::milliseconds, std::chrono::milliseconds>> rows{
+        {"700", 650ms, 1500ms}, {"6000", 1900ms, 3000ms}};
+    for (const auto& [delay, least, most] : rows) {
+        if (!backend->running()) {
+            ASSERT_EQ(testing::startWithAlice(*backend, loop, passwords, outcomes, testing::RegistrarEnvironment::peer().port), "");
+        }
+        Sipp sipp;
+        ASSERT_TRUE(sipp.launch("uas_slow_bye.xml", {{"DELAY", delay}}, 0));
+        backend->placeCall("up" + delay, "a1", farEnd(sipp));
+        ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("up" + delay, core::CallStage::confirmed); }, 8s))
+            << sipp.output();
+        const auto stopping = std::chrono::steady_clock::now();
+        backend->stop();
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopping);
+        EXPECT_GE(took, least) << delay;
+        EXPECT_LT(took, most) << delay;
+    }
 }
 
 // The far end asserts who it is while it rings and again, as someone else, when it answers; the

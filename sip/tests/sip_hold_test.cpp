@@ -142,12 +142,7 @@ TEST_F(CallMediaTest, MutingOneCallOfAConferenceKeepsTheMicrophoneFromThatCallOn
     Sipp second;
     ASSERT_TRUE(serve(first, "uas_media.xml", testing::kTakesNoEvents, firstMedia));
     ASSERT_TRUE(serve(second, "uas_media.xml", testing::kTakesNoEvents, secondMedia));
-    backend->placeCall("m1", "a1", farEnd(first));
-    backend->placeCall("m2", "a1", farEnd(second));
-    backend->routeAudioTo({"m1", "m2"});
-    ASSERT_TRUE(testing::runUntil(loop, [&] {
-        return calls.reached("m1", core::CallStage::confirmed) && calls.reached("m2", core::CallStage::confirmed);
-    }, 8s));
+    placeConference({"m1", "m2"}, {&first, &second});
     ASSERT_TRUE(testing::runUntil(loop, [&] {
         return firstMedia.tonePackets() >= 25 && secondMedia.tonePackets() >= 25;
     }, 8s));
@@ -171,12 +166,7 @@ TEST_F(CallMediaTest, RoutingTwoCallsThenOneUnwiresTheOneThatLeftAndKeepsTheOthe
     Sipp second;
     ASSERT_TRUE(serve(first, "uas_media.xml", testing::kTakesNoEvents, firstMedia));
     ASSERT_TRUE(serve(second, "uas_media.xml", testing::kTakesNoEvents, secondMedia));
-    backend->placeCall("r1", "a1", farEnd(first));
-    backend->placeCall("r2", "a1", farEnd(second));
-    backend->routeAudioTo({"r1", "r2"});
-    ASSERT_TRUE(testing::runUntil(loop, [&] {
-        return calls.reached("r1", core::CallStage::confirmed) && calls.reached("r2", core::CallStage::confirmed);
-    }, 8s));
+    placeConference({"r1", "r2"}, {&first, &second});
     auto& bridge = backend->conferenceBridge();
     ASSERT_TRUE(testing::runUntil(loop, [&] { return bridge.isConnected(1, 2) && bridge.isConnected(2, 1); }, 2s));
     backend->routeAudioTo({"r2"});
@@ -201,14 +191,7 @@ TEST_F(CallMediaTest, HoldingOneCallOfAThreeWayConferenceLeavesTheOthersTalkingA
     ASSERT_TRUE(serve(first, "uas_media.xml", testing::kTakesNoEvents, firstMedia));
     ASSERT_TRUE(serve(second, "uas_media.xml", testing::kTakesNoEvents, secondMedia));
     ASSERT_TRUE(serve(third, "uas_hold.xml", {}, thirdMedia));
-    backend->placeCall("k1", "a1", farEnd(first));
-    backend->placeCall("k2", "a1", farEnd(second));
-    backend->placeCall("k3", "a1", farEnd(third));
-    backend->routeAudioTo({"k1", "k2", "k3"});
-    ASSERT_TRUE(testing::runUntil(loop, [&] {
-        return calls.reached("k1", core::CallStage::confirmed) && calls.reached("k2", core::CallStage::confirmed) &&
-               calls.reached("k3", core::CallStage::confirmed);
-    }, 8s));
+    placeConference({"k1", "k2", "k3"}, {&first, &second, &third});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return thirdMedia.tonePackets() >= 25; }, 8s)) << third.output();
 
     backend->holdCall("k3");

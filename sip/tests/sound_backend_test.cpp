@@ -124,6 +124,20 @@ protected:
 
     static std::string file(const std::string& name) { return (server_->root() / name).string(); }
 
+    // Line "a1" of alice registered on the registrar.
+    void registerAlice(const testing::Registrar& registrar) {
+        backend->setObserver(&outcomes);
+        passwords.set("alice@127.0.0.1", "alice-secret");
+        core::AccountConfig account;
+        account.id = "a1";
+        account.username = "alice";
+        account.domain = "127.0.0.1";
+        account.port = registrar.port;
+        backend->requestRegistration(account);
+        ASSERT_TRUE(runUntil([&] { return !outcomes.seen.empty(); }, 10s));
+        ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    }
+
     // About a second of what the sink plays.
     static std::optional<std::vector<int16_t>> heardOn(const std::string& sink) {
         return server_->record(sink, 16000);
@@ -138,6 +152,7 @@ protected:
     core::InMemoryCredentialProvider passwords;
     std::shared_ptr<testing::CapturedLog> log;
     std::unique_ptr<SipBackend> backend;
+    testing::OutcomeRecorder outcomes;
     std::vector<bool> wanted;
     int changes = 0;
     std::vector<DeviceRole> lost;
@@ -259,17 +274,7 @@ TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
     startBackend();
     StageRecorder calls;
     backend->setCallObserver(&calls);
-    testing::OutcomeRecorder outcomes;
-    backend->setObserver(&outcomes);
-    passwords.set("alice@127.0.0.1", "alice-secret");
-    core::AccountConfig account;
-    account.id = "a1";
-    account.username = "alice";
-    account.domain = "127.0.0.1";
-    account.port = registrar.port;
-    backend->requestRegistration(account);
-    ASSERT_TRUE(runUntil([&] { return !outcomes.seen.empty(); }, 10s));
-    ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
     testing::Sipp far;
     ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
     const auto before = backend->devices();
@@ -314,17 +319,7 @@ TEST_F(SoundBackendTest, ACallWhoseDeviceStoppedWorkingEndsForWantOfASoundDevice
     ASSERT_EQ(chooseDevices("", "usb").speakers.use, DeviceUse::chosen);
     CallEnds calls;
     backend->setCallObserver(&calls);
-    testing::OutcomeRecorder outcomes;
-    backend->setObserver(&outcomes);
-    passwords.set("alice@127.0.0.1", "alice-secret");
-    core::AccountConfig account;
-    account.id = "a1";
-    account.username = "alice";
-    account.domain = "127.0.0.1";
-    account.port = registrar.port;
-    backend->requestRegistration(account);
-    ASSERT_TRUE(runUntil([&] { return !outcomes.seen.empty(); }, 10s));
-    ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
+    ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
     ASSERT_TRUE(usb.unplug());
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
 
