@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "tovalin/core/settings/settings_groups_recording.h"
+
+namespace tovalin::core {
+
+// The recordings folder: the library folder the settings name, else the default recordings folder.
+// Every file a recording row names is relative to it.
+std::filesystem::path recordingsRoot(const RecordingSettings& settings);
+
+// The file a recording row names, joined to the root (an absolute name stands for itself), when it
+// lies inside the root once every symbolic link on the way is followed; nothing otherwise. A row is
+// outside input: a name such as "../x", "/etc/x", or one that leads through a link out of the
+// folder must never make a deletion reach beyond it. The answer keeps the file's own last name, so
+// removing it removes a link itself rather than what the link points at.
+std::optional<std::filesystem::path> fileInsideRoot(const std::filesystem::path& root, std::string_view name);
+
+}  // namespace tovalin::core
