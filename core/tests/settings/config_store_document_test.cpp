@@ -13,6 +13,7 @@
 #include "support/temporary_folder.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
 
 namespace tovalin::core {
 namespace {
@@ -21,20 +22,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::readFile;
 using testing::writeFile;
-
-// The way the programs fill the document: every callback goes to the container's settings.
-ConfigDocument documentOver(container::Settings& settings) {
-    ConfigDocument document;
-    document.readSection = [&settings](std::string_view owner) { return settings.section(owner); };
-    document.listOwners = [&settings] { return settings.owners(); };
-    document.writeSection = [&settings](std::string_view owner, std::string text) {
-        settings.setSection(owner, std::move(text));
-    };
-    document.dropSection = [&settings](std::string_view owner) { settings.removeSection(owner); };
-    document.saveDocument = [&settings] { return settings.save() == container::SettingsStatus::ok; };
-    document.documentPath = settings.file();
-    return document;
-}
 
 // A temporary folder holding the shared "settings.json", opened as the programs open it.
 class SharedDocument : public ::testing::Test {
@@ -76,7 +63,7 @@ TEST_F(SharedDocument, OlderDocumentIsTakenOverWithoutLosingAnAccount) {
     StoredConfiguration adopted;
     {
         auto settings = open(container::SettingsStatus::ok);
-        const ConfigStore store(documentOver(*settings), defaultConfigLayout());
+        const ConfigStore store(plugins::didazuro::settingsDocument(*settings), defaultConfigLayout());
         ASSERT_EQ(store.load(adopted), ConfigStoreStatus::ok);
     }
     ASSERT_EQ(adopted.accounts.size(), 2u);
@@ -99,7 +86,7 @@ TEST_F(SharedDocument, OlderDocumentIsTakenOverWithoutLosingAnAccount) {
     EXPECT_TRUE(json::parse(reopened->section("application"))["settings"].contains("region"));
 
     StoredConfiguration again;
-    const ConfigStore store(documentOver(*reopened), defaultConfigLayout());
+    const ConfigStore store(plugins::didazuro::settingsDocument(*reopened), defaultConfigLayout());
     ASSERT_EQ(store.load(again), ConfigStoreStatus::ok);
     EXPECT_EQ(again.accounts, adopted.accounts);
     EXPECT_EQ(again.settings, adopted.settings);
@@ -120,7 +107,7 @@ TEST_F(SharedDocument, SectionOfANewerVersionIsKeptBeforeItIsReplaced) {
     writeFile(file, newer);
     testing::CapturedLog log;
     auto settings = open(container::SettingsStatus::ok);
-    const ConfigStore store(documentOver(*settings), defaultConfigLayout());
+    const ConfigStore store(plugins::didazuro::settingsDocument(*settings), defaultConfigLayout());
     StoredConfiguration configuration;
     ASSERT_EQ(store.load(configuration), ConfigStoreStatus::unsupportedSchema);
     EXPECT_EQ(log.messages("settings"), std::vector<std::string>{"settings could not be read"});
@@ -140,7 +127,7 @@ TEST_F(SharedDocument, OlderDocumentOfANewerVersionIsKeptBeforeItIsDropped) {
     const std::string older = R"({"schemaVersion": 7, "accounts": [{"id": "account-1"}]})";
     writeFile(file, older);
     auto settings = open(container::SettingsStatus::ok);
-    const ConfigStore store(documentOver(*settings), defaultConfigLayout());
+    const ConfigStore store(plugins::didazuro::settingsDocument(*settings), defaultConfigLayout());
     StoredConfiguration configuration;
     ASSERT_EQ(store.load(configuration), ConfigStoreStatus::unsupportedSchema);
     ASSERT_EQ(store.save(configuration), ConfigStoreStatus::ok);
@@ -152,7 +139,7 @@ TEST_F(SharedDocument, OlderDocumentOfANewerVersionIsKeptBeforeItIsDropped) {
 TEST_F(SharedDocument, DocumentThatIsNotJsonIsKeptOnceByTheContainer) {
     writeFile(file, "{ this is not json");
     auto settings = open(container::SettingsStatus::malformed);
-    const ConfigStore store(documentOver(*settings), defaultConfigLayout());
+    const ConfigStore store(plugins::didazuro::settingsDocument(*settings), defaultConfigLayout());
     StoredConfiguration configuration;
     ASSERT_EQ(store.load(configuration), ConfigStoreStatus::notFound);
     ASSERT_EQ(store.save(configuration), ConfigStoreStatus::ok);
@@ -164,7 +151,7 @@ TEST_F(SharedDocument, DocumentThatIsNotJsonIsKeptOnceByTheContainer) {
 
 TEST_F(SharedDocument, ReadableDocumentIsSavedWithoutACopy) {
     auto settings = open(container::SettingsStatus::notFound);
-    const ConfigStore store(documentOver(*settings), defaultConfigLayout());
+    const ConfigStore store(plugins::didazuro::settingsDocument(*settings), defaultConfigLayout());
     StoredConfiguration configuration;
     ASSERT_EQ(store.load(configuration), ConfigStoreStatus::notFound);
     ASSERT_EQ(store.save(configuration), ConfigStoreStatus::ok);
