@@ -16,9 +16,9 @@ $(BUILD)/run/build.ninja: | setup
 build-run: setup $(BUILD)/run/build.ninja
 	cmake --build $(BUILD)/run -j $(JOBS)
 
+# The command-line phone is the main program of this build; without ARGS it prints its usage.
 run: build-run
-	@if [ -x $(BUILD)/run/app/tovalin ]; then exec $(BUILD)/run/app/tovalin $(ARGS); \
-	else echo "The desktop program is not part of this build yet; the libraries are built in $(BUILD)/run."; fi
+	@exec $(BUILD)/run/cli/tovalin-cli $(if $(strip $(ARGS)),$(ARGS),--help)
 
 # The test build: debug, with AddressSanitizer and UndefinedBehaviorSanitizer.
 $(BUILD)/test/build.ninja: | setup

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "phone_options.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/secrets/credential_store.h"
+
+namespace tovalin::cli {
+
+// The run itself, once the account is resolved and valid: logging, the event loop, the SIP stack,
+// registration, the call, the keys and the ending. Answers the exit code.
+int runThePhone(const Arguments& arguments, const core::StoredConfiguration& loaded,
+                secrets::ICredentialStore* credentials);
+
+}  // namespace tovalin::cli

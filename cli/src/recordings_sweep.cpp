@@ -1,0 +1,9 @@
+#include "recordings_sweep.h"
+
+namespace tovalin::cli {
+
+RecordingSweep recordingSweep() {
+    return {};
+}
+
+}  // namespace tovalin::cli
