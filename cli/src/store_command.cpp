@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <ctime>
 #include <string_view>
 #include <system_error>
@@ -47,58 +48,73 @@ std::optional<std::int64_t> rowLimit(std::string_view text) {
     return value;
 }
 
-void readHistoryOptions(Words words, StoreCommand& command) {
-    core::CallLogQuery& query = command.historyQuery;
+// Reads the options of a listing: "--limit n" for both, the rest by the listing's own reader, which
+// answers how many words it took (0 for a word it does not know). Stops at the first error.
+template <typename Reader>
+void readListOptions(Words words, StoreCommand& command, const std::function<void(std::int64_t)>& setLimit,
+                     const Reader& readOwn) {
     for (std::size_t at = 0; at < words.size(); ++at) {
-        const std::string& word = words[at];
-        const bool valueFollows = at + 1 < words.size();
-        if (word == "--limit" && valueFollows) {
-            const auto limit = rowLimit(words[++at]);
+        // An option that needs a value and is the last word is an unknown option.
+        const std::string* value = at + 1 < words.size() ? &words[at + 1] : nullptr;
+        if (words[at] == "--limit" && value != nullptr) {
+            const auto limit = rowLimit(*value);
             if (!limit) {
                 command.error = "limit-wants-a-number";
                 return;
             }
-            query.limit = static_cast<std::int32_t>(*limit);
-        } else if (word == "--missed") {
-            query.missedOnly = true;
-        } else if (word == "--declined") {
-            query.declinedOnly = true;
-        } else if (word == "--incoming") {
-            query.direction = core::CallDirection::incoming;
-        } else if (word == "--outgoing") {
-            query.direction = core::CallDirection::outgoing;
-        } else if (word == "--number" && valueFollows) {
-            query.numberKey = core::numberKey(words[++at]);
-        } else {
+            setLimit(*limit);
+            ++at;
+            continue;
+        }
+        const std::size_t taken = readOwn(words[at], value);
+        if (taken == 0) {
             command.error = "unknown-option";
             return;
         }
+        at += taken - 1;
     }
+}
+
+void readHistoryOptions(Words words, StoreCommand& command) {
+    core::CallLogQuery& query = command.historyQuery;
+    const auto setLimit = [&query](std::int64_t limit) { query.limit = static_cast<std::int32_t>(limit); };
+    readListOptions(words, command, setLimit, [&query](const std::string& word, const std::string* value) {
+        if (word == "--missed") {
+            query.missedOnly = true;
+        } else if (word == "--declined") {
+            query.declinedOnly = true;
+        } else if (word == "--incoming" || word == "--outgoing") {
+            query.direction = word == "--incoming" ? core::CallDirection::incoming : core::CallDirection::outgoing;
+        } else if (word == "--number" && value != nullptr) {
+            query.numberKey = core::numberKey(*value);
+            return std::size_t{2};
+        } else {
+            return std::size_t{0};
+        }
+        return std::size_t{1};
+    });
 }
 
 void readRecordingsOptions(Words words, StoreCommand& command) {
     core::RecordingQuery& query = command.recordingsQuery;
-    for (std::size_t at = 0; at < words.size(); ++at) {
-        const std::string& word = words[at];
-        const bool valueFollows = at + 1 < words.size();
-        if (word == "--limit" && valueFollows) {
-            const auto limit = rowLimit(words[++at]);
-            if (!limit) {
-                command.error = "limit-wants-a-number";
-                return;
-            }
-            query.limit = *limit;
-        } else if (word == "--number" && valueFollows) {
-            query.number_key = core::numberKey(words[++at]);
-        } else if (word == "--call" && valueFollows) {
-            query.call_id = words[++at];
-        } else if (word == "--deleted") {
+    const auto setLimit = [&query](std::int64_t limit) { query.limit = limit; };
+    readListOptions(words, command, setLimit, [&query](const std::string& word, const std::string* value) {
+        if (word == "--deleted") {
             query.include_deleted = true;
-        } else {
-            command.error = "unknown-option";
-            return;
+            return std::size_t{1};
         }
-    }
+        if (value == nullptr) {
+            return std::size_t{0};
+        }
+        if (word == "--number") {
+            query.number_key = core::numberKey(*value);
+        } else if (word == "--call") {
+            query.call_id = *value;
+        } else {
+            return std::size_t{0};
+        }
+        return std::size_t{2};
+    });
 }
 
 void parseContacts(Words rest, StoreCommand& command) {
