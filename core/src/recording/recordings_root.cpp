@@ -9,15 +9,15 @@ namespace tovalin::core {
 namespace fs = std::filesystem;
 namespace {
 
-// Whether the path lies at or below the folder, component by component; both are canonical.
-bool within(const fs::path& folder, const fs::path& path) {
+// Whether the path lies strictly below the folder, component by component; both are canonical.
+bool below(const fs::path& folder, const fs::path& path) {
     auto folderEnd = folder.end();
     // A trailing separator leaves an empty last component that the path need not have.
     if (folder.has_relative_path() && folder.filename().empty()) {
         --folderEnd;
     }
     const auto [left, right] = std::mismatch(folder.begin(), folderEnd, path.begin(), path.end());
-    return left == folderEnd;
+    return left == folderEnd && right != path.end() && !right->empty();
 }
 
 }  // namespace
@@ -36,25 +36,22 @@ std::optional<fs::path> fileInsideRoot(const fs::path& root, std::string_view na
     if (last.empty() || last == "." || last == "..") {
         return std::nullopt;
     }
-
     std::error_code error;
     const fs::path folder = fs::weakly_canonical(root, error);
     if (error) {
         return std::nullopt;
     }
-    const fs::path parent = fs::weakly_canonical(joined.parent_path(), error);
-    if (error || !within(folder, parent)) {
+    // The whole name, its own last link followed too, must stay inside; so must the folder that
+    // holds it, which is where the removal happens.
+    const fs::path resolved = fs::weakly_canonical(joined, error);
+    if (error || !below(folder, resolved)) {
         return std::nullopt;
     }
-    const fs::path file = parent / last;
-    // A link of the folder's own is only taken when it leads back into the folder.
-    if (fs::is_symlink(fs::symlink_status(file, error))) {
-        const fs::path target = fs::weakly_canonical(file, error);
-        if (error || !within(folder, target) || target == folder) {
-            return std::nullopt;
-        }
+    const fs::path parent = fs::weakly_canonical(joined.parent_path(), error);
+    if (error || (parent != folder && !below(folder, parent))) {
+        return std::nullopt;
     }
-    return file;
+    return parent / last;
 }
 
 }  // namespace tovalin::core

@@ -8,15 +8,16 @@
 
 namespace tovalin::core {
 
-// The recordings folder: the library folder the settings name, else the default recordings folder.
-// Every file a recording row names is relative to it.
+// The recordings folder: the "library" folder the recording settings name, else the default
+// recordings folder. Every writer and reader of recording files works under it, and every file a
+// recording row names is relative to it.
 std::filesystem::path recordingsRoot(const RecordingSettings& settings);
 
 // The file a recording row names, joined to the root (an absolute name stands for itself), when it
-// lies inside the root once every symbolic link on the way is followed; nothing otherwise. A row is
-// outside input: a name such as "../x", "/etc/x", or one that leads through a link out of the
-// folder must never make a deletion reach beyond it. The answer keeps the file's own last name, so
-// removing it removes a link itself rather than what the link points at.
+// lies inside the root once every symbolic link on the way is followed (weakly_canonical); nothing
+// otherwise. Rows are outside input: "../x", "/etc/x" or a name leading through a link out of the
+// folder must never let a deletion reach beyond it. The answer keeps the file's own last name, so
+// that removing it removes a link itself and not what the link points at.
 std::optional<std::filesystem::path> fileInsideRoot(const std::filesystem::path& root, std::string_view name);
 
 }  // namespace tovalin::core

@@ -1,0 +1,768 @@
+#include "tovalin/core/recording/recording_library.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/recording/recording_controller.h"
+#include "tovalin/core/recording/recordings_root.h"
+
+namespace tovalin::core {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kComponent = "recording";
+constexpr std::string_view kImportComponent = "recordings";
+constexpr std::string_view kMp3 = ".mp3";
+constexpr std::string_view kPartial = ".partial";
+constexpr std::string_view kPeaks = ".peaks";
+constexpr std::int64_t kMicrosecondsPerDay = 86'400'000'000;
+constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
+
+void note(LogLevel level, std::string_view component, std::string_view message,
+          std::initializer_list<LogAttribute> attributes = {}) {
+    Logger::instance().log(level, component, message, attributes);
+}
+
+WallTime wallNow() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::uint64_t sizeOf(std::int64_t bytes) {
+    return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;
+}
+
+std::int64_t fileSize(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+bool allDigits(const std::string& text, std::size_t length) {
+    return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Bytes of the stems whose files are still there.
+std::uint64_t liveStemBytes(const Recording& row) {
+    std::uint64_t total = 0;
+    for (const RecordingStem& stem : row.stems) {
+        if (stem.dropped_at == WallTime{} && !stem.file_path.empty()) {
+            total += sizeOf(stem.bytes);
+        }
+    }
+    return total;
+}
+
+bool hasLiveStems(const Recording& row) {
+    return std::any_of(row.stems.begin(), row.stems.end(), [](const RecordingStem& stem) {
+        return stem.dropped_at == WallTime{} && !stem.file_path.empty();
+    });
+}
+
+// A name in the dated layout: the conversation file YYYY/MM/DD/<name>.mp3, or a stem
+// YYYY/MM/DD/<owner>/<stem>.mp3, either perhaps still under its partial name.
+struct DatedName {
+    std::string relative;  // the final name, relative to the root, with "/" between parts
+    std::string owner;     // the conversation file's name without extension, or the stems' folder
+    std::string stem;      // the stem's name without extension; empty for a conversation file
+    bool partial = false;
+};
+
+std::optional<DatedName> datedNameOf(const fs::path& relative) {
+    std::vector<std::string> parts;
+    for (const fs::path& part : relative) {
+        parts.push_back(part.string());
+    }
+    if ((parts.size() != 4 && parts.size() != 5) || !allDigits(parts[0], 4) || !allDigits(parts[1], 2) ||
+        !allDigits(parts[2], 2)) {
+        return std::nullopt;
+    }
+    DatedName name;
+    std::string last = parts.back();
+    if (endsWith(last, kPartial)) {
+        name.partial = true;
+        last.resize(last.size() - kPartial.size());
+    }
+    if (!endsWith(last, kMp3) || last.size() == kMp3.size()) {
+        return std::nullopt;
+    }
+    const std::string bare = last.substr(0, last.size() - kMp3.size());
+    if (parts.size() == 4) {
+        name.owner = bare;
+    } else {
+        name.owner = parts[3];
+        name.stem = bare;
+    }
+    name.relative = parts[0] + "/" + parts[1] + "/" + parts[2] + "/" + (parts.size() == 5 ? parts[3] + "/" : "") + last;
+    return name;
+}
+
+// The folder of a recording's stems, relative to the root: beside its conversation file.
+std::string stemsFolderOf(const Recording& row) {
+    const std::string conversation =
+        row.file_path.empty() ? RecordingController::relativePath(row.id, row.started_at, "") : row.file_path;
+    const fs::path parent = fs::path(conversation).parent_path();
+    return (parent / plainly(row.id)).generic_string();
+}
+
+// Gives the final name back to a file a writer left under its partial name, when that name is
+// free; true when the final file is there afterwards.
+bool rescuePartial(const fs::path& root, const std::string& name) {
+    const auto file = fileInsideRoot(root, name);
+    if (!file) {
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(*file, error))) {
+        return true;
+    }
+    fs::path partial = *file;
+    partial += kPartial;
+    if (!fs::is_regular_file(fs::symlink_status(partial, error))) {
+        return false;
+    }
+    fs::rename(partial, *file, error);
+    if (error) {
+        note(LogLevel::warning, kComponent, "could not rescue " + asUtf8(partial) + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string plainly(std::string_view name) {
+    std::string plain;
+    plain.reserve(name.size());
+    for (const char c : name) {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '-';
+        plain.push_back(kept ? c : '-');
+    }
+    return plain.empty() ? "unnamed" : plain;
+}
+
+std::string RecordingController::relativePath(std::string_view recordingId, WallTime start, std::string_view stemName) {
+    const std::tm parts = localParts(start);
+    char date[48];
+    std::snprintf(date, sizeof date, "%04d/%02d/%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    std::string path = date;
+    path += "/" + plainly(recordingId);
+    if (!stemName.empty()) {
+        path += "/" + plainly(stemName);
+    }
+    return path + std::string(kMp3);
+}
+
+RetentionPolicy retentionPolicyOf(const RecordingSettings& settings) {
+    return {settings.maxAgeDays, settings.maxSizeMegabytes, settings.dropStemsAfterDays,
+            settings.freeSpaceFloorMegabytes};
+}
+
+RetentionVerdict sweepRecordings(std::span<const Recording> rows, const RetentionPolicy& policy, WallTime now) {
+    struct Candidate {
+        const Recording* row;
+        std::uint64_t audioBytes;
+        std::uint64_t stemBytes;
+        bool loseAudio = false;
+        bool loseStems = false;
+    };
+    RetentionVerdict verdict;
+    std::vector<Candidate> candidates;
+    for (const Recording& row : rows) {
+        if (row.deleted_at != WallTime{} || row.file_path.empty()) {
+            continue;
+        }
+        candidates.push_back({&row, sizeOf(row.bytes), liveStemBytes(row)});
+        verdict.bytesBefore += candidates.back().audioBytes + candidates.back().stemBytes;
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.row->started_at < b.row->started_at;
+    });
+
+    const auto olderThan = [now](const Recording& row, std::int32_t days) {
+        return row.started_at.time_since_epoch().count() + days * kMicrosecondsPerDay < now.time_since_epoch().count();
+    };
+    for (Candidate& candidate : candidates) {
+        const Recording& row = *candidate.row;
+        if (row.pinned) {
+            continue;
+        }
+        if (policy.maxAgeDays > 0 && olderThan(row, policy.maxAgeDays)) {
+            candidate.loseAudio = true;
+        } else if (policy.dropStemsAfterDays > 0 && olderThan(row, policy.dropStemsAfterDays) && hasLiveStems(row)) {
+            candidate.loseStems = true;
+        }
+    }
+
+    std::uint64_t remaining = 0;
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.loseAudio) {
+            remaining += candidate.audioBytes + (candidate.loseStems ? 0 : candidate.stemBytes);
+        }
+    }
+    if (policy.maxSizeMegabytes > 0) {
+        const std::uint64_t limit = static_cast<std::uint64_t>(policy.maxSizeMegabytes) * kMegabyte;
+        for (Candidate& candidate : candidates) {
+            if (remaining <= limit) {
+                break;
+            }
+            if (candidate.loseAudio || candidate.row->pinned) {
+                continue;
+            }
+            candidate.loseAudio = true;
+            const std::uint64_t size = candidate.audioBytes + (candidate.loseStems ? 0 : candidate.stemBytes);
+            candidate.loseStems = false;
+            remaining -= std::min(remaining, size);
+        }
+        verdict.overTheLimit = remaining > limit;
+    }
+    for (const Candidate& candidate : candidates) {
+        if (candidate.loseAudio) {
+            verdict.loseAudio.push_back(candidate.row->id);
+        } else if (candidate.loseStems) {
+            verdict.loseStems.push_back(candidate.row->id);
+        }
+    }
+    verdict.bytesAfter = remaining;
+    return verdict;
+}
+
+std::size_t removeRecordingFiles(const fs::path& root, std::string_view recordingId, std::span<const std::string> files) {
+    const RecordingLibrary library(nullptr, root);
+    std::size_t removed = 0;
+    std::set<std::string> stemFolders;
+    for (const std::string& name : files) {
+        if (library.unlink(name)) {
+            ++removed;
+        }
+        library.unlink(name + std::string(kPeaks));
+        const fs::path folder = fs::path(name).parent_path();
+        if (!recordingId.empty() && folder.filename() == plainly(recordingId)) {
+            stemFolders.insert(folder.generic_string());
+        }
+    }
+    // Only an empty folder goes; whatever else is in it stays.
+    for (const std::string& folder : stemFolders) {
+        if (const auto path = fileInsideRoot(root, folder)) {
+            std::error_code ignored;
+            if (fs::is_directory(fs::symlink_status(*path, ignored)) && fs::is_empty(*path, ignored)) {
+                fs::remove(*path, ignored);
+            }
+        }
+    }
+    return removed;
+}
+
+struct RecordingLibrary::Found {
+    DatedName name;
+    fs::path path;
+};
+
+RecordingLibrary::RecordingLibrary(IRecordingStore* store, fs::path root) : store_(store), root_(std::move(root)) {}
+
+fs::path RecordingLibrary::fileFor(const Recording& recording) const {
+    return recording.file_path.empty() ? fs::path() : root_ / fromUtf8(recording.file_path);
+}
+
+bool RecordingLibrary::adoptStems(Recording& row) {
+    const std::string relativeFolder = stemsFolderOf(row);
+    const auto inside = fileInsideRoot(root_, relativeFolder);
+    std::error_code error;
+    if (!inside || !fs::is_directory(fs::symlink_status(*inside, error))) {
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(*inside, error)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error)) {
+            continue;
+        }
+        if (endsWith(name, kPartial)) {
+            name.resize(name.size() - kPartial.size());
+        }
+        if (endsWith(name, kMp3) && std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    bool adopted = false;
+    std::vector<std::string> remnants;
+    for (const std::string& name : names) {
+        const std::string relative = relativeFolder + "/" + name;
+        const bool known = std::any_of(row.stems.begin(), row.stems.end(),
+                                       [&](const RecordingStem& stem) { return stem.file_path == relative; });
+        if (known) {
+            continue;
+        }
+        const FileFacts found = rescuePartial(root_, relative) ? facts(root_ / relative) : FileFacts{};
+        if (!found.isSound || found.lengthMs <= 0) {
+            remnants.push_back(relative);
+            remnants.push_back(relative + std::string(kPartial));
+            continue;
+        }
+        RecordingStem stem;
+        stem.call_id = name.substr(0, name.size() - kMp3.size());
+        stem.file_path = relative;
+        stem.duration_ms = found.lengthMs;
+        stem.bytes = fileSize(root_ / relative);
+        row.stems.push_back(std::move(stem));
+        adopted = true;
+    }
+    removeRecordingFiles(root_, row.id, remnants);
+    return adopted;
+}
+
+void RecordingLibrary::dropStemsOf(const Recording& row) {
+    const std::string relativeFolder = stemsFolderOf(row);
+    const auto inside = fileInsideRoot(root_, relativeFolder);
+    std::error_code error;
+    if (!inside || !fs::is_directory(fs::symlink_status(*inside, error))) {
+        return;
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(*inside, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) && (endsWith(name, kMp3) || endsWith(name, std::string(kMp3) + std::string(kPartial)))) {
+            files.push_back(relativeFolder + "/" + name);
+        }
+    }
+    removeRecordingFiles(root_, row.id, files);
+}
+
+LibraryReport RecordingLibrary::finish() {
+    LibraryReport report;
+    if (store_ == nullptr) {
+        report.status = StoreStatus::unavailable;
+        return report;
+    }
+    std::vector<Recording> rows;
+    if (const StoreStatus read = store_->recordings(RecordingQuery{}, rows); read != StoreStatus::ok) {
+        report.status = read;
+        return report;
+    }
+    for (Recording& row : rows) {
+        if (!row.unfinished || !facts) {
+            continue;
+        }
+        FileFacts found;
+        if (!row.file_path.empty()) {
+            // A run that died left its files under their partial names.
+            rescuePartial(root_, row.file_path);
+            found = facts(fileFor(row));
+        }
+        if (!row.file_path.empty() && found.isSound && found.lengthMs > 0) {
+            row.duration_ms = found.lengthMs;
+            if (found.sampleRate != 0) {
+                row.sample_rate = found.sampleRate;
+            }
+            if (found.channels != 0) {
+                row.channels = found.channels;
+                row.channel_layout = found.channels == 1 ? "mixed" : "near-far";
+            }
+            row.bytes = fileSize(fileFor(row));
+            adoptStems(row);
+            row.has_gaps = true;
+            row.unfinished = false;
+            if (const StoreStatus saved = store_->save(row); saved == StoreStatus::ok) {
+                ++report.closed;
+            } else {
+                report.status = saved;
+            }
+            continue;
+        }
+        std::vector<std::string> files;
+        if (const StoreStatus removed = store_->removeRecording(row.id, files); removed == StoreStatus::ok) {
+            ++report.droppedEmpty;
+            // Its stems would belong to no row and no sweep would ever take them.
+            dropStemsOf(row);
+        } else {
+            report.status = removed;
+        }
+    }
+    if (report.closed > 0 || report.droppedEmpty > 0) {
+        note(LogLevel::info, kComponent,
+             "closed " + std::to_string(report.closed) + " recording(s) a previous run left open, and dropped " +
+                 std::to_string(report.droppedEmpty) + " with nothing in them");
+    }
+    return report;
+}
+
+std::vector<RecordingLibrary::Found> RecordingLibrary::lookForUnknownFiles(const std::vector<Recording>& rows) {
+    std::set<std::string> knownFiles;
+    std::map<std::string, const Recording*> knownIds;
+    for (const Recording& row : rows) {
+        if (!row.file_path.empty()) {
+            knownFiles.insert(row.file_path);
+        }
+        for (const RecordingStem& stem : row.stems) {
+            if (!stem.file_path.empty()) {
+                knownFiles.insert(stem.file_path);
+            }
+        }
+        knownIds.emplace(row.id, &row);
+        knownIds.emplace(plainly(row.id), &row);
+    }
+
+    std::vector<Found> found;
+    std::vector<std::pair<std::string, std::string>> leftovers;  // owner and file
+    std::error_code error;
+    if (!fs::is_directory(root_, error)) {
+        return found;
+    }
+    fs::recursive_directory_iterator walk(root_, fs::directory_options::skip_permission_denied, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        const fs::directory_entry& entry = *walk;
+        std::error_code ignored;
+        if (entry.is_directory(ignored)) {
+            if (entry.path().filename() == "scratch") {
+                walk.disable_recursion_pending();
+            }
+            continue;
+        }
+        if (!entry.is_regular_file(ignored)) {
+            continue;
+        }
+        // Only the dated layout is ours: the root may be a folder that also holds other music.
+        const auto name = datedNameOf(entry.path().lexically_relative(root_));
+        if (!name) {
+            continue;
+        }
+        const auto owner = knownIds.find(name->owner);
+        if (owner != knownIds.end()) {
+            const Recording& row = *owner->second;
+            if (row.unfinished) {
+                continue;
+            }
+            if (row.deleted_at != WallTime{}) {
+                // Written after its recording was deleted, by a run that died before it could clean up.
+                leftovers.emplace_back(row.id, name->relative + (name->partial ? std::string(kPartial) : ""));
+                continue;
+            }
+            if (name->partial && knownFiles.count(name->relative) != 0) {
+                rescuePartial(root_, name->relative);
+            }
+            continue;
+        }
+        if (knownFiles.count(name->relative) != 0) {
+            if (name->partial) {
+                rescuePartial(root_, name->relative);
+            }
+            continue;
+        }
+        if (name->partial) {
+            std::error_code exists;
+            if (fs::exists(root_ / name->relative, exists) || !rescuePartial(root_, name->relative)) {
+                continue;
+            }
+        }
+        Found file{*name, root_ / name->relative};
+        file.name.partial = false;
+        if (std::none_of(found.begin(), found.end(), [&](const Found& f) { return f.name.relative == name->relative; })) {
+            found.push_back(std::move(file));
+        }
+    }
+    for (const auto& [id, file] : leftovers) {
+        removeRecordingFiles(root_, id, std::span(&file, 1));
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name.relative < b.name.relative; });
+    return found;
+}
+
+StoreStatus RecordingLibrary::saveFound(const Found& file, const std::vector<Found>& all, LibraryReport& report) {
+    const FileFacts found = facts(file.path);
+    if (!found.isSound || found.lengthMs <= 0) {
+        return StoreStatus::ok;
+    }
+    Recording row;
+    row.id = makeUuid();
+    row.source = RecordingSource::native;
+    row.file_path = file.name.relative;
+    row.duration_ms = found.lengthMs;
+    row.sample_rate = found.sampleRate;
+    row.channels = found.channels;
+    row.channel_layout = found.channels >= 2 ? "near-far" : "mixed";
+    row.bytes = fileSize(file.path);
+    std::error_code error;
+    const auto modified = fs::last_write_time(file.path, error);
+    const WallTime modifiedAt =
+        error ? wallNow()
+              : std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::file_clock::to_sys(modified));
+    row.started_at = modifiedAt - std::chrono::milliseconds(found.lengthMs);
+    row.has_gaps = true;
+    // The stems of a conversation file found here were cut off with it: they join its row.
+    if (file.name.stem.empty()) {
+        const std::string folder = fs::path(file.name.relative).parent_path().generic_string() + "/" + file.name.owner + "/";
+        for (const Found& other : all) {
+            if (other.name.stem.empty() || other.name.relative.rfind(folder, 0) != 0) {
+                continue;
+            }
+            const FileFacts stemFacts = facts(other.path);
+            if (!stemFacts.isSound || stemFacts.lengthMs <= 0) {
+                continue;
+            }
+            RecordingStem stem;
+            stem.call_id = other.name.stem;
+            stem.file_path = other.name.relative;
+            stem.duration_ms = stemFacts.lengthMs;
+            stem.bytes = fileSize(other.path);
+            row.stems.push_back(std::move(stem));
+        }
+    }
+    const StoreStatus saved = store_->save(row);
+    if (saved != StoreStatus::ok) {
+        report.status = saved;
+        return saved;
+    }
+    store_->noteAccess(row.id, RecordingAccess::created, "recovered");
+    ++report.found;
+    return StoreStatus::ok;
+}
+
+LibraryReport RecordingLibrary::recover() {
+    LibraryReport report;
+    if (store_ == nullptr) {
+        report.status = StoreStatus::unavailable;
+        return report;
+    }
+    if (!facts) {
+        return report;
+    }
+    std::vector<Recording> rows;
+    RecordingQuery everything;
+    everything.include_deleted = true;
+    if (const StoreStatus read = store_->recordings(everything, rows); read != StoreStatus::ok) {
+        report.status = read;
+        return report;
+    }
+    const std::vector<Found> found = lookForUnknownFiles(rows);
+    std::set<std::string> conversations;
+    for (const Found& file : found) {
+        if (file.name.stem.empty()) {
+            conversations.insert(fs::path(file.name.relative).parent_path().generic_string() + "/" + file.name.owner);
+        }
+    }
+    for (const Found& file : found) {
+        // A stem beside a found conversation file goes into that file's row.
+        const bool withItsConversation =
+            !file.name.stem.empty() &&
+            conversations.count(fs::path(file.name.relative).parent_path().generic_string()) != 0;
+        if (!withItsConversation) {
+            saveFound(file, found, report);
+        }
+    }
+    if (report.found > 0) {
+        note(LogLevel::info, kComponent,
+             "found " + std::to_string(report.found) + " recording(s) on the disk that no row knew about");
+    }
+    return report;
+}
+
+void RecordingLibrary::unlinkCounted(const std::vector<std::string>& files, const std::string& id,
+                                     LibraryReport& report) {
+    for (const std::string& name : files) {
+        if (unlink(name)) {
+            ++report.filesDeleted;
+        } else {
+            ++report.filesKept;
+        }
+    }
+    // The waveform caches and the emptied stems folder go with them, uncounted.
+    std::vector<std::string> companions;
+    for (const std::string& name : files) {
+        companions.push_back(name + std::string(kPeaks));
+    }
+    removeRecordingFiles(root_, id, companions);
+}
+
+LibraryReport RecordingLibrary::sweep(WallTime now) {
+    LibraryReport report;
+    if (store_ == nullptr) {
+        report.status = StoreStatus::unavailable;
+        return report;
+    }
+    std::vector<Recording> rows;
+    if (const StoreStatus read = store_->recordings(RecordingQuery{}, rows); read != StoreStatus::ok) {
+        report.status = read;
+        return report;
+    }
+    // Those still being written are the recorder's.
+    std::erase_if(rows, [](const Recording& row) { return row.unfinished; });
+    const RetentionVerdict verdict = sweepRecordings(rows, policy, now);
+    report.bytesBefore = verdict.bytesBefore;
+    report.bytesAfter = verdict.bytesAfter;
+    report.overTheLimit = verdict.overTheLimit;
+
+    for (const std::string& id : verdict.loseAudio) {
+        std::vector<std::string> files;
+        if (const StoreStatus dropped = store_->dropAudio(id, files); dropped != StoreStatus::ok) {
+            report.status = dropped;
+            continue;
+        }
+        unlinkCounted(files, id, report);
+        store_->noteAccess(id, RecordingAccess::expired, "retention");
+        ++report.expired;
+    }
+    for (const std::string& id : verdict.loseStems) {
+        if (busy && busy(id)) {
+            ++report.stemSetsKeptBusy;
+            continue;
+        }
+        std::vector<std::string> files;
+        if (const StoreStatus dropped = store_->dropStems(id, files); dropped != StoreStatus::ok) {
+            report.status = dropped;
+            continue;
+        }
+        unlinkCounted(files, id, report);
+        store_->noteAccess(id, RecordingAccess::expired, "stems");
+        ++report.stemSetsDropped;
+    }
+    if (report.expired > 0 || report.stemSetsDropped > 0) {
+        note(LogLevel::info, kComponent,
+             "retention took " + std::to_string(report.expired) + " recording(s) and " +
+                 std::to_string(report.stemSetsDropped) + " set(s) of stems");
+    }
+    if (report.overTheLimit) {
+        note(LogLevel::warning, kComponent,
+             "the recordings are over the size limit and what is left is pinned; nothing more can be taken");
+    }
+    return report;
+}
+
+BringOutcome RecordingLibrary::bring(const fs::path& file, WallTime now) {
+    BringOutcome outcome;
+    if (store_ == nullptr || !facts) {
+        outcome.result = BringOutcome::Result::unavailable;
+        return outcome;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) {
+        outcome.result = BringOutcome::Result::notAFile;
+        return outcome;
+    }
+    if (!hasRoom()) {
+        outcome.result = BringOutcome::Result::noRoom;
+        return outcome;
+    }
+    const FileFacts found = facts(file);
+    if (!found.isSound || found.lengthMs <= 0) {
+        outcome.result = BringOutcome::Result::notSound;
+        return outcome;
+    }
+    Recording row;
+    row.id = makeUuid();
+    row.source = RecordingSource::imported;
+    row.started_at = now;
+    row.duration_ms = found.lengthMs;
+    row.sample_rate = found.sampleRate;
+    row.channels = found.channels;
+    row.channel_layout = "mixed";
+    row.consent = ConsentPosture::silent;
+    row.remote_name = asUtf8(file.stem());
+    row.file_path = RecordingController::relativePath(row.id, now, "");
+
+    const fs::path destination = root_ / row.file_path;
+    const std::string shown = asUtf8(destination);
+    outcome.result = BringOutcome::Result::failed;
+    if (!makePrivateDirectories(destination.parent_path())) {
+        note(LogLevel::warning, kImportComponent, "the imported conversation had nowhere to go", {{"path", shown}});
+        return outcome;
+    }
+    bool written = convert && convert(file, destination);
+    if (!written) {
+        std::error_code copyError;
+        written = fs::copy_file(file, destination, fs::copy_options::overwrite_existing, copyError) && !copyError;
+    }
+    if (!written) {
+        note(LogLevel::warning, kImportComponent, "the imported conversation could not be copied in", {{"path", shown}});
+        return outcome;
+    }
+    if (!fs::exists(destination, error)) {
+        note(LogLevel::warning, kImportComponent, "the imported conversation was converted to nothing",
+             {{"path", shown}});
+        return outcome;
+    }
+    row.bytes = fileSize(destination);
+    if (const StoreStatus saved = store_->save(row); saved != StoreStatus::ok) {
+        fs::remove(destination, error);
+        note(LogLevel::warning, kImportComponent, "the imported conversation could not be written down",
+             {{"path", shown}, {"status", toString(saved)}});
+        return outcome;
+    }
+    note(LogLevel::info, kImportComponent, "a conversation was imported",
+         {{"recording", row.id}, {"name", row.remote_name}});
+    outcome.recording = std::move(row);
+    outcome.result = BringOutcome::Result::imported;
+    return outcome;
+}
+
+StoreStatus RecordingLibrary::remove(const std::string& id) {
+    if (store_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    std::vector<std::string> files;
+    const StoreStatus removed = store_->removeRecording(id, files);
+    if (removed == StoreStatus::ok) {
+        removeRecordingFiles(root_, id, files);
+    }
+    return removed;
+}
+
+bool RecordingLibrary::unlink(std::string_view name) const {
+    if (name.empty()) {
+        return false;
+    }
+    const auto file = fileInsideRoot(root_, name);
+    if (!file) {
+        note(LogLevel::warning, kComponent,
+             "not deleting " + std::string(name) + ": it lies outside the recordings folder");
+        return false;
+    }
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(*file, error))) {
+        note(LogLevel::warning, kComponent, "not deleting " + asUtf8(*file) + ": it is a folder");
+        return false;
+    }
+    const bool removed = fs::remove(*file, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        note(LogLevel::warning, kComponent, "could not delete " + asUtf8(*file) + ": " + error.message());
+    }
+    return removed;
+}
+
+std::uint64_t RecordingLibrary::freeBytes() const {
+    fs::path at = root_;
+    for (;;) {
+        std::error_code error;
+        const fs::file_status status = fs::status(at, error);
+        if (!(status.type() == fs::file_type::not_found || status.type() == fs::file_type::none)) {
+            break;
+        }
+        const fs::path parent = at.parent_path();
+        if (parent == at || parent.empty()) {
+            break;
+        }
+        at = parent;
+    }
+    std::error_code error;
+    const fs::space_info space = fs::space(at, error);
+    return error ? 0 : space.available;
+}
+
+bool RecordingLibrary::hasRoom() const {
+    const std::uint64_t floor = static_cast<std::uint64_t>(std::max(policy.freeSpaceFloorMegabytes, 0)) * kMegabyte;
+    return floor < freeBytes();
+}
+
+}  // namespace tovalin::core
