@@ -12,6 +12,7 @@
 
 #include "media/sine_port.h"
 #include "mp3_reading.h"
+#include "recorded_call_peers.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
 #include "tovalin/core/recording/conversation_recorder.h"
@@ -27,14 +28,8 @@ using testing::decodeMp3;
 using testing::DecodedMp3;
 
 constexpr double kNearHz = 440.0;
-constexpr double kFarHz = 1000.0;
+constexpr double kFarHz = testing::kFirstFarHz;
 constexpr std::uint32_t kRate = 16000;
-
-const auto* const registrarEnvironment = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
-
-sip::testing::Baresip* baresip = nullptr;
-const auto* const baresipEnvironment =
-    ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(baresip, kFarHz));
 
 class RecordedCallTest : public sip::testing::RegisteredBackendTest<sip::testing::ProgressRecorder, sip::SinePort> {
 protected:
@@ -64,10 +59,10 @@ double shareInTheMiddle(const std::vector<std::int16_t>& samples, double hz) {
 }
 
 TEST_F(RecordedCallTest, ACallBecomesATwoChannelFileAndAStemOfTheRightLength) {
-    backend->placeCall("c1", "a1", "sip:far@127.0.0.1:" + std::to_string(baresip->port));
+    backend->placeCall("c1", "a1", testing::addressOf(*testing::firstFarEnd));
     backend->routeAudioTo({"c1"});
     ASSERT_TRUE(sip::testing::runUntil(loop, [&] { return calls.reached("c1", core::CallStage::confirmed); }, 8s))
-        << baresip->log();
+        << testing::firstFarEnd->log();
 
     core::RecordingFeed* feed = backend->openRecording("r1");
     ASSERT_NE(feed, nullptr);
