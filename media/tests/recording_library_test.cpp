@@ -282,14 +282,19 @@ TEST_F(LibraryStoreTest, ARunThatDiedIsClosedWithItsPartialFilesAndItsStemsAdopt
     core::testing::CapturedLog log;
     const WallTime started = wallNow() - std::chrono::minutes(5);
 
+    // Rows as a recording's start writes them.
+    const auto leftOpen = [&](const std::string& name) {
+        Recording row;
+        row.id = core::makeUuid();
+        row.started_at = started;
+        row.file_path = core::RecordingController::relativePath(row.id, started, "");
+        row.unfinished = true;
+        row.remote_name = name;
+        EXPECT_EQ(store.save(row), StoreStatus::ok);
+        return row;
+    };
     // Left open with its audio under partial names, one stem with sound and one without any.
-    Recording open;
-    open.id = core::makeUuid();
-    open.started_at = started;
-    open.file_path = core::RecordingController::relativePath(open.id, started, "");
-    open.unfinished = true;
-    open.remote_name = "Bob";
-    ASSERT_EQ(store.save(open), StoreStatus::ok);
+    const Recording open = leftOpen("Bob");
     const fs::path conversation = root / open.file_path;
     ASSERT_EQ(testing::writeToneMp3(conversation, 2.0, 2, false), core::EncoderStatus::ok);
     ASSERT_TRUE(fs::exists(Mp3Encoder::partialPathOf(conversation)));
@@ -300,20 +305,10 @@ TEST_F(LibraryStoreTest, ARunThatDiedIsClosedWithItsPartialFilesAndItsStemsAdopt
     ASSERT_EQ(testing::writeToneMp3(root / silentStem, 0.0, 1, false), core::EncoderStatus::ok);
 
     // Left open with nothing at all but a stem; and with a file that is no sound.
-    Recording empty;
-    empty.id = core::makeUuid();
-    empty.started_at = started;
-    empty.file_path = core::RecordingController::relativePath(empty.id, started, "");
-    empty.unfinished = true;
-    ASSERT_EQ(store.save(empty), StoreStatus::ok);
+    const Recording empty = leftOpen("");
     const std::string orphanStem = core::RecordingController::relativePath(empty.id, started, "call-3");
     ASSERT_EQ(testing::writeToneMp3(root / orphanStem, 1.0, 1), core::EncoderStatus::ok);
-    Recording broken;
-    broken.id = core::makeUuid();
-    broken.started_at = started;
-    broken.file_path = core::RecordingController::relativePath(broken.id, started, "");
-    broken.unfinished = true;
-    ASSERT_EQ(store.save(broken), StoreStatus::ok);
+    const Recording broken = leftOpen("");
     fileOf(broken.file_path, 0);
 
     const core::LibraryReport finished = library.finish();

@@ -238,14 +238,13 @@ RetentionVerdict sweepRecordings(std::span<const Recording> rows, const Retentio
     return verdict;
 }
 
-std::size_t removeRecordingFiles(const fs::path& root, std::string_view recordingId, std::span<const std::string> files) {
-    const RecordingLibrary library(nullptr, root);
-    std::size_t removed = 0;
+namespace {
+
+// The waveform cache beside each file, and the stems folder of the recording once it is empty.
+void removeCompanions(const RecordingLibrary& library, std::string_view recordingId,
+                      std::span<const std::string> files) {
     std::set<std::string> stemFolders;
     for (const std::string& name : files) {
-        if (library.unlink(name)) {
-            ++removed;
-        }
         library.unlink(name + std::string(kPeaks));
         const fs::path folder = fs::path(name).parent_path();
         if (!recordingId.empty() && folder.filename() == plainly(recordingId)) {
@@ -254,13 +253,22 @@ std::size_t removeRecordingFiles(const fs::path& root, std::string_view recordin
     }
     // Only an empty folder goes; whatever else is in it stays.
     for (const std::string& folder : stemFolders) {
-        if (const auto path = fileInsideRoot(root, folder)) {
+        if (const auto path = fileInsideRoot(library.root(), folder)) {
             std::error_code ignored;
             if (fs::is_directory(fs::symlink_status(*path, ignored)) && fs::is_empty(*path, ignored)) {
                 fs::remove(*path, ignored);
             }
         }
     }
+}
+
+}  // namespace
+
+std::size_t removeRecordingFiles(const fs::path& root, std::string_view recordingId, std::span<const std::string> files) {
+    const RecordingLibrary library(nullptr, root);
+    const auto removed = static_cast<std::size_t>(
+        std::count_if(files.begin(), files.end(), [&](const std::string& name) { return library.unlink(name); }));
+    removeCompanions(library, recordingId, files);
     return removed;
 }
 
@@ -275,31 +283,37 @@ fs::path RecordingLibrary::fileFor(const Recording& recording) const {
     return recording.file_path.empty() ? fs::path() : root_ / fromUtf8(recording.file_path);
 }
 
-bool RecordingLibrary::adoptStems(Recording& row) {
+std::vector<std::string> RecordingLibrary::stemFilesOf(const Recording& row) const {
+    std::vector<std::string> files;
     const std::string relativeFolder = stemsFolderOf(row);
     const auto inside = fileInsideRoot(root_, relativeFolder);
     std::error_code error;
     if (!inside || !fs::is_directory(fs::symlink_status(*inside, error))) {
-        return false;
+        return files;
     }
-    std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(*inside, error)) {
-        std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file(error)) {
-            continue;
+        const std::string name = entry.path().filename().string();
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && (endsWith(name, kMp3) || endsWith(name, std::string(kMp3) + std::string(kPartial)))) {
+            files.push_back(relativeFolder + "/" + name);
         }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void RecordingLibrary::adoptStems(Recording& row) {
+    std::vector<std::string> names;
+    for (std::string name : stemFilesOf(row)) {
         if (endsWith(name, kPartial)) {
             name.resize(name.size() - kPartial.size());
         }
-        if (endsWith(name, kMp3) && std::find(names.begin(), names.end(), name) == names.end()) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
             names.push_back(name);
         }
     }
-    std::sort(names.begin(), names.end());
-    bool adopted = false;
     std::vector<std::string> remnants;
-    for (const std::string& name : names) {
-        const std::string relative = relativeFolder + "/" + name;
+    for (const std::string& relative : names) {
         const bool known = std::any_of(row.stems.begin(), row.stems.end(),
                                        [&](const RecordingStem& stem) { return stem.file_path == relative; });
         if (known) {
@@ -311,44 +325,32 @@ bool RecordingLibrary::adoptStems(Recording& row) {
             remnants.push_back(relative + std::string(kPartial));
             continue;
         }
+        const std::string file = fs::path(relative).filename().string();
         RecordingStem stem;
-        stem.call_id = name.substr(0, name.size() - kMp3.size());
+        stem.call_id = file.substr(0, file.size() - kMp3.size());
         stem.file_path = relative;
         stem.duration_ms = found.lengthMs;
         stem.bytes = fileSize(root_ / relative);
         row.stems.push_back(std::move(stem));
-        adopted = true;
     }
     removeRecordingFiles(root_, row.id, remnants);
-    return adopted;
 }
 
-void RecordingLibrary::dropStemsOf(const Recording& row) {
-    const std::string relativeFolder = stemsFolderOf(row);
-    const auto inside = fileInsideRoot(root_, relativeFolder);
-    std::error_code error;
-    if (!inside || !fs::is_directory(fs::symlink_status(*inside, error))) {
-        return;
+bool RecordingLibrary::readRows(bool withDeleted, std::vector<Recording>& rows, LibraryReport& report) const {
+    if (store_ == nullptr) {
+        report.status = StoreStatus::unavailable;
+        return false;
     }
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(*inside, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && (endsWith(name, kMp3) || endsWith(name, std::string(kMp3) + std::string(kPartial)))) {
-            files.push_back(relativeFolder + "/" + name);
-        }
-    }
-    removeRecordingFiles(root_, row.id, files);
+    RecordingQuery query;
+    query.include_deleted = withDeleted;
+    report.status = store_->recordings(query, rows);
+    return report.status == StoreStatus::ok;
 }
 
 LibraryReport RecordingLibrary::finish() {
     LibraryReport report;
-    if (store_ == nullptr) {
-        report.status = StoreStatus::unavailable;
-        return report;
-    }
     std::vector<Recording> rows;
-    if (const StoreStatus read = store_->recordings(RecordingQuery{}, rows); read != StoreStatus::ok) {
-        report.status = read;
+    if (!readRows(false, rows, report)) {
         return report;
     }
     for (Recording& row : rows) {
@@ -385,7 +387,8 @@ LibraryReport RecordingLibrary::finish() {
         if (const StoreStatus removed = store_->removeRecording(row.id, files); removed == StoreStatus::ok) {
             ++report.droppedEmpty;
             // Its stems would belong to no row and no sweep would ever take them.
-            dropStemsOf(row);
+            const std::vector<std::string> stems = stemFilesOf(row);
+            removeRecordingFiles(root_, row.id, stems);
         } else {
             report.status = removed;
         }
@@ -531,18 +534,8 @@ StoreStatus RecordingLibrary::saveFound(const Found& file, const std::vector<Fou
 
 LibraryReport RecordingLibrary::recover() {
     LibraryReport report;
-    if (store_ == nullptr) {
-        report.status = StoreStatus::unavailable;
-        return report;
-    }
-    if (!facts) {
-        return report;
-    }
     std::vector<Recording> rows;
-    RecordingQuery everything;
-    everything.include_deleted = true;
-    if (const StoreStatus read = store_->recordings(everything, rows); read != StoreStatus::ok) {
-        report.status = read;
+    if ((store_ != nullptr && !facts) || !readRows(true, rows, report)) {
         return report;
     }
     const std::vector<Found> found = lookForUnknownFiles(rows);
@@ -577,23 +570,13 @@ void RecordingLibrary::unlinkCounted(const std::vector<std::string>& files, cons
             ++report.filesKept;
         }
     }
-    // The waveform caches and the emptied stems folder go with them, uncounted.
-    std::vector<std::string> companions;
-    for (const std::string& name : files) {
-        companions.push_back(name + std::string(kPeaks));
-    }
-    removeRecordingFiles(root_, id, companions);
+    removeCompanions(*this, id, files);
 }
 
 LibraryReport RecordingLibrary::sweep(WallTime now) {
     LibraryReport report;
-    if (store_ == nullptr) {
-        report.status = StoreStatus::unavailable;
-        return report;
-    }
     std::vector<Recording> rows;
-    if (const StoreStatus read = store_->recordings(RecordingQuery{}, rows); read != StoreStatus::ok) {
-        report.status = read;
+    if (!readRows(false, rows, report)) {
         return report;
     }
     // Those still being written are the recorder's.

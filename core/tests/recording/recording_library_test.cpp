@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/captured_log.h"
+#include "support/local_time.h"
 #include "support/temporary_folder.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recording_controller.h"
@@ -20,17 +20,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr std::int64_t kKiB = 1024;
-
-// Noon of a local calendar day.
-WallTime localNoon(int year, int month, int day) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = 12;
-    parts.tm_isdst = -1;
-    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::from_time_t(std::mktime(&parts)));
-}
 
 TEST(RecordingFileNames, AreDatedAndWrittenPlainly) {
     struct Row {
@@ -46,7 +35,7 @@ TEST(RecordingFileNames, AreDatedAndWrittenPlainly) {
         {"..", "../x", "2024/03/05/--/---x.mp3"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(RecordingController::relativePath(row.id, localNoon(2024, 3, 5), row.stem), row.path) << row.id;
+        EXPECT_EQ(RecordingController::relativePath(row.id, testing::localWallTime(2024, 3, 5), row.stem), row.path) << row.id;
     }
     EXPECT_EQ(plainly(""), "unnamed");
     EXPECT_EQ(plainly("\xc3\xa9"), "--");
@@ -86,7 +75,7 @@ RecordingStem stemOf(std::int64_t bytes, bool dropped = false) {
 }
 
 TEST(RetentionRules, DecideWhatLosesItsAudioAndWhatOnlyItsStems) {
-    const WallTime now = localNoon(2024, 6, 1);
+    const WallTime now = testing::localWallTime(2024, 6, 1);
     const auto daysAgo = [&](int days) { return now - std::chrono::hours(24 * days); };
     struct Case {
         std::string name;

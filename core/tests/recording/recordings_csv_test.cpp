@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
+
+#include "support/local_time.h"
 
 namespace tovalin::core {
 namespace {
@@ -41,24 +42,12 @@ TEST(CsvField, GuardsFormulasAndQuotesWhatASpreadsheetWouldSplit) {
     }
 }
 
-WallTime localTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::from_time_t(std::mktime(&parts)));
-}
-
 TEST(LibraryCsv, IsAHeaderAndOneRecordPerRowEachEndingInCrLf) {
     EXPECT_EQ(renderLibraryCsv({}, LibraryColumns{}),
               "When,Direction,Party,Number,Account,Seconds,Category,Tags,Flags,Language,Summary\r\n");
 
     Recording in;
-    in.started_at = localTime(2024, 3, 5, 9, 7, 3);
+    in.started_at = testing::localWallTime(2024, 3, 5, 9, 7, 3);
     in.direction = CallDirection::incoming;
     in.remote_name = "=cmd|' /C calc'!A0";
     in.remote_number = "+4930123";
@@ -70,7 +59,7 @@ TEST(LibraryCsv, IsAHeaderAndOneRecordPerRowEachEndingInCrLf) {
     in.content_language = "de";
     in.super_summary = "Asked about the \"late\" invoice\nand a refund";
     Recording out;
-    out.started_at = localTime(2023, 12, 31, 23, 59, 59);
+    out.started_at = testing::localWallTime(2023, 12, 31, 23, 59, 59);
     out.remote_name = "Smith, Bob";
     out.duration_ms = 1000;
     LibraryColumns columns;

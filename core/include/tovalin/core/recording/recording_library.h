@@ -124,8 +124,12 @@ public:
 private:
     struct Found;
 
-    bool adoptStems(Recording& row);
-    void dropStemsOf(const Recording& row);
+    // Reads every row (deleted ones too when asked); false when there is no store or it failed.
+    bool readRows(bool withDeleted, std::vector<Recording>& rows, LibraryReport& report) const;
+    // The files in the stems folder of the row, under their final or their partial names.
+    std::vector<std::string> stemFilesOf(const Recording& row) const;
+    // Gives the row the stems a run that died left, and deletes those without sound.
+    void adoptStems(Recording& row);
     std::vector<Found> lookForUnknownFiles(const std::vector<Recording>& rows);
     StoreStatus saveFound(const Found& found, const std::vector<Found>& all, LibraryReport& report);
     void unlinkCounted(const std::vector<std::string>& files, const std::string& id, LibraryReport& report);
