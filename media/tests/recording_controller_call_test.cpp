@@ -254,7 +254,10 @@ TEST_F(RecordedConversationTest, APausedStretchIsSilenceOnBothSidesAndAStartOnAn
     recordings->setPaused(call, false);
     const std::uint64_t resumedAt = feed->near.lastEnd.load();
     EXPECT_TRUE(recordings->keeping(call));
-    ASSERT_TRUE(recordFor(call, 1500));
+    // The paused stretch is written at once when a side comes back, so the recording's elapsed time
+    // jumps: wait for 1.5 s past the resumption on the conversation's own clock.
+    const auto resumedMs = static_cast<std::int64_t>((resumedAt - start) * 1000 / kCallRate);
+    ASSERT_TRUE(until([&] { return recordings->elapsed(call) >= resumedMs + 1500; }));
 
     // Hanging up ends the recording with the conversation.
     phone->hangUp(call);
