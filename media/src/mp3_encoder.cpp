@@ -1,6 +1,7 @@
 #include "tovalin/media/mp3_encoder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <lame.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,10 +77,18 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& path, const core::En
     if (const std::filesystem::path folder = path.parent_path(); !folder.empty() && !makeFolders(folder)) {
         return EncoderStatus::unwritable;
     }
+    // The file being written is dropped first, so that reopening the same name is not refused by its lock.
+    codec_.reset();
     // Never through a link planted at the partial name; the mode holds also when the file was there.
-    const int descriptor =
-        ::open(partialPathOf(path).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int descriptor = ::open(partialPathOf(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0) {
+        return EncoderStatus::unwritable;
+    }
+    // The lock says the partial file is being written, so that a library closing a crashed run's files
+    // (perhaps in another program on the same recordings) leaves it alone; the system drops it when the
+    // file closes or the writer dies. A file another writer holds is never truncated under it.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(descriptor, 0) != 0) {
+        ::close(descriptor);
         return EncoderStatus::unwritable;
     }
     ::fchmod(descriptor, 0600);

@@ -356,6 +356,41 @@ TEST_F(LibraryStoreTest, ARunThatDiedIsClosedWithItsPartialFilesAndItsStemsAdopt
     EXPECT_FALSE(fs::exists(root / stem));
 }
 
+TEST_F(LibraryStoreTest, ARecordingStillBeingWrittenIsNeitherClosedNorAdopted) {
+    // Another program on the same recordings is writing this one: its row is open and its encoder
+    // holds the partial file.
+    const WallTime started = wallNow() - std::chrono::minutes(1);
+    Recording row;
+    row.id = core::makeUuid();
+    row.started_at = started;
+    row.file_path = core::RecordingController::relativePath(row.id, started, "");
+    row.unfinished = true;
+    ASSERT_EQ(store.save(row), StoreStatus::ok);
+    const fs::path conversation = root / row.file_path;
+    Mp3Encoder writer;
+    ASSERT_EQ(writer.open(conversation, {16000, 2, 32}), core::EncoderStatus::ok);
+    const std::vector<std::int16_t> quiet(16000, 0);
+    ASSERT_EQ(writer.write(quiet, quiet), core::EncoderStatus::ok);
+
+    // A second writer of the same name is refused rather than truncating it.
+    Mp3Encoder intruder;
+    EXPECT_EQ(intruder.open(conversation, {16000, 2, 32}), core::EncoderStatus::unwritable);
+
+    const core::LibraryReport finished = library.finish();
+    EXPECT_EQ(finished.closed, 0U);
+    EXPECT_EQ(finished.droppedEmpty, 0U);
+    EXPECT_EQ(library.recover().found, 0U);
+    EXPECT_TRUE(read(row.id).unfinished);
+    EXPECT_TRUE(fs::exists(Mp3Encoder::partialPathOf(conversation)));
+    EXPECT_FALSE(fs::exists(conversation));
+
+    // Once the writer is done the file is the recording's, under its final name.
+    ASSERT_EQ(writer.write(quiet, quiet), core::EncoderStatus::ok);
+    ASSERT_EQ(writer.finish(), core::EncoderStatus::ok);
+    EXPECT_TRUE(fs::exists(conversation));
+    EXPECT_EQ(testing::decodeMp3(conversation).error, "");
+}
+
 TEST_F(LibraryStoreTest, RecoveryAdoptsOnlyRecordingsInTheDatedLayout) {
     core::testing::CapturedLog log;
     // The root may be a folder that also holds the person's own music.

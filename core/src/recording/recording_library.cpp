@@ -1,6 +1,12 @@
 #include "tovalin/core/recording/recording_library.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -115,8 +121,29 @@ std::string stemsFolderOf(const Recording& row) {
     return (parent / plainly(row.id)).generic_string();
 }
 
+// Whether a writer holds the partial file: an encoder locks it for as long as it writes, so a file
+// that cannot be locked belongs to a recording that is still running, in this program or another.
+bool beingWritten(const fs::path& partial) {
+    const int descriptor = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return held;
+}
+
+// The partial name of a file a row names, inside the root.
+std::optional<fs::path> partialOf(const fs::path& root, const std::string& name) {
+    auto file = fileInsideRoot(root, name);
+    if (file) {
+        *file += kPartial;
+    }
+    return file;
+}
+
 // Gives the final name back to a file a writer left under its partial name, when that name is
-// free; true when the final file is there afterwards.
+// free and no writer still holds it; true when the final file is there afterwards.
 bool rescuePartial(const fs::path& root, const std::string& name) {
     const auto file = fileInsideRoot(root, name);
     if (!file) {
@@ -128,7 +155,7 @@ bool rescuePartial(const fs::path& root, const std::string& name) {
     }
     fs::path partial = *file;
     partial += kPartial;
-    if (!fs::is_regular_file(fs::symlink_status(partial, error))) {
+    if (!fs::is_regular_file(fs::symlink_status(partial, error)) || beingWritten(partial)) {
         return false;
     }
     fs::rename(partial, *file, error);
@@ -357,6 +384,10 @@ LibraryReport RecordingLibrary::finish() {
         if (!row.unfinished || !facts) {
             continue;
         }
+        if (const auto partial = partialOf(root_, row.file_path); partial && beingWritten(*partial)) {
+            // Still being recorded, by another program on the same recordings.
+            continue;
+        }
         FileFacts found;
         if (!row.file_path.empty()) {
             // A run that died left its files under their partial names.
@@ -448,6 +479,9 @@ std::vector<RecordingLibrary::Found> RecordingLibrary::lookForUnknownFiles(const
                 continue;
             }
             if (row.deleted_at != WallTime{}) {
+                if (name->partial && beingWritten(entry.path())) {
+                    continue;
+                }
                 // Written after its recording was deleted, by a run that died before it could clean up.
                 leftovers.emplace_back(row.id, name->relative + (name->partial ? std::string(kPartial) : ""));
                 continue;
