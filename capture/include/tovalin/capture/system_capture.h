@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tovalin::capture {
+
+enum class CaptureError : std::int32_t {
+    none = 0,
+    noBackend = 1,
+    noServer = 2,  // no sound server answered
+    noDevice = 3,  // a named or default device was not found
+    refused = 4,   // the sound system would not open or start a stream
+};
+
+// "none", "no-backend", "no-server", "no-device", "refused"; "none" for any other value.
+std::string_view toString(CaptureError error);
+
+// Near is this machine's microphone, far is what this machine plays.
+enum class Side : std::int32_t {
+    near = 0,
+    far = 1,
+};
+
+// "near", and "far" for any other value.
+std::string_view toString(Side side);
+
+struct CaptureRequest {
+    std::string output;      // the output device whose sound is read; empty: the default
+    std::string microphone;  // the input device; empty: the default
+    std::uint32_t rate = 16000;
+    std::uint32_t frameSamples = 320;  // the most samples one delivered frame holds
+};
+
+struct CaptureStatus {
+    bool running = false;
+    std::string output;      // empty while what the machine plays is not read
+    std::string microphone;
+    std::uint64_t nearDeliveries = 0;
+    std::uint64_t farDeliveries = 0;
+    std::uint64_t dropped = 0;
+};
+
+// Reads both sides of a conversation held on this machine and hands them over in frames of 16-bit
+// mono samples, each with its side and the steady-clock time it was captured.
+class ISystemCapture {
+public:
+    using Delivery = std::function<void(Side side, std::span<const std::int16_t> samples,
+                                        std::chrono::steady_clock::time_point at)>;
+
+    // What the capture must give up while the telephone itself uses the sound card.
+    enum class Yields : std::int32_t {
+        nothing = 0,
+        whatTheMachinePlays = 1,  // the far side stands down, the microphone goes on
+        everything = 2,
+    };
+
+    virtual ~ISystemCapture() = default;
+    // Stops whatever ran first. The delivery function runs on the capture's own thread.
+    virtual CaptureError start(const CaptureRequest& request, Delivery deliver) = 0;
+    // Once it returns, the delivery function is not called again.
+    virtual void stop() = 0;
+    virtual CaptureStatus status() const = 0;
+    virtual Yields mustYieldTheSoundCard() const = 0;
+    virtual void holdOffWhatTheMachinePlays(bool hold) = 0;
+};
+
+// This machine's capture: the sound server's monitor of the output and its input source.
+std::unique_ptr<ISystemCapture> makeSystemCapture();
+
+}  // namespace tovalin::capture

@@ -1,0 +1,397 @@
+#include "pulse_capture.h"
+
+#include <pulse/error.h>
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "tovalin/core/foundation/logger.h"
+
+namespace tovalin::capture {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::string_view component = "capture";
+constexpr auto kConnectLimit = 1500ms;
+constexpr auto kSettle = 400ms;
+
+}  // namespace
+
+std::unique_ptr<ISystemCapture> makeSystemCapture() {
+    // PulseCapture stands where the macOS build reads a CoreAudio process tap.
+    return std::make_unique<PulseCapture>();
+}
+
+PulseCapture::~PulseCapture() {
+    stop();
+}
+
+CaptureError PulseCapture::start(const CaptureRequest& request, Delivery deliver) {
+    stop();
+    CaptureError error = CaptureError::none;
+    {
+        std::lock_guard capture(captureMutex_);
+        request_ = request;
+        request_.rate = request.rate != 0 ? request.rate : 16000;
+        request_.frameSamples = std::max<std::uint32_t>(request.frameSamples, 1);
+        {
+            std::lock_guard status(statusMutex_);
+            running_ = false;
+            output_.clear();
+            microphone_.clear();
+        }
+        nearDeliveries_.store(0);
+        farDeliveries_.store(0);
+        dropped_.store(0);
+        deliver_ = std::move(deliver);
+        moved_.store(false);
+        error = openTheWires();
+        if (error != CaptureError::none) {
+            client_.reset();
+            deliver_ = nullptr;
+            return error;
+        }
+    }
+    {
+        std::lock_guard watch(watchMutex_);
+        watching_.store(true);
+    }
+    watcher_ = std::thread([this] { watchTheDevices(); });
+    return CaptureError::none;
+}
+
+void PulseCapture::stop() {
+    bool watched = false;
+    {
+        std::lock_guard watch(watchMutex_);
+        watched = watching_.exchange(false);
+    }
+    watchWake_.notify_all();
+    if (watched) {
+        watcher_.join();
+    }
+    std::lock_guard capture(captureMutex_);
+    if (client_) {
+        PulseClient::Lock lock(*client_);
+        closeWire(near_);
+        closeWire(far_);
+    }
+    client_.reset();
+    deliver_ = nullptr;
+    setRunning(false);
+}
+
+CaptureStatus PulseCapture::status() const {
+    std::lock_guard status(statusMutex_);
+    return CaptureStatus{running_, output_, microphone_, nearDeliveries_.load(), farDeliveries_.load(), dropped_.load()};
+}
+
+void PulseCapture::holdOffWhatTheMachinePlays(bool hold) {
+    if (heldOff_.exchange(hold) == hold) {
+        return;
+    }
+    core::Logger& logger = core::Logger::instance();
+    std::lock_guard capture(captureMutex_);
+    if (!client_) {
+        return;
+    }
+    if (hold) {
+        {
+            PulseClient::Lock lock(*client_);
+            if (far_.stream == nullptr) {
+                return;
+            }
+            closeWire(far_);
+        }
+        const std::string none;
+        setNames(&none, nullptr);
+        logger.log(core::LogLevel::info, component,
+                   "the telephone has the sound card, so what this machine plays stands down; the microphone goes "
+                   "on being read");
+        return;
+    }
+    CaptureError error = CaptureError::none;
+    {
+        PulseClient::Lock lock(*client_);
+        if (near_.stream == nullptr) {
+            return;
+        }
+        const auto machine = client_->machine();
+        error = machine ? openTap(far_, *machine, request_.output) : CaptureError::noServer;
+        if (error == CaptureError::none) {
+            error = openWire(far_);
+        }
+        if (error != CaptureError::none) {
+            closeWire(far_);
+        }
+    }
+    if (error != CaptureError::none) {
+        logger.log(core::LogLevel::warning, component,
+                   "the telephone finished with the sound card and what this machine plays would not open again: " +
+                       std::string(toString(error)));
+    } else {
+        logger.log(core::LogLevel::info, component,
+                   "the telephone finished with the sound card, so what this machine plays is being read again");
+    }
+}
+
+CaptureError PulseCapture::openTheWires() {
+    if (!client_ || client_->lost()) {
+        client_.reset();
+        client_ = PulseClient::connect("tovalin-capture", kConnectLimit);
+        if (!client_) {
+            return CaptureError::noServer;
+        }
+        PulseClient::Lock lock(*client_);
+        client_->watchDevices([this] { onDevicesMoved(); });
+    }
+    const bool heldOff = heldOff_.load();
+    {
+        PulseClient::Lock lock(*client_);
+        const auto machine = client_->machine();
+        if (!machine) {
+            return client_->lost() ? CaptureError::noServer : CaptureError::refused;
+        }
+        if (!heldOff) {
+            if (const CaptureError error = openTap(far_, *machine, request_.output); error != CaptureError::none) {
+                closeWire(far_);
+                return error;
+            }
+        }
+        const PulseMachine::Source* microphone = machine->microphoneNamed(request_.microphone);
+        if (microphone == nullptr) {
+            closeWire(far_);
+            return CaptureError::noDevice;
+        }
+        near_.source = microphone->name;
+        setNames(nullptr, &microphone->name);
+        CaptureError error = heldOff ? CaptureError::none : openWire(far_);
+        if (error == CaptureError::none) {
+            error = openWire(near_);
+        }
+        if (error != CaptureError::none) {
+            closeWire(near_);
+            closeWire(far_);
+            return error;
+        }
+    }
+    if (heldOff) {
+        const std::string none;
+        setNames(&none, nullptr);
+        core::Logger::instance().log(core::LogLevel::info, component,
+                                     "what this machine plays is not being read: the telephone has the sound card");
+    }
+    setRunning(true);
+    return CaptureError::none;
+}
+
+CaptureError PulseCapture::openTap(Wire& wire, const PulseMachine& machine, const std::string& output) {
+    const PulseMachine::Sink* sink = machine.sinkNamed(output);
+    if (sink == nullptr || sink->monitor.empty()) {
+        return CaptureError::noDevice;
+    }
+    wire.tapped = sink->name;
+    wire.source = sink->monitor;
+    setNames(&sink->name, nullptr);
+    return CaptureError::none;
+}
+
+CaptureError PulseCapture::openWire(Wire& wire) {
+    wire.owner = this;
+    wire.client = client_.get();
+    wire.failed = false;
+    wire.rate = request_.rate;
+    wire.frameSamples = request_.frameSamples;
+    if (wire.source.empty()) {
+        return CaptureError::noDevice;
+    }
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, wire.rate, 1};
+    wire.stream = pa_stream_new(client_->context(), wire.side == Side::near ? "microphone" : "what this machine plays",
+                                &spec, nullptr);
+    if (wire.stream == nullptr) {
+        return CaptureError::refused;
+    }
+    pa_stream_set_state_callback(wire.stream, &PulseCapture::onStreamState, &wire);
+    pa_stream_set_read_callback(wire.stream, &PulseCapture::onReadable, &wire);
+    // Fragments of one frame keep the delivery near real time.
+    const auto fragment = static_cast<std::uint32_t>(wire.frameSamples * sizeof(std::int16_t));
+    const pa_buffer_attr attributes{static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
+                                    static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), fragment};
+    // A device that goes away must end the stream, not move it: the watcher decides what to read next.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    if (pa_stream_connect_record(wire.stream, wire.source.c_str(), &attributes, flags) < 0) {
+        return CaptureError::refused;
+    }
+    if (!client_->ready(wire.stream)) {
+        return pa_context_errno(client_->context()) == PA_ERR_NOENTITY ? CaptureError::noDevice
+                                                                       : CaptureError::refused;
+    }
+    return CaptureError::none;
+}
+
+void PulseCapture::closeWire(Wire& wire) {
+    wire.owner = nullptr;
+    if (wire.stream != nullptr) {
+        pa_stream_set_state_callback(wire.stream, nullptr, nullptr);
+        pa_stream_set_read_callback(wire.stream, nullptr, nullptr);
+        const pa_stream_state_t state = pa_stream_get_state(wire.stream);
+        if (state == PA_STREAM_READY || state == PA_STREAM_CREATING) {
+            pa_stream_disconnect(wire.stream);
+        }
+        pa_stream_unref(wire.stream);
+        wire.stream = nullptr;
+    }
+    wire.source.clear();
+    wire.tapped.clear();
+    wire.failed = false;
+}
+
+void PulseCapture::onStreamState(pa_stream* stream, void* data) {
+    auto* wire = static_cast<Wire*>(data);
+    PulseCapture* owner = wire->owner;
+    if (owner == nullptr) {
+        return;
+    }
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
+        wire->failed = true;
+        owner->onDevicesMoved();
+    }
+    wire->client->wake();
+}
+
+void PulseCapture::onReadable(pa_stream* stream, std::size_t, void* data) {
+    auto* wire = static_cast<Wire*>(data);
+    PulseCapture* owner = wire->owner;
+    if (owner == nullptr) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const std::size_t readable = pa_stream_readable_size(stream);
+    if (readable == static_cast<std::size_t>(-1)) {
+        return;
+    }
+    // Samples still waiting, this fragment's included: a backlog read at once is stamped with the
+    // times it was captured rather than all with now.
+    std::uint64_t behind = readable / sizeof(std::int16_t);
+    while (pa_stream_readable_size(stream) > 0) {
+        const void* bytes = nullptr;
+        std::size_t size = 0;
+        if (pa_stream_peek(stream, &bytes, &size) < 0 || size == 0) {
+            return;
+        }
+        const std::size_t count = size / sizeof(std::int16_t);
+        if (bytes == nullptr) {
+            // A hole: nothing was recorded there; the timeline leaves the gap.
+            behind -= std::min<std::uint64_t>(behind, count);
+        } else if (!owner->deliver_) {
+            owner->dropped_.fetch_add(1);
+        } else {
+            const std::span<const std::int16_t> samples(static_cast<const std::int16_t*>(bytes), count);
+            for (std::size_t at = 0; at < count; at += wire->frameSamples) {
+                const std::size_t n = std::min<std::size_t>(wire->frameSamples, count - at);
+                const auto captured = now - std::chrono::nanoseconds(behind * 1'000'000'000ULL / wire->rate);
+                owner->deliver_(wire->side, samples.subspan(at, n), captured);
+                behind -= std::min<std::uint64_t>(behind, n);
+            }
+            (wire->side == Side::near ? owner->nearDeliveries_ : owner->farDeliveries_).fetch_add(1);
+        }
+        pa_stream_drop(stream);
+    }
+}
+
+void PulseCapture::onDevicesMoved() {
+    {
+        std::lock_guard watch(watchMutex_);
+        moved_.store(true);
+    }
+    watchWake_.notify_all();
+}
+
+bool PulseCapture::devicesMoved() {
+    if (!client_ || client_->lost() || near_.stream == nullptr || near_.failed) {
+        return true;
+    }
+    const auto machine = client_->machine();
+    if (!machine) {
+        return true;
+    }
+    const PulseMachine::Source* microphone = machine->microphoneNamed(request_.microphone);
+    if (microphone == nullptr || microphone->name != near_.source) {
+        return true;
+    }
+    if (heldOff_.load()) {
+        return false;
+    }
+    const PulseMachine::Sink* sink = machine->sinkNamed(request_.output);
+    // The server resamples for us, so a device's own rate changing moves nothing here.
+    return far_.stream == nullptr || far_.failed || sink == nullptr || sink->name != far_.tapped;
+}
+
+void PulseCapture::watchTheDevices() {
+    for (;;) {
+        {
+            std::unique_lock watch(watchMutex_);
+            watchWake_.wait(watch, [this] { return moved_.load() || !watching_.load(); });
+            // Changes that come during the settle are handled by this one pass.
+            if (watchWake_.wait_for(watch, kSettle, [this] { return !watching_.load(); })) {
+                return;
+            }
+            moved_.store(false);
+        }
+        core::LogLevel level = core::LogLevel::info;
+        std::string message;
+        {
+            std::lock_guard capture(captureMutex_);
+            if (!watching_.load()) {
+                continue;
+            }
+            bool moved = true;
+            if (client_) {
+                PulseClient::Lock lock(*client_);
+                moved = devicesMoved();
+            }
+            if (!moved) {
+                continue;
+            }
+            const CaptureStatus before = status();
+            const std::string was = before.microphone + "/" + before.output;
+            if (client_) {
+                PulseClient::Lock lock(*client_);
+                closeWire(near_);
+                closeWire(far_);
+            }
+            if (const CaptureError error = openTheWires(); error != CaptureError::none) {
+                setRunning(false);
+                level = core::LogLevel::warning;
+                message = "the devices moved under this recording and what it moved to would not open: " +
+                          std::string(toString(error)) + ", was " + was;
+            } else {
+                const CaptureStatus now = status();
+                message = "the devices moved under this recording: it was on " + was + " and is now on " +
+                          now.microphone + "/" + now.output;
+            }
+        }
+        core::Logger::instance().log(level, component, message);
+    }
+}
+
+void PulseCapture::setNames(const std::string* output, const std::string* microphone) {
+    std::lock_guard status(statusMutex_);
+    if (output != nullptr) {
+        output_ = *output;
+    }
+    if (microphone != nullptr) {
+        microphone_ = *microphone;
+    }
+}
+
+void PulseCapture::setRunning(bool running) {
+    std::lock_guard status(statusMutex_);
+    running_ = running;
+}
+
+}  // namespace tovalin::capture

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <pulse/stream.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "pulse_client.h"
+#include "tovalin/capture/system_capture.h"
+
+namespace tovalin::capture {
+
+// The capture over the sound server: the far side is the monitor source of the chosen output sink
+// (the default sink's when no name is given, following the default when it changes), the near side
+// the chosen input source, never a monitor. Both are read as 16-bit mono at the requested rate (the
+// server resamples) on the connection's thread, which delivers them. A watcher thread re-opens both
+// when the devices under the recording move.
+class PulseCapture final : public ISystemCapture {
+public:
+    PulseCapture() = default;
+    ~PulseCapture() override;
+
+    PulseCapture(const PulseCapture&) = delete;
+    PulseCapture& operator=(const PulseCapture&) = delete;
+
+    CaptureError start(const CaptureRequest& request, Delivery deliver) override;
+    void stop() override;
+    CaptureStatus status() const override;
+    // The monitor would also record this phone's own call.
+    Yields mustYieldTheSoundCard() const override { return Yields::whatTheMachinePlays; }
+    void holdOffWhatTheMachinePlays(bool hold) override;
+
+private:
+    // One side's stream; touched with the capture mutex and the loop's lock held, and by the loop's
+    // thread in the stream callbacks.
+    struct Wire {
+        Side side;
+        PulseCapture* owner = nullptr;
+        PulseClient* client = nullptr;
+        pa_stream* stream = nullptr;
+        std::string source;  // the source read
+        std::string tapped;  // the sink whose monitor the far side reads
+        std::uint32_t rate = 0;
+        std::uint32_t frameSamples = 0;
+        bool failed = false;  // the server ended the stream (its device went away)
+    };
+
+    CaptureError openTheWires();
+    CaptureError openTap(Wire& wire, const PulseMachine& machine, const std::string& output);
+    CaptureError openWire(Wire& wire);
+    void closeWire(Wire& wire);
+    bool devicesMoved();
+    void onDevicesMoved();
+    void watchTheDevices();
+    void setNames(const std::string* output, const std::string* microphone);
+    void setRunning(bool running);
+
+    static void onReadable(pa_stream* stream, std::size_t bytes, void* data);
+    static void onStreamState(pa_stream* stream, void* data);
+
+    std::unique_ptr<PulseClient> client_;
+    Wire near_{Side::near, nullptr, nullptr, nullptr, {}, {}, 0, 0, false};
+    Wire far_{Side::far, nullptr, nullptr, nullptr, {}, {}, 0, 0, false};
+    CaptureRequest request_;
+    std::atomic<bool> heldOff_{false};
+    Delivery deliver_;  // changed only while no stream is open
+    std::mutex captureMutex_;  // opening and closing; before the loop's lock and the status mutex
+
+    std::thread watcher_;
+    std::mutex watchMutex_;
+    std::condition_variable watchWake_;
+    std::atomic<bool> moved_{false};
+    std::atomic<bool> watching_{false};
+
+    mutable std::mutex statusMutex_;
+    bool running_ = false;
+    std::string output_;
+    std::string microphone_;
+    std::atomic<std::uint64_t> nearDeliveries_{0};
+    std::atomic<std::uint64_t> farDeliveries_{0};
+    std::atomic<std::uint64_t> dropped_{0};
+};
+
+}  // namespace tovalin::capture
