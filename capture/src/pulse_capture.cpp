@@ -1,6 +1,9 @@
 #include "pulse_capture.h"
 
 #include <pulse/error.h>
+#include <pulse/rtclock.h>
+#include <pulse/sample.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <span>
@@ -205,6 +208,9 @@ CaptureError PulseCapture::openWire(Wire& wire) {
     wire.failed = false;
     wire.rate = request_.rate;
     wire.frameSamples = request_.frameSamples;
+    // Four seconds: twice what the slowest source known hands over at once.
+    wire.pacer.open(wire.rate, wire.frameSamples, static_cast<std::size_t>(wire.rate) * 4);
+    wire.pacing = pa_context_rttime_new(client_->context(), PA_USEC_INVALID, &PulseCapture::onPacing, &wire);
     if (wire.source.empty()) {
         return CaptureError::noDevice;
     }
@@ -234,6 +240,10 @@ CaptureError PulseCapture::openWire(Wire& wire) {
 
 void PulseCapture::closeWire(Wire& wire) {
     wire.owner = nullptr;
+    if (wire.pacing != nullptr) {
+        wire.client->api()->time_free(wire.pacing);
+        wire.pacing = nullptr;
+    }
     if (wire.stream != nullptr) {
         pa_stream_set_state_callback(wire.stream, nullptr, nullptr);
         pa_stream_set_read_callback(wire.stream, nullptr, nullptr);
@@ -269,38 +279,64 @@ void PulseCapture::onReadable(pa_stream* stream, std::size_t, void* data) {
     if (owner == nullptr) {
         return;
     }
+    // What waits was taken no later than its length before now; the pacer's clock does the rest. (A
+    // monitor's latency speaks of its sink's queue and a source's may claim seconds of the past for
+    // what it renders ahead, so neither dates the sound.)
     const auto now = std::chrono::steady_clock::now();
     const std::size_t readable = pa_stream_readable_size(stream);
     if (readable == static_cast<std::size_t>(-1)) {
         return;
     }
-    // Samples still waiting, this fragment's included: a backlog read at once is stamped with the
-    // times it was captured rather than all with now.
-    std::uint64_t behind = readable / sizeof(std::int16_t);
+    const auto waiting = static_cast<std::uint64_t>(readable / sizeof(std::int16_t));
+    std::uint64_t read = 0;
     while (pa_stream_readable_size(stream) > 0) {
         const void* bytes = nullptr;
         std::size_t size = 0;
         if (pa_stream_peek(stream, &bytes, &size) < 0 || size == 0) {
-            return;
+            break;
         }
         const std::size_t count = size / sizeof(std::int16_t);
         if (bytes == nullptr) {
             // A hole: nothing was recorded there; the timeline leaves the gap.
-            behind -= std::min<std::uint64_t>(behind, count);
+            wire->pacer.skip();
         } else if (!owner->deliver_) {
             owner->dropped_.fetch_add(1);
         } else {
-            const std::span<const std::int16_t> samples(static_cast<const std::int16_t*>(bytes), count);
-            for (std::size_t at = 0; at < count; at += wire->frameSamples) {
-                const std::size_t n = std::min<std::size_t>(wire->frameSamples, count - at);
-                const auto captured = now - std::chrono::nanoseconds(behind * 1'000'000'000ULL / wire->rate);
-                owner->deliver_(wire->side, samples.subspan(at, n), captured);
-                behind -= std::min<std::uint64_t>(behind, n);
+            const auto taken = now - std::chrono::nanoseconds((waiting - std::min(read, waiting)) * 1'000'000'000ULL /
+                                                              wire->rate);
+            if (wire->pacer.take(std::span(static_cast<const std::int16_t*>(bytes), count), taken)) {
+                (wire->side == Side::near ? owner->nearDeliveries_ : owner->farDeliveries_).fetch_add(1);
+            } else {
+                owner->dropped_.fetch_add(1);
             }
-            (wire->side == Side::near ? owner->nearDeliveries_ : owner->farDeliveries_).fetch_add(1);
         }
+        read += count;
         pa_stream_drop(stream);
     }
+    release(*wire);
+}
+
+void PulseCapture::onPacing(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* data) {
+    auto* wire = static_cast<Wire*>(data);
+    if (wire->owner != nullptr) {
+        release(*wire);
+    }
+}
+
+void PulseCapture::release(Wire& wire) {
+    PulseCapture& owner = *wire.owner;
+    if (owner.deliver_) {
+        wire.pacer.release(std::chrono::steady_clock::now(),
+                           [&](std::span<const std::int16_t> frame, std::chrono::steady_clock::time_point taken) {
+                               owner.deliver_(wire.side, frame, taken);
+                           });
+    }
+    constexpr pa_usec_t kComeBack = 10 * PA_USEC_PER_MSEC;
+    if (wire.pacing == nullptr) {
+        return;
+    }
+    pa_context_rttime_restart(wire.client->context(), wire.pacing,
+                              wire.pacer.held() > 0 ? pa_rtclock_now() + kComeBack : PA_USEC_INVALID);
 }
 
 void PulseCapture::onDevicesMoved() {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "pulse_client.h"
+#include "stream_pacer.h"
 #include "tovalin/capture/system_capture.h"
 
 namespace tovalin::capture {
@@ -48,6 +49,8 @@ private:
         std::uint32_t rate = 0;
         std::uint32_t frameSamples = 0;
         bool failed = false;  // the server ended the stream (its device went away)
+        StreamPacer pacer;
+        pa_time_event* pacing = nullptr;  // comes back for what the pacer holds
     };
 
     CaptureError openTheWires();
@@ -62,10 +65,13 @@ private:
 
     static void onReadable(pa_stream* stream, std::size_t bytes, void* data);
     static void onStreamState(pa_stream* stream, void* data);
+    static void onPacing(pa_mainloop_api* api, pa_time_event* event, const struct timeval* when, void* data);
+    // Hands over what the wire's pacer holds that is due, and comes back for the rest.
+    static void release(Wire& wire);
 
     std::unique_ptr<PulseClient> client_;
-    Wire near_{Side::near, nullptr, nullptr, nullptr, {}, {}, 0, 0, false};
-    Wire far_{Side::far, nullptr, nullptr, nullptr, {}, {}, 0, 0, false};
+    Wire near_{Side::near, nullptr, nullptr, nullptr, {}, {}, 0, 0, false, {}, nullptr};
+    Wire far_{Side::far, nullptr, nullptr, nullptr, {}, {}, 0, 0, false, {}, nullptr};
     CaptureRequest request_;
     std::atomic<bool> heldOff_{false};
     Delivery deliver_;  // changed only while no stream is open

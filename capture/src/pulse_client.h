@@ -65,6 +65,7 @@ public:
     PulseClient& operator=(const PulseClient&) = delete;
 
     pa_context* context() const { return context_; }
+    pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(loop_); }
     bool lost() const { return lost_.load(); }
     // Wakes whoever waits on the loop; from the loop's callbacks.
     void wake() const { pa_threaded_mainloop_signal(loop_, 0); }

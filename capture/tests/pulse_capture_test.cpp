@@ -1,0 +1,265 @@
+// The capture on a headless sound server: a null sink "speakers" that another application plays
+// into and a 300 Hz source "mic", recorded through the capture session into MP3 files.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mp3_reading.h"
+#include "pulse_server.h"
+#include "pulse_test_support.h"
+#include "support/captured_log.h"
+#include "support/temporary_folder.h"
+#include "tone_analysis.h"
+#include "tovalin/capture/capture_session.h"
+#include "tovalin/capture/echo_cancelling_encoder.h"
+#include "tovalin/capture/system_capture.h"
+#include "tovalin/media/mp3_encoder.h"
+
+namespace tovalin::capture {
+namespace {
+
+using namespace std::chrono_literals;
+using core::EncoderStatus;
+using sip::testing::eventually;
+using sip::testing::toneShare;
+
+const auto* const soundServer = ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
+
+const CaptureRequest kDefaults{"", "", 16000, 320};
+
+class PulseCaptureTest : public ::testing::Test {
+protected:
+    const std::filesystem::path& root() const { return sip::testing::SoundServerEnvironment::server().root(); }
+
+    // The conversation file, through the echo canceller as captures write it, or plain.
+    core::ConversationRecorder::EncoderFactory conversationFile(bool cancelEcho) {
+        return [this, cancelEcho](const std::string& stem) -> std::unique_ptr<core::IAudioEncoder> {
+            auto mp3 = std::make_unique<media::Mp3Encoder>();
+            if (!stem.empty() || mp3->open(file, {16000, 2, 32}) != EncoderStatus::ok) {
+                return nullptr;
+            }
+            if (!cancelEcho) {
+                return mp3;
+            }
+            return std::make_unique<EchoCancellingEncoder>(std::move(mp3), makeEchoCanceller(16000, 320));
+        };
+    }
+
+    core::testing::TemporaryFolder folder{"tovalin-capture"};
+    std::filesystem::path file = folder.path() / "conversation.mp3";
+    std::unique_ptr<ISystemCapture> capture = makeSystemCapture();
+};
+
+// The last second but half a second of a channel: the sound server's sources may hand over their
+// first second late or from before the capture began.
+std::span<const std::int16_t> lateSecond(const std::vector<std::int16_t>& samples) {
+    return std::span<const std::int16_t>(samples).subspan(samples.size() - 24000, 16000);
+}
+
+TEST_F(PulseCaptureTest, TheMicrophoneIsRecordedOnTheNearChannelAndWhatPlaysOnTheFar) {
+    testing::writeSound(root() / "tone-1000.raw", testing::tone(1000.0, 30.0));
+    testing::OtherApplication meeting(root(), "meetingapp", "Meeting App");
+    ASSERT_TRUE(meeting.play(root() / "tone-1000.raw", "speakers"));
+    ASSERT_TRUE(eventually([] { return testing::serverListsBinary("sink-inputs", "meetingapp"); }, 10s));
+
+    CaptureSession session(*capture, conversationFile(true));
+    ASSERT_EQ(session.start(kDefaults), std::make_pair(EncoderStatus::ok, CaptureError::none));
+    const CaptureStatus status = session.captureStatus();
+    EXPECT_TRUE(status.running);
+    EXPECT_EQ(status.microphone, "mic");
+    EXPECT_EQ(status.output, "speakers");
+    // Three seconds of what plays; the microphone may bring its own past along.
+    ASSERT_TRUE(eventually([&] { return session.captureStatus().farDeliveries > 0; }, 10s));
+    const std::int64_t from = session.elapsed();
+    ASSERT_TRUE(eventually([&] { return session.elapsed() >= from + 3500; }, 15s)) << session.elapsed();
+    const core::RecordingOutcome outcome = session.stop();
+    EXPECT_FALSE(capture->status().running);
+    ASSERT_EQ(outcome.status, EncoderStatus::ok);
+
+    const media::testing::DecodedMp3 decoded = media::testing::decodeMp3(file);
+    ASSERT_EQ(decoded.error, "");
+    ASSERT_EQ(decoded.channels, 2);
+    EXPECT_EQ(decoded.rate, 16000);
+    EXPECT_NEAR(static_cast<double>(decoded.length()) / 16.0, static_cast<double>(outcome.lengthMs), 100.0);
+    const std::vector<std::int16_t> near = decoded.channel(0);
+    const std::vector<std::int16_t> far = decoded.channel(1);
+    ASSERT_GE(far.size(), 3U * 16000U);
+    EXPECT_GT(toneShare(lateSecond(near), 300.0, 16000.0), 0.8);
+    EXPECT_LT(toneShare(lateSecond(near), 1000.0, 16000.0), 0.05);
+    EXPECT_GT(toneShare(lateSecond(far), 1000.0, 16000.0), 0.8);
+    EXPECT_LT(toneShare(lateSecond(far), 300.0, 16000.0), 0.05);
+}
+
+// Where each click begins: a loud sample after a quiet stretch.
+std::vector<std::size_t> clicksIn(const std::vector<std::int16_t>& samples) {
+    std::vector<std::size_t> onsets;
+    std::size_t quiet = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > 6000) {
+            if (quiet >= 4000) {
+                onsets.push_back(i);
+            }
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+    return onsets;
+}
+
+TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsWithinOneFrameOnBothChannels) {
+    // A microphone that hears exactly what the speakers play: the near and far streams are two
+    // readers of one sound, so only the capture can put them out of step.
+    const auto loaded = sip::testing::run("pactl load-module module-remap-source master=speakers.monitor "
+                                          "source_name=loopmic");
+    ASSERT_TRUE(loaded.has_value());
+    const std::string module = std::to_string(std::stoi(*loaded));
+
+    std::vector<std::int16_t> clicks(16000 * 5, 0);
+    for (std::size_t second = 0; second < 4; ++second) {
+        for (std::size_t i = 0; i < 32; ++i) {
+            clicks[8000 + second * 16000 + i] = i < 16 ? 20000 : -20000;
+        }
+    }
+    testing::writeSound(root() / "clicks.raw", clicks);
+
+    CaptureSession session(*capture, conversationFile(false));
+    ASSERT_EQ(session.start({"speakers", "loopmic", 16000, 320}), std::make_pair(EncoderStatus::ok, CaptureError::none));
+    // The server's word on when the streams' sound was taken settles in the first second or two.
+    ASSERT_TRUE(eventually([&] { return session.elapsed() >= 2500; }, 10s));
+    testing::OtherApplication player(root(), "clicker", "Clicks");
+    ASSERT_TRUE(player.play(root() / "clicks.raw", "speakers"));
+    const std::int64_t from = session.elapsed();
+    ASSERT_TRUE(eventually([&] { return session.elapsed() >= from + 6000; }, 20s));
+    session.stop();
+    player.quit();
+    sip::testing::run("pactl unload-module " + module);
+
+    const media::testing::DecodedMp3 decoded = media::testing::decodeMp3(file);
+    ASSERT_EQ(decoded.error, "");
+    const std::vector<std::size_t> near = clicksIn(decoded.channel(0));
+    const std::vector<std::size_t> far = clicksIn(decoded.channel(1));
+    ASSERT_EQ(far.size(), 4U);
+    ASSERT_EQ(near.size(), far.size());
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        const auto apart = static_cast<std::int64_t>(near[i]) - static_cast<std::int64_t>(far[i]);
+        std::cout << "click " << i << ": near " << near[i] << ", far " << far[i] << " (" << apart << " samples)\n";
+        EXPECT_LE(std::abs(apart), 320) << "click " << i;
+    }
+}
+
+TEST_F(PulseCaptureTest, ANewDefaultOutputIsFollowedAndReported) {
+    core::testing::CapturedLog log;
+    std::atomic<std::uint64_t> farFrames{0};
+    ASSERT_EQ(capture->start(kDefaults,
+                             [&](Side side, std::span<const std::int16_t>, std::chrono::steady_clock::time_point) {
+                                 if (side == Side::far) {
+                                     farFrames.fetch_add(1);
+                                 }
+                             }),
+              CaptureError::none);
+    EXPECT_EQ(capture->status().output, "speakers");
+    {
+        sip::testing::ExtraSink headset("headset");
+        ASSERT_TRUE(headset.plugged());
+        ASSERT_TRUE(sip::testing::run("pactl set-default-sink headset").has_value());
+        ASSERT_TRUE(eventually(
+            [&] {
+                return testing::logged(
+                    log, "the devices moved under this recording: it was on mic/speakers and is now on mic/headset");
+            },
+            10s));
+        EXPECT_EQ(capture->status().output, "headset");
+        const std::uint64_t before = farFrames.load();
+        EXPECT_TRUE(eventually([&] { return farFrames.load() > before + 10; }, 5s));
+
+        ASSERT_TRUE(headset.unplug());
+        ASSERT_TRUE(eventually(
+            [&] {
+                return testing::logged(
+                    log, "the devices moved under this recording: it was on mic/headset and is now on mic/speakers");
+            },
+            10s));
+        EXPECT_EQ(capture->status().output, "speakers");
+        EXPECT_TRUE(capture->status().running);
+    }
+    capture->stop();
+    EXPECT_FALSE(capture->status().running);
+}
+
+TEST_F(PulseCaptureTest, ANamedOutputThatGoesAwayIsReportedAndNothingIsRead) {
+    core::testing::CapturedLog log;
+    sip::testing::ExtraSink usb("usb");
+    ASSERT_TRUE(usb.plugged());
+    ASSERT_EQ(capture->start({"usb", "", 16000, 320}, [](Side, std::span<const std::int16_t>,
+                                                         std::chrono::steady_clock::time_point) {}),
+              CaptureError::none);
+    EXPECT_EQ(capture->status().output, "usb");
+    ASSERT_TRUE(usb.unplug());
+    ASSERT_TRUE(eventually(
+        [&] {
+            return testing::logged(log, "the devices moved under this recording and what it moved to would not open: "
+                               "no-device, was mic/usb");
+        },
+        10s));
+    EXPECT_FALSE(capture->status().running);
+}
+
+TEST_F(PulseCaptureTest, WhileTheTelephoneHasTheSoundCardOnlyTheMicrophoneIsRead) {
+    core::testing::CapturedLog log;
+    EXPECT_EQ(capture->mustYieldTheSoundCard(), ISystemCapture::Yields::whatTheMachinePlays);
+    capture->holdOffWhatTheMachinePlays(true);
+    ASSERT_EQ(capture->start(kDefaults, [](Side, std::span<const std::int16_t>,
+                                           std::chrono::steady_clock::time_point) {}),
+              CaptureError::none);
+    EXPECT_EQ(capture->status().output, "");
+    EXPECT_EQ(capture->status().microphone, "mic");
+    EXPECT_TRUE(testing::logged(log, "what this machine plays is not being read: the telephone has the sound card"));
+    ASSERT_TRUE(eventually([&] { return capture->status().nearDeliveries > 5; }, 5s));
+    EXPECT_EQ(capture->status().farDeliveries, 0U);
+
+    capture->holdOffWhatTheMachinePlays(false);
+    EXPECT_TRUE(testing::logged(log, "the telephone finished with the sound card, so what this machine plays is being read again"));
+    EXPECT_EQ(capture->status().output, "speakers");
+    EXPECT_TRUE(eventually([&] { return capture->status().farDeliveries > 5; }, 5s));
+
+    capture->holdOffWhatTheMachinePlays(true);
+    EXPECT_EQ(capture->status().output, "");
+    EXPECT_TRUE(testing::logged(log, "the telephone has the sound card, so what this machine plays stands down; the "
+                            "microphone goes on being read"));
+    const std::size_t lines = log.lines().size();
+    capture->holdOffWhatTheMachinePlays(true);
+    EXPECT_EQ(log.lines().size(), lines);
+
+    capture->stop();
+    capture->holdOffWhatTheMachinePlays(false);
+    EXPECT_EQ(log.lines().size(), lines);
+}
+
+TEST_F(PulseCaptureTest, DevicesThatCannotBeReadAreRefusedAndNothingIsLeftOpen) {
+    const std::vector<std::pair<CaptureRequest, CaptureError>> rows = {
+        {{"no-such-sink", "", 16000, 320}, CaptureError::noDevice},
+        {{"", "no-such-source", 16000, 320}, CaptureError::noDevice},
+        // What the speakers play is never a microphone, whatever its name.
+        {{"", "speakers.monitor", 16000, 320}, CaptureError::noDevice},
+    };
+    for (const auto& [request, error] : rows) {
+        SCOPED_TRACE(request.output + "/" + request.microphone);
+        EXPECT_EQ(capture->start(request, [](Side, std::span<const std::int16_t>, std::chrono::steady_clock::time_point) {}),
+                  error);
+        EXPECT_FALSE(capture->status().running);
+    }
+    testing::NoSoundServer nobody;
+    EXPECT_EQ(capture->start(kDefaults, [](Side, std::span<const std::int16_t>, std::chrono::steady_clock::time_point) {}),
+              CaptureError::noServer);
+    EXPECT_FALSE(capture->status().running);
+}
+
+}  // namespace
+}  // namespace tovalin::capture
