@@ -1,9 +1,7 @@
 # Writes a C++ source holding one shipped text as bytes, behind `std::string_view <FUNCTION>()` in
 # tovalin::capture::content. Run as: cmake -DINPUT=... -DOUTPUT=... -DFUNCTION=... -P embed.cmake
-file(READ "${INPUT}" hex HEX)
-string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(LENGTH "${hex}" hex_length)
-math(EXPR length "${hex_length} / 2")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/EmbedBytes.cmake)
+tovalin_bytes_of("${INPUT}" bytes length)
 get_filename_component(name "${INPUT}" NAME)
 set(source "// Generated from capture/content/${name} at build time; edit the text, not this file.
 #include <string_view>
@@ -19,10 +17,4 @@ std::string_view ${FUNCTION}() {
 
 }  // namespace tovalin::capture::content
 ")
-# Rewriting an unchanged file would rebuild the library for nothing.
-if(EXISTS "${OUTPUT}")
-    file(READ "${OUTPUT}" previous)
-endif()
-if(NOT "${previous}" STREQUAL "${source}")
-    file(WRITE "${OUTPUT}" "${source}")
-endif()
+tovalin_write_if_changed("${OUTPUT}" "${source}")

@@ -1,5 +1,6 @@
 # Writes a C++ source holding every JSON document of this folder as bytes, keyed by its file name
 # without ".json". Run as: cmake -DCONTENT_DIR=... -DOUTPUT=... -P embed.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/EmbedBytes.cmake)
 file(GLOB documents LIST_DIRECTORIES false "${CONTENT_DIR}/*.json")
 list(SORT documents)
 set(arrays "")
@@ -7,10 +8,7 @@ set(rows "")
 set(index 0)
 foreach(document IN LISTS documents)
     get_filename_component(key "${document}" NAME_WE)
-    file(READ "${document}" hex HEX)
-    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-    string(LENGTH "${hex}" hex_length)
-    math(EXPR length "${hex_length} / 2")
+    tovalin_bytes_of("${document}" bytes length)
     string(APPEND arrays "const unsigned char kDocument${index}[] = {${bytes}0x00};\n")
     string(APPEND rows "        {\"${key}\", std::string_view(reinterpret_cast<const char*>(kDocument${index}), ${length})},\n")
     math(EXPR index "${index} + 1")
@@ -32,10 +30,4 @@ ${rows}    }};
 
 }  // namespace tovalin::core::content
 ")
-# Rewriting an unchanged file would rebuild the library for nothing.
-if(EXISTS "${OUTPUT}")
-    file(READ "${OUTPUT}" previous)
-endif()
-if(NOT "${previous}" STREQUAL "${source}")
-    file(WRITE "${OUTPUT}" "${source}")
-endif()
+tovalin_write_if_changed("${OUTPUT}" "${source}")
