@@ -6,24 +6,28 @@
 
 namespace tovalin::storage {
 
+// Without the tokenizer at hand: ASCII letters and digits are tokens, and any other byte might be.
+inline bool mightHoldToken(std::string_view term) {
+    for (const char byte : term) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x80 || std::isalnum(value) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A person's search text as an FTS5 expression: every term quoted (quotes doubled), words as prefix
 // terms, quoted phrases as phrases, all joined by AND. No operator or column filter can come from the
-// text; empty when it holds no term.
-inline std::string asMatchQuery(std::string_view text) {
+// text; empty when it holds no term. `holdsToken` says whether the tokenizer finds anything in a term.
+template <typename HoldsToken>
+std::string asMatchQuery(std::string_view text, HoldsToken&& holdsToken) {
     std::string result;
     std::string term;
     const auto emit = [&](bool prefix) {
-        // A term of ASCII punctuation only holds no token: as an empty phrase it would make the
-        // whole AND match nothing.
-        bool hasToken = false;
-        for (const char byte : term) {
-            const auto value = static_cast<unsigned char>(byte);
-            if (value >= 0x80 || std::isalnum(value) != 0) {
-                hasToken = true;
-                break;
-            }
-        }
-        if (hasToken) {
+        // A term the tokenizer reduces to nothing (punctuation, a dash, an ellipsis) would be an empty
+        // phrase and make the whole AND match nothing: it is left out.
+        if (!term.empty() && holdsToken(std::string_view(term))) {
             if (!result.empty()) {
                 result += " AND ";
             }
@@ -64,5 +68,7 @@ inline std::string asMatchQuery(std::string_view text) {
     emit(true);
     return result;
 }
+
+inline std::string asMatchQuery(std::string_view text) { return asMatchQuery(text, &mightHoldToken); }
 
 }  // namespace tovalin::storage

@@ -7,16 +7,18 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "match_query.h"
 #include "migration_steps.h"
 #include "statement.h"
 #include "tovalin/core/telephony/contact_book.h"
 #include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/text.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::storage {
 
+using core::LogLevel;
+using core::Logger;
 using core::StoreStatus;
 
 namespace {
@@ -182,6 +184,8 @@ int readTags(sqlite3* handle, std::vector<core::Recording>& recordings) {
                      ") ORDER BY flag_code;", &core::Recording::red_flags);
 }
 
+// An existing row keeps its red-flag count and content language: the red flags and the primary
+// transcript keep them, and a record read before they changed must not put the old values back.
 int upsertRecording(sqlite3* handle, const core::Recording& recording, std::string_view key) {
     Statement statement(
         handle,
@@ -198,8 +202,7 @@ int upsertRecording(sqlite3* handle, const core::Recording& recording, std::stri
         "channels = excluded.channels, channel_layout = excluded.channel_layout, bytes = excluded.bytes, "
         "has_gaps = excluded.has_gaps, consent = excluded.consent, consent_at = excluded.consent_at, "
         "pinned = excluded.pinned, category_code = excluded.category_code, "
-        "super_summary = excluded.super_summary, content_language = excluded.content_language, "
-        "red_flag_count = excluded.red_flag_count, created_at = excluded.created_at, "
+        "super_summary = excluded.super_summary, created_at = excluded.created_at, "
         "updated_at = excluded.updated_at, deleted_at = excluded.deleted_at, score = excluded.score, "
         "title = excluded.title, unfinished = excluded.unfinished, seance_id = excluded.seance_id;");
     if (!statement.ready()) {
@@ -423,7 +426,7 @@ StoreStatus SqliteStore::recordings(const core::RecordingQuery& query, std::vect
     std::string match;
     int fullTextClauses = 0;
     if (!query.text.empty()) {
-        match = asMatchQuery(query.text);
+        match = matchExpression(query.text);
         std::string group =
             "(casefold(remote_name) LIKE ? OR casefold(remote_number) LIKE ? OR casefold(super_summary) LIKE ? OR "
             "casefold(category_code) LIKE ? OR id IN (SELECT recording_id FROM recording_calls WHERE "
@@ -647,7 +650,13 @@ StoreStatus SqliteStore::removeRecording(const std::string& id, std::vector<std:
     if (status != StoreStatus::ok) {
         return status;
     }
-    return noteAccess(id, core::RecordingAccess::deleted, found.file_path);
+    // The deletion stands: the caller must still learn which files to delete.
+    if (noteAccess(id, core::RecordingAccess::deleted, found.file_path) != StoreStatus::ok) {
+        Logger::instance().log(LogLevel::warning, "storage",
+                               "a deleted recording could not be noted in the access log: " + errorText_,
+                               {{"recording", id}});
+    }
+    return StoreStatus::ok;
 }
 
 StoreStatus SqliteStore::dropAudio(const std::string& id, std::vector<std::string>& files) {

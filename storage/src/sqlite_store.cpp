@@ -7,7 +7,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "match_query.h"
 #include "migration_steps.h"
+#include "search_tokenizer.h"
 #include "sqlite_results.h"
 #include "statement.h"
 #include "tovalin/core/telephony/contact_book.h"
@@ -76,6 +78,7 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::closeHandle() {
+    tokenizer_.reset();
     if (handle_ != nullptr) {
         sqlite3_close(handle_);
         handle_ = nullptr;
@@ -138,7 +141,9 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     }
     if (status != StoreStatus::ok) {
         closeHandle();
+        return status;
     }
+    tokenizer_ = std::make_unique<SearchTokenizer>(handle_);
     return status;
 }
 
@@ -168,6 +173,13 @@ StoreStatus SqliteStore::execute(const char* sql) {
         return StoreStatus::unavailable;
     }
     return remember(sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr));
+}
+
+std::string SqliteStore::matchExpression(std::string_view text) const {
+    if (tokenizer_ == nullptr) {
+        return asMatchQuery(text);
+    }
+    return asMatchQuery(text, [this](std::string_view term) { return tokenizer_->holdsToken(term); });
 }
 
 StoreStatus SqliteStore::remember(int code) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "match_query.h"
 #include "statement.h"
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/speech/transcript_words.h"
@@ -357,7 +356,7 @@ StoreStatus SqliteStore::search(const core::TranscriptSearch& query, std::vector
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    const std::string match = asMatchQuery(query.text);
+    const std::string match = matchExpression(query.text);
     if (match.empty()) {
         return StoreStatus::ok;
     }

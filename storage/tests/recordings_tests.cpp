@@ -268,6 +268,46 @@ TEST_F(RecordingsTest, RemovingListsTheFilesForgetsEverythingAndKeepsATombstone)
     EXPECT_EQ(store_.removeRecording("nobody", files), StoreStatus::missing);
 }
 
+TEST_F(RecordingsTest, RemovingHandsBackTheFilesWhenTheAccessLogCannotBeWritten) {
+    core::Recording recording = named("gone", 10);
+    recording.stems = {{"s1", "", "gone-leg.wav", 0, 0, 0, "", "", {}}};
+    saved(recording);
+    RawDatabase raw(file());
+    ASSERT_EQ(raw.run("DROP TABLE access_log;"), SQLITE_OK);
+    testing::LogCapture capture;
+
+    std::vector<std::string> files;
+    ASSERT_EQ(store_.removeRecording("gone", files), StoreStatus::ok) << store_.lastError();
+    EXPECT_EQ(files, (std::vector<std::string>{"gone.mp3", "gone-leg.wav"}));
+    core::Recording tombstone;
+    ASSERT_EQ(store_.recording("gone", tombstone), StoreStatus::ok);
+    EXPECT_NE(tombstone.deleted_at, core::WallTime{});
+    const auto lines = capture.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+        return line.level == core::LogLevel::warning && line.component == "storage" &&
+               line.message.find("access log") != std::string::npos;
+    }));
+}
+
+TEST_F(RecordingsTest, SavingAStaleRecordKeepsTheRedFlagCountAndLanguageOthersKept) {
+    const core::Recording stale = saved(named("r", 10));
+    core::RedFlagHit flag;
+    flag.recordingId = "r";
+    flag.flagCode = "threat";
+    ASSERT_EQ(store_.saveRedFlag(flag), StoreStatus::ok) << store_.lastError();
+    saveTranscript("r", "hello there");
+
+    core::Recording renamed = stale;
+    renamed.title = "Renamed";
+    saved(renamed);
+    core::Recording found;
+    ASSERT_EQ(store_.recording("r", found), StoreStatus::ok);
+    EXPECT_EQ(found.title, "Renamed");
+    EXPECT_EQ(found.red_flag_count, 1);
+    EXPECT_EQ(found.content_language, "en");
+    EXPECT_EQ(found.transcript_count, 1);
+}
+
 TEST_F(RecordingsTest, RemovingWorksWhereOtherPluginsDeclaredNothing) {
     testing::TemporaryFolder folder;
     SqliteStore store;
@@ -567,7 +607,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ftsMinus", "alpha - beta", {"speech"}}, TextCase{"onlyQuotes", "\"\"", {}},
         TextCase{"doubledQuotes", "\"\"\"NEAR\"\"\"", {"phrase"}},
         TextCase{"embeddedNul", std::string("alpha\0beta", 10), {"speech"}},
-        TextCase{"badUtf8", "\xff\xfe", {}}, TextCase{"long", std::string(30'000, 'a') + " alpha", {}}),
+        TextCase{"badUtf8", "\xff\xfe", {}}, TextCase{"long", std::string(30'000, 'a') + " alpha", {}},
+        // Words the tokenizer reduces to nothing drop out of the full-text expression.
+        TextCase{"dash", "alphabet \xE2\x80\x94", {"speech"}},
+        TextCase{"ellipsis", "alphabet \xE2\x80\xA6", {"speech"}},
+        TextCase{"invertedQuestion", "\xC2\xBF alphabet", {"speech"}}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.label); });
 
 TEST_F(RecordingsTest, ATextBeyondSQLitesPatternLimitFailsAsAStatus) {

@@ -388,7 +388,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"minus", "quick - fox", 1}, HostileCase{"plus", "+quick", 1},
                       HostileCase{"sqlInjection", "'; DROP TABLE transcripts; --", 0},
                       HostileCase{"nul", std::string("quick\0fox", 9), 1}, HostileCase{"badUtf8", "\xff\xfe", 0},
-                      HostileCase{"long", std::string(100'000, 'q'), 0}),
+                      HostileCase{"long", std::string(100'000, 'q'), 0},
+                      // A word the tokenizer finds nothing in does not empty the search.
+                      HostileCase{"dash", "quick \xE2\x80\x94", 1}, HostileCase{"ellipsis", "quick \xE2\x80\xA6", 1},
+                      HostileCase{"invertedQuestion", "\xC2\xBF quick", 1},
+                      HostileCase{"emojiOnly", "\xF0\x9F\x98\x80", 0}, HostileCase{"badUtf8Word", "quick \xff", 1}),
     [](const ::testing::TestParamInfo<HostileCase>& row) { return std::string(row.param.label); });
 
 }  // namespace

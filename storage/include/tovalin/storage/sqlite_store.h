@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 struct sqlite3;
 
 namespace tovalin::storage {
+
+class SearchTokenizer;
 
 // "tovalin.db" in the data directory.
 std::filesystem::path defaultDatabaseFile();
@@ -171,11 +174,14 @@ private:
     core::StoreStatus resetInPlace();
     core::StoreStatus countRecordingsOn(const std::string& callId);
     core::StoreStatus deleteOneById(const char* sql, const std::string& id);
+    // The person's text as a full-text expression, without terms the index holds no token of.
+    std::string matchExpression(std::string_view text) const;
     void closeHandle();
     void releaseQueue();
 
     mutable std::recursive_mutex mutex_;
     sqlite3* handle_ = nullptr;
+    std::unique_ptr<SearchTokenizer> tokenizer_;
     std::filesystem::path path_;
     std::string errorText_;
     std::string contentLanguage_ = "en";
