@@ -370,7 +370,7 @@ ConfigStoreStatus ConfigStore::loadFile(StoredConfiguration& configuration) cons
         return ConfigStoreStatus::notFound;
     }
     std::string text;
-    if (!readWhole(path, text)) {
+    if (!readWhole(path, text) || config_json::nestsTooDeep(text)) {
         return ConfigStoreStatus::unreadable;
     }
     return readDocument(config_json::parsed(text), layout_, configuration);
@@ -466,6 +466,9 @@ ConfigStoreStatus ConfigStore::read(std::string_view text, const ConfigLayout& l
     if (text.empty()) {
         return ConfigStoreStatus::notFound;
     }
+    if (config_json::nestsTooDeep(text)) {
+        return ConfigStoreStatus::unreadable;
+    }
     return readDocument(config_json::parsed(text), layout, configuration);
 }
 
@@ -490,6 +493,9 @@ ConfigStoreStatus ConfigStore::readSections(const SectionReader& reader, const C
         const std::string text = reader(owner);
         if (text.empty()) {
             continue;
+        }
+        if (config_json::nestsTooDeep(text)) {
+            return ConfigStoreStatus::unreadable;
         }
         const Json section = config_json::parsed(text);
         if (!section.is_object()) {

@@ -33,7 +33,10 @@ std::optional<std::int32_t> int32Of(const Json& object, std::string_view key);
 // Malformed UTF-8 is replaced, never thrown on; members come in byte order of their keys.
 std::string compact(const Json& value);
 std::string indented(const Json& value);
-// Without exceptions and without comments; discarded when the text is not JSON.
+// Whether arrays and objects nest deeper than this store reads: copying, printing or walking such a
+// document recurses once per level and would overflow the stack.
+bool nestsTooDeep(std::string_view text);
+// Without exceptions and without comments; discarded when the text is not JSON or nests too deep.
 Json parsed(std::string_view text);
 
 }  // namespace config_json

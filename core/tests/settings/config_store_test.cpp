@@ -328,9 +328,14 @@ TEST_F(ConfigStoreFiles, StoreOverAnIncompleteDocumentStandsForNoFile) {
 
 struct KeptCase {
     const char* name;
-    const char* text;
+    std::string text;
     ConfigStoreStatus loaded;
 };
+
+// A document whose one group holds arrays nested `levels` deep; the document's two objects come on top.
+std::string nestedSettings(std::size_t levels) {
+    return R"({"schemaVersion":2,"settings":{"x":)" + std::string(levels, '[') + std::string(levels, ']') + "}}";
+}
 
 class KeptAsideInFileMode : public ConfigStoreFiles, public ::testing::WithParamInterface<KeptCase> {};
 
@@ -356,8 +361,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, KeptAsideInFileMode,
     ::testing::Values(KeptCase{"not_json", "settings, but not JSON", ConfigStoreStatus::malformed},
                       KeptCase{"newer_version", R"({"schemaVersion": 5, "accounts": [{"id": "account-9"}]})",
-                               ConfigStoreStatus::unsupportedSchema}),
+                               ConfigStoreStatus::unsupportedSchema},
+                      // Copying or printing it would recurse once per level and overflow the stack.
+                      KeptCase{"nested_too_deep", nestedSettings(60'000), ConfigStoreStatus::unreadable}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ConfigStoreNesting, ReadsUpToFiveHundredTwelveLevelsAndRefusesDeeper) {
+    StoredConfiguration configuration = sample();
+    const StoredConfiguration before = configuration;
+    EXPECT_EQ(ConfigStore::read(nestedSettings(60'000), defaultConfigLayout(), configuration),
+              ConfigStoreStatus::unreadable);
+    EXPECT_EQ(ConfigStore::read(nestedSettings(511), defaultConfigLayout(), configuration),
+              ConfigStoreStatus::unreadable);
+    EXPECT_EQ(configuration, before);
+    // Brackets inside a text are no nesting.
+    const std::string quoted = R"({"schemaVersion":2,"settings":{"x":")" + std::string(1'000, '[') + "\"}}";
+    ASSERT_EQ(ConfigStore::read(quoted, defaultConfigLayout(), configuration), ConfigStoreStatus::ok);
+    ASSERT_EQ(ConfigStore::read(nestedSettings(510), defaultConfigLayout(), configuration), ConfigStoreStatus::ok);
+    EXPECT_EQ(configuration.owned.at("x").text, std::string(510, '[') + std::string(510, ']'));
+}
 
 TEST_F(ConfigStoreFiles, UnreadableFileIsKeptAsideToo) {
     // A folder in the file's place exists but cannot be read as a file, even by root.
@@ -498,6 +520,10 @@ TEST(ConfigStoreDocumentMode, NewerSectionStopsTheReadAndKeepsTheConfiguration) 
 
     memory.set("blf", "[1]");
     EXPECT_EQ(store.load(configuration), ConfigStoreStatus::malformed);
+    EXPECT_EQ(configuration, sample());
+
+    memory.set("blf", nestedSettings(60'000));
+    EXPECT_EQ(store.load(configuration), ConfigStoreStatus::unreadable);
     EXPECT_EQ(configuration, sample());
 }
 
