@@ -117,12 +117,45 @@ TEST(HttpRecords, AsOneLineDropsLineBreaksAndTrims) {
         // Other characters that share a lead byte stay whole.
         {"\xC2\xA0x", "\xC2\xA0x"},
         {"\xE2\x80\x94", "\xE2\x80\x94"},
-        // A cut sequence at the end is kept as it is.
-        {"a\xE2\x80", "a\xE2\x80"},
-        {"a\xC2", "a\xC2"},
+        // Bytes that are no character read as U+FFFD, so removing a break never joins its neighbours.
+        {"a\xE2\x80", "a\xEF\xBF\xBD"},
+        {"a\xC2", "a\xEF\xBF\xBD"},
+        {"\x61\xE2\x80\x0D\xA8\x7A", "a\xEF\xBF\xBD\xEF\xBF\xBDz"},
+        {"\xC2\x0A\x85", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xE2\x0A\x80\x0D\xA9", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // Overlong forms of a line feed and of NEXT LINE, and a surrogate, are no characters either.
+        {"a\xC0\x8A" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+        {"a\xE0\x82\x85" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a\x1C" "b\x1D" "c\x1E" "d", "abcd"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };
     for (const auto& row : table) {
         EXPECT_EQ(asOneLine(row.input), row.expected) << row.input;
+    }
+}
+
+// Whatever the bytes, no reading of the result finds a line break in it.
+TEST(HttpRecords, AsOneLineNeverLeavesALineBreakInAnyInput) {
+    const std::vector<std::string> pieces = {"a", "\r", "\n", "\v", "\f", "\xC2", "\x85", "\xE2", "\x80",
+                                             "\xA8", "\xA9", "\xE0", "\xED", "\xF0", "\x9F", " ", "\t"};
+    const std::vector<std::string> breaks = {"\n", "\v", "\f", "\r", "\x1C", "\x1D", "\x1E",
+                                             "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+    // Every text of up to four pieces.
+    std::vector<std::string> texts{""};
+    for (int round = 0; round < 4; ++round) {
+        const std::size_t count = texts.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const auto& piece : pieces) {
+                texts.push_back(texts[i] + piece);
+            }
+        }
+    }
+    for (const auto& text : texts) {
+        const std::string line = asOneLine(text);
+        for (const auto& lineBreak : breaks) {
+            ASSERT_EQ(line.find(lineBreak), std::string::npos) << ::testing::PrintToString(text);
+        }
     }
 }
 
