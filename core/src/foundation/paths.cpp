@@ -1,6 +1,8 @@
 #include "tovalin/core/foundation/paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -91,6 +93,35 @@ bool makePrivateDirectories(const fs::path& directory) {
         }
     }
     return fs::is_directory(directory, error);
+}
+
+bool writePrivateFile(const fs::path& path, std::string_view bytes) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return false;
+    }
+    // A file left by an earlier run keeps the mode it was made with; it is narrowed before any byte.
+    bool written = ::fchmod(descriptor, 0600) == 0;
+    while (written && !bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        written = count > 0;
+        if (written) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+    written = written && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written;
+}
+
+void syncDirectory(const fs::path& directory) {
+    const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
 }
 
 std::string forNarrowFileApi(const fs::path& path) {

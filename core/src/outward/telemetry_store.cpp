@@ -238,23 +238,22 @@ void TelemetryStore::write() {
     }
     fs::path neighbour = path_;
     neighbour += ".new";
-    std::ofstream out(neighbour, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-        Logger::instance().log(LogLevel::debug, "telemetry", "the telemetry file cannot be written");
-        return;
-    }
     // Texts handed in by callers may hold bytes that are not UTF-8; they must not stop the write.
-    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.close();
-    if (!out) {
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::error_code error;
+    // The identifier binds the sealed credential file: the file is private from its first byte and on
+    // the disk before it replaces the old one.
+    if (!writePrivateFile(neighbour, text)) {
+        Logger::instance().log(LogLevel::debug, "telemetry", "the telemetry file cannot be written");
+        fs::remove(neighbour, error);
         return;
     }
-    restrictToOwner(neighbour);
-    std::error_code error;
     fs::rename(neighbour, path_, error);
     if (error) {
         fs::remove(neighbour, error);
+        return;
     }
+    syncDirectory(path_.parent_path());
 }
 
 std::string installationId() {

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -425,19 +424,10 @@ ConfigStoreStatus ConfigStore::saveFile(const StoredConfiguration& configuration
     }
     fs::path temporary = target;
     temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return ConfigStoreStatus::notWritable;
-        }
-        out << write(configuration) << '\n';
-        out.close();
-        if (!out) {
-            return ConfigStoreStatus::notWritable;
-        }
-    }
     std::error_code ignored;
-    if (!restrictToOwner(temporary)) {
+    // Owner-only from its first byte and on the disk before the rename: a kill or a power cut
+    // leaves either the old file or the whole new one, and never a copy others may read.
+    if (!writePrivateFile(temporary, write(configuration) + '\n')) {
         fs::remove(temporary, ignored);
         return ConfigStoreStatus::notWritable;
     }
@@ -458,6 +448,7 @@ ConfigStoreStatus ConfigStore::saveFile(const StoredConfiguration& configuration
         fs::remove(temporary, ignored);
         return ConfigStoreStatus::notWritable;
     }
+    syncDirectory(directory_);
     return ConfigStoreStatus::ok;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/temporary_folder.h"
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/foundation/logger.h"
 
@@ -42,7 +43,7 @@ constexpr std::string_view unwritable = "the telemetry file cannot be written";
 constexpr std::string_view knownId = "0f4c2a9e-7b1d-4e36-9a58-c3d2e1f0a7b6";
 
 // A temporary state folder and a capturing logger at debug level, both undone afterwards.
-class TelemetryStoreTest : public testing::Test {
+class TelemetryStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/tovalin-telemetry-XXXXXX";
@@ -334,6 +335,15 @@ TEST_F(TelemetryStoreTest, NoteNoticeSeenWritesAlsoWhenUnchanged) {
     fs::remove(file);
     store.noteNoticeSeen("n");
     EXPECT_EQ(textAt(document(), "noticeSeen"), "n");
+}
+
+TEST_F(TelemetryStoreTest, TheNewFileIsPrivateFromItsFirstByte) {
+    TelemetryStore store(file);
+    fs::path neighbour = file;
+    neighbour += ".new";
+    // More than a pipe holds, so the writer is caught in the middle.
+    const std::string notice(300'000, 'n');
+    EXPECT_EQ(testing::modeWhileBeingWritten(neighbour, [&] { store.noteNoticeSeen(notice); }), 0600u);
 }
 
 TEST_F(TelemetryStoreTest, UnwritableFileKeepsTheChangeInMemoryAndLogs) {

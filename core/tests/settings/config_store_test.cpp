@@ -288,6 +288,15 @@ TEST_F(ConfigStoreFiles, SaveThatCannotWriteLeavesTheFileAsItWas) {
     EXPECT_EQ(ConfigStore(folder / "plain" / "below").save(sample()), ConfigStoreStatus::notWritable);
 }
 
+TEST_F(ConfigStoreFiles, TheNewFileIsPrivateFromItsFirstByte) {
+    StoredConfiguration configuration = sample();
+    // More than a pipe holds, so the writer is caught in the middle.
+    configuration.owned["notes"] = {"application", "\"" + std::string(300'000, 'n') + "\""};
+    EXPECT_EQ(testing::modeWhileBeingWritten(folder / "settings.json.new",
+                                             [&] { ConfigStore(folder).save(configuration); }),
+              0600u);
+}
+
 TEST_F(ConfigStoreFiles, SaveCreatesTheMissingDirectories) {
     const fs::path deep = folder / "a" / "b";
     ASSERT_EQ(ConfigStore(deep).save(sample()), ConfigStoreStatus::ok);

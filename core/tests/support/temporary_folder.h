@@ -1,15 +1,21 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace tovalin::core::testing {
@@ -53,6 +59,46 @@ inline unsigned modeOf(const std::filesystem::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
+}
+
+// The permission bits that a file has while its writer is still filling it. The file is made a pipe
+// of mode 0644 before `write` runs; the writer of more than a pipe's worth of bytes is held after its
+// first ones until they are read, and the bits are taken then. A writer that never comes gives 0.
+inline unsigned modeWhileBeingWritten(const std::filesystem::path& path, const std::function<void()>& write) {
+    if (::mkfifo(path.c_str(), 0644) != 0 || ::chmod(path.c_str(), 0644) != 0) {
+        ADD_FAILURE() << "no pipe at " << path;
+        return 0;
+    }
+    unsigned mode = 0;
+    std::thread reader([&] {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool first = true;
+        char buffer[65536];
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd wanted{descriptor, POLLIN, 0};
+            if (::poll(&wanted, 1, 100) <= 0) {
+                continue;
+            }
+            const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+            if (count > 0 && first) {
+                struct stat status {};
+                ::fstat(descriptor, &status);
+                mode = status.st_mode & 07777;
+                first = false;
+            }
+            if (count == 0) {
+                break;
+            }
+        }
+        ::close(descriptor);
+    });
+    write();
+    reader.join();
+    return mode;
 }
 
 // The entries of a folder whose names begin with the prefix.

@@ -18,6 +18,11 @@ bool restrictToOwner(const std::filesystem::path& path);
 // Creates the directory and its parents; every directory made here gets mode 0700.
 // True when the directory exists afterwards.
 bool makePrivateDirectories(const std::filesystem::path& directory);
+// Writes the bytes as the whole file, readable by the owner alone from its first byte on, and
+// flushes them to the disk before returning; false on any error.
+bool writePrivateFile(const std::filesystem::path& path, std::string_view bytes);
+// Flushes the folder's entries to the disk, so a rename in it survives a power cut.
+void syncDirectory(const std::filesystem::path& directory);
 
 std::string forNarrowFileApi(const std::filesystem::path& path);
 std::string asUtf8(const std::filesystem::path& path);
