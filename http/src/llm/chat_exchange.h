@@ -1,0 +1,54 @@
+// What the two chat providers do alike around their exchanges: keeping the key off plain http and
+// out of every kept or logged text, turning an exchange that was not answered into a failure, and
+// the connection test.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "tovalin/core/foundation/http_records.h"
+#include "tovalin/core/outward/http_client.h"
+#include "tovalin/core/processing/llm_provider.h"
+
+namespace tovalin::http {
+
+// How one vendor reads an answer that was not ok.
+struct VendorReading {
+    core::LlmStatus (*statusOf)(const core::HttpResponse& response) = nullptr;
+    std::string (*complaintIn)(const std::string& body) = nullptr;
+};
+
+// The sentence for an endpoint whose key would cross the network unencrypted: plain http to
+// anything but this computer. Empty when the key may go (https, loopback, or no key at all).
+std::string keyExposureIn(const core::LlmEndpoint& endpoint);
+
+// The text with every copy of the key replaced by an ellipsis.
+std::string withoutKey(std::string text, std::string_view key);
+
+// A service's complaint fit for a log line: control characters removed, at most 240 bytes, cut
+// between characters.
+std::string loggableComplaint(std::string_view complaint);
+
+// An ask refused before anything was sent.
+core::LlmAnswer unsupportedAsk(std::string error);
+// A reply that held no text where one was due.
+core::LlmAnswer answeredWithNothing();
+
+// Posts the body as JSON to the URL with the endpoint's time limit and reads an answer that came
+// back ok as a JSON object with `read`. Every answer carries the raw texts of the exchange, the
+// key taken out of them and out of the error.
+core::LlmAnswer postChat(core::IHttpClient& client, const std::string& url, const nlohmann::ordered_json& body,
+                         core::HttpHeaders headers, const core::LlmEndpoint& endpoint,
+                         const std::function<bool()>& cancelled, const VendorReading& vendor,
+                         const std::function<core::LlmAnswer(const nlohmann::json& document)>& read);
+
+// The connection test: lists the models at "<address>/models" with the headers, then, when the
+// endpoint names a model, asks it the question (through `ask`, given a copy with a 30-second limit).
+core::LlmProbe probeWith(core::IHttpClient& client, const core::LlmEndpoint& endpoint, const core::HttpHeaders& headers,
+                         const VendorReading& vendor, const std::function<core::LlmAnswer(const core::LlmEndpoint&)>& ask);
+
+}  // namespace tovalin::http

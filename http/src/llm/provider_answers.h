@@ -1,0 +1,34 @@
+// Reading what outside services send back, and the small texts every provider of this library
+// needs: configured values as JSON, members read with a fallback, request addresses, knob numbers.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tovalin::http {
+
+// A configured parameter text as the JSON value it spells (0.7, true, an object ...), else the
+// text itself as a JSON string, so a value keeps its type in a request body.
+nlohmann::json jsonValueOf(std::string_view text);
+
+// The base without its trailing slashes, one slash, then the path.
+std::string join(std::string_view base, std::string_view path);
+
+// A knob's text as a 32-bit number: leading white space and a sign allowed, reading up to the first
+// character that is not a digit; the fallback when no number begins it or it does not fit.
+std::int32_t numberIn(std::string_view text, std::int32_t fallback);
+
+namespace streaming {
+
+// The named member of a JSON object converted to T (std::string, int, double or bool), or the
+// fallback when the value is no object, the member is missing or null, or it does not convert.
+// A number too large for an int is not converted.
+template <typename T>
+T readOr(const nlohmann::json& value, std::string_view name, T fallback);
+
+}  // namespace streaming
+
+}  // namespace tovalin::http

@@ -1,0 +1,87 @@
+// A scripted language-model service on 127.0.0.1 (plain or TLS): it keeps every request it takes
+// and plays the replies it was given, in order, the last one for every request after it until a
+// new one is given. A reply may be held back until the test releases it, for time limits and
+// cancellation.
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/loopback.h"
+
+namespace tovalin::http::testing {
+
+struct ScriptedReply {
+    int status = 200;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    bool held = false;  // answered only once the test releases it (or the service stops)
+    bool endless = false;  // a body that never ends, sent in chunks of a mebibyte
+};
+
+struct ArrivedRequest {
+    std::string method;
+    std::string path;
+    httplib::Headers headers;
+    std::string body;
+
+    // The body read as JSON, members in the order they came; discarded when it is not JSON.
+    nlohmann::ordered_json json() const;
+    // The names of the body's members in the order they came.
+    std::vector<std::string> members() const;
+    bool hasHeader(const std::string& name) const { return headers.count(name) > 0; }
+    std::string header(const std::string& name) const;
+};
+
+class ChatService {
+public:
+    ChatService();
+    ChatService(const std::filesystem::path& certificate, const std::filesystem::path& key);
+    ~ChatService();
+
+    ChatService(const ChatService&) = delete;
+    ChatService& operator=(const ChatService&) = delete;
+
+    // Answers POST and GET on every path below "/v1/".
+    bool start();
+    // The base address of the service: "http://127.0.0.1:<port>/v1" (https with a certificate).
+    std::string address(const std::string& host = "127.0.0.1") const;
+
+    ChatService& reply(ScriptedReply reply);
+    ChatService& reply(int status, std::string body);
+
+    std::vector<ArrivedRequest> arrived() const;
+    // Waits (bounded) until that many requests have arrived; true when they have.
+    bool waitForArrivals(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    // Lets every held reply go, now and later.
+    void release();
+
+private:
+    void answer(const httplib::Request& request, httplib::Response& response);
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::deque<ScriptedReply> replies_;
+    std::vector<ArrivedRequest> arrived_;
+    bool released_ = false;
+    bool frontPlayed_ = false;  // the one reply left has answered already
+    // Last, so it stops (waiting for its handlers) before what the handlers use is gone.
+    TestServer server_;
+};
+
+// An ok body of the messages protocol carrying the text in one text block.
+std::string messagesReply(const std::string& text, const std::string& stopReason = "end_turn");
+// An ok body of the chat-completions protocol carrying the text as the first choice.
+std::string completionsReply(const std::string& text, const std::string& finishReason = "stop");
+
+}  // namespace tovalin::http::testing
