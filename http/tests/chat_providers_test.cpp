@@ -42,6 +42,11 @@ struct ChatVendor {
     std::function<std::string(const std::string& text)> okBody;
 };
 
+// Named in failure messages by its vendor alone.
+void PrintTo(const ChatVendor& vendor, std::ostream* out) {
+    *out << vendor.name;
+}
+
 std::vector<ChatVendor> chatVendors() {
     return {
         {"anthropic", "/v1/messages", "claude-haiku-4-5",
