@@ -35,34 +35,14 @@ std::int32_t numberOf(const LlmEndpoint& endpoint, std::string_view name, std::i
     return numberIn(knob(endpoint, name), fallback);
 }
 
-bool mentions(const std::string& body, std::string_view word) {
-    return body.find(word) != std::string::npos;
-}
-
 LlmStatus statusOf(const HttpResponse& response) {
-    const std::int32_t status = response.status;
-    if (status == 0) {
-        return LlmStatus::unreachable;
-    }
-    if (status >= 200 && status <= 299) {
-        return LlmStatus::ok;
-    }
-    switch (status) {
+    switch (response.status) {
         case 400:
-            return mentions(response.body, "context") || mentions(response.body, "too long") ? LlmStatus::tooLarge
-                                                                                             : LlmStatus::refused;
-        case 401:
-        case 403:
-            return LlmStatus::unauthorised;
-        case 404:
-            return LlmStatus::refused;
-        case 413:
-            return LlmStatus::tooLarge;
-        case 429:
+            return bodyMentions(response.body, {"context", "too long"}) ? LlmStatus::tooLarge : LlmStatus::refused;
         case 529:  // the service is overloaded
             return LlmStatus::rateLimited;
         default:
-            return status < 500 ? LlmStatus::failed : LlmStatus::unreachable;
+            return statusOfAnswer(response.status);
     }
 }
 
@@ -147,9 +127,6 @@ LlmAnswer AnthropicChatProvider::askOnce(const LlmEndpoint& endpoint, const std:
                                          const core::LlmOptions& options, const std::function<bool()>& cancelled) {
     if (endpoint.address.empty()) {
         return unsupportedAsk("no address is configured");
-    }
-    if (std::string exposure = keyExposureIn(endpoint); !exposure.empty()) {
-        return unsupportedAsk(std::move(exposure));
     }
     const core::LlmCapabilities capabilities = this->capabilities(endpoint);
     const core::LlmDialect form = core::dialectFor(kVendor, endpoint.model, endpoint.params);

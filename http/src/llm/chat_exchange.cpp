@@ -90,6 +90,37 @@ std::optional<LlmAnswer> failureOf(const HttpResponse& response, const VendorRea
 
 }  // namespace
 
+LlmStatus statusOfAnswer(std::int32_t status) {
+    if (status == 0) {
+        return LlmStatus::unreachable;
+    }
+    if (status >= 200 && status <= 299) {
+        return LlmStatus::ok;
+    }
+    switch (status) {
+        case 401:
+        case 403:
+            return LlmStatus::unauthorised;
+        case 404:
+            return LlmStatus::refused;
+        case 413:
+            return LlmStatus::tooLarge;
+        case 429:
+            return LlmStatus::rateLimited;
+        default:
+            return status < 500 ? LlmStatus::failed : LlmStatus::unreachable;
+    }
+}
+
+bool bodyMentions(const std::string& body, std::initializer_list<std::string_view> words) {
+    for (const std::string_view word : words) {
+        if (body.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string keyExposureIn(const core::LlmEndpoint& endpoint) {
     if (endpoint.key.empty()) {
         return {};
@@ -157,6 +188,9 @@ LlmAnswer answeredWithNothing() {
 LlmAnswer postChat(core::IHttpClient& client, const std::string& url, const nlohmann::ordered_json& body,
                    core::HttpHeaders headers, const core::LlmEndpoint& endpoint, const std::function<bool()>& cancelled,
                    const VendorReading& vendor, const std::function<LlmAnswer(const nlohmann::json& document)>& read) {
+    if (std::string exposure = keyExposureIn(endpoint); !exposure.empty()) {
+        return unsupportedAsk(std::move(exposure));
+    }
     core::HttpRequest request;
     request.verb = core::HttpVerb::post;
     request.url = url;

@@ -3,7 +3,9 @@
 // the connection test.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,13 @@ struct VendorReading {
     std::string (*complaintIn)(const std::string& body) = nullptr;
 };
 
+// How both protocols read an HTTP status, but for the statuses a vendor reads its own way (400
+// and, for some, 422 and 529): no status is unreachable, 2xx ok, 401 and 403 unauthorised, 404
+// refused, 413 too large, 429 rate-limited, any other below 500 failed, from 500 on unreachable.
+core::LlmStatus statusOfAnswer(std::int32_t status);
+// Whether a body says any of the words, letter case as written.
+bool bodyMentions(const std::string& body, std::initializer_list<std::string_view> words);
+
 // The sentence for an endpoint whose key would cross the network unencrypted: plain http to
 // anything but this computer. Empty when the key may go (https, loopback, or no key at all).
 std::string keyExposureIn(const core::LlmEndpoint& endpoint);
@@ -39,8 +48,8 @@ core::LlmAnswer unsupportedAsk(std::string error);
 core::LlmAnswer answeredWithNothing();
 
 // Posts the body as JSON to the URL with the endpoint's time limit and reads an answer that came
-// back ok as a JSON object with `read`. Every answer carries the raw texts of the exchange, the
-// key taken out of them and out of the error.
+// back ok as a JSON object with `read`; nothing is sent when the key would travel over plain http.
+// Every answer of an exchange carries its raw texts, the key taken out of them and out of the error.
 core::LlmAnswer postChat(core::IHttpClient& client, const std::string& url, const nlohmann::ordered_json& body,
                          core::HttpHeaders headers, const core::LlmEndpoint& endpoint,
                          const std::function<bool()>& cancelled, const VendorReading& vendor,

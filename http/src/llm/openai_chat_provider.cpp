@@ -49,36 +49,14 @@ std::int32_t numberOf(const Knobs& list, const LlmEndpoint& endpoint, std::strin
     return numberIn(knob(list, endpoint, name), fallback);
 }
 
-bool mentions(const std::string& body, std::string_view word) {
-    return body.find(word) != std::string::npos;
-}
-
 LlmStatus statusOf(const HttpResponse& response) {
-    const std::int32_t status = response.status;
-    if (status == 0) {
-        return LlmStatus::unreachable;
-    }
-    if (status >= 200 && status <= 299) {
-        return LlmStatus::ok;
-    }
-    switch (status) {
+    switch (response.status) {
         case 400:
         case 422:
-            return mentions(response.body, "context") || mentions(response.body, "too long") ||
-                           mentions(response.body, "too large")
-                       ? LlmStatus::tooLarge
-                       : LlmStatus::refused;
-        case 401:
-        case 403:
-            return LlmStatus::unauthorised;
-        case 404:
-            return LlmStatus::refused;
-        case 413:
-            return LlmStatus::tooLarge;
-        case 429:
-            return LlmStatus::rateLimited;
+            return bodyMentions(response.body, {"context", "too long", "too large"}) ? LlmStatus::tooLarge
+                                                                                     : LlmStatus::refused;
         default:
-            return status < 500 ? LlmStatus::failed : LlmStatus::unreachable;
+            return statusOfAnswer(response.status);
     }
 }
 
@@ -180,9 +158,6 @@ LlmAnswer OpenAiChatProvider::askOnce(const LlmEndpoint& endpoint, const std::ve
     }
     if (messages.empty()) {
         return unsupportedAsk("nothing to ask");
-    }
-    if (std::string exposure = keyExposureIn(endpoint); !exposure.empty()) {
-        return unsupportedAsk(std::move(exposure));
     }
     const Knobs& list = knobsOf(dialect);
     const core::LlmCapabilities capabilities = this->capabilities(endpoint);
