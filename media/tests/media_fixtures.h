@@ -2,6 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,17 @@ inline std::vector<std::int16_t> burstsOf(double hz, std::uint32_t rate, std::si
         }
     }
     return samples;
+}
+
+// Samples that differ from the expected by more than a rounding step, counted: mpg123's synthesis
+// filter may round one step differently after a seek, while a seek one sample off would differ by
+// far more on a tone. Length differences count in full.
+inline std::size_t offByMoreThanRounding(std::span<const std::int16_t> got, std::span<const std::int16_t> expected) {
+    std::size_t off = got.size() > expected.size() ? got.size() - expected.size() : expected.size() - got.size();
+    for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i) {
+        off += std::abs(got[i] - expected[i]) > 1 ? 1 : 0;
+    }
+    return off;
 }
 
 // An MP3 file of the samples, written by our encoder at 32 kbit/s per channel; mono when far is empty.
@@ -112,5 +127,27 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
 }
+
+// The disk fills up: a file-size limit stands in for it (with SIGXFSZ ignored, the write fails with EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    bool set() const { return set_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool set_ = false;
+};
 
 }  // namespace tovalin::media::testing

@@ -58,13 +58,8 @@ TEST_P(Mp3DecoderShapeTest, CountsExactlyTheFramesWrittenAndSeeksToTheSample) {
         ASSERT_EQ(decoder.seek(at), DecoderStatus::ok) << at;
         std::vector<std::int16_t> piece(300 * shape.channels);
         ASSERT_EQ(decoder.read(piece), piece.size()) << at;
-        // The synthesis filter's rounding may differ by one step after a seek; a seek one sample
-        // off would differ by far more at these tones.
-        std::size_t off = 0;
-        for (std::size_t i = 0; i < piece.size(); ++i) {
-            off += std::abs(piece[i] - reference[at * shape.channels + i]) > 1 ? 1 : 0;
-        }
-        EXPECT_EQ(off, 0U) << "seek to " << at;
+        const std::span<const std::int16_t> expected(reference.data() + at * shape.channels, piece.size());
+        EXPECT_EQ(testing::offByMoreThanRounding(piece, expected), 0U) << "seek to " << at;
     }
 
     // At the end reads give nothing until a seek.

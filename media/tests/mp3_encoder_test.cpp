@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "media_fixtures.h"
 #include "mp3_reading.h"
 #include "support/temporary_folder.h"
 #include "tone_analysis.h"
@@ -23,6 +24,7 @@ using core::testing::TemporaryFolder;
 using sip::testing::toneShare;
 using testing::decodeMp3;
 using testing::DecodedMp3;
+using testing::FileSizeLimit;
 using testing::sine;
 
 constexpr double kNearHz = 440.0;
@@ -218,28 +220,6 @@ TEST_F(Mp3EncoderTest, AnEncoderDroppedUnfinishedLeavesNothingUnderTheFinalName)
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(Mp3Encoder::partialPathOf(path)), 0U);
 }
-
-// The disk fills up: a file-size limit stands in for it (with SIGXFSZ ignored, the write fails with EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        set_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    bool set() const { return set_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool set_ = false;
-};
 
 TEST_F(Mp3EncoderTest, AFullDiskIsNoRoomAndLeavesNoHalfFileUnderTheFinalName) {
     const auto path = folder.path() / "full.mp3";
