@@ -2,10 +2,14 @@
 
 #include <mpg123.h>
 
+#include <stdio.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace tovalin::media {
 
@@ -24,13 +28,30 @@ void initialiseOnce() {
     std::call_once(once, [] { mpg123_init(); });
 }
 
+// mpg123's own reader makes a system call for every frame header and body; a buffered file halves
+// the time the scan takes and keeps decoding level with the mpg123 program's.
+mpg123_ssize_t readBuffered(void* file, void* into, size_t bytes) {
+    auto* stream = static_cast<std::FILE*>(file);
+    const std::size_t got = std::fread(into, 1, bytes, stream);
+    return got == 0 && std::ferror(stream) != 0 ? -1 : static_cast<mpg123_ssize_t>(got);
+}
+
+off_t seekBuffered(void* file, off_t offset, int whence) {
+    auto* stream = static_cast<std::FILE*>(file);
+    return ::fseeko(stream, offset, whence) == 0 ? ::ftello(stream) : -1;
+}
+
+constexpr std::size_t kReadBuffer = 64 * 1024;
+
 }  // namespace
 
 struct Mp3Decoder::Stream {
     mpg123_handle* handle = nullptr;
+    std::FILE* file = nullptr;
     bool opened = false;
     long rate = 0;
     int channels = 0;
+    std::uint64_t frames = 0;  // PCM frames (samples per channel), as the scan counted them
 
     Stream() = default;
     Stream(const Stream&) = delete;
@@ -42,6 +63,27 @@ struct Mp3Decoder::Stream {
         if (handle != nullptr) {
             mpg123_delete(handle);
         }
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+
+    // The scan leaves a little of the synthesis filter's state behind, so a decode after it rounds
+    // a few samples a step apart from one that starts fresh: the stream is opened again, keeping the
+    // scanned length and the frame index that makes seeks exact.
+    bool reopenScanned() {
+        const off_t length = mpg123_length(handle);
+        off_t* offsets = nullptr;
+        off_t step = 0;
+        size_t fill = 0;
+        if (length < 0 || mpg123_index(handle, &offsets, &step, &fill) != MPG123_OK) {
+            return false;
+        }
+        std::vector<off_t> index(offsets, offsets + fill);
+        mpg123_close(handle);
+        opened = std::fseek(file, 0, SEEK_SET) == 0 && mpg123_open_handle(handle, file) == MPG123_OK;
+        frames = static_cast<std::uint64_t>(length);
+        return opened && mpg123_set_index(handle, index.data(), step, index.size()) == MPG123_OK;
     }
 
     // The full scan counts every frame, so the length is exact and seeks are sample-exact.
@@ -58,9 +100,14 @@ struct Mp3Decoder::Stream {
         // Any rate and channel count, always as signed 16-bit samples.
         mpg123_format_none(handle);
         mpg123_format2(handle, 0, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        opened = mpg123_open(handle, path.c_str()) == MPG123_OK;
+        file = std::fopen(path.c_str(), "rbe");
+        if (file != nullptr) {
+            std::setvbuf(file, nullptr, _IOFBF, kReadBuffer);
+            opened = mpg123_replace_reader_handle(handle, readBuffered, seekBuffered, nullptr) == MPG123_OK &&
+                     mpg123_open_handle(handle, file) == MPG123_OK;
+        }
         int encoding = 0;
-        if (!opened || mpg123_scan(handle) != MPG123_OK ||
+        if (!opened || mpg123_scan(handle) != MPG123_OK || !reopenScanned() ||
             mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK) {
             std::error_code error;
             const auto status = std::filesystem::status(path, error);
@@ -103,11 +150,9 @@ DecoderStatus Mp3Decoder::open(const std::filesystem::path& path) {
     if (status != DecoderStatus::ok) {
         return status;
     }
-    const off_t length = mpg123_length(stream->handle);
     sampleRate_ = static_cast<std::uint32_t>(stream->rate);
     channels_ = static_cast<std::uint32_t>(stream->channels);
-    // mpg123 counts PCM frames (samples per channel).
-    frames_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+    frames_ = stream->frames;
     stream_ = std::move(stream);
     return DecoderStatus::ok;
 }
