@@ -412,6 +412,24 @@ DecoderStatus decodeWav(const std::filesystem::path& path, std::vector<std::int1
     return DecoderStatus::ok;
 }
 
+core::RecordingLibrary::FileFacts inspectSoundFile(const std::filesystem::path& path) {
+    const auto factsOf = [](std::uint32_t rate, std::uint32_t channels, std::uint64_t frames) {
+        core::RecordingLibrary::FileFacts facts;
+        facts.isSound = true;
+        facts.lengthMs = rate == 0 ? 0 : static_cast<std::int64_t>(frames * 1000 / rate);
+        facts.sampleRate = static_cast<std::int32_t>(rate);
+        facts.channels = static_cast<std::int32_t>(channels);
+        return facts;
+    };
+    if (WavInfo wav; inspectWav(path, wav) == DecoderStatus::ok && wav.frames > 0) {
+        return factsOf(wav.sampleRate, wav.channels, wav.frames);
+    }
+    if (Mp3Decoder mp3; mp3.open(path) == DecoderStatus::ok && mp3.frames() > 0) {
+        return factsOf(mp3.sampleRate(), mp3.channels(), mp3.frames());
+    }
+    return {};
+}
+
 bool needsConvertingToMp3(const std::filesystem::path& path) {
     WavInfo info;
     return inspectWav(path, info) == DecoderStatus::ok && info.frames > 0;

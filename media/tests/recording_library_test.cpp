@@ -19,6 +19,7 @@
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/recording/recording_controller.h"
 #include "tovalin/core/recording/recording_library.h"
+#include "tovalin/media/wav_files.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::media {
@@ -41,8 +42,8 @@ WallTime daysBefore(WallTime now, int days) {
 class LibraryStoreTest : public ::testing::Test {
 protected:
     LibraryStoreTest() : root(folder.path() / "recordings"), library(&store, root) {
-        library.facts = testing::soundFactsOf;
-        library.convert = testing::wavToMp3;
+        library.facts = inspectSoundFile;
+        library.convert = convertToMp3;
     }
 
     void SetUp() override {
@@ -205,7 +206,7 @@ TEST_F(LibraryStoreTest, StemsInUseWaitForALaterSweepAndTheFloorKeepsNewRecordin
     int looked = 0;
     library.facts = [&](const fs::path& path) {
         ++looked;
-        return testing::soundFactsOf(path);
+        return inspectSoundFile(path);
     };
     testing::writeWav(folder.path() / "call.wav", testing::sine(440.0, 8000, 8000), 8000, 1);
     EXPECT_EQ(library.bring(folder.path() / "call.wav", now).result, core::BringOutcome::Result::noRoom);

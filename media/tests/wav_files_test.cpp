@@ -183,6 +183,33 @@ TEST_F(WavFilesTest, FilesItCannotReadAreMalformedOrMissing) {
     EXPECT_EQ(decodeWav(folder.path() / "absent.wav", samples, info), DecoderStatus::missing);
 }
 
+TEST_F(WavFilesTest, InspectsWavAndMp3FilesAndRecognisesNothingElse) {
+    const auto wav = write("call.wav", wavBytes({1, 3, 8000, 16}, pcm16Bytes(std::vector<std::int16_t>(3 * 12'000, 1))));
+    core::RecordingLibrary::FileFacts facts = inspectSoundFile(wav);
+    EXPECT_TRUE(facts.isSound);
+    EXPECT_EQ(facts.lengthMs, 1500);
+    EXPECT_EQ(facts.sampleRate, 8000);
+    EXPECT_EQ(facts.channels, 3);
+
+    const auto mp3 = folder.path() / "call.mp3";
+    testing::writeMp3(mp3, 22050, toneOf(440.0, 0.3, 22050, 22050 * 2), toneOf(1000.0, 0.3, 22050, 22050 * 2));
+    facts = inspectSoundFile(mp3);
+    EXPECT_TRUE(facts.isSound);
+    EXPECT_EQ(facts.lengthMs, 2000);
+    EXPECT_EQ(facts.sampleRate, 22050);
+    EXPECT_EQ(facts.channels, 2);
+    EXPECT_FALSE(needsConvertingToMp3(mp3));
+
+    for (const auto& path : {write("notes.txt", "words, not sound"), write("empty.wav", wavBytes({1, 1, 8000, 16}, "")),
+                             folder.path() / "absent.wav", folder.path()}) {
+        facts = inspectSoundFile(path);
+        EXPECT_FALSE(facts.isSound) << path;
+        EXPECT_EQ(facts.lengthMs, 0) << path;
+        EXPECT_EQ(facts.sampleRate, 0) << path;
+        EXPECT_EQ(facts.channels, 0) << path;
+    }
+}
+
 TEST(Mp3Rates, RatesAnMp3CannotCarryGoToOneItCan) {
     const std::vector<std::pair<std::uint32_t, std::uint32_t>> rows{
         {8000, 8000},   {11025, 11025}, {16000, 16000}, {22050, 22050}, {44100, 44100}, {48000, 48000},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "tovalin/core/recording/recording_library.h"
 #include "tovalin/media/mp3_decoder.h"
 
 namespace tovalin::media {
@@ -23,6 +24,9 @@ DecoderStatus inspectWav(const std::filesystem::path& path, WavInfo& info);
 // The whole file as interleaved 16-bit samples (at most twelve hours at 16 kHz). Failed when the
 // samples do not fit in memory.
 DecoderStatus decodeWav(const std::filesystem::path& path, std::vector<std::int16_t>& samples, WavInfo& info);
+// What the recordings library learns of a sound file: a WAV file's facts from its header, else an
+// MP3 file's from mpg123; not recognised (all zero) when it is neither or holds no frame.
+core::RecordingLibrary::FileFacts inspectSoundFile(const std::filesystem::path& path);
 // A readable WAV file with at least one frame.
 bool needsConvertingToMp3(const std::filesystem::path& path);
 // Writes the WAV file's first two channels as MP3, block by block however long the file; a rate no
