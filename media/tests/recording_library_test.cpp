@@ -20,6 +20,7 @@
 #include "tovalin/core/recording/recording_controller.h"
 #include "tovalin/core/recording/recording_library.h"
 #include "tovalin/media/wav_files.h"
+#include "tovalin/media/waveform.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::media {
@@ -479,6 +480,25 @@ TEST_F(LibraryStoreTest, RecoveryAdoptsOnlyRecordingsInTheDatedLayout) {
     EXPECT_EQ(library.recover().found, 0U);
 }
 
+TEST_F(LibraryStoreTest, ARecordingGoesWithTheWaveformCachedForIt) {
+    const WallTime now = wallNow();
+    Recording row;
+    row.id = core::makeUuid();
+    row.started_at = now;
+    row.file_path = core::RecordingController::relativePath(row.id, now, "");
+    const fs::path file = root / row.file_path;
+    ASSERT_EQ(testing::writeToneMp3(file, 2.0, 2), core::EncoderStatus::ok);
+    row.bytes = static_cast<std::int64_t>(fs::file_size(file));
+    ASSERT_EQ(store.save(row), StoreStatus::ok);
+    Waveform waveform;
+    ASSERT_TRUE(waveformFor(file, waveform));
+    ASSERT_TRUE(fs::exists(waveformCacheFor(file)));
+
+    ASSERT_EQ(library.remove(row.id), StoreStatus::ok);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(waveformCacheFor(file)));
+}
+
 TEST_F(LibraryStoreTest, ImportsConvertWavCopyMp3AndRefuseWhatIsNoSound) {
     core::testing::CapturedLog log;
     const WallTime now = wallNow();
@@ -500,13 +520,24 @@ TEST_F(LibraryStoreTest, ImportsConvertWavCopyMp3AndRefuseWhatIsNoSound) {
     EXPECT_EQ(fromWav.bytes, static_cast<std::int64_t>(fs::file_size(root / fromWav.file_path)));
     EXPECT_EQ(read(fromWav.id).remote_name, "Interview with Ann");
 
+    // The row says what the MP3 holds: the first two of four channels, at a rate MP3 carries.
+    std::vector<std::int16_t> fourChannels(4 * 96'000, 0);
+    testing::writeBytes(folder.path() / "studio.wav", testing::wavBytes({1, 4, 96'000, 16}, testing::pcm16Bytes(fourChannels)));
+    const core::BringOutcome studio = library.bring(folder.path() / "studio.wav", now);
+    ASSERT_EQ(studio.result, core::BringOutcome::Result::imported);
+    EXPECT_EQ(studio.recording.channels, 2);
+    EXPECT_EQ(studio.recording.sample_rate, 48'000);
+    EXPECT_NEAR(static_cast<double>(studio.recording.duration_ms), 1000.0, 1.0);
+    EXPECT_EQ(read(studio.recording.id).channels, 2);
+    EXPECT_EQ(testing::decodeMp3(root / studio.recording.file_path).rate, 48'000);
+
     ASSERT_EQ(testing::writeToneMp3(folder.path() / "memo.mp3", 1.0, 2), core::EncoderStatus::ok);
     const core::BringOutcome mp3 = library.bring(folder.path() / "memo.mp3", now);
     ASSERT_EQ(mp3.result, core::BringOutcome::Result::imported);
     EXPECT_EQ(core::testing::readFile(root / mp3.recording.file_path), core::testing::readFile(folder.path() / "memo.mp3"));
     EXPECT_EQ(mp3.recording.channels, 2);
-    EXPECT_EQ(log.messages("recordings"),
-              (std::vector<std::string>{"a conversation was imported", "a conversation was imported"}));
+    EXPECT_EQ(log.messages("recordings"), (std::vector<std::string>{"a conversation was imported", "a conversation was imported",
+                                                                    "a conversation was imported"}));
 
     core::testing::writeFile(folder.path() / "notes.txt", "not a sound at all, just words\n");
     EXPECT_EQ(library.bring(folder.path() / "notes.txt", now).result, core::BringOutcome::Result::notSound);

@@ -710,6 +710,13 @@ BringOutcome RecordingLibrary::bring(const fs::path& file, WallTime now) {
              {{"path", shown}});
         return outcome;
     }
+    // The row tells what the library holds: a conversion may have kept two channels of four or
+    // resampled a rate MP3 cannot carry.
+    if (const FileFacts held = facts(destination); held.isSound) {
+        row.duration_ms = held.lengthMs;
+        row.sample_rate = held.sampleRate;
+        row.channels = held.channels;
+    }
     row.bytes = fileSize(destination);
     if (const StoreStatus saved = store_->save(row); saved != StoreStatus::ok) {
         fs::remove(destination, error);
