@@ -304,17 +304,17 @@ void restartResidentPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Two GiB of audio that is nowhere on disk: eight channels of 64-bit float at 192 kHz (three minutes),
+// Two GiB of audio that is nowhere on disk: 32 channels of 64-bit float at 192 kHz (44 seconds),
 // converted in blocks with the process's peak memory far below the file's size.
 TEST_F(WavFilesTest, AMultiGigabyteFileIsConvertedWithoutBeingHeldInMemory) {
     constexpr std::uint64_t dataBytes = (std::uint64_t{2} << 30) - 64;
     const auto source = folder.path() / "huge.wav";
-    writeBytes(source, wavBytes({3, 8, 192000, 64}, "", static_cast<std::int64_t>(dataBytes)));
+    writeBytes(source, wavBytes({3, 32, 192000, 64}, "", static_cast<std::int64_t>(dataBytes)));
     std::filesystem::resize_file(source, std::filesystem::file_size(source) + dataBytes);
 
     WavInfo info;
     ASSERT_EQ(inspectWav(source, info), DecoderStatus::ok);
-    EXPECT_EQ(info, (WavInfo{192000, 8, dataBytes / 64}));
+    EXPECT_EQ(info, (WavInfo{192000, 32, dataBytes / 256}));
     EXPECT_TRUE(needsConvertingToMp3(source));
 
     restartResidentPeak();
