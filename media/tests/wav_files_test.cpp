@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"mulaw", {7, 1, 8000, 8}, std::string("\xFF\x7F\x80\x00", 4), {0, 0, 32124, -32124}},
         EncodingCase{"extensible24", {0xFFFE, 1, 48000, 24, 1}, std::string("\xFF\x34\x12\x00\x00\x80", 6), {0x1234, -32768}},
         EncodingCase{"extensibleFloat", {0xFFFE, 1, 48000, 32, 3}, floatBytes({0.5}, 32), {16384}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 class WavFilesTest : public ::testing::Test {
 protected:

@@ -88,9 +88,9 @@ protected:
     }
 
     std::string cacheWith(std::uint32_t count, std::size_t bytes) {
-        std::string cache = "2KEP";
-        appendLittleEndian(cache, count, 4);
-        return cache + std::string(bytes, '\x7F');
+        std::string head = "2KEP";
+        appendLittleEndian(head, count, 4);
+        return head + std::string(bytes, '\x7F');
     }
 
     TemporaryFolder folder{"tovalin-peaks"};
