@@ -544,8 +544,15 @@ TEST_F(LibraryStoreTest, ImportsConvertWavCopyMp3AndRefuseWhatIsNoSound) {
     EXPECT_EQ(library.bring(folder.path(), now).result, core::BringOutcome::Result::notAFile);
     EXPECT_EQ(library.bring(folder.path() / "missing.wav", now).result, core::BringOutcome::Result::notAFile);
 
-    // A row that cannot be written leaves no file behind.
+    // A WAV file the converter cannot write is refused, never copied in under an MP3 name.
     const std::set<std::string> before = filesOnDisk();
+    library.convert = [](const fs::path&, const fs::path&) { return false; };
+    EXPECT_EQ(library.bring(folder.path() / "Interview with Ann.wav", now).result, core::BringOutcome::Result::failed);
+    EXPECT_EQ(filesOnDisk(), before);
+    EXPECT_EQ(log.messages("recordings").back(), "the imported conversation could not be copied in");
+    library.convert = convertToMp3;
+
+    // A row that cannot be written leaves no file behind.
     sqlite.close();
     const core::BringOutcome unwritten = library.bring(folder.path() / "memo.mp3", now);
     EXPECT_EQ(unwritten.result, core::BringOutcome::Result::failed);

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
+#include <fstream>
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <cstdio>
@@ -140,6 +143,16 @@ std::optional<fs::path> partialOf(const fs::path& root, const std::string& name)
         *file += kPartial;
     }
     return file;
+}
+
+// Whether the file begins as a RIFF WAVE file does.
+bool isWaveFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 12> head{};
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const std::string_view text(head.data(), static_cast<std::size_t>(in.gcount()));
+    return text.size() == head.size() && (text.starts_with("RIFF") || text.starts_with("RF64")) &&
+           text.substr(8, 4) == "WAVE";
 }
 
 // Gives the final name back to a file a writer left under its partial name, when that name is
@@ -697,7 +710,9 @@ BringOutcome RecordingLibrary::bring(const fs::path& file, WallTime now) {
         return outcome;
     }
     bool written = convert && convert(file, destination);
-    if (!written) {
+    // Only what needs no converting is copied in as it is: a WAV file whose conversion failed would
+    // otherwise sit in the library under an MP3 name that no reader can open.
+    if (!written && !isWaveFile(file)) {
         std::error_code copyError;
         written = fs::copy_file(file, destination, fs::copy_options::overwrite_existing, copyError) && !copyError;
     }
