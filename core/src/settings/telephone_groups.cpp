@@ -85,44 +85,6 @@ std::string indented(const Json& value) {
     return value.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-bool nestsTooDeep(std::string_view text) {
-    // Far beyond anything a person writes, far below what a thread's stack holds; the same bound as
-    // the shared settings document's reader.
-    constexpr int kDeepestNesting = 512;
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kDeepestNesting) {
-                return true;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-Json parsed(std::string_view text) {
-    if (nestsTooDeep(text)) {
-        return Json(Json::value_t::discarded);
-    }
-    return Json::parse(text.begin(), text.end(), nullptr, false, false);
-}
-
 }  // namespace config_json
 
 namespace {

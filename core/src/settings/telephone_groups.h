@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/json_guard.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/stored_configuration.h"
 
@@ -33,11 +34,8 @@ std::optional<std::int32_t> int32Of(const Json& object, std::string_view key);
 // Malformed UTF-8 is replaced, never thrown on; members come in byte order of their keys.
 std::string compact(const Json& value);
 std::string indented(const Json& value);
-// Whether arrays and objects nest deeper than this store reads: copying, printing or walking such a
-// document recurses once per level and would overflow the stack.
-bool nestsTooDeep(std::string_view text);
-// Without exceptions and without comments; discarded when the text is not JSON or nests too deep.
-Json parsed(std::string_view text);
+using json_guard::nestsTooDeep;
+using json_guard::parsed;
 
 }  // namespace config_json
 
