@@ -50,11 +50,19 @@ std::size_t closingOf(std::string_view text, std::size_t start) {
 }
 
 std::string balancedIn(std::string_view text) {
+    // Every opening that never closes costs a scan to the end, so an answer of many unclosed brackets
+    // would take time quadratic in its length; past this many bytes scanned the search gives up.
+    const std::size_t budget = 64 * text.size() + 65536;
+    std::size_t spent = 0;
     for (std::size_t start = text.find_first_of("{["); start != std::string_view::npos;
          start = text.find_first_of("{[", start + 1)) {
         const std::size_t end = closingOf(text, start);
         if (end != std::string_view::npos) {
             return std::string{text.substr(start, end - start + 1)};
+        }
+        spent += text.size() - start;
+        if (spent > budget) {
+            return {};
         }
     }
     return {};

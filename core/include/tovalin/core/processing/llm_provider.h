@@ -130,7 +130,8 @@ std::int32_t estimateTokens(const std::vector<LlmMessage>& messages);
 // prices are 0 or less.
 std::int64_t costMicros(const LlmUsage& usage, std::int64_t inPrice, std::int64_t outPrice);
 // The first JSON object or array in a model's text, a fenced block preferred; empty when none.
-// Nothing is parsed: the brackets are only balanced.
+// Nothing is parsed: the brackets are only balanced. A text so full of brackets that never close
+// that the search would scan it more than 64 times over gives nothing.
 std::string firstJsonValue(std::string_view text);
 // The model choices offered for a vendor type.
 std::vector<std::string> knownChatModels(std::string_view vendor);
