@@ -4,6 +4,7 @@
 
 #include "foundation/enum_fallback.h"
 #include "foundation/enum_texts.h"
+#include "processing/placeholders.h"
 #include "processing/template_reader.h"
 #include "tovalin/core/settings/starter_content.h"
 
@@ -20,15 +21,6 @@ constexpr std::array<std::string_view, 13> kKindTexts{
 constexpr std::array<std::string_view, 3> kPolicyTexts{"as_spoken", "interface", "fixed"};
 constexpr std::array<std::string_view, 4> kModeTexts{"subtitles", "prompt", "translate", "knowledge"};
 constexpr std::array<std::string_view, 3> kTurnTexts{"provider", "silence", "manual"};
-
-std::string_view trimBlanksAndTabs(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 std::string textMember(const Json& object, const char* name) {
     const auto found = object.find(name);
@@ -92,22 +84,11 @@ RealtimeMode modeFor(const PromptTemplate& prompt) {
 }
 
 bool asksAQuestion(const PromptTemplate& prompt) {
-    const std::string_view body = prompt.body;
-    std::size_t from = 0;
-    while (true) {
-        const auto open = body.find("{{", from);
-        if (open == std::string_view::npos) {
-            return false;
-        }
-        const auto close = body.find("}}", open + 2);
-        if (close == std::string_view::npos) {
-            return false;
-        }
-        if (trimBlanksAndTabs(body.substr(open + 2, close - open - 2)) == "question") {
-            return true;
-        }
-        from = close + 2;
-    }
+    bool asks = false;
+    scanPlaceholders(
+        prompt.body, [](std::string_view) {},
+        [&asks](std::string_view name) { asks = asks || name == "question"; });
+    return asks;
 }
 
 std::string instructionCode(AnswerShape shape) {
