@@ -1,6 +1,9 @@
 #include "tovalin/core/processing/prompt_template.h"
 
+#include "processing/placeholders.h"
 #include "processing/template_reader.h"
+#include "tovalin/core/processing/prompt_render.h"
+#include "tovalin/core/settings/starter_content.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +251,104 @@ TEST(ShippedTemplates, EveryLanguageShipsTheWholeSet) {
         for (std::size_t i = 11; i < prompts.size(); ++i) {
             EXPECT_EQ(prompts[i].turnPolicy, TurnPolicy::provider) << language;
         }
+    }
+}
+
+std::vector<std::string> placeholderNames(const std::string& body) {
+    std::vector<std::string> names;
+    scanPlaceholders(
+        body, [](std::string_view) {}, [&names](std::string_view name) { names.emplace_back(name); });
+    return names;
+}
+
+// The shipped bodies carry the conversation, the dictionaries and the question the same way in
+// every language, so each template sends the model what its words speak of.
+TEST(ShippedTemplates, EveryLanguageFillsTheSamePlaceholders) {
+    const std::vector<std::vector<std::string>> expected = {
+        {"transcript"}, {"transcript"}, {"transcript"}, {"transcript"}, {"transcript"},
+        {"categories", "transcript"}, {"tags", "transcript"}, {"red_flags", "transcript"},
+        {"question", "transcript"}, {"transcript"}, {"transcript"}, {}, {"reply"},
+        {"conversation", "reply"}, {"conversation", "reply"},
+    };
+    PromptContext context;
+    context.transcript = "[0 ms] Operator: Hallo";
+    context.reply = "Zu teuer.";
+    for (const char* language : kContentLanguages) {
+        const std::vector<PromptTemplate> prompts = shippedTemplates(language);
+        ASSERT_EQ(prompts.size(), expected.size()) << language;
+        for (std::size_t i = 0; i < prompts.size(); ++i) {
+            SCOPED_TRACE(std::string(language) + " " + prompts[i].code);
+            EXPECT_EQ(placeholderNames(prompts[i].body), expected[i]);
+            EXPECT_EQ(asksAQuestion(prompts[i]), prompts[i].code == "qa");
+            const RenderedPrompt rendered = renderPrompt(prompts[i], context, language);
+            EXPECT_TRUE(rendered.notPlaceholders.empty());
+            ASSERT_FALSE(rendered.messages.empty());
+            const std::string& user = rendered.messages.back().text;
+            EXPECT_EQ(user.find("{{"), std::string::npos);
+            if (!expected[i].empty()) {
+                const bool live = prompts[i].kind == ArtifactKind::realtime;
+                EXPECT_NE(user.find(live ? context.reply : context.transcript), std::string::npos);
+            }
+        }
+    }
+}
+
+// The English dictionary holds the built-in instructions word for word; every language holds every
+// instruction code, and the sentences that name a language have the place for its name.
+TEST(ShippedTemplates, EveryDictionaryHoldsTheInstructionsRenderingLooksUp) {
+    const std::vector<std::pair<std::string, AnswerShape>> shapes = {
+        {"shape-plain", AnswerShape::plain},   {"shape-list", AnswerShape::list},
+        {"shape-labels", AnswerShape::labels}, {"shape-score", AnswerShape::score},
+        {"shape-rubric", AnswerShape::rubric}, {"shape-flags", AnswerShape::flags},
+        {"shape-qa", AnswerShape::qa},         {"shape-json", AnswerShape::json}};
+    std::vector<TaxonomyEntry> english;
+    for (const TaxonomyEntry& entry : starterTaxonomy("en")) {
+        if (entry.kind == TaxonomyKind::instruction) {
+            english.push_back(entry);
+        }
+    }
+    ASSERT_EQ(english.size(), 11U);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        EXPECT_EQ(english[i].code, shapes[i].first);
+        EXPECT_EQ(english[i].description, shapeInstruction(shapes[i].second)) << shapes[i].first;
+    }
+    // Over the English dictionary a prompt reads as over none at all.
+    PromptContext withDictionary;
+    withDictionary.language = "de";
+    withDictionary.instructions = english;
+    PromptContext without;
+    without.language = "de";
+    for (const PromptTemplate& prompt : shippedTemplates("en")) {
+        for (const char* interfaceLanguage : {"", "fr"}) {
+            EXPECT_EQ(renderPrompt(prompt, withDictionary, interfaceLanguage),
+                      renderPrompt(prompt, without, interfaceLanguage))
+                << prompt.code;
+        }
+        PromptTemplate spoken = prompt;
+        spoken.languagePolicy = LanguagePolicy::asSpoken;
+        EXPECT_EQ(renderPrompt(spoken, withDictionary, ""), renderPrompt(spoken, without, "")) << prompt.code;
+        withDictionary.language.clear();
+        without.language.clear();
+        EXPECT_EQ(renderPrompt(spoken, withDictionary, ""), renderPrompt(spoken, without, "")) << prompt.code;
+        withDictionary.language = without.language = "de";
+    }
+
+    for (const char* language : kContentLanguages) {
+        std::vector<std::string> codes;
+        for (const TaxonomyEntry& entry : starterTaxonomy(language)) {
+            if (entry.kind != TaxonomyKind::instruction) {
+                continue;
+            }
+            codes.push_back(entry.code);
+            EXPECT_FALSE(entry.description.empty()) << language << " " << entry.code;
+            const bool named = entry.code == "language-named" || entry.code == "language-as-spoken-named";
+            EXPECT_EQ(entry.description.find("{language}") != std::string::npos, named) << language << " " << entry.code;
+        }
+        std::vector<std::string> englishCodes;
+        for (const TaxonomyEntry& entry : english) {
+            englishCodes.push_back(entry.code);
+        }
+        EXPECT_EQ(codes, englishCodes) << language;
     }
 }
 
