@@ -14,6 +14,7 @@ CREATE TABLE IF NOT EXISTS prompt_templates (
     shape           TEXT NOT NULL DEFAULT 'plain',
     system          TEXT NOT NULL DEFAULT '',
     body            TEXT NOT NULL DEFAULT '',
+    -- Only rows written without a policy get this one: a fresh template's own default, interface, is what a new template uses.
     language_policy TEXT NOT NULL DEFAULT 'as_spoken',
     language        TEXT NOT NULL DEFAULT '',
     params          TEXT NOT NULL DEFAULT '',
