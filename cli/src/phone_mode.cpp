@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "phone_options.h"
@@ -145,6 +146,7 @@ int runPhoneMode(std::span<const std::string> words) {
     }
     if (const char* password = std::getenv("TOVALIN_SIP_PASSWORD"); password != nullptr) {
         arguments.password = password;
+        arguments.passwordSet = true;
         // Nothing this process starts, and nothing reading its environment later, gets it.
         ::unsetenv("TOVALIN_SIP_PASSWORD");
     }
@@ -174,7 +176,7 @@ int runPhoneMode(std::span<const std::string> words) {
             return *ended;
         }
     }
-    return runThePhone(arguments, loaded, credentials.store.get());
+    return runThePhone(arguments, settings, std::move(loaded), credentials.store.get());
 }
 
 }  // namespace tovalin::cli

@@ -14,6 +14,7 @@ namespace tovalin::cli {
 struct Arguments {
     core::AccountConfig account;  // from the account options, or replaced whole by a stored account
     std::string password;         // TOVALIN_SIP_PASSWORD
+    bool passwordSet = false;     // TOVALIN_SIP_PASSWORD was set, even to an empty text
     std::string accountName = "cli";
     std::int64_t timeout = 30;  // seconds
     std::int32_t logLevel = 0;

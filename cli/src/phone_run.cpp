@@ -1,25 +1,584 @@
 #include "phone_run.h"
 
-#include <iostream>
-#include <memory>
+#include <unistd.h>
 
+#include <iostream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "exit_codes.h"
+#include "local_address.h"
+#include "phone_session.h"
+#include "plugin_collections.h"
+#include "terminal_text.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/recording/recordings_root.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
+#include "tovalin/core/telephony/sip_address.h"
+#include "tovalin/media/mp3_encoder.h"
 
 namespace tovalin::cli {
+namespace {
 
-int runThePhone(const Arguments& arguments, const core::StoredConfiguration&, secrets::ICredentialStore*) {
+using namespace std::chrono_literals;
+using core::CallState;
+using core::RegistrationErrorCategory;
+using core::RegistrationState;
+
+core::RegistrationPolicy registrationPolicy() {
+    core::RegistrationPolicy policy;
+    policy.backoff.initial = 2000;
+    policy.backoff.maximum = 300000;
+    policy.backoff.factor = 2.0;
+    policy.backoff.jitter = 0.2;
+    policy.attemptTimeout = 15000;
+    policy.floor = 32000;
+    return policy;
+}
+
+core::CallPolicy callPolicy() {
+    core::CallPolicy policy;
+    policy.ringTimeout = 60000;
+    policy.callLimit = 16;
+    policy.transferTimeout = 300000;
+    policy.callWaiting = core::CallWaiting::allowed;
+    return policy;
+}
+
+std::unique_ptr<core::IAudioEncoder> mp3At(const std::filesystem::path& path, const core::EncoderSettings& settings) {
+    auto encoder = std::make_unique<media::Mp3Encoder>();
+    if (encoder->open(path, settings) != core::EncoderStatus::ok) {
+        return nullptr;
+    }
+    return encoder;
+}
+
+void say(const std::string& line) {
+    std::cout << line << '\n' << std::flush;
+}
+
+}  // namespace
+
+RunPasswords::RunPasswords(const core::AccountConfig& account, std::string password,
+                           const core::ICredentialProvider* keyring)
+    : keyring_(keyring) {
+    if (password.empty()) {
+        return;
+    }
+    if (const std::string name = core::credentialName(account); !name.empty()) {
+        given_.set(name, password);
+    }
+    given_.set(account.id, std::move(password));
+}
+
+std::optional<std::string> RunPasswords::password(std::string_view name) const {
+    if (auto given = given_.password(name)) {
+        return given;
+    }
+    return keyring_ == nullptr ? std::nullopt : keyring_->password(name);
+}
+
+PhoneSession::PhoneSession(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
+                           secrets::ICredentialStore* credentials)
+    : arguments_(arguments), settings_(settings), loaded_(std::move(loaded)), credentials_(credentials),
+      reporter_(std::cout) {}
+
+PhoneSession::~PhoneSession() {
+    teardown();
+}
+
+int PhoneSession::run() {
+    catchInterrupts();
+    std::optional<std::string> password = takePassword();
+    if (!password) {
+        // Interrupted while the password was being typed: there is none to register with.
+        return exitCodeFor(RegistrationErrorCategory::passwordUnavailable);
+    }
+    recordingsRoot_ = settleTheRecordingsRoot();
+    if (const auto ended = compose(std::move(*password))) {
+        return *ended;
+    }
+    runTheLoop();
+    return finish();
+}
+
+std::optional<std::string> PhoneSession::takePassword() {
+    if (arguments_.passwordSet) {
+        return arguments_.password;
+    }
+    const core::AccountConfig& account = arguments_.account;
+    // One the keyring holds (or cannot tell about) is the SIP stack's to ask for when it registers.
+    if (credentials_ != nullptr) {
+        for (const std::string& name : {core::credentialName(account), account.id}) {
+            std::string stored;
+            if (!name.empty() && credentials_->fetch(name, stored) != secrets::SecretStatus::notFound) {
+                return std::string();
+            }
+        }
+    }
+    if (::isatty(STDIN_FILENO) != 1) {
+        return std::string();
+    }
+    if (auto typed = askWithoutEcho("Password for " + printable(core::accountAddress(account)) + ": ")) {
+        return typed;
+    }
+    return interruption() != 0 ? std::nullopt : std::optional<std::string>(std::string());
+}
+
+std::filesystem::path PhoneSession::settleTheRecordingsRoot() {
+    core::RecordingSettings recording = core::recordingFrom(groupText(loaded_, "recording"));
+    if (!arguments_.recordingsFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::path folder =
+            std::filesystem::absolute(core::fromUtf8(arguments_.recordingsFolder), ignored).lexically_normal();
+        if (!folder.has_filename() && folder.has_parent_path()) {
+            folder = folder.parent_path();
+        }
+        const std::string library = core::asUtf8(folder);
+        if (recording.library != library) {
+            // Rows name their files relative to the one recordings root: the folder becomes that
+            // root in the settings, or what is recorded here could not be found, swept or deleted.
+            recording.library = library;
+            loaded_.owned["recording"].text = core::asText(recording);
+            if (const core::ConfigStoreStatus saved = settings_.store().save(loaded_);
+                saved != core::ConfigStoreStatus::ok) {
+                std::cerr << "Could not write " << inQuotes(core::asUtf8(settings_.file())) << ": "
+                          << core::toString(saved) << '\n';
+            } else {
+                say("recordings folder " + printable(library) + ", kept in the settings");
+            }
+        }
+    }
+    return core::recordingsRoot(recording);
+}
+
+std::optional<int> PhoneSession::compose(std::string password) {
+    const core::AccountConfig& account = arguments_.account;
+    loop_ = std::make_unique<core::EventLoop>();
+    passwords_ = std::make_unique<RunPasswords>(account, std::move(password), credentials_);
+
+    sip::SipOptions options;
+    options.localPort = 0;
+    options.stackLogLevel = arguments_.logLevel;
+    options.noSound = arguments_.noAudio;
+    options.localAddress = localAddressToward(core::switchHost(account), account.port);
+    backend_ = std::make_unique<sip::SipBackend>(*loop_, *passwords_, options);
+    if (const auto failure = backend_->start()) {
+        std::cerr << "Could not start the SIP stack: " << *failure << '\n';
+        return 10;
+    }
+    say("SIP stack listening on port " + std::to_string(backend_->boundPort()));
+    if (arguments_.listAudio) {
+        printDevices(std::cout, backend_->devices());
+        return 0;
+    }
+
+    engine_ = std::make_unique<core::Engine>(*backend_, *loop_, registrationPolicy(), core::defaultJitterSource());
+    engine_->setSelfRefresh(false);
+    engine_->setListener(&reporter_);
+    if (const core::ConfigProblem problem = engine_->addAccount(account); problem != core::ConfigProblem::none) {
+        std::cerr << "Rejected account: " << core::toString(problem) << '\n';
+        return 1;
+    }
+    accounts_ = {account.id};
+    if (arguments_.allAccounts) {
+        for (const core::AccountConfig& stored : loaded_.accounts) {
+            if (!stored.enabled || stored.id == account.id) {
+                continue;
+            }
+            if (const core::ConfigProblem problem = engine_->addAccount(stored); problem != core::ConfigProblem::none) {
+                say("account " + printable(stored.id) + " rejected: " + std::string(core::toString(problem)));
+                continue;
+            }
+            accounts_.push_back(stored.id);
+        }
+        say("watching " + std::to_string(accounts_.size()) + " account(s)");
+    }
+
+    openTheHistory();
+    recordings_ = std::make_unique<core::RecordingController>(*backend_, mp3At, recordingsRoot_, history_.get(),
+                                                              backend_.get());
+    recordings_->setWrittenListener([this](const core::Recording& row) { recordingWritten(row); });
+    calls_ = std::make_unique<core::CallController>(
+        *backend_, *loop_, callPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
+    backend_->setCallObserver(calls_.get());
+    sink_ = std::make_unique<CliSettingsSink>(*engine_, *calls_, *backend_, *backend_, std::cout);
+
+    inForce_ = loaded_;
+    core::upsert(inForce_, account);
+    setPolicies();
+    // Changes made with keys are applied, never saved.
+    settingsController_ = std::make_unique<core::SettingsController>(*sink_, inForce_);
+
+    armTheGiveUpTimer();
+    for (const std::string& id : accounts_) {
+        engine_->startRegistration(id);
+    }
+    return std::nullopt;
+}
+
+void PhoneSession::openTheHistory() {
+    auto store = std::make_unique<storage::SqliteStore>();
+    if (const core::StoreStatus opened = store->open(storage::defaultDatabaseFile()); opened != core::StoreStatus::ok) {
+        std::cerr << "History unavailable: " << core::toString(opened) << " (" << printable(store->lastError())
+                  << ")\n";
+        return;
+    }
+    declarePluginCollections(*store);
+    historian_ = std::make_unique<core::CallHistorian>(*store, *loop_, core::defaultWallClock());
+    // Every line of the run names itself in its rows, so that a redial finds the line again.
+    historian_->setAddressLookup([this](const std::string& id) {
+        const core::AccountConfig* account = accountOf(id);
+        return account == nullptr ? core::CallHistorian::AccountIdentity{}
+                                  : core::CallHistorian::AccountIdentity{account->uuid, core::accountAddress(*account)};
+    });
+    std::vector<core::Contact> contacts;
+    if (store->contacts(contacts) == core::StoreStatus::ok) {
+        contactBook_ = std::make_unique<core::ContactBook>(std::move(contacts));
+        historian_->setNameLookup([book = contactBook_.get()](const std::string& number) { return book->nameFor(number); });
+    }
+    history_ = std::move(store);
+}
+
+void PhoneSession::setPolicies() {
+    const core::RecordingSettings recording = core::recordingFrom(groupText(inForce_, "recording"));
+    std::map<std::string, core::RecordingController::AccountRecording> policies;
+    for (const core::AccountConfig& account : inForce_.accounts) {
+        calls_->setAccountPolicy(account.id, core::callPolicyFor(account));
+        core::RecordingController::AccountRecording entry;
+        // Asking has no one to ask here: it counts as never.
+        entry.policy = core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always
+                           ? core::RecordingPolicy::always
+                           : core::RecordingPolicy::never;
+        entry.consent.posture = core::consentFor(recording, account);
+        entry.consent.notice = recording.announcement;
+        entry.consent.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
+        entry.consent.keepNotices = recording.keepNotices;
+        policies[account.id] = entry;
+    }
+    recordings_->keepStems = recording.keepStems;
+    recordings_->setAccountPolicies(std::move(policies));
+}
+
+void PhoneSession::runTheLoop() {
+    keyboard_ = makeKeyboard();
+    while (!loop_->stopped()) {
+        if (interruption() != 0 && !interruptedCode_) {
+            interrupted();
+        }
+        loop_->runPending();
+        checkOutcome();
+        if (const std::uint16_t key = keyboard_->pressed(); key != 0) {
+            keyPressed(static_cast<char>(key - 256));
+        }
+        showLevels();
+        if (!loop_->stopped()) {
+            loop_->runFor(50);
+        }
+    }
+}
+
+void PhoneSession::checkOutcome() {
+    if (finished_) {
+        return;
+    }
+    const std::string& primary = accounts_.front();
+    const bool calling = !arguments_.callTarget.empty();
+    if (accounts_.size() >= 2 && !placed_) {
+        RegistrationState candidate = RegistrationState::registered;
+        RegistrationErrorCategory category = RegistrationErrorCategory::none;
+        bool taken = false;
+        for (const std::string& id : accounts_) {
+            const RegistrationState state = engine_->registrationState(id);
+            if (state == RegistrationState::registered) {
+                continue;
+            }
+            if (state != RegistrationState::failed || engine_->retryPending(id)) {
+                return;
+            }
+            if (!taken) {
+                candidate = RegistrationState::failed;
+                category = engine_->lastError(id).category;
+                taken = true;
+            }
+        }
+        if (!arguments_.watch && !calling) {
+            outcomeState_ = candidate;
+            outcomeCategory_ = category;
+            stopTheRun();
+            return;
+        }
+    }
+    const RegistrationState state = engine_->registrationState(primary);
+    if (!placed_) {
+        if (state == RegistrationState::registered) {
+            if (calling) {
+                placeTheCall();
+            } else if (arguments_.watch) {
+                // A watching run has its outcome: it stays until it is interrupted.
+                if (giveUpTimer_ != 0) {
+                    loop_->cancel(std::exchange(giveUpTimer_, 0));
+                }
+            } else {
+                outcomeState_ = RegistrationState::registered;
+                stopTheRun();
+            }
+        } else if (state == RegistrationState::failed && !engine_->retryPending(primary)) {
+            outcomeState_ = RegistrationState::failed;
+            outcomeCategory_ = engine_->lastError(primary).category;
+            stopTheRun();
+        }
+        return;
+    }
+    if (callEnded_ && !arguments_.watch) {
+        outcomeState_ = RegistrationState::registered;
+        stopTheRun();
+    }
+}
+
+void PhoneSession::placeTheCall() {
+    placed_ = true;
+    const core::AccountConfig& account = arguments_.account;
+    const std::string& target = arguments_.callTarget;
+    placedCallId_ = calls_->place(account.id, core::dialTarget(target, account), target, 0, {}, {});
+    if (placedCallId_.empty()) {
+        std::cerr << "Could not call " << printable(target) << ": too many calls are up\n";
+        callEnded_ = true;
+        endReason_ = core::CallEndReason::failed;
+        return;
+    }
+    // The time to give up counts from here, not from the start of registration.
+    armTheGiveUpTimer();
+}
+
+void PhoneSession::armTheGiveUpTimer() {
+    if (giveUpTimer_ != 0) {
+        loop_->cancel(giveUpTimer_);
+    }
+    // Far beyond any run, and far from overflowing the clock.
+    constexpr std::int64_t kLongest = std::int64_t{10} * 365 * 24 * 3600;
+    const std::int64_t seconds = arguments_.timeout < 0 || arguments_.timeout > kLongest ? kLongest : arguments_.timeout;
+    giveUpTimer_ = loop_->scheduleAfter(seconds * 1000, [this] {
+        giveUpTimer_ = 0;
+        giveUp();
+    });
+}
+
+std::optional<core::CallInfo> PhoneSession::followedCall() const {
+    std::optional<core::CallInfo> call;
+    if (placed_) {
+        for (const core::CallInfo& kept : calls_->calls()) {
+            if (kept.id == placedCallId_) {
+                call = kept;
+            }
+        }
+    } else {
+        call = calls_->current();
+    }
+    if (call && call->state == CallState::ended) {
+        return std::nullopt;
+    }
+    return call;
+}
+
+void PhoneSession::giveUp() {
+    if (finished_) {
+        return;
+    }
+    if (const auto call = followedCall()) {
+        const std::string seconds = std::to_string(arguments_.timeout);
+        if (call->state == CallState::active) {
+            say("talked for " + seconds + "s; hanging up");
+        } else {
+            say("no answer after " + seconds + "s; giving up");
+            noAnswer_ = true;
+        }
+        calls_->hangUp(call->id);
+        return;
+    }
+    // A registration that keeps failing in a way worth retrying (an unreachable registrar, a name
+    // that does not resolve) has had its answer: the run ends with it rather than as timed out.
+    const std::string& primary = accounts_.front();
+    if (engine_->registrationState(primary) != RegistrationState::registered) {
+        if (const RegistrationErrorCategory failure = reporter_.lastFailure(primary);
+            failure != RegistrationErrorCategory::none) {
+            outcomeState_ = RegistrationState::failed;
+            outcomeCategory_ = failure;
+            stopTheRun();
+            return;
+        }
+    }
+    timedOut_ = true;
+    stopTheRun();
+}
+
+void PhoneSession::stopTheRun() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    // The registrations have two seconds to be withdrawn before the loop ends.
+    loop_->post([this] {
+        engine_->stopAll();
+        loop_->scheduleAfter(2000, [this] { loop_->stop(); });
+    });
+}
+
+void PhoneSession::interrupted() {
+    if (!finished_) {
+        // The outcome at this moment: a registration still under way has none yet.
+        const std::string& primary = accounts_.front();
+        if (engine_->registrationState(primary) == RegistrationState::registered) {
+            outcomeState_ = RegistrationState::registered;
+        } else {
+            outcomeState_ = RegistrationState::failed;
+            outcomeCategory_ = engine_->lastError(primary).category;
+            if (outcomeCategory_ == RegistrationErrorCategory::none) {
+                outcomeCategory_ = RegistrationErrorCategory::unknown;
+            }
+        }
+    }
+    interruptedCode_ = exitCode();
+    settleInterruptedCode(*interruptedCode_);
+    say("interrupted; stopping");
+    if (giveUpTimer_ != 0) {
+        loop_->cancel(std::exchange(giveUpTimer_, 0));
+    }
+    while (!recordings_->states().empty()) {
+        const core::RecordingController::State state = recordings_->states().front();
+        if (state.calls.empty()) {
+            recordings_->stopAll();
+            break;
+        }
+        stopRecording(state.calls.front());
+    }
+    for (const core::CallInfo& call : calls_->calls()) {
+        if (call.state != CallState::ended) {
+            calls_->hangUp(call.id);
+        }
+    }
+    stopTheRun();
+}
+
+void PhoneSession::showLevels() {
+    const auto current = calls_->current();
+    if (!levelMeterOn_ && !(current && current->state == CallState::active)) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (nextLevels_ && now < *nextLevels_) {
+        return;
+    }
+    nextLevels_ = now + 1s;
+    if (keyboard_->available() && !hintShown_) {
+        hintShown_ = true;
+        say("  keys: 0-9 * # dial, h hold/resume, m mute, r record, q hang up, S settings, D devices, M "
+            "microphone, R ringer, L level, C codecs, X dtmf, E expiry");
+    }
+    if (const auto levels = backend_->audioLevels()) {
+        say("  mic " + std::to_string(levels->first) + "/255, speaker " + std::to_string(levels->second) + "/255");
+    }
+}
+
+void PhoneSession::callChanged(const core::CallInfo& call) {
+    if (historian_) {
+        historian_->observe(call);
+    }
+    recordings_->callsChanged(calls_->calls());
+    say(callLine(call));
+    if (call.state == CallState::ringingIn && arguments_.answer) {
+        loop_->post([this, id = call.id] { calls_->answer(id, core::AnswerMode::holdOthers); });
+    }
+    if (call.state == CallState::ended) {
+        // A --call run follows its own call: another one ending neither ends the run nor sets its code.
+        if (arguments_.callTarget.empty() || call.id == placedCallId_) {
+            endReason_ = call.end.reason;
+            callEnded_ = true;
+            if (placed_ && giveUpTimer_ != 0) {
+                loop_->cancel(std::exchange(giveUpTimer_, 0));
+            }
+        }
+        // Changes that waited for the calls to end are applied now.
+        loop_->post([this] {
+            if (settingsController_) {
+                settingsController_->callsChanged(calls_->calls());
+            }
+        });
+    }
+}
+
+int PhoneSession::exitCode() const {
+    if (timedOut_) {
+        return 8;
+    }
+    if (noAnswer_) {
+        return 22;
+    }
+    if (placed_ || callEnded_) {
+        return exitCodeFor(endReason_);
+    }
+    if (outcomeState_ == RegistrationState::registered) {
+        return 0;
+    }
+    return exitCodeFor(outcomeCategory_);
+}
+
+const core::AccountConfig* PhoneSession::accountOf(const std::string& id) const {
+    return core::find(settingsController_ ? settingsController_->inForce() : inForce_, id);
+}
+
+int PhoneSession::finish() {
+    while (!recordings_->states().empty()) {
+        const core::RecordingController::State state = recordings_->states().front();
+        if (state.calls.empty()) {
+            recordings_->stopAll();
+            break;
+        }
+        stopRecording(state.calls.front());
+    }
+    if (interruptedCode_) {
+        return *interruptedCode_;
+    }
+    if (timedOut_) {
+        std::cerr << "Timed out after " << arguments_.timeout << "s without an outcome\n";
+    }
+    return exitCode();
+}
+
+void PhoneSession::teardown() {
+    // The terminal first: nothing after this may leave it without its echo.
+    keyboard_.reset();
+    if (backend_) {
+        backend_->setCallObserver(nullptr);
+        backend_->setDeviceLostCallback(nullptr);
+    }
+    settingsController_.reset();
+    sink_.reset();
+    calls_.reset();
+    recordings_.reset();
+    historian_.reset();
+    contactBook_.reset();
+    history_.reset();
+    accounts_.clear();
+    engine_.reset();
+    backend_.reset();
+    passwords_.reset();
+    loop_.reset();
+}
+
+int runThePhone(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
+                secrets::ICredentialStore* credentials) {
     core::Logger& logger = core::Logger::instance();
     logger.setLevel(arguments.logLevel <= 0   ? core::LogLevel::info
                     : arguments.logLevel <= 3 ? core::LogLevel::debug
                                               : core::LogLevel::trace);
     logger.setSink(std::make_shared<core::FileLogSink>(core::defaultLogFile()));
-
-    // Registering and calling come with the SIP stack's part of this program, which this build
-    // does not have yet: say so the way a stack that would not start is reported.
-    std::cerr << "Could not start the SIP stack: this build of tovalin-cli has no phone yet; "
-                 "the contacts, history and recordings sub-commands work\n";
-    return 10;
+    PhoneSession session(arguments, settings, std::move(loaded), credentials);
+    return session.run();
 }
 
 }  // namespace tovalin::cli

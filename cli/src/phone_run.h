@@ -1,6 +1,7 @@
 #pragma once
 
 #include "phone_options.h"
+#include "stored_settings.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/secrets/credential_store.h"
 
@@ -8,7 +9,7 @@ namespace tovalin::cli {
 
 // The run itself, once the account is resolved and valid: logging, the event loop, the SIP stack,
 // registration, the call, the keys and the ending. Answers the exit code.
-int runThePhone(const Arguments& arguments, const core::StoredConfiguration& loaded,
+int runThePhone(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
                 secrets::ICredentialStore* credentials);
 
 }  // namespace tovalin::cli

@@ -26,8 +26,8 @@ struct SweepReport {
 using RecordingSweep = std::function<SweepReport(core::IRecordingStore& store, const std::filesystem::path& root,
                                                  const core::RetentionPolicy& policy, core::WallTime now)>;
 
-// The sweep "recordings sweep" runs. Empty while this build has no recordings library to sweep
-// with; the command then says so and takes nothing.
+// The sweep "recordings sweep" runs: the recordings library's, under the retention rules of the
+// settings. An empty sweep makes the command say it cannot sweep and take nothing.
 RecordingSweep recordingSweep();
 
 }  // namespace tovalin::cli

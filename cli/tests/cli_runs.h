@@ -39,6 +39,37 @@ inline std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
     return stream << "code " << outcome.code << "\n--- out ---\n" << outcome.out << "--- err ---\n" << outcome.err;
 }
 
+// The program's argument and environment lists, as execve takes them.
+class ProgramCall {
+public:
+    ProgramCall(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+        texts_.emplace_back(TOVALIN_CLI_PROGRAM);
+        texts_.insert(texts_.end(), arguments.begin(), arguments.end());
+        for (const auto& [name, value] : environment) {
+            pairs_.push_back(name + "=" + value);
+        }
+        for (std::string& text : texts_) {
+            argv_.push_back(text.data());
+        }
+        argv_.push_back(nullptr);
+        for (std::string& pair : pairs_) {
+            envp_.push_back(pair.data());
+        }
+        envp_.push_back(nullptr);
+    }
+    // In the child: becomes the program, or ends with 127.
+    [[noreturn]] void exec() {
+        ::execve(argv_[0], argv_.data(), envp_.data());
+        ::_exit(127);
+    }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<std::string> pairs_;
+    std::vector<char*> argv_;
+    std::vector<char*> envp_;
+};
+
 // A profile folder (TOVALIN_PROFILE) in which the program keeps everything, and where it lives.
 class Profile {
 public:
@@ -52,48 +83,38 @@ public:
     fs::path settingsFile() const { return path() / "Preferences" / "tovalin" / "settings.json"; }
     fs::path sealedCredentials() const { return path() / "Logs" / "tovalin" / "credentials.sealed"; }
 
-    // Runs the program with the arguments; stdin is empty and no keyring answers.
-    Outcome run(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& extra = {},
-                std::chrono::milliseconds limit = std::chrono::seconds(30)) const {
-        std::map<std::string, std::string> environment = {
+    // The program's environment: this profile, no keyring (the sealed file in the profile keeps the
+    // passwords), UTC, and the sanitizers' options; the extra variables last.
+    std::map<std::string, std::string> environment(const std::map<std::string, std::string>& extra = {}) const {
+        std::map<std::string, std::string> variables = {
             {"TOVALIN_PROFILE", path().string()},
             {"HOME", home().string()},
             {"TZ", "UTC"},
             {"LANG", "C.UTF-8"},
-            // A bus that is not there, so the secret service never answers and the sealed file
-            // in the profile keeps the passwords.
+            // A bus that is not there, so the secret service never answers.
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (path() / "no-bus").string()},
         };
         for (const char* kept : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
             if (const char* value = ::getenv(kept)) {
-                environment[kept] = value;
+                variables[kept] = value;
             }
         }
         for (const auto& [name, value] : extra) {
-            environment[name] = value;
+            variables[name] = value;
         }
-        return launch(arguments, environment, limit);
+        return variables;
+    }
+
+    // Runs the program with the arguments; stdin is empty and no keyring answers.
+    Outcome run(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& extra = {},
+                std::chrono::milliseconds limit = std::chrono::seconds(30)) const {
+        return launch(arguments, environment(extra), limit);
     }
 
 private:
     static Outcome launch(const std::vector<std::string>& arguments,
                           const std::map<std::string, std::string>& environment, std::chrono::milliseconds limit) {
-        std::vector<std::string> texts{TOVALIN_CLI_PROGRAM};
-        texts.insert(texts.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& text : texts) {
-            argv.push_back(text.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<std::string> pairs;
-        for (const auto& [name, value] : environment) {
-            pairs.push_back(name + "=" + value);
-        }
-        std::vector<char*> envp;
-        for (std::string& pair : pairs) {
-            envp.push_back(pair.data());
-        }
-        envp.push_back(nullptr);
+        ProgramCall call(arguments, environment);
 
         int outPipe[2];
         int errPipe[2];
@@ -107,8 +128,7 @@ private:
             ::dup2(nothing, STDIN_FILENO);
             ::dup2(outPipe[1], STDOUT_FILENO);
             ::dup2(errPipe[1], STDERR_FILENO);
-            ::execve(argv[0], argv.data(), envp.data());
-            ::_exit(127);
+            call.exec();
         }
         ::close(outPipe[1]);
         ::close(errPipe[1]);

@@ -14,9 +14,14 @@ namespace {
 using core::testing::readFile;
 using core::testing::writeFile;
 
-const std::string kNotYet =
-    "Could not start the SIP stack: this build of tovalin-cli has no phone yet; the contacts, history and "
-    "recordings sub-commands work\n";
+// After the account steps, a run that only lists the sound devices: it starts the SIP stack and ends
+// with 0 without registering anywhere.
+const std::vector<std::string> kThenListTheDevices = {"--list-audio", "--no-audio"};
+
+std::vector<std::string> listingTheDevices(std::vector<std::string> words) {
+    words.insert(words.end(), kThenListTheDevices.begin(), kThenListTheDevices.end());
+    return words;
+}
 
 TEST(PhoneUsage, NamesEveryOptionAndEveryExitCode) {
     const std::string usage = phoneUsage();
@@ -119,7 +124,7 @@ class SavedAccount : public ::testing::Test {
 protected:
     Outcome save(std::vector<std::string> words, const std::string& password = "s3cret-word") {
         words.push_back("--save");
-        return profile.run(words, {{"TOVALIN_SIP_PASSWORD", password}});
+        return profile.run(listingTheDevices(words), {{"TOVALIN_SIP_PASSWORD", password}});
     }
     nlohmann::json storedAccounts() const {
         const auto document = nlohmann::json::parse(readFile(profile.settingsFile()));
@@ -136,11 +141,13 @@ TEST_F(SavedAccount, SaveWritesTheAccountAndThePasswordAndTheStoredAccountIsUsed
     EXPECT_EQ(save({"--user", "alice", "--domain", "example.org"}, "").code, 1);
     EXPECT_FALSE(fs::exists(profile.settingsFile()));
 
-    const Outcome saved = save({"--account", "work", "--user", "alice", "--domain", "example.org", "--port", "007",
-                                "--transport", "tcp"});
-    EXPECT_EQ(saved.code, 10) << saved;
-    EXPECT_EQ(saved.out, "saved account work to \"" + profile.settingsFile().string() + "\", password in the keyring\n");
-    EXPECT_EQ(saved.err, kNotYet);
+    const Outcome saved = save({"--account", "work", "--user", "alice", "--domain", "example.org", "--registrar",
+                                "127.0.0.1", "--port", "007", "--transport", "tcp"});
+    EXPECT_EQ(saved.code, 0) << saved;
+    EXPECT_TRUE(saved.out.starts_with("saved account work to \"" + profile.settingsFile().string() +
+                                      "\", password in the keyring\nSIP stack listening on port "))
+        << saved;
+    EXPECT_EQ(saved.err, "");
     nlohmann::json accounts = storedAccounts();
     ASSERT_EQ(accounts.size(), 1u) << accounts;
     EXPECT_EQ(accounts[0]["id"], "work");
@@ -155,12 +162,12 @@ TEST_F(SavedAccount, SaveWritesTheAccountAndThePasswordAndTheStoredAccountIsUsed
 
     // Named alone, the stored account is used as stored: the options for it are not looked at.
     const Outcome again = save({"--account", "work", "--expiry", "600"});
-    EXPECT_EQ(again.code, 10) << again;
+    EXPECT_EQ(again.code, 0) << again;
     accounts = storedAccounts();
     ASSERT_EQ(accounts.size(), 1u);
     EXPECT_EQ(accounts[0]["expirySeconds"], 300) << accounts;
     EXPECT_EQ(accounts[0]["uuid"], uuid);
-    EXPECT_EQ(profile.run({"--account", "work"}).code, 10);
+    EXPECT_EQ(profile.run(listingTheDevices({"--account", "work"})).code, 0);
 }
 
 TEST_F(SavedAccount, ForgetRemovesTheAccountAndPasswordAndFailsWhenTheKeyringRefuses) {
@@ -168,14 +175,14 @@ TEST_F(SavedAccount, ForgetRemovesTheAccountAndPasswordAndFailsWhenTheKeyringRef
     EXPECT_EQ(nothing.code, 0) << nothing;
     EXPECT_EQ(nothing.out, "account work: no stored configuration, keyring not-found\n");
 
-    ASSERT_EQ(save({"--account", "work", "--user", "alice", "--domain", "example.org"}).code, 10);
+    ASSERT_EQ(save({"--account", "work", "--user", "alice", "--domain", "example.org", "--registrar", "127.0.0.1"}).code, 0);
     const Outcome forgot = profile.run({"--account", "work", "--forget"});
     EXPECT_EQ(forgot.code, 0) << forgot;
     EXPECT_EQ(forgot.out, "account work: configuration removed, keyring ok\n");
     EXPECT_TRUE(storedAccounts().empty());
 
     // A sealed file that this installation cannot open refuses the erase: the password stays.
-    ASSERT_EQ(save({"--account", "work", "--user", "alice", "--domain", "example.org"}).code, 10);
+    ASSERT_EQ(save({"--account", "work", "--user", "alice", "--domain", "example.org", "--registrar", "127.0.0.1"}).code, 0);
     writeFile(profile.sealedCredentials(), "someone else's file\n");
     const Outcome refused = profile.run({"--account", "work", "--forget"});
     EXPECT_EQ(refused.code, 1) << refused;
@@ -184,7 +191,7 @@ TEST_F(SavedAccount, ForgetRemovesTheAccountAndPasswordAndFailsWhenTheKeyringRef
 }
 
 TEST_F(SavedAccount, RedialTakesTheTargetAndTheAccountFromTheHistoryRow) {
-    ASSERT_EQ(save({"--account", "work", "--user", "alice", "--domain", "example.org"}).code, 10);
+    ASSERT_EQ(save({"--account", "work", "--user", "alice", "--domain", "example.org", "--registrar", "127.0.0.1"}).code, 0);
     std::string id;
     {
         auto store = openDatabase(profile);
@@ -197,9 +204,9 @@ TEST_F(SavedAccount, RedialTakesTheTargetAndTheAccountFromTheHistoryRow) {
         id = call.id;
     }
     // No "cli" account is stored; the row's line names the work account, so the run goes on.
-    const Outcome redialled = profile.run({"--redial", id});
-    EXPECT_EQ(redialled.code, 10) << redialled;
-    EXPECT_EQ(redialled.err, kNotYet);
+    const Outcome redialled = profile.run(listingTheDevices({"--redial", id}));
+    EXPECT_EQ(redialled.code, 0) << redialled;
+    EXPECT_EQ(redialled.err, "");
     const Outcome unknown = profile.run({"--redial", "nope"});
     EXPECT_EQ(unknown.code, 1) << unknown;
     EXPECT_EQ(unknown.err, "No call nope in the history.\n");
@@ -207,10 +214,10 @@ TEST_F(SavedAccount, RedialTakesTheTargetAndTheAccountFromTheHistoryRow) {
 
 TEST(PhoneStart, KeepsEverythingItWritesToTheUser) {
     Profile profile;
-    ASSERT_EQ(profile.run({"--user", "alice", "--domain", "example.org", "--save"},
+    ASSERT_EQ(profile.run(listingTheDevices({"--user", "alice", "--domain", "127.0.0.1", "--save"}),
                           {{"TOVALIN_SIP_PASSWORD", "pw"}})
                   .code,
-              10);
+              0);
     ASSERT_EQ(profile.run({"contacts", "add", "Ada", "100"}).code, 0);
     const auto mode = [](const fs::path& path) {
         struct stat status {};

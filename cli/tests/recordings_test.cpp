@@ -203,11 +203,37 @@ TEST_F(RecordingsCommand, PinsAndUnpins) {
     EXPECT_EQ(unknown.err, "tovalin-cli: no recording r9\n");
 }
 
-TEST_F(RecordingsCommand, SweepSaysThisBuildCannotSweepAndTakesNothing) {
-    const Outcome swept = profile.run({"recordings", "sweep"});
-    EXPECT_EQ(swept.code, 2) << swept;
-    EXPECT_EQ(swept.err, "tovalin-cli: this build cannot sweep the recordings yet; nothing was taken\n");
+TEST_F(RecordingsCommand, SweepTakesWhatTheRetentionRulesOfTheSettingsTakeAndNothingOutsideTheFolder) {
+    // Without rules in the settings nothing is due.
+    const Outcome idle = profile.run({"recordings", "sweep"});
+    EXPECT_EQ(idle.code, 0) << idle;
+    EXPECT_EQ(idle.out, "took 0 recordings, dropped stems from 0, deleted 0 files\n0 MB before, 0 MB after\n");
     EXPECT_TRUE(fs::exists(root() / "2023/11/14/r1.mp3"));
+
+    // Kept for 30 days: both recordings are long past that, but the second is pinned; a third row
+    // names a file outside the folder.
+    ASSERT_EQ(profile.run({"recordings", "pin", "r2"}).code, 0);
+    core::Recording stray;
+    stray.id = "r3";
+    stray.started_at = at(kBase - 600);
+    stray.file_path = "../../outside/victim.mp3";
+    save(stray);
+    fs::create_directories(profile.settingsFile().parent_path());
+    writeFile(profile.settingsFile(),
+              R"({"schemaVersion": 2, "sections": {"recording": {"schemaVersion": 2, "settings": {"recording": )"
+              R"({"maxAgeDays": 30}}}}})");
+    const Outcome swept = profile.run({"recordings", "sweep"});
+    EXPECT_EQ(swept.code, 0) << swept;
+    EXPECT_EQ(swept.out.substr(0, swept.out.find('\n')), "took 2 recordings, dropped stems from 0, deleted 2 files")
+        << swept;
+    EXPECT_FALSE(fs::exists(root() / "2023/11/14/r1.mp3"));
+    EXPECT_FALSE(fs::exists(root() / "2023/11/14/r1/call-1.mp3"));
+    EXPECT_EQ(readFile(root() / "2023/11/14/r2.mp3"), "another");
+    EXPECT_EQ(readFile(victim()), "keep me");
+    // The rows stay as the record of what was taken.
+    const Outcome listed = profile.run({"recordings", "--deleted"});
+    EXPECT_NE(listed.out.find("r1\t"), std::string::npos) << listed;
+    EXPECT_NE(listed.out.find("r3\t"), std::string::npos) << listed;
 }
 
 TEST_F(RecordingsCommand, FindsTheFilesInTheLibraryFolderTheSettingsName) {

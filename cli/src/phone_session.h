@@ -1,0 +1,140 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "live_reports.h"
+#include "phone_options.h"
+#include "settings_sink.h"
+#include "stored_settings.h"
+#include "terminal.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/recording/recording_controller.h"
+#include "tovalin/core/settings/setting_changes.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/core/telephony/call_controller.h"
+#include "tovalin/core/telephony/call_history.h"
+#include "tovalin/core/telephony/contact_book.h"
+#include "tovalin/core/telephony/engine.h"
+#include "tovalin/secrets/credential_store.h"
+#include "tovalin/sip/sip_backend.h"
+#include "tovalin/storage/sqlite_store.h"
+
+namespace tovalin::cli {
+
+// The passwords of a run: the one it was given belongs to its own account alone (asked for under
+// that account's credential name or id); every other account's comes from the keyring, so that
+// one password never reaches another registrar.
+class RunPasswords final : public core::ICredentialProvider {
+public:
+    RunPasswords(const core::AccountConfig& account, std::string password, const core::ICredentialProvider* keyring);
+    std::optional<std::string> password(std::string_view name) const override;
+
+private:
+    core::InMemoryCredentialProvider given_;
+    const core::ICredentialProvider* keyring_;
+};
+
+// One phone run: the SIP stack, the engine and the call controller on one event loop that this
+// thread runs in slices of at most 50 ms between reads of the keyboard; registers, places or
+// answers calls, reports every change and ends with the code of its outcome.
+class PhoneSession {
+public:
+    PhoneSession(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
+                 secrets::ICredentialStore* credentials);
+    ~PhoneSession();
+
+    PhoneSession(const PhoneSession&) = delete;
+    PhoneSession& operator=(const PhoneSession&) = delete;
+
+    // The whole run; the exit code.
+    int run();
+
+private:
+    // The run's own password: the one given, else asked for at a terminal when the keyring holds
+    // none. Nothing when the asking was interrupted.
+    std::optional<std::string> takePassword();
+    // Stores the folder --recordings-in names as the recordings folder of the settings, so that
+    // the library and the store commands find its recordings later; gives the recordings root.
+    std::filesystem::path settleTheRecordingsRoot();
+    // Builds everything up to the start of registration; a code when the run ends before.
+    std::optional<int> compose(std::string password);
+    void openTheHistory();
+    void setPolicies();
+    void runTheLoop();
+    int finish();
+    void teardown();
+
+    void checkOutcome();
+    void placeTheCall();
+    void armTheGiveUpTimer();
+    void giveUp();
+    void stopTheRun();
+    void interrupted();
+    void showLevels();
+    void callChanged(const core::CallInfo& call);
+    int exitCode() const;
+    // The call the outcome and the give-up timer follow: the placed one, else the current one.
+    std::optional<core::CallInfo> followedCall() const;
+    const core::AccountConfig* accountOf(const std::string& id) const;
+
+    // Keys (phone_keys.cpp).
+    void keyPressed(char key);
+    bool settingsKey(char key);
+    void callKey(const core::CallInfo& call, char key);
+    void request(core::StoredConfiguration wanted);
+    void moveDevice(char key);
+    void nextCodec();
+    void printSettings();
+    void startRecording(const core::CallInfo& call);
+    void stopRecording(const std::string& callId);
+    void recordingWritten(const core::Recording& row);
+
+    const Arguments& arguments_;
+    StoredSettings& settings_;
+    core::StoredConfiguration loaded_;
+    secrets::ICredentialStore* credentials_;
+    std::filesystem::path recordingsRoot_;
+
+    std::unique_ptr<core::EventLoop> loop_;
+    std::unique_ptr<RunPasswords> passwords_;
+    std::unique_ptr<sip::SipBackend> backend_;
+    Reporter reporter_;
+    std::unique_ptr<core::Engine> engine_;
+    std::vector<std::string> accounts_;
+    std::unique_ptr<storage::SqliteStore> history_;
+    std::unique_ptr<core::ContactBook> contactBook_;
+    std::unique_ptr<core::CallHistorian> historian_;
+    std::unique_ptr<core::RecordingController> recordings_;
+    std::unique_ptr<core::CallController> calls_;
+    std::unique_ptr<CliSettingsSink> sink_;
+    core::StoredConfiguration inForce_;
+    std::unique_ptr<core::SettingsController> settingsController_;
+    std::unique_ptr<IKeyboard> keyboard_;
+
+    // The run's state, shared by its callbacks on this one thread.
+    bool finished_ = false;
+    bool placed_ = false;
+    std::string placedCallId_;
+    bool callEnded_ = false;
+    core::CallEndReason endReason_ = core::CallEndReason::none;
+    core::RegistrationState outcomeState_ = core::RegistrationState::offline;
+    core::RegistrationErrorCategory outcomeCategory_ = core::RegistrationErrorCategory::none;
+    bool timedOut_ = false;
+    bool noAnswer_ = false;
+    bool levelMeterOn_ = false;
+    bool hintShown_ = false;
+    std::uint64_t giveUpTimer_ = 0;
+    std::optional<int> interruptedCode_;
+    std::optional<std::chrono::steady_clock::time_point> nextLevels_;
+    // Set while a recording is stopped here, whose report the stop itself prints.
+    bool stoppingHere_ = false;
+};
+
+}  // namespace tovalin::cli

@@ -1,0 +1,188 @@
+// Calls made and taken with tovalin-cli at a terminal, against kamailio, a baresip far end that
+// answers with a 1000 Hz tone, and SIPp far ends and callers: recording with r, hanging up with q,
+// digits, transfer, Ctrl-C in the middle of a call, and a caller's name that tries to steer the
+// terminal.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mp3_reading.h"
+#include "phone_peers.h"
+#include "tone_analysis.h"
+
+namespace tovalin::cli::testing {
+namespace {
+
+constexpr double kFarToneHz = 1000.0;
+
+sip::testing::Baresip* farEnd = nullptr;
+const auto* const farEndStarted =
+    ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd, kFarToneHz));
+
+// The size of the file, or 0 when there is none.
+std::uintmax_t sizeOf(const fs::path& file) {
+    std::error_code ignored;
+    const std::uintmax_t size = fs::file_size(file, ignored);
+    return ignored ? 0 : size;
+}
+
+TEST(PhoneCall, ACallRecordedWithTheRKeyLeavesAnMp3OfTheFarEndThatTheLibraryFindsLater) {
+    Profile profile;
+    // No notice sound in this build: the far end is recorded without one.
+    setRecordingSettings(profile, {{"consent", "silent"}});
+    const fs::path library = profile.path() / "calls";
+    TerminalRun run(profile, asAlice({"--call", farEndAt(farEnd->port), "--recordings-in", library.string()}),
+                    kAlicePassword);
+    ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen() << farEnd->log();
+    EXPECT_TRUE(run.waitFor("  keys: 0-9 * # dial")) << run.screen();
+
+    const std::size_t before = run.mark();
+    run.type("r");
+    const std::string file = run.waitForMatch("  recording 1 leg\\(s\\) to (\\S+), consent silent, 1 in progress\n",
+                                              5s, before);
+    ASSERT_FALSE(file.empty()) << run.screen();
+    EXPECT_EQ(fs::path(file).parent_path().parent_path().parent_path().parent_path(), library);
+    // Two seconds and more of the conversation, as the encoder writes it.
+    const fs::path partial = file + ".partial";
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         sizeOf(partial) < 24000 && std::chrono::steady_clock::now() < deadline;) {
+        // Reading the screen meanwhile keeps the terminal from filling up.
+        run.waitFor("\n", 100ms, run.mark());
+    }
+    ASSERT_GE(sizeOf(partial), 24000u) << run.screen();
+
+    const std::size_t hangingUp = run.mark();
+    run.type("q");
+    EXPECT_TRUE(run.waitFor("ended outgoing far", 5s, hangingUp)) << run.screen();
+    EXPECT_TRUE(run.waitFor("\n  " + file + "\n", 5s, hangingUp)) << run.screen();
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_TRUE(std::regex_search(run.screen(), std::regex("  recorded [0-9]{4,} ms, [0-9]+ bytes\n"))) << run.screen();
+
+    // The far end is on the right of the file, its tone whole.
+    const media::testing::DecodedMp3 decoded = media::testing::decodeMp3(file);
+    ASSERT_EQ(decoded.error, "");
+    ASSERT_EQ(decoded.channels, 2);
+    const std::vector<std::int16_t> far = decoded.channel(1);
+    ASSERT_GE(far.size(), static_cast<std::size_t>(decoded.rate));
+    const std::span<const std::int16_t> middle(far.data() + far.size() / 2 - decoded.rate / 4,
+                                               static_cast<std::size_t>(decoded.rate / 2));
+    EXPECT_GT(sip::testing::toneShare(middle, kFarToneHz, static_cast<double>(decoded.rate)), 0.5);
+    EXPECT_GT(media::testing::rms(middle), 500.0);
+
+    // The folder became the recordings root of the settings: the store commands find the row there.
+    const Outcome listed = profile.run({"recordings"});
+    EXPECT_EQ(listed.code, 0) << listed;
+    EXPECT_NE(listed.out.find(fs::relative(file, library).string()), std::string::npos) << listed;
+    const Outcome history = profile.run({"history"});
+    EXPECT_NE(history.out.find("far"), std::string::npos) << history;
+}
+
+TEST(PhoneCall, CtrlCInACallSavesTheRecordingUnregistersAndGivesTheTerminalBack) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--call", farEndAt(farEnd->port)}), kAlicePassword);
+    const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_FALSE(port.empty()) << run.screen();
+    ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen();
+    EXPECT_EQ(run.attributes().c_lflag & (ECHO | ICANON), 0u);
+    ASSERT_TRUE(registrar().binds("alice", "alice-secret", static_cast<std::uint16_t>(std::stoi(port))));
+
+    // With the settings' defaults the far end would be told by a notice, and there is none to play.
+    run.type("r");
+    EXPECT_TRUE(run.waitFor("  no recording notice is set, so nothing is kept")) << run.screen();
+    const std::size_t interrupting = run.mark();
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    const std::string after = run.screen().substr(interrupting);
+    EXPECT_NE(after.find("interrupted; stopping\n  recorded "), std::string::npos) << run.screen();
+    EXPECT_NE(after.find("[cli] unregistering\n"), std::string::npos) << run.screen();
+    EXPECT_EQ(run.attributes().c_lflag & (ECHO | ICANON), static_cast<tcflag_t>(ECHO | ICANON));
+    EXPECT_FALSE(registrar().binds("alice", "alice-secret", static_cast<std::uint16_t>(std::stoi(port))));
+}
+
+TEST(PhoneCall, AWatchingRunAnswersACallerWhoseNameIsPrintedHarmlessAndStopsOnSigterm) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--answer", "--watch"}), kAlicePassword);
+    const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+
+    sip::testing::Sipp caller;
+    // A sequence that would set the window's title, and the one-byte introducer of one that would
+    // clear the screen.
+    ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml",
+                              {{"NAME", "\x1b]0;pwned\x07\xc2\x9b" "2JMallory"}, {"USER", "666"}},
+                              static_cast<std::uint16_t>(std::stoi(port))));
+    const std::string shown = "incoming \\x1b]0;pwned\\x07\\xc2\\x9b2JMallory <666>";
+    EXPECT_TRUE(run.waitFor("ringing-in " + shown + "\n")) << run.screen();
+    EXPECT_TRUE(run.waitFor("active " + shown + "\n")) << run.screen();
+    EXPECT_TRUE(run.waitFor("ended " + shown + " (remote-hangup")) << run.screen();
+    EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+    EXPECT_EQ(run.screen().find('\x1b'), std::string::npos) << run.screen();
+    EXPECT_EQ(run.screen().find("\xc2\x9b"), std::string::npos) << run.screen();
+
+    // Still watching after its call.
+    EXPECT_FALSE(run.waitFor("[cli] unregistering", 200ms)) << run.screen();
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_NE(run.screen().find("[cli] unregistering\n"), std::string::npos) << run.screen();
+    EXPECT_NE(run.attributes().c_lflag & ECHO, 0u);
+    const Outcome history = profile.run({"history"});
+    EXPECT_NE(history.out.find("\\x1b]0;pwned\\x07"), std::string::npos) << history;
+}
+
+TEST(PhoneCall, DigitsTypedReachTheFarEndAndArrowKeysAndSettingsKeysDoNot) {
+    Profile profile;
+    // A stored line that sends its digits as SIP INFO, which SIPp can check one by one.
+    ASSERT_EQ(profile
+                  .run({"--account", "tones", "--user", "alice", "--domain", "127.0.0.1", "--port",
+                        std::to_string(registrar().port), "--save", "--list-audio", "--no-audio"},
+                       kAlicePassword)
+                  .code,
+              0);
+    changeSettings(profile, [](nlohmann::json& document) {
+        document["sections"]["tovalin"]["accounts"][0]["dtmfTransport"] = "sip-info";
+    });
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_info.xml", {{"D1", "1"}, {"D2", "#"}, {"D3", "B"}, {"RTP_PORT",
+                           std::to_string(sip::testing::freePort())}}, 0));
+    TerminalRun run(profile, {"--account", "tones", "--call", farEndAt(far.port), "--no-audio"}, kAlicePassword);
+    ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen() << far.output();
+
+    run.type("1");
+    EXPECT_TRUE(run.waitFor("  sent 1\n")) << run.screen();
+    // Arrow up and arrow down in both forms a terminal sends: the A and B in them are no digits.
+    run.type("\x1b[A");
+    run.type("\x1bOB");
+    // C moves the codecs and t has no one to transfer to: neither is a tone.
+    run.type("C");
+    EXPECT_TRUE(run.waitFor("codecs -> ")) << run.screen();
+    run.type("t");
+    EXPECT_TRUE(run.waitFor("  nothing to transfer to; pass --transfer-to\n")) << run.screen();
+    run.type("#");
+    EXPECT_TRUE(run.waitFor("  sent #\n")) << run.screen();
+    run.type("B");
+    EXPECT_TRUE(run.waitFor("  sent B\n")) << run.screen();
+    run.type("q");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_EQ(run.screen().find("sent A"), std::string::npos) << run.screen();
+    EXPECT_EQ(run.screen().find("sent C"), std::string::npos) << run.screen();
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
+TEST(PhoneCall, TheTKeyHandsTheCallToTheTransferTargetAndTheRunEndsWhenItWorked) {
+    Profile profile;
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_refer_accepted.xml", {}, 0));
+    TerminalRun run(profile, asAlice({"--call", farEndAt(far.port), "--transfer-to", "carol"}), kAlicePassword);
+    ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen() << far.output();
+    run.type("t");
+    EXPECT_TRUE(run.waitFor("[transfer requested to sip:carol@127.0.0.1:")) << run.screen();
+    EXPECT_TRUE(run.waitFor("[call-1] ended outgoing far [transfer succeeded to sip:carol@127.0.0.1:")) << run.screen();
+    EXPECT_TRUE(run.waitFor("] (transferred)\n")) << run.screen();
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
+}  // namespace
+}  // namespace tovalin::cli::testing
