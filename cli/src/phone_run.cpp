@@ -438,6 +438,9 @@ void PhoneSession::interrupted() {
             outcomeState_ = RegistrationState::failed;
             outcomeCategory_ = engine_->lastError(primary).category;
             if (outcomeCategory_ == RegistrationErrorCategory::none) {
+                outcomeCategory_ = reporter_.lastFailure(primary);
+            }
+            if (outcomeCategory_ == RegistrationErrorCategory::none) {
                 outcomeCategory_ = RegistrationErrorCategory::unknown;
             }
         }

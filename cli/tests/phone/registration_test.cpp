@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "phone_peers.h"
+#include "pulse_server.h"
 
 namespace tovalin::cli::testing {
 namespace {
+
+const auto* const soundServer = ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
 
 TEST(PhoneRegistration, EachOutcomeEndsWithItsCodeAndIsReportedAsItHappens) {
     struct Row {
@@ -131,6 +134,53 @@ TEST(PhoneCall, ACallThatNeverTalksEndsWithTheCodeOfWhatTheFarEndSaid) {
         EXPECT_NE(ended.out.find("[call-1] dialing outgoing far"), std::string::npos) << ended;
         EXPECT_EQ(far.wait(10s), 0) << far.output();
     }
+}
+
+TEST(PhoneKeys, SettingsKeysChangeTheRunningPhoneAndSayWhenTheChangeTakesEffect) {
+    // A second microphone beside the server's own.
+    ASSERT_TRUE(sip::testing::run("pactl load-module module-sine-source source_name=second frequency=500"));
+    std::map<std::string, std::string> environment = kAlicePassword;
+    for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"}) {
+        environment[name] = ::getenv(name);
+    }
+    Profile profile;
+    TerminalRun run(profile,
+                    {"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(registrar().port), "--watch"},
+                    environment);
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+    // Keys typed one at a time, each once the one before has been answered.
+    const auto press = [&](char key, const std::string& answer) {
+        const std::size_t from = run.mark();
+        run.type(std::string(1, key));
+        EXPECT_TRUE(run.waitFor(answer, 10s, from)) << key << "\n" << run.screen();
+    };
+    press('S', "settings:\n  microphone (system default)\n  speakers   (system default)\n  ringer     (system default)\n"
+               "  dials on   cli\n  codecs     (the stack's own order)\n  language   (system)\n  theme      default\n"
+               "  account    cli sip:alice@127.0.0.1 expiry 300s\n  nothing waiting\n");
+    press('D', "  Sine source at 500 Hz  (second [PulseAudio]) in=1\n");
+    // Through both microphones, the system default, and round again; each applied at once.
+    const std::string applied = "\n  speakers   (system default)\n  ringer     (system default) [with the speakers]\n"
+                                "  microphone: now\n";
+    press('M', "microphone -> mic [PulseAudio]\n  microphone mic [PulseAudio]" + applied);
+    press('M', "microphone -> second [PulseAudio]\n  microphone second [PulseAudio]" + applied);
+    press('M', "microphone -> (system default)\n  microphone (system default)" + applied);
+    press('M', "microphone -> mic [PulseAudio]\n  microphone mic [PulseAudio]" + applied);
+    // A new expiry and the other DTMF mechanism register the line again.
+    press('E', "  account cli re-registering, dtmf rfc2833\n");
+    EXPECT_TRUE(run.waitFor("[cli] registered\n", 10s, run.mark())) << run.screen();
+    press('X', "  account cli re-registering, dtmf sip-info\n");
+    EXPECT_TRUE(run.waitFor("[cli] registered\n", 10s, run.mark())) << run.screen();
+    press('C', "codecs -> G722, opus, PCMU, PCMA (3 off)\n  dials on (the first account)\n  codecs: now\n");
+    // The meter opens the microphone, whose 300 Hz sine shows.
+    press('L', "level meter on\n");
+    EXPECT_FALSE(run.waitForMatch("  mic ([1-9][0-9]*)/255, speaker [0-9]+/255\n", 5s).empty()) << run.screen();
+    press('L', "level meter off\n");
+    press('S', "  codecs     G722, opus, PCMU, PCMA (3 off)\n  language   (system)\n  theme      default\n"
+               "  account    cli sip:alice@127.0.0.1 expiry 600s\n  nothing waiting\n");
+    // Nothing of it was saved.
+    EXPECT_FALSE(fs::exists(profile.settingsFile()));
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
 }
 
 }  // namespace
