@@ -1,0 +1,272 @@
+// What tovalin-cli costs beside baresip, both registered at one kamailio on 127.0.0.1: CPU seconds per
+// minute and resident memory while idle and registered, then CPU per minute of one PCMU call
+// between them. Both run without sound hardware (tovalin-cli --no-audio, baresip on ALSA's null
+// device), so that only the telephone itself is measured. TOVALIN_BENCH_SECONDS shortens the
+// windows (60 s each by default).
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sip_peers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using tovalin::sip::testing::ChildProcess;
+using tovalin::sip::testing::Registrar;
+using tovalin::sip::testing::TemporaryFolder;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// User and system CPU seconds the process (or one of its threads, by its stat file) has used so far.
+double cpuSecondsIn(const fs::path& statFile) {
+    const std::string stat = readAll(statFile);
+    if (stat.empty()) {
+        return 0;
+    }
+    // The fields after the command's name, which may hold spaces, in brackets.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 3; fields >> field && index <= 15; ++index) {
+        if (index == 14 || index == 15) {
+            ticks += std::stod(field);
+        }
+    }
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+double cpuSeconds(pid_t pid) {
+    return cpuSecondsIn("/proc/" + std::to_string(pid) + "/stat");
+}
+
+// The CPU seconds of each thread of the process so far, by thread id, with the thread's name.
+std::map<std::string, std::pair<std::string, double>> threadSeconds(pid_t pid) {
+    std::map<std::string, std::pair<std::string, double>> threads;
+    std::error_code ignored;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        std::string name = readAll(task.path() / "comm");
+        if (!name.empty() && name.back() == '\n') {
+            name.pop_back();
+        }
+        threads[task.path().filename().string()] = {name, cpuSecondsIn(task.path() / "stat")};
+    }
+    return threads;
+}
+
+// Where the process spent its time between two readings, per thread name, busiest first.
+std::string breakdown(const std::map<std::string, std::pair<std::string, double>>& before,
+                      const std::map<std::string, std::pair<std::string, double>>& after, double minutes) {
+    std::map<std::string, double> byName;
+    for (const auto& [id, thread] : after) {
+        const auto earlier = before.find(id);
+        byName[thread.first] += thread.second - (earlier == before.end() ? 0.0 : earlier->second.second);
+    }
+    std::vector<std::pair<double, std::string>> sorted;
+    for (const auto& [name, seconds] : byName) {
+        sorted.emplace_back(seconds / minutes, name);
+    }
+    std::sort(sorted.rbegin(), sorted.rend());
+    std::string text;
+    for (const auto& [perMinute, name] : sorted) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%s%s %.3f", text.empty() ? "" : ", ", name.c_str(), perMinute);
+        text += line;
+    }
+    return text;
+}
+
+// A line of the process's status in MiB: "VmRSS" (all resident memory, shared libraries included)
+// or "RssAnon" (its own memory alone).
+double statusMiB(pid_t pid, const std::string& key) {
+    std::istringstream status(readAll("/proc/" + std::to_string(pid) + "/status"));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(key + ":")) {
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// baresip as bob, registered at the registrar, answering every call at once with a 440 Hz sine,
+// offering PCMU alone.
+class RegisteredBaresip {
+public:
+    bool start(std::uint16_t registrarPort) {
+        port = tovalin::sip::testing::freePort();
+        const fs::path& folder = folder_.path();
+        std::ofstream(folder / "config") << "poll_method epoll\n"
+                                         << "sip_listen 127.0.0.1:" << port << "\n"
+                                         << "net_interface 127.0.0.1\n"
+                                         << "audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
+                                         << "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
+                                         << "module_path /usr/lib/baresip/modules\n"
+                                         << "module g711.so\nmodule ausine.so\nmodule aufile.so\n"
+                                         << "module_tmp account.so\n";
+        std::ofstream(folder / "accounts") << "<sip:bob@127.0.0.1:" << registrarPort
+                                           << ">;auth_pass=bob-secret;regint=600;answermode=auto;"
+                                              "audio_codecs=PCMU\n";
+        if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
+            return false;
+        }
+        return waitUntil([&] { return log().find("200 OK") != std::string::npos; }, 15s);
+    }
+    std::string log() const { return readAll(folder_.path() / "baresip.log"); }
+    pid_t pid() const { return process_.pid(); }
+    std::uint16_t port = 0;
+
+private:
+    TemporaryFolder folder_;
+    ChildProcess process_;
+};
+
+// tovalin-cli as alice in a profile folder of its own, its output kept in a file.
+class Phone {
+public:
+    bool start(const std::vector<std::string>& words) {
+        std::vector<std::string> arguments{"env", "TOVALIN_PROFILE=" + folder_.path().string(),
+                                           "HOME=" + folder_.path().string(),
+                                           "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent",
+                                           "TOVALIN_SIP_PASSWORD=alice-secret", TOVALIN_CLI_PROGRAM};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        // env replaces itself with the program: the pid is tovalin-cli's.
+        return process_.launch(arguments, folder_.path() / "phone.log");
+    }
+    bool saw(const std::string& text) const { return output().find(text) != std::string::npos; }
+    std::string output() const { return readAll(folder_.path() / "phone.log"); }
+    pid_t pid() const { return process_.pid(); }
+    void stop() { process_.stop(); }
+
+private:
+    TemporaryFolder folder_;
+    ChildProcess process_;
+};
+
+struct Cost {
+    double cpu = 0;   // seconds per minute
+    double rss = 0;   // MiB
+    double anon = 0;  // MiB
+};
+
+Cost costOf(pid_t pid, double cpuBefore, double minutes) {
+    return {(cpuSeconds(pid) - cpuBefore) / minutes, statusMiB(pid, "VmRSS"), statusMiB(pid, "RssAnon")};
+}
+
+void report(const std::string& what, const Cost& ours, const Cost& theirs, bool withMemory) {
+    const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0.0; };
+    std::printf("%s\n  tovalin-cli %7.3f CPU-s/min", what.c_str(), ours.cpu);
+    if (withMemory) {
+        std::printf(", RSS %5.1f MiB (%4.1f MiB its own)", ours.rss, ours.anon);
+    }
+    std::printf("\n  baresip     %7.3f CPU-s/min", theirs.cpu);
+    if (withMemory) {
+        std::printf(", RSS %5.1f MiB (%4.1f MiB its own)", theirs.rss, theirs.anon);
+    }
+    if (theirs.cpu > 0) {
+        std::printf("\n  ratio       CPU %.2f", ratio(ours.cpu, theirs.cpu));
+    } else {
+        std::printf("\n  ratio       CPU - (baresip used none it could be measured by)");
+    }
+    if (withMemory) {
+        std::printf(", RSS %.2f, own memory %.2f", ratio(ours.rss, theirs.rss), ratio(ours.anon, theirs.anon));
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+    const char* configured = std::getenv("TOVALIN_BENCH_SECONDS");
+    const int seconds = configured != nullptr && std::atoi(configured) > 0 ? std::atoi(configured) : 60;
+
+    Registrar registrar;
+    if (!registrar.start()) {
+        std::cerr << "cli_cost_benchmark: kamailio did not start\n" << registrar.log();
+        return 1;
+    }
+    RegisteredBaresip baresip;
+    if (!baresip.start(registrar.port)) {
+        std::cerr << "cli_cost_benchmark: baresip did not register\n" << baresip.log();
+        return 1;
+    }
+    const std::string port = std::to_string(registrar.port);
+
+    // Idle and registered, side by side.
+    Phone idle;
+    if (!idle.start({"--user", "alice", "--domain", "127.0.0.1", "--port", port, "--watch", "--no-audio"}) ||
+        !waitUntil([&] { return idle.saw("[cli] registered"); }, 15s)) {
+        std::cerr << "cli_cost_benchmark: tovalin-cli did not register\n" << idle.output();
+        return 1;
+    }
+    // Start-up is not idling.
+    std::this_thread::sleep_for(2s);
+    const auto threadsBefore = threadSeconds(idle.pid());
+    const double oursBefore = cpuSeconds(idle.pid());
+    const double theirsBefore = cpuSeconds(baresip.pid());
+    const auto idleStart = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / 60.0;
+    const Cost ourIdle = costOf(idle.pid(), oursBefore, minutes);
+    const Cost theirIdle = costOf(baresip.pid(), theirsBefore, minutes);
+    const std::string idleThreads = breakdown(threadsBefore, threadSeconds(idle.pid()), minutes);
+    idle.stop();
+
+    // One call from tovalin-cli to baresip, hung up by the give-up timer after the window.
+    Phone caller;
+    if (!caller.start({"--user", "alice", "--domain", "127.0.0.1", "--port", port, "--no-audio", "--call",
+                       "sip:bob@127.0.0.1:" + std::to_string(baresip.port), "--timeout", std::to_string(seconds)}) ||
+        !waitUntil([&] { return caller.saw("active outgoing"); }, 20s)) {
+        std::cerr << "cli_cost_benchmark: the call was not answered\n" << caller.output() << baresip.log();
+        return 1;
+    }
+    const auto callThreadsBefore = threadSeconds(caller.pid());
+    const double oursAtAnswer = cpuSeconds(caller.pid());
+    const double theirsAtAnswer = cpuSeconds(baresip.pid());
+    const auto answered = std::chrono::steady_clock::now();
+    if (!waitUntil([&] { return caller.saw("hanging up"); }, std::chrono::seconds(seconds + 20))) {
+        std::cerr << "cli_cost_benchmark: the call did not last\n" << caller.output();
+        return 1;
+    }
+    const double callMinutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - answered).count() / 60.0;
+    const Cost ourCall = costOf(caller.pid(), oursAtAnswer, callMinutes);
+    const Cost theirCall = costOf(baresip.pid(), theirsAtAnswer, callMinutes);
+    const std::string callThreads = breakdown(callThreadsBefore, threadSeconds(caller.pid()), callMinutes);
+    caller.stop();
+
+    std::printf("tovalin-cli beside baresip, both registered at kamailio on 127.0.0.1, no sound hardware\n");
+    report("idle registered, " + std::to_string(seconds) + " s:", ourIdle, theirIdle, true);
+    std::printf("  tovalin-cli's threads, CPU-s/min: %s\n", idleThreads.c_str());
+    report("one PCMU call, " + std::to_string(seconds) + " s, per call-minute:", ourCall, theirCall, false);
+    std::printf("  tovalin-cli's threads, CPU-s/min: %s\n", callThreads.c_str());
+    return 0;
+}
