@@ -168,7 +168,7 @@ Optional:
                          an outgoing row redials what was dialled
   --watch                Stay registered until interrupted
   --list-audio           List the sound devices and exit
-  --no-audio             Accepted, and changes nothing
+  --no-audio             Use no sound device: calls are silent here
   --help, -h             This text
   --version              Print the version and exit
 

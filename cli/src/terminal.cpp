@@ -4,9 +4,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace tovalin::cli {
 namespace {
@@ -24,6 +26,56 @@ void restoreTerminal() {
     }
 }
 
+// The signals that end the process at once, and what they did before.
+constexpr std::array kFatalSignals{SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+std::array<struct sigaction, kFatalSignals.size()> fatalBefore{};
+
+// Puts the terminal back, then lets the signal do what it did before (a sanitizer's report, a core
+// dump): the process ends as it would have, but never with the echo off.
+void endFatally(int signal, siginfo_t* info, void* context) {
+    restoreTerminal();
+    for (std::size_t at = 0; at < kFatalSignals.size(); ++at) {
+        if (kFatalSignals[at] != signal) {
+            continue;
+        }
+        const struct sigaction& before = fatalBefore[at];
+        if ((before.sa_flags & SA_SIGINFO) != 0 && before.sa_sigaction != nullptr) {
+            before.sa_sigaction(signal, info, context);
+            return;
+        }
+        if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+            before.sa_handler(signal);
+            return;
+        }
+        ::sigaction(signal, &before, nullptr);
+        ::raise(signal);
+        return;
+    }
+}
+
+// Whatever ends the process while the terminal is changed puts it back first: an uncaught
+// exception (which ends without unwinding) and the signals that end it at once.
+void restoreOnEveryEnd() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) {
+        return;
+    }
+    static const std::terminate_handler previous = std::set_terminate([] {
+        restoreTerminal();
+        if (previous != nullptr) {
+            previous();
+        }
+        std::abort();
+    });
+    struct sigaction action {};
+    action.sa_sigaction = endFatally;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO;
+    for (std::size_t at = 0; at < kFatalSignals.size(); ++at) {
+        ::sigaction(kFatalSignals[at], &action, &fatalBefore[at]);
+    }
+}
+
 // Changes the terminal's attributes, saving them first; false when standard input is no terminal
 // or would not take the change.
 template <typename Change>
@@ -34,14 +86,7 @@ bool changeTerminal(Change change) {
     }
     savedAttributes = attributes;
     attributesSaved = 1;
-    // An uncaught exception ends the process without unwinding: the terminal is put back first.
-    static const std::terminate_handler previous = std::set_terminate([] {
-        restoreTerminal();
-        if (previous != nullptr) {
-            previous();
-        }
-        std::abort();
-    });
+    restoreOnEveryEnd();
     change(attributes);
     if (::tcsetattr(STDIN_FILENO, TCSANOW, &attributes) != 0) {
         attributesSaved = 0;
@@ -135,12 +180,17 @@ private:
 };
 
 void noteTheSignal(int signal) {
-    if (caughtSignal != 0) {
-        // Asked again while stopping: stop now, but never with the echo off.
-        restoreTerminal();
-        ::_exit(interruptedCode);
+    if (caughtSignal == 0) {
+        caughtSignal = signal;
+        return;
     }
-    caughtSignal = signal;
+    // Every later write to a reader that went away raises it again: that is no second request.
+    if (signal == SIGPIPE) {
+        return;
+    }
+    // Asked again while stopping: stop now, but never with the echo off.
+    restoreTerminal();
+    ::_exit(interruptedCode);
 }
 
 }  // namespace
@@ -155,7 +205,8 @@ void catchInterrupts() {
     sigemptyset(&action.sa_mask);
     // Every other thread's calls go on as if nothing happened; the run looks at the flag.
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    // A reader of the output that went away (a pipe into head) stops the run too, in order.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         ::sigaction(signal, &action, nullptr);
     }
 }

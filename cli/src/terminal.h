@@ -25,7 +25,7 @@ public:
 // its attributes back.
 std::unique_ptr<IKeyboard> makeKeyboard();
 
-// From here on SIGINT, SIGTERM and SIGHUP only note themselves, for the run to stop in order; a
+// From here on SIGINT, SIGTERM, SIGHUP and SIGPIPE only note themselves, for the run to stop in order; a
 // second one while that stop is under way puts the terminal back and ends the process at once
 // with the code given by settleInterruptedCode.
 void catchInterrupts();

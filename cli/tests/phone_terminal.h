@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -49,6 +50,9 @@ public:
             }
             ::close(master_);
             ::close(slave_);
+            // A program ended by a signal leaves no core file behind in the test's folder.
+            const struct rlimit noCore {0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             call.exec();
         }
         ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -102,13 +106,17 @@ public:
     void signal(int number) { ::kill(pid_, number); }
     pid_t pid() const { return pid_; }
 
-    // The exit code once the program ended by itself; -1 when it did not within the limit.
+    // The exit code once the program ended, 128 plus the signal's number when a signal ended it
+    // (as a shell tells it); -1 when it did not end within the limit.
     int waitForEnd(std::chrono::milliseconds limit = std::chrono::seconds(15)) {
         if (!ended_) {
             readUntil([&] { return finished(); }, limit);
             read();
         }
-        return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+        if (!ended_) {
+            return -1;
+        }
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
 
     // The terminal's attributes as the program left them (or has them now).

@@ -104,6 +104,16 @@ TEST(PhoneRegistration, AtATerminalWithNoPasswordAnywhereItIsAskedForWithoutEcho
     EXPECT_EQ(stopped.screen().find("[cli] registering"), std::string::npos) << stopped.screen();
 }
 
+TEST(PhoneRegistration, AQuitSignalEndsTheRunAtOnceButNotWithTheEchoOff) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+    EXPECT_EQ(run.attributes().c_lflag & (ECHO | ICANON), 0u);
+    run.type("\x1c");  // Ctrl-backslash
+    EXPECT_EQ(run.waitForEnd(), 128 + SIGQUIT) << run.screen();
+    EXPECT_EQ(run.attributes().c_lflag & (ECHO | ICANON), static_cast<tcflag_t>(ECHO | ICANON));
+}
+
 TEST(PhoneCall, ACallThatNeverTalksEndsWithTheCodeOfWhatTheFarEndSaid) {
     struct Row {
         std::string what;
