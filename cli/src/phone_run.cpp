@@ -320,9 +320,7 @@ void PhoneSession::checkOutcome() {
                 placeTheCall();
             } else if (arguments_.watch) {
                 // A watching run has its outcome: it stays until it is interrupted.
-                if (giveUpTimer_ != 0) {
-                    loop_->cancel(std::exchange(giveUpTimer_, 0));
-                }
+                disarmTheGiveUpTimer();
             } else {
                 outcomeState_ = RegistrationState::registered;
                 stopTheRun();
@@ -355,10 +353,14 @@ void PhoneSession::placeTheCall() {
     armTheGiveUpTimer();
 }
 
-void PhoneSession::armTheGiveUpTimer() {
+void PhoneSession::disarmTheGiveUpTimer() {
     if (giveUpTimer_ != 0) {
-        loop_->cancel(giveUpTimer_);
+        loop_->cancel(std::exchange(giveUpTimer_, 0));
     }
+}
+
+void PhoneSession::armTheGiveUpTimer() {
+    disarmTheGiveUpTimer();
     // Far beyond any run, and far from overflowing the clock.
     constexpr std::int64_t kLongest = std::int64_t{10} * 365 * 24 * 3600;
     const std::int64_t seconds = arguments_.timeout < 0 || arguments_.timeout > kLongest ? kLongest : arguments_.timeout;
@@ -448,17 +450,8 @@ void PhoneSession::interrupted() {
     interruptedCode_ = exitCode();
     settleInterruptedCode(*interruptedCode_);
     say("interrupted; stopping");
-    if (giveUpTimer_ != 0) {
-        loop_->cancel(std::exchange(giveUpTimer_, 0));
-    }
-    while (!recordings_->states().empty()) {
-        const core::RecordingController::State state = recordings_->states().front();
-        if (state.calls.empty()) {
-            recordings_->stopAll();
-            break;
-        }
-        stopRecording(state.calls.front());
-    }
+    disarmTheGiveUpTimer();
+    stopEveryRecording();
     for (const core::CallInfo& call : calls_->calls()) {
         if (call.state != CallState::ended) {
             calls_->hangUp(call.id);
@@ -501,8 +494,8 @@ void PhoneSession::callChanged(const core::CallInfo& call) {
         if (arguments_.callTarget.empty() || call.id == placedCallId_) {
             endReason_ = call.end.reason;
             callEnded_ = true;
-            if (placed_ && giveUpTimer_ != 0) {
-                loop_->cancel(std::exchange(giveUpTimer_, 0));
+            if (placed_) {
+                disarmTheGiveUpTimer();
             }
         }
         // Changes that waited for the calls to end are applied now.
@@ -534,15 +527,20 @@ const core::AccountConfig* PhoneSession::accountOf(const std::string& id) const 
     return core::find(settingsController_ ? settingsController_->inForce() : inForce_, id);
 }
 
-int PhoneSession::finish() {
+void PhoneSession::stopEveryRecording() {
     while (!recordings_->states().empty()) {
         const core::RecordingController::State state = recordings_->states().front();
         if (state.calls.empty()) {
+            // No call to name it by: closed without a report rather than asked for forever.
             recordings_->stopAll();
-            break;
+            return;
         }
         stopRecording(state.calls.front());
     }
+}
+
+int PhoneSession::finish() {
+    stopEveryRecording();
     if (interruptedCode_) {
         return *interruptedCode_;
     }

@@ -74,6 +74,7 @@ private:
     void checkOutcome();
     void placeTheCall();
     void armTheGiveUpTimer();
+    void disarmTheGiveUpTimer();
     void giveUp();
     void stopTheRun();
     void interrupted();
@@ -94,6 +95,8 @@ private:
     void printSettings();
     void startRecording(const core::CallInfo& call);
     void stopRecording(const std::string& callId);
+    // Stops and reports every recording still running.
+    void stopEveryRecording();
     void recordingWritten(const core::Recording& row);
 
     const Arguments& arguments_;
