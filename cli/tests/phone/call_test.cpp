@@ -131,6 +131,27 @@ TEST(PhoneCall, AWatchingRunAnswersACallerWhoseNameIsPrintedHarmlessAndStopsOnSi
     EXPECT_NE(history.out.find("\\x1b]0;pwned\\x07"), std::string::npos) << history;
 }
 
+TEST(PhoneCall, ARunThatPlacedACallFollowsThatCallAndNotAnotherOneThatEnds) {
+    Profile profile;
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_ring_forever.xml", {}, 0));
+    TerminalRun run(profile, asAlice({"--call", farEndAt(far.port), "--answer", "--timeout", "4"}), kAlicePassword);
+    const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(run.waitFor("[call-1] ringing-out outgoing far\n")) << run.screen() << far.output();
+
+    // Meanwhile somebody calls, is answered and hangs up.
+    sip::testing::Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml", {{"NAME", "Trudy"}, {"USER", "200"}},
+                              static_cast<std::uint16_t>(std::stoi(port))));
+    EXPECT_TRUE(run.waitFor("ended incoming Trudy <200> (remote-hangup")) << run.screen();
+    EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+
+    // The run went on with its own call, which nobody answered.
+    EXPECT_EQ(run.waitForEnd(), 22) << run.screen();
+    EXPECT_NE(run.screen().find("no answer after 4s; giving up\n"), std::string::npos) << run.screen();
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
 TEST(PhoneCall, DigitsTypedReachTheFarEndAndArrowKeysAndSettingsKeysDoNot) {
     Profile profile;
     // A stored line that sends its digits as SIP INFO, which SIPp can check one by one.

@@ -163,6 +163,7 @@ TEST(PhoneKeys, SettingsKeysChangeTheRunningPhoneAndSayWhenTheChangeTakesEffect)
         const std::size_t from = run.mark();
         run.type(std::string(1, key));
         EXPECT_TRUE(run.waitFor(answer, 10s, from)) << key << "\n" << run.screen();
+        return from;
     };
     press('S', "settings:\n  microphone (system default)\n  speakers   (system default)\n  ringer     (system default)\n"
                "  dials on   cli\n  codecs     (the stack's own order)\n  language   (system)\n  theme      default\n"
@@ -176,10 +177,11 @@ TEST(PhoneKeys, SettingsKeysChangeTheRunningPhoneAndSayWhenTheChangeTakesEffect)
     press('M', "microphone -> (system default)\n  microphone (system default)" + applied);
     press('M', "microphone -> mic [PulseAudio]\n  microphone mic [PulseAudio]" + applied);
     // A new expiry and the other DTMF mechanism register the line again.
-    press('E', "  account cli re-registering, dtmf rfc2833\n");
-    EXPECT_TRUE(run.waitFor("[cli] registered\n", 10s, run.mark())) << run.screen();
-    press('X', "  account cli re-registering, dtmf sip-info\n");
-    EXPECT_TRUE(run.waitFor("[cli] registered\n", 10s, run.mark())) << run.screen();
+    std::size_t from = press('E', "  account cli re-registering, dtmf rfc2833\n");
+    EXPECT_TRUE(run.waitFor("[cli] registering\n", 10s, from)) << run.screen();
+    EXPECT_TRUE(run.waitFor("[cli] registered\n", 10s, from)) << run.screen();
+    from = press('X', "  account cli re-registering, dtmf sip-info\n");
+    EXPECT_TRUE(run.waitFor("[cli] registered\n", 10s, from)) << run.screen();
     press('C', "codecs -> G722, opus, PCMU, PCMA (3 off)\n  dials on (the first account)\n  codecs: now\n");
     // The meter opens the microphone, whose 300 Hz sine shows.
     press('L', "level meter on\n");
