@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/chat_service.h"
+#include "support/scripted_service.h"
 #include "tovalin/http/httplib_http_client.h"
 
 namespace tovalin::http {
@@ -20,7 +20,7 @@ using core::LlmMessage;
 using core::LlmOptions;
 using core::LlmRole;
 using core::LlmStatus;
-using testing::ChatService;
+using testing::ScriptedService;
 using Json = nlohmann::ordered_json;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -44,7 +44,7 @@ protected:
         return arrived.empty() ? Json() : arrived.back().json();
     }
 
-    ChatService service_;
+    ScriptedService service_;
     HttplibHttpClient client_;
     AnthropicChatProvider provider_{client_};
 };
@@ -288,7 +288,7 @@ TEST_F(AnthropicProviderTest, TheProbeListsModelsAndAsksTheChosenOne) {
     EXPECT_EQ(arrived[1].json()["max_tokens"], 256);
 
     // The question is asked even when the list could not be had; a model out of room still answered.
-    ChatService second;
+    ScriptedService second;
     ASSERT_TRUE(second.start());
     second.reply(404, R"({"error":{"message":"no such route"}})")
         .reply(200, testing::messagesReply("rea", "max_tokens"));
@@ -303,7 +303,7 @@ TEST_F(AnthropicProviderTest, TheProbeListsModelsAndAsksTheChosenOne) {
               Json::parse(R"([{"role":"user","content":"Reply with the single word: ready"}])"));
 
     // A refused question teaches the probe what to keep.
-    ChatService third;
+    ScriptedService third;
     ASSERT_TRUE(third.start());
     third.reply(200, models)
         .reply(400, R"({"error":{"message":"thinking: type 'disabled' is not supported"}})")

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/chat_service.h"
+#include "support/scripted_service.h"
 #include "support/trusted_fixture.h"
 #include "tovalin/http/anthropic_chat_provider.h"
 #include "tovalin/http/httplib_http_client.h"
@@ -29,7 +29,7 @@ using core::LlmRole;
 using core::LlmStatus;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
-using testing::ChatService;
+using testing::ScriptedService;
 using testing::ScriptedReply;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -120,7 +120,7 @@ TEST_P(ChatProviderTest, FailuresComeBackAtOnceWithTheirStatusAndTheServicesComp
         {302, "", {{"Location", "https://elsewhere.example.test/v1/messages"}}, LlmStatus::failed, LlmStatus::failed,
          "the provider answered 302"},
     };
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     std::size_t sent = 0;
     for (const Row& row : rows) {
@@ -140,7 +140,7 @@ TEST_P(ChatProviderTest, FailuresComeBackAtOnceWithTheirStatusAndTheServicesComp
 }
 
 TEST_P(ChatProviderTest, AnAnswerSlowerThanTheTimeLimitIsUnreachable) {
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     service.reply(ScriptedReply{200, GetParam().okBody("late"), {}, true, false});
     LlmEndpoint endpoint = endpointAt(service.address());
@@ -157,7 +157,7 @@ TEST_P(ChatProviderTest, AnAnswerSlowerThanTheTimeLimitIsUnreachable) {
 }
 
 TEST_P(ChatProviderTest, CancellingMidAnswerEndsTheAskAsCancelledAndNotWorthARetry) {
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     service.reply(ScriptedReply{200, GetParam().okBody("never read"), {}, true, false});
     std::atomic<bool> givenUp{false};
@@ -182,7 +182,7 @@ TEST_P(ChatProviderTest, CancellingMidAnswerEndsTheAskAsCancelledAndNotWorthARet
 }
 
 TEST_P(ChatProviderTest, AnOkAnswerThatIsNoJsonObjectIsMalformed) {
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     for (const std::string body : {"not json {", "[1, 2]", "\"text\"", ""}) {
         service.reply(200, body);
@@ -194,7 +194,7 @@ TEST_P(ChatProviderTest, AnOkAnswerThatIsNoJsonObjectIsMalformed) {
 }
 
 TEST_P(ChatProviderTest, AKeyIsNeverSentOverPlainHttpToAnotherComputer) {
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     service.reply(200, GetParam().okBody("local"));
     // A documentation address: were anything sent, the connection attempt alone would take seconds.
@@ -218,7 +218,7 @@ TEST_P(ChatProviderTest, AKeyIsNeverSentOverPlainHttpToAnotherComputer) {
 }
 
 TEST_P(ChatProviderTest, AnEchoedKeyIsHiddenInKeptTextsAndTheLoggedComplaintIsCleanAndShort) {
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     const LlmEndpoint endpoint = endpointAt(service.address());
     const std::string complaint = "Incorrect API key provided: " + endpoint.key + ".\r\nSee \x1b[1mthe docs\x1b[0m: " +
@@ -252,8 +252,8 @@ TEST_P(ChatProviderTest, AnEchoedKeyIsHiddenInKeptTextsAndTheLoggedComplaintIsCl
 }
 
 TEST_P(ChatProviderTest, OverHttpsTheServiceIsJudgedByTheSystemTrust) {
-    ChatService trusted(authority().good.certificate, authority().good.key);
-    ChatService wrongName(authority().wrongName.certificate, authority().wrongName.key);
+    ScriptedService trusted(authority().good.certificate, authority().good.key);
+    ScriptedService wrongName(authority().wrongName.certificate, authority().wrongName.key);
     ASSERT_TRUE(trusted.start());
     ASSERT_TRUE(wrongName.start());
     trusted.reply(200, GetParam().okBody("secure"));
@@ -323,7 +323,7 @@ TEST(ChatDialects, RefusedParametersAreLearntAndNotSentAgain) {
     HttplibHttpClient client;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.vendor + " " + row.model);
-        ChatService service;
+        ScriptedService service;
         ASSERT_TRUE(service.start());
         for (const std::string& refusal : row.refusals) {
             service.reply(400, nlohmann::json{{"error", {{"message", refusal}}}}.dump());
@@ -369,7 +369,7 @@ TEST(ChatDialects, RefusedParametersAreLearntAndNotSentAgain) {
 }
 
 TEST(ChatDialects, AServiceThatKeepsRefusingIsAskedThreeTimesAtMost) {
-    ChatService service;
+    ScriptedService service;
     ASSERT_TRUE(service.start());
     service.reply(400, R"({"error":{"message":"max_tokens is not supported, use max_completion_tokens"}})");
     service.reply(400, R"({"error":{"message":"max_completion_tokens is not supported, use max_output_tokens"}})");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/chat_service.h"
+#include "support/scripted_service.h"
 #include "tovalin/http/httplib_http_client.h"
 
 namespace tovalin::http {
@@ -19,7 +19,7 @@ using core::LlmEndpoint;
 using core::LlmMessage;
 using core::LlmRole;
 using core::LlmStatus;
-using testing::ChatService;
+using testing::ScriptedService;
 using Json = nlohmann::ordered_json;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -48,7 +48,7 @@ protected:
         return arrived.empty() ? testing::ArrivedRequest{} : arrived.back();
     }
 
-    ChatService service_;
+    ScriptedService service_;
     HttplibHttpClient client_;
     OpenAiChatProvider provider_{client_, "openai"};
 };

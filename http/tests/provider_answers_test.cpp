@@ -13,32 +13,31 @@
 namespace tovalin::http {
 namespace {
 
-using Json = nlohmann::json;
 
 TEST(ProviderAnswers, ParameterTextsKeepTheirJsonType) {
-    EXPECT_EQ(jsonValueOf("12"), Json(12));
+    EXPECT_EQ(jsonValueOf("12"), nlohmann::json(12));
     EXPECT_TRUE(jsonValueOf("12").is_number_integer());
-    EXPECT_EQ(jsonValueOf("-0.5"), Json(-0.5));
-    EXPECT_EQ(jsonValueOf("0.7"), Json(0.7));
-    EXPECT_EQ(jsonValueOf("true"), Json(true));
+    EXPECT_EQ(jsonValueOf("-0.5"), nlohmann::json(-0.5));
+    EXPECT_EQ(jsonValueOf("0.7"), nlohmann::json(0.7));
+    EXPECT_EQ(jsonValueOf("true"), nlohmann::json(true));
     EXPECT_TRUE(jsonValueOf("null").is_null());
-    EXPECT_EQ(jsonValueOf(R"({"b":1,"a":[2]})"), Json::parse(R"({"a":[2],"b":1})"));
-    EXPECT_EQ(jsonValueOf("[1,"), Json("[1,"));
-    EXPECT_EQ(jsonValueOf("gpt"), Json("gpt"));
-    EXPECT_EQ(jsonValueOf(""), Json(""));
+    EXPECT_EQ(jsonValueOf(R"({"b":1,"a":[2]})"), nlohmann::json::parse(R"({"a":[2],"b":1})"));
+    EXPECT_EQ(jsonValueOf("[1,"), nlohmann::json("[1,"));
+    EXPECT_EQ(jsonValueOf("gpt"), nlohmann::json("gpt"));
+    EXPECT_EQ(jsonValueOf(""), nlohmann::json(""));
     // Comments are not JSON here.
-    EXPECT_EQ(jsonValueOf("1 // one"), Json("1 // one"));
+    EXPECT_EQ(jsonValueOf("1 // one"), nlohmann::json("1 // one"));
 }
 
 TEST(ProviderAnswers, MembersAreReadWithTheirFallback) {
-    const Json object = Json::parse(R"({"text":"hi","null":null,"number":3.9,"negative":-3.9,"flag":true,
+    const nlohmann::json object = nlohmann::json::parse(R"({"text":"hi","null":null,"number":3.9,"negative":-3.9,"flag":true,
         "list":[1],"digits":"12","whole":7,"huge":1e300,"big":4294967296})");
     EXPECT_EQ(streaming::readOr<std::string>(object, "text", "x"), "hi");
     for (const char* name : {"null", "number", "list", "missing"}) {
         EXPECT_EQ(streaming::readOr<std::string>(object, name, "fallback"), "fallback") << name;
     }
-    EXPECT_EQ(streaming::readOr<std::string>(Json::array({"text"}), "text", "fallback"), "fallback");
-    EXPECT_EQ(streaming::readOr<std::string>(Json("text"), "text", "fallback"), "fallback");
+    EXPECT_EQ(streaming::readOr<std::string>(nlohmann::json::array({"text"}), "text", "fallback"), "fallback");
+    EXPECT_EQ(streaming::readOr<std::string>(nlohmann::json("text"), "text", "fallback"), "fallback");
 
     EXPECT_EQ(streaming::readOr<int>(object, "whole", -1), 7);
     EXPECT_EQ(streaming::readOr<int>(object, "number", -1), 3);
@@ -47,7 +46,7 @@ TEST(ProviderAnswers, MembersAreReadWithTheirFallback) {
     for (const char* name : {"digits", "text", "list", "null", "missing", "huge", "big"}) {
         EXPECT_EQ(streaming::readOr<int>(object, name, -1), -1) << name;
     }
-    EXPECT_EQ(streaming::readOr<int>(Json(5), "whole", -1), -1);
+    EXPECT_EQ(streaming::readOr<int>(nlohmann::json(5), "whole", -1), -1);
 
     EXPECT_DOUBLE_EQ(streaming::readOr<double>(object, "number", 0.0), 3.9);
     EXPECT_EQ(streaming::readOr<bool>(object, "flag", false), true);

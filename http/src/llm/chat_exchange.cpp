@@ -1,8 +1,5 @@
 #include "llm/chat_exchange.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <nlohmann/json.hpp>
 
 #include "llm/provider_answers.h"
@@ -15,47 +12,6 @@ namespace {
 using core::HttpResponse;
 using core::LlmAnswer;
 using core::LlmStatus;
-
-constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-constexpr std::size_t kLongestLoggedComplaint = 240;
-
-bool isLocalhost(std::string_view host) {
-    constexpr std::string_view name = "localhost";
-    if (host.size() != name.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = host[i] >= 'A' && host[i] <= 'Z' ? static_cast<char>(host[i] - 'A' + 'a') : host[i];
-        if (c != name[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// localhost, 127.0.0.0/8 or [::1]: a model server on this computer.
-bool isLoopback(std::string_view host) {
-    if (isLocalhost(host)) {
-        return true;
-    }
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
-        in6_addr address{};
-        const std::string literal{host.substr(1, host.size() - 2)};
-        return ::inet_pton(AF_INET6, literal.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
-    }
-    in_addr address{};
-    const std::string literal{host};
-    return ::inet_pton(AF_INET, literal.c_str(), &address) == 1 &&
-           (ntohl(address.s_addr) >> 24) == 127;
-}
-
-bool isControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
-
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
 
 // The failure an exchange ended in, or none when it was answered ok: cancelled when the caller gave
 // up, else the vendor's status with its complaint (logged without the key) or the fallback sentence.
@@ -122,53 +78,7 @@ bool bodyMentions(const std::string& body, std::initializer_list<std::string_vie
 }
 
 std::string keyExposureIn(const core::LlmEndpoint& endpoint) {
-    if (endpoint.key.empty()) {
-        return {};
-    }
-    const SplitUrl url = split(endpoint.address);
-    // An address the client cannot take apart is refused by it before anything is sent.
-    if (!url.ok || url.secure || isLoopback(url.host)) {
-        return {};
-    }
-    return "the key is sent only over https or to this computer; the address " + url.origin + " uses plain http";
-}
-
-std::string withoutKey(std::string text, std::string_view key) {
-    if (key.empty()) {
-        return text;
-    }
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + kEllipsis.size())) {
-        text.replace(at, key.size(), kEllipsis);
-    }
-    return text;
-}
-
-std::string loggableComplaint(std::string_view complaint) {
-    std::string clean;
-    clean.reserve(complaint.size());
-    for (std::size_t i = 0; i < complaint.size(); ++i) {
-        const auto c = static_cast<unsigned char>(complaint[i]);
-        if (isControl(c)) {
-            continue;
-        }
-        // The C1 controls, U+0080 to U+009F, written in UTF-8.
-        if (c == 0xC2 && i + 1 < complaint.size()) {
-            const auto next = static_cast<unsigned char>(complaint[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                ++i;
-                continue;
-            }
-        }
-        clean += complaint[i];
-    }
-    if (clean.size() > kLongestLoggedComplaint) {
-        std::size_t cut = kLongestLoggedComplaint;
-        while (cut > 0 && isContinuation(static_cast<unsigned char>(clean[cut]))) {
-            --cut;
-        }
-        clean.resize(cut);
-    }
-    return clean;
+    return keyExposureIn(endpoint.address, endpoint.key);
 }
 
 LlmAnswer unsupportedAsk(std::string error) {

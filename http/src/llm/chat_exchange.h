@@ -31,16 +31,9 @@ core::LlmStatus statusOfAnswer(std::int32_t status);
 // Whether a body says any of the words, letter case as written.
 bool bodyMentions(const std::string& body, std::initializer_list<std::string_view> words);
 
-// The sentence for an endpoint whose key would cross the network unencrypted: plain http to
-// anything but this computer. Empty when the key may go (https, loopback, or no key at all).
+// The sentence for an endpoint whose key would cross the network unencrypted (keyExposureIn of
+// its address and key).
 std::string keyExposureIn(const core::LlmEndpoint& endpoint);
-
-// The text with every copy of the key replaced by an ellipsis.
-std::string withoutKey(std::string text, std::string_view key);
-
-// A service's complaint fit for a log line: control characters removed, at most 240 bytes, cut
-// between characters.
-std::string loggableComplaint(std::string_view complaint);
 
 // An ask refused before anything was sent.
 core::LlmAnswer unsupportedAsk(std::string error);

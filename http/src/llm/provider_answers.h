@@ -1,5 +1,6 @@
 // Reading what outside services send back, and the small texts every provider of this library
-// needs: configured values as JSON, members read with a fallback, request addresses, knob numbers.
+// needs: configured values as JSON, members read with a fallback, request addresses, knob numbers,
+// and the guards that keep a provider key off plain http and out of kept and logged texts.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,17 @@ std::string join(std::string_view base, std::string_view path);
 // A knob's text as a 32-bit number: leading white space and a sign allowed, reading up to the first
 // character that is not a digit; the fallback when no number begins it or it does not fit.
 std::int32_t numberIn(std::string_view text, std::int32_t fallback);
+
+// The sentence for a key that would cross the network unencrypted: plain http to anything but this
+// computer. Empty when the key may go (https, loopback, or no key at all).
+std::string keyExposureIn(std::string_view address, std::string_view key);
+
+// The text with every copy of the key replaced by an ellipsis.
+std::string withoutKey(std::string text, std::string_view key);
+
+// A service's complaint fit for a log line: control characters removed, at most 240 bytes, cut
+// between characters.
+std::string loggableComplaint(std::string_view complaint);
 
 namespace streaming {
 

@@ -1,7 +1,8 @@
-// A scripted language-model service on 127.0.0.1 (plain or TLS): it keeps every request it takes
+// A scripted outside service on 127.0.0.1 (plain or TLS), for the language-model and the speech
+// providers: it keeps every request it takes (a multipart form part by part, in the order sent)
 // and plays the replies it was given, in order, the last one for every request after it until a
 // new one is given. A reply may be held back until the test releases it, for time limits and
-// cancellation.
+// cancellation, and an upload may be stalled after its first bytes.
 #pragma once
 
 #include <httplib.h>
@@ -27,13 +28,25 @@ struct ScriptedReply {
     std::vector<std::pair<std::string, std::string>> headers;
     bool held = false;  // answered only once the test releases it (or the service stops)
     bool endless = false;  // a body that never ends, sent in chunks of a mebibyte
+    bool stallUpload = false;  // the request body stops being read after its first bytes until released
+};
+
+// One part of a multipart form as it arrived.
+struct ArrivedPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
 };
 
 struct ArrivedRequest {
     std::string method;
     std::string path;
+    std::string target;  // the path with its query, as sent
     httplib::Headers headers;
-    std::string body;
+    std::string body;  // empty for a multipart form, which is in `parts`
+    std::vector<ArrivedPart> parts;
+    std::size_t bodyBytes = 0;  // as read, also of a form or a stalled upload
 
     // The body read as JSON, members in the order they came; discarded when it is not JSON.
     nlohmann::ordered_json json() const;
@@ -41,24 +54,29 @@ struct ArrivedRequest {
     std::vector<std::string> members() const;
     bool hasHeader(const std::string& name) const { return headers.count(name) > 0; }
     std::string header(const std::string& name) const;
+    // The names of the form's parts in the order they came.
+    std::vector<std::string> partNames() const;
+    // The content of the first part of that name; empty when there is none.
+    std::string part(const std::string& name) const;
+    bool hasPart(const std::string& name) const;
 };
 
-class ChatService {
+class ScriptedService {
 public:
-    ChatService();
-    ChatService(const std::filesystem::path& certificate, const std::filesystem::path& key);
-    ~ChatService();
+    ScriptedService();
+    ScriptedService(const std::filesystem::path& certificate, const std::filesystem::path& key);
+    ~ScriptedService();
 
-    ChatService(const ChatService&) = delete;
-    ChatService& operator=(const ChatService&) = delete;
+    ScriptedService(const ScriptedService&) = delete;
+    ScriptedService& operator=(const ScriptedService&) = delete;
 
     // Answers POST and GET on every path below "/v1/".
     bool start();
     // The base address of the service: "http://127.0.0.1:<port>/v1" (https with a certificate).
     std::string address(const std::string& host = "127.0.0.1") const;
 
-    ChatService& reply(ScriptedReply reply);
-    ChatService& reply(int status, std::string body);
+    ScriptedService& reply(ScriptedReply reply);
+    ScriptedService& reply(int status, std::string body);
 
     std::vector<ArrivedRequest> arrived() const;
     // Waits (bounded) until that many requests have arrived; true when they have.
@@ -67,7 +85,10 @@ public:
     void release();
 
 private:
-    void answer(const httplib::Request& request, httplib::Response& response);
+    void answer(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    // Reads the body into the arrival; false when the reply stalled the upload and it was dropped.
+    bool readBody(const httplib::Request& request, const httplib::ContentReader& reader, const ScriptedReply& reply,
+                  ArrivedRequest& arrival);
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
