@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "support/loopback.h"
@@ -96,11 +97,13 @@ public:
     static constexpr std::size_t piece = 65536;
     static constexpr std::size_t pieces = 8;
 
-    explicit LockstepPackage(TestServer& server) {
-        server.routes().Get("/package", [this](const httplib::Request&, httplib::Response& response) {
+    // The server's worker may still be inside the content provider when the test ends, so what it
+    // waits on is shared with it rather than owned by this object.
+    explicit LockstepPackage(TestServer& server) : state_(std::make_shared<State>()) {
+        server.routes().Get("/package", [state = state_](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(piece * pieces, "application/octet-stream",
-                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                              if (!waitForClient(offset)) {
+                                          [state](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (!state->waitForClient(offset)) {
                                                   return false;
                                               }
                                               const std::string block(piece, static_cast<char>('a' + offset / piece));
@@ -112,14 +115,14 @@ public:
 
     // The client's progress: what it has received so far.
     void received(std::uint64_t bytes) {
-        std::lock_guard lock(mutex_);
-        received_ = bytes;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->received = bytes;
+        state_->changed.notify_all();
     }
     void abandon() {
-        std::lock_guard lock(mutex_);
-        abandoned_ = true;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->abandoned = true;
+        state_->changed.notify_all();
     }
     static std::string whole() {
         std::string text;
@@ -130,16 +133,20 @@ public:
     }
 
 private:
-    bool waitForClient(std::size_t offset) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return received_ >= offset || abandoned_; }) &&
-               !abandoned_;
-    }
+    struct State {
+        bool waitForClient(std::size_t offset) {
+            std::unique_lock lock(mutex);
+            return changed.wait_for(lock, std::chrono::seconds(10), [&] { return received >= offset || abandoned; }) &&
+                   !abandoned;
+        }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::uint64_t received_ = 0;
-    bool abandoned_ = false;
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::uint64_t received = 0;
+        bool abandoned = false;
+    };
+
+    std::shared_ptr<State> state_;
 };
 
 TEST_F(UpdateTransportTest, SlowDownloadReportsProgressAndLandsInTheFile) {
