@@ -553,6 +553,33 @@ StoreStatus SqliteStore::recording(const std::string& id, core::Recording& out) 
     return tagged == SQLITE_DONE ? StoreStatus::ok : remember(tagged);
 }
 
+// Read and written in one immediate transaction: no other connection can change the row in between,
+// so the fields the change leaves alone go back exactly as they stand.
+StoreStatus SqliteStore::amend(const std::string& id, const std::function<void(core::Recording&)>& change) {
+    std::lock_guard lock(mutex_);
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    StoreStatus status = execute("BEGIN IMMEDIATE;");
+    if (status != StoreStatus::ok) {
+        return status;
+    }
+    core::Recording row;
+    status = recording(id, row);
+    if (status != StoreStatus::ok) {
+        execute("ROLLBACK;");
+        return status;
+    }
+    change(row);
+    row.updated_at = nowInMicroseconds();
+    if (const int code = upsertRecording(handle_, row, core::numberKey(row.remote_number)); code != SQLITE_DONE) {
+        status = remember(code);
+        execute("ROLLBACK;");
+        return status;
+    }
+    return execute("COMMIT;");
+}
+
 StoreStatus SqliteStore::removeRecording(const std::string& id, std::vector<std::string>& files) {
     std::lock_guard lock(mutex_);
     files.clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -80,6 +81,7 @@ public:
     core::StoreStatus save(core::Recording& recording) override;
     core::StoreStatus recordings(const core::RecordingQuery& query, std::vector<core::Recording>& out) override;
     core::StoreStatus recording(const std::string& id, core::Recording& out) override;
+    core::StoreStatus amend(const std::string& id, const std::function<void(core::Recording&)>& change) override;
     core::StoreStatus removeRecording(const std::string& id, std::vector<std::string>& files) override;
     core::StoreStatus dropAudio(const std::string& id, std::vector<std::string>& files) override;
     core::StoreStatus dropStems(const std::string& id, std::vector<std::string>& files) override;

@@ -54,7 +54,8 @@ public:
     // Deletes the rule with its runs.
     virtual StoreStatus removeAutomation(const std::string& id) = 0;
     virtual StoreStatus restoreShippedAutomations() = 0;
-    // A second note of the same rule and recording is ignored.
+    // Ok when this call wrote the note; a second note of the same rule and recording writes nothing and
+    // answers missing, so of two callers noting at once exactly one learns that the rule is its to fire.
     virtual StoreStatus noteRun(const AutomationRun& run) = 0;
     virtual StoreStatus hasRun(const std::string& automationId, const std::string& recordingId,
                                bool& ran) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,6 +167,17 @@ public:
     // Replaces the vector's contents with the matching rows.
     virtual StoreStatus recordings(const RecordingQuery& query, std::vector<Recording>& out) = 0;
     virtual StoreStatus recording(const std::string& id, Recording& out) = 0;
+    // Reads the row afresh, lets `change` alter it and writes it back as one step, so that what a
+    // caller writes never puts back other fields as an earlier reading had them. `change` must not call
+    // the store. Missing when there is no such row. A store used from one thread only may keep this.
+    virtual StoreStatus amend(const std::string& id, const std::function<void(Recording&)>& change) {
+        Recording row;
+        if (const StoreStatus read = recording(id, row); read != StoreStatus::ok) {
+            return read;
+        }
+        change(row);
+        return save(row);
+    }
     // Keeps the row as the record of the deletion; hands back every file it named.
     virtual StoreStatus removeRecording(const std::string& id, std::vector<std::string>& files) = 0;
     // Forgets the conversation file and the stems that were still there.
