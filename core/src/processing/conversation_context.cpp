@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kComponent = "generation";
 
 std::string spokenLanguage(const Transcript& transcript) {
-    return transcript.detected_language.empty() ? transcript.requested_language : transcript.detected_language;
+    return transcript.detected_language.empty() ? transcript.requested_language
+                                                : transcript.detected_language;
 }
 
 std::string linesOf(const Transcript& transcript, const std::optional<Voice>& only) {
@@ -47,14 +48,15 @@ std::string linesOf(const Transcript& transcript, const std::optional<Voice>& on
 }
 
 const TaxonomyEntry* entryWithCode(const std::vector<TaxonomyEntry>& entries, const std::string& code) {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&code](const TaxonomyEntry& entry) { return entry.code == code; });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&code](const TaxonomyEntry& entry) { return entry.code == code; });
     return found == entries.end() ? nullptr : &*found;
 }
 
 // Of the labels the dictionary defines, the most confident; a label without confidence counts as 0 and
 // of equal ones the earlier wins.
-const AnswerLabel* likeliestDefined(const std::vector<AnswerLabel>& labels, const std::vector<TaxonomyEntry>& entries) {
+const AnswerLabel* likeliestDefined(const std::vector<AnswerLabel>& labels,
+                                    const std::vector<TaxonomyEntry>& entries) {
     const AnswerLabel* best = nullptr;
     for (const AnswerLabel& label : labels) {
         if (entryWithCode(entries, label.code) == nullptr) {
@@ -135,53 +137,57 @@ void GenerationService::applyDigest(const Artifact& artifact, const Answer& answ
         recordings_.amend(artifact.recordingId, change);
     };
     switch (artifact.kind) {
-    case ArtifactKind::superSummary:
-        writeToRecording([&artifact](Recording& row) { row.super_summary = artifact.content; });
-        break;
-    case ArtifactKind::categorise: {
-        suggestCodes(unknownCodes(answer.labels, context.categories, &dropped), TaxonomyKind::category, artifact);
-        if (const AnswerLabel* chosen = likeliestDefined(answer.labels, context.categories)) {
-            writeToRecording([code = chosen->code](Recording& row) { row.category_code = code; });
-        }
-        break;
-    }
-    case ArtifactKind::tags:
-        suggestCodes(unknownCodes(answer.labels, context.tags, &dropped), TaxonomyKind::tag, artifact);
-        // What earlier runs of this template set goes first; tags a person set stay.
-        taxonomy_.clearTagsFrom(artifact.recordingId, artifact.templateCode);
-        for (const AnswerLabel& label : answer.labels) {
-            if (entryWithCode(context.tags, label.code) != nullptr) {
-                taxonomy_.setTag(artifact.recordingId, RecordingTag{label.code, TagSource::llm, artifact.id});
+        case ArtifactKind::superSummary:
+            writeToRecording([&artifact](Recording& row) { row.super_summary = artifact.content; });
+            break;
+        case ArtifactKind::categorise: {
+            suggestCodes(unknownCodes(answer.labels, context.categories, &dropped), TaxonomyKind::category,
+                         artifact);
+            if (const AnswerLabel* chosen = likeliestDefined(answer.labels, context.categories)) {
+                writeToRecording([code = chosen->code](Recording& row) { row.category_code = code; });
             }
+            break;
         }
-        break;
-    case ArtifactKind::redFlags:
-        suggestCodes(unknownCodes(answer.flags, context.redFlags, &dropped), TaxonomyKind::redFlag, artifact);
-        taxonomy_.clearRedFlagsFrom(artifact.recordingId, artifact.templateCode);
-        for (const AnswerFlag& flag : answer.flags) {
-            const TaxonomyEntry* entry = entryWithCode(context.redFlags, flag.code);
-            if (entry == nullptr) {
-                continue;
+        case ArtifactKind::tags:
+            suggestCodes(unknownCodes(answer.labels, context.tags, &dropped), TaxonomyKind::tag, artifact);
+            // What earlier runs of this template set goes first; tags a person set stay.
+            taxonomy_.clearTagsFrom(artifact.recordingId, artifact.templateCode);
+            for (const AnswerLabel& label : answer.labels) {
+                if (entryWithCode(context.tags, label.code) != nullptr) {
+                    taxonomy_.setTag(artifact.recordingId,
+                                     RecordingTag{label.code, TagSource::llm, artifact.id});
+                }
             }
-            RedFlagHit hit;
-            hit.recordingId = artifact.recordingId;
-            hit.artifactId = artifact.id;
-            hit.flagCode = flag.code;
-            // Medium is what a model says when it has no view; the dictionary's own severity then holds.
-            hit.severity = flag.severity == Severity::medium && entry->severity ? *entry->severity : flag.severity;
-            hit.evidence = flag.evidence;
-            hit.atMs = flag.atMs;
-            hit.createdAt = clock_();
-            taxonomy_.saveRedFlag(hit);
-        }
-        break;
-    case ArtifactKind::score:
-        if (answer.score) {
-            writeToRecording([score = *answer.score](Recording& row) { row.score = score; });
-        }
-        break;
-    default:
-        break;
+            break;
+        case ArtifactKind::redFlags:
+            suggestCodes(unknownCodes(answer.flags, context.redFlags, &dropped), TaxonomyKind::redFlag,
+                         artifact);
+            taxonomy_.clearRedFlagsFrom(artifact.recordingId, artifact.templateCode);
+            for (const AnswerFlag& flag : answer.flags) {
+                const TaxonomyEntry* entry = entryWithCode(context.redFlags, flag.code);
+                if (entry == nullptr) {
+                    continue;
+                }
+                RedFlagHit hit;
+                hit.recordingId = artifact.recordingId;
+                hit.artifactId = artifact.id;
+                hit.flagCode = flag.code;
+                // Medium is what a model says when it has no view; the dictionary's own severity then holds.
+                hit.severity =
+                    flag.severity == Severity::medium && entry->severity ? *entry->severity : flag.severity;
+                hit.evidence = flag.evidence;
+                hit.atMs = flag.atMs;
+                hit.createdAt = clock_();
+                taxonomy_.saveRedFlag(hit);
+            }
+            break;
+        case ArtifactKind::score:
+            if (answer.score) {
+                writeToRecording([score = *answer.score](Recording& row) { row.score = score; });
+            }
+            break;
+        default:
+            break;
     }
     if (dropped > 0) {
         const std::string count = std::to_string(dropped);

@@ -8,15 +8,18 @@ namespace tovalin::core {
 namespace {
 
 constexpr std::string_view kPlaceholderRefusal = "the prompt uses something that is not a placeholder: ";
-constexpr std::string_view kNoRoom = "the model's window has no room left for a prompt once the answer is allowed for";
+constexpr std::string_view kNoRoom =
+    "the model's window has no room left for a prompt once the answer is allowed for";
 constexpr std::string_view kPromptTooLong =
     "the prompt is longer than the model's window before any of the conversation is added to it";
 constexpr std::string_view kNothingToRead = "there is nothing to read";
-constexpr std::string_view kTurnTooLong = "one turn of the conversation is longer than the model will read at once";
+constexpr std::string_view kTurnTooLong =
+    "one turn of the conversation is longer than the model will read at once";
 constexpr std::string_view kFoldText =
     "Below are answers about consecutive parts of one telephone call, in order. They are not separate calls. "
     "Produce a single answer of the same kind about the call as a whole, under the same rules the parts were "
-    "answered under, including how often a thing may appear in it. Where several parts say the same thing, that "
+    "answered under, including how often a thing may appear in it. Where several parts say the same thing, "
+    "that "
     "is one entry and not several; where they disagree, follow the later part.";
 
 // The share of the window kept free, to the nearest whole token, halves away from zero.
@@ -62,7 +65,8 @@ GenerationPlan planGeneration(const PromptTemplate& prompt, const PromptContext&
         return refused(std::string(kPlaceholderRefusal) + whole.notPlaceholders.front());
     }
     const std::int64_t window = capabilities.contextTokens;
-    const std::int64_t reserve = std::max<std::int64_t>(1, budget.answerTokens) + marginTokens(budget, window);
+    const std::int64_t reserve =
+        std::max<std::int64_t>(1, budget.answerTokens) + marginTokens(budget, window);
     const std::int64_t room = window - reserve;
     if (room <= 0) {
         return refused(kNoRoom);
@@ -127,7 +131,8 @@ std::int32_t answerRoomFor(const RenderedPrompt& prompt, const LlmCapabilities& 
     if (largest <= 0) {
         return 0;
     }
-    const std::int64_t floor = std::max<std::int64_t>(1, std::min<std::int64_t>(budget.answerTokens, largest));
+    const std::int64_t floor =
+        std::max<std::int64_t>(1, std::min<std::int64_t>(budget.answerTokens, largest));
     const std::int64_t window = capabilities.contextTokens;
     const std::int64_t left = window - estimateTokens(prompt.messages) - marginTokens(budget, window);
     return static_cast<std::int32_t>(left < floor ? floor : std::min(left, largest));

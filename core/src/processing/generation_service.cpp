@@ -32,7 +32,8 @@ constexpr std::string_view kNotWritten = "the answer could not be written down";
 constexpr std::string_view kCancelled = "cancelled";
 constexpr std::string_view kNoFold = "the parts could not be brought together";
 constexpr std::string_view kFoldTooLarge =
-    "the parts' answers are longer together than one answer may be: raise the model's answer limit, or ask the "
+    "the parts' answers are longer together than one answer may be: raise the model's answer limit, or ask "
+    "the "
     "prompt for less";
 constexpr std::string_view kEndedUnanswered = "the job ended before the model answered";
 
@@ -98,7 +99,11 @@ class Attempt {
 public:
     Attempt(GenerationService& service, IArtifactStore& artifacts, IUsageStore& usage, const WallClock& clock,
             const Job& job, const ProviderConfig& configuration)
-        : service_(service), artifacts_(artifacts), usage_(usage), clock_(clock), job_(job),
+        : service_(service),
+          artifacts_(artifacts),
+          usage_(usage),
+          clock_(clock),
+          job_(job),
           configuration_(configuration) {}
 
     Artifact artifact;
@@ -127,7 +132,8 @@ public:
 
         exchange::keep(artifact.id, part, parts, answer.request, answer.response);
         for (const auto& [name, value] : answer.learned) {
-            Logger::instance().log(LogLevel::info, kComponent, "the model refused a parameter, so it was sent without it",
+            Logger::instance().log(LogLevel::info, kComponent,
+                                   "the model refused a parameter, so it was sent without it",
                                    {{"provider", artifact.providerId},
                                     {"model", artifact.model},
                                     {"name", name},
@@ -170,8 +176,9 @@ private:
 }  // namespace
 
 GenerationService::GenerationService(IRecordingStore& recordings, ITranscriptStore& transcripts,
-                                     ITemplateStore& templates, IArtifactStore& artifacts, IProviderStore& providers,
-                                     ITaxonomyStore& taxonomy, IUsageStore& usage, JobRunner& runner, WallClock clock)
+                                     ITemplateStore& templates, IArtifactStore& artifacts,
+                                     IProviderStore& providers, ITaxonomyStore& taxonomy, IUsageStore& usage,
+                                     JobRunner& runner, WallClock clock)
     : recordings_(recordings),
       transcripts_(transcripts),
       templates_(templates),
@@ -186,8 +193,9 @@ void GenerationService::arm(bool on) {
     if (armed_.exchange(on) == on) {
         return;
     }
-    Logger::instance().log(LogLevel::info, kComponent,
-                           on ? "Processing is on" : "Processing is off; nothing will be queued and nothing claimed will run");
+    Logger::instance().log(
+        LogLevel::info, kComponent,
+        on ? "Processing is on" : "Processing is off; nothing will be queued and nothing claimed will run");
 }
 
 bool GenerationService::armed() const {
@@ -222,8 +230,9 @@ void GenerationService::watch(Watcher watcher) {
 }
 
 void GenerationService::attach() {
-    runner_.handle(JobKind::generate,
-                   [this](const Job& job, const std::function<bool()>& cancelled) { return run(job, cancelled); });
+    runner_.handle(JobKind::generate, [this](const Job& job, const std::function<bool()>& cancelled) {
+        return run(job, cancelled);
+    });
 }
 
 StoreStatus GenerationService::generate(const std::string& recordingId, const std::string& templateId,
@@ -243,7 +252,8 @@ StoreStatus GenerationService::generate(const std::string& recordingId, const st
     std::string provider = providerId.empty() ? prompt.providerId : providerId;
     if (provider.empty()) {
         ProviderConfig chosen;
-        if (const StoreStatus found = providers_.defaultProvider(ProviderKind::llm, chosen); found != StoreStatus::ok) {
+        if (const StoreStatus found = providers_.defaultProvider(ProviderKind::llm, chosen);
+            found != StoreStatus::ok) {
             return found;
         }
         provider = chosen.id;
@@ -256,7 +266,8 @@ StoreStatus GenerationService::generate(const std::string& recordingId, const st
     job.priority = priority;
     job.automationId = automationId;
     if (!question.empty()) {
-        job.params = nlohmann::json{{"question", question}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        job.params = nlohmann::json{{"question", question}}.dump(-1, ' ', false,
+                                                                 nlohmann::json::error_handler_t::replace);
     }
     return runner_.post(job);
 }
@@ -324,7 +335,8 @@ JobOutcome GenerationService::run(const Job& job, const std::function<bool()>& c
     }
     budget.answerTokens = std::max(budget.answerTokens, 1);
 
-    const GenerationPlan plan = planGeneration(prompt, context, capabilities, settings.interfaceLanguage, budget);
+    const GenerationPlan plan =
+        planGeneration(prompt, context, capabilities, settings.interfaceLanguage, budget);
     if (!plan.refusal.empty() || plan.steps.empty()) {
         return refusal(plan.refusal, false, job);
     }

@@ -17,20 +17,22 @@ void say(LogLevel level, std::string_view message, const std::string& recordingI
     Logger::instance().log(level, kComponent, message, {{"recording", recordingId}});
 }
 
-void sayOfRule(LogLevel level, std::string_view message, const std::string& recordingId, std::string_view rule) {
+void sayOfRule(LogLevel level, std::string_view message, const std::string& recordingId,
+               std::string_view rule) {
     Logger::instance().log(level, kComponent, message, {{"recording", recordingId}, {"rule", rule}});
 }
 
 bool ranAlready(const std::vector<AutomationRun>& runs, const std::string& automationId) {
-    return std::any_of(runs.begin(), runs.end(),
-                       [&automationId](const AutomationRun& run) { return run.automationId == automationId; });
+    return std::any_of(runs.begin(), runs.end(), [&automationId](const AutomationRun& run) {
+        return run.automationId == automationId;
+    });
 }
 
 }  // namespace
 
-PipelineEngine::PipelineEngine(IRecordingStore& recordings, ITranscriptStore& transcripts, ITaxonomyStore& taxonomy,
-                               IAutomationStore& automations, ITemplateStore& templates, IUsageStore& usage,
-                               WallClock clock)
+PipelineEngine::PipelineEngine(IRecordingStore& recordings, ITranscriptStore& transcripts,
+                               ITaxonomyStore& taxonomy, IAutomationStore& automations,
+                               ITemplateStore& templates, IUsageStore& usage, WallClock clock)
     : recordings_(recordings),
       transcripts_(transcripts),
       taxonomy_(taxonomy),
@@ -95,8 +97,8 @@ StoreStatus PipelineEngine::factsFor(const std::string& recordingId, PipelineFac
     if (facts.language.empty()) {
         Transcript transcript;
         if (transcripts_.primaryTranscript(recordingId, transcript) == StoreStatus::ok) {
-            facts.language =
-                transcript.detected_language.empty() ? transcript.requested_language : transcript.detected_language;
+            facts.language = transcript.detected_language.empty() ? transcript.requested_language
+                                                                  : transcript.detected_language;
         }
     }
     facts.hour = localParts(recording.started_at).tm_hour;
@@ -110,7 +112,8 @@ MonthlySpend PipelineEngine::spend() {
     if (usage_.usageSince(startOfMonth(clock_()), totals) == StoreStatus::ok) {
         static_cast<UsageTotals&>(spend) = totals;
     }
-    spend.overCostCeiling = settings.monthlyCeilingMicros > 0 && spend.costMicros >= settings.monthlyCeilingMicros;
+    spend.overCostCeiling =
+        settings.monthlyCeilingMicros > 0 && spend.costMicros >= settings.monthlyCeilingMicros;
     spend.overTokenCeiling = settings.monthlyCeilingTokens > 0 &&
                              spend.promptTokens + spend.answerTokens >= settings.monthlyCeilingTokens;
     spend.overCeiling = spend.overCostCeiling || spend.overTokenCeiling;
@@ -146,7 +149,8 @@ void PipelineEngine::advance(const std::string& recordingId) {
     }
     if (const MonthlySpend month = spend(); month.overCeiling) {
         const std::string cost = std::to_string(month.costMicros);
-        Logger::instance().log(LogLevel::info, kComponent, "the month's ceiling has been reached; nothing was queued",
+        Logger::instance().log(LogLevel::info, kComponent,
+                               "the month's ceiling has been reached; nothing was queued",
                                {{"recording", recordingId}, {"cost_micros", cost}});
         return;
     }
@@ -171,13 +175,15 @@ void PipelineEngine::advance(const std::string& recordingId) {
     }
 
     for (const Automation& rule : rules) {
-        const std::string_view name = rule.code.empty() ? std::string_view(rule.id) : std::string_view(rule.code);
+        const std::string_view name =
+            rule.code.empty() ? std::string_view(rule.id) : std::string_view(rule.code);
         if (!rule.enabled) {
             continue;
         }
         if (ranAlready(runs, rule.id)) {
             if (rule.action == Action::stop) {
-                sayOfRule(LogLevel::debug, "a rule stopped this chain earlier and it stays stopped", recordingId, name);
+                sayOfRule(LogLevel::debug, "a rule stopped this chain earlier and it stays stopped",
+                          recordingId, name);
                 return;
             }
             continue;
@@ -190,8 +196,9 @@ void PipelineEngine::advance(const std::string& recordingId) {
             Transcript transcript;
             const StoreStatus read = transcripts_.primaryTranscript(recordingId, transcript);
             if (read != StoreStatus::ok || transcript.status != TranscriptStatus::done) {
-                Logger::instance().log(LogLevel::debug, kComponent, "there is nothing to read yet; the chain waits",
-                                       {{"recording", recordingId}, {"rule", name}, {"transcript", toString(read)}});
+                Logger::instance().log(
+                    LogLevel::debug, kComponent, "there is nothing to read yet; the chain waits",
+                    {{"recording", recordingId}, {"rule", name}, {"transcript", toString(read)}});
                 return;
             }
             if (transcript.word_count == 0) {
@@ -222,32 +229,35 @@ void PipelineEngine::advance(const std::string& recordingId) {
                                 {"tag", rule.tagCode}});
         StoreStatus outcome = StoreStatus::ok;
         switch (rule.action) {
-        case Action::transcribe:
-            outcome = transcribe_ ? transcribe_(recordingId, {}, 0, rule.id) : StoreStatus::unavailable;
-            break;
-        case Action::generate: {
-            const std::string templateId = templateIdFor(rule.templateCode);
-            if (templateId.empty()) {
-                outcome = StoreStatus::missing;
-            } else {
-                outcome = generate_ ? generate_(recordingId, templateId, {}, 0, rule.id) : StoreStatus::unavailable;
+            case Action::transcribe:
+                outcome = transcribe_ ? transcribe_(recordingId, {}, 0, rule.id) : StoreStatus::unavailable;
+                break;
+            case Action::generate: {
+                const std::string templateId = templateIdFor(rule.templateCode);
+                if (templateId.empty()) {
+                    outcome = StoreStatus::missing;
+                } else {
+                    outcome = generate_ ? generate_(recordingId, templateId, {}, 0, rule.id)
+                                        : StoreStatus::unavailable;
+                }
+                break;
             }
-            break;
-        }
-        case Action::tag:
-            if (rule.tagCode.empty()) {
-                outcome = StoreStatus::missing;
-            } else {
-                outcome = taxonomy_.setTag(recordingId, RecordingTag{rule.tagCode, TagSource::manual, {}});
-            }
-            break;
-        default:
-            return;
+            case Action::tag:
+                if (rule.tagCode.empty()) {
+                    outcome = StoreStatus::missing;
+                } else {
+                    outcome =
+                        taxonomy_.setTag(recordingId, RecordingTag{rule.tagCode, TagSource::manual, {}});
+                }
+                break;
+            default:
+                return;
         }
         if (outcome != StoreStatus::ok) {
             // Nothing was queued, so no finished job will move the chain on: the next rule is tried now.
-            Logger::instance().log(LogLevel::warning, kComponent, "a rule fired and nothing happened",
-                                   {{"recording", recordingId}, {"rule", name}, {"status", toString(outcome)}});
+            Logger::instance().log(
+                LogLevel::warning, kComponent, "a rule fired and nothing happened",
+                {{"recording", recordingId}, {"rule", name}, {"status", toString(outcome)}});
             continue;
         }
         if (rule.action != Action::tag) {
@@ -262,12 +272,19 @@ void PipelineEngine::advance(const std::string& recordingId) {
 }
 
 void PipelineEngine::jobFinished(const Job& job) {
-    if (job.automationId.empty() || job.recordingId.empty()) {
+    if (job.recordingId.empty() ||
+        (job.state != JobState::done && job.state != JobState::failed && job.state != JobState::cancelled)) {
         return;
     }
-    if (job.state == JobState::done || job.state == JobState::failed || job.state == JobState::cancelled) {
-        advance(job.recordingId);
+    if (job.automationId.empty()) {
+        // A person's job holds up a chain under way (the busy test waits for it), so its end moves that
+        // chain on too; a recording whose chain never began is left alone.
+        std::vector<AutomationRun> runs;
+        if (automations_.runsFor(job.recordingId, runs) != StoreStatus::ok || runs.empty()) {
+            return;
+        }
     }
+    advance(job.recordingId);
 }
 
 StoreStatus PipelineEngine::rerun(const std::string& recordingId) {

@@ -52,8 +52,8 @@ void ProgressStore::read() {
         std::error_code error;
         fs::rename(path_, aside, error);
         const std::string kept = error ? std::string() : asUtf8(aside);
-        Logger::instance().log(LogLevel::debug, kComponent, "the progress file could not be read; starting again",
-                               {{"kept", kept}});
+        Logger::instance().log(LogLevel::debug, kComponent,
+                               "the progress file could not be read; starting again", {{"kept", kept}});
         return;
     }
     for (const nlohmann::json& step : *done) {

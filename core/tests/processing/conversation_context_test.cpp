@@ -28,12 +28,9 @@ TEST(ConversationTurns, WritesOneLinePerSegmentWithTheSpeakerInTheTranscriptsLan
     transcript.requested_language = "en";
     transcript.detected_language = "de";
     transcript.segments = {
-        spoken(0, "near", "Guten Tag"),
-        spoken(61250, "far", "misheard", "Ich möchte kündigen"),
-        spoken(62000, "far", "", ""),
-        spoken(63000, "stem:leg-2", "Hallo", "", "Bob"),
-        spoken(64000, "stem:leg-3", "Ja"),
-        spoken(65000, "somebody", "Wer?"),
+        spoken(0, "near", "Guten Tag"),    spoken(61250, "far", "misheard", "Ich möchte kündigen"),
+        spoken(62000, "far", "", ""),      spoken(63000, "stem:leg-2", "Hallo", "", "Bob"),
+        spoken(64000, "stem:leg-3", "Ja"), spoken(65000, "somebody", "Wer?"),
     };
     EXPECT_EQ(asTurns(transcript),
               "[0 ms] Agent: Guten Tag\n"
@@ -88,8 +85,9 @@ protected:
     testing::ProcessingDatabase db_;
     JobRunner runner_{db_.store, JobPolicy{}};
     WallTime now_{std::chrono::seconds(1'714'560'000)};
-    GenerationService service_{db_.store, db_.store, db_.store, db_.store, db_.store, db_.store, db_.store,
-                               runner_,   [this] { return now_; }};
+    GenerationService service_{db_.store, db_.store, db_.store,
+                               db_.store, db_.store, db_.store,
+                               db_.store, runner_,   [this] { return now_; }};
     Recording recording_ = db_.recording("");
     Transcript transcript_ = db_.transcript(recording_.id, {"Hello, this is support.", "I want a refund."});
 };
@@ -112,7 +110,8 @@ TEST_F(ConversationContext, GathersTheCallsFactsTheDictionariesAndTheNewestDoneA
     PromptContext context;
     context.question = "kept";
     ASSERT_EQ(service_.contextFor(recording_, transcript_, context), StoreStatus::ok);
-    EXPECT_EQ(context.transcript, "[0 ms] Operator: Hello, this is support.\n[1000 ms] Caller: I want a refund.");
+    EXPECT_EQ(context.transcript,
+              "[0 ms] Operator: Hello, this is support.\n[1000 ms] Caller: I want a refund.");
     EXPECT_EQ(context.transcriptNear, "[0 ms] Operator: Hello, this is support.");
     EXPECT_EQ(context.transcriptFar, "[1000 ms] Caller: I want a refund.");
     EXPECT_EQ(context.durationMs, 95'000);
@@ -162,9 +161,11 @@ TEST_F(ConversationContext, ReplacesTheTagsThisTemplateSetAndKeepsAPersonsTags) 
     const PromptContext context = dictionaries();
     ASSERT_EQ(db_.store.setTag(recording_.id, RecordingTag{"vip", TagSource::manual, ""}), StoreStatus::ok);
     Artifact earlier = keptArtifact(ArtifactKind::tags, ArtifactStatus::done, "old", 5, "tags");
-    ASSERT_EQ(db_.store.setTag(recording_.id, RecordingTag{"old", TagSource::llm, earlier.id}), StoreStatus::ok);
+    ASSERT_EQ(db_.store.setTag(recording_.id, RecordingTag{"old", TagSource::llm, earlier.id}),
+              StoreStatus::ok);
 
-    const Artifact artifact = keptArtifact(ArtifactKind::tags, ArtifactStatus::done, "refund, angry", 10, "tags");
+    const Artifact artifact =
+        keptArtifact(ArtifactKind::tags, ArtifactStatus::done, "refund, angry", 10, "tags");
     Answer answer;
     answer.shape = AnswerShape::labels;
     answer.labels = {{"refund", std::nullopt}, {"angry", 0.5}, {"unheard-of", std::nullopt}};
@@ -175,8 +176,10 @@ TEST_F(ConversationContext, ReplacesTheTagsThisTemplateSetAndKeepsAPersonsTags) 
     ASSERT_EQ(db_.store.tags(recording_.id, tags), StoreStatus::ok);
     std::vector<std::string> codes;
     for (const RecordingTag& tag : tags) {
-        codes.push_back(tag.code + (tag.source == TagSource::manual ? " (manual)" : " from " +
-                                                                                   std::string(tag.artifactId == artifact.id ? "this" : "elsewhere")));
+        codes.push_back(tag.code +
+                        (tag.source == TagSource::manual
+                             ? " (manual)"
+                             : " from " + std::string(tag.artifactId == artifact.id ? "this" : "elsewhere")));
     }
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(codes, (std::vector<std::string>{"angry from this", "refund from this", "vip (manual)"}));
@@ -188,7 +191,8 @@ TEST_F(ConversationContext, RaisesDefinedRedFlagsWithTheDictionarysSeverityForAn
     db_.entry(TaxonomyKind::redFlag, "rude", Severity::high);
     db_.entry(TaxonomyKind::redFlag, "late");
     const PromptContext context = dictionaries();
-    const Artifact artifact = keptArtifact(ArtifactKind::redFlags, ArtifactStatus::done, "flags", 10, "red-flags");
+    const Artifact artifact =
+        keptArtifact(ArtifactKind::redFlags, ArtifactStatus::done, "flags", 10, "red-flags");
     Answer answer;
     answer.shape = AnswerShape::flags;
     answer.flags = {{"churn", Severity::medium, "wants to cancel", 61250},
@@ -228,7 +232,8 @@ TEST_F(ConversationContext, WritesItsOwnFieldOverWhatAPersonChangedSinceTheRunRe
     edited.score = 3;
     ASSERT_EQ(db_.store.save(edited), StoreStatus::ok);
 
-    const Artifact line = keptArtifact(ArtifactKind::superSummary, ArtifactStatus::done, "Ada wants a refund.", 10);
+    const Artifact line =
+        keptArtifact(ArtifactKind::superSummary, ArtifactStatus::done, "Ada wants a refund.", 10);
     service_.applyDigest(line, Answer{}, readAtStart, context);
     Answer labels;
     labels.shape = AnswerShape::labels;
@@ -237,8 +242,8 @@ TEST_F(ConversationContext, WritesItsOwnFieldOverWhatAPersonChangedSinceTheRunRe
                          readAtStart, context);
     Answer unscored;
     unscored.shape = AnswerShape::score;
-    service_.applyDigest(keptArtifact(ArtifactKind::score, ArtifactStatus::done, "", 12), unscored, readAtStart,
-                         context);
+    service_.applyDigest(keptArtifact(ArtifactKind::score, ArtifactStatus::done, "", 12), unscored,
+                         readAtStart, context);
 
     const Recording now = stored();
     EXPECT_EQ(now.super_summary, "Ada wants a refund.");
@@ -251,8 +256,8 @@ TEST_F(ConversationContext, WritesItsOwnFieldOverWhatAPersonChangedSinceTheRunRe
     Answer scored;
     scored.shape = AnswerShape::score;
     scored.score = 8;
-    service_.applyDigest(keptArtifact(ArtifactKind::score, ArtifactStatus::done, "8", 13), scored, readAtStart,
-                         context);
+    service_.applyDigest(keptArtifact(ArtifactKind::score, ArtifactStatus::done, "8", 13), scored,
+                         readAtStart, context);
     EXPECT_EQ(stored().score, 8);
     EXPECT_EQ(stored().title, "Refund for Ada");
 }

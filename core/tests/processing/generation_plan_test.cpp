@@ -89,7 +89,8 @@ TEST(GenerationPlan, LeavesTheWindowLessTheAnswerAndTheMarginForThePrompt) {
 }
 
 TEST(GenerationPlan, HoldsTheMarginToHalfTheWindowAndTheAnswerToAtLeastOneToken) {
-    const std::string noRoom = "the model's window has no room left for a prompt once the answer is allowed for";
+    const std::string noRoom =
+        "the model's window has no room left for a prompt once the answer is allowed for";
     struct Row {
         std::int32_t window;
         std::int32_t answerTokens;
@@ -97,24 +98,25 @@ TEST(GenerationPlan, HoldsTheMarginToHalfTheWindowAndTheAnswerToAtLeastOneToken)
         bool roomLeft;
     };
     const std::vector<Row> rows = {
-        {2, 0, 0.5, false},       // 1 + 1
-        {3, 0, 0.7, false},       // 1 + 2 (1.5 rounded away from zero)
-        {4, 0, 0.7, true},        // 1 + 2, one token left
-        {4, -5, 0.5, true},       // 1 + 2
-        {1024, 1024, 0.0, false},
-        {1025, 1024, -0.3, true},  // a negative margin counts as none
+        {2, 0, 0.5, false},                                  // 1 + 1
+        {3, 0, 0.7, false},                                  // 1 + 2 (1.5 rounded away from zero)
+        {4, 0, 0.7, true},                                   // 1 + 2, one token left
+        {4, -5, 0.5, true},                                  // 1 + 2
+        {1024, 1024, 0.0, false}, {1025, 1024, -0.3, true},  // a negative margin counts as none
     };
     for (const Row& row : rows) {
-        const GenerationPlan plan = planGeneration(planned(), conversation("hello"), windowOf(row.window), "en",
-                                                   budgetOf(row.answerTokens, row.margin));
+        const GenerationPlan plan = planGeneration(planned(), conversation("hello"), windowOf(row.window),
+                                                   "en", budgetOf(row.answerTokens, row.margin));
         EXPECT_TRUE(plan.steps.empty());
-        EXPECT_EQ(plan.refusal == noRoom, !row.roomLeft) << row.window << " " << row.answerTokens << " " << row.margin;
+        EXPECT_EQ(plan.refusal == noRoom, !row.roomLeft)
+            << row.window << " " << row.answerTokens << " " << row.margin;
     }
 }
 
 TEST(GenerationPlan, SendsAPromptThatFitsAsTheFirstRenderingWithBothSidesFilled) {
     const PromptTemplate prompt = planned("{{transcript}}\n{{transcript.near}}\n{{transcript.far}}");
-    PromptContext context = conversation("[0 ms] Operator: hello\n[900 ms] Caller: hi", "[0 ms] Operator: hello");
+    PromptContext context =
+        conversation("[0 ms] Operator: hello\n[900 ms] Caller: hi", "[0 ms] Operator: hello");
     context.transcriptFar = "[900 ms] Caller: hi";
     const GenerationPlan plan = planGeneration(prompt, context, windowOf(8000), "en", budgetOf(1024, 0.1));
     ASSERT_EQ(plan.steps.size(), 1U) << plan.refusal;
@@ -124,7 +126,8 @@ TEST(GenerationPlan, SendsAPromptThatFitsAsTheFirstRenderingWithBothSidesFilled)
 
 TEST(GenerationPlan, SendsTheTurnsAloneWhenTheSidesMakeThePromptTooLong) {
     const PromptTemplate prompt = planned("{{transcript}}\n{{transcript.near}}\n{{transcript.far}}");
-    PromptContext context = conversation("[0 ms] Operator: hello\n[900 ms] Caller: hi", std::string(3000, 'n'));
+    PromptContext context =
+        conversation("[0 ms] Operator: hello\n[900 ms] Caller: hi", std::string(3000, 'n'));
     context.transcriptFar = std::string(3000, 'f');
     const GenerationPlan plan = planGeneration(prompt, context, windowOf(1500), "en", budgetOf(100, 0.1));
     ASSERT_EQ(plan.steps.size(), 1U) << plan.refusal;
@@ -189,14 +192,18 @@ TEST_F(PlanSplit, RefusesATurnTheModelCannotReadAtOnceWhereverItComes) {
 TEST(GenerationPlan, RefusesWithASentenceWhenNoPlanCanWork) {
     const LlmCapabilities window = windowOf(2000);
     const FoldBudget budget = budgetOf(100, 0.1);
-    EXPECT_EQ(planGeneration(planned("{{transcript}} {{callers_mood}}"), conversation("hi"), window, "en", budget).refusal,
-              "the prompt uses something that is not a placeholder: callers_mood");
-    EXPECT_EQ(planGeneration(planned(), conversation("", std::string(9000, 'n')), window, "en", budget).refusal,
-              "there is nothing to read");
+    EXPECT_EQ(
+        planGeneration(planned("{{transcript}} {{callers_mood}}"), conversation("hi"), window, "en", budget)
+            .refusal,
+        "the prompt uses something that is not a placeholder: callers_mood");
+    EXPECT_EQ(
+        planGeneration(planned(), conversation("", std::string(9000, 'n')), window, "en", budget).refusal,
+        "there is nothing to read");
     PromptTemplate wordy = planned();
     wordy.system = std::string(6000, 's');
     const GenerationPlan tooLong = planGeneration(wordy, conversation("hi"), window, "en", budget);
-    EXPECT_EQ(tooLong.refusal, "the prompt is longer than the model's window before any of the conversation is added to it");
+    EXPECT_EQ(tooLong.refusal,
+              "the prompt is longer than the model's window before any of the conversation is added to it");
     EXPECT_TRUE(tooLong.steps.empty());
 }
 
@@ -211,7 +218,7 @@ TEST(GenerationPlan, GivesAnAnswerRoomBetweenTheCallersShareAndTheModelsLargest)
         std::int32_t expected;
     };
     const std::vector<Row> rows = {
-        {22 + 300, 4096, 1024, 1024},   // too little left: the caller's share
+        {22 + 300, 4096, 1024, 1024},    // too little left: the caller's share
         {22 + 10000, 4096, 1024, 4096},  // plenty left: the model's largest
         {22 + 2000, 4096, 1024, 2000},   // what is left
         {22 + 300, 512, 1024, 512},      // the share is never above the largest
@@ -237,8 +244,9 @@ TEST(GenerationPlan, FoldsPartialAnswersInOrderWithoutReadingThemForPlaceholders
     // The system message, with the shape's instruction, is the template's own.
     EXPECT_EQ(fold.messages[0], renderPrompt(prompt, conversation("x"), "en").messages[0]);
     const std::string& user = fold.messages[1].text;
-    EXPECT_TRUE(user.starts_with("Below are answers about consecutive parts of one telephone call, in order. They are "
-                                 "not separate calls."))
+    EXPECT_TRUE(user.starts_with(
+        "Below are answers about consecutive parts of one telephone call, in order. They are "
+        "not separate calls."))
         << user;
     EXPECT_NE(user.find("where they disagree, follow the later part.\n\n--- part 1 of 3 ---\nfirst\n"),
               std::string::npos)
@@ -250,12 +258,8 @@ TEST(GenerationPlan, FoldsPartialAnswersInOrderWithoutReadingThemForPlaceholders
 
 TEST(GenerationPlan, TellsTheTurnsOfATranscriptText) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"\n\n", {"", ""}},
-        {"\nb", {"", "b"}},
+        {"", {}},           {"a", {"a"}},       {"a\n", {"a"}}, {"a\n\nb", {"a", "", "b"}},
+        {"\n\n", {"", ""}}, {"\nb", {"", "b"}},
     };
     for (const auto& [text, turns] : rows) {
         EXPECT_EQ(turnsOf(text), turns) << text;

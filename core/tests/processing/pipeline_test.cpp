@@ -32,8 +32,8 @@ protected:
                 EXPECT_EQ(priority, 0);
                 return acted("transcribe", recordingId, automationId);
             },
-            [this](const std::string& recordingId, const std::string& templateId, const std::string& providerId,
-                   std::int32_t priority, const std::string& automationId) {
+            [this](const std::string& recordingId, const std::string& templateId,
+                   const std::string& providerId, std::int32_t priority, const std::string& automationId) {
                 EXPECT_TRUE(providerId.empty());
                 EXPECT_EQ(priority, 0);
                 PromptTemplate prompt;
@@ -44,10 +44,12 @@ protected:
         engine_.setSettings({true, 0, 0});
     }
 
-    StoreStatus acted(const std::string& what, const std::string& recordingId, const std::string& automationId) {
+    StoreStatus acted(const std::string& what, const std::string& recordingId,
+                      const std::string& automationId) {
         EXPECT_EQ(recordingId, recording_.id);
         Automation rule;
-        EXPECT_EQ(db_.store.automation(automationId, rule), StoreStatus::ok) << "queued for no rule: " << automationId;
+        EXPECT_EQ(db_.store.automation(automationId, rule), StoreStatus::ok)
+            << "queued for no rule: " << automationId;
         const std::lock_guard lock(mutex_);
         actions_.push_back(what);
         return answer_;
@@ -81,7 +83,8 @@ protected:
     testing::CapturedLog log_;
     testing::ProcessingDatabase db_;
     WallTime now_ = utc(2024, 5, 15, 12);
-    PipelineEngine engine_{db_.store, db_.store, db_.store, db_.store, db_.store, db_.store, [this] { return now_; }};
+    PipelineEngine engine_{
+        db_.store, db_.store, db_.store, db_.store, db_.store, db_.store, [this] { return now_; }};
     Recording recording_ = db_.recording();
     std::atomic<bool> busy_{false};
     std::mutex mutex_;
@@ -129,8 +132,9 @@ TEST_F(Pipeline, RunsTheShippedChainOneQueuedJobPerStep) {
             fired.push_back(action);
         }
     }
-    EXPECT_EQ(fired, (std::vector<std::string>{"generate summary", "generate super-summary", "generate categorise",
-                                               "generate tags", "generate red-flags"}));
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"generate summary", "generate super-summary", "generate categorise",
+                                        "generate tags", "generate red-flags"}));
     EXPECT_EQ(pipelineLines().back(), "every rule has run or been passed over; the chain is done");
 
     // Filed under sales by the categorise answer, the sales rule's conditions now hold.
@@ -244,7 +248,7 @@ TEST_F(Pipeline, StopsQueuingOnceTheMonthsCeilingIsReached) {
         bool overTokens;
     };
     const std::vector<Row> rows = {
-        {0, 0, false, false}, {500, 0, true, false}, {501, 0, false, false},
+        {0, 0, false, false},  {500, 0, true, false},  {501, 0, false, false},
         {0, 150, false, true}, {0, 151, false, false}, {-1, -1, false, false},
     };
     for (const Row& row : rows) {
@@ -272,10 +276,8 @@ TEST_F(Pipeline, StopsQueuingOnceTheMonthsCeilingIsReached) {
 
 TEST_F(Pipeline, StartsTheMonthAtMidnightUtcOfItsFirstDay) {
     const std::vector<std::pair<WallTime, WallTime>> rows = {
-        {utc(2024, 5, 31, 23, 30), utc(2024, 5, 1)},
-        {utc(2024, 5, 1), utc(2024, 5, 1)},
-        {utc(2024, 2, 29, 12), utc(2024, 2, 1)},
-        {utc(2023, 12, 31, 23, 59), utc(2023, 12, 1)},
+        {utc(2024, 5, 31, 23, 30), utc(2024, 5, 1)}, {utc(2024, 5, 1), utc(2024, 5, 1)},
+        {utc(2024, 2, 29, 12), utc(2024, 2, 1)},     {utc(2023, 12, 31, 23, 59), utc(2023, 12, 1)},
         {utc(1969, 12, 15, 6), utc(1969, 12, 1)},
     };
     for (const auto& [time, start] : rows) {
@@ -289,7 +291,8 @@ TEST_F(Pipeline, ReadsTheFactsOfARecording) {
     db_.entry(TaxonomyKind::tag, "refund");
     db_.entry(TaxonomyKind::redFlag, "churn");
     db_.entry(TaxonomyKind::redFlag, "rude");
-    ASSERT_EQ(db_.store.setTag(recording_.id, RecordingTag{"refund", TagSource::manual, ""}), StoreStatus::ok);
+    ASSERT_EQ(db_.store.setTag(recording_.id, RecordingTag{"refund", TagSource::manual, ""}),
+              StoreStatus::ok);
     RedFlagHit churn;
     churn.recordingId = recording_.id;
     churn.flagCode = "churn";
@@ -342,8 +345,9 @@ TEST_F(Pipeline, MovesTheChainOnWhenARulesJobEndsWhateverItsEnd) {
         bool advances;
     };
     const std::vector<Row> rows = {
-        {JobState::queued, rule.id, false},   {JobState::running, rule.id, false}, {JobState::done, "", false},
-        {JobState::done, rule.id, true},      {JobState::failed, rule.id, true},   {JobState::cancelled, rule.id, true},
+        {JobState::queued, rule.id, false}, {JobState::running, rule.id, false},
+        {JobState::done, "", false},        {JobState::done, rule.id, true},
+        {JobState::failed, rule.id, true},  {JobState::cancelled, rule.id, true},
     };
     for (const Row& row : rows) {
         ASSERT_EQ(engine_.rerun(recording_.id), StoreStatus::ok);
@@ -353,8 +357,21 @@ TEST_F(Pipeline, MovesTheChainOnWhenARulesJobEndsWhateverItsEnd) {
         job.automationId = row.automationId;
         job.state = row.state;
         engine_.jobFinished(job);
-        EXPECT_EQ(takeActions().size(), row.advances ? 1U : 0U) << toString(row.state) << " " << row.automationId;
+        EXPECT_EQ(takeActions().size(), row.advances ? 1U : 0U)
+            << toString(row.state) << " " << row.automationId;
     }
+
+    // A person's job that the chain under way waited for moves it on too.
+    ASSERT_EQ(engine_.rerun(recording_.id), StoreStatus::ok);
+    ASSERT_EQ(
+        db_.store.noteRun(AutomationRun{db_.rule("first", Action::tag, -1).id, recording_.id, now_, {}}),
+        StoreStatus::ok);
+    Job persons;
+    persons.kind = JobKind::generate;
+    persons.recordingId = recording_.id;
+    persons.state = JobState::done;
+    engine_.jobFinished(persons);
+    EXPECT_EQ(takeActions(), std::vector<std::string>{"generate summary"});
 }
 
 // Steps of one recording at once, from threads of two programs over the same file: each rule still
@@ -370,12 +387,14 @@ TEST_F(Pipeline, FiresEachRuleOnceWhenStepsOverlap) {
     storage::SqliteStore second;
     testing::openProcessingDatabase(second, db_.file);
     PipelineEngine other(second, second, second, second, second, second, [this] { return now_; });
-    other.setActions({}, [this](const std::string& recordingId, const std::string& templateId, const std::string&,
-                                std::int32_t, const std::string& automationId) {
-        PromptTemplate prompt;
-        EXPECT_EQ(db_.store.prompt(templateId, prompt), StoreStatus::ok);
-        return acted("generate " + prompt.code, recordingId, automationId);
-    }, {});
+    other.setActions({},
+                     [this](const std::string& recordingId, const std::string& templateId, const std::string&,
+                            std::int32_t, const std::string& automationId) {
+                         PromptTemplate prompt;
+                         EXPECT_EQ(db_.store.prompt(templateId, prompt), StoreStatus::ok);
+                         return acted("generate " + prompt.code, recordingId, automationId);
+                     },
+                     {});
     other.setSettings({true, 0, 0});
 
     std::vector<std::thread> workers;

@@ -35,15 +35,17 @@ inline void openProcessingDatabase(storage::SqliteStore& store, const std::files
     const std::pair<std::string_view, std::pair<int, std::string_view>> declarations[] = {
         {plugins::mediastorage::collectionsOwner,
          {plugins::mediastorage::collectionsVersion, plugins::mediastorage::collectionsDdl}},
-        {plugins::taxonomy::collectionsOwner, {plugins::taxonomy::collectionsVersion, plugins::taxonomy::collectionsDdl}},
+        {plugins::taxonomy::collectionsOwner,
+         {plugins::taxonomy::collectionsVersion, plugins::taxonomy::collectionsDdl}},
         {plugins::transcription::collectionsOwner,
          {plugins::transcription::collectionsVersion, plugins::transcription::collectionsDdl}},
         {plugins::processing::collectionsOwner,
          {plugins::processing::collectionsVersion, plugins::processing::collectionsDdl}},
     };
     for (const auto& [owner, declaration] : declarations) {
-        ASSERT_EQ(store.declareCollections(std::string(owner), declaration.first, std::string(declaration.second)),
-                  StoreStatus::ok)
+        ASSERT_EQ(
+            store.declareCollections(std::string(owner), declaration.first, std::string(declaration.second)),
+            StoreStatus::ok)
             << owner << ": " << store.lastError();
     }
 }
@@ -82,14 +84,17 @@ public:
             segment.voice = i % 2 == 0 ? "near" : "far";
             segment.text = lines[i];
             made.segments.push_back(std::move(segment));
-            words += lines[i].empty() ? 0 : 1 + static_cast<std::int64_t>(std::count(lines[i].begin(), lines[i].end(), ' '));
+            words += lines[i].empty()
+                         ? 0
+                         : 1 + static_cast<std::int64_t>(std::count(lines[i].begin(), lines[i].end(), ' '));
         }
         made.word_count = words;
         EXPECT_EQ(store.save(made), StoreStatus::ok) << store.lastError();
         return made;
     }
 
-    PromptTemplate prompt(std::string code, ArtifactKind kind, AnswerShape shape, std::string body = "{{transcript}}") {
+    PromptTemplate prompt(std::string code, ArtifactKind kind, AnswerShape shape,
+                          std::string body = "{{transcript}}") {
         PromptTemplate made;
         made.code = std::move(code);
         made.name = made.code;
@@ -103,7 +108,8 @@ public:
         return made;
     }
 
-    TaxonomyEntry entry(TaxonomyKind kind, std::string code, std::optional<Severity> severity = std::nullopt) {
+    TaxonomyEntry entry(TaxonomyKind kind, std::string code,
+                        std::optional<Severity> severity = std::nullopt) {
         TaxonomyEntry made;
         made.kind = kind;
         made.code = std::move(code);

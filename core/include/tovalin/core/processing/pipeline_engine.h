@@ -40,18 +40,20 @@ public:
         friend bool operator==(const Settings&, const Settings&) = default;
     };
 
-    using Transcribe = std::function<StoreStatus(const std::string& recordingId, const std::string& providerId,
-                                                 std::int32_t priority, const std::string& automationId)>;
-    using Generate =
-        std::function<StoreStatus(const std::string& recordingId, const std::string& templateId,
-                                  const std::string& providerId, std::int32_t priority, const std::string& automationId)>;
+    using Transcribe =
+        std::function<StoreStatus(const std::string& recordingId, const std::string& providerId,
+                                  std::int32_t priority, const std::string& automationId)>;
+    using Generate = std::function<StoreStatus(const std::string& recordingId, const std::string& templateId,
+                                               const std::string& providerId, std::int32_t priority,
+                                               const std::string& automationId)>;
     // Whether the recording has queued or running work of its own.
     using Busy = std::function<bool(const std::string& recordingId)>;
     using Watcher = std::function<void()>;
 
     // An empty clock is the system clock. Nothing runs by itself until the settings say so.
     PipelineEngine(IRecordingStore& recordings, ITranscriptStore& transcripts, ITaxonomyStore& taxonomy,
-                   IAutomationStore& automations, ITemplateStore& templates, IUsageStore& usage, WallClock clock);
+                   IAutomationStore& automations, ITemplateStore& templates, IUsageStore& usage,
+                   WallClock clock);
 
     PipelineEngine(const PipelineEngine&) = delete;
     PipelineEngine& operator=(const PipelineEngine&) = delete;
@@ -71,8 +73,9 @@ public:
     std::string templateIdFor(const std::string& code);
 
     void advance(const std::string& recordingId);
-    // For every job the runner reports: a job queued by a rule that has ended, whether done, failed or
-    // cancelled, moves its recording's chain on, so one failure never stalls the chain.
+    // For every job the runner reports: a job of a recording that has ended, whether done, failed or
+    // cancelled, moves that recording's chain on when a rule queued it or the chain is under way, so
+    // neither a failure nor a person's job that the chain waited for leaves it stalled.
     void jobFinished(const Job& job);
     // Lets every rule fire again for the recording on its next advance.
     StoreStatus rerun(const std::string& recordingId);
