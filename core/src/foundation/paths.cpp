@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -114,6 +115,18 @@ bool writePrivateFile(const fs::path& path, std::string_view bytes) {
     }
     written = written && ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && written;
+}
+
+fs::path keptAsideName(const fs::path& file) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    const std::string stem = asUtf8(file) + ".unreadable-" + std::to_string(seconds.count());
+    fs::path aside = fromUtf8(stem);
+    std::error_code error;
+    for (int n = 2; fs::exists(aside, error); ++n) {
+        aside = fromUtf8(stem + "-" + std::to_string(n));
+    }
+    return aside;
 }
 
 void syncDirectory(const fs::path& directory) {

@@ -1,6 +1,5 @@
 #include "tovalin/core/processing/progress_store.h"
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -17,19 +16,6 @@ namespace {
 
 constexpr std::string_view kComponent = "progress";
 constexpr std::size_t kMostSteps = 512;
-
-// "<file>.unreadable-<seconds>", numbered on when an earlier one is there.
-fs::path asideName(const fs::path& file) {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    const std::string stem = asUtf8(file) + ".unreadable-" + std::to_string(seconds.count());
-    fs::path aside = fromUtf8(stem);
-    std::error_code error;
-    for (int n = 2; fs::exists(aside, error); ++n) {
-        aside = fromUtf8(stem + "-" + std::to_string(n));
-    }
-    return aside;
-}
 
 }  // namespace
 
@@ -48,7 +34,7 @@ void ProgressStore::read() {
     const auto done = document.is_object() ? document.find("done") : document.end();
     if (!document.is_object() || done == document.end() || !done->is_array()) {
         // The steps it held would be gone with the next write: it is kept for a person to look at.
-        const fs::path aside = asideName(path_);
+        const fs::path aside = keptAsideName(path_);
         std::error_code error;
         fs::rename(path_, aside, error);
         const std::string kept = error ? std::string() : asUtf8(aside);

@@ -244,18 +244,6 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     return !error && first == second;
 }
 
-fs::path keptAsideName(const fs::path& file) {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    const std::string stem = asUtf8(file) + ".unreadable-" + std::to_string(seconds.count());
-    fs::path aside = fromUtf8(stem);
-    std::error_code error;
-    for (int n = 2; fs::exists(aside, error); ++n) {
-        aside = fromUtf8(stem + "-" + std::to_string(n));
-    }
-    return aside;
-}
-
 void logKeptAside(const fs::path& file, const fs::path& aside) {
     const std::string from = asUtf8(file);
     const std::string to = asUtf8(aside);

@@ -23,6 +23,9 @@ bool makePrivateDirectories(const std::filesystem::path& directory);
 bool writePrivateFile(const std::filesystem::path& path, std::string_view bytes);
 // Flushes the folder's entries to the disk, so a rename in it survives a power cut.
 void syncDirectory(const std::filesystem::path& directory);
+// Where a file this program could not read is kept aside: "<file>.unreadable-<seconds since the
+// epoch>", numbered on ("-2", "-3" ...) past names already taken.
+std::filesystem::path keptAsideName(const std::filesystem::path& file);
 
 std::string forNarrowFileApi(const std::filesystem::path& path);
 std::string asUtf8(const std::filesystem::path& path);
