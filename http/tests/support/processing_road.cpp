@@ -1,4 +1,4 @@
-#include "generation/processing_road.h"
+#include "support/processing_road.h"
 
 #include <utility>
 #include <vector>

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "generation/processing_road.h"
+#include "support/processing_road.h"
 #include "support/captured_log.h"
-#include "support/chat_service.h"
+#include "support/scripted_service.h"
 #include "support/processing_database.h"
 #include "tovalin/core/processing/exchange_log.h"
 
@@ -39,7 +39,7 @@ protected:
     }
 
     // A language model at the scripted service, priced in millionths per million tokens.
-    core::ProviderConfig configured(const ChatService& service, const std::string& type, Pairs params,
+    core::ProviderConfig configured(const ScriptedService& service, const std::string& type, Pairs params,
                                     bool isDefault, std::int64_t inPrice = 2'000'000,
                                     std::int64_t outPrice = 10'000'000) {
         core::ProviderConfig provider;
@@ -157,7 +157,7 @@ protected:
     }
 
     core::testing::CapturedLog log_;
-    ChatService chat_;
+    ScriptedService chat_;
     core::testing::ProcessingDatabase db_;
     const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::atomic<std::chrono::microseconds> later_{std::chrono::microseconds{0}};

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "generation/processing_road.h"
+#include "support/processing_road.h"
 
 int main(int argc, char** argv) {
     using namespace tovalin;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/road_fixture.h"
+#include "support/road_fixture.h"
 #include "tovalin/core/processing/conversation_context.h"
 #include "tovalin/core/processing/generation_plan.h"
 #include "tovalin/http/openai_chat_provider.h"

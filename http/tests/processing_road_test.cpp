@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/road_fixture.h"
+#include "support/road_fixture.h"
 
 extern char** environ;
 
@@ -127,7 +127,7 @@ TEST_F(ProcessingRoadTest, FiresEveryRuleOnceWhateverEachActionCameTo) {
 }
 
 TEST_F(ProcessingRoadTest, TwoWorkersAnsweringAboutOneRecordingKeepBothAnswers) {
-    testing::ChatService labeller;
+    testing::ScriptedService labeller;
     ASSERT_TRUE(labeller.start());
     const core::ProviderConfig second = configured(labeller, "anthropic", {}, false);
     db_.entry(core::TaxonomyKind::category, "billing");
