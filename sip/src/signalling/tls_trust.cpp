@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -22,9 +23,22 @@ struct Awaited {
 };
 thread_local Awaited awaited;
 
+// Contexts whose system anchors are read when their first connection is made rather than at once:
+// parsing the system's bundle is most of the memory a phone's TLS takes, and a phone without a
+// TLS line never needs it. The mark is the context's own address.
+int deferredAnchorsIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
 void onSslMade(void* parent, void* pointer, CRYPTO_EX_DATA* data, int index, long, void*) {
     (void)pointer;
     auto* ssl = static_cast<SSL*>(parent);
+    if (SSL_CTX* context = SSL_get_SSL_CTX(ssl);
+        context != nullptr && SSL_CTX_get_ex_data(context, deferredAnchorsIndex()) != nullptr) {
+        SSL_CTX_set_ex_data(context, deferredAnchorsIndex(), nullptr);
+        SSL_CTX_set_default_verify_paths(context);
+    }
     if (awaited.context == nullptr || !awaited.expectation || SSL_get_SSL_CTX(ssl) != awaited.context) {
         return;
     }
@@ -87,22 +101,8 @@ std::string fromEnvironmentOr(const char* variable, const char* fallback) {
     return value != nullptr ? value : (fallback != nullptr ? fallback : "");
 }
 
-}  // namespace
-
-std::string tlsImplementation() {
-    return "openssl";
-}
-
-std::size_t systemAnchorCount() {
-    std::size_t count = 0;
-    X509_STORE* store = X509_STORE_new();
-    if (store != nullptr) {
-        const std::string file = fromEnvironmentOr(X509_get_default_cert_file_env(), X509_get_default_cert_file());
-        if (!file.empty() && X509_STORE_load_file(store, file.c_str()) == 1) {
-            count += static_cast<std::size_t>(sk_X509_OBJECT_num(X509_STORE_get0_objects(store)));
-        }
-        X509_STORE_free(store);
-    }
+// Every entry of OpenSSL's default anchor directories.
+void forEachAnchorDirectory(const std::function<void(const std::filesystem::path&)>& visit) {
     const std::string directories = fromEnvironmentOr(X509_get_default_cert_dir_env(), X509_get_default_cert_dir());
     std::size_t start = 0;
     while (start <= directories.size()) {
@@ -115,13 +115,48 @@ std::size_t systemAnchorCount() {
         if (!directory.empty()) {
             for (std::filesystem::directory_iterator entry(directory, error), last; !error && entry != last;
                  entry.increment(error)) {
-                if (isHashName(entry->path().filename().string())) {
-                    ++count;
-                }
+                visit(entry->path());
             }
         }
         start = end + 1;
     }
+}
+
+}  // namespace
+
+std::string tlsImplementation() {
+    return "openssl";
+}
+
+bool systemAnchorsOffered() {
+    std::error_code ignored;
+    const std::string file = fromEnvironmentOr(X509_get_default_cert_file_env(), X509_get_default_cert_file());
+    if (!file.empty() && std::filesystem::is_regular_file(file, ignored) &&
+        std::filesystem::file_size(file, ignored) > 0) {
+        return true;
+    }
+    bool found = false;
+    forEachAnchorDirectory([&found](const std::filesystem::path& name) {
+        found = found || isHashName(name.filename().string());
+    });
+    return found;
+}
+
+std::size_t systemAnchorCount() {
+    std::size_t count = 0;
+    X509_STORE* store = X509_STORE_new();
+    if (store != nullptr) {
+        const std::string file = fromEnvironmentOr(X509_get_default_cert_file_env(), X509_get_default_cert_file());
+        if (!file.empty() && X509_STORE_load_file(store, file.c_str()) == 1) {
+            count += static_cast<std::size_t>(sk_X509_OBJECT_num(X509_STORE_get0_objects(store)));
+        }
+        X509_STORE_free(store);
+    }
+    forEachAnchorDirectory([&count](const std::filesystem::path& name) {
+        if (isHashName(name.filename().string())) {
+            ++count;
+        }
+    });
     return count;
 }
 
@@ -130,12 +165,11 @@ std::string trustTheMachine(ssl_ctx_st* context, const std::string& caListFile) 
         SSL_CTX_load_verify_locations(context, caListFile.c_str(), nullptr);
         return "trusting only " + caListFile;
     }
-    // Setting the default paths succeeds even where they hold nothing, so the anchors are counted.
-    SSL_CTX_set_default_verify_paths(context);
-    // The default file is in the store now; counting it again would parse the whole bundle twice,
-    // which is most of a start's time.
-    const bool loaded = sk_X509_OBJECT_num(X509_STORE_get0_objects(SSL_CTX_get_cert_store(context))) > 0;
-    if (!loaded && systemAnchorCount() == 0) {
+    // Read when the context's first connection is made (onSslMade); what the system offers is
+    // only looked at here, not parsed.
+    expectationIndex();
+    SSL_CTX_set_ex_data(context, deferredAnchorsIndex(), context);
+    if (!systemAnchorsOffered()) {
         return "the system's anchors could not be read; every certificate will be refused";
     }
     return "trusting the system's anchors";

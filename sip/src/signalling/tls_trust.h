@@ -13,11 +13,15 @@ namespace tovalin::sip {
 // The TLS implementation the stack is built with.
 std::string tlsImplementation();
 // Sets which certificate authorities the context trusts: only the CA file when one is given,
-// else the system's anchors. Returns the sentence that says which; a machine without anchors
-// (an empty store) is said to refuse every certificate.
+// else the system's anchors, which are read when the context's first connection is made. Returns
+// the sentence that says which; a machine that offers no anchors is said to refuse every
+// certificate.
 std::string trustTheMachine(ssl_ctx_st* context, const std::string& caListFile);
 // The number of trust anchors the system offers through OpenSSL's default file and directory.
 std::size_t systemAnchorCount();
+// Whether the system offers any: a default file that is not empty, or an anchor in a default
+// directory. Nothing is parsed.
+bool systemAnchorsOffered();
 
 // What one TLS connection must prove: the trusted chain and the host name (a name or an address
 // literal), or nothing when the line does not verify. The handshake writes what it found back.
