@@ -202,10 +202,16 @@ private:
 class Opus final : public AudioCodec {
 public:
     static constexpr int kRate = 16000;
+    // As pjmedia sets it: the encoder's effort halves against libopus's own 9 (which spends about
+    // 0.2 ms of a core on each 20 ms frame at this rate), for speech that sounds the same.
+    static constexpr int kComplexity = 5;
 
     Opus() {
         int err = 0;
         encoder_ = opus_encoder_create(kRate, 1, OPUS_APPLICATION_VOIP, &err);
+        if (encoder_ != nullptr) {
+            opus_encoder_ctl(encoder_, OPUS_SET_COMPLEXITY(kComplexity));
+        }
         decoder_ = opus_decoder_create(kRate, 1, &err);
     }
     ~Opus() override {
