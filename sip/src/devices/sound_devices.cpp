@@ -11,8 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <mutex>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -190,21 +194,22 @@ std::optional<std::size_t> systemDefaultPosition(const std::vector<AudioDeviceIn
 
 namespace {
 
-// Hears sound cards come and go where ALSA makes their device nodes, for machines without a sound
-// server; with one, the server's events say the same and the quiet time folds both into one report.
-class CardNodeWatch {
+// Hears names come and go in folders through inotify, on a thread that sleeps until something
+// happens. Each folder has its hook, called on that thread with the name.
+class FolderWatch {
 public:
-    CardNodeWatch(const std::filesystem::path& directory, std::function<void()> hook) : hook_(std::move(hook)) {
+    using Hook = std::function<void(std::string_view name)>;
+
+    FolderWatch() {
         notify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (notify_ < 0 || pipe2(stop_, O_CLOEXEC) != 0 ||
-            inotify_add_watch(notify_, directory.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM) < 0) {
-            return;  // no card directory: nothing to hear
+        if (notify_ < 0 || pipe2(stop_, O_CLOEXEC) != 0) {
+            return;  // nothing can be heard
         }
         thread_ = std::thread([this] { run(); });
         nameThread(thread_, "tovalin-cards");
     }
 
-    ~CardNodeWatch() {
+    ~FolderWatch() {
         if (thread_.joinable()) {
             const char stop = 1;
             (void)!write(stop_[1], &stop, 1);
@@ -217,8 +222,23 @@ public:
         }
     }
 
-    CardNodeWatch(const CardNodeWatch&) = delete;
-    CardNodeWatch& operator=(const CardNodeWatch&) = delete;
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // Watches the folder with the hook (a folder watched already keeps its first hook); false when
+    // it cannot be watched (it does not exist).
+    bool add(const std::filesystem::path& folder, Hook hook) {
+        if (!thread_.joinable()) {
+            return false;
+        }
+        const int watch = inotify_add_watch(notify_, folder.c_str(), IN_CREATE | IN_DELETE | IN_MOVED_TO | IN_MOVED_FROM);
+        if (watch < 0) {
+            return false;
+        }
+        std::lock_guard lock(mutex_);
+        hooks_.try_emplace(watch, std::move(hook));
+        return true;
+    }
 
 private:
     void run() {
@@ -235,39 +255,99 @@ private:
                 return;
             }
             const ssize_t length = read(notify_, buffer, sizeof buffer);
-            bool card = false;
             for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 const std::string_view name = event->len > 0 ? event->name : "";
-                // A card's control node and its PCMs; timers and sequencers are no sound devices.
-                card = card || name.starts_with("controlC") || name.starts_with("pcmC");
+                Hook hook;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (const auto found = hooks_.find(event->wd); found != hooks_.end()) {
+                        hook = found->second;
+                    }
+                }
+                if (hook) {
+                    hook(name);
+                }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-            if (card) {
-                hook_();
             }
         }
     }
 
-    std::function<void()> hook_;
     int notify_ = -1;
     int stop_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::map<int, Hook> hooks_;
     std::thread thread_;
 };
 
+// Where the sound server's socket appears, as libpulse looks for it: the servers PULSE_SERVER
+// names, else the user's runtime folder and the system-wide server's. Nothing when a server is
+// reached otherwise (over the network, or where no runtime folder is known).
+std::vector<std::filesystem::path> serverSockets() {
+    std::vector<std::filesystem::path> sockets;
+    if (const char* servers = std::getenv("PULSE_SERVER"); servers != nullptr && *servers != '\0') {
+        std::istringstream words(servers);
+        for (std::string word; words >> word;) {
+            // "{machine id}" limits a server to one machine.
+            if (word.front() == '{') {
+                const std::size_t close = word.find('}');
+                word = close == std::string::npos ? std::string() : word.substr(close + 1);
+            }
+            if (word.starts_with("unix:")) {
+                word.erase(0, 5);
+            }
+            if (word.empty() || word.front() != '/') {
+                return {};
+            }
+            sockets.emplace_back(word);
+        }
+        return sockets;
+    }
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    if (const std::string runtime = variable("PULSE_RUNTIME_PATH"); !runtime.empty()) {
+        sockets.push_back(std::filesystem::path(runtime) / "native");
+    } else if (const std::string user = variable("XDG_RUNTIME_DIR"); !user.empty()) {
+        sockets.push_back(std::filesystem::path(user) / "pulse" / "native");
+    } else {
+        // Without a runtime folder libpulse keeps one named after the machine in its settings.
+        std::string machine;
+        std::getline(std::ifstream("/etc/machine-id"), machine);
+        std::string settings = variable("XDG_CONFIG_HOME");
+        if (settings.empty() && !variable("HOME").empty()) {
+            settings = variable("HOME") + "/.config";
+        }
+        if (machine.empty() || settings.empty()) {
+            return {};
+        }
+        sockets.push_back(std::filesystem::path(settings) / "pulse" / (machine + "-runtime") / "native");
+    }
+    sockets.emplace_back("/run/pulse/native");
+    return sockets;
+}
+
 // Hears the sound server's sink, source and server events on a connection of its own and folds
-// each burst into one call after a quiet time. Reconnects while the server is away.
+// each burst into one call after a quiet time. While no server answers it waits, without waking,
+// for the server's socket to appear (a server reached over the network is asked again now and then).
 class PulseWatch final : public DeviceWatch {
 public:
     PulseWatch(std::function<void()> callback, const std::filesystem::path& cardNodes)
         : callback_(std::move(callback)) {
+        // Sound cards coming and going where ALSA makes their device nodes, for machines without a
+        // sound server; with one, the server's events say the same and the quiet time folds both.
+        folders_.add(cardNodes, [this](std::string_view name) {
+            // A card's control node and its PCMs; timers and sequencers are no sound devices.
+            if (name.starts_with("controlC") || name.starts_with("pcmC")) {
+                heard();
+            }
+        });
         thread_ = std::thread([this] { run(); });
         nameThread(thread_, "tovalin-watch");
-        cards_ = std::make_unique<CardNodeWatch>(cardNodes, [this] { heard(); });
     }
 
     ~PulseWatch() override {
-        cards_.reset();
         {
             std::lock_guard lock(mutex_);
             running_ = false;
@@ -301,6 +381,38 @@ private:
         wake_.notify_all();
     }
 
+    void knocked() {
+        {
+            std::lock_guard lock(mutex_);
+            knocked_ = true;
+        }
+        wake_.notify_all();
+    }
+
+    // Watches the folders where the server's socket may appear (or, when its folder is not there
+    // yet, the nearest one above, to come back when it is). Whether a server may answer now: it
+    // cannot be watched for that way, or one of its sockets is there.
+    bool watchForTheServer() {
+        const auto sockets = serverSockets();
+        bool there = sockets.empty();
+        for (const auto& socket : sockets) {
+            std::error_code ignored;
+            there = there || std::filesystem::exists(socket, ignored);
+            for (std::filesystem::path folder = socket.parent_path(); !folder.empty();
+                 folder = folder.parent_path()) {
+                if (std::filesystem::is_directory(folder, ignored)) {
+                    folders_.add(folder, [this](std::string_view) { knocked(); });
+                    break;
+                }
+                if (folder == folder.root_path()) {
+                    break;
+                }
+            }
+        }
+        watchable_ = !sockets.empty();
+        return there;
+    }
+
     std::unique_ptr<PulseConnection> connect() {
         auto connection = PulseConnection::open("tovalin-device-watch", 1500ms);
         if (!connection) {
@@ -320,33 +432,38 @@ private:
 
     void run() {
         // Only the first connection is no news; any later one brings devices back.
-        std::unique_ptr<PulseConnection> connection = connect();
+        bool first = true;
+        std::unique_ptr<PulseConnection> connection;
         std::unique_lock lock(mutex_);
         while (running_) {
-            if (!connection || connection->lost()) {
-                if (connection) {
-                    lock.unlock();
-                    connection.reset();
-                    lock.lock();
-                    heard_ = true;  // the server's devices are gone with it
-                }
-                if (!heard_) {
-                    wake_.wait_for(lock, kRetry, [this] { return !running_ || heard_; });
-                    if (!running_) {
-                        break;
-                    }
-                    lock.unlock();
-                    connection = connect();
-                    lock.lock();
-                    if (connection) {
-                        heard_ = true;
-                    }
-                    if (!heard_) {
-                        continue;
-                    }
-                }
-            } else {
+            if (connection && !connection->lost()) {
                 wake_.wait(lock, [this] { return !running_ || heard_; });
+            } else if (connection) {
+                lock.unlock();
+                connection.reset();
+                lock.lock();
+                heard_ = true;  // the server's devices are gone with it
+            } else if (!heard_) {
+                // Watched before asking, so a socket made meanwhile is not missed; with no socket
+                // there, no server is asked (and nothing of the sound server's library is touched).
+                lock.unlock();
+                if (watchForTheServer()) {
+                    connection = connect();
+                }
+                lock.lock();
+                if (connection) {
+                    heard_ = heard_ || !first;
+                } else {
+                    const auto woken = [this] { return !running_ || heard_ || knocked_; };
+                    if (watchable_) {
+                        wake_.wait(lock, woken);
+                    } else {
+                        wake_.wait_for(lock, kRetry, woken);
+                    }
+                    knocked_ = false;
+                }
+                first = false;
+                continue;
             }
             if (!running_) {
                 break;
@@ -369,8 +486,10 @@ private:
     std::condition_variable wake_;
     bool running_ = true;
     bool heard_ = false;
+    bool knocked_ = false;  // the server's socket may have come
+    bool watchable_ = false;  // the watch's thread: the server's sockets are watched for
+    FolderWatch folders_;
     std::thread thread_;
-    std::unique_ptr<CardNodeWatch> cards_;
 };
 
 }  // namespace
