@@ -15,9 +15,9 @@
 #include "devices/capture_port.h"
 #include "codec_test_names.h"
 #include "media/conference_bridge.h"
-#include "devices/null_sound_device.h"
 #include "media/sdes_keying.h"
 #include "media/sine_port.h"
+#include "media/stack_clock.h"
 #include "signalling/stack_thread.h"
 #include "tone_analysis.h"
 
@@ -72,13 +72,36 @@ protected:
     }
 
     void TearDown() override {
-        device.stop();
         stack.stop([this] { closeStreams(); });
     }
 
     void closeStreams() {
+        clock.reset();
         a.reset();
         b.reset();
+    }
+
+    // The bridge's clock on the stack thread, feeding and draining both streams around each tick
+    // as the backend's does.
+    void startClock() {
+        ASSERT_TRUE(stack.run(
+            [this] {
+                const auto each = [this](void (AudioStream::*step)()) {
+                    for (AudioStream* stream : {a.get(), b.get()}) {
+                        if (stream != nullptr) {
+                            (stream->*step)();
+                        }
+                    }
+                };
+                clock = std::make_unique<StackClock>(
+                    bridge, [each] { each(&AudioStream::beforeTick); }, [each] { each(&AudioStream::afterTick); });
+                clock->start();
+            },
+            5s));
+    }
+
+    void stopClock() {
+        ASSERT_TRUE(stack.run([this] { clock.reset(); }, 5s));
     }
 
     int startBoth(std::uint8_t payloadType, MediaDirection aDirection, MediaDirection bDirection) {
@@ -124,7 +147,7 @@ protected:
 
     StackThread stack;
     ConferenceBridge bridge;
-    NullSoundDevice device{bridge};
+    std::unique_ptr<StackClock> clock;  // stack thread
     std::unique_ptr<AudioStream> a;
     std::unique_ptr<AudioStream> b;
     int aSlot = -1;
@@ -148,10 +171,10 @@ TEST_P(StreamPairCodec, EachSideHearsTheOthersToneAtTheRightFrequency) {
     // Numbered differently each way, as a far end may number a dynamic codec.
     const StreamCodec codec{spec, 110, 111};
     ASSERT_EQ(startBoth(codec, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
-    ASSERT_EQ(device.start(), 0);
+    ASSERT_NO_FATAL_FAILURE(startClock());
     ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 60 && heardByA->audioFrames() >= 60; }, 5s))
         << "B heard " << heardByB->audioFrames() << ", A heard " << heardByA->audioFrames();
-    device.stop();
+    ASSERT_NO_FATAL_FAILURE(stopClock());
 
     // Every tick reached the recorder; all but the first few (jitter buffer and rings) carried audio.
     const auto ticks = bridge.ticks();
@@ -189,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(EachCodec, StreamPairCodec,
 
 TEST_F(StreamPair, OnHoldOnlyTheSendingSideIsHeard) {
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);
-    ASSERT_EQ(device.start(), 0);
+    ASSERT_NO_FATAL_FAILURE(startClock());
     ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 30; }, 5s));
     EXPECT_EQ(heardByA->audioFrames(), 0U);
     EXPECT_EQ(statsOf(b).packetsSent, 0U);
@@ -204,23 +227,9 @@ TEST_F(StreamPair, OnHoldOnlyTheSendingSideIsHeard) {
     EXPECT_EQ(heardByB->audioFrames(), before);
 }
 
-TEST_F(StreamPair, FramesTheStackThreadFellBehindOnCountAsDiscardedOnTheSendingSide) {
-    ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
-    ASSERT_EQ(device.start(), 0);
-    ASSERT_TRUE(waitFor([&] { return statsOf(a).packetsSent >= 10; }, 5s));
-    EXPECT_EQ(statsOf(a).sentDiscarded, 0U);
-    // The stack thread stalls for 30 ticks; the ring to it holds 8 frames, the rest never leave.
-    const auto stalledAt = bridge.ticks();
-    ASSERT_TRUE(stack.run([&] { waitFor([&] { return bridge.ticks() >= stalledAt + 30; }, 3s); }, 5s));
-    const AudioStreamStats stats = statsOf(a);
-    EXPECT_GE(stats.sentDiscarded, 15U);
-    EXPECT_LE(stats.sentDiscarded, 30U);
-    EXPECT_EQ(statsOf(b).sentDiscarded, stats.sentDiscarded) << "both streams fell behind alike";
-}
-
 TEST_F(StreamPair, AStreamHeldHereCarriesNoAudioEitherWay) {
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
-    ASSERT_EQ(device.start(), 0);
+    ASSERT_NO_FATAL_FAILURE(startClock());
     ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 20 && heardByA->audioFrames() >= 20; }, 5s));
     ASSERT_TRUE(stack.run([&] { a->setHeld(true); }, 5s));
     // What was in flight drains; then B hears only silence from A, and A's slot gives the bridge nothing.
@@ -280,7 +289,7 @@ TEST_F(SecuredStreamPair, EachSideHearsTheOthersToneThroughSrtpAndDropsAForgedPa
     const SrtpKeys forB = keysOf(second, first);
     ASSERT_EQ(secureBoth(&forA, &forB), 0);
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendReceive, MediaDirection::SendReceive), 0);
-    ASSERT_EQ(device.start(), 0);
+    ASSERT_NO_FATAL_FAILURE(startClock());
     ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 60 && heardByA->audioFrames() >= 60; }, 5s))
         << "B heard " << heardByB->audioFrames() << ", A heard " << heardByA->audioFrames();
 
@@ -289,7 +298,7 @@ TEST_F(SecuredStreamPair, EachSideHearsTheOthersToneThroughSrtpAndDropsAForgedPa
     forged.resize(forged.size() + 160 + 10, 0x55);
     sendDatagram(b->localPort(), forged);
     ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsDiscarded >= 1; }, 2s));
-    device.stop();
+    ASSERT_NO_FATAL_FAILURE(stopClock());
 
     const auto atB = heardByB->samples();
     const auto atA = heardByA->samples();
@@ -314,7 +323,7 @@ TEST_F(SecuredStreamPair, WithoutTheRightKeyNothingIsHeard) {
     const SrtpKeys wrong = keysOf(second, second);
     ASSERT_EQ(secureBoth(&forA, &wrong), 0);
     ASSERT_EQ(startBoth(kPayloadPcmu, MediaDirection::SendOnly, MediaDirection::ReceiveOnly), 0);
-    ASSERT_EQ(device.start(), 0);
+    ASSERT_NO_FATAL_FAILURE(startClock());
     ASSERT_TRUE(waitFor([&] { return statsOf(b).packetsDiscarded >= 50; }, 5s)) << statsOf(b).packetsDiscarded;
     EXPECT_EQ(heardByB->audioFrames(), 0U);
     EXPECT_EQ(statsOf(b).packetsReceived, 0U);
@@ -322,7 +331,7 @@ TEST_F(SecuredStreamPair, WithoutTheRightKeyNothingIsHeard) {
     // Plain at B: the packets arrive, but what they carry is no tone.
     ASSERT_EQ(secureBoth(&forA, nullptr), 0);
     ASSERT_TRUE(waitFor([&] { return heardByB->audioFrames() >= 50; }, 5s));
-    device.stop();
+    ASSERT_NO_FATAL_FAILURE(stopClock());
     EXPECT_FALSE(statsOf(b).encrypted);
     const auto atB = heardByB->samples();
     const std::span<const int16_t> tailB(atB.end() - 320 * 40, atB.end());

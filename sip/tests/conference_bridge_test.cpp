@@ -138,6 +138,38 @@ TEST(ConferenceBridge, WithoutADeviceSlotZeroIsSilent) {
     EXPECT_FALSE(call->lastAudio);
 }
 
+// The bridge asks for its clock while it holds any port besides slot 0's, and for the sound device
+// while anything is connected to or from slot 0; the listener hears each change once.
+TEST(ConferenceBridge, TellsWhenItNeedsItsClockAndTheSoundDevice) {
+    using Demand = ConferenceBridge::Demand;
+    ConferenceBridge bridge;
+    std::vector<Demand> told;
+    bridge.setDemandListener([&bridge, &told] { told.push_back(bridge.demand()); });
+    EXPECT_EQ(bridge.demand(), Demand{});
+
+    const int call = bridge.addPort(std::make_shared<LevelPort>(1));
+    const int tap = bridge.addPort(std::make_shared<LevelPort>(0));
+    EXPECT_EQ(bridge.demand(), (Demand{true, false}));
+    ASSERT_EQ(bridge.connect(call, tap), 0);  // between two ports: no sound device
+    EXPECT_EQ(bridge.demand(), (Demand{true, false}));
+    ASSERT_EQ(bridge.connect(call, ConferenceBridge::kSoundDeviceSlot), 0);
+    ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, call), 0);
+    EXPECT_EQ(bridge.demand(), (Demand{true, true}));
+    ASSERT_EQ(bridge.disconnect(call, ConferenceBridge::kSoundDeviceSlot), 0);
+    EXPECT_EQ(bridge.demand(), (Demand{true, true}));  // the microphone still feeds the call
+    ASSERT_EQ(bridge.disconnect(ConferenceBridge::kSoundDeviceSlot, call), 0);
+    EXPECT_EQ(bridge.demand(), (Demand{true, false}));
+    ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, tap), 0);
+    EXPECT_EQ(bridge.demand(), (Demand{true, true}));
+    ASSERT_EQ(bridge.removePort(tap), 0);  // its connections go with it
+    EXPECT_EQ(bridge.demand(), (Demand{true, false}));
+    ASSERT_EQ(bridge.removePort(call), 0);
+    EXPECT_EQ(bridge.demand(), Demand{});
+
+    EXPECT_EQ(told, (std::vector<Demand>{{true, false}, {true, true}, {true, false}, {true, true}, {true, false},
+                                         {false, false}}));
+}
+
 TEST(ConferenceBridge, RemovingAPortDropsItsConnectionsAndFreesItsSlot) {
     Ports ports({{'A', 100}, {'B', 1000}, {'C', 10000}});
     auto& bridge = ports.bridge;

@@ -145,8 +145,8 @@ protected:
     std::vector<bool> wanted;
 };
 
-// On the sound server, with slot 0's frames kept by a port of the test's own; the server's clock
-// still drives the bridge.
+// On the sound server, with slot 0's frames kept by a port of the test's own, which stays there
+// when the backend's device would open for slot 0.
 class PlaybackOnTheDevice : public PlaybackTest {
 protected:
     void SetUp() override {
@@ -189,6 +189,8 @@ TEST_P(PlaybackAtTheSourceRate, ReachesTheDeviceAtItsFrequencyAndLengthThenGives
 INSTANTIATE_TEST_SUITE_P(Rates, PlaybackAtTheSourceRate, ::testing::Values(8000U, 16000U, 48000U));
 
 TEST_F(PlaybackOnTheDevice, StoppingWithNullEndsThePullingAndTheSound) {
+    // Another port keeps the bridge's clock running after the playback stops.
+    ASSERT_GT(backend->conferenceBridge().addPort(std::make_shared<RecordingPort>()), 0);
     SineSource source(16000, 440.0);
     backend->playFrom(&source);
     ASSERT_TRUE(testing::runUntil(loop, [&] { return desk->audioFrames() >= 5; }, 5s));
@@ -262,7 +264,8 @@ TEST_F(PlaybackTest, PlaysNothingUntilTheStackRunsAndAsksAgain) {
     EXPECT_EQ(wanted, std::vector<bool>{});
     ASSERT_EQ(backend->start(), std::nullopt);
     ASSERT_FALSE(backend->onNullDevice());
-    ASSERT_TRUE(ticks(10));
+    // Nothing was put into the bridge: nothing is clocked, nothing pulled.
+    EXPECT_FALSE(backend->conferenceBridge().demand().clock);
     EXPECT_EQ(source.pulls(), 0U);
     backend->playFrom(&source);
     EXPECT_TRUE(testing::runUntil(loop, [&] { return source.pulls() >= 3; }, 5s));
@@ -273,7 +276,7 @@ TEST_F(PlaybackTest, OnTheNullDeviceNothingPlaysAndNoReasonIsKept) {
     startBackend(true);
     SineSource source(16000, 1000.0);
     backend->playFrom(&source);
-    ASSERT_TRUE(ticks(10));
+    EXPECT_FALSE(backend->conferenceBridge().demand().clock);
     EXPECT_EQ(source.pulls(), 0U);
     EXPECT_FALSE(backend->conferenceBridge().isConnected(1, ConferenceBridge::kSoundDeviceSlot));
     EXPECT_EQ(wanted, std::vector<bool>{});

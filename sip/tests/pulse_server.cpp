@@ -82,6 +82,33 @@ std::optional<std::string> run(const std::string& command) {
     return text;
 }
 
+namespace {
+
+// How many of the listed streams name this process as theirs.
+std::optional<int> oursAmong(const std::string& kind) {
+    const auto listed = run("pactl list " + kind);
+    if (!listed) {
+        return std::nullopt;
+    }
+    const std::string mine = "application.process.id = \"" + std::to_string(getpid()) + "\"";
+    int count = 0;
+    for (std::size_t at = listed->find(mine); at != std::string::npos; at = listed->find(mine, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::optional<OurStreams> ourStreams() {
+    const auto playing = oursAmong("sink-inputs");
+    const auto recording = oursAmong("source-outputs");
+    if (!playing || !recording) {
+        return std::nullopt;
+    }
+    return OurStreams{*playing, *recording};
+}
+
 PulseServer::~PulseServer() {
     stop();
 }

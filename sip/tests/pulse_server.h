@@ -84,6 +84,15 @@ private:
     int module_ = -1;
 };
 
+// The streams this process holds on the server now, as it lists them: playing (sink inputs) and
+// recording (source outputs); nothing when it would not say.
+struct OurStreams {
+    int playing = 0;
+    int recording = 0;
+    friend bool operator==(const OurStreams&, const OurStreams&) = default;
+};
+std::optional<OurStreams> ourStreams();
+
 // The last half second (start-up is behind it) is a clear tone at the frequency, at 16 kHz.
 void expectTone(const std::vector<int16_t>& samples, double frequency);
 // The loudness of the samples (root mean square).

@@ -121,10 +121,12 @@ TEST_F(SipBackendTest, StartsOnAChosenPortAndLeavesNoSocketBehind) {
         return all;
     };
     EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 1) << names();
-    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 1) << names();
+    EXPECT_EQ(testing::threadsNamed("tovalin-watch"), 1) << names();
+    // The bridge's clock is a timer of the stack's, and nothing asks for it yet.
+    EXPECT_EQ(sip.conferenceBridge().demand(), ConferenceBridge::Demand{});
     sip.stop();
     EXPECT_EQ(testing::threadsNamed("tovalin-stack"), 0);
-    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 0);
+    EXPECT_EQ(testing::threadsNamed("tovalin-watch"), 0);
     EXPECT_FALSE(sip.running());
     EXPECT_EQ(sip.boundPort(), 0);
     EXPECT_TRUE(udpPortFree(port));
@@ -443,6 +445,38 @@ TEST_F(SipBackendTest, TlsWithVerificationRegistersWhenTheCertificateNamesTheAdd
     EXPECT_EQ(outcome.code, 200);
     EXPECT_FALSE(log->contains(core::LogLevel::warning, "certificate was refused"));
     expectOnlyLoopback(trace.messages());
+}
+
+// The system's anchors (here the test's certificates, where OpenSSL looks for the system's) are
+// read when the first TLS connection is made rather than at the start; they verify it all the same.
+TEST_F(SipBackendTest, TheSystemsAnchorsAreReadForTheFirstTlsConnection) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto file = saved("SSL_CERT_FILE");
+    const auto directory = saved("SSL_CERT_DIR");
+    ::setenv("SSL_CERT_FILE", registrar->bothCertificates.c_str(), 1);
+    ::setenv("SSL_CERT_DIR", "/nonexistent/anchors", 1);
+    const auto restore = [&] {
+        for (const auto& [name, value] : {std::pair{"SSL_CERT_FILE", file}, std::pair{"SSL_CERT_DIR", directory}}) {
+            if (value) {
+                ::setenv(name, value->c_str(), 1);
+            } else {
+                ::unsetenv(name);
+            }
+        }
+    };
+    const bool started = !make().start().has_value();
+    const auto outcome = started ? registerAndWait(account("a1", "alice", core::SipTransport::tls,
+                                                           registrar->tlsAddressPort))
+                                 : core::RegistrationOutcome{};
+    restore();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "TLS through openssl, trusting the system's anchors"));
+    EXPECT_TRUE(outcome.succeeded) << outcome.reason;
+    EXPECT_FALSE(log->contains(core::LogLevel::warning, "certificate was refused"));
 }
 
 // Two connections opened at once, each checked against the host its own request goes to: the

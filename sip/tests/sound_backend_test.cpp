@@ -171,10 +171,12 @@ TEST_F(SoundBackendTest, StartsOnTheSoundServerAndListsItsDevices) {
     EXPECT_FALSE(listed(devices, "speakers.monitor"));
     EXPECT_EQ(backend->systemDefaultDevice(DeviceRole::playback), "speakers");
     EXPECT_EQ(backend->systemDefaultDevice(DeviceRole::capture), "mic");
-    // The device's clock, the sound server's loops and the watcher say what they are.
-    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 1);
-    EXPECT_GE(testing::threadsNamed("tovalin-pulse"), 2);
+    // The device's keeper, the sound server's loops and the watcher say what they are; the bridge's
+    // clock is the stack's timer, no thread of its own.
+    EXPECT_EQ(testing::threadsNamed("tovalin-sound"), 1);
+    EXPECT_GE(testing::threadsNamed("tovalin-pulse"), 1);
     EXPECT_EQ(testing::threadsNamed("tovalin-watch"), 1);
+    EXPECT_EQ(testing::threadsNamed("tovalin-clock"), 0);
 
     backend->stop();
     EXPECT_EQ(backend->devices(), std::vector<core::AudioDeviceInfo>{});
@@ -184,8 +186,8 @@ TEST_F(SoundBackendTest, WithoutSoundTheNullDeviceIsUsedAndTonesAreSilent) {
     startBackend(true);
     EXPECT_TRUE(backend->onNullDevice());
     EXPECT_TRUE(log->contains(core::LogLevel::info, "audio: null device (no hardware in use)"));
-    const auto ticks = backend->conferenceBridge().ticks();
-    EXPECT_TRUE(testing::eventually([&] { return backend->conferenceBridge().ticks() > ticks + 2; }, 3s));
+    // Nothing to clock while nothing is in the bridge.
+    EXPECT_FALSE(testing::eventually([&] { return backend->conferenceBridge().ticks() > 0; }, 100ms));
 
     backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
     EXPECT_FALSE(log->contains(core::LogLevel::info, "playing tone"));
@@ -280,6 +282,8 @@ TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
     const auto before = backend->devices();
     backend->placeCall("c1", "a1", "sip:far@127.0.0.1:" + std::to_string(far.port));
     ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::confirmed); }, 8s)) << far.output();
+    backend->routeAudioTo({"c1"});
+    ASSERT_TRUE(testing::eventually([] { return testing::ourStreams() == testing::OurStreams{1, 1}; }, 5s));
 
     EXPECT_EQ(backend->devices(), before);
     EXPECT_TRUE(log->contains(core::LogLevel::info, "not re-reading the sound devices while a call has one open"));
@@ -297,13 +301,64 @@ TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
     EXPECT_TRUE(listed(backend->devices(), "late"));
 }
 
+// An idle phone holds no stream on the sound server (the desktop shows no microphone in use) and
+// ticks no clock; a call brings the microphone and the speakers, and so does a tone, and both go
+// about a second after the last use ends.
+TEST_F(SoundBackendTest, TheSoundDeviceIsOpenOnlyWhileSomethingUsesIt) {
+    testing::Registrar registrar;
+    ASSERT_TRUE(registrar.start()) << registrar.log();
+    startBackend();
+    StageRecorder calls;
+    backend->setCallObserver(&calls);
+    ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
+    const auto none = [] { return testing::ourStreams() == testing::OurStreams{0, 0}; };
+    const auto both = [] { return testing::ourStreams() == testing::OurStreams{1, 1}; };
+    // Opened at the start to see that it works, then closed for want of use.
+    ASSERT_TRUE(testing::eventually(none, 5s));
+    const auto idleTicks = backend->conferenceBridge().ticks();
+    EXPECT_FALSE(testing::eventually([&] { return backend->conferenceBridge().ticks() != idleTicks; }, 200ms));
+
+    testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
+    backend->placeCall("c1", "a1", "sip:far@127.0.0.1:" + std::to_string(far.port));
+    ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::confirmed); }, 8s)) << far.output();
+    EXPECT_TRUE(none());  // a call not yet routed to the sound device does not open it
+    backend->routeAudioTo({"c1"});
+    EXPECT_TRUE(testing::eventually(both, 3s));
+    backend->hangUpCall("c1");
+    ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::disconnected); }, 5s));
+    const auto endedAt = std::chrono::steady_clock::now();
+    EXPECT_TRUE(both());
+    EXPECT_TRUE(testing::eventually(none, 4s));
+    EXPECT_GE(std::chrono::steady_clock::now() - endedAt, 900ms);
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+
+    // A ringing tone is heard within a tenth of a second of being asked for.
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
+    EXPECT_TRUE(testing::eventually(both, 3s));
+    const auto lines = log->lines();
+    const auto opened = std::find_if(lines.rbegin(), lines.rend(), [](const auto& line) {
+        return line.message.starts_with("opened the sound device in ");
+    });
+    ASSERT_NE(opened, lines.rend());
+    EXPECT_LT(std::stoi(opened->message.substr(std::string("opened the sound device in ").size())), 100)
+        << opened->message;
+    backend->stopTone();
+    const auto stoppedAt = std::chrono::steady_clock::now();
+    EXPECT_TRUE(testing::eventually(none, 4s));
+    EXPECT_GE(std::chrono::steady_clock::now() - stoppedAt, 900ms);
+}
+
 TEST_F(SoundBackendTest, ADeviceThatStopsWorkingIsReportedOnce) {
     testing::ExtraSink usb("usb");
     ASSERT_TRUE(usb.plugged());
     startBackend();
     ASSERT_EQ(chooseDevices("", "usb").speakers.use, DeviceUse::chosen);
+    // A tone keeps the device in use while it goes.
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
     ASSERT_TRUE(usb.unplug());
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
+    backend->stopTone();
     EXPECT_EQ(lost, std::vector<DeviceRole>{DeviceRole::playback});
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "the playback device stopped working"));
 }
@@ -320,8 +375,10 @@ TEST_F(SoundBackendTest, ACallWhoseDeviceStoppedWorkingEndsForWantOfASoundDevice
     CallEnds calls;
     backend->setCallObserver(&calls);
     ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
+    backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
     ASSERT_TRUE(usb.unplug());
     ASSERT_TRUE(runUntil([&] { return !lost.empty(); }, 5s));
+    backend->stopTone();
 
     backend->placeCall("c1", "a1", "sip:far@127.0.0.1:9");
     testing::Sipp far;

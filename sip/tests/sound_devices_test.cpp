@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "bridge_ticker.h"
 #include "devices/alsa_sound_device.h"
 #include "devices/capture_port.h"
 #include "media/conference_bridge.h"
 #include "devices/device_diagnostics.h"
 #include "devices/machine_sound_device.h"
-#include "devices/null_sound_device.h"
 #include "pulse_server.h"
 #include "devices/pulse_sound_device.h"
 #include "devices/ringer_device.h"
@@ -173,6 +173,7 @@ TEST_F(SoundDevicesTest, PlaysTheBridgeToTheSink) {
     const int slot = bridge.addPort(tone);
     ASSERT_GT(slot, 0);
     ASSERT_EQ(bridge.connect(slot, ConferenceBridge::kSoundDeviceSlot), 0);
+    testing::BridgeTicker clock(bridge);
     PulseSoundDevice device(bridge, "speakers", "mic");
     ASSERT_EQ(device.start(), 0);
     EXPECT_TRUE(device.running());
@@ -191,6 +192,7 @@ TEST_F(SoundDevicesTest, CapturesTheSourceIntoTheBridge) {
     const int slot = bridge.addPort(recorder);
     ASSERT_GT(slot, 0);
     ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, slot), 0);
+    testing::BridgeTicker clock(bridge);
     PulseSoundDevice device(bridge, "speakers", "mic");
     ASSERT_EQ(device.start(), 0);
     ASSERT_EQ(device.start(), 0);  // already running: nothing more
@@ -241,35 +243,29 @@ TEST_F(SoundDevicesTest, ADeviceThatIsNotThereDoesNotStart) {
     EXPECT_EQ(lost.load(), 0);  // never opened, so never lost
 }
 
-bool ticking(const ConferenceBridge& bridge) {
-    const auto from = bridge.ticks();
-    return eventually([&bridge, from] { return bridge.ticks() > from + 2; }, 3s);
-}
-
 TEST_F(SoundDevicesTest, TheMachineDeviceTakesTheServerElseTheNullDevice) {
     ConferenceBridge bridge;
     MachineSoundDevice device(bridge);
     EXPECT_EQ(device.start("", "", false), MachineSoundDevice::Kind::pulse);
     EXPECT_TRUE(device.fallbackReason().empty());
-    EXPECT_TRUE(ticking(bridge));
+    EXPECT_TRUE(device.working());
 
     EXPECT_EQ(device.start("", "", true), MachineSoundDevice::Kind::null);
     EXPECT_TRUE(device.fallbackReason().empty());  // asked for, no fallback
-    EXPECT_TRUE(ticking(bridge));
+    EXPECT_FALSE(device.open());
 
     EXPECT_EQ(device.start("no-such-sink", "mic", false), MachineSoundDevice::Kind::null);
     EXPECT_EQ(device.fallbackReason(), "the devices would not open");
-    EXPECT_TRUE(ticking(bridge));
+    EXPECT_TRUE(device.working());  // the null device works
 
     // ALSA's path, here through its sound-server plugin; a PCM that is not there leaves the null device.
     EXPECT_EQ(device.startOn(SoundSystem::alsa, "pulse", "pulse"), MachineSoundDevice::Kind::alsa);
-    EXPECT_TRUE(ticking(bridge));
+    EXPECT_TRUE(device.open());
     EXPECT_EQ(device.startOn(SoundSystem::alsa, "no-such-pcm", "pulse"), MachineSoundDevice::Kind::null);
     EXPECT_EQ(device.fallbackReason(), "the devices would not open");
-    EXPECT_TRUE(ticking(bridge));
+    EXPECT_FALSE(device.open());
     EXPECT_EQ(device.startOn(SoundSystem::none, "", ""), MachineSoundDevice::Kind::null);
     EXPECT_TRUE(device.fallbackReason().empty());
-    EXPECT_TRUE(ticking(bridge));
 
     const std::string saved = std::getenv("PULSE_SERVER");
     setenv("PULSE_SERVER", ("unix:" + (*root_ / "nobody-here").string()).c_str(), 1);
@@ -283,13 +279,45 @@ TEST_F(SoundDevicesTest, TheMachineDeviceTakesTheServerElseTheNullDevice) {
         EXPECT_EQ(kind, MachineSoundDevice::Kind::null);
         EXPECT_EQ(device.fallbackReason(), "this machine has no sound device");
     }
-    EXPECT_TRUE(ticking(bridge));
 
     device.stop();
     EXPECT_EQ(device.kind(), MachineSoundDevice::Kind::none);
-    const auto stoppedAt = bridge.ticks();
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(bridge.ticks(), stoppedAt);
+    EXPECT_FALSE(device.open());
+}
+
+// The card's streams exist while the bridge wants slot 0 and a second after: opened at the start
+// to see that they work, closed when nobody wants them, opened again for a port on slot 0.
+TEST_F(SoundDevicesTest, TheMachineDeviceIsOpenOnlyWhileSlotZeroIsWanted) {
+    ConferenceBridge bridge;
+    MachineSoundDevice device(bridge);
+    bridge.setDemandListener([&device] { device.follow(); });
+    const auto startedAt = std::chrono::steady_clock::now();
+    ASSERT_EQ(device.start("speakers", "mic", false), MachineSoundDevice::Kind::pulse);
+    EXPECT_TRUE(device.open());
+    EXPECT_EQ(testing::ourStreams(), (testing::OurStreams{1, 1}));
+    ASSERT_TRUE(eventually([&device] { return !device.open(); }, 3s));
+    EXPECT_GE(std::chrono::steady_clock::now() - startedAt, MachineSoundDevice::kLinger);
+    EXPECT_TRUE(eventually([] { return testing::ourStreams() == testing::OurStreams{0, 0}; }, 3s));
+
+    testing::BridgeTicker clock(bridge);
+    auto recorder = std::make_shared<CapturePort>(16000, 16000);
+    const int slot = bridge.addPort(recorder);
+    ASSERT_GT(slot, 0);
+    EXPECT_FALSE(eventually([&device] { return device.open(); }, 100ms));  // a port alone wants no device
+    const auto wantedAt = std::chrono::steady_clock::now();
+    ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, slot), 0);
+    ASSERT_TRUE(eventually([&recorder] { return recorder->audioFrames() > 0; }, 3s));
+    // A ringing call's tone is to be heard at once.
+    EXPECT_LT(std::chrono::steady_clock::now() - wantedAt, 300ms);
+    EXPECT_TRUE(device.open());
+    EXPECT_EQ(testing::ourStreams(), (testing::OurStreams{1, 1}));
+
+    ASSERT_EQ(bridge.disconnect(ConferenceBridge::kSoundDeviceSlot, slot), 0);
+    const auto unwantedAt = std::chrono::steady_clock::now();
+    EXPECT_FALSE(eventually([&device] { return !device.open(); }, 500ms));
+    ASSERT_TRUE(eventually([&device] { return !device.open(); }, 3s));
+    EXPECT_GE(std::chrono::steady_clock::now() - unwantedAt, MachineSoundDevice::kLinger);
+    device.stop();
 }
 
 // ALSA's own path, reaching our server through ALSA's sound-server plugin (as a machine without a
@@ -300,6 +328,7 @@ TEST_F(SoundDevicesTest, AlsaPlaysTheBridge) {
     const int slot = bridge.addPort(tone);
     ASSERT_GT(slot, 0);
     ASSERT_EQ(bridge.connect(slot, ConferenceBridge::kSoundDeviceSlot), 0);
+    testing::BridgeTicker clock(bridge);
     AlsaSoundDevice device(bridge, "pulse", "pulse");
     ASSERT_EQ(device.start(), 0);
     EXPECT_TRUE(device.running());
@@ -316,6 +345,7 @@ TEST_F(SoundDevicesTest, AlsaCapturesIntoTheBridge) {
     const int slot = bridge.addPort(recorder);
     ASSERT_GT(slot, 0);
     ASSERT_EQ(bridge.connect(ConferenceBridge::kSoundDeviceSlot, slot), 0);
+    testing::BridgeTicker clock(bridge);
     AlsaSoundDevice device(bridge, "pulse", "pulse");
     ASSERT_EQ(device.start(), 0);
     ASSERT_EQ(device.start(), 0);
@@ -416,7 +446,7 @@ TEST_F(SoundDevicesTest, DiagnosticsListTheDevicesAndCountBytesThroughAPair) {
     EXPECT_EQ(bytesThrough(*mic, devices.size(), 0ms), std::nullopt);
 }
 
-// The ringer's way: a device that only plays, on a slot of its own, clocked by slot 0's device.
+// The ringer's way: a device that only plays, on a slot of its own, paced by the bridge's clock.
 TEST_F(SoundDevicesTest, APlaybackOnlyDevicePlaysWhatItsSlotIsSent) {
     const auto module = run("pactl load-module module-null-sink sink_name=bell");
     ASSERT_TRUE(module.has_value());
@@ -427,8 +457,7 @@ TEST_F(SoundDevicesTest, APlaybackOnlyDevicePlaysWhatItsSlotIsSent) {
     };
     for (const Case& c : {Case{SoundSystem::pulse, "bell", "bell"}, Case{SoundSystem::alsa, "pulse", "speakers"}}) {
         ConferenceBridge bridge;
-        NullSoundDevice clock(bridge);
-        ASSERT_EQ(clock.start(), 0);
+        testing::BridgeTicker clock(bridge);
         RingerDevice ringer(bridge, c.system, c.device);
         ASSERT_EQ(ringer.openForPlayback(), std::nullopt) << c.device;
         EXPECT_EQ(ringer.openForPlayback(), std::nullopt);  // open already

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -75,6 +74,7 @@ int AlsaSoundDevice::open(bool withCapture) {
     playback_ = openPcm(playbackName_, SND_PCM_STREAM_PLAYBACK, rate);
     capture_ = withCapture ? openPcm(captureName_, SND_PCM_STREAM_CAPTURE, rate) : nullptr;
     if (playback_ == nullptr || (withCapture && capture_ == nullptr)) {
+        failedRole_ = playback_ == nullptr ? core::DeviceRole::playback : core::DeviceRole::capture;
         closePcms();
         return -ENODEV;
     }
@@ -91,8 +91,6 @@ int AlsaSoundDevice::open(bool withCapture) {
     }
     snd_pcm_start(capture_);
     stopping_.store(false);
-    clock_ = std::thread([this] { clock(); });
-    nameThread(clock_, "tovalin-clock");
     player_ = std::thread([this] { play(); });
     nameThread(player_, "tovalin-play");
     recorder_ = std::thread([this] { record(); });
@@ -106,7 +104,7 @@ void AlsaSoundDevice::stop() {
         return;
     }
     stopping_.store(true);
-    for (std::thread* thread : {&clock_, &player_, &recorder_}) {
+    for (std::thread* thread : {&player_, &recorder_}) {
         if (thread->joinable()) {
             thread->join();
         }
@@ -144,19 +142,9 @@ std::uint64_t AlsaSoundDevice::framesInserted() const {
     return port_ ? port_->inserted() : 0;
 }
 
-void AlsaSoundDevice::clock() {
-    // Whole periods from the start, as the null device does, so late wake-ups do not add up.
-    const auto period = bridge_.framePeriod();
-    auto next = std::chrono::steady_clock::now();
-    while (!stopping_.load()) {
-        bridge_.tick();
-        next += period;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - next > 5 * period) {
-            next = now;
-        }
-        std::this_thread::sleep_until(next);
-    }
+core::DeviceRole AlsaSoundDevice::failedRole() const {
+    std::lock_guard lock(mutex_);
+    return failedRole_;
 }
 
 void AlsaSoundDevice::play() {

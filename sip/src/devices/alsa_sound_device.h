@@ -18,9 +18,9 @@ class ConferenceBridge;
 class DevicePort;
 
 // The sound device straight over ALSA, for machines where no sound server answers: slot 0's mix
-// plays to one PCM and another is recorded into slot 0, at the bridge's rate (ALSA converts). A
-// clock thread ticks the bridge; each PCM has a thread of its own, and the drift between the
-// clocks is handled by the port's rings.
+// plays to one PCM and another is recorded into slot 0, at the bridge's rate (ALSA converts). The
+// bridge's own clock ticks it; each PCM has a thread of its own, and the drift between the clocks
+// is handled by the port's rings.
 class AlsaSoundDevice {
 public:
     // Empty names: "default".
@@ -33,13 +33,15 @@ public:
     // Called on a PCM's thread when it fails for good (its device went away); set before `start`.
     void setLostCallback(std::function<void(core::DeviceRole)> callback);
 
-    // 0, -ENODEV when a PCM will not open at the bridge's format, or the bridge's error.
+    // 0, -ENODEV when a PCM will not open at the bridge's format (`failedRole` tells which), or the
+    // bridge's error.
     int start();
     // Only the playback PCM, fed by `port()` as an ordinary bridge port (the caller adds it) and
     // paced by the bridge's clock: a second device that only plays, such as a separate ringer.
     int startPlaybackOnly();
     void stop();
     bool running() const;
+    core::DeviceRole failedRole() const;
     std::shared_ptr<DevicePort> port() const;
 
     std::uint64_t framesDropped() const;
@@ -47,7 +49,6 @@ public:
 
 private:
     int open(bool withCapture);
-    void clock();
     void play();
     void record();
     void closePcms();
@@ -61,7 +62,7 @@ private:
     snd_pcm_t* capture_ = nullptr;
     mutable std::mutex mutex_;
     std::atomic<bool> stopping_{false};
-    std::thread clock_;
+    core::DeviceRole failedRole_ = core::DeviceRole::playback;
     std::thread player_;
     std::thread recorder_;
 };

@@ -13,6 +13,16 @@ DevicePort::DevicePort(unsigned clockRate, std::size_t frameSamples)
       discard_(frameSamples, 0) {}
 
 bool DevicePort::get(std::span<int16_t> frame) {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastTaken_ != std::chrono::steady_clock::time_point{} && now - lastTaken_ > kPause) {
+        // A call starting now is not to hear what the microphone took before it.
+        while (capturedFrames_.size() > kSettledFrames && capturedFrames_.pop(frame)) {
+            dropped_.fetch_add(1, std::memory_order_relaxed);
+        }
+        windowTicks_ = 0;
+        leastFill_ = SIZE_MAX;
+    }
+    lastTaken_ = now;
     leastFill_ = std::min(leastFill_, capturedFrames_.size());
     if (++windowTicks_ == kDriftWindowTicks) {
         // The source ran ahead of our clock by the backlog that never drained: drop it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,6 +27,9 @@ public:
     // Capture: the least fill over this many ticks is the backlog drift built up; a window longer
     // than a source's bursts keeps the bursts themselves from counting.
     static constexpr unsigned kDriftWindowTicks = 250;
+    // Capture: after the bridge took nothing for this long (nothing was connected to slot 0), what
+    // waits is old, and only the settled backlog is kept.
+    static constexpr std::chrono::milliseconds kPause{100};
 
     DevicePort(unsigned clockRate, std::size_t frameSamples);
 
@@ -70,6 +74,7 @@ private:
     std::vector<int16_t> discard_;
     // Clock thread only.
     bool capturing_ = false;
+    std::chrono::steady_clock::time_point lastTaken_{};
     std::size_t leastFill_ = SIZE_MAX;
     unsigned windowTicks_ = 0;
 };

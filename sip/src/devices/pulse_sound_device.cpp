@@ -1,7 +1,6 @@
 #include "devices/pulse_sound_device.h"
 
 #include <pulse/introspect.h>
-#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include "media/conference_bridge.h"
 #include "devices/device_port.h"
 #include "devices/pulse_connection.h"
-#include "signalling/thread_name.h"
 
 namespace tovalin::sip {
 
@@ -23,7 +21,6 @@ namespace {
 
 constexpr auto kConnectTimeout = 1500ms;
 constexpr auto kStreamTimeout = 2000ms;
-constexpr pa_usec_t kPumpMicroseconds = 5000;
 
 }  // namespace
 
@@ -34,7 +31,6 @@ struct PulseSoundDevice::Streams {
     std::shared_ptr<DevicePort> port;
     pa_stream* playback = nullptr;
     pa_stream* record = nullptr;
-    pa_time_event* pump = nullptr;
     std::size_t frameSamples = 0;
     std::vector<int16_t> out;
     bool started = false;  // both streams were ready: a failure from here on is a lost device
@@ -76,11 +72,11 @@ struct PulseSoundDevice::Streams {
         }
     }
 
-    static void pumpDue(pa_mainloop_api*, pa_time_event* event, const struct timeval*, void* data) {
-        auto* self = static_cast<Streams*>(data);
-        self->pumpPlayback();
-        pa_context_rttime_restart(self->connection->context(), event, pa_rtclock_now() + kPumpMicroseconds);
-    }
+    // The server asks for more each time it has played a frame: what the bridge mixed meanwhile
+    // goes to it then.
+    static void writable(pa_stream*, std::size_t, void* data) { static_cast<Streams*>(data)->pumpPlayback(); }
+    // Run dry all the same (the thread was late): playing stops until written to, so write now.
+    static void ranDry(pa_stream*, void* data) { static_cast<Streams*>(data)->pumpPlayback(); }
 
     void pumpPlayback() {
         if (playback == nullptr || pa_stream_get_state(playback) != PA_STREAM_READY) {
@@ -198,28 +194,29 @@ int PulseSoundDevice::open(bool withSource) {
         streams.record = withSource ? pa_stream_new(context, "capture", &spec, nullptr) : nullptr;
         if (streams.playback != nullptr && (streams.record != nullptr || !withSource)) {
             pa_stream_set_state_callback(streams.playback, &Streams::stateChanged, &streams);
+            pa_stream_set_write_callback(streams.playback, &Streams::writable, &streams);
+            pa_stream_set_underflow_callback(streams.playback, &Streams::ranDry, &streams);
             if (withSource) {
                 pa_stream_set_state_callback(streams.record, &Streams::stateChanged, &streams);
                 pa_stream_set_read_callback(streams.record, &Streams::readable, &streams);
             }
-            const pa_buffer_attr playAttr{static_cast<uint32_t>(-1), 4 * frameBytes, 2 * frameBytes,
-                                          frameBytes, static_cast<uint32_t>(-1)};
+            // Playing starts with the first frame written, so the server's requests (one a frame)
+            // begin at once, and never stop while a frame of silence keeps it from running dry.
+            const pa_buffer_attr playAttr{static_cast<uint32_t>(-1), 4 * frameBytes, frameBytes, frameBytes,
+                                          static_cast<uint32_t>(-1)};
             const pa_buffer_attr recordAttr{static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                                             static_cast<uint32_t>(-1), static_cast<uint32_t>(-1), frameBytes};
             ready = pa_stream_connect_playback(streams.playback, sink_.empty() ? nullptr : sink_.c_str(),
                                                &playAttr, flags, nullptr, nullptr) == 0 &&
                     waitReady(*connection_, streams.playback);
+            failedRole_ = core::DeviceRole::playback;
             if (ready && withSource) {
                 ready = pa_stream_connect_record(streams.record, source_.empty() ? nullptr : source_.c_str(),
                                                  &recordAttr, flags) == 0 &&
                         waitReady(*connection_, streams.record);
+                failedRole_ = core::DeviceRole::capture;
             }
-            if (ready) {
-                streams.pump = pa_context_rttime_new(context, pa_rtclock_now() + kPumpMicroseconds,
-                                                     &Streams::pumpDue, &streams);
-                ready = streams.pump != nullptr;
-                streams.started = ready;
-            }
+            streams.started = ready;
         }
     }
     if (!ready) {
@@ -236,9 +233,6 @@ int PulseSoundDevice::open(bool withSource) {
         closeStreams();
         return error;
     }
-    stopping_ = false;
-    clock_ = std::thread([this] { run(); });
-    nameThread(clock_, "tovalin-clock");
     return 0;
 }
 
@@ -246,13 +240,12 @@ void PulseSoundDevice::closeStreams() {
     if (connection_ && streams_) {
         PulseConnection::Locked locked(*connection_);
         streams_->closing = true;
-        if (streams_->pump != nullptr) {
-            pa_threaded_mainloop_get_api(connection_->loop())->time_free(streams_->pump);
-        }
         for (pa_stream* stream : {streams_->playback, streams_->record}) {
             if (stream != nullptr) {
                 pa_stream_set_state_callback(stream, nullptr, nullptr);
                 pa_stream_set_read_callback(stream, nullptr, nullptr);
+                pa_stream_set_write_callback(stream, nullptr, nullptr);
+                pa_stream_set_underflow_callback(stream, nullptr, nullptr);
                 if (pa_stream_get_state(stream) == PA_STREAM_READY) {
                     pa_stream_disconnect(stream);
                 }
@@ -265,20 +258,10 @@ void PulseSoundDevice::closeStreams() {
 }
 
 void PulseSoundDevice::stop() {
-    std::thread clock;
-    {
-        std::lock_guard lock(mutex_);
-        if (!open_) {
-            return;
-        }
-        stopping_ = true;
-        clock = std::move(clock_);
-    }
-    wake_.notify_all();
-    if (clock.joinable()) {
-        clock.join();
-    }
     std::lock_guard lock(mutex_);
+    if (!open_) {
+        return;
+    }
     closeStreams();
     open_ = false;
 }
@@ -308,22 +291,9 @@ std::uint64_t PulseSoundDevice::framesInserted() const {
     return port_ ? port_->inserted() : 0;
 }
 
-void PulseSoundDevice::run() {
-    // Whole periods from the start, as the null device does, so late wake-ups do not add up.
-    const auto period = bridge_.framePeriod();
-    auto next = std::chrono::steady_clock::now();
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        lock.unlock();
-        bridge_.tick();
-        lock.lock();
-        next += period;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - next > 5 * period) {
-            next = now;
-        }
-        wake_.wait_until(lock, next, [this] { return stopping_; });
-    }
+core::DeviceRole PulseSoundDevice::failedRole() const {
+    std::lock_guard lock(mutex_);
+    return failedRole_;
 }
 
 }  // namespace tovalin::sip

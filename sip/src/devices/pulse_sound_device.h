@@ -1,13 +1,10 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "tovalin/core/telephony/sound_devices.h"
 
@@ -18,10 +15,11 @@ class PulseConnection;
 class DevicePort;
 
 // The sound device over the sound server: slot 0's mix plays to a sink and a source is recorded into
-// slot 0. A clock thread ticks the bridge once per frame period; the server's clock and ours drift
-// apart, so each way a few frames are buffered and a frame is dropped or silence inserted when the
-// buffer runs away. Streams run at the sink's own rate where a frame holds whole samples there (the
-// bridge resamples), else at the bridge's.
+// slot 0. The bridge's own clock ticks it; the server's clock and ours drift apart, so each way a
+// few frames are buffered and a frame is dropped or silence inserted when the buffer runs away.
+// The server's thread wakes only when the server asks for a frame or hands one over. Streams run
+// at the sink's own rate where a frame holds whole samples there (the bridge resamples), else at
+// the bridge's.
 class PulseSoundDevice {
 public:
     // Empty names: the server's defaults.
@@ -36,14 +34,17 @@ public:
     void setLostCallback(std::function<void(core::DeviceRole)> callback);
 
     // 0, or a negative errno: -EHOSTDOWN when no server answers, -ENODEV when a stream will not
-    // open (no such device), or the bridge's error. Starting a running device does nothing.
+    // open (no such device; `failedRole` tells which), or the bridge's error. Starting a running
+    // device does nothing.
     int start();
     // Only the sink's stream, fed by `port()` as an ordinary bridge port (the caller adds it) and
     // paced by the bridge's clock: a second device that only plays, such as a separate ringer.
     int startPlaybackOnly();
-    // Stops the clock and closes the streams; safe twice and before any start.
+    // Closes the streams; safe twice and before any start. Slot 0 keeps the port until another
+    // is attached.
     void stop();
     bool running() const;
+    core::DeviceRole failedRole() const;
     std::shared_ptr<DevicePort> port() const;
 
     unsigned streamRate() const;
@@ -53,7 +54,6 @@ public:
 
 private:
     int open(bool withSource);
-    void run();
     void closeStreams();
 
     ConferenceBridge& bridge_;
@@ -65,10 +65,8 @@ private:
     struct Streams;
     std::unique_ptr<Streams> streams_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
     bool open_ = false;
-    std::thread clock_;
+    core::DeviceRole failedRole_ = core::DeviceRole::playback;
 };
 
 }  // namespace tovalin::sip

@@ -80,9 +80,11 @@ bool SipBackend::Impl::anyCall() {
 }
 
 bool SipBackend::Impl::soundDeviceHeld() {
-    // Slot 0's device stays open for the whole run, so it counts as held only while something
-    // other than the level meter uses it.
-    return started && (lastTone.has_value() || ringer != nullptr || playback.slot() >= 0 || anyCall());
+    // Open, and used by something other than the level meter. A device open only for the second
+    // after its last use is not held, so a change deferred meanwhile is delivered at the next
+    // release of a reason.
+    return started && (nullDevice || device.open()) &&
+           (lastTone.has_value() || ringer != nullptr || playback.slot() >= 0 || anyCall());
 }
 
 bool SipBackend::Impl::soundDeviceWorks() {

@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <netinet/in.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include "media/frame_ring.h"
 #include "signalling/libre.h"
@@ -29,28 +27,18 @@ constexpr int kResamplerQuality = SPEEX_RESAMPLER_QUALITY_VOIP;
 constexpr std::size_t kRingFrames = 8;
 // Received frames waiting for the bridge beyond this are not queued: late audio is worse than a gap.
 constexpr std::size_t kMostQueuedFrames = 4;
-// At most this many ticks are caught up in one wake-up, should the stack thread have stalled.
-constexpr std::uint64_t kMostFramesPerWake = 4;
 // Jitter buffer depth in packets: it starts playing after the minimum and drops beyond the maximum.
 constexpr std::uint32_t kJitterMin = 2;
 constexpr std::uint32_t kJitterMax = 10;
 
 }  // namespace
 
-// The bridge's side of a stream. Its rings and its wake-up descriptor belong to it, not to the
-// stream, so the bridge may keep ticking it after the stream is closed.
+// The bridge's side of a stream. The bridge holding it is ticked on the stack thread, where the
+// stream lives (StackClock), so frames pass between the two without locks. Its buffers belong to
+// it, not to the stream, so the bridge may keep ticking it after the stream is closed.
 class StreamPort final : public MediaPort {
 public:
-    StreamPort()
-        : received(kFrameSamples, kRingFrames), toSend(kFrameSamples, kRingFrames),
-          wakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
-    ~StreamPort() override {
-        if (wakeFd >= 0) {
-            ::close(wakeFd);
-        }
-    }
-    StreamPort(const StreamPort&) = delete;
-    StreamPort& operator=(const StreamPort&) = delete;
+    StreamPort() : received(kFrameSamples, kRingFrames) {}
 
     unsigned clockRate() const override { return kPortRate; }
 
@@ -60,28 +48,32 @@ public:
                !held.load(std::memory_order_relaxed);
     }
 
-    void put(std::span<const int16_t> frame, bool) override {
-        if (held.load(std::memory_order_relaxed)) {
-            frame = silence;
-        }
+    void put(std::span<const int16_t> frame, bool audio) override {
         // Silence is sent too while sending: the far end keeps its timing and its NAT binding.
-        if (sending.load(std::memory_order_relaxed) && !toSend.push(frame)) {
-            // Full: the stack thread is behind, and this frame is lost.
-            notSent.fetch_add(1, std::memory_order_relaxed);
+        if (!sending.load(std::memory_order_relaxed)) {
+            return;
         }
-        if (wakeFd >= 0) {
-            (void)::eventfd_write(wakeFd, 1);
+        if (pending) {
+            // The last frame was never sent: the stream is behind, and that frame is lost.
+            ++notSent;
+        }
+        pending = true;
+        // A held call hears silence; silence is no audio, so nothing is copied or resampled for it.
+        outgoingAudio = audio && !held.load(std::memory_order_relaxed);
+        if (outgoingAudio) {
+            std::copy_n(frame.begin(), std::min(frame.size(), outgoing.size()), outgoing.begin());
         }
     }
 
-    FrameRing received;  // stack thread -> bridge
-    FrameRing toSend;    // bridge -> stack thread
-    const int wakeFd;
+    FrameRing received;  // stream -> bridge
+    // Bridge -> stream: the frame of the last tick, until sent.
+    std::array<int16_t, kFrameSamples> outgoing{};
+    bool pending = false;
+    bool outgoingAudio = false;
+    std::uint32_t notSent = 0;
     std::atomic<bool> sending{false};
     std::atomic<bool> receiving{false};
-    std::atomic<std::uint32_t> notSent{0};
     std::atomic<bool> held{false};
-    const std::array<int16_t, kFrameSamples> silence{};
 };
 
 struct AudioStream::Remote {
@@ -94,9 +86,6 @@ AudioStream::Opened AudioStream::open(const std::string& localAddress, std::uint
     std::unique_ptr<AudioStream> stream(new AudioStream());
     stream->port_ = std::make_shared<StreamPort>();
     stream->remote_ = std::make_unique<Remote>();
-    if (stream->port_->wakeFd < 0) {
-        return {nullptr, errno != 0 ? errno : EMFILE};
-    }
     struct sa local;
     int err = sa_set_str(&local, localAddress.c_str(), 0);
     if (err == 0) {
@@ -110,13 +99,9 @@ AudioStream::Opened AudioStream::open(const std::string& localAddress, std::uint
         stream->packet_ = mbuf_alloc(RTP_HEADER_SIZE + kMostPayloadBytes);
         err = stream->packet_ == nullptr ? ENOMEM : 0;
     }
-    if (err == 0) {
-        err = fd_listen(stream->port_->wakeFd, FD_READ, &AudioStream::onWake, stream.get());
-    }
     if (err != 0) {
         return {nullptr, err};
     }
-    stream->listening_ = true;
     stream->localPort_ = sa_port(rtp_local(stream->rtp_));
     return {std::move(stream), 0};
 }
@@ -234,7 +219,7 @@ void AudioStream::setHeld(bool held) {
 
 AudioStreamStats AudioStream::stats() const {
     AudioStreamStats stats = counters_;
-    stats.sentDiscarded += port_->notSent.load(std::memory_order_relaxed);
+    stats.sentDiscarded += port_->notSent;
     struct jbuf_stat jitter {};
     if (jitter_ != nullptr && jbuf_stats(jitter_, &jitter) == 0) {
         stats.packetsLost = jitter.n_lost;
@@ -286,10 +271,6 @@ void AudioStream::close() {
     if (port_) {
         port_->sending.store(false);
         port_->receiving.store(false);
-        if (listening_) {
-            fd_close(port_->wakeFd);
-            listening_ = false;
-        }
     }
     srtp_.reset();  // before the sockets it sits on
     rtp_ = static_cast<struct rtp_sock*>(mem_deref(rtp_));
@@ -300,32 +281,23 @@ void AudioStream::close() {
     started_ = false;
 }
 
-void AudioStream::onWake(int flags, void* arg) {
-    (void)flags;
-    auto* self = static_cast<AudioStream*>(arg);
-    eventfd_t ticks = 0;
-    if (::eventfd_read(self->port_->wakeFd, &ticks) != 0) {
-        return;
+void AudioStream::beforeTick() {
+    if (jitter_ != nullptr && port_->receiving.load(std::memory_order_relaxed)) {
+        receiveFrame();
     }
-    self->pump(ticks);
 }
 
-void AudioStream::pump(std::uint64_t ticks) {
-    std::array<int16_t, kFrameSamples> frame{};
-    std::uint64_t sent = 0;
-    while (port_->toSend.pop(frame)) {
-        if (!sendEventPacket()) {
-            sendFrame(frame);
+void AudioStream::afterTick() {
+    if (!port_->pending) {
+        // Time runs on while nothing is sent (on hold), so the far end sees the gap in the timestamps.
+        if (codec_.spec != nullptr) {
+            timestamp_ += codec_.spec->timestampStep();
         }
-        ++sent;
+        return;
     }
-    // Time runs on while nothing is sent (on hold), so the far end sees the gap in the timestamps.
-    if (sent < ticks && codec_.spec != nullptr) {
-        timestamp_ += static_cast<std::uint32_t>((ticks - sent) * codec_.spec->timestampStep());
-    }
-    const std::uint64_t wanted = std::min(ticks, kMostFramesPerWake);
-    for (std::uint64_t i = 0; i < wanted && port_->receiving.load(); ++i) {
-        receiveFrame();
+    port_->pending = false;
+    if (!sendEventPacket()) {
+        sendFrame(port_->outgoingAudio ? std::span<const int16_t>(port_->outgoing) : std::span<const int16_t>());
     }
 }
 
@@ -334,29 +306,35 @@ void AudioStream::sendFrame(std::span<const int16_t> frame) {
         return;
     }
     const CodecSpec& spec = *codec_.spec;
-    std::array<int16_t, kFrameSamples> resampled{};
-    std::span<const int16_t> samples = frame;
-    if (toCodec_ != nullptr) {
+    // No audio is silence at the codec's own rate: nothing to resample.
+    static constexpr std::array<int16_t, kFrameSamples> kSilence{};
+    std::array<int16_t, kFrameSamples> resampled;
+    std::span<const int16_t> samples(kSilence.data(), spec.frameSamples());
+    if (!frame.empty() && toCodec_ == nullptr) {
+        samples = frame;
+    } else if (!frame.empty()) {
+        if (resamplerIdle_) {
+            // What it last held came before the silence.
+            speex_resampler_reset_mem(toCodec_);
+        }
         auto inLength = static_cast<spx_uint32_t>(frame.size());
         auto outLength = static_cast<spx_uint32_t>(spec.frameSamples());
         speex_resampler_process_int(toCodec_, 0, frame.data(), &inLength, resampled.data(), &outLength);
         samples = std::span<const int16_t>(resampled.data(), spec.frameSamples());
     }
-    std::array<std::uint8_t, kMostPayloadBytes> encoded{};
-    const std::size_t length = coder_->encode(samples, encoded);
+    resamplerIdle_ = frame.empty();
+    // Encoded straight into the packet, after the room libre keeps there for the RTP header.
+    const std::size_t length =
+        coder_->encode(samples, std::span<std::uint8_t>(packet_->buf + RTP_HEADER_SIZE, kMostPayloadBytes));
     if (length > 0) {
-        // libre writes the RTP header into the room kept before the payload.
         packet_->pos = RTP_HEADER_SIZE;
-        packet_->end = RTP_HEADER_SIZE;
-        if (mbuf_write_mem(packet_, encoded.data(), length) == 0) {
-            packet_->pos = RTP_HEADER_SIZE;
-            if (rtp_send(rtp_, &remote_->rtp, false, marker_, codec_.sendPayloadType, timestamp_, packet_) == 0) {
-                ++counters_.packetsSent;
-                counters_.bytesSent += length;
-                marker_ = false;
-            } else {
-                ++counters_.sentDiscarded;
-            }
+        packet_->end = RTP_HEADER_SIZE + length;
+        if (rtp_send(rtp_, &remote_->rtp, false, marker_, codec_.sendPayloadType, timestamp_, packet_) == 0) {
+            ++counters_.packetsSent;
+            counters_.bytesSent += length;
+            marker_ = false;
+        } else {
+            ++counters_.sentDiscarded;
         }
     }
     timestamp_ += spec.timestampStep();
@@ -370,7 +348,7 @@ void AudioStream::receiveFrame() {
         return;  // nothing due yet: the bridge hears a gap
     }
     auto* payload = static_cast<struct mbuf*>(mem);
-    std::array<int16_t, kFrameSamples> decoded{};
+    std::array<int16_t, kFrameSamples> decoded;
     std::size_t n = 0;
     if (coder_) {
         const std::size_t wanted = codec_.spec->frameSamples();
@@ -378,20 +356,18 @@ void AudioStream::receiveFrame() {
                            std::span<int16_t>(decoded.data(), wanted));
     }
     mem_deref(mem);
-    if (n == 0) {
+    if (n == 0 || port_->received.size() >= kMostQueuedFrames) {
         return;
     }
-    std::array<int16_t, kFrameSamples> frame{};
-    if (fromCodec_ != nullptr) {
-        auto inLength = static_cast<spx_uint32_t>(n);
-        auto outLength = static_cast<spx_uint32_t>(frame.size());
-        speex_resampler_process_int(fromCodec_, 0, decoded.data(), &inLength, frame.data(), &outLength);
-    } else {
-        frame = decoded;
+    if (fromCodec_ == nullptr) {
+        (void)port_->received.push(std::span<const int16_t>(decoded.data(), n));
+        return;
     }
-    if (port_->received.size() < kMostQueuedFrames) {
-        (void)port_->received.push(frame);
-    }
+    std::array<int16_t, kFrameSamples> frame;
+    auto inLength = static_cast<spx_uint32_t>(n);
+    auto outLength = static_cast<spx_uint32_t>(frame.size());
+    speex_resampler_process_int(fromCodec_, 0, decoded.data(), &inLength, frame.data(), &outLength);
+    (void)port_->received.push(std::span<const int16_t>(frame.data(), outLength));
 }
 
 void AudioStream::onRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg) {
@@ -412,6 +388,9 @@ void AudioStream::onRtp(const struct sa* source, const struct rtp_header* header
     *self->source_ = *source;
     self->noteArrival(header);
     (void)jbuf_put(self->jitter_, header, payload);  // refusals show in the jitter buffer's counts
+    if (self->arrived_) {
+        self->arrived_();
+    }
 }
 
 void AudioStream::onRtcp(const struct sa* source, struct rtcp_msg* message, void* arg) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,11 +62,10 @@ struct AudioStreamStats {
 
 // One call's audio stream: RTP and RTCP over libre, a jitter buffer, one codec. The stream lives on
 // the stack thread: it is opened, started, changed and closed there, and so is every libre object it
-// holds. The bridge sees only its port, which hands 16 kHz frames to and from the stack thread
-// through two lock-free rings; each frame the bridge puts wakes the stack thread, which encodes and
-// sends what the bridge mixed and decodes one received frame from the jitter buffer towards the
-// bridge, resampling where the codec runs at another rate. So the bridge's clock paces both
-// directions.
+// holds. The bridge sees only its port, which holds 16 kHz frames; the bridge is ticked on the
+// stack thread too (StackClock), and around each tick the stream decodes one received frame from
+// the jitter buffer for the bridge and encodes and sends the frame the bridge mixed, resampling
+// where the codec runs at another rate. So the bridge's clock paces both directions.
 class AudioStream {
 public:
     struct Opened;
@@ -101,6 +101,12 @@ public:
     // 0, EINVAL for a character that is no digit or an unusable clock, ENOTCONN while the stream
     // sends nothing. Stack thread only.
     int sendDigit(char digit, std::uint8_t payloadType, std::uint32_t clockRate);
+    // Once per bridge tick, on the stack thread: before it, the next received frame is decoded for
+    // the bridge to take; after it, what the bridge handed the port is encoded and sent.
+    void beforeTick();
+    void afterTick();
+    // Called on the stack thread as each packet of audio arrives (the bridge's clock listens).
+    void setArrivalHook(std::function<void()> hook) { arrived_ = std::move(hook); }
     // Frees the sockets and the jitter buffer; the port falls silent. Safe twice.
     void close();
     // SRTP (srtp_layer.*) with these keys from now on, or plain RTP for null; the same keys again
@@ -110,10 +116,9 @@ public:
 
 private:
     AudioStream() = default;
-    static void onWake(int flags, void* arg);
     static void onRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg);
     static void onRtcp(const struct sa* source, struct rtcp_msg* message, void* arg);
-    void pump(std::uint64_t ticks);
+    // An empty frame is silence.
     void sendFrame(std::span<const int16_t> frame);
     void receiveFrame();
     int useCodec(const StreamCodec& codec);
@@ -133,8 +138,8 @@ private:
     struct SpeexResamplerState_* fromCodec_ = nullptr;
     MediaDirection direction_ = MediaDirection::Inactive;
     bool started_ = false;
-    bool listening_ = false;
     bool marker_ = true;
+    bool resamplerIdle_ = false;  // the last frame sent was silence
     std::uint32_t timestamp_ = 0;
     std::uint32_t remoteSsrc_ = 0;
     AudioStreamStats counters_;
@@ -167,6 +172,7 @@ private:
     std::uint64_t roundTrips_ = 0;
     std::unique_ptr<struct sa> source_;
     std::unique_ptr<SrtpLayer> srtp_;
+    std::function<void()> arrived_;
 };
 
 struct AudioStream::Opened {

@@ -147,18 +147,25 @@ int ConferenceBridge::addPort(std::shared_ptr<MediaPort> port) {
     if (!slot) {
         return error;
     }
-    std::lock_guard lock(mutex_);
-    releaseRetiredLocked();
-    for (int index = 1; index < kMaxSlots; ++index) {
-        if (!owned_[index]) {
-            pending_.slots[index] = slot.get();
-            owned_[index] = std::move(slot);
-            pending_.used = std::max(pending_.used, index + 1);
-            publishLocked();
-            return index;
+    int index = 1;
+    bool moved = false;
+    {
+        std::lock_guard lock(mutex_);
+        releaseRetiredLocked();
+        while (index < kMaxSlots && owned_[index]) {
+            ++index;
         }
+        if (index == kMaxSlots) {
+            return -ENOSPC;
+        }
+        pending_.slots[index] = slot.get();
+        owned_[index] = std::move(slot);
+        pending_.used = std::max(pending_.used, index + 1);
+        publishLocked();
+        moved = demandMovedLocked();
     }
-    return -ENOSPC;
+    tellDemand(moved);
+    return index;
 }
 
 int ConferenceBridge::attachSoundDevice(std::shared_ptr<MediaPort> port) {
@@ -179,46 +186,95 @@ int ConferenceBridge::attachSoundDevice(std::shared_ptr<MediaPort> port) {
     return 0;
 }
 
-int ConferenceBridge::removePort(int slot) {
+std::shared_ptr<MediaPort> ConferenceBridge::soundDevicePort() const {
     std::lock_guard lock(mutex_);
-    releaseRetiredLocked();
-    if (slot == kSoundDeviceSlot || !validLocked(slot)) {
-        return -EINVAL;
+    return owned_[kSoundDeviceSlot]->port;
+}
+
+int ConferenceBridge::removePort(int slot) {
+    bool moved = false;
+    {
+        std::lock_guard lock(mutex_);
+        releaseRetiredLocked();
+        if (slot == kSoundDeviceSlot || !validLocked(slot)) {
+            return -EINVAL;
+        }
+        pending_.slots[slot] = nullptr;
+        pending_.sourcesOf[slot].reset();
+        for (auto& sources : pending_.sourcesOf) {
+            sources.reset(slot);
+        }
+        recomputeFeedsLocked();
+        while (pending_.used > 1 && pending_.slots[pending_.used - 1] == nullptr) {
+            --pending_.used;
+        }
+        publishLocked();
+        retired_.emplace_back(version_.load(), std::move(owned_[slot]));
+        moved = demandMovedLocked();
     }
-    pending_.slots[slot] = nullptr;
-    pending_.sourcesOf[slot].reset();
-    for (auto& sources : pending_.sourcesOf) {
-        sources.reset(slot);
-    }
-    recomputeFeedsLocked();
-    while (pending_.used > 1 && pending_.slots[pending_.used - 1] == nullptr) {
-        --pending_.used;
-    }
-    publishLocked();
-    retired_.emplace_back(version_.load(), std::move(owned_[slot]));
+    tellDemand(moved);
     return 0;
 }
 
 int ConferenceBridge::connect(int source, int sink) {
-    std::lock_guard lock(mutex_);
-    if (!validLocked(source) || !validLocked(sink)) {
-        return -EINVAL;
+    bool moved = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!validLocked(source) || !validLocked(sink)) {
+            return -EINVAL;
+        }
+        if (pending_.sourcesOf[sink].test(source)) {
+            return 0;
+        }
+        pending_.sourcesOf[sink].set(source);
+        pending_.feedsSomeone.set(source);
+        publishLocked();
+        moved = demandMovedLocked();
     }
-    pending_.sourcesOf[sink].set(source);
-    pending_.feedsSomeone.set(source);
-    publishLocked();
+    tellDemand(moved);
     return 0;
 }
 
 int ConferenceBridge::disconnect(int source, int sink) {
-    std::lock_guard lock(mutex_);
-    if (!validLocked(source) || !validLocked(sink)) {
-        return -EINVAL;
+    bool moved = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!validLocked(source) || !validLocked(sink)) {
+            return -EINVAL;
+        }
+        if (!pending_.sourcesOf[sink].test(source)) {
+            return 0;
+        }
+        pending_.sourcesOf[sink].reset(source);
+        recomputeFeedsLocked();
+        publishLocked();
+        moved = demandMovedLocked();
     }
-    pending_.sourcesOf[sink].reset(source);
-    recomputeFeedsLocked();
-    publishLocked();
+    tellDemand(moved);
     return 0;
+}
+
+ConferenceBridge::Demand ConferenceBridge::demand() const {
+    const unsigned bits = demand_.load(std::memory_order_acquire);
+    return Demand{(bits & 1U) != 0, (bits & 2U) != 0};
+}
+
+void ConferenceBridge::setDemandListener(std::function<void()> listener) {
+    demandListener_ = std::move(listener);
+}
+
+bool ConferenceBridge::demandMovedLocked() {
+    const bool clock = pending_.used > 1;
+    const bool soundDevice =
+        pending_.sourcesOf[kSoundDeviceSlot].any() || pending_.feedsSomeone.test(kSoundDeviceSlot);
+    const unsigned bits = (clock ? 1U : 0U) | (soundDevice ? 2U : 0U);
+    return demand_.exchange(bits, std::memory_order_acq_rel) != bits;
+}
+
+void ConferenceBridge::tellDemand(bool moved) const {
+    if (moved && demandListener_) {
+        demandListener_();
+    }
 }
 
 bool ConferenceBridge::isConnected(int source, int sink) const {
@@ -259,6 +315,16 @@ std::optional<SignalLevels> ConferenceBridge::signalLevels(int slot) const {
     }
     return SignalLevels{owned_[slot]->rxSignal.load(std::memory_order_relaxed),
                         owned_[slot]->txSignal.load(std::memory_order_relaxed)};
+}
+
+void ConferenceBridge::quietLevels() {
+    std::lock_guard lock(mutex_);
+    for (const auto& slot : owned_) {
+        if (slot) {
+            slot->rxSignal.store(0, std::memory_order_relaxed);
+            slot->txSignal.store(0, std::memory_order_relaxed);
+        }
+    }
 }
 
 bool ConferenceBridge::validLocked(int slot) const {

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,6 +47,8 @@ public:
     int addPort(std::shared_ptr<MediaPort> port);
     // Puts the port (null: silence) behind slot 0; its connections stay. 0 or a negative errno.
     int attachSoundDevice(std::shared_ptr<MediaPort> port);
+    // The port behind slot 0; null while it is silent.
+    std::shared_ptr<MediaPort> soundDevicePort() const;
     // Frees the slot and every connection to or from it; 0 or -EINVAL (slot 0 or no such slot).
     int removePort(int slot);
 
@@ -60,8 +63,23 @@ public:
     int adjustTxLevel(int slot, float gain);
     std::optional<float> rxLevel(int slot) const;
     std::optional<SignalLevels> signalLevels(int slot) const;
+    // Every level back to silence, when the clock stops and no tick will.
+    void quietLevels();
 
-    // One frame period. Only one thread at a time ticks a bridge (the device's clock).
+    // What the bridge needs from outside now: a clock while it holds any port besides slot 0's,
+    // and the sound device while anything is connected to or from slot 0.
+    struct Demand {
+        bool clock = false;
+        bool soundDevice = false;
+        friend bool operator==(const Demand&, const Demand&) = default;
+    };
+    Demand demand() const;
+    // Told after a change that moved the demand, on the thread that made it and outside the
+    // bridge's lock; it reads demand() for the answer, so a late call never acts on a stale one.
+    // Set before the bridge is shared.
+    void setDemandListener(std::function<void()> listener);
+
+    // One frame period. Only one thread at a time ticks a bridge (its clock).
     void tick();
     std::uint64_t ticks() const { return ticks_.load(std::memory_order_relaxed); }
     // Returns once no tick still runs on wiring older than the latest change, so whatever a removed
@@ -84,6 +102,9 @@ private:
     void recomputeFeedsLocked();
     void publishLocked();
     void releaseRetiredLocked();
+    // Notes the demand of the pending wiring; true when it moved.
+    bool demandMovedLocked();
+    void tellDemand(bool moved) const;
     void pullWiringIfChanged();
 
     const unsigned clockRate_;
@@ -101,6 +122,8 @@ private:
     std::vector<std::pair<std::uint64_t, std::shared_ptr<Slot>>> retired_;
     std::atomic<std::uint64_t> version_{1};
     std::atomic<std::uint64_t> applied_{0};
+    std::atomic<unsigned> demand_{0};  // bits: 1 clock, 2 sound device
+    std::function<void()> demandListener_;
 
     // Clock thread only.
     Wiring live_;

@@ -1,6 +1,6 @@
 // The media statistics of every call: a sampler on the stack's timer reads each call's audio
-// stream every 500 ms (and at once when a call's media changes) into a table that any thread may
-// read under its lock. The readings are taken on the stack thread, where the calls live, so a
+// stream every 500 ms while some call has media (and at once when a call's media changes) into a
+// table that any thread may read under its lock. The readings are taken on the stack thread, where the calls live, so a
 // reading never overlaps a call's end.
 #include "signalling/backend_impl.h"
 #include "tovalin/core/foundation/logger.h"
@@ -22,8 +22,10 @@ void onSample(void* arg) {
     if (impl == nullptr || !impl->samplerArmed.load()) {
         return;
     }
-    impl->sampleEveryCallsMedia();
-    impl->armTheMediaSampler();
+    // Idle while no call has media; the next one's start arms it again.
+    if (impl->sampleEveryCallsMedia()) {
+        impl->armTheMediaSampler();
+    }
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ void SipBackend::Impl::armTheMediaSampler() {
     tmr_start(&sampler, kSamplePeriodMs, &onSample, this);
 }
 
-void SipBackend::Impl::sampleEveryCallsMedia() {
+bool SipBackend::Impl::sampleEveryCallsMedia() {
     std::map<std::string, core::CallMediaStats> readings;
     std::size_t listed = 0;
     for (const auto& [id, call] : calls) {
@@ -80,12 +82,17 @@ void SipBackend::Impl::sampleEveryCallsMedia() {
             readings.emplace(call->callId, std::move(*reading));
         }
     }
+    const bool any = !readings.empty();
     std::lock_guard guard(mediaLock);
     mediaTable = std::move(readings);
+    return any;
 }
 
 void SipBackend::Impl::sampleTheMediaOf(const std::string& callId, const Call& call) {
     std::optional<core::CallMediaStats> reading = readMediaOf(call);
+    if (reading && !tmr_isrunning(&sampler)) {
+        armTheMediaSampler();
+    }
     std::lock_guard guard(mediaLock);
     if (reading) {
         mediaTable[callId] = std::move(*reading);

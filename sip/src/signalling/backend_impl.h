@@ -22,6 +22,7 @@
 #include "signalling/libre.h"
 #include "devices/machine_sound_device.h"
 #include "media/playback.h"
+#include "media/stack_clock.h"
 #include "devices/ringer_device.h"
 #include "devices/sound_device_rules.h"
 #include "signalling/stack_thread.h"
@@ -184,7 +185,9 @@ struct SipBackend::WatchedLine {
 
 struct SipBackend::Impl {
     Impl(core::EventLoop& eventLoop, const core::ICredentialProvider& provider, SipOptions settings)
-        : loop(eventLoop), credentials(provider), options(std::move(settings)) {}
+        : loop(eventLoop), credentials(provider), options(std::move(settings)) {
+        bridge.setDemandListener([this] { followTheBridge(); });
+    }
 
     core::EventLoop& loop;
     const core::ICredentialProvider& credentials;
@@ -214,9 +217,17 @@ struct SipBackend::Impl {
     std::mutex marksLock;
     std::set<std::string> completedElsewhere;
 
-    // Media: the bridge and the device that clocks it.
+    // Media: the bridge, its clock on the stack thread and slot 0's device, both following what
+    // the bridge needs (sip_clock.cpp): the clock runs while it holds a port besides slot 0's, and
+    // the device's streams are open while anything is connected to or from slot 0.
     ConferenceBridge bridge;
     MachineSoundDevice device{bridge};
+    StackClock clock{bridge, [this] { beforeTick(); }, [this] { afterTick(); }};
+    bool clockAllowed = false;  // stack thread: from bringUp until tearDown
+    void followTheBridge();     // any thread
+    void followClock();         // stack thread, as are the two below
+    void beforeTick();
+    void afterTick();
     std::string mediaAddress;  // stack thread: what SDP announces and RTP binds
 
     // Calls, stack thread only: libre's sessions may be touched there alone.
@@ -248,6 +259,7 @@ struct SipBackend::Impl {
     std::string callWithSipCallId(const std::string& sipCallId);
     // Tells the core the call ended (unless `publish` is false or it was stranded) and removes it.
     void endCall(Call& call, core::CallProgress progress, bool publish = true);
+    AudioStream::Opened openStream();
     bool startMedia(Call& call);
     void connectGroup();
     void connectAudio(Call& call);
@@ -302,7 +314,8 @@ struct SipBackend::Impl {
     struct tmr sampler {};  // stack thread
     std::optional<core::CallMediaStats> readMediaOf(const Call& call) const;
     void armTheMediaSampler();
-    void sampleEveryCallsMedia();
+    // True when some call has media to sample.
+    bool sampleEveryCallsMedia();
     void sampleTheMediaOf(const std::string& callId, const Call& call);
     void forgetMediaOf(const std::string& callId);  // any thread
 

@@ -165,6 +165,8 @@ int SipBackend::Impl::bringUp() {
             log(core::LogLevel::info, "TLS through " + tlsImplementation() + ", " + trust);
         }
     }
+    clockAllowed = true;
+    followClock();
     return 0;
 }
 
@@ -200,6 +202,9 @@ void SipBackend::Impl::checkLeaving() {
 }
 
 void SipBackend::Impl::tearDown() {
+    // No tick from here on: the ports go with their calls, and libre with this thread.
+    clockAllowed = false;
+    clock.stop();
     tmr_cancel(&sampler);
     tmr_cancel(&leavingPoll);
     leftAll = nullptr;
@@ -256,8 +261,8 @@ std::optional<std::string> SipBackend::start() {
     }
     impl->startSoundDevice();
     impl->started = true;
+    // Armed by the first call's media.
     impl->samplerArmed = true;
-    impl->stack.post([impl] { impl->armTheMediaSampler(); });
     return std::nullopt;
 }
 

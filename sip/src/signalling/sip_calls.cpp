@@ -363,6 +363,15 @@ void SipBackend::Impl::endCall(Call& call, core::CallProgress progress, bool pub
     });
 }
 
+AudioStream::Opened SipBackend::Impl::openStream() {
+    AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
+    if (opened.stream) {
+        // Its packets and the bridge's ticks come to share one wake-up.
+        opened.stream->setArrivalHook([this] { clock.arrived(); });
+    }
+    return opened;
+}
+
 bool SipBackend::Impl::startMedia(Call& call) {
     const std::optional<NegotiatedAudio> audio = call.sdp ? call.sdp->negotiated() : std::nullopt;
     if (!audio || !call.stream || call.ended) {
@@ -445,7 +454,7 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     int err = deviceWorks ? 0 : kSoundDeviceFailed;
     std::string offer;
     if (err == 0) {
-        AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
+        AudioStream::Opened opened = openStream();
         err = opened.error;
         call->stream = std::move(opened.stream);
     }
@@ -504,7 +513,7 @@ void SipBackend::Impl::answerOnStack(const std::string& callId, bool deviceWorks
     int err = deviceWorks ? 0 : kSoundDeviceFailed;
     std::string answer;
     if (err == 0 && !call->stream) {
-        AudioStream::Opened opened = AudioStream::open(mediaAddress, kRtpMinPort, kRtpMaxPort);
+        AudioStream::Opened opened = openStream();
         err = opened.error;
         if (err == 0) {
             call->stream = std::move(opened.stream);

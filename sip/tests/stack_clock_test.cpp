@@ -1,0 +1,102 @@
+#include "media/stack_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "media/conference_bridge.h"
+#include "signalling/stack_thread.h"
+
+namespace tovalin::sip {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool eventuallyTicks(const ConferenceBridge& bridge, std::uint64_t beyond, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (bridge.ticks() <= beyond) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// A bridge ticked by a clock on a stack thread of the test's own.
+class StackClockTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(stack.start([] { return 0; }, [this] { clock.reset(); }, 5s), 0); }
+    void TearDown() override {
+        stack.stop([this] { clock.reset(); });
+    }
+
+    void make() {
+        ASSERT_TRUE(stack.run(
+            [this] {
+                clock = std::make_unique<StackClock>(
+                    bridge, [this] { before.fetch_add(1); },
+                    [this] {
+                        // Runs after the tick it follows.
+                        inOrder = inOrder && after.load() + 1 == bridge.ticks();
+                        after.fetch_add(1);
+                    });
+            },
+            5s));
+    }
+    void start() { ASSERT_TRUE(stack.run([this] { clock->start(); }, 5s)); }
+    void stop() { ASSERT_TRUE(stack.run([this] { clock->stop(); }, 5s)); }
+
+    StackThread stack;
+    ConferenceBridge bridge;
+    std::unique_ptr<StackClock> clock;
+    std::atomic<std::uint64_t> before{0};
+    std::atomic<std::uint64_t> after{0};
+    std::atomic<bool> inOrder{true};
+};
+
+TEST_F(StackClockTest, TicksTheBridgeFiftyTimesASecondBetweenItsHooks) {
+    ASSERT_NO_FATAL_FAILURE(make());
+    ASSERT_NO_FATAL_FAILURE(start());
+    // Measured from the first tick, so the start does not count: 25 more take half a second.
+    ASSERT_TRUE(eventuallyTicks(bridge, 0, 2s));
+    const auto first = bridge.ticks();
+    const auto from = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventuallyTicks(bridge, first + 24, 2s));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from);
+    ASSERT_NO_FATAL_FAILURE(stop());
+    EXPECT_NEAR(static_cast<double>(took.count()), 500.0, 60.0);
+    EXPECT_EQ(before.load(), bridge.ticks());
+    EXPECT_EQ(after.load(), bridge.ticks());
+    EXPECT_TRUE(inOrder.load());
+}
+
+TEST_F(StackClockTest, StopsTickingWhenStoppedAndStartsAgain) {
+    ASSERT_NO_FATAL_FAILURE(make());
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(start());  // already running: nothing more
+    ASSERT_TRUE(eventuallyTicks(bridge, 5, 2s));
+    ASSERT_NO_FATAL_FAILURE(stop());
+    ASSERT_NO_FATAL_FAILURE(stop());
+    const auto stoppedAt = bridge.ticks();
+    // A tick the stack thread had due is cancelled with it.
+    EXPECT_FALSE(eventuallyTicks(bridge, stoppedAt, 3 * std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                            bridge.framePeriod())));
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_TRUE(eventuallyTicks(bridge, stoppedAt, 2s));
+}
+
+TEST_F(StackClockTest, AClockNeverStartedNeverTicks) {
+    ASSERT_NO_FATAL_FAILURE(make());
+    ASSERT_NO_FATAL_FAILURE(stop());
+    EXPECT_FALSE(eventuallyTicks(bridge, 0, 3 * std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   bridge.framePeriod())));
+    EXPECT_EQ(before.load(), 0U);
+}
+
+}  // namespace
+}  // namespace tovalin::sip
