@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "media/conference_bridge.h"
+#include "signalling/libre.h"
 #include "signalling/stack_thread.h"
 
 namespace tovalin::sip {
@@ -88,6 +89,54 @@ TEST_F(StackClockTest, StopsTickingWhenStoppedAndStartsAgain) {
 
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(eventuallyTicks(bridge, stoppedAt, 2s));
+}
+
+// A far end's packets, every frame period from a start 7 ms off the clock's, on the stack thread.
+struct PacketsEvery20Ms {
+    StackClock* clock = nullptr;
+    std::chrono::steady_clock::time_point next;
+    struct tmr timer {};
+
+    static void due(void* arg) {
+        auto* self = static_cast<PacketsEvery20Ms*>(arg);
+        self->clock->arrived();
+        self->next += 20ms;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(self->next - std::chrono::steady_clock::now());
+        tmr_start(&self->timer, static_cast<std::uint64_t>(std::max<std::int64_t>(wait.count(), 0)), &due, self);
+    }
+};
+
+TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
+    ASSERT_NO_FATAL_FAILURE(make());
+    PacketsEvery20Ms packets;
+    ASSERT_TRUE(stack.run(
+        [&] {
+            clock->start();
+            packets.clock = clock.get();
+            packets.next = std::chrono::steady_clock::now() + 7ms;
+            tmr_start(&packets.timer, 7, &PacketsEvery20Ms::due, &packets);
+        },
+        5s));
+    // Drawn a quarter of a millisecond a packet towards them, it meets them within a second.
+    ASSERT_TRUE(eventuallyTicks(bridge, 50, 3s));
+    std::uint64_t onArrivalFrom = 0;
+    ASSERT_TRUE(stack.run([&] { onArrivalFrom = clock->ticksOnArrival(); }, 5s));
+    const auto from = bridge.ticks();
+    const auto fromTime = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventuallyTicks(bridge, from + 49, 3s));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - fromTime);
+    std::uint64_t onArrival = 0;
+    ASSERT_TRUE(stack.run(
+        [&] {
+            onArrival = clock->ticksOnArrival() - onArrivalFrom;
+            tmr_cancel(&packets.timer);
+            clock->stop();
+        },
+        5s));
+    EXPECT_GE(onArrival, 45U) << "of 50 ticks";
+    EXPECT_NEAR(static_cast<double>(took.count()), 1000.0, 80.0);
+    EXPECT_EQ(before.load(), after.load());
+    EXPECT_TRUE(inOrder.load());
 }
 
 TEST_F(StackClockTest, AClockNeverStartedNeverTicks) {
