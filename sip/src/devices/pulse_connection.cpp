@@ -16,7 +16,7 @@ struct Deadline {
 void deadlinePassed(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* data) {
     auto* deadline = static_cast<Deadline*>(data);
     deadline->passed = true;
-    pa_threaded_mainloop_signal(deadline->loop, 0);
+    pulse().pa_threaded_mainloop_signal(deadline->loop, 0);
 }
 
 }  // namespace
@@ -24,23 +24,26 @@ void deadlinePassed(pa_mainloop_api*, pa_time_event*, const struct timeval*, voi
 std::unique_ptr<PulseConnection> PulseConnection::open(const std::string& clientName,
                                                        std::chrono::milliseconds timeout,
                                                        const std::string& server) {
+    if (loadPulseLibrary() == nullptr) {
+        return nullptr;
+    }
     std::unique_ptr<PulseConnection> connection(new PulseConnection);
-    connection->loop_ = pa_threaded_mainloop_new();
+    connection->loop_ = pulse().pa_threaded_mainloop_new();
     if (connection->loop_ == nullptr) {
         return nullptr;
     }
     connection->context_ =
-        pa_context_new(pa_threaded_mainloop_get_api(connection->loop_), clientName.c_str());
+        pulse().pa_context_new(pulse().pa_threaded_mainloop_get_api(connection->loop_), clientName.c_str());
     if (connection->context_ == nullptr) {
         return nullptr;
     }
-    pa_context_set_state_callback(connection->context_, &PulseConnection::stateChanged, connection.get());
-    if (pa_context_connect(connection->context_, server.empty() ? nullptr : server.c_str(),
+    pulse().pa_context_set_state_callback(connection->context_, &PulseConnection::stateChanged, connection.get());
+    if (pulse().pa_context_connect(connection->context_, server.empty() ? nullptr : server.c_str(),
                            PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         return nullptr;
     }
-    pa_threaded_mainloop_set_name(connection->loop_, "tovalin-pulse");
-    if (pa_threaded_mainloop_start(connection->loop_) < 0) {
+    pulse().pa_threaded_mainloop_set_name(connection->loop_, "tovalin-pulse");
+    if (pulse().pa_threaded_mainloop_start(connection->loop_) < 0) {
         return nullptr;
     }
     Locked locked(*connection);
@@ -53,15 +56,15 @@ std::unique_ptr<PulseConnection> PulseConnection::open(const std::string& client
 
 PulseConnection::~PulseConnection() {
     if (loop_ != nullptr) {
-        pa_threaded_mainloop_stop(loop_);
+        pulse().pa_threaded_mainloop_stop(loop_);
     }
     if (context_ != nullptr) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
+        pulse().pa_context_set_state_callback(context_, nullptr, nullptr);
+        pulse().pa_context_disconnect(context_);
+        pulse().pa_context_unref(context_);
     }
     if (loop_ != nullptr) {
-        pa_threaded_mainloop_free(loop_);
+        pulse().pa_threaded_mainloop_free(loop_);
     }
 }
 
@@ -72,7 +75,7 @@ void PulseConnection::setLostHook(std::function<void()> hook) {
 
 void PulseConnection::stateChanged(pa_context* context, void* data) {
     auto* self = static_cast<PulseConnection*>(data);
-    switch (pa_context_get_state(context)) {
+    switch (pulse().pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
             self->ready_.store(true);
             break;
@@ -86,18 +89,18 @@ void PulseConnection::stateChanged(pa_context* context, void* data) {
         default:
             break;
     }
-    pa_threaded_mainloop_signal(self->loop_, 0);
+    pulse().pa_threaded_mainloop_signal(self->loop_, 0);
 }
 
 bool PulseConnection::waitLocked(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     Deadline deadline{loop_};
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    pa_mainloop_api* api = pulse().pa_threaded_mainloop_get_api(loop_);
     struct timeval when {};
-    pa_gettimeofday(&when);
-    pa_timeval_add(&when, static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC);
+    pulse().pa_gettimeofday(&when);
+    pulse().pa_timeval_add(&when, static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC);
     pa_time_event* event = api->time_new(api, &when, &deadlinePassed, &deadline);
     while (!done() && !deadline.passed && !lost_.load()) {
-        pa_threaded_mainloop_wait(loop_);
+        pulse().pa_threaded_mainloop_wait(loop_);
     }
     api->time_free(event);
     return done();
@@ -107,18 +110,18 @@ bool PulseConnection::finishLocked(pa_operation* operation, std::chrono::millise
     if (operation == nullptr) {
         return false;
     }
-    pa_operation_set_state_callback(
+    pulse().pa_operation_set_state_callback(
         operation,
         [](pa_operation*, void* loop) {
-            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+            pulse().pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
         },
         loop_);
     const bool finished = waitLocked(
-        [operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, timeout);
+        [operation] { return pulse().pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, timeout);
     if (!finished) {
-        pa_operation_cancel(operation);
+        pulse().pa_operation_cancel(operation);
     }
-    pa_operation_unref(operation);
+    pulse().pa_operation_unref(operation);
     return finished;
 }
 

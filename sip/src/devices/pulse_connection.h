@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <pulse/context.h>
-#include <pulse/thread-mainloop.h>
+#include "devices/pulse_library.h"
 
 namespace tovalin::sip {
 
@@ -16,7 +15,7 @@ namespace tovalin::sip {
 class PulseConnection {
 public:
     // Connected and ready, or null when no server answered within the timeout (never a hang, never
-    // an autospawned server). An empty server means libpulse's usual choice (PULSE_SERVER and so on).
+    // an autospawned server) or libpulse is not there. An empty server means libpulse's usual choice (PULSE_SERVER and so on).
     static std::unique_ptr<PulseConnection> open(const std::string& clientName,
                                                  std::chrono::milliseconds timeout,
                                                  const std::string& server = {});
@@ -41,9 +40,9 @@ public:
     class Locked {
     public:
         explicit Locked(const PulseConnection& connection) : loop_(connection.loop_) {
-            pa_threaded_mainloop_lock(loop_);
+            pulse().pa_threaded_mainloop_lock(loop_);
         }
-        ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+        ~Locked() { pulse().pa_threaded_mainloop_unlock(loop_); }
         Locked(const Locked&) = delete;
         Locked& operator=(const Locked&) = delete;
 

@@ -40,7 +40,7 @@ struct PulseSoundDevice::Streams {
 
     static void stateChanged(pa_stream* stream, void* data) {
         auto* self = static_cast<Streams*>(data);
-        const auto state = pa_stream_get_state(stream);
+        const auto state = pulse().pa_stream_get_state(stream);
         if ((state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) && self->started && !self->closing) {
             const bool isPlayback = stream == self->playback;
             bool& reported = isPlayback ? self->playbackLost : self->recordLost;
@@ -51,15 +51,15 @@ struct PulseSoundDevice::Streams {
                 }
             }
         }
-        pa_threaded_mainloop_signal(self->connection->loop(), 0);
+        pulse().pa_threaded_mainloop_signal(self->connection->loop(), 0);
     }
 
     static void readable(pa_stream* stream, std::size_t, void* data) {
         auto* self = static_cast<Streams*>(data);
-        while (pa_stream_readable_size(stream) > 0) {
+        while (pulse().pa_stream_readable_size(stream) > 0) {
             const void* bytes = nullptr;
             std::size_t size = 0;
-            if (pa_stream_peek(stream, &bytes, &size) < 0 || size == 0) {
+            if (pulse().pa_stream_peek(stream, &bytes, &size) < 0 || size == 0) {
                 return;
             }
             const std::size_t count = size / sizeof(int16_t);
@@ -68,7 +68,7 @@ struct PulseSoundDevice::Streams {
             } else {
                 self->port->capturedSilence(count);
             }
-            pa_stream_drop(stream);
+            pulse().pa_stream_drop(stream);
         }
     }
 
@@ -79,25 +79,25 @@ struct PulseSoundDevice::Streams {
     static void ranDry(pa_stream*, void* data) { static_cast<Streams*>(data)->pumpPlayback(); }
 
     void pumpPlayback() {
-        if (playback == nullptr || pa_stream_get_state(playback) != PA_STREAM_READY) {
+        if (playback == nullptr || pulse().pa_stream_get_state(playback) != PA_STREAM_READY) {
             return;
         }
         const std::size_t frameBytes = frameSamples * sizeof(int16_t);
-        std::size_t writable = pa_stream_writable_size(playback);
+        std::size_t writable = pulse().pa_stream_writable_size(playback);
         if (writable == static_cast<std::size_t>(-1)) {
             return;
         }
-        const pa_buffer_attr* attr = pa_stream_get_buffer_attr(playback);
+        const pa_buffer_attr* attr = pulse().pa_stream_get_buffer_attr(playback);
         bool wrote = false;
         while (writable >= frameBytes && port->nextPlayback(out)) {
-            pa_stream_write(playback, out.data(), frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+            pulse().pa_stream_write(playback, out.data(), frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
             writable -= frameBytes;
             wrote = true;
         }
         // The server is about to run dry: a frame of silence keeps it playing.
         if (!wrote && attr != nullptr && writable + frameBytes >= attr->tlength && writable >= frameBytes) {
             std::fill(out.begin(), out.end(), int16_t{0});
-            pa_stream_write(playback, out.data(), frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+            pulse().pa_stream_write(playback, out.data(), frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
             port->insertedPlayback();
         }
     }
@@ -115,17 +115,17 @@ void sinkRate(pa_context*, const pa_sink_info* info, int eol, void* data) {
     if (eol == 0 && info != nullptr) {
         query->rate = info->sample_spec.rate;
     }
-    pa_threaded_mainloop_signal(query->loop, 0);
+    pulse().pa_threaded_mainloop_signal(query->loop, 0);
 }
 
 bool waitReady(PulseConnection& connection, pa_stream* stream) {
     return connection.waitLocked(
                [stream] {
-                   const auto state = pa_stream_get_state(stream);
+                   const auto state = pulse().pa_stream_get_state(stream);
                    return state != PA_STREAM_CREATING && state != PA_STREAM_UNCONNECTED;
                },
                kStreamTimeout) &&
-           pa_stream_get_state(stream) == PA_STREAM_READY;
+           pulse().pa_stream_get_state(stream) == PA_STREAM_READY;
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ int PulseSoundDevice::open(bool withSource) {
         RateQuery query{connection_->loop()};
         const std::string name = sink_.empty() ? "@DEFAULT_SINK@" : sink_;
         connection_->finishLocked(
-            pa_context_get_sink_info_by_name(connection_->context(), name.c_str(), &sinkRate, &query),
+            pulse().pa_context_get_sink_info_by_name(connection_->context(), name.c_str(), &sinkRate, &query),
             kStreamTimeout);
         if (query.rate != 0 && (query.rate * periodMicroseconds) % 1000000ULL == 0) {
             rate = query.rate;
@@ -190,15 +190,15 @@ int PulseSoundDevice::open(bool withSource) {
     {
         PulseConnection::Locked locked(*connection_);
         pa_context* context = connection_->context();
-        streams.playback = pa_stream_new(context, "playback", &spec, nullptr);
-        streams.record = withSource ? pa_stream_new(context, "capture", &spec, nullptr) : nullptr;
+        streams.playback = pulse().pa_stream_new(context, "playback", &spec, nullptr);
+        streams.record = withSource ? pulse().pa_stream_new(context, "capture", &spec, nullptr) : nullptr;
         if (streams.playback != nullptr && (streams.record != nullptr || !withSource)) {
-            pa_stream_set_state_callback(streams.playback, &Streams::stateChanged, &streams);
-            pa_stream_set_write_callback(streams.playback, &Streams::writable, &streams);
-            pa_stream_set_underflow_callback(streams.playback, &Streams::ranDry, &streams);
+            pulse().pa_stream_set_state_callback(streams.playback, &Streams::stateChanged, &streams);
+            pulse().pa_stream_set_write_callback(streams.playback, &Streams::writable, &streams);
+            pulse().pa_stream_set_underflow_callback(streams.playback, &Streams::ranDry, &streams);
             if (withSource) {
-                pa_stream_set_state_callback(streams.record, &Streams::stateChanged, &streams);
-                pa_stream_set_read_callback(streams.record, &Streams::readable, &streams);
+                pulse().pa_stream_set_state_callback(streams.record, &Streams::stateChanged, &streams);
+                pulse().pa_stream_set_read_callback(streams.record, &Streams::readable, &streams);
             }
             // Playing starts with the first frame written, so the server's requests (one a frame)
             // begin at once, and never stop while a frame of silence keeps it from running dry.
@@ -206,12 +206,12 @@ int PulseSoundDevice::open(bool withSource) {
                                           static_cast<uint32_t>(-1)};
             const pa_buffer_attr recordAttr{static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                                             static_cast<uint32_t>(-1), static_cast<uint32_t>(-1), frameBytes};
-            ready = pa_stream_connect_playback(streams.playback, sink_.empty() ? nullptr : sink_.c_str(),
+            ready = pulse().pa_stream_connect_playback(streams.playback, sink_.empty() ? nullptr : sink_.c_str(),
                                                &playAttr, flags, nullptr, nullptr) == 0 &&
                     waitReady(*connection_, streams.playback);
             failedRole_ = core::DeviceRole::playback;
             if (ready && withSource) {
-                ready = pa_stream_connect_record(streams.record, source_.empty() ? nullptr : source_.c_str(),
+                ready = pulse().pa_stream_connect_record(streams.record, source_.empty() ? nullptr : source_.c_str(),
                                                  &recordAttr, flags) == 0 &&
                         waitReady(*connection_, streams.record);
                 failedRole_ = core::DeviceRole::capture;
@@ -242,14 +242,14 @@ void PulseSoundDevice::closeStreams() {
         streams_->closing = true;
         for (pa_stream* stream : {streams_->playback, streams_->record}) {
             if (stream != nullptr) {
-                pa_stream_set_state_callback(stream, nullptr, nullptr);
-                pa_stream_set_read_callback(stream, nullptr, nullptr);
-                pa_stream_set_write_callback(stream, nullptr, nullptr);
-                pa_stream_set_underflow_callback(stream, nullptr, nullptr);
-                if (pa_stream_get_state(stream) == PA_STREAM_READY) {
-                    pa_stream_disconnect(stream);
+                pulse().pa_stream_set_state_callback(stream, nullptr, nullptr);
+                pulse().pa_stream_set_read_callback(stream, nullptr, nullptr);
+                pulse().pa_stream_set_write_callback(stream, nullptr, nullptr);
+                pulse().pa_stream_set_underflow_callback(stream, nullptr, nullptr);
+                if (pulse().pa_stream_get_state(stream) == PA_STREAM_READY) {
+                    pulse().pa_stream_disconnect(stream);
                 }
-                pa_stream_unref(stream);
+                pulse().pa_stream_unref(stream);
             }
         }
     }

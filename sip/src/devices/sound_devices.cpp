@@ -44,7 +44,7 @@ void sinkSeen(pa_context*, const pa_sink_info* info, int eol, void* data) {
     auto* listing = static_cast<Listing*>(data);
     if (eol != 0 || info == nullptr) {
         listing->sinksDone = true;
-        pa_threaded_mainloop_signal(listing->loop, 0);
+        pulse().pa_threaded_mainloop_signal(listing->loop, 0);
         return;
     }
     listing->result.devices.push_back(AudioDeviceInfo{kPulseDriver, info->name, 0, info->sample_spec.channels,
@@ -56,7 +56,7 @@ void sourceSeen(pa_context*, const pa_source_info* info, int eol, void* data) {
     auto* listing = static_cast<Listing*>(data);
     if (eol != 0 || info == nullptr) {
         listing->sourcesDone = true;
-        pa_threaded_mainloop_signal(listing->loop, 0);
+        pulse().pa_threaded_mainloop_signal(listing->loop, 0);
         return;
     }
     // What a sink plays is no microphone.
@@ -74,7 +74,7 @@ void serverSeen(pa_context*, const pa_server_info* info, void* data) {
         listing->result.defaultSource = info->default_source_name != nullptr ? info->default_source_name : "";
     }
     listing->serverDone = true;
-    pa_threaded_mainloop_signal(listing->loop, 0);
+    pulse().pa_threaded_mainloop_signal(listing->loop, 0);
 }
 
 void copyName(const std::string& name, char* buffer, unsigned long size) {
@@ -97,11 +97,11 @@ std::optional<PulseDevices> pulseDevices(std::chrono::milliseconds timeout) {
     listing.loop = connection->loop();
     PulseConnection::Locked locked(*connection);
     pa_context* context = connection->context();
-    const bool sinks = connection->finishLocked(pa_context_get_sink_info_list(context, &sinkSeen, &listing),
+    const bool sinks = connection->finishLocked(pulse().pa_context_get_sink_info_list(context, &sinkSeen, &listing),
                                                 kOperationTimeout);
     const bool sources = connection->finishLocked(
-        pa_context_get_source_info_list(context, &sourceSeen, &listing), kOperationTimeout);
-    const bool server = connection->finishLocked(pa_context_get_server_info(context, &serverSeen, &listing),
+        pulse().pa_context_get_source_info_list(context, &sourceSeen, &listing), kOperationTimeout);
+    const bool server = connection->finishLocked(pulse().pa_context_get_server_info(context, &serverSeen, &listing),
                                                  kOperationTimeout);
     if (!sinks || !sources || !server || !listing.sinksDone || !listing.sourcesDone || !listing.serverDone) {
         return std::nullopt;
@@ -420,10 +420,10 @@ private:
         }
         connection->setLostHook([this] { heard(); });
         PulseConnection::Locked locked(*connection);
-        pa_context_set_subscribe_callback(connection->context(), &PulseWatch::event, this);
+        pulse().pa_context_set_subscribe_callback(connection->context(), &PulseWatch::event, this);
         const auto mask = static_cast<pa_subscription_mask_t>(
             PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
-        if (!connection->finishLocked(pa_context_subscribe(connection->context(), mask, nullptr, nullptr),
+        if (!connection->finishLocked(pulse().pa_context_subscribe(connection->context(), mask, nullptr, nullptr),
                                       kOperationTimeout)) {
             return nullptr;
         }
