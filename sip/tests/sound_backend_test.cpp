@@ -73,6 +73,8 @@ bool listed(const std::vector<core::AudioDeviceInfo>& devices, const std::string
     return false;
 }
 
+class StageRecorder;
+
 class SoundBackendTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -137,6 +139,11 @@ protected:
         ASSERT_TRUE(runUntil([&] { return !outcomes.seen.empty(); }, 10s));
         ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
     }
+
+    // The backend started with line "a1" registered and its call stages going to `calls`.
+    void startRegistered(testing::Registrar& registrar, StageRecorder& calls);
+    // Call "c1" placed to a SIPp far end that answers and waits for our BYE, until confirmed.
+    void callTheFarEnd(testing::Sipp& far, StageRecorder& calls);
 
     // About a second of what the sink plays.
     static std::optional<std::vector<int16_t>> heardOn(const std::string& sink) {
@@ -270,18 +277,26 @@ public:
     std::vector<core::CallStage> stages;
 };
 
-TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
-    testing::Registrar registrar;
+void SoundBackendTest::startRegistered(testing::Registrar& registrar, StageRecorder& calls) {
     ASSERT_TRUE(registrar.start()) << registrar.log();
     startBackend();
-    StageRecorder calls;
     backend->setCallObserver(&calls);
     ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
-    testing::Sipp far;
+}
+
+void SoundBackendTest::callTheFarEnd(testing::Sipp& far, StageRecorder& calls) {
     ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
-    const auto before = backend->devices();
     backend->placeCall("c1", "a1", "sip:far@127.0.0.1:" + std::to_string(far.port));
     ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::confirmed); }, 8s)) << far.output();
+}
+
+TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
+    testing::Registrar registrar;
+    StageRecorder calls;
+    ASSERT_NO_FATAL_FAILURE(startRegistered(registrar, calls));
+    const auto before = backend->devices();
+    testing::Sipp far;
+    ASSERT_NO_FATAL_FAILURE(callTheFarEnd(far, calls));
     backend->routeAudioTo({"c1"});
     ASSERT_TRUE(testing::eventually([] { return testing::ourStreams() == testing::OurStreams{1, 1}; }, 5s));
 
@@ -306,11 +321,8 @@ TEST_F(SoundBackendTest, AChangeDuringACallWaitsForTheLastReasonAfterIt) {
 // about a second after the last use ends.
 TEST_F(SoundBackendTest, TheSoundDeviceIsOpenOnlyWhileSomethingUsesIt) {
     testing::Registrar registrar;
-    ASSERT_TRUE(registrar.start()) << registrar.log();
-    startBackend();
     StageRecorder calls;
-    backend->setCallObserver(&calls);
-    ASSERT_NO_FATAL_FAILURE(registerAlice(registrar));
+    ASSERT_NO_FATAL_FAILURE(startRegistered(registrar, calls));
     const auto none = [] { return testing::ourStreams() == testing::OurStreams{0, 0}; };
     const auto both = [] { return testing::ourStreams() == testing::OurStreams{1, 1}; };
     // Opened at the start to see that it works, then closed for want of use.
@@ -319,9 +331,7 @@ TEST_F(SoundBackendTest, TheSoundDeviceIsOpenOnlyWhileSomethingUsesIt) {
     EXPECT_FALSE(testing::eventually([&] { return backend->conferenceBridge().ticks() != idleTicks; }, 200ms));
 
     testing::Sipp far;
-    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
-    backend->placeCall("c1", "a1", "sip:far@127.0.0.1:" + std::to_string(far.port));
-    ASSERT_TRUE(runUntil([&] { return calls.reached(core::CallStage::confirmed); }, 8s)) << far.output();
+    ASSERT_NO_FATAL_FAILURE(callTheFarEnd(far, calls));
     EXPECT_TRUE(none());  // a call not yet routed to the sound device does not open it
     backend->routeAudioTo({"c1"});
     EXPECT_TRUE(testing::eventually(both, 3s));
