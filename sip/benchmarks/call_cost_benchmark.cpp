@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,6 +116,8 @@ public:
         const std::string port = std::to_string(registrarPort);
         pid_ = ::fork();
         if (pid_ == 0) {
+            // Gone with the benchmark, however it ends.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             ::dup2(input[0], 0);
             ::dup2(output[1], 1);
             ::execl(program.c_str(), program.c_str(), port.c_str(), "alice", "alice-secret", nullptr);
