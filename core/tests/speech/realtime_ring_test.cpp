@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/tones.h"
+
 namespace tovalin::core {
 namespace {
 
@@ -20,24 +22,8 @@ std::vector<std::int16_t> counting(std::size_t count, std::int64_t from = 0) {
     return samples;
 }
 
-std::vector<std::int16_t> sine(std::size_t count, double hz, std::uint32_t rate) {
-    std::vector<std::int16_t> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        samples[i] = static_cast<std::int16_t>(
-            std::lround(12000.0 * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / rate)));
-    }
-    return samples;
-}
-
-double zeroCrossingFrequency(const std::vector<std::int16_t>& samples, double rate) {
-    std::size_t crossings = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        if ((samples[i - 1] < 0) != (samples[i] < 0)) {
-            ++crossings;
-        }
-    }
-    return static_cast<double>(crossings) / 2.0 / (static_cast<double>(samples.size()) / rate);
-}
+using testing::sine;
+using testing::zeroCrossingFrequency;
 
 TEST(RealtimeRingTest, AContinuingWriteExtendsTheRunAndAGapStartsANewOne) {
     RealtimeRing ring(64, 8);
