@@ -291,5 +291,41 @@ TEST_F(Mp3StreamTest, SeeksWhileTheDevicePullsLandWhereAsked) {
     }
 }
 
+// A hundred seeks against a device that pulls without pause: the queue stays whole, so every
+// seek is followed by audio from the new place and the stream never stalls.
+TEST_F(Mp3StreamTest, ManySeeksAgainstABusyDeviceNeverBreakTheQueue) {
+    Mp3Stream stream(fileOf("busy.mp3", 750.0, 2.0), 16000);
+    ASSERT_TRUE(stream.start());
+    std::atomic<std::uint64_t> pulled{0};
+    std::atomic<std::uint64_t> odd{0};
+    std::atomic<bool> stopping{false};
+    std::thread device([&] {
+        std::vector<std::int16_t> block(320);
+        while (!stopping.load()) {
+            const std::uint64_t got = stream.pull(block);
+            if (got > 320) {
+                ++odd;
+            }
+            if (got != 0) {
+                ++pulled;
+            }
+        }
+    });
+    bool flowing = true;
+    for (int seek = 0; seek < 100 && flowing; ++seek) {
+        stream.seek(static_cast<std::uint64_t>(seek % 7) * 250);
+        const std::uint64_t before = pulled.load();
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (pulled.load() < before + 2 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        flowing = pulled.load() >= before + 2;
+    }
+    stopping = true;
+    device.join();
+    EXPECT_TRUE(flowing) << "the stream stalled after a seek";
+    EXPECT_EQ(odd.load(), 0U);
+}
+
 }  // namespace
 }  // namespace tovalin::media

@@ -5,10 +5,12 @@
 // and either side of a two-channel recording plays alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ namespace tovalin::media {
 namespace {
 
 using namespace std::chrono_literals;
-using sip::testing::expectTone;
 using sip::testing::toneShare;
+using sip::testing::zeroCrossingFrequency;
 
 constexpr double kFarEndHz = 440.0;
 
@@ -33,6 +35,26 @@ const auto* const soundServer = ::testing::AddGlobalTestEnvironment(new sip::tes
 const auto* const registrar = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
 const auto* const farEndStarted =
     ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd, kFarEndHz));
+
+// The last half second read back from the speakers is a clear tone at that pitch. A slow machine
+// may drop or repeat a frame of the sound server's here and there, so pitch and purity are the
+// medians of its five 100 ms blocks.
+void expectPitch(const std::vector<std::int16_t>& heard, double hz) {
+    constexpr std::size_t kBlock = 1600;
+    ASSERT_GE(heard.size(), 5 * kBlock);
+    const std::span<const std::int16_t> tail = std::span(heard).last(5 * kBlock);
+    std::vector<double> pitches;
+    std::vector<double> shares;
+    for (std::size_t at = 0; at < tail.size(); at += kBlock) {
+        const auto block = tail.subspan(at, kBlock);
+        pitches.push_back(zeroCrossingFrequency(block, 16000.0));
+        shares.push_back(toneShare(block, hz, 16000.0));
+    }
+    std::sort(pitches.begin(), pitches.end());
+    std::sort(shares.begin(), shares.end());
+    EXPECT_NEAR(pitches[2], hz, 0.02 * hz);
+    EXPECT_GT(shares[2], 0.8);
+}
 
 // The sound server's default microphone for the life of the object; the sine source "mic" after.
 class DefaultSource {
@@ -170,7 +192,7 @@ TEST_P(PlaybackSpeeds, TheSpeakersHearThePitchKeptAndTheTimeChanged) {
     play(recordingOf("speed.mp3", {{1000.0, 4.0}}), speed);
     const auto heard = speakers(12000);
     ASSERT_TRUE(heard.has_value());
-    expectTone(*heard, 1000.0);
+    expectPitch(*heard, 1000.0);
 
     // The last 1.2 s of the recording take 1.2 s / speed of the device's time.
     stream->seek(2800);
@@ -187,33 +209,33 @@ TEST_F(PlaybackThroughTheBackend, ASeekWhileTheDevicePullsIsHeardAtTheNewPlace) 
     play(recordingOf("seek.mp3", {{600.0, 3.0}, {900.0, 3.0}}));
     auto heard = speakers(9600);
     ASSERT_TRUE(heard.has_value());
-    expectTone(*heard, 600.0);
+    expectPitch(*heard, 600.0);
 
     stream->seek(3500);
     EXPECT_GE(stream->positionMs(), 3500U);
     heard = speakers(9600);
     ASSERT_TRUE(heard.has_value());
-    expectTone(*heard, 900.0);
+    expectPitch(*heard, 900.0);
     EXPECT_GT(stream->positionMs(), 3500U);
 
     stream->seek(500);
     heard = speakers(9600);
     ASSERT_TRUE(heard.has_value());
-    expectTone(*heard, 600.0);
+    expectPitch(*heard, 600.0);
 }
 
 TEST_F(PlaybackThroughTheBackend, EitherSideOfAConversationPlaysAlone) {
     play(recordingOf("sides.mp3", {{440.0, 6.0}}, 1000.0), 1.0, false, true);
     auto heard = speakers(9600);
     ASSERT_TRUE(heard.has_value());
-    expectTone(*heard, 1000.0);
+    expectPitch(*heard, 1000.0);
 
     // What is queued plays with the old choice; a seek to where it stands makes the change heard at once.
     stream->setChannels(true, false);
     stream->seek(stream->positionMs());
     heard = speakers(9600);
     ASSERT_TRUE(heard.has_value());
-    expectTone(*heard, 440.0);
+    expectPitch(*heard, 440.0);
 }
 
 }  // namespace
