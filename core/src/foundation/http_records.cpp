@@ -1,5 +1,7 @@
 #include "tovalin/core/foundation/http_records.h"
 
+#include "tovalin/core/foundation/text.h"
+
 namespace tovalin::core {
 
 namespace {
@@ -25,55 +27,6 @@ bool isTokenCharacter(unsigned char c) {
         return true;
     }
     return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-// The code point at `at`, strictly: an overlong form, a surrogate, a value beyond U+10FFFF or a cut
-// sequence reads as one U+FFFD over its longest valid start, as Unicode recommends.
-Decoded decodedAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return {kReplacement, 1};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i >= text.size()) {
-            return {kReplacement, i};
-        }
-        const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (byte < low || byte > high) {
-            return {kReplacement, i};
-        }
-        low = 0x80;
-        high = 0xBF;
-        codePoint = (codePoint << 6) | (byte & 0x3F);
-    }
-    return {codePoint, length};
 }
 
 // Line feed, vertical tab, form feed, carriage return; the file, group and record separators, which
@@ -139,16 +92,14 @@ std::string asOneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
     std::size_t at = 0;
+    // Read as characters first: bytes that are no character become U+FFFD, so that dropping a break
+    // can never join its neighbours into another one.
     while (at < text.size()) {
-        const auto [codePoint, length] = decodedAt(text, at);
-        if (!breaksLine(codePoint)) {
-            if (codePoint == kReplacement) {
-                line += "\xEF\xBF\xBD";
-            } else {
-                line.append(text.substr(at, length));
-            }
+        const Utf8Character character = utf8CharacterAt(text, at);
+        if (!breaksLine(character.codePoint)) {
+            line.append(character.valid ? text.substr(at, character.length) : std::string_view("\xEF\xBF\xBD"));
         }
-        at += length;
+        at += character.length;
     }
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos) {

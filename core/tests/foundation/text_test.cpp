@@ -37,5 +37,38 @@ TEST(Text, TidiedLineTrimsBlanksAndControlsButNotHighBytes) {
     EXPECT_EQ(tidiedLine("\xC3\xA9 "), "\xC3\xA9");
 }
 
+struct Utf8Case {
+    std::string text;
+    bool wellFormed;
+};
+
+TEST(Text, OnlyWholeCharactersWithoutNulAreWellFormed) {
+    const std::vector<Utf8Case> cases = {
+        {"", true},
+        {"plain", true},
+        {"\xC3\xA9\xE2\x80\x94\xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},             // U+10FFFF
+        {std::string("a\0b", 3), false},
+        {"\xC3", false},                          // cut
+        {"\xC0\xAF", false},                     // overlong
+        {"\xE0\x80\xAF", false},                // overlong
+        {"\xED\xA0\x80", false},                // surrogate
+        {"\xF4\x90\x80\x80", false},           // beyond U+10FFFF
+        {"\x80", false},                          // a lone continuation byte
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isWellFormedUtf8WithoutNul(c.text), c.wellFormed) << ::testing::PrintToString(c.text);
+    }
+    const Utf8Character cut = utf8CharacterAt("\xE2\x80x", 0);
+    EXPECT_FALSE(cut.valid);
+    EXPECT_EQ(cut.codePoint, U'\uFFFD');
+    EXPECT_EQ(cut.length, 2u);
+    const Utf8Character dash = utf8CharacterAt("a\xE2\x80\x94", 1);
+    EXPECT_TRUE(dash.valid);
+    EXPECT_EQ(dash.codePoint, U'\u2014');
+    EXPECT_EQ(dash.length, 3u);
+}
+
 }  // namespace
 }  // namespace tovalin::core

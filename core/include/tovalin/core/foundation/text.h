@@ -11,4 +11,15 @@ std::string casefolded(std::string_view text);
 // Without leading and trailing bytes of value 32 or less.
 std::string tidiedLine(std::string_view text);
 
+// One character read strictly from UTF-8: an overlong form, a surrogate, a value beyond U+10FFFF or
+// a cut sequence is no character, and reads as U+FFFD over its longest valid start.
+struct Utf8Character {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+    bool valid = false;
+};
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at);
+// Whether every byte belongs to a character, and none is NUL.
+bool isWellFormedUtf8WithoutNul(std::string_view text);
+
 }  // namespace tovalin::core
