@@ -1,9 +1,6 @@
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <chrono>
-#include <climits>
-#include <span>
 #include <string>
 
 #include "statement.h"
@@ -20,55 +17,6 @@ namespace {
 
 core::WallTime nowInWholeSeconds() {
     return std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
-}
-
-// "answered = 0 AND direction = 'incoming' AND end_reason IN ('a', 'b')": only the system's own texts.
-std::string unansweredIncomingEndingIn(std::span<const core::CallEndReason> reasons) {
-    std::string condition = "answered = 0 AND direction = '";
-    condition += core::toString(core::CallDirection::incoming);
-    condition += "' AND end_reason IN (";
-    bool first = true;
-    for (const core::CallEndReason reason : reasons) {
-        if (!first) {
-            condition += ", ";
-        }
-        first = false;
-        condition += '\'';
-        condition += core::toString(reason);
-        condition += '\'';
-    }
-    condition += ")";
-    return condition;
-}
-
-core::CallRecord callFrom(const Statement& row) {
-    core::CallRecord call;
-    call.id = row.text(0);
-    call.startedAt = fromSeconds(row.int64(1));
-    call.durationSeconds = row.int64(2);
-    if (const auto direction = core::parseCallDirection(row.text(3))) {
-        call.direction = *direction;
-    }
-    call.answered = row.int64(4) != 0;
-    if (const auto reason = core::parseCallEndReason(row.text(5))) {
-        call.endReason = *reason;
-    }
-    call.number = row.text(6);
-    call.remoteUri = row.text(7);
-    call.name = row.text(8);
-    call.accountId = row.text(9);
-    call.accountAddress = row.text(10);
-    call.dialedNumber = row.text(11);
-    if (const auto autoAnswer = core::parseAutoAnswer(row.text(12))) {
-        call.autoAnswer = *autoAnswer;
-    }
-    const std::int64_t attempts = row.int64(13);
-    call.attempts = attempts < 2 ? 1 : static_cast<std::int32_t>(std::min<std::int64_t>(attempts, INT32_MAX));
-    call.recordingCount = row.int32(14);
-    call.callId = row.text(15);
-    call.rowid = row.int64(16);
-    call.seanceId = row.text(17);
-    return call;
 }
 
 }  // namespace
@@ -238,86 +186,6 @@ StoreStatus SqliteStore::countRecordingsOn(const std::string& callId) {
     statement.bindText(2, callId);
     const int stepped = statement.step();
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
-}
-
-StoreStatus SqliteStore::calls(const core::CallLogQuery& query, std::vector<core::CallRecord>& out) {
-    std::lock_guard lock(mutex_);
-    if (handle_ == nullptr) {
-        return StoreStatus::unavailable;
-    }
-    std::string sql =
-        "SELECT id, started_at, duration_seconds, direction, answered, end_reason, number, remote_uri, name, "
-        "account_id, account_address, dialed_number, auto_answer, attempts, recording_count, call_id, rowid, "
-        "seance_id FROM calls";
-    bool first = true;
-    const auto add = [&](std::string_view condition) {
-        sql += first ? " WHERE " : " AND ";
-        first = false;
-        sql += condition;
-    };
-    if (query.direction) {
-        add("direction = ?");
-    }
-    if (query.missedOnly) {
-        add(unansweredIncomingEndingIn(core::reasonsMeaningMissed()));
-    }
-    if (query.declinedOnly) {
-        add(unansweredIncomingEndingIn(core::reasonsMeaningDeclined()));
-    }
-    if (!query.numberKey.empty()) {
-        add("number_key = ?");
-    }
-    if (!query.text.empty()) {
-        add("(casefold(name) LIKE ? OR casefold(number) LIKE ? OR number_key IN (SELECT number_key FROM contacts"
-            "                   WHERE casefold(name) LIKE ?) OR numberkey(dialed_number) IN (SELECT number_key FROM"
-            " contacts                                 WHERE casefold(name) LIKE ?))");
-    }
-    if (query.before) {
-        add("(started_at < ? OR (started_at = ? AND rowid < ?))");
-    }
-    sql += " ORDER BY started_at DESC, rowid DESC LIMIT ? OFFSET ?;";
-
-    Statement statement(handle_, sql);
-    if (!statement.ready()) {
-        return remember(statement.result());
-    }
-    int index = 1;
-    std::string_view direction;
-    if (query.direction) {
-        direction = core::toString(*query.direction);
-        statement.bindText(index++, direction);
-    }
-    if (!query.numberKey.empty()) {
-        statement.bindText(index++, query.numberKey);
-    }
-    std::string pattern;
-    if (!query.text.empty()) {
-        const std::string folded = core::casefolded(query.text);
-        pattern.reserve(folded.size() + 2);
-        pattern.append(1, '%').append(folded).append(1, '%');
-        for (int i = 0; i < 4; ++i) {
-            statement.bindText(index++, pattern);
-        }
-    }
-    if (query.before) {
-        const std::int64_t seconds = wholeSeconds(query.before->startedAt);
-        statement.bindInt64(index++, seconds);
-        statement.bindInt64(index++, seconds);
-        statement.bindInt64(index++, query.before->rowid);
-    }
-    statement.bindInt64(index++, query.limit);
-    statement.bindInt64(index++, query.offset);
-
-    std::vector<core::CallRecord> found;
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        found.push_back(callFrom(statement));
-    }
-    if (stepped != SQLITE_DONE) {
-        return remember(stepped);
-    }
-    out = std::move(found);
-    return StoreStatus::ok;
 }
 
 StoreStatus SqliteStore::removeCall(const std::string& id) {

@@ -28,6 +28,64 @@ bool hasColumn(sqlite3* handle, std::string_view table, std::string_view column)
 
 namespace {
 
+// The full-text index of the segments with prefix indexes, so that the prefix terms every search
+// holds read one list instead of merging the lists of every word they begin.
+constexpr const char* kPrefixedTranscriptSearch =
+    "DROP TABLE transcript_search;"
+    "CREATE VIRTUAL TABLE transcript_search USING fts5(text, content='transcript_segments', content_rowid='rowid',"
+    " tokenize='unicode61 remove_diacritics 2', prefix='1 2 3');"
+    "INSERT INTO transcript_search(transcript_search) VALUES ('rebuild');";
+
+// The call log's case-folded names and numbers under a trigram index, so that the free text finds
+// its few calls without folding every row; the dialled numbers' keys, which the text matches through
+// the address book; and the time in ascending order.
+constexpr const char* kCallSearch =
+    "CREATE VIRTUAL TABLE call_search USING fts5(name, number, tokenize='trigram');"
+    "CREATE TRIGGER call_search_indexed AFTER INSERT ON calls BEGIN"
+    " INSERT INTO call_search(rowid, name, number) VALUES (new.rowid, casefold(new.name), casefold(new.number)); END;"
+    "CREATE TRIGGER call_search_unindexed AFTER DELETE ON calls BEGIN"
+    " DELETE FROM call_search WHERE rowid = old.rowid; END;"
+    "CREATE TRIGGER call_search_reindexed AFTER UPDATE OF name, number ON calls BEGIN"
+    " DELETE FROM call_search WHERE rowid = old.rowid;"
+    " INSERT INTO call_search(rowid, name, number) VALUES (new.rowid, casefold(new.name), casefold(new.number)); END;"
+    "INSERT INTO call_search(rowid, name, number) SELECT rowid, casefold(name), casefold(number) FROM calls;"
+    "CREATE INDEX IF NOT EXISTS calls_by_dialed_key ON calls(numberkey(dialed_number));"
+    // Read backwards it gives the history's own order, the newest first and the later row first within
+    // a second, with no sorting.
+    "CREATE INDEX IF NOT EXISTS calls_by_time_and_row ON calls(started_at);";
+
+// The address book's case-folded names under a trigram index, which the call log's free text reads.
+constexpr const char* kContactSearch =
+    "CREATE VIRTUAL TABLE contact_search USING fts5(name, tokenize='trigram');"
+    "CREATE TRIGGER contact_search_indexed AFTER INSERT ON contacts BEGIN"
+    " INSERT INTO contact_search(rowid, name) VALUES (new.rowid, casefold(new.name)); END;"
+    "CREATE TRIGGER contact_search_unindexed AFTER DELETE ON contacts BEGIN"
+    " DELETE FROM contact_search WHERE rowid = old.rowid; END;"
+    "CREATE TRIGGER contact_search_reindexed AFTER UPDATE OF name ON contacts BEGIN"
+    " DELETE FROM contact_search WHERE rowid = old.rowid;"
+    " INSERT INTO contact_search(rowid, name) VALUES (new.rowid, casefold(new.name)); END;"
+    "INSERT INTO contact_search(rowid, name) SELECT rowid, casefold(name) FROM contacts;";
+
+bool transcriptSearchLacksPrefixes(sqlite3* handle) {
+    if (!hasTable(handle, "transcript_segments")) {
+        return false;
+    }
+    Statement statement(handle, "SELECT instr(lower(sql), 'prefix') FROM sqlite_master WHERE name = 'transcript_search';");
+    return statement.ready() && statement.step() == SQLITE_ROW && statement.int64(0) == 0;
+}
+
+bool callsLackSearch(sqlite3* handle) { return hasTable(handle, "calls") && !hasTable(handle, "call_search"); }
+
+bool contactsLackSearch(sqlite3* handle) {
+    return hasTable(handle, "contacts") && !hasTable(handle, "contact_search");
+}
+
+constexpr std::array<MigrationStep, 3> kSearchIndexes{{
+    {36, kPrefixedTranscriptSearch, transcriptSearchLacksPrefixes},
+    {36, kCallSearch, callsLackSearch},
+    {36, kContactSearch, contactsLackSearch},
+}};
+
 bool recordingsHaveDigest(sqlite3* handle) { return hasColumn(handle, "recordings", "digest_artifact_id"); }
 
 bool callsLackSeance(sqlite3* handle) { return !hasColumn(handle, "calls", "seance_id"); }
@@ -74,7 +132,7 @@ bool providersLackModelsSeen(sqlite3* handle) {
 
 // Columns are dropped with ALTER TABLE ... DROP COLUMN, which rewrites rows in place: a table rebuild
 // would delete the parent rows and, with foreign keys on, cascade into their children.
-constexpr std::array<MigrationStep, 34> kSteps{{
+constexpr std::array<MigrationStep, 37> kSteps{{
     {4, "ALTER TABLE calls ADD COLUMN attempts INTEGER NOT NULL DEFAULT 1;", nullptr},
     {5,
      "CREATE TABLE recordings ("
@@ -438,10 +496,15 @@ constexpr std::array<MigrationStep, 34> kSteps{{
     {33, "ALTER TABLE providers ADD COLUMN language TEXT NOT NULL DEFAULT '';", providersLackLanguage},
     {34, "ALTER TABLE prompt_templates ADD COLUMN position INTEGER NOT NULL DEFAULT 0;", templatesLackPosition},
     {35, "ALTER TABLE providers ADD COLUMN models_seen TEXT NOT NULL DEFAULT '';", providersLackModelsSeen},
+    kSearchIndexes[0],
+    kSearchIndexes[1],
+    kSearchIndexes[2],
 }};
 
 }  // namespace
 
 std::span<const MigrationStep> migrationSteps() { return kSteps; }
+
+std::span<const MigrationStep> searchIndexSteps() { return kSearchIndexes; }
 
 }  // namespace tovalin::storage

@@ -7,7 +7,7 @@ struct sqlite3;
 
 namespace tovalin::storage {
 
-inline constexpr int kCurrentSchema = 35;
+inline constexpr int kCurrentSchema = 36;
 // Files below this number were made before the first release and are refused.
 inline constexpr int kOldestMigratedSchema = 3;
 
@@ -24,6 +24,9 @@ struct MigrationStep {
 };
 
 std::span<const MigrationStep> migrationSteps();
+// The store's own indexes over tables the plug-ins declare: the last steps of the migration, and run
+// again after every declaration, whose tables come as the plug-in writes them.
+std::span<const MigrationStep> searchIndexSteps();
 
 // Whether a table or view of that name exists; false when the catalogue cannot be read.
 bool hasTable(sqlite3* handle, std::string_view table);

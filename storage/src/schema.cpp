@@ -151,6 +151,12 @@ StoreStatus SqliteStore::declareCollections(const std::string& owner, int versio
         return status;
     }
     status = execute(tables.c_str());
+    // The plug-in writes its tables as it knows them; the store's search indexes come on top.
+    for (const MigrationStep& step : searchIndexSteps()) {
+        if (status == StoreStatus::ok && step.guard(handle_)) {
+            status = execute(step.sql);
+        }
+    }
     if (status != StoreStatus::ok) {
         execute("ROLLBACK;");
         return status;

@@ -3,21 +3,11 @@
 #include <climits>
 
 #include "match_query.h"
+#include "search_ranking.h"
 
 namespace tovalin::storage {
 namespace {
 
-fts5_api* fts5Of(sqlite3* handle) {
-    fts5_api* api = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT fts5(?1);", -1, &statement, nullptr) != SQLITE_OK) {
-        return nullptr;
-    }
-    sqlite3_bind_pointer(statement, 1, static_cast<void*>(&api), "fts5_api_ptr", nullptr);
-    sqlite3_step(statement);
-    sqlite3_finalize(statement);
-    return api != nullptr && api->iVersion >= 2 ? api : nullptr;
-}
 
 int stopAtFirstToken(void* found, int, const char*, int, int, int) {
     *static_cast<bool*>(found) = true;

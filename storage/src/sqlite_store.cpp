@@ -7,8 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "call_log_filter.h"
 #include "match_query.h"
 #include "migration_steps.h"
+#include "search_ranking.h"
 #include "search_tokenizer.h"
 #include "sqlite_results.h"
 #include "statement.h"
@@ -79,6 +81,8 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::closeHandle() {
     tokenizer_.reset();
+    keptStatements_.reset();
+    searchFunctions_ = false;
     if (handle_ != nullptr) {
         sqlite3_close(handle_);
         handle_ = nullptr;
@@ -116,7 +120,8 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
     }
     sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
 
-    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // Innocuous: the call log's triggers and index use them, which a schema that is not trusted allows only so.
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (const auto& [functionName, function] :
          {std::pair{"casefold", &oneOfOurs<core::casefolded>}, std::pair{"numberkey", &oneOfOurs<core::numberKey>}}) {
         const int made =
@@ -144,6 +149,8 @@ StoreStatus SqliteStore::open(const std::filesystem::path& path) {
         return status;
     }
     tokenizer_ = std::make_unique<SearchTokenizer>(handle_);
+    keptStatements_ = std::make_unique<KeptStatements>();
+    searchFunctions_ = addRankFunctions(handle_) && addCallLogFunctions(handle_);
     return status;
 }
 
@@ -180,6 +187,10 @@ std::string SqliteStore::matchExpression(std::string_view text) const {
         return asMatchQuery(text);
     }
     return asMatchQuery(text, [this](std::string_view term) { return tokenizer_->holdsToken(term); });
+}
+
+Statement SqliteStore::kept(const std::string& sql) {
+    return keptStatements_->get(handle_, sql);
 }
 
 StoreStatus SqliteStore::remember(int code) {

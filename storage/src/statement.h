@@ -8,12 +8,14 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "tovalin/core/foundation/time_texts.h"
 
 namespace tovalin::storage {
 
-// One prepared statement, finalised on every way out of the operation that made it.
+// One prepared statement, finalised on every way out of the operation that made it; or one the
+// connection keeps prepared, reset and unbound instead.
 class Statement {
 public:
     Statement(sqlite3* handle, std::string_view sql) {
@@ -26,7 +28,17 @@ public:
             result_ = SQLITE_MISUSE;  // a text without a statement
         }
     }
-    ~Statement() { sqlite3_finalize(statement_); }
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(statement_);
+        } else if (statement_ != nullptr) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
+
+    // The connection's own copy, prepared once (`result` is how that went).
+    static Statement kept(sqlite3_stmt* statement, int result) { return Statement(statement, result); }
 
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -44,8 +56,16 @@ public:
         return sqlite3_bind_text(statement_, index, bytes, static_cast<int>(text.size()), SQLITE_STATIC);
     }
     int bindInt64(int index, std::int64_t value) { return sqlite3_bind_int64(statement_, index, value); }
+    // By the parameter's name (":name"); a name the statement lacks binds nothing.
+    int bindText(const char* name, std::string_view text) { return bindText(parameter(name), text); }
+    int bindInt64(const char* name, std::int64_t value) { return bindInt64(parameter(name), value); }
+    int parameter(const char* name) const { return sqlite3_bind_parameter_index(statement_, name); }
     int bindInt(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
     int bindDouble(int index, double value) { return sqlite3_bind_double(statement_, index, value); }
+    // The object must outlive the steps that read it.
+    int bindPointer(int index, void* object, const char* type) {
+        return sqlite3_bind_pointer(statement_, index, object, type, nullptr);
+    }
 
     int step() { return sqlite3_step(statement_); }
     int reset() { return sqlite3_reset(statement_); }
@@ -61,10 +81,50 @@ public:
     std::int64_t int64(int column) const { return sqlite3_column_int64(statement_, column); }
     int int32(int column) const { return sqlite3_column_int(statement_, column); }
     double real(int column) const { return sqlite3_column_double(statement_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 private:
+    Statement(sqlite3_stmt* kept, int result) : statement_(kept), result_(result), kept_(true) {}
+
     sqlite3_stmt* statement_ = nullptr;
     int result_ = SQLITE_OK;
+    bool kept_ = false;
+};
+
+// The statements a connection keeps prepared, by their text; finalised before the connection closes.
+class KeptStatements {
+public:
+    KeptStatements() = default;
+    ~KeptStatements() { clear(); }
+    KeptStatements(const KeptStatements&) = delete;
+    KeptStatements& operator=(const KeptStatements&) = delete;
+
+    Statement get(sqlite3* handle, const std::string& sql) {
+        if (const auto found = statements_.find(sql); found != statements_.end()) {
+            return Statement::kept(found->second, SQLITE_OK);
+        }
+        sqlite3_stmt* statement = nullptr;
+        int result = sqlite3_prepare_v3(handle, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                        &statement, nullptr);
+        if (result == SQLITE_OK && statement == nullptr) {
+            result = SQLITE_MISUSE;
+        }
+        if (result != SQLITE_OK) {
+            return Statement::kept(nullptr, result);
+        }
+        statements_.emplace(sql, statement);
+        return Statement::kept(statement, SQLITE_OK);
+    }
+
+    void clear() {
+        for (auto& [sql, statement] : statements_) {
+            sqlite3_finalize(statement);
+        }
+        statements_.clear();
+    }
+
+private:
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 // Runs a query whose one parameter is `key` and hands each row to `onRow`; SQLITE_DONE once every

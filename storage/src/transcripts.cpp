@@ -1,9 +1,13 @@
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 
+#include "search_ranking.h"
 #include "statement.h"
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/speech/transcript_words.h"
@@ -58,6 +62,144 @@ core::Transcript transcriptFrom(const Statement& row) {
     std::string source = row.text(16);
     transcript.source = source.empty() ? std::string(kBatch) : std::move(source);
     return transcript;
+}
+
+// A hit read from its six columns, from `first` on.
+core::TranscriptHit hitFrom(const Statement& row, int first = 0) {
+    core::TranscriptHit hit;
+    hit.recording_id = row.text(first);
+    hit.transcript_id = row.text(first + 1);
+    hit.ordinal = row.int32(first + 2);
+    hit.start_ms = row.int64(first + 3);
+    hit.voice = row.text(first + 4);
+    hit.snippet = row.text(first + 5);
+    return hit;
+}
+
+// Rows spared beyond a page when its best are first ranked among all matches.
+constexpr std::size_t kSpareRows = 16;
+
+// Lower scores rank first, and of equal scores the lower rowid.
+bool ranksBefore(const RankedMatch& a, const RankedMatch& b) {
+    return a.score < b.score || (a.score == b.score && a.rowid < b.rowid);
+}
+
+// Whether a segment is one that search looks into: of a primary transcript of a live recording.
+// A page's segments come from fewer transcripts, each looked at once.
+class PrimarySegments {
+public:
+    PrimarySegments(Statement& segment, Statement& transcript) : segment_(segment), transcript_(transcript) {}
+
+    // SQLITE_OK, or the result that stopped the look.
+    int check(std::int64_t rowid, bool& counts) {
+        counts = false;
+        segment_.bindInt64(1, rowid);
+        int stepped = segment_.step();
+        std::string id = stepped == SQLITE_ROW ? segment_.text(0) : std::string();
+        segment_.reset();
+        if (stepped != SQLITE_ROW) {
+            return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+        }
+        if (const auto known = transcripts_.find(id); known != transcripts_.end()) {
+            counts = known->second;
+            return SQLITE_OK;
+        }
+        transcript_.bindText(1, id);
+        stepped = transcript_.step();
+        transcript_.reset();
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+            return stepped;
+        }
+        counts = stepped == SQLITE_ROW;
+        transcripts_.emplace(std::move(id), counts);
+        return SQLITE_OK;
+    }
+
+private:
+    Statement& segment_;
+    Statement& transcript_;
+    std::unordered_map<std::string, bool> transcripts_;
+};
+
+// Walks the matches (the bound statement of rowid and rank) by ascending rowid and keeps in `page`
+// the best `room` of them, or of those `primary` lets count when given, best first. The window tells
+// the rank function how good a row must be to get a place. SQLITE_OK, or the result that stopped it.
+int rankMatches(Statement& walk, RankWindow& window, std::size_t room, PrimarySegments* primary,
+                std::vector<RankedMatch>& page, std::int64_t& matches) {
+    page.clear();
+    matches = 0;
+    int stepped = SQLITE_ROW;
+    while ((stepped = walk.step()) == SQLITE_ROW) {
+        ++matches;
+        if (walk.isNull(1)) {
+            continue;
+        }
+        const RankedMatch row{walk.real(1), walk.int64(0)};
+        if (page.size() == room && !ranksBefore(row, page.front())) {
+            continue;
+        }
+        if (primary != nullptr) {
+            bool counts = false;
+            if (const int code = primary->check(row.rowid, counts); code != SQLITE_OK) {
+                return code;
+            }
+            if (!counts) {
+                continue;
+            }
+        }
+        // A heap with the worst row on top.
+        page.push_back(row);
+        std::push_heap(page.begin(), page.end(), ranksBefore);
+        if (page.size() > room) {
+            std::pop_heap(page.begin(), page.end(), ranksBefore);
+            page.pop_back();
+        }
+        if (page.size() == room) {
+            window.full = true;
+            window.worst = page.front().score;
+        }
+    }
+    if (stepped != SQLITE_DONE) {
+        return stepped;
+    }
+    std::sort_heap(page.begin(), page.end(), ranksBefore);
+    return SQLITE_OK;
+}
+
+// The rowid, then a hit's six columns, of the segments a page is made of.
+constexpr const char* kHitColumns =
+    "SELECT transcript_search.rowid, t.recording_id, s.transcript_id, s.ordinal, s.start_ms, s.voice, "
+    "snippet(transcript_search, 0, char(2), char(3), '\xE2\x80\xA6', 24) FROM transcript_search "
+    "JOIN transcript_segments s ON s.rowid = transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id";
+
+// Beyond this many matches, seeking the page's rows one by one costs less than walking the matches
+// again, where the index answers each prefix term from its own lists.
+constexpr std::int64_t kManyMatches = 20'000;
+
+// Whether every prefix term of the expression is short enough for the index's own prefix lists
+// (one to three characters), so that seeking a row never merges the lists of all the words that a
+// longer prefix begins.
+bool servedByPrefixIndexes(std::string_view match) {
+    std::size_t at = 0;
+    while ((at = match.find('"', at)) != std::string_view::npos) {
+        std::size_t characters = 0;
+        std::size_t end = at + 1;
+        for (; end < match.size(); ++end) {
+            if (match[end] == '"') {
+                if (end + 1 < match.size() && match[end + 1] == '"') {
+                    ++end;
+                } else {
+                    break;
+                }
+            }
+            characters += (static_cast<unsigned char>(match[end]) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        if (end + 1 < match.size() && match[end + 1] == '*' && characters > 3) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return true;
 }
 
 // SQLITE_DONE on success.
@@ -360,6 +502,12 @@ StoreStatus SqliteStore::search(const core::TranscriptSearch& query, std::vector
     if (match.empty()) {
         return StoreStatus::ok;
     }
+    return searchFunctions_ ? searchRanked(query, match, out) : searchInOneStatement(query, match, out);
+}
+
+// The plain form: FTS5 ranks every match, the joins keep those of primary transcripts of live recordings.
+StoreStatus SqliteStore::searchInOneStatement(const core::TranscriptSearch& query, const std::string& match,
+                                              std::vector<core::TranscriptHit>& out) {
     std::string sql =
         "SELECT t.recording_id, s.transcript_id, s.ordinal, s.start_ms, s.voice, "
         "snippet(transcript_search, 0, char(2), char(3), '\xE2\x80\xA6', 24) FROM transcript_search "
@@ -382,17 +530,161 @@ StoreStatus SqliteStore::search(const core::TranscriptSearch& query, std::vector
     statement.bindInt64(index++, query.limit);
     int stepped = SQLITE_ROW;
     while ((stepped = statement.step()) == SQLITE_ROW) {
-        core::TranscriptHit hit;
-        hit.recording_id = statement.text(0);
-        hit.transcript_id = statement.text(1);
-        hit.ordinal = statement.int32(2);
-        hit.start_ms = statement.int64(3);
-        hit.voice = statement.text(4);
-        hit.snippet = statement.text(5);
-        out.push_back(std::move(hit));
+        out.push_back(hitFrom(statement));
     }
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
+
+// The same hits in the same order, without ranking every match: one walk over the matches keeps the
+// best page, scoring only the rows that can still reach it, and the joins and snippets are made for
+// that page alone. Ties keep FTS5's order, the earlier row first.
+StoreStatus SqliteStore::searchRanked(const core::TranscriptSearch& query, const std::string& match,
+                                      std::vector<core::TranscriptHit>& out) {
+    if (query.limit == 0) {
+        return StoreStatus::ok;
+    }
+    const std::size_t room = query.limit < 0 ? SIZE_MAX : static_cast<std::size_t>(query.limit);
+    // One snapshot for the walk, the checks and the page, as one statement would see.
+    StoreStatus status = execute("BEGIN;");
+    if (status != StoreStatus::ok) {
+        return status;
+    }
+    const auto finish = [&](StoreStatus result) {
+        execute(result == StoreStatus::ok ? "COMMIT;" : "ROLLBACK;");
+        return result;
+    };
+
+    RankWindow window;
+    std::vector<std::int64_t> narrowed;
+    if (!query.recording_id.empty()) {
+        Statement rows = kept(
+            "SELECT s.rowid FROM transcripts t JOIN recordings r ON r.id = t.recording_id "
+            "JOIN transcript_segments s ON s.transcript_id = t.id "
+            "WHERE t.recording_id = ? AND t.is_primary <> 0 AND r.deleted_at = 0;");
+        if (!rows.ready()) {
+            return finish(remember(rows.result()));
+        }
+        rows.bindText(1, query.recording_id);
+        int stepped = SQLITE_ROW;
+        while ((stepped = rows.step()) == SQLITE_ROW) {
+            narrowed.push_back(rows.int64(0));
+        }
+        if (stepped != SQLITE_DONE) {
+            return finish(remember(stepped));
+        }
+        std::sort(narrowed.begin(), narrowed.end());
+        window.only = &narrowed;
+    }
+
+    Statement walk = kept(std::string("SELECT rowid, ") + kRankFunction +
+                          "(transcript_search, ?2) FROM transcript_search WHERE transcript_search MATCH ?1;");
+    Statement segment = kept("SELECT transcript_id FROM transcript_segments WHERE rowid = ?;");
+    Statement transcript = kept(
+        "SELECT 1 FROM transcripts t JOIN recordings r ON r.id = t.recording_id "
+        "WHERE t.id = ? AND t.is_primary <> 0 AND r.deleted_at = 0;");
+    for (const Statement* statement : {&walk, &segment, &transcript}) {
+        if (!statement->ready()) {
+            return finish(remember(statement->result()));
+        }
+    }
+    walk.bindText(1, match);
+    walk.bindPointer(2, &window, kRankWindowType);
+    PrimarySegments primary(segment, transcript);
+    std::vector<RankedMatch> page;
+    std::int64_t matches = 0;
+    int code = SQLITE_OK;
+    if (window.only != nullptr || room == SIZE_MAX) {
+        code = rankMatches(walk, window, room, window.only != nullptr ? nullptr : &primary, page, matches);
+    } else {
+        // Nearly every segment counts: the best are ranked among all matches with room to spare, and
+        // only those are looked at. Should too few of them count, the matches are ranked again with
+        // every candidate looked at as it comes.
+        const std::size_t spare = room + std::max(room, kSpareRows);
+        code = rankMatches(walk, window, spare, nullptr, page, matches);
+        std::vector<RankedMatch> counted;
+        for (std::size_t i = 0; code == SQLITE_OK && i < page.size() && counted.size() < room; ++i) {
+            bool counts = false;
+            code = primary.check(page[i].rowid, counts);
+            if (counts) {
+                counted.push_back(page[i]);
+            }
+        }
+        if (code == SQLITE_OK && counted.size() < room && page.size() == spare) {
+            walk.reset();
+            window = RankWindow{};
+            code = rankMatches(walk, window, room, &primary, page, matches);
+        } else {
+            page = std::move(counted);
+        }
+    }
+    if (code != SQLITE_OK) {
+        return finish(remember(code));
+    }
+    const StoreStatus read = matches > kManyMatches && servedByPrefixIndexes(match) ? readPageRowByRow(match, page, out)
+                                                                                    : readPageInOneWalk(match, page, out);
+    return finish(read);
+}
+
+// Each row of the page sought on its own: cheap where the index answers every prefix term directly.
+StoreStatus SqliteStore::readPageRowByRow(const std::string& match, std::span<const RankedMatch> page,
+                                          std::vector<core::TranscriptHit>& out) {
+    Statement hit = kept(std::string(kHitColumns) + " WHERE transcript_search MATCH ?1 AND transcript_search.rowid = ?2;");
+    if (!hit.ready()) {
+        return remember(hit.result());
+    }
+    hit.bindText(1, match);
+    for (const RankedMatch& row : page) {
+        hit.bindInt64(2, row.rowid);
+        const int stepped = hit.step();
+        if (stepped == SQLITE_ROW) {
+            out.push_back(hitFrom(hit, 1));
+        }
+        hit.reset();
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+            return remember(stepped);
+        }
+    }
+    return StoreStatus::ok;
+}
+
+// One walk over the matches between the page's first and last rows, joining and cutting snippets for
+// the page's rows alone: a longer prefix's words are merged once rather than for every row.
+StoreStatus SqliteStore::readPageInOneWalk(const std::string& match, std::span<const RankedMatch> page,
+                                           std::vector<core::TranscriptHit>& out) {
+    if (page.empty()) {
+        return StoreStatus::ok;
+    }
+    std::vector<std::int64_t> rowids;
+    for (const RankedMatch& row : page) {
+        rowids.push_back(row.rowid);
+    }
+    std::sort(rowids.begin(), rowids.end());
+    Statement hits = kept(std::string(kHitColumns) +
+                          " WHERE transcript_search MATCH ?1 AND transcript_search.rowid BETWEEN ?2 AND ?3 AND " +
+                          kOnPageFunction + "(transcript_search.rowid, ?4);");
+    if (!hits.ready()) {
+        return remember(hits.result());
+    }
+    hits.bindText(1, match);
+    hits.bindInt64(2, rowids.front());
+    hits.bindInt64(3, rowids.back());
+    hits.bindPointer(4, &rowids, kPageType);
+    std::unordered_map<std::int64_t, core::TranscriptHit> found;
+    int stepped = SQLITE_ROW;
+    while ((stepped = hits.step()) == SQLITE_ROW) {
+        found.emplace(hits.int64(0), hitFrom(hits, 1));
+    }
+    if (stepped != SQLITE_DONE) {
+        return remember(stepped);
+    }
+    for (const RankedMatch& row : page) {
+        if (const auto hit = found.find(row.rowid); hit != found.end()) {
+            out.push_back(std::move(hit->second));
+        }
+    }
+    return StoreStatus::ok;
+}
+
 
 StoreStatus SqliteStore::transcriptLanguages(std::vector<std::string>& out) {
     std::lock_guard lock(mutex_);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 
+#include "migration_steps.h"
 #include "sqlite_results.h"
 #include "storage_test_support.h"
 #include "tovalin/core/foundation/text.h"
@@ -50,7 +51,7 @@ TEST_F(ConnectionTest, OpeningCreatesMissingDirectoriesAndANewFileAtTheCurrentSc
     SqliteStore store;
     ASSERT_EQ(store.open(path), StoreStatus::ok) << store.lastError();
     EXPECT_TRUE(store.isOpen());
-    EXPECT_EQ(store.schemaVersion(), 35);
+    EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 
     RawDatabase raw(path);
@@ -62,7 +63,7 @@ TEST_F(ConnectionTest, OpeningCreatesMissingDirectoriesAndANewFileAtTheCurrentSc
 TEST_F(ConnectionTest, MemoryDatabaseMakesNoFileAndKeepsItsJournal) {
     SqliteStore store;
     ASSERT_EQ(store.open(":memory:"), StoreStatus::ok) << store.lastError();
-    EXPECT_EQ(store.schemaVersion(), 35);
+    EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
     EXPECT_FALSE(std::filesystem::exists(":memory:"));
     ASSERT_EQ(store.declareCollections("probe", 1,
                                        "CREATE TABLE probe AS SELECT name FROM sqlite_master WHERE type = 'table';"),
@@ -224,7 +225,7 @@ TEST_F(ConnectionTest, OpeningAgainKeepsOnlyTheSecondConnection) {
 
     ASSERT_EQ(store.recreate(), StoreStatus::ok) << store.lastError();
     EXPECT_EQ(other.number("SELECT COUNT(*) FROM sqlite_master WHERE name = 'calls';"), 0);
-    EXPECT_EQ(other.text("PRAGMA user_version;"), "35");
+    EXPECT_EQ(other.text("PRAGMA user_version;"), std::to_string(kCurrentSchema));
 }
 
 TEST_F(ConnectionTest, OurSqlFunctionsFoldTextAndNumbersAndKeepNull) {

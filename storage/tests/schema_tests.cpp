@@ -5,6 +5,7 @@
 #include <map>
 
 #include "migration_steps.h"
+#include "recording_tables.h"
 #include "storage_test_support.h"
 #include "tovalin/storage/sqlite_store.h"
 
@@ -160,7 +161,7 @@ TEST_F(SchemaTest, ANewFileHoldsOnlySeededAndLogsNothing) {
     testing::LogCapture log;
     SqliteStore store;
     ASSERT_EQ(store.open(file()), StoreStatus::ok) << store.lastError();
-    EXPECT_EQ(store.schemaVersion(), 35);
+    EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
     RawDatabase raw(file());
     EXPECT_EQ(raw.column("SELECT name FROM sqlite_master ORDER BY name;"),
               (std::vector<std::string>{"seeded", "sqlite_autoindex_seeded_1"}));
@@ -210,7 +211,7 @@ constexpr const char* kTooNew = "database schema is newer than this build unders
 
 INSTANTIATE_TEST_SUITE_P(TooOldOrTooNew, RefusedSchemaTest,
                          ::testing::Values(RefusedCase{1, kTooOld}, RefusedCase{2, kTooOld}, RefusedCase{-1, kTooOld},
-                                           RefusedCase{36, kTooNew}, RefusedCase{1000, kTooNew}));
+                                           RefusedCase{kCurrentSchema + 1, kTooNew}, RefusedCase{1000, kTooNew}));
 
 class MigrationTest : public SchemaTest, public ::testing::WithParamInterface<int> {};
 
@@ -231,7 +232,7 @@ TEST_P(MigrationTest, BringsTheFileToTheCurrentShapeWithoutLosingARow) {
     testing::LogCapture log;
     SqliteStore store;
     ASSERT_EQ(store.open(file()), StoreStatus::ok) << store.lastError();
-    EXPECT_EQ(store.schemaVersion(), 35);
+    EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
     store.close();
 
     RawDatabase raw(file());
@@ -246,15 +247,19 @@ TEST_P(MigrationTest, BringsTheFileToTheCurrentShapeWithoutLosingARow) {
     EXPECT_EQ(raw.text("PRAGMA foreign_key_check;"), "<none>");
     if (counts.contains("transcript_segments")) {
         EXPECT_EQ(raw.number("SELECT COUNT(*) FROM transcript_search WHERE transcript_search MATCH 'hello';"), 1);
+        EXPECT_NE(raw.text("SELECT sql FROM sqlite_master WHERE name = 'transcript_search';").find("prefix='1 2 3'"),
+                  std::string::npos);
     }
+    // The call log's own search index holds the rows the file had.
+    EXPECT_EQ(raw.number("SELECT COUNT(*) FROM call_search WHERE call_search MATCH '\"5550\"';"), 1);
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, core::LogLevel::info);
     EXPECT_EQ(lines[0].component, "storage");
-    EXPECT_EQ(lines[0].message, "raising the database from schema " + std::to_string(version) + " to 35");
+    EXPECT_EQ(lines[0].message, "raising the database from schema " + std::to_string(version) + " to " + std::to_string(kCurrentSchema));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOlderSchema, MigrationTest, ::testing::Range(3, 35));
+INSTANTIATE_TEST_SUITE_P(EveryOlderSchema, MigrationTest, ::testing::Range(3, kCurrentSchema));
 
 TEST_F(SchemaTest, DroppingColumnsKeepsTheRowsThatReferToTheTable) {
     buildAt(20, "");
@@ -361,6 +366,34 @@ TEST_F(SchemaTest, ADeclarationRunsOncePerRaisedVersion) {
     EXPECT_FALSE(hasTable(raw.handle(), "never"));
 }
 
+// The plug-ins declare their tables as they know them; the store's search indexes come with them,
+// also when a later version of a declaration puts a table back as it was.
+TEST_F(SchemaTest, DeclaredTablesGetTheStoresSearchIndexes) {
+    SqliteStore store;
+    ASSERT_EQ(store.open(file()), StoreStatus::ok);
+    ASSERT_EQ(store.declareCollections("tovalin", 1, testing::kTelephoneTables), StoreStatus::ok);
+    ASSERT_EQ(store.declareCollections("directory", 1, testing::kDirectoryTables), StoreStatus::ok);
+    ASSERT_EQ(store.declareCollections("mediastorage", 1, testing::kRecordingTables), StoreStatus::ok);
+    ASSERT_EQ(store.declareCollections("transcription", 1, testing::kTranscriptTables), StoreStatus::ok);
+    RawDatabase raw(file());
+    for (const char* index : {"call_search", "contact_search", "calls_by_dialed_key", "calls_by_time_and_row",
+                              "call_search_indexed", "contact_search_indexed"}) {
+        EXPECT_EQ(raw.number(std::string("SELECT COUNT(*) FROM sqlite_master WHERE name = '") + index + "';"), 1)
+            << index;
+    }
+    const auto prefixed = [&] {
+        return raw.text("SELECT sql FROM sqlite_master WHERE name = 'transcript_search';").find("prefix='1 2 3'") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(prefixed());
+    const std::string again = std::string("DROP TABLE transcript_search;") + testing::kTranscriptTables;
+    ASSERT_EQ(store.declareCollections("transcription", 2, again), StoreStatus::ok) << store.lastError();
+    EXPECT_TRUE(prefixed());
+    ASSERT_EQ(raw.run("INSERT INTO transcript_segments (transcript_id, ordinal, text) VALUES ('t', 0, 'hello');"),
+              SQLITE_OK);
+    EXPECT_EQ(raw.number("SELECT COUNT(*) FROM transcript_search WHERE transcript_search MATCH 'hel*';"), 1);
+}
+
 TEST_F(SchemaTest, AnOwnerNameIsBoundNotWrittenIntoTheText) {
     SqliteStore store;
     ASSERT_EQ(store.open(file()), StoreStatus::ok);
@@ -386,7 +419,7 @@ TEST_F(SchemaTest, RecreateOnANeverOpenedStoreOpensMemory) {
     SqliteStore store;
     EXPECT_EQ(store.recreate(), StoreStatus::ok);
     EXPECT_TRUE(store.isOpen());
-    EXPECT_EQ(store.schemaVersion(), 35);
+    EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
     EXPECT_FALSE(std::filesystem::exists(":memory:"));
 }
 
@@ -405,7 +438,7 @@ TEST_F(SchemaTest, RecreateEmptiesTheFileInPlaceWhileOthersHoldIt) {
 
     testing::LogCapture log;
     ASSERT_EQ(first.recreate(), StoreStatus::ok) << first.lastError();
-    EXPECT_EQ(first.schemaVersion(), 35);
+    EXPECT_EQ(first.schemaVersion(), kCurrentSchema);
     struct stat after {};
     ASSERT_EQ(::stat(file().c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -433,14 +466,15 @@ TEST_F(SchemaTest, RecreateMakesARefusedOrDamagedFileNew) {
         std::filesystem::remove(file());
         if (content.empty()) {
             RawDatabase raw(file());
-            ASSERT_EQ(raw.run("CREATE TABLE future (x); PRAGMA user_version = 36;"), SQLITE_OK);
+            ASSERT_EQ(raw.run("CREATE TABLE future (x); PRAGMA user_version = " + std::to_string(kCurrentSchema + 1) + ";"),
+                      SQLITE_OK);
         } else {
             std::ofstream(file(), std::ios::binary) << content;
         }
         SqliteStore store;
         EXPECT_NE(store.open(file()), StoreStatus::ok);
         ASSERT_EQ(store.recreate(), StoreStatus::ok) << store.lastError();
-        EXPECT_EQ(store.schemaVersion(), 35);
+        EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
         store.close();
         RawDatabase raw(file());
         EXPECT_EQ(raw.column("SELECT name FROM sqlite_master WHERE type = 'table';"),

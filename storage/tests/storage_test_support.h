@@ -10,10 +10,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/foundation/time_texts.h"
+#include "tovalin/core/telephony/contact_book.h"
 
 namespace tovalin::storage::testing {
 
@@ -47,11 +50,38 @@ private:
     std::filesystem::path path_;
 };
 
-// A plain connection beside the store's, for building files and looking into them.
+namespace functions {
+
+template <std::string (*Convert)(std::string_view)>
+void scalar(sqlite3_context* context, int, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const std::string converted = Convert(
+        std::string_view(bytes == nullptr ? "" : bytes, static_cast<std::size_t>(sqlite3_value_bytes(values[0]))));
+    sqlite3_result_text(context, converted.data(), static_cast<int>(converted.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace functions
+
+// The store's two SQL functions, which its triggers and indexes call, for a connection of our own.
+inline void addStoreFunctions(sqlite3* handle) {
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(handle, "casefold", 1, flags, nullptr, &functions::scalar<core::casefolded>, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "numberkey", 1, flags, nullptr, &functions::scalar<core::numberKey>, nullptr,
+                               nullptr, nullptr);
+}
+
+// A plain connection beside the store's, for building files and looking into them. It has the
+// store's SQL functions, which writing the call log's rows needs.
 class RawDatabase {
 public:
     explicit RawDatabase(const std::filesystem::path& path) {
         sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        addStoreFunctions(handle_);
         // Test files need not survive a power cut; this keeps building them quick.
         sqlite3_exec(handle_, "PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ struct sqlite3;
 
 namespace tovalin::storage {
 
+struct ContactKeys;
+struct RankedMatch;
+class KeptStatements;
 class SearchTokenizer;
+class Statement;
 
 // "tovalin.db" in the data directory.
 std::filesystem::path defaultDatabaseFile();
@@ -178,12 +183,38 @@ private:
     core::StoreStatus deleteOneById(const char* sql, const std::string& id);
     // The person's text as a full-text expression, without terms the index holds no token of.
     std::string matchExpression(std::string_view text) const;
+    // A statement this connection keeps prepared for the searches it runs again and again.
+    Statement kept(const std::string& sql);
+    core::StoreStatus searchInOneStatement(const core::TranscriptSearch& query, const std::string& match,
+                                           std::vector<core::TranscriptHit>& out);
+    core::StoreStatus callsByCandidates(const core::CallLogQuery& query, const std::string& pattern,
+                                        const std::vector<std::string_view>& runs, std::vector<core::CallRecord>& out);
+    core::StoreStatus rareTrigrams(const std::vector<std::string_view>& runs, std::int64_t enough,
+                                   std::string& expression);
+    core::StoreStatus readCandidates(const std::string& sql, const std::string& trigrams, const std::string& pattern,
+                                     std::int64_t most, const std::function<void(const Statement&)>& onRow);
+    core::StoreStatus contactsOf(const std::string& trigrams, const std::string& pattern, std::int64_t most,
+                                 ContactKeys& keys, std::vector<std::int64_t>& calls);
+    core::StoreStatus callsByTime(const core::CallLogQuery& query, const std::string& pattern, const ContactKeys* keys,
+                                  const std::string& named, std::vector<core::CallRecord>& out);
+    core::StoreStatus callsAmong(const core::CallLogQuery& query, const std::string& pattern, const ContactKeys& keys,
+                                 const std::string& candidates, std::vector<core::CallRecord>& out);
+    core::StoreStatus readCalls(Statement& statement, std::vector<core::CallRecord>& out);
+    core::StoreStatus searchRanked(const core::TranscriptSearch& query, const std::string& match,
+                                   std::vector<core::TranscriptHit>& out);
+
+    core::StoreStatus readPageRowByRow(const std::string& match, std::span<const RankedMatch> page,
+                                       std::vector<core::TranscriptHit>& out);
+    core::StoreStatus readPageInOneWalk(const std::string& match, std::span<const RankedMatch> page,
+                                        std::vector<core::TranscriptHit>& out);
     void closeHandle();
     void releaseQueue();
 
     mutable std::recursive_mutex mutex_;
     sqlite3* handle_ = nullptr;
     std::unique_ptr<SearchTokenizer> tokenizer_;
+    std::unique_ptr<KeptStatements> keptStatements_;
+    bool searchFunctions_ = false;  // our rank and call-log functions are registered with the connection
     std::filesystem::path path_;
     std::string errorText_;
     std::string contentLanguage_ = "en";
