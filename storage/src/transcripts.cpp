@@ -76,8 +76,10 @@ core::TranscriptHit hitFrom(const Statement& row, int first = 0) {
     return hit;
 }
 
-// Rows spared beyond a page when its best are first ranked among all matches.
+// Rows spared beyond a page when its best are first ranked among all matches; pages longer than the
+// second number (every hit, say) are ranked with each candidate looked at as it comes.
 constexpr std::size_t kSpareRows = 16;
+constexpr std::size_t kLongestSparedPage = 10'000;
 
 // Lower scores rank first, and of equal scores the lower rowid.
 bool ranksBefore(const RankedMatch& a, const RankedMatch& b) {
@@ -172,9 +174,10 @@ constexpr const char* kHitColumns =
     "snippet(transcript_search, 0, char(2), char(3), '\xE2\x80\xA6', 24) FROM transcript_search "
     "JOIN transcript_segments s ON s.rowid = transcript_search.rowid JOIN transcripts t ON t.id = s.transcript_id";
 
-// Beyond this many matches, seeking the page's rows one by one costs less than walking the matches
+// Beyond this many matches, seeking a short page's rows one by one costs less than walking the matches
 // again, where the index answers each prefix term from its own lists.
 constexpr std::int64_t kManyMatches = 20'000;
+constexpr std::size_t kRowsSoughtOneByOne = 200;
 
 // Whether every prefix term of the expression is short enough for the index's own prefix lists
 // (one to three characters), so that seeking a row never merges the lists of all the words that a
@@ -593,7 +596,7 @@ StoreStatus SqliteStore::searchRanked(const core::TranscriptSearch& query, const
     std::vector<RankedMatch> page;
     std::int64_t matches = 0;
     int code = SQLITE_OK;
-    if (window.only != nullptr || room == SIZE_MAX) {
+    if (window.only != nullptr || room > kLongestSparedPage) {
         code = rankMatches(walk, window, room, window.only != nullptr ? nullptr : &primary, page, matches);
     } else {
         // Nearly every segment counts: the best are ranked among all matches with room to spare, and
@@ -620,8 +623,8 @@ StoreStatus SqliteStore::searchRanked(const core::TranscriptSearch& query, const
     if (code != SQLITE_OK) {
         return finish(remember(code));
     }
-    const StoreStatus read = matches > kManyMatches && servedByPrefixIndexes(match) ? readPageRowByRow(match, page, out)
-                                                                                    : readPageInOneWalk(match, page, out);
+    const bool seekEach = matches > kManyMatches && page.size() <= kRowsSoughtOneByOne && servedByPrefixIndexes(match);
+    const StoreStatus read = seekEach ? readPageRowByRow(match, page, out) : readPageInOneWalk(match, page, out);
     return finish(read);
 }
 
