@@ -69,11 +69,11 @@ constexpr const char* kTextCondition =
     "(casefold(name) LIKE :pattern OR casefold(number) LIKE :pattern OR tovalin_contact_number(number_key, "
     "dialed_number, :keys))";
 
-// The trigram index gives a call's folded name or number for every text it holds: so a call that
-// is neither among those (:named) nor a contact's matches no text, and is passed over unfolded.
+// With the calls whose own name or number matches (:named) and the matching contacts' numbers at
+// hand, a call matches when it is one of those or a contact's. The walk reads only the time index,
+// which carries both numbers, and the page's rows are read after.
 constexpr const char* kNamedOrContactsCondition =
-    "(tovalin_contact_number(number_key, dialed_number, :keys) OR (+rowid IN named AND "
-    "(casefold(name) LIKE :pattern OR casefold(number) LIKE :pattern)))";
+    "(+rowid IN named OR tovalin_contact_number(number_key, dialed_number, :keys))";
 
 // At most this many trigrams of a text are weighed against each other, each up to this many calls.
 constexpr std::size_t kTrigramsWeighed = 16;
@@ -332,33 +332,38 @@ StoreStatus SqliteStore::callsByCandidates(const core::CallLogQuery& query, cons
     const auto few = [&](const std::vector<std::int64_t>& rows) {
         return static_cast<std::int64_t>(rows.size()) < enough;
     };
-    // The calls whose own folded name or number holds the text. A rare part of it finds few, which the
-    // index's copies of the folded names and numbers then narrow to those that match, exactly;
-    // the whole text finds about those that match.
+    // The calls whose own folded name or number matches the text, tested exactly on the index's copies
+    // of the folded names and numbers among the calls that hold a rare part of the text; or, when no
+    // part is rare, its end or else the whole of it, as long as those hold few.
     const std::string whole = allOf(runs);
     std::string rare;
     StoreStatus status = rareTrigrams(runs, enough, rare);
     std::vector<std::int64_t> named;
     std::vector<std::int64_t> known;
     const auto collect = [&named](const Statement& row) { named.push_back(row.int64(0)); };
-    const auto holding = [&](const std::string& trigrams) {
-        named.clear();
-        return readCandidates("SELECT rowid FROM call_search WHERE call_search MATCH :trigrams LIMIT :most;",
-                              trigrams, pattern, enough, collect);
-    };
     if (status == StoreStatus::ok && !rare.empty()) {
         status = readCandidates("SELECT rowid FROM call_search WHERE call_search MATCH :trigrams AND "
                                 "(+call_search.name LIKE :pattern OR +call_search.number LIKE :pattern) LIMIT :most;",
                                 rare, pattern, enough, collect);
     } else if (status == StoreStatus::ok) {
-        // Where every trigram is common, the end of the text is its likeliest rare part: numbers and
-        // names share their beginnings.
+        // Numbers and names share their beginnings: the end of the text is its likeliest rare part.
         const std::string tail = allOf({endOf(runs)});
-        if (tail != whole) {
-            status = holding(tail);
-        }
-        if (status == StoreStatus::ok && (tail == whole || !few(named))) {
-            status = holding(whole);
+        for (const std::string* part : {&tail, &whole}) {
+            if (status != StoreStatus::ok || (part == &whole && tail == whole)) {
+                continue;
+            }
+            named.clear();
+            status = readCandidates("SELECT rowid FROM call_search WHERE call_search MATCH :trigrams LIMIT :most;",
+                                    *part, pattern, enough, collect);
+            if (status == StoreStatus::ok && few(named)) {
+                const std::string holding = asJsonArray(named);
+                named.clear();
+                status = readCandidates("SELECT call_search.rowid FROM json_each(:trigrams) AS hit CROSS JOIN "
+                                        "call_search ON call_search.rowid = hit.value WHERE "
+                                        "(+call_search.name LIKE :pattern OR +call_search.number LIKE :pattern);",
+                                        holding, pattern, enough, collect);
+                break;
+            }
         }
     }
     if (status != StoreStatus::ok) {
@@ -455,8 +460,8 @@ StoreStatus SqliteStore::readCandidates(const std::string& sql, const std::strin
 }
 
 // The newest calls first, each tested against every condition: quick when many calls match. Given the
-// matching contacts' numbers and the trigram candidates, a call that is neither a contact's nor one
-// of those is passed over before its name and number are folded.
+// matching contacts' numbers and the calls whose own name or number matches, the walk tests each call
+// by its numbers alone and reads the page's rows after.
 StoreStatus SqliteStore::callsByTime(const core::CallLogQuery& query, const std::string& pattern,
                                      const ContactKeys* keys, const std::string& named,
                                      std::vector<core::CallRecord>& out) {
@@ -465,8 +470,7 @@ StoreStatus SqliteStore::callsByTime(const core::CallLogQuery& query, const std:
         sql = std::string("SELECT ") + kCallColumns + " FROM calls";
         addConditions(sql, query, kPlainTextCondition, "rowid");
     } else {
-        sql = std::string("WITH named AS MATERIALIZED (SELECT value FROM json_each(:named)) SELECT ") + kCallColumns +
-              " FROM calls";
+        sql = "WITH named AS MATERIALIZED (SELECT value FROM json_each(:named)) SELECT rowid FROM calls";
         addConditions(sql, query, kNamedOrContactsCondition, "rowid");
     }
     Statement statement = kept(sql);
@@ -474,11 +478,27 @@ StoreStatus SqliteStore::callsByTime(const core::CallLogQuery& query, const std:
         return remember(statement.result());
     }
     bindConditions(statement, query, pattern);
-    if (keys != nullptr) {
-        statement.bindPointer(statement.parameter(":keys"), const_cast<ContactKeys*>(keys), kContactKeysType);
-        statement.bindText(":named", named);
+    if (keys == nullptr) {
+        return readCalls(statement, out);
     }
-    return readCalls(statement, out);
+    statement.bindPointer(statement.parameter(":keys"), const_cast<ContactKeys*>(keys), kContactKeysType);
+    statement.bindText(":named", named);
+    std::vector<std::int64_t> page;
+    int stepped = SQLITE_ROW;
+    while ((stepped = statement.step()) == SQLITE_ROW) {
+        page.push_back(statement.int64(0));
+    }
+    if (stepped != SQLITE_DONE) {
+        return remember(stepped);
+    }
+    Statement rows = kept(std::string("SELECT ") + kCallColumnsOfCalls +
+                          " FROM json_each(:page) AS hit CROSS JOIN calls ON calls.rowid = hit.value ORDER BY hit.key;");
+    if (!rows.ready()) {
+        return remember(rows.result());
+    }
+    const std::string json = asJsonArray(page);
+    rows.bindText(":page", json);
+    return readCalls(rows, out);
 }
 
 // The page made of the candidates (a JSON array of rowids) alone, under the conditions of the walk.
