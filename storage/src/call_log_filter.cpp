@@ -80,7 +80,7 @@ constexpr std::size_t kTrigramsWeighed = 16;
 constexpr std::int64_t kTrigramWeighedTo = 4'096;
 // A text of this many trigrams or fewer is looked up whole; else, when every trigram is common, first
 // its last characters.
-constexpr std::size_t kTrigramsOfAShortText = 3;
+constexpr std::size_t kTrigramsOfAShortText = 4;
 constexpr std::size_t kCharactersOfATail = 6;
 
 std::string asJsonArray(const std::vector<std::int64_t>& rowids) {
