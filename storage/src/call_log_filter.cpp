@@ -304,12 +304,12 @@ StoreStatus SqliteStore::calls(const core::CallLogQuery& query, std::vector<core
     return status;
 }
 
-// Every call the text can match is among the candidates: those whose folded name or number holds
-// the text's trigrams (the trigram index finds them), and those whose number or dialled number
-// belongs to a contact whose name matches. When both kinds are few, the page is made of them alone;
-// when only the first kind is few, the newest calls are walked with a cheap test for being a
-// candidate before the full one; when names and numbers match widely, the walk finds its page soon.
-// Each way keeps the conditions of the plain walk, so the rows and their order never differ.
+// A call matches the text when its folded name or number does (the trigram index of the folded
+// names and numbers finds those), or when its number or dialled number belongs to a contact whose
+// name does. When both kinds are few, the page is made of them alone; when only the first kind is
+// few, the newest calls are walked testing their numbers in the time index alone; when names and
+// numbers match widely, the plain walk finds its page soon. Each way ends in the conditions of the
+// plain walk, so the rows and their order never differ.
 //
 // Few: walking needs about (offset + limit) * calls / matches rows, reading the candidates about
 // twice their number in row reads, so candidates^2 < (offset + limit) * calls / 2.
@@ -358,7 +358,7 @@ StoreStatus SqliteStore::callsByCandidates(const core::CallLogQuery& query, cons
             if (status == StoreStatus::ok && few(named)) {
                 const std::string holding = asJsonArray(named);
                 named.clear();
-                status = readCandidates("SELECT call_search.rowid FROM json_each(:trigrams) AS hit CROSS JOIN "
+                status = readCandidates("SELECT call_search.rowid FROM json_each(:rows) AS hit CROSS JOIN "
                                         "call_search ON call_search.rowid = hit.value WHERE "
                                         "(+call_search.name LIKE :pattern OR +call_search.number LIKE :pattern);",
                                         holding, pattern, enough, collect);
@@ -442,7 +442,8 @@ StoreStatus SqliteStore::rareTrigrams(const std::vector<std::string_view>& runs,
     return StoreStatus::ok;
 }
 
-// Each row of a statement of the text's trigrams, pattern and `most`.
+// Each row of a statement of the text's trigrams (or of rowids, as the statement names it), the
+// pattern and `most`.
 StoreStatus SqliteStore::readCandidates(const std::string& sql, const std::string& trigrams, const std::string& pattern,
                                         std::int64_t most, const std::function<void(const Statement&)>& onRow) {
     Statement statement = kept(sql);
@@ -450,6 +451,7 @@ StoreStatus SqliteStore::readCandidates(const std::string& sql, const std::strin
         return remember(statement.result());
     }
     statement.bindText(":trigrams", trigrams);
+    statement.bindText(":rows", trigrams);
     statement.bindText(":pattern", pattern);
     statement.bindInt64(":most", most);
     int stepped = SQLITE_ROW;
