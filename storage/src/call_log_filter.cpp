@@ -70,8 +70,7 @@ constexpr const char* kTextCondition =
     "dialed_number, :keys))";
 
 // With the calls whose own name or number matches (:named) and the matching contacts' numbers at
-// hand, a call matches when it is one of those or a contact's. The walk reads only the time index,
-// which carries both numbers, and the page's rows are read after.
+// hand, a call matches when it is one of those or a contact's: nothing is folded during the walk.
 constexpr const char* kNamedOrContactsCondition =
     "(+rowid IN named OR tovalin_contact_number(number_key, dialed_number, :keys))";
 
@@ -463,7 +462,7 @@ StoreStatus SqliteStore::readCandidates(const std::string& sql, const std::strin
 
 // The newest calls first, each tested against every condition: quick when many calls match. Given the
 // matching contacts' numbers and the calls whose own name or number matches, the walk tests each call
-// by its numbers alone and reads the page's rows after.
+// by its numbers and rowid alone.
 StoreStatus SqliteStore::callsByTime(const core::CallLogQuery& query, const std::string& pattern,
                                      const ContactKeys* keys, const std::string& named,
                                      std::vector<core::CallRecord>& out) {
@@ -472,7 +471,8 @@ StoreStatus SqliteStore::callsByTime(const core::CallLogQuery& query, const std:
         sql = std::string("SELECT ") + kCallColumns + " FROM calls";
         addConditions(sql, query, kPlainTextCondition, "rowid");
     } else {
-        sql = "WITH named AS MATERIALIZED (SELECT value FROM json_each(:named)) SELECT rowid FROM calls";
+        sql = std::string("WITH named AS MATERIALIZED (SELECT value FROM json_each(:named)) SELECT ") + kCallColumns +
+              " FROM calls";
         addConditions(sql, query, kNamedOrContactsCondition, "rowid");
     }
     Statement statement = kept(sql);
@@ -480,27 +480,11 @@ StoreStatus SqliteStore::callsByTime(const core::CallLogQuery& query, const std:
         return remember(statement.result());
     }
     bindConditions(statement, query, pattern);
-    if (keys == nullptr) {
-        return readCalls(statement, out);
+    if (keys != nullptr) {
+        statement.bindPointer(statement.parameter(":keys"), const_cast<ContactKeys*>(keys), kContactKeysType);
+        statement.bindText(":named", named);
     }
-    statement.bindPointer(statement.parameter(":keys"), const_cast<ContactKeys*>(keys), kContactKeysType);
-    statement.bindText(":named", named);
-    std::vector<std::int64_t> page;
-    int stepped = SQLITE_ROW;
-    while ((stepped = statement.step()) == SQLITE_ROW) {
-        page.push_back(statement.int64(0));
-    }
-    if (stepped != SQLITE_DONE) {
-        return remember(stepped);
-    }
-    Statement rows = kept(std::string("SELECT ") + kCallColumnsOfCalls +
-                          " FROM json_each(:page) AS hit CROSS JOIN calls ON calls.rowid = hit.value ORDER BY hit.key;");
-    if (!rows.ready()) {
-        return remember(rows.result());
-    }
-    const std::string json = asJsonArray(page);
-    rows.bindText(":page", json);
-    return readCalls(rows, out);
+    return readCalls(statement, out);
 }
 
 // The page made of the candidates (a JSON array of rowids) alone, under the conditions of the walk.

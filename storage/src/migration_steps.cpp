@@ -51,8 +51,8 @@ constexpr const char* kCallSearch =
     "INSERT INTO call_search(rowid, name, number) SELECT rowid, casefold(name), casefold(number) FROM calls;"
     "CREATE INDEX IF NOT EXISTS calls_by_dialed_key ON calls(numberkey(dialed_number));"
     // Read backwards it gives the history's own order, the newest first and the later row first within
-    // a second, with no sorting; and with the numbers a walk tests without reading the rows.
-    "CREATE INDEX IF NOT EXISTS calls_by_time_and_row ON calls(started_at, number_key, dialed_number);";
+    // a second, with no sorting.
+    "CREATE INDEX IF NOT EXISTS calls_by_time_and_row ON calls(started_at);";
 
 // The address book's case-folded names under a trigram index, which the call log's free text reads.
 constexpr const char* kContactSearch =
