@@ -193,11 +193,22 @@ core::AsrResult cancelledResult() {
 }
 
 std::optional<core::AsrResult> keyRefusal(const core::AsrEndpoint& endpoint) {
-    std::string exposure = keyExposureIn(endpoint.address, endpoint.key);
+    return keyRefusalAt(endpoint.address, endpoint.key);
+}
+
+std::optional<core::AsrResult> keyRefusalAt(std::string_view address, std::string_view key) {
+    std::string exposure = keyExposureIn(address, key);
     if (exposure.empty()) {
         return std::nullopt;
     }
     return failedWith(core::AsrStatus::unsupported, std::move(exposure));
+}
+
+std::optional<core::AsrResult> refusalOf(const core::AsrEndpoint& endpoint) {
+    if (endpoint.address.empty()) {
+        return noAddress();
+    }
+    return keyRefusal(endpoint);
 }
 
 bool answered(const core::AsrResult& result) {
@@ -210,28 +221,45 @@ core::AsrResult keyless(core::AsrResult result, std::string_view key) {
     return result;
 }
 
+Answer sendChecked(core::IHttpClient& client, const core::HttpRequest& request, std::string_view key,
+                   const std::function<bool()>& cancelled, const Vendor& vendor) {
+    Answer answer;
+    answer.response = client.send(request, cancelled);
+    if (cancelled && cancelled()) {
+        answer.ended = cancelledResult();
+        return answer;
+    }
+    const core::AsrStatus status = statusOf(answer.response, vendor.unprocessableIsUnsupported);
+    if (status != core::AsrStatus::ok) {
+        const std::string complaint = vendor.complaintIn(answer.response.body);
+        logComplaint(vendor, answer.response, complaint, key);
+        core::AsrResult result = failedWith(status, failureMessage(answer.response, complaint));
+        result.raw = answer.response.body;
+        answer.ended = keyless(std::move(result), key);
+    }
+    return answer;
+}
+
 core::AsrResult exchange(core::IHttpClient& client, const core::HttpRequest& request, const core::AsrEndpoint& endpoint,
                          const std::function<bool()>& cancelled, const Vendor& vendor,
                          const std::function<core::AsrResult(const std::string& body)>& read) {
-    if (endpoint.address.empty()) {
-        return noAddress();
-    }
-    if (auto refusal = keyRefusal(endpoint)) {
+    if (auto refusal = refusalOf(endpoint)) {
         return *refusal;
     }
-    const core::HttpResponse response = client.send(request, cancelled);
-    if (cancelled && cancelled()) {
-        return cancelledResult();
+    Answer answer = sendChecked(client, request, endpoint.key, cancelled, vendor);
+    if (answer.ended) {
+        return std::move(*answer.ended);
     }
-    const core::AsrStatus status = statusOf(response, vendor.unprocessableIsUnsupported);
-    if (status != core::AsrStatus::ok) {
-        const std::string complaint = vendor.complaintIn(response.body);
-        logComplaint(vendor, response, complaint, endpoint.key);
-        core::AsrResult result = failedWith(status, failureMessage(response, complaint));
-        result.raw = response.body;
-        return keyless(std::move(result), endpoint.key);
-    }
-    return keyless(read(response.body), endpoint.key);
+    return keyless(read(answer.response.body), endpoint.key);
+}
+
+core::HttpRequest getFrom(std::string url, core::HttpHeaders headers, std::int64_t timeoutSeconds) {
+    core::HttpRequest request;
+    request.verb = core::HttpVerb::get;
+    request.url = std::move(url);
+    request.headers = std::move(headers);
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
 }
 
 core::HttpRequest postTo(const core::AsrEndpoint& endpoint, std::string_view path, core::HttpHeaders keyHeaders) {
@@ -259,19 +287,16 @@ core::AsrProbe probeAt(core::IHttpClient& client, const core::AsrEndpoint& endpo
                        core::HttpHeaders headers, const Vendor& vendor,
                        const std::function<std::vector<std::string>(const nlohmann::json& document)>& modelsIn) {
     core::AsrProbe probe;
-    std::optional<core::AsrResult> refusal = endpoint.address.empty() ? noAddress() : keyRefusal(endpoint);
-    if (refusal) {
+    if (std::optional<core::AsrResult> refusal = refusalOf(endpoint)) {
         probe.status = refusal->status;
         probe.message = std::move(refusal->error);
         return probe;
     }
-    core::HttpRequest request;
-    request.verb = core::HttpVerb::get;
-    request.url = join(endpoint.address, path);
-    request.headers = std::move(headers);
-    request.timeoutSeconds = 15;
-    const core::HttpResponse response = client.send(request, {});
+    const core::HttpResponse response = client.send(getFrom(join(endpoint.address, path), std::move(headers), 15), {});
     probe.status = statusOf(response, vendor.unprocessableIsUnsupported);
+    if (vendor.probeTakesNotFound && response.status == 404) {
+        probe.status = core::AsrStatus::ok;
+    }
     probe.ok = probe.status == core::AsrStatus::ok;
     if (!probe.ok) {
         const std::string complaint = vendor.complaintIn(response.body);
@@ -322,6 +347,37 @@ std::int64_t millisecondsOf(double seconds) {
 
 std::int64_t millisecondsAt(const nlohmann::json& value, std::string_view name) {
     return millisecondsOf(streaming::readOr<double>(value, name, 0.0));
+}
+
+std::int64_t msAt(const nlohmann::json& value, std::string_view name) {
+    if (!value.is_object()) {
+        return 0;
+    }
+    const auto member = value.find(name);
+    if (member == value.end()) {
+        return 0;
+    }
+    if (member->is_number_unsigned()) {
+        return asSigned(member->get<std::uint64_t>());
+    }
+    if (member->is_number_integer()) {
+        return member->get<std::int64_t>();
+    }
+    if (!member->is_number_float()) {
+        return 0;
+    }
+    const double number = member->get<double>();
+    if (std::isnan(number)) {
+        return 0;
+    }
+    // -2^63 and 2^63: past them the conversion has no result to give.
+    if (number >= 9223372036854775808.0) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (number <= -9223372036854775808.0) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(number);
 }
 
 double confidenceOf(double value) {

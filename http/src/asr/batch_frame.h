@@ -59,6 +59,9 @@ struct Vendor {
     std::string_view type;
     bool unprocessableIsUnsupported = true;  // 422; Deepgram counts it failed
     std::string (*complaintIn)(const std::string& body) = nullptr;
+    // A probe answered 404 reached a service that took the key (one that has no route to list
+    // anything without naming a thing that is not there).
+    bool probeTakesNotFound = false;
 };
 
 core::AsrStatus statusOf(const core::HttpResponse& response, bool unprocessableIsUnsupported);
@@ -75,10 +78,25 @@ core::AsrResult noAddress();
 core::AsrResult cancelledResult();
 // The refusal to send the key over plain http to another computer; none when it may go.
 std::optional<core::AsrResult> keyRefusal(const core::AsrEndpoint& endpoint);
+std::optional<core::AsrResult> keyRefusalAt(std::string_view address, std::string_view key);
+// Why nothing may be sent: no address, or the key would cross plain http; none when all may go.
+std::optional<core::AsrResult> refusalOf(const core::AsrEndpoint& endpoint);
 // Whether the result is the reader's (ok or malformed) rather than a failed exchange's.
 bool answered(const core::AsrResult& result);
 // The result with the key taken out of the kept answer and the error.
 core::AsrResult keyless(core::AsrResult result, std::string_view key);
+
+// What one exchange came to: the answer, or the result that ends the call.
+struct Answer {
+    std::optional<core::AsrResult> ended;
+    core::HttpResponse response;
+};
+
+// Sends with the caller's cancel function; ends the call as cancelled when the caller has given up
+// by the time it returns, and with its status and message (the body kept) when it was not ok. The
+// key never stays in the ending's texts.
+Answer sendChecked(core::IHttpClient& client, const core::HttpRequest& request, std::string_view key,
+                   const std::function<bool()>& cancelled, const Vendor& vendor);
 
 // One exchange that carries the audio: nothing is sent without an address or when the key would
 // travel over plain http; cancelled when the caller has given up by the time it returns; a failure
@@ -87,6 +105,9 @@ core::AsrResult keyless(core::AsrResult result, std::string_view key);
 core::AsrResult exchange(core::IHttpClient& client, const core::HttpRequest& request, const core::AsrEndpoint& endpoint,
                          const std::function<bool()>& cancelled, const Vendor& vendor,
                          const std::function<core::AsrResult(const std::string& body)>& read);
+
+// A GET of the URL with the headers and the time limit.
+core::HttpRequest getFrom(std::string url, core::HttpHeaders headers, std::int64_t timeoutSeconds);
 
 // A POST of one transcription to the path below the address, with the key's header and the
 // endpoint's time limit.
@@ -114,6 +135,9 @@ core::HttpPart audioPart(const core::AsrInput& input);
 std::int64_t millisecondsOf(double seconds);
 // The member read as seconds (0 when it is no number) in milliseconds.
 std::int64_t millisecondsAt(const nlohmann::json& value, std::string_view name);
+// The member when it is a number, already in milliseconds, as a whole count: a fraction cut
+// towards zero, a number too large for the count saturated; 0 for anything else.
+std::int64_t msAt(const nlohmann::json& value, std::string_view name);
 // Within 0..1; 0 for a value that is not finite.
 double confidenceOf(double value);
 // The member (0 when it is no number) as a confidence.

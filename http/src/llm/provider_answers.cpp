@@ -200,6 +200,7 @@ template std::string readOr<std::string>(const nlohmann::json&, std::string_view
 template int readOr<int>(const nlohmann::json&, std::string_view, int);
 template double readOr<double>(const nlohmann::json&, std::string_view, double);
 template bool readOr<bool>(const nlohmann::json&, std::string_view, bool);
+template nlohmann::json readOr<nlohmann::json>(const nlohmann::json&, std::string_view, nlohmann::json);
 
 }  // namespace streaming
 

@@ -35,8 +35,9 @@ std::string loggableComplaint(std::string_view complaint);
 
 namespace streaming {
 
-// The named member of a JSON object converted to T (std::string, int, double or bool), or the
-// fallback when the value is no object, the member is missing or null, or it does not convert.
+// The named member of a JSON object converted to T (std::string, int, double, bool, or a copy of
+// the JSON value itself), or the fallback when the value is no object, the member is missing or
+// null, or it does not convert.
 // A number too large for an int is not converted.
 template <typename T>
 T readOr(const nlohmann::json& value, std::string_view name, T fallback);

@@ -1,5 +1,8 @@
 #include "support/scripted_service.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace tovalin::http::testing {
 
 namespace {
@@ -94,6 +97,12 @@ ScriptedService& ScriptedService::reply(int status, std::string body) {
     return reply(ScriptedReply{status, std::move(body), {}, false, false});
 }
 
+ScriptedService& ScriptedService::routeBy(Router router) {
+    std::lock_guard lock(mutex_);
+    router_ = std::move(router);
+    return *this;
+}
+
 std::vector<ArrivedRequest> ScriptedService::arrived() const {
     std::lock_guard lock(mutex_);
     return arrived_;
@@ -151,9 +160,11 @@ bool ScriptedService::readBody(const httplib::Request& request, const httplib::C
 void ScriptedService::answer(const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& reader) {
     ScriptedReply reply{500, R"({"error":{"message":"nothing is scripted for this request"}})", {}, false, false};
+    bool routed = false;
     {
         std::lock_guard lock(mutex_);
-        if (!replies_.empty()) {
+        routed = static_cast<bool>(router_);
+        if (!routed && !replies_.empty()) {
             reply = replies_.front();
             if (replies_.size() > 1) {
                 replies_.pop_front();
@@ -169,6 +180,9 @@ void ScriptedService::answer(const httplib::Request& request, httplib::Response&
     }
     {
         std::unique_lock lock(mutex_);
+        if (routed) {
+            reply = router_(arrival);
+        }
         arrived_.push_back(std::move(arrival));
         changed_.notify_all();
         if (reply.held) {
@@ -184,6 +198,18 @@ void ScriptedService::answer(const httplib::Request& request, httplib::Response&
             static const std::string block(1024 * 1024, ' ');
             return sink.write(block.data(), block.size());
         });
+        return;
+    }
+    if (reply.trickle > 0) {
+        auto body = std::make_shared<const std::string>(std::move(reply.body));
+        response.set_chunked_content_provider(
+            "application/json", [body, piece = reply.trickle](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+            });
         return;
     }
     response.set_content(reply.body, "application/json");

@@ -1,8 +1,9 @@
 // A scripted outside service on 127.0.0.1 (plain or TLS), for the language-model and the speech
 // providers: it keeps every request it takes (a multipart form part by part, in the order sent)
 // and plays the replies it was given, in order, the last one for every request after it until a
-// new one is given. A reply may be held back until the test releases it, for time limits and
-// cancellation, and an upload may be stalled after its first bytes.
+// new one is given; or, as a service that keeps state, has a router choose each reply from the
+// request. A reply may be held back until the test releases it, for time limits and cancellation,
+// an upload may be stalled after its first bytes, and a body may trickle out in small chunks.
 #pragma once
 
 #include <httplib.h>
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -29,7 +31,16 @@ struct ScriptedReply {
     bool held = false;  // answered only once the test releases it (or the service stops)
     bool endless = false;  // a body that never ends, sent in chunks of a mebibyte
     bool stallUpload = false;  // the request body stops being read after its first bytes until released
+    std::size_t trickle = 0;   // the body sent in chunks of this many bytes, each written on its own
 };
+
+// An ordinary reply of the status and body.
+inline ScriptedReply replyOf(int status, std::string body) {
+    ScriptedReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
 
 // One part of a multipart form as it arrived.
 struct ArrivedPart {
@@ -63,6 +74,9 @@ struct ArrivedRequest {
 
 class ScriptedService {
 public:
+    // Chooses the reply to a request once its body has been read; called one request at a time.
+    using Router = std::function<ScriptedReply(const ArrivedRequest& request)>;
+
     ScriptedService();
     ScriptedService(const std::filesystem::path& certificate, const std::filesystem::path& key);
     ~ScriptedService();
@@ -77,6 +91,8 @@ public:
 
     ScriptedService& reply(ScriptedReply reply);
     ScriptedService& reply(int status, std::string body);
+    // From now on every reply comes from the router instead of the script.
+    ScriptedService& routeBy(Router router);
 
     std::vector<ArrivedRequest> arrived() const;
     // Waits (bounded) until that many requests have arrived; true when they have.
@@ -93,6 +109,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::deque<ScriptedReply> replies_;
+    Router router_;
     std::vector<ArrivedRequest> arrived_;
     bool released_ = false;
     bool frontPlayed_ = false;  // the one reply left has answered already
