@@ -18,7 +18,7 @@ using core::AsrResult;
 using core::AsrSegment;
 using core::AsrStatus;
 using core::AsrWord;
-using Json = nlohmann::json;
+using SpeechJson = nlohmann::json;
 
 class SonioxTest : public testing::SpeechFixture {
 protected:
@@ -27,9 +27,9 @@ protected:
 };
 
 // A token; the speaker is left out when empty, the confidence when negative.
-Json sxToken(const std::string& text, std::int64_t start, std::int64_t end, const std::string& speaker = "",
+SpeechJson sxToken(const std::string& text, std::int64_t start, std::int64_t end, const std::string& speaker = "",
              double confidence = -1) {
-    Json token = {{"text", text}, {"start_ms", start}, {"end_ms", end}};
+    SpeechJson token = {{"text", text}, {"start_ms", start}, {"end_ms", end}};
     if (!speaker.empty()) {
         token["speaker"] = speaker;
     }
@@ -39,8 +39,8 @@ Json sxToken(const std::string& text, std::int64_t start, std::int64_t end, cons
     return token;
 }
 
-AsrResult sxRead(const std::vector<Json>& tokens, const std::string& text = "") {
-    Json answer = Json::object();
+AsrResult sxRead(const std::vector<SpeechJson>& tokens, const std::string& text = "") {
+    SpeechJson answer = SpeechJson::object();
     answer["tokens"] = tokens;
     answer["text"] = text;
     return readSonioxTranscription(answer.dump());
@@ -137,7 +137,7 @@ TEST_F(SonioxTest, TokensOfOneSpeakerJoinUntilAPauseLongerThan700Ms) {
 
     struct Row {
         std::string name;
-        std::vector<Json> tokens;
+        std::vector<SpeechJson> tokens;
         std::vector<std::string> texts;
     };
     const std::vector<Row> rows{
@@ -145,10 +145,10 @@ TEST_F(SonioxTest, TokensOfOneSpeakerJoinUntilAPauseLongerThan700Ms) {
         {"another speaker without a pause", {sxToken("a", 0, 100, "1"), sxToken(" b", 100, 200, "2")}, {"a", "b"}},
         {"no speakers at all", {sxToken("a", 0, 100), sxToken(" b", 100, 200)}, {"a b"}},
         {"a translation left out",
-         {sxToken("Hallo", 0, 100, "1"), Json{{"text", " Hello"}, {"translation_status", "translation"}},
-          Json{{"text", " du"}, {"start_ms", 100}, {"end_ms", 200}, {"speaker", "1"}, {"translation_status", "original"}}},
+         {sxToken("Hallo", 0, 100, "1"), SpeechJson{{"text", " Hello"}, {"translation_status", "translation"}},
+          SpeechJson{{"text", " du"}, {"start_ms", 100}, {"end_ms", 200}, {"speaker", "1"}, {"translation_status", "original"}}},
          {"Hallo du"}},
-        {"tokens without text or of another shape", {sxToken("a", 0, 100, "1"), sxToken("", 100, 5000, "1"), Json(3)},
+        {"tokens without text or of another shape", {sxToken("a", 0, 100, "1"), sxToken("", 100, 5000, "1"), SpeechJson(3)},
          {"a"}},
     };
     for (const Row& row : rows) {
@@ -163,9 +163,9 @@ TEST_F(SonioxTest, TokensOfOneSpeakerJoinUntilAPauseLongerThan700Ms) {
 }
 
 TEST_F(SonioxTest, TheFirstTokenThatNamesALanguageSetsIt) {
-    Json first = sxToken("a", 0, 100);
-    Json second = sxToken(" b", 100, 200);
-    Json third = sxToken(" c", 200, 300);
+    SpeechJson first = sxToken("a", 0, 100);
+    SpeechJson second = sxToken(" b", 100, 200);
+    SpeechJson third = sxToken(" c", 200, 300);
     second["language"] = "de";
     third["language"] = "en";
     EXPECT_EQ(sxRead({first, second, third}).language, "de");

@@ -18,7 +18,7 @@ using core::AsrResult;
 using core::AsrSegment;
 using core::AsrStatus;
 using core::AsrWord;
-using Json = nlohmann::json;
+using SpeechJson = nlohmann::json;
 
 class SpeechmaticsTest : public testing::SpeechFixture {
 protected:
@@ -27,24 +27,24 @@ protected:
 };
 
 // A result item; the speaker and channel are left out when empty, the confidence when negative.
-Json smItem(const std::string& type, const std::string& content, double start, double end,
+SpeechJson smItem(const std::string& type, const std::string& content, double start, double end,
             const std::string& speaker = "", const std::string& channel = "", double confidence = -1) {
-    Json alternative = {{"content", content}};
+    SpeechJson alternative = {{"content", content}};
     if (!speaker.empty()) {
         alternative["speaker"] = speaker;
     }
     if (confidence >= 0) {
         alternative["confidence"] = confidence;
     }
-    Json item = {{"type", type}, {"start_time", start}, {"end_time", end}, {"alternatives", Json::array({alternative})}};
+    SpeechJson item = {{"type", type}, {"start_time", start}, {"end_time", end}, {"alternatives", SpeechJson::array({alternative})}};
     if (!channel.empty()) {
         item["channel"] = channel;
     }
     return item;
 }
 
-std::string smTranscript(const Json& results) {
-    return Json{{"results", results}}.dump();
+std::string smTranscript(const SpeechJson& results) {
+    return SpeechJson{{"results", results}}.dump();
 }
 
 TEST_F(SpeechmaticsTest, TheJobCarriesTheFileAndItsConfigurationAsAForm) {
@@ -183,8 +183,8 @@ TEST_F(SpeechmaticsTest, TheTranscriptFillsLanguageAndModelFromTheOptionsAndTheE
 }
 
 TEST_F(SpeechmaticsTest, WordsAndPunctuationBecomeSegmentsBySpeakerChannelAndGap) {
-    const Json hello = smItem("word", "Hello", 0.0, 0.4, "S1", "", 0.9);
-    const Json comma = smItem("punctuation", ",", 0.4, 0.4);
+    const SpeechJson hello = smItem("word", "Hello", 0.0, 0.4, "S1", "", 0.9);
+    const SpeechJson comma = smItem("punctuation", ",", 0.4, 0.4);
     const AsrResult joined = readSpeechmaticsTranscription(
         smTranscript({hello, comma, smItem("word", "there", 0.5, 0.9, "S1", "", 0.7)}), 1500);
     ASSERT_EQ(joined.status, AsrStatus::ok);
@@ -201,7 +201,7 @@ TEST_F(SpeechmaticsTest, WordsAndPunctuationBecomeSegmentsBySpeakerChannelAndGap
 
     struct Row {
         std::string name;
-        Json results;
+        SpeechJson results;
         std::vector<std::string> texts;
     };
     const std::vector<Row> rows{
@@ -213,7 +213,7 @@ TEST_F(SpeechmaticsTest, WordsAndPunctuationBecomeSegmentsBySpeakerChannelAndGap
         // Had the empty word moved the end of the last word to 5 s, "again" would join.
         {"a word without content", {hello, smItem("word", "", 0.5, 5.0, "S1"), smItem("word", "again", 2.0, 2.2, "S1")},
          {"Hello", "again"}},
-        {"items that are no words", {hello, smItem("entity", "X", 0.5, 0.6, "S1"), Json("text"), Json{{"type", "word"}}},
+        {"items that are no words", {hello, smItem("entity", "X", 0.5, 0.6, "S1"), SpeechJson("text"), SpeechJson{{"type", "word"}}},
          {"Hello"}},
     };
     for (const Row& row : rows) {

@@ -21,7 +21,7 @@ using core::AsrResult;
 using core::AsrSegment;
 using core::AsrStatus;
 using core::AsrWord;
-using Json = nlohmann::json;
+using SpeechJson = nlohmann::json;
 
 class YandexTest : public testing::SpeechFixture {
 protected:
@@ -42,21 +42,21 @@ protected:
 
 // One final of the results, as a line of its own; the index is left out when negative.
 std::string yxFinal(const std::string& text, std::int64_t start, std::int64_t end, std::int64_t index = -1,
-                    const Json& extra = Json::object()) {
-    Json alternative = {{"text", text}, {"startTimeMs", std::to_string(start)}, {"endTimeMs", std::to_string(end)}};
+                    const SpeechJson& extra = SpeechJson::object()) {
+    SpeechJson alternative = {{"text", text}, {"startTimeMs", std::to_string(start)}, {"endTimeMs", std::to_string(end)}};
     alternative.update(extra);
-    Json result = {{"final", {{"alternatives", Json::array({alternative})}, {"channelTag", "0"}}}};
+    SpeechJson result = {{"final", {{"alternatives", SpeechJson::array({alternative})}, {"channelTag", "0"}}}};
     if (index >= 0) {
         result["audioCursors"] = {{"finalIndex", std::to_string(index)}};
     }
-    return Json{{"result", result}}.dump() + "\n";
+    return SpeechJson{{"result", result}}.dump() + "\n";
 }
 
 std::string yxRefinement(std::int64_t index, const std::string& text) {
-    return Json{{"result",
+    return SpeechJson{{"result",
                  {{"finalRefinement",
                    {{"finalIndex", std::to_string(index)},
-                    {"normalizedText", {{"alternatives", Json::array({{{"text", text}}})}}}}}}}}
+                    {"normalizedText", {{"alternatives", SpeechJson::array({{{"text", text}}})}}}}}}}}
                .dump() +
            "\n";
 }
@@ -90,11 +90,11 @@ TEST_F(YandexTest, TheFileTravelsInlineWithTheRecognitionModel) {
         std::string language;
         testing::Params params;
         std::string container;
-        Json languages;  // null for no restriction
+        SpeechJson languages;  // null for no restriction
         std::string normalization;
     };
     const std::vector<Row> rows{
-        {"audio/wav", "en", {}, "WAV", Json::array({"en-US"}), "TEXT_NORMALIZATION_ENABLED"},
+        {"audio/wav", "en", {}, "WAV", SpeechJson::array({"en-US"}), "TEXT_NORMALIZATION_ENABLED"},
         {"audio/ogg", "", {{"text_normalization", "false"}}, "OGG_OPUS", nullptr, "TEXT_NORMALIZATION_DISABLED"},
         {"audio/opus", "RU", {{"text_normalization", "0"}}, "OGG_OPUS", nullptr, "TEXT_NORMALIZATION_DISABLED"},
         {"audio/mpeg", "ru-RU", {{"text_normalization", "yes"}}, "MP3", nullptr, "TEXT_NORMALIZATION_ENABLED"},
@@ -103,8 +103,8 @@ TEST_F(YandexTest, TheFileTravelsInlineWithTheRecognitionModel) {
     for (const Row& row : rows) {
         input.content_type = row.contentType;
         provider_.transcribe(yandexEndpoint("", row.params), input, {row.language, true, true}, {});
-        const Json body = Json::parse(service_.arrived().back().body);
-        const Json& model = body["recognitionModel"];
+        const SpeechJson body = SpeechJson::parse(service_.arrived().back().body);
+        const SpeechJson& model = body["recognitionModel"];
         EXPECT_EQ(model["audioFormat"]["containerAudio"]["containerAudioType"], row.container) << row.contentType;
         EXPECT_EQ(model["textNormalization"]["textNormalization"], row.normalization) << row.contentType;
         EXPECT_FALSE(model.contains("model"));
@@ -120,7 +120,7 @@ TEST_F(YandexTest, TheFileTravelsInlineWithTheRecognitionModel) {
                                                     {"folder_id", "b1gfolder"}, {"max_bytes", "100"},
                                                     {"speakerLabeling", R"({"speakerLabeling":"SPEAKER_LABELING_ENABLED"})"}}),
                          input, {}, {});
-    const Json extras = Json::parse(service_.arrived().back().body);
+    const SpeechJson extras = SpeechJson::parse(service_.arrived().back().body);
     EXPECT_EQ(extras["hints"], 5);
     EXPECT_EQ(extras["note"], "plain words");
     EXPECT_EQ(extras["speakerLabeling"]["speakerLabeling"], "SPEAKER_LABELING_ENABLED");
@@ -280,16 +280,16 @@ TEST_F(YandexTest, AnIndexOfTwoToTheFortiethTakesNoRoomForTheIndexesBelowIt) {
 
 TEST_F(YandexTest, NumbersComeAsTextOrNumbersAndWordsAndLanguagesAreRead) {
     struct Row {
-        Json value;
+        SpeechJson value;
         std::int64_t ms;
     };
     const std::vector<Row> rows{
         {"1520", 1520},  {1520.9, 1520}, {true, 0},       {" 42 ms", 42}, {"-7", -7}, {"+8", 8},
         {"ms", 0},       {"99999999999999999999", 0},     {nullptr, 0},   {1e300, std::numeric_limits<std::int64_t>::max()},
-        {Json::array(), 0},
+        {SpeechJson::array(), 0},
     };
     for (const Row& row : rows) {
-        const Json line = {{"final", {{"alternatives", {{{"text", "x"}, {"startTimeMs", row.value}}}}}}};
+        const SpeechJson line = {{"final", {{"alternatives", {{{"text", "x"}, {"startTimeMs", row.value}}}}}}};
         EXPECT_EQ(readYandexTranscription(line.dump()).segments.at(0).start_ms, row.ms) << row.value.dump();
     }
 
