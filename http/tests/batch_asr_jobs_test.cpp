@@ -292,6 +292,16 @@ TEST_P(JobFlowTest, CancellingDuringAPollOrAWaitEndsAsCancelledAndSendsNothingMo
     EXPECT_EQ(waiting.status, AsrStatus::cancelled);
     EXPECT_EQ(waits_.size(), 1u);
     EXPECT_EQ(service_.arrived().size(), heldAt + beforePolls() + 1);
+
+    // Given up while the poll that finds the job done is answered: the transcript is not fetched.
+    onWait_ = nullptr;
+    job_ = ServiceJob{};
+    job_.running = 1;
+    const std::size_t donePollAt = service_.arrived().size() + beforePolls() + 2;
+    const AsrResult done = transcribe(jobEndpoint(), [&] { return service_.arrived().size() >= donePollAt; });
+    EXPECT_EQ(done.status, AsrStatus::cancelled);
+    EXPECT_TRUE(done.segments.empty());
+    EXPECT_EQ(service_.arrived().size(), donePollAt);
 }
 
 TEST_P(JobFlowTest, IdsThatTryToLeaveTheirPathStayOneEscapedSegment) {

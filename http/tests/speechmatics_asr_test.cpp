@@ -182,6 +182,22 @@ TEST_F(SpeechmaticsTest, TheTranscriptFillsLanguageAndModelFromTheOptionsAndTheE
     EXPECT_EQ(empty.model, "melia-1");
 }
 
+TEST_F(SpeechmaticsTest, TheGapThatEndsATurnIsTheSettingElse1500Ms) {
+    // A silence of 1000 ms between two words of one speaker.
+    const std::string transcript =
+        smTranscript({smItem("word", "Hello", 0.0, 0.4, "S1"), smItem("word", "there", 1.4, 1.8, "S1")});
+    struct Row {
+        testing::Params params;
+        std::size_t segments;
+    };
+    for (const Row& row : std::vector<Row>{{{}, 1u}, {{{"turn_gap_ms", "999"}}, 2u}, {{{"turn_gap_ms", "1000"}}, 1u}}) {
+        service_.reply(200, R"({"id":"j1"})").reply(200, R"({"job":{"status":"done"}})").reply(200, transcript);
+        const AsrResult result = provider_.transcribe(endpoint("", row.params), audio(), {}, {});
+        ASSERT_EQ(result.status, AsrStatus::ok) << result.error;
+        EXPECT_EQ(result.segments.size(), row.segments) << ::testing::PrintToString(row.params);
+    }
+}
+
 TEST_F(SpeechmaticsTest, WordsAndPunctuationBecomeSegmentsBySpeakerChannelAndGap) {
     const SpeechJson hello = smItem("word", "Hello", 0.0, 0.4, "S1", "", 0.9);
     const SpeechJson comma = smItem("punctuation", ",", 0.4, 0.4);

@@ -1,6 +1,5 @@
 #include "tovalin/http/assemblyai_asr.h"
 
-#include <algorithm>
 #include <array>
 
 #include "asr/batch_jobs.h"
@@ -167,22 +166,15 @@ AsrResult AssemblyAiAsrProvider::transcribe(const core::AsrEndpoint& endpoint, c
     if (options.diarise) {
         job["speaker_labels"] = true;
     }
-    batch::addParams(job, endpoint, [](std::string_view name) {
-        return std::find(kOurs.begin(), kOurs.end(), name) != kOurs.end();
-    });
-    core::HttpRequest create = batch::postTo(endpoint, "v2/transcript", headers);
-    create.body = batch::compact(job);
-    create.timeoutSeconds = 60;
-    batch::Answer created = batch::sendChecked(client, create, endpoint.key, cancelled, kAssemblyAi);
-    if (created.ended) {
-        return std::move(*created.ended);
-    }
-    const std::optional<std::string> id = batch::pathSegment(batch::textOf(created.response.body, "id"));
-    if (!id) {
-        return batch::failedWith(AsrStatus::malformed, "the job was accepted without an identifier");
+    batch::addParams(job, endpoint, kOurs);
+    batch::StartedJob started =
+        batch::startJob(client, batch::jsonPostTo(endpoint, "v2/transcript", headers, job, 60), endpoint.key,
+                        cancelled, kAssemblyAi, "the job was accepted without an identifier");
+    if (started.ended) {
+        return std::move(*started.ended);
     }
 
-    const core::HttpRequest poll = batch::getFrom(join(endpoint.address, "v2/transcript/" + *id), headers, 30);
+    const core::HttpRequest poll = batch::getFrom(join(endpoint.address, "v2/transcript/" + started.id), headers, 30);
     batch::Answer finished = batch::pollJob(client, poll, endpoint, cancelled, kAssemblyAi, sleep, kPolls, judged);
     if (finished.ended) {
         return std::move(*finished.ended);

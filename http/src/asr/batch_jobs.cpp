@@ -52,8 +52,34 @@ void addParams(nlohmann::json& body, const core::AsrEndpoint& endpoint,
     }
 }
 
+void addParams(nlohmann::json& body, const core::AsrEndpoint& endpoint, std::span<const std::string_view> ours) {
+    addParams(body, endpoint,
+              [ours](std::string_view name) { return std::find(ours.begin(), ours.end(), name) != ours.end(); });
+}
+
 std::string compact(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+core::HttpRequest jsonPostTo(const core::AsrEndpoint& endpoint, std::string_view path, core::HttpHeaders headers,
+                             const nlohmann::json& body, std::int64_t timeoutSeconds) {
+    core::HttpRequest request = postTo(endpoint, path, std::move(headers));
+    request.body = compact(body);
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+StartedJob startJob(core::IHttpClient& client, const core::HttpRequest& request, std::string_view key,
+                    const std::function<bool()>& cancelled, const Vendor& vendor, std::string_view noIdText) {
+    Answer answer = sendChecked(client, request, key, cancelled, vendor);
+    if (answer.ended) {
+        return {std::move(answer.ended), {}};
+    }
+    std::optional<std::string> id = pathSegment(textOf(answer.response.body, "id"));
+    if (!id) {
+        return {failedWith(core::AsrStatus::malformed, std::string{noIdText}), {}};
+    }
+    return {std::nullopt, std::move(*id)};
 }
 
 JobNews jobEndedWith(core::AsrStatus status, std::string error) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,26 @@ std::string textOf(const std::string& body, std::string_view name);
 // spells (else the text); a later one replaces an earlier one or a member of the same name.
 void addParams(nlohmann::json& body, const core::AsrEndpoint& endpoint,
                const std::function<bool(std::string_view name)>& ours);
+// The same, `ours` being the names the provider sets or reads itself.
+void addParams(nlohmann::json& body, const core::AsrEndpoint& endpoint, std::span<const std::string_view> ours);
 // Compact, invalid UTF-8 replaced.
 std::string compact(const nlohmann::json& value);
+
+// A POST of the JSON body, written compact, to the path below the address.
+core::HttpRequest jsonPostTo(const core::AsrEndpoint& endpoint, std::string_view path, core::HttpHeaders headers,
+                             const nlohmann::json& body, std::int64_t timeoutSeconds);
+
+// The job a request started: its id as one path segment, or the result that ends the call.
+struct StartedJob {
+    std::optional<core::AsrResult> ended;
+    std::string id;
+};
+
+// Sends the request that starts a job (as `sendChecked` does) and reads the job's id from the
+// answer's "id"; an answer without one that can stand in a path ends the call as malformed with
+// `noIdText`.
+StartedJob startJob(core::IHttpClient& client, const core::HttpRequest& request, std::string_view key,
+                    const std::function<bool()>& cancelled, const Vendor& vendor, std::string_view noIdText);
 
 // How a job is asked after: at once, then after waits that start at `firstWaitMs` and double up to
 // `longestWaitMs`. Only the waits count towards the endpoint's time limit, not the requests.

@@ -1,6 +1,5 @@
 #include "tovalin/http/soniox_asr.h"
 
-#include <algorithm>
 #include <array>
 
 #include "asr/batch_jobs.h"
@@ -182,22 +181,15 @@ AsrResult SonioxAsrProvider::transcribe(const core::AsrEndpoint& endpoint, const
     if (options.diarise) {
         transcription["enable_speaker_diarization"] = true;
     }
-    batch::addParams(transcription, endpoint, [](std::string_view name) {
-        return std::find(kOurs.begin(), kOurs.end(), name) != kOurs.end();
-    });
-    core::HttpRequest create = batch::postTo(endpoint, "v1/transcriptions", headers);
-    create.body = batch::compact(transcription);
-    create.timeoutSeconds = 60;
-    batch::Answer created = batch::sendChecked(client, create, endpoint.key, cancelled, kSoniox);
-    if (created.ended) {
-        return std::move(*created.ended);
-    }
-    const std::optional<std::string> id = batch::pathSegment(batch::textOf(created.response.body, "id"));
-    if (!id) {
-        return batch::failedWith(AsrStatus::malformed, "the job was accepted without an identifier");
+    batch::addParams(transcription, endpoint, kOurs);
+    batch::StartedJob started =
+        batch::startJob(client, batch::jsonPostTo(endpoint, "v1/transcriptions", headers, transcription, 60),
+                        endpoint.key, cancelled, kSoniox, "the job was accepted without an identifier");
+    if (started.ended) {
+        return std::move(*started.ended);
     }
 
-    const std::string at = join(endpoint.address, "v1/transcriptions/" + *id);
+    const std::string at = join(endpoint.address, "v1/transcriptions/" + started.id);
     batch::Answer polled =
         batch::pollJob(client, batch::getFrom(at, headers, 30), endpoint, cancelled, kSoniox, sleep, kPolls, judged);
     if (polled.ended) {

@@ -214,22 +214,19 @@ AsrResult SpeechmaticsAsrProvider::transcribe(const core::AsrEndpoint& endpoint,
     audio.name = "data_file";
     create.parts.push_back(std::move(audio));
     create.parts.push_back(batch::field("config", configOf(endpoint, options)));
-    batch::Answer created = batch::sendChecked(client, create, endpoint.key, cancelled, kSpeechmatics);
-    if (created.ended) {
-        return std::move(*created.ended);
-    }
-    const std::optional<std::string> job = batch::pathSegment(batch::textOf(created.response.body, "id"));
-    if (!job) {
-        return batch::failedWith(AsrStatus::malformed, "the job was accepted without an identifier");
+    batch::StartedJob job = batch::startJob(client, create, endpoint.key, cancelled, kSpeechmatics,
+                                            "the job was accepted without an identifier");
+    if (job.ended) {
+        return std::move(*job.ended);
     }
 
-    const core::HttpRequest poll = batch::getFrom(join(endpoint.address, "jobs/" + *job), headers, 30);
+    const core::HttpRequest poll = batch::getFrom(join(endpoint.address, "jobs/" + job.id), headers, 30);
     batch::Answer polled = batch::pollJob(client, poll, endpoint, cancelled, kSpeechmatics, sleep, kPolls, judged);
     if (polled.ended) {
         return std::move(*polled.ended);
     }
 
-    const core::HttpRequest fetch = batch::getFrom(join(endpoint.address, "jobs/" + *job + "/transcript") +
+    const core::HttpRequest fetch = batch::getFrom(join(endpoint.address, "jobs/" + job.id + "/transcript") +
                                                        "?format=json-v2",
                                                    headers, endpoint.timeout_seconds);
     batch::Answer fetched = batch::sendChecked(client, fetch, endpoint.key, cancelled, kSpeechmatics);

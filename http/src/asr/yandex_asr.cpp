@@ -348,22 +348,19 @@ AsrResult YandexAsrProvider::transcribe(const core::AsrEndpoint& endpoint, const
     const core::HttpHeaders headers = authorised(endpoint);
     core::HttpRequest recognise = batch::postTo(endpoint, "stt/v3/recognizeFileAsync", headers);
     recognise.body = bodyOf(std::move(*audio), endpoint, input, options);
-    batch::Answer accepted = batch::sendChecked(client, recognise, endpoint.key, cancelled, kYandex);
-    if (accepted.ended) {
-        return std::move(*accepted.ended);
-    }
-    const std::optional<std::string> operation = batch::pathSegment(batch::textOf(accepted.response.body, "id"));
-    if (!operation) {
-        return batch::failedWith(AsrStatus::malformed, "the recognition was accepted without an operation");
+    batch::StartedJob operation = batch::startJob(client, recognise, endpoint.key, cancelled, kYandex,
+                                                  "the recognition was accepted without an operation");
+    if (operation.ended) {
+        return std::move(*operation.ended);
     }
 
-    const core::HttpRequest poll = batch::getFrom(operationAt(operations, *operation), headers, 30);
+    const core::HttpRequest poll = batch::getFrom(operationAt(operations, operation.id), headers, 30);
     batch::Answer polled = batch::pollJob(client, poll, endpoint, cancelled, kYandex, sleep, kPolls, judged);
     if (polled.ended) {
         return std::move(*polled.ended);
     }
     const core::HttpRequest fetch = batch::getFrom(
-        join(endpoint.address, "stt/v3/getRecognition") + "?operationId=" + *operation, headers, endpoint.timeout_seconds);
+        join(endpoint.address, "stt/v3/getRecognition") + "?operationId=" + operation.id, headers, endpoint.timeout_seconds);
     batch::Answer fetched = batch::sendChecked(client, fetch, endpoint.key, cancelled, kYandex);
     if (fetched.ended) {
         return std::move(*fetched.ended);

@@ -28,12 +28,16 @@ std::string yandexLanguageFor(std::string_view code) {
     return found == kLanguages.end() ? std::string{} : std::string{found->vendor};
 }
 
+bool hasYandexIamTokenForm(std::string_view key) {
+    return key.starts_with(kIamTokenPrefix);
+}
+
 bool isYandexIamToken(std::string_view key, const std::vector<std::pair<std::string, std::string>>& params) {
     const auto auth = std::find_if(params.begin(), params.end(), [](const auto& pair) { return pair.first == "auth"; });
     if (auth != params.end()) {
         return auth->second == "iam";
     }
-    return key.starts_with(kIamTokenPrefix);
+    return hasYandexIamTokenForm(key);
 }
 
 std::string yandexAuthorization(std::string_view key, const std::vector<std::pair<std::string, std::string>>& params) {

@@ -8,6 +8,7 @@
 #include "llm/provider_answers.h"
 #include "tovalin/core/processing/llm_dialect.h"
 #include "tovalin/core/speech/provider_params.h"
+#include "tovalin/http/yandex_terms.h"
 
 namespace tovalin::http {
 namespace {
@@ -21,8 +22,6 @@ using Knobs = std::vector<core::ProviderKnob>;
 
 // Every dialect's request is shaped by the OpenAI rules.
 constexpr std::string_view kVendor = "openai";
-// The vendor's IAM tokens begin so; any other key is an API key.
-constexpr std::string_view kIamTokenPrefix = "t1.";
 
 struct SettingsLists {
     Knobs openai = core::knobsFor(core::ProviderKind::llm, "openai");
@@ -89,7 +88,7 @@ core::HttpHeaders authorise(std::string_view dialect, const Knobs& list, const L
     }
     if (!endpoint.key.empty()) {
         headers.emplace_back("Authorization",
-                             (endpoint.key.starts_with(kIamTokenPrefix) ? "Bearer " : "Api-Key ") + endpoint.key);
+                             (hasYandexIamTokenForm(endpoint.key) ? "Bearer " : "Api-Key ") + endpoint.key);
     }
     if (const std::string folder = knob(list, endpoint, "folder_id"); !folder.empty()) {
         headers.emplace_back("x-folder-id", folder);

@@ -13,6 +13,10 @@ namespace tovalin::http {
 // other text, upper case and locales among it.
 std::string yandexLanguageFor(std::string_view code);
 
+// Whether the key has the form of the IAM tokens the service issues ("t1." and the rest); API keys
+// never have it.
+bool hasYandexIamTokenForm(std::string_view key);
+
 // Whether the key is a short-lived IAM token rather than an API key. The setting "auth" decides
 // when it is there ("iam" for a token, any other value for an API key); without it a key in the
 // token form the service issues ("t1." and the rest) is a token.
