@@ -22,14 +22,7 @@ constexpr std::array<std::string_view, 8> kOurs{"max_bytes",     "max_duration",
                                                 "audio_url",     "speech_models", "language_code",  "speaker_labels"};
 
 std::string complaintIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
-    for (const std::string_view member : {"error", "message", "detail"}) {
-        std::string text = streaming::readOr<std::string>(document, member, "");
-        if (!text.empty()) {
-            return text;
-        }
-    }
-    return {};
+    return batch::firstTextIn(body, {"error", "message", "detail"});
 }
 
 const batch::Vendor kAssemblyAi{"assemblyai", true, complaintIn};

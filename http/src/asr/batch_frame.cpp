@@ -119,6 +119,17 @@ void addPair(std::string& query, std::string_view name, std::string_view value) 
     query += escaped(value);
 }
 
+std::string firstTextIn(const std::string& body, std::initializer_list<std::string_view> members) {
+    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
+    for (const std::string_view member : members) {
+        std::string text = streaming::readOr<std::string>(document, member, "");
+        if (!text.empty()) {
+            return text;
+        }
+    }
+    return {};
+}
+
 core::AsrStatus statusOf(const core::HttpResponse& response, bool unprocessableIsUnsupported) {
     using core::AsrStatus;
     const std::int32_t status = response.status;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,10 @@ struct Vendor {
     // anything without naming a thing that is not there).
     bool probeTakesNotFound = false;
 };
+
+// The first of the members, in the order given, that the body (read as a JSON object) holds as a
+// non-empty string; empty when there is none.
+std::string firstTextIn(const std::string& body, std::initializer_list<std::string_view> members);
 
 core::AsrStatus statusOf(const core::HttpResponse& response, bool unprocessableIsUnsupported);
 // The complaint, else the transport's text when no answer came or the address was refused, else

@@ -21,17 +21,7 @@ const batch::Knobs& knobs() {
 }
 
 std::string complaintIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
-    if (!document.is_object()) {
-        return {};
-    }
-    for (const std::string_view member : {"err_msg", "message", "reason"}) {
-        std::string text = streaming::readOr<std::string>(document, member, "");
-        if (!text.empty()) {
-            return text;
-        }
-    }
-    return {};
+    return batch::firstTextIn(body, {"err_msg", "message", "reason"});
 }
 
 // Deepgram counts 422 among the other refusals.

@@ -26,14 +26,7 @@ constexpr std::array<std::string_view, 8> kOurs{"max_bytes",   "max_duration",  
 constexpr std::uint64_t kPauseMs = 700;
 
 std::string complaintIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
-    for (const std::string_view member : {"error_message", "error_type", "message", "detail"}) {
-        std::string text = streaming::readOr<std::string>(document, member, "");
-        if (!text.empty()) {
-            return text;
-        }
-    }
-    return {};
+    return batch::firstTextIn(body, {"error_message", "error_type", "message", "detail"});
 }
 
 const batch::Vendor kSoniox{"soniox", true, complaintIn};
