@@ -9,6 +9,7 @@
 #include <ctime>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/foundation/redaction.h"
@@ -287,6 +288,14 @@ void leaveBreadcrumb(std::string_view text) {
     crashDetail::Breadcrumbs& crumbs = crashDetail::breadcrumbs();
     const std::uint64_t sequence = crumbs.next.fetch_add(1, std::memory_order_relaxed);
     crashDetail::Slot& slot = crumbs.slots[(sequence - 1) % crashDetail::slotCount];
+    while (slot.writing.test_and_set(std::memory_order_acquire)) {
+        std::this_thread::yield();
+    }
+    // A later line that took the slot while this one waited stays: it is the newer one.
+    if (slot.sequence.load(std::memory_order_relaxed) > sequence) {
+        slot.writing.clear(std::memory_order_release);
+        return;
+    }
     // A slot under rewrite carries 0, so a report written meanwhile skips it.
     slot.sequence.store(0, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
@@ -295,6 +304,7 @@ void leaveBreadcrumb(std::string_view text) {
     std::memcpy(slot.text, text.data(), length);
     slot.text[length] = '\0';
     slot.sequence.store(sequence, std::memory_order_release);
+    slot.writing.clear(std::memory_order_release);
 }
 
 void writeCrashReport(int fileDescriptor, std::string_view reason) {

@@ -377,9 +377,10 @@ TEST_F(CrashReportsTest, AReportBeforeAnyBreadcrumbHasOnlyItsHeading) {
 TEST_F(CrashReportsTest, BreadcrumbsFromSeveralThreadsAreListedInTheOrderTheyWereLeft) {
     const ChildEnd end = inChild([&](int pipe) {
         std::vector<std::thread> threads;
-        for (int thread = 0; thread < 4; ++thread) {
+        // Many rounds of the ring, so that now and then a writer is overtaken mid-line.
+        for (int thread = 0; thread < 8; ++thread) {
             threads.emplace_back([thread] {
-                for (int number = 0; number < 100; ++number) {
+                for (int number = 0; number < 2000; ++number) {
                     leaveBreadcrumb("thread " + std::to_string(thread) + " line " + std::to_string(number));
                 }
             });
@@ -393,8 +394,8 @@ TEST_F(CrashReportsTest, BreadcrumbsFromSeveralThreadsAreListedInTheOrderTheyWer
     const std::size_t start = end.said.find(heading);
     ASSERT_NE(start, std::string::npos);
     std::istringstream lines(end.said.substr(start + heading.size()));
-    const std::regex shape(R"(  thread ([0-3]) line ([0-9]+))");
-    int last[4] = {-1, -1, -1, -1};
+    const std::regex shape(R"(  thread ([0-7]) line ([0-9]+))");
+    int last[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         std::smatch match;
@@ -407,7 +408,7 @@ TEST_F(CrashReportsTest, BreadcrumbsFromSeveralThreadsAreListedInTheOrderTheyWer
     EXPECT_EQ(count, 128);
     for (const int lastOfThread : last) {
         if (lastOfThread >= 0) {
-            EXPECT_EQ(lastOfThread, 99);
+            EXPECT_EQ(lastOfThread, 1999);
         }
     }
 }

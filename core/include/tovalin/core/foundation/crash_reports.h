@@ -48,6 +48,9 @@ inline constexpr std::size_t bannerSize = 512;
 struct Slot {
     // 0 while the slot is empty or being written.
     std::atomic<std::uint64_t> sequence{0};
+    // Held by the one writer of the slot: a writer delayed long enough for the ring to come round
+    // would otherwise mix its line with the newer one, or publish the newer number over its text.
+    std::atomic_flag writing;
     char text[slotTextSize] = {};
 };
 
