@@ -338,12 +338,72 @@ TEST_F(SipBackendTest, RequiredEncryptionOnUdpIsWarnedAbout) {
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "required media encryption"));
 }
 
+// A registrar of the test's own over UDP on 127.0.0.1 that answers only when told, so a test can
+// act between a request leaving and its answer coming back.
+class HeldRegistrar {
+public:
+    HeldRegistrar() {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where);
+        socklen_t length = sizeof where;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&where), &length);
+        port_ = ntohs(where.sin_port);
+        const timeval wait{5, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~HeldRegistrar() { ::close(fd_); }
+    std::uint16_t port() const { return port_; }
+
+    // The next request, empty after five seconds without one.
+    std::string receive() {
+        char buffer[8192];
+        socklen_t length = sizeof from_;
+        const ssize_t got = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from_), &length);
+        return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+    }
+    // What has come in meanwhile, without waiting.
+    std::vector<std::string> waiting() {
+        std::vector<std::string> requests;
+        char buffer[8192];
+        for (ssize_t got; (got = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;) {
+            requests.emplace_back(buffer, static_cast<std::size_t>(got));
+        }
+        return requests;
+    }
+    // An answer to `request`, sent where it came from.
+    void answer(const std::string& request, const std::string& status, const std::string& extra = {}) {
+        std::string answer = "SIP/2.0 " + status + "\r\n";
+        for (const char* name : {"Via", "From", "Call-ID", "CSeq"}) {
+            answer += header(request, name) + "\r\n";
+        }
+        answer += header(request, "To") + ";tag=held\r\n" + extra + "Content-Length: 0\r\n\r\n";
+        ::sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<const sockaddr*>(&from_), sizeof from_);
+    }
+
+private:
+    static std::string header(const std::string& message, const std::string& name) {
+        std::smatch match;
+        std::regex_search(message, match, std::regex("(^|\r\n)(" + name + ":[^\r]*)", std::regex::icase));
+        return match.size() > 2 ? match[2].str() : name + ":";
+    }
+
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+    sockaddr_in from_{};
+};
+
 TEST_F(SipBackendTest, ForgettingALineDropsItsAnswer) {
     passwords.set("alice@127.0.0.1", "alice-secret");
     ASSERT_EQ(make().start(), std::nullopt);
-    backend->requestRegistration(account("a1", "alice", core::SipTransport::udp, registrar->port));
-    backend->forgetAccount("a1");
+    HeldRegistrar held;
+    backend->requestRegistration(account("a1", "alice", core::SipTransport::udp, held.port()));
+    const std::string request = held.receive();
+    ASSERT_NE(request.find("REGISTER "), std::string::npos) << request;
     // The REGISTER left before the line was forgotten; its challenge comes back and tells nothing.
+    backend->forgetAccount("a1");
     const auto answered = [&] {
         for (const auto& message : trace.messages()) {
             if (message.direction == core::SipDirection::in) {
@@ -352,9 +412,18 @@ TEST_F(SipBackendTest, ForgettingALineDropsItsAnswer) {
         }
         return false;
     };
+    // A line that may have been bound says goodbye: that REGISTER shows the forgetting has run.
+    const std::string goodbye = held.receive();
+    ASSERT_NE(goodbye.find("REGISTER "), std::string::npos) << goodbye;
+    held.answer(request, "401 Unauthorized",
+                "WWW-Authenticate: Digest realm=\"127.0.0.1\", nonce=\"held\", algorithm=MD5\r\n");
     ASSERT_TRUE(testing::runUntil(loop, answered, 5s));
     loop.runFor(200);
     EXPECT_TRUE(outcomes.seen.empty());
+    for (const std::string& later : held.waiting()) {
+        EXPECT_EQ(later.find("Authorization:"), std::string::npos) << "the forgotten line answered its challenge";
+    }
+    held.answer(goodbye, "200 OK");
 }
 
 // A phone that goes says so to its registrar, so calls stop arriving for it: forgetting a line and
