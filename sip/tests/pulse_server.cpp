@@ -194,10 +194,10 @@ bool ExtraSink::unplug() {
 
 void expectTone(const std::vector<int16_t>& samples, double frequency) {
     // A loaded machine may drop or repeat a frame here and there, which breaks the phase: pitch and
-    // purity are read per 20 ms block that carries sound, and most blocks must be clean.
+    // purity are read per 20 ms block that carries sound, and the median block must be clean.
     ASSERT_GE(samples.size(), 8000U);
     const std::span<const int16_t> tail = std::span(samples).last(8000);
-    double pitch = 0;
+    std::vector<double> pitches;
     std::vector<double> shares;
     for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
         const auto block = tail.subspan(at, 320);
@@ -206,15 +206,16 @@ void expectTone(const std::vector<int16_t>& samples, double frequency) {
             energy += static_cast<double>(sample) * sample;
         }
         if (std::sqrt(energy / 320.0) > 1000.0) {
-            pitch += zeroCrossingFrequency(block, 16000.0);
+            pitches.push_back(zeroCrossingFrequency(block, 16000.0));
             shares.push_back(toneShare(block, frequency, 16000.0));
         }
     }
-    const auto loud = static_cast<int>(shares.size());
-    EXPECT_GE(loud, 20) << "of 25 blocks";
-    ASSERT_GT(loud, 0);
-    EXPECT_NEAR(pitch / loud, frequency, 25.0);
+    EXPECT_GE(pitches.size(), 20U) << "of 25 blocks";
+    ASSERT_FALSE(pitches.empty());
+    std::sort(pitches.begin(), pitches.end());
     std::sort(shares.begin(), shares.end());
+    // A 20 ms block counts crossings in steps of 25 Hz.
+    EXPECT_NEAR(pitches[pitches.size() / 2], frequency, 25.0);
     EXPECT_GT(shares[shares.size() / 2], 0.8) << "the median block's share of the tone";
 }
 

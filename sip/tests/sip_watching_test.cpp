@@ -181,6 +181,19 @@ protected:
         testing::runUntil(loop, [&] { return reached; }, 5s);
     }
 
+    // Whether a NOTIFY from the notifier at `port` came in: the backend answers it in the same turn,
+    // so what it sends that notifier afterwards arrives after the answer.
+    bool notifiedFrom(std::uint16_t port) const {
+        const std::string from = "\r\nFrom: <sip:200@127.0.0.1:" + std::to_string(port) + ">";
+        for (const core::SipMessage& message : trace.messages()) {
+            if (message.direction == core::SipDirection::in && message.text.starts_with("NOTIFY ") &&
+                message.text.find(from) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The SUBSCRIBEs the backend sent, in order, each retransmission left out.
     std::vector<std::string> subscribes() const {
         std::vector<std::string> sent;
@@ -335,6 +348,8 @@ TEST_F(WatchingTest, WatchingAKeyAgainEndsItsFirstSubscription) {
     ASSERT_TRUE(testing::runUntil(loop, [&] { return !reports.states("button-6").empty(); }, 10s)) << first.output();
     backend->watchLine("button-6", "a1", launch(second, "watch_notifier.xml", busy));
     ASSERT_TRUE(played(first));
+    // Ended only once its NOTIFY is in, as the notifier's scenario expects the unsubscribe after it.
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return notifiedFrom(second.port); }, 10s)) << second.output();
     backend->stopWatching("button-6");
     ASSERT_TRUE(played(second));
     EXPECT_EQ(reports.failures("button-6"), std::vector<int>{});
