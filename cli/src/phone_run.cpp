@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "exit_codes.h"
-#include "local_address.h"
 #include "phone_session.h"
 #include "plugin_collections.h"
 #include "terminal_text.h"
@@ -20,6 +19,7 @@
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/media/mp3_encoder.h"
+#include "tovalin/sip/local_address.h"
 
 namespace tovalin::cli {
 namespace {
@@ -165,7 +165,7 @@ std::optional<int> PhoneSession::compose(std::string password) {
     options.localPort = 0;
     options.stackLogLevel = arguments_.logLevel;
     options.noSound = arguments_.noAudio;
-    options.localAddress = localAddressToward(core::switchHost(account), account.port);
+    options.localAddress = sip::localAddressFor(account);
     backend_ = std::make_unique<sip::SipBackend>(*loop_, *passwords_, options);
     if (const auto failure = backend_->start()) {
         std::cerr << "Could not start the SIP stack: " << *failure << '\n';

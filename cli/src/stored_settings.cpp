@@ -13,9 +13,4 @@ StoredSettings::StoredSettings()
     document_.load();
 }
 
-std::string groupText(const core::StoredConfiguration& configuration, std::string_view group) {
-    const auto found = configuration.owned.find(std::string(group));
-    return found == configuration.owned.end() ? std::string() : found->second.text;
-}
-
 }  // namespace tovalin::cli

@@ -27,8 +27,6 @@ private:
     core::ConfigStore store_;
 };
 
-// The JSON text of the named group among the configuration's other setting groups; empty when
-// there is none.
-std::string groupText(const core::StoredConfiguration& configuration, std::string_view group);
+using core::groupText;
 
 }  // namespace tovalin::cli

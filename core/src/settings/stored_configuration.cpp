@@ -156,6 +156,11 @@ std::vector<AccountConfig> enabledAccounts(const StoredConfiguration& configurat
     return enabled;
 }
 
+std::string groupText(const StoredConfiguration& configuration, std::string_view group) {
+    const auto found = configuration.owned.find(std::string(group));
+    return found == configuration.owned.end() ? std::string() : found->second.text;
+}
+
 std::string dialingAccount(const StoredConfiguration& configuration) {
     if (const AccountConfig* chosen = find(configuration, configuration.settings.calls.dialAccount);
         chosen != nullptr && chosen->enabled) {

@@ -138,6 +138,9 @@ float volumeGain(std::int32_t percent);
 const AccountConfig* find(const StoredConfiguration& configuration, std::string_view id);
 AccountConfig* find(StoredConfiguration& configuration, std::string_view id);
 std::vector<AccountConfig> enabledAccounts(const StoredConfiguration& configuration);
+// The JSON text of the named group among the configuration's other setting groups; empty when
+// there is none.
+std::string groupText(const StoredConfiguration& configuration, std::string_view group);
 // The chosen dialling account when it is switched on, else the first enabled account, else empty.
 std::string dialingAccount(const StoredConfiguration& configuration);
 // Replaces the account with the same id in its place (keeping its uuid when the new one has none),

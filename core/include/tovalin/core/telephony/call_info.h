@@ -198,6 +198,20 @@ struct CallMediaStats {
     friend bool operator==(const CallMediaStats&, const CallMediaStats&) = default;
 };
 
+// One call as the diagnostics window shows it: who, where the call stands, and its last media sample.
+struct CallMedia {
+    std::string callId;
+    std::string number;  // the user part of the far end's address
+    std::string name;    // the far end's display name
+    CallState state = CallState::idle;
+    CallDirection direction = CallDirection::outgoing;
+    std::int64_t connectedSeconds = 0;
+    bool hasStats = false;
+    CallMediaStats stats;
+
+    friend bool operator==(const CallMedia&, const CallMedia&) = default;
+};
+
 std::string_view toString(CallState state);
 std::string_view toString(CallDirection direction);
 std::string_view toString(TransferState state);

@@ -1,4 +1,4 @@
-#include "local_address.h"
+#include "tovalin/sip/local_address.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-namespace tovalin::cli {
+namespace tovalin::sip {
 
 std::string localAddressToward(const std::string& host, std::uint16_t port) {
     if (host.empty()) {
@@ -47,4 +47,8 @@ std::string localAddressToward(const std::string& host, std::uint16_t port) {
     return {};
 }
 
-}  // namespace tovalin::cli
+std::string localAddressFor(const core::AccountConfig& account) {
+    return localAddressToward(core::switchHost(account), account.port);
+}
+
+}  // namespace tovalin::sip

@@ -1,0 +1,365 @@
+// The telephone as the desktop program composes it, against real peers on 127.0.0.1: kamailio as
+// the registrar, baresip as the far end speaking 440 Hz, a headless sound server whose microphone
+// speaks 300 Hz, and (through the wrapper that runs this program) a gnome-keyring on a session bus
+// of its own. One registrar, far end and sound server serve every test.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pulse_server.h"
+#include "sip_peers.h"
+#include "tone_analysis.h"
+#include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
+#include "tovalin/media/mp3_decoder.h"
+#include "tovalin/plugins/mediastorage/collections.h"
+#include "tovalin/plugins/tovalin/collections.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+
+namespace tovalin::plugins::tovalin {
+namespace {
+
+using namespace std::chrono_literals;
+using sip::testing::eventually;
+using sip::testing::threadsNamed;
+
+sip::testing::Baresip* farEnd = nullptr;
+// The sound server first: it gives this process the home and runtime folders the others start in.
+const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
+const auto* const registrarEnvironment =
+    ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
+const auto* const farEndEnvironment = ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd));
+
+// This process's threads and open sockets, as the kernel lists them.
+struct Holdings {
+    long threads = 0;
+    long sockets = 0;
+};
+
+Holdings holdings() {
+    Holdings held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++held.threads;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ignored;
+        if (std::filesystem::read_symlink(entry.path(), ignored).string().starts_with("socket:")) {
+            ++held.sockets;
+        }
+    }
+    return held;
+}
+
+// Runs the work on the telephone thread and hands back its result.
+template <typename Work>
+auto onTelephone(EngineHost& host, Work work) -> decltype(work()) {
+    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+    auto result = task->get_future();
+    host.post([task] { (*task)(); });
+    if (result.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "the telephone thread did not answer";
+        std::abort();
+    }
+    return result.get();
+}
+
+core::AccountConfig aliceAt(std::uint16_t registrarPort) {
+    core::AccountConfig alice;
+    alice.id = "a1";
+    alice.username = "alice";
+    alice.domain = "127.0.0.1";
+    alice.port = registrarPort;
+    alice.expirySeconds = 120;
+    return alice;
+}
+
+// Stored settings with alice's line and recordings kept for thirty days.
+void storeSettings(const std::filesystem::path& folder, const std::vector<core::AccountConfig>& accounts) {
+    core::StoredConfiguration configuration;
+    configuration.accounts = accounts;
+    core::RecordingSettings recording;
+    recording.maxAgeDays = 30;
+    configuration.owned["recording"].text = core::asText(recording);
+    ASSERT_EQ(core::ConfigStore(folder).save(configuration), core::ConfigStoreStatus::ok);
+}
+
+// What the listeners heard, from the telephone thread.
+struct Heard {
+    std::mutex mutex;
+    std::vector<core::CallInfo> calls;
+    std::vector<EngineHost::Playback> playback;
+    std::vector<core::Recording> written;
+
+    bool callIn(const std::string& id, core::CallState state) {
+        const std::lock_guard lock(mutex);
+        for (const core::CallInfo& call : calls) {
+            if (call.id == id && call.state == state) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<EngineHost::Playback> playbackReports() {
+        const std::lock_guard lock(mutex);
+        return playback;
+    }
+    std::vector<core::Recording> rows() {
+        const std::lock_guard lock(mutex);
+        return written;
+    }
+};
+
+class EngineHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alice = aliceAt(sip::testing::RegistrarEnvironment::peer().port);
+        storeSettings(configFolder.path(), {alice});
+        // The storage plug-in declares the calls' and recordings' tables in the program; here the test does.
+        storage::SqliteStore tables;
+        ASSERT_EQ(tables.open(storage::databaseFileIn(dataFolder.path())), core::StoreStatus::ok);
+        ASSERT_EQ(tables.declareCollections(std::string(collectionsOwner), collectionsVersion,
+                                            std::string(collectionsDdl)),
+                  core::StoreStatus::ok);
+        ASSERT_EQ(tables.declareCollections(std::string(mediastorage::collectionsOwner),
+                                            mediastorage::collectionsVersion,
+                                            std::string(mediastorage::collectionsDdl)),
+                  core::StoreStatus::ok);
+    }
+
+    std::unique_ptr<EngineHost> makeHost(bool withoutSound) {
+        auto host = std::make_unique<EngineHost>(withoutSound, core::LogLevel::debug, configFolder.path(),
+                                                 dataFolder.path(), "en", core::ConfigDocument{});
+        host->setCallListener([this](const core::CallInfo& call) {
+            const std::lock_guard lock(heard.mutex);
+            heard.calls.push_back(call);
+        });
+        host->setPlaybackListener([this](const EngineHost::Playback& report) {
+            const std::lock_guard lock(heard.mutex);
+            heard.playback.push_back(report);
+        });
+        host->setRecordingWrittenListener([this](const core::Recording& row) {
+            const std::lock_guard lock(heard.mutex);
+            heard.written.push_back(row);
+        });
+        return host;
+    }
+
+    void registerAlice(EngineHost& host) {
+        onTelephone(host, [&] {
+            if (!host.engine->hasAccount(alice.id)) {
+                EXPECT_EQ(host.engine->addAccount(alice), core::ConfigProblem::none);
+            }
+            return host.engine->startRegistration(alice.id);
+        });
+        ASSERT_TRUE(eventually(
+            [&] {
+                return onTelephone(host, [&] { return host.engine->registrationState(alice.id); }) ==
+                       core::RegistrationState::registered;
+            },
+            10s))
+            << sip::testing::RegistrarEnvironment::peer().log();
+    }
+
+    std::string callTheFarEnd(EngineHost& host) {
+        const std::string target = "sip:far@127.0.0.1:" + std::to_string(farEnd->port);
+        const std::string id = onTelephone(host, [&] { return host.calls->place(alice.id, target, target, 1, {}, {}); });
+        EXPECT_FALSE(id.empty());
+        EXPECT_TRUE(eventually([&] { return heard.callIn(id, core::CallState::active); }, 10s)) << farEnd->log();
+        return id;
+    }
+
+    core::AccountConfig alice;
+    sip::testing::TemporaryFolder configFolder;
+    sip::testing::TemporaryFolder dataFolder;
+    Heard heard;
+};
+
+// The median share of the tone among the loud 20 ms blocks of the last half second at 16 kHz; per
+// block, so that a frame the loaded machine drops does not break the reading.
+double medianToneShare(const std::vector<std::int16_t>& samples, double frequency) {
+    const std::span<const std::int16_t> tail = std::span(samples).last(std::min<std::size_t>(samples.size(), 8000));
+    std::vector<double> shares;
+    for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
+        const auto block = tail.subspan(at, 320);
+        if (sip::testing::loudness({block.begin(), block.end()}) > 1000.0) {
+            shares.push_back(sip::testing::toneShare(block, frequency, 16000.0));
+        }
+    }
+    if (shares.size() < 20) {
+        return 0.0;
+    }
+    std::sort(shares.begin(), shares.end());
+    return shares[shares.size() / 2];
+}
+
+// How long the recording has run, read on the telephone thread.
+std::int64_t recordedMs(EngineHost& host, const std::string& callId) {
+    return onTelephone(host, [&] { return host.recorder->elapsed(callId); });
+}
+
+TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAgain) {
+    auto host = makeHost(false);
+    ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+    EXPECT_EQ(host->credentialKind, secrets::CredentialStoreKind::keyring);
+    EXPECT_EQ(host->storedPasswordStatus(), secrets::SecretStatus::ok);
+    ASSERT_NE(host->store, nullptr);
+    EXPECT_EQ(host->recordingsDir, dataFolder.path() / "recordings");
+    EXPECT_EQ(host->library->policy.maxAgeDays, 30);
+    core::SipTrace trace{1000, 10'000'000};
+    host->setTraceSink(&trace);
+    const Holdings before = holdings();
+
+    ASSERT_EQ(host->start(), std::nullopt);
+    host->armRecording(true);
+    EXPECT_TRUE(eventually([&] { return onTelephone(*host, [&] { return host->sweepTimer != 0; }); }, 5s))
+        << "the retention sweep is armed once the first one has run";
+    registerAlice(*host);
+
+    // A recorded call: the microphone's 300 Hz goes out, the far end's 440 Hz comes in.
+    const std::string first = callTheFarEnd(*host);
+    onTelephone(*host, [&] {
+        core::RecordingController::ConsentPlan silently;
+        silently.posture = core::ConsentPosture::silent;
+        host->recorder->setConsent(silently);
+        host->startRecording(first);
+        return 0;
+    });
+    ASSERT_TRUE(eventually([&] { return recordedMs(*host, first) >= 3000; }, 10s));
+    const core::Recording row = onTelephone(*host, [&] { return host->recorder->stop(first).recording; });
+    const std::filesystem::path file = host->library->fileFor(row);
+    media::Mp3Decoder decoder;
+    ASSERT_EQ(decoder.open(file), media::DecoderStatus::ok) << file;
+    onTelephone(*host, [&] {
+        host->calls->hangUp(first);
+        return 0;
+    });
+
+    // The far end's side of the recording, played to the speakers alone.
+    host->setPlaybackChannels(false, true, row.id);
+    host->playRecording(file, true, row.id);
+    ASSERT_TRUE(eventually(
+        [&] {
+            const auto reports = heard.playbackReports();
+            return !reports.empty() && reports.back().playing && reports.back().positionMs > 0;
+        },
+        5s));
+    const auto speakers = sip::testing::SoundServerEnvironment::server().record("speakers", 16000);
+    ASSERT_TRUE(speakers.has_value());
+    EXPECT_GT(medianToneShare(*speakers, 440.0), 0.7);
+    EXPECT_LT(medianToneShare(*speakers, 300.0), 0.1) << "the near side is left out";
+    ASSERT_TRUE(eventually(
+        [&] {
+            const auto reports = heard.playbackReports();
+            return !reports.empty() && reports.back().ended;
+        },
+        15s));
+    {
+        const auto reports = heard.playbackReports();
+        EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const auto& report) { return report.ended; }), 1);
+        EXPECT_FALSE(reports.back().playing);
+        EXPECT_EQ(reports.back().positionMs, 0U);
+        EXPECT_EQ(reports.back().id, row.id);
+        EXPECT_GE(reports.back().durationMs, 3000U);
+    }
+
+    // A second call while the recording plays again: playback is for this desk, and the far end
+    // goes on hearing the microphone alone.
+    const auto placed = std::filesystem::file_time_type::clock::now();
+    const std::string second = callTheFarEnd(*host);
+    host->resumePlaying(row.id);
+    EXPECT_TRUE(eventually(
+        [&] {
+            unsigned rate = 0;
+            const auto decoded = farEnd->newest("dec", placed, rate);
+            return !decoded.empty() && sip::testing::toneShare(decoded, 300.0, rate) > 0.8 &&
+                   sip::testing::toneShare(decoded, 440.0, rate) < 0.05;
+        },
+        8s));
+    onTelephone(*host, [&] {
+        host->startRecording(second);
+        return 0;
+    });
+    ASSERT_TRUE(eventually([&] { return recordedMs(*host, second) >= 1000; }, 10s));
+    const std::string secondRecording = onTelephone(*host, [&] { return host->recorder->row(second).id; });
+    std::vector<core::CallMedia> media;
+    std::promise<void> polled;
+    host->pollMedia([&](std::vector<core::CallMedia> seen) {
+        media = std::move(seen);
+        polled.set_value();
+    });
+    ASSERT_EQ(polled.get_future().wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(media.size(), 1U);
+    EXPECT_EQ(media[0].callId, second);
+    EXPECT_EQ(media[0].number, "far");
+    EXPECT_TRUE(media[0].hasStats);
+
+    // Stop with the call up, the recording running and the player playing.
+    host->stop();
+    EXPECT_TRUE(heard.callIn(second, core::CallState::ended));
+    core::Recording saved;
+    ASSERT_EQ(host->store->recording(secondRecording, saved), core::StoreStatus::ok)
+        << secondRecording << ": " << host->store->lastError() << ", " << heard.rows().size() << " rows written";
+    EXPECT_FALSE(saved.unfinished);
+    EXPECT_GE(saved.duration_ms, 1000);
+    ASSERT_EQ(decoder.open(host->library->fileFor(saved)), media::DecoderStatus::ok);
+    EXPECT_GE(decoder.frames() * 1000 / decoder.sampleRate(), 1000U);
+    EXPECT_EQ(host->sweepTimer, 0U);
+    EXPECT_EQ(host->player, nullptr);
+    EXPECT_EQ(threadsNamed("telephone"), 0);
+    EXPECT_EQ(threadsNamed("tovalin-stack"), 0);
+    EXPECT_TRUE(eventually([&] { return holdings().threads == before.threads; }, 5s)) << holdings().threads;
+    EXPECT_EQ(holdings().sockets, before.sockets);
+    EXPECT_EQ(sip::testing::nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
+
+    // The same host starts again in the same process, and registers.
+    ASSERT_EQ(host->start(), std::nullopt);
+    registerAlice(*host);
+    host->stop();
+    EXPECT_TRUE(eventually([&] { return holdings().threads == before.threads; }, 5s)) << holdings().threads;
+    EXPECT_EQ(holdings().sockets, before.sockets);
+}
+
+TEST_F(EngineHostTest, StopWaitsForAStartUnderWayOnAnotherThread) {
+    auto host = makeHost(true);
+    for (int round = 0; round < 5; ++round) {
+        std::thread starting([&] { EXPECT_EQ(host->start(), std::nullopt); });
+        // The stack's thread shows once start is under way; stop is asked for from here meanwhile.
+        ASSERT_TRUE(eventually([] { return threadsNamed("tovalin-stack") > 0; }, 5s));
+        host->stop();
+        starting.join();
+        EXPECT_EQ(threadsNamed("telephone"), 0) << "round " << round;
+        EXPECT_EQ(threadsNamed("tovalin-stack"), 0) << "round " << round;
+    }
+}
+
+TEST_F(EngineHostTest, StopLeavesNoSweepArmedWhenItFollowsStartAtOnce) {
+    auto host = makeHost(true);
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_EQ(host->start(), std::nullopt);
+        host->stop();
+        EXPECT_EQ(host->sweepTimer, 0U) << "round " << round;
+    }
+}
+
+TEST(EngineHostContentLanguage, ShippedLanguagesKeepTheirWholeNameOthersAreCut) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"sr_Latn", "sr_Latn"}, {"sr", "sr"}, {"PT-br", "pt"}, {"DE", "de"}, {"en_GB", "en"}, {"", ""}};
+    for (const auto& [chosen, used] : rows) {
+        EXPECT_EQ(contentLanguageOf(chosen), used) << chosen;
+    }
+}
+
+}  // namespace
+}  // namespace tovalin::plugins::tovalin

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/recording/audio_encoder.h"
+#include "tovalin/core/recording/recording_controller.h"
+#include "tovalin/core/recording/recording_library.h"
+#include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/core/telephony/busy_lamps.h"
+#include "tovalin/core/telephony/call_controller.h"
+#include "tovalin/core/telephony/call_info.h"
+#include "tovalin/core/telephony/call_tones.h"
+#include "tovalin/core/telephony/engine.h"
+#include "tovalin/core/telephony/redial.h"
+#include "tovalin/core/telephony/sip_trace.h"
+#include "tovalin/media/mp3_stream.h"
+#include "tovalin/secrets/credential_store.h"
+#include "tovalin/sip/sip_backend.h"
+#include "tovalin/storage/sqlite_store.h"
+
+namespace tovalin::plugins::tovalin {
+
+// A request to move a stored password from one credential name to another.
+struct Refiling {
+    std::string from;
+    std::string to;
+};
+
+// The language the shipped content is seeded in: a language that has content of its own under its
+// full name ("sr_Latn") keeps it; any other is cut to its first two characters, lower-cased.
+std::string contentLanguageOf(std::string_view chosen);
+
+// The telephone, composed: the credential and configuration stores, the SIP backend, accounts and
+// registration, calls, redial, busy lamps, its own database connection, the recordings library and
+// the recording controller, all driven by one event loop on a thread of its own (the telephone
+// thread). Every backend event is posted to that loop, so the core objects are only ever touched
+// there; callers reach it through post. The owned objects are public and never change hands.
+class EngineHost {
+public:
+    // Where a playback of an id stands, so that a paused or replaced one resumes there.
+    struct Standing {
+        std::filesystem::path path;
+        std::uint64_t positionMs = 0;
+        double speed = 1.0;
+        bool near = true;
+        bool far = true;
+    };
+
+    // What the playback listener is told.
+    struct Playback {
+        bool playing = false;
+        std::uint64_t positionMs = 0;
+        std::uint64_t durationMs = 0;
+        bool ended = false;
+        std::string id;
+    };
+
+    EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel, std::filesystem::path configDir,
+               std::filesystem::path dataDir, std::string contentLanguage, core::ConfigDocument document);
+    ~EngineHost();
+
+    EngineHost(const EngineHost&) = delete;
+    EngineHost& operator=(const EngineHost&) = delete;
+    EngineHost(EngineHost&&) = delete;
+    EngineHost& operator=(EngineHost&&) = delete;
+
+    // Starts the SIP stack and the telephone thread; the stack's failure text when it would not start.
+    // Never overlaps stop: one waits for the other, from whichever thread each is called.
+    std::optional<std::string> start();
+    // Ends every call, stops the telephone thread and the SIP stack; harmless when nothing runs.
+    void stop();
+    // Any thread; tasks run on the telephone thread in posting order.
+    void post(std::function<void()> task);
+    // Any thread.
+    void setStackLogLevel(core::LogLevel level);
+    void setTraceSink(core::ISipTraceSink* sink);
+    // Before start.
+    void setCallListener(std::function<void(const core::CallInfo&)> listener);
+    void setRedialListener(std::function<void(const core::RedialController::State&)> listener);
+    void setLampListener(std::function<void(const std::string&, const core::LampState&)> listener);
+
+    // Services. pollMedia, armRecording and armLamps post themselves; the tone and password
+    // operations run on the caller's thread; the rest belong to the telephone thread.
+    void pollMedia(std::function<void(std::vector<core::CallMedia>)> report);
+    void setKnownAccounts(std::vector<core::AccountConfig> accounts);
+    const core::AccountConfig* accountById(const std::string& id) const;
+    void startTone(const std::string& file, bool loop, core::ToneOutput output, core::ToneLevel level);
+    void stopTone();
+    void setToneEndedCallback(std::function<void()> callback);
+    void armRecording(bool armed);
+    void armLamps(bool armed);
+    void setButtons(std::vector<core::PhoneButton> phoneButtons, std::string accountId);
+    secrets::SecretStatus storedPasswordStatus() const;
+    secrets::SecretStatus rememberPassword(const core::AccountConfig& account, const std::string& password);
+    secrets::SecretStatus forgetPassword(const core::AccountConfig& account);
+    secrets::SecretStatus refilePassword(const Refiling& refiling);
+    void applyRetention(const core::RetentionPolicy& policy);
+    void setRecordingWrittenListener(std::function<void(const core::Recording&)> listener);
+    void setRecordingAskListener(std::function<void(std::string)> listener);
+    void setRecordingRefusalListener(std::function<void(const std::string&, core::EncoderStatus)> listener);
+    void startRecording(const std::string& callId);
+    core::RecordingFeed* listenTo(const std::string& listeningId, const std::vector<std::string>& callIds);
+    void stopListening(const std::string& listeningId);
+
+    // Local playback of recordings through the sound device; each posts itself.
+    void playRecording(std::filesystem::path path, bool play, std::string id);
+    void resumePlaying(std::string id);
+    void pausePlaying(std::string id);
+    void stopPlaying(std::string id);
+    void seekPlayback(std::uint64_t ms, std::string id);
+    void setPlaybackSpeed(double speed, std::string id);
+    void setPlaybackChannels(bool near, bool far, std::string id);
+    // Before start.
+    void setPlaybackListener(std::function<void(const Playback&)> listener);
+    void setPlaybackFailureListener(std::function<void(const std::filesystem::path&)> listener);
+
+    // First, so that the host's address is the loop's.
+    core::EventLoop loop;
+    std::unique_ptr<secrets::ICredentialStore> credentials;
+    secrets::CredentialStoreKind credentialKind = secrets::CredentialStoreKind::none;
+    core::ConfigStore config;
+    std::filesystem::path dataDir;
+    std::filesystem::path recordingsDir;
+    std::unique_ptr<sip::SipBackend> backend;
+    std::unique_ptr<core::Engine> engine;
+    std::unique_ptr<core::CallController> calls;
+    std::unique_ptr<core::RedialController> redial;
+    std::unique_ptr<core::BusyLampController> lamps;
+    std::vector<core::PhoneButton> buttons;
+    std::string buttonAccount;
+    bool lampsArmed = false;
+    std::unique_ptr<storage::SqliteStore> store;
+    std::unique_ptr<core::RecordingLibrary> library;
+    std::unique_ptr<core::RecordingController> recorder;
+    core::ISipTraceSink* traceSink = nullptr;
+    bool recordingArmed = false;
+    std::uint64_t sweepTimer = 0;
+    std::unique_ptr<media::Mp3Stream> player;
+    bool playing = false;
+    std::uint64_t playheadTimer = 0;
+    std::function<void(const Playback&)> playbackListener;
+    std::filesystem::path playingFile;
+    std::string playingId;
+    std::unordered_map<std::string, Standing> standings;
+    std::function<void(const std::string&, core::EncoderStatus)> refusalListener;
+    std::function<void(const std::filesystem::path&)> playbackFailureListener;
+    std::thread loopThread;
+    core::StoredConfiguration stored;
+    std::vector<core::AccountConfig> knownAccounts;
+    std::function<void(const core::CallInfo&)> callListener;
+    std::function<void(const core::RedialController::State&)> redialListener;
+    std::function<void(const std::string&, const core::LampState&)> lampListener;
+
+private:
+    void callChanged(const core::CallInfo& call);
+    std::string lineToWatch(const std::string& target, const std::string& accountId) const;
+    void applyLamps();
+    // The retention sweep at the current system time; its report is not needed.
+    void sweepNow();
+    void armTheSweep();
+    void stopRecordingIfTheDiskIsFull();
+    // Cancels the pending sweep and closes the playback; telephone thread (or no thread at all).
+    void standDown();
+
+    void openHere(const std::filesystem::path& path, bool play, const std::string& id, std::uint64_t fromMs);
+    void stopPlayingHere();
+    void rememberWhereItWas();
+    void publishPlayback(bool ended);
+    void armThePlayhead();
+    void playheadTick();
+
+    // Held through the whole of start and of stop, so that neither sees the other half done.
+    std::mutex lifecycle_;
+};
+
+}  // namespace tovalin::plugins::tovalin
