@@ -346,11 +346,56 @@ TEST_F(EngineHostTest, StopWaitsForAStartUnderWayOnAnotherThread) {
 
 TEST_F(EngineHostTest, StopLeavesNoSweepArmedWhenItFollowsStartAtOnce) {
     auto host = makeHost(true);
+    host->stop();
+    host->stop();
     for (int round = 0; round < 5; ++round) {
         ASSERT_EQ(host->start(), std::nullopt);
         host->stop();
         EXPECT_EQ(host->sweepTimer, 0U) << "round " << round;
     }
+}
+
+TEST_F(EngineHostTest, PasswordsMoveOnlyOnceTheNewEntryHoldsThem) {
+    auto host = makeHost(true);
+    const std::string old = core::credentialName(alice);
+    core::AccountConfig nameless;
+    EXPECT_EQ(host->rememberPassword(nameless, "x"), secrets::SecretStatus::failed);
+    EXPECT_EQ(host->forgetPassword(nameless), secrets::SecretStatus::notFound);
+
+    std::string fetched;
+    EXPECT_EQ(host->refilePassword({"nobody@127.0.0.1", "somebody@127.0.0.1"}), secrets::SecretStatus::notFound);
+    EXPECT_EQ(host->credentials->fetch("somebody@127.0.0.1", fetched), secrets::SecretStatus::notFound);
+
+    ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+    EXPECT_EQ(host->storedPasswordStatus(), secrets::SecretStatus::ok);
+    EXPECT_EQ(host->refilePassword({old, "alice2@127.0.0.1"}), secrets::SecretStatus::ok);
+    ASSERT_EQ(host->credentials->fetch("alice2@127.0.0.1", fetched), secrets::SecretStatus::ok);
+    EXPECT_EQ(fetched, "alice-secret");
+    EXPECT_EQ(host->storedPasswordStatus(), secrets::SecretStatus::notFound);
+    EXPECT_EQ(host->forgetPassword(alice), secrets::SecretStatus::notFound);
+
+    ASSERT_NE(host->accountById("a1"), nullptr);
+    EXPECT_EQ(host->accountById("A1"), nullptr);
+}
+
+TEST_F(EngineHostTest, AFileThatWillNotOpenIsForgottenAndReportedOnce) {
+    auto host = makeHost(true);
+    std::vector<std::filesystem::path> failures;
+    host->setPlaybackFailureListener([&](const std::filesystem::path& path) { failures.push_back(path); });
+    ASSERT_EQ(host->start(), std::nullopt);
+    const std::filesystem::path missing = dataFolder.path() / "missing.mp3";
+    host->setPlaybackSpeed(1.5, "r1");
+    host->playRecording(missing, true, "r1");
+    host->resumePlaying("r1");
+    const auto standings = onTelephone(*host, [&] { return host->standings.size(); });
+    EXPECT_EQ(failures, std::vector<std::filesystem::path>{missing});
+    EXPECT_EQ(standings, 0U);
+    const auto reports = heard.playbackReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_FALSE(reports[0].playing);
+    EXPECT_EQ(reports[0].id, "");
+    EXPECT_EQ(reports[0].durationMs, 0U);
+    host->stop();
 }
 
 TEST(EngineHostContentLanguage, ShippedLanguagesKeepTheirWholeNameOthersAreCut) {
