@@ -334,7 +334,11 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
 TEST_F(EngineHostTest, StopWaitsForAStartUnderWayOnAnotherThread) {
     auto host = makeHost(true);
     for (int round = 0; round < 5; ++round) {
-        std::thread starting([&] { EXPECT_EQ(host->start(), std::nullopt); });
+        std::thread starting([&] {
+            EXPECT_EQ(host->start(), std::nullopt);
+            // From any thread, while the stack may be logging on its own.
+            host->setStackLogLevel(round % 2 == 0 ? core::LogLevel::debug : core::LogLevel::warning);
+        });
         // The stack's thread shows once start is under way; stop is asked for from here meanwhile.
         ASSERT_TRUE(eventually([] { return threadsNamed("tovalin-stack") > 0; }, 5s));
         host->stop();

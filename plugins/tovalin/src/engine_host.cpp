@@ -16,7 +16,6 @@
 #include "tovalin/media/mp3_decoder.h"
 #include "tovalin/media/mp3_encoder.h"
 #include "tovalin/sip/local_address.h"
-#include "tovalin/sip/stack_logging.h"
 
 namespace tovalin::plugins::tovalin {
 namespace {
@@ -241,7 +240,7 @@ void EngineHost::post(std::function<void()> task) {
 }
 
 void EngineHost::setStackLogLevel(core::LogLevel level) {
-    sip::setStackLogLevel(core::stackLogLevelFor(level));
+    backend->setStackLogLevel(core::stackLogLevelFor(level));
 }
 
 void EngineHost::setTraceSink(core::ISipTraceSink* sink) {

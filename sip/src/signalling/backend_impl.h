@@ -185,13 +185,15 @@ struct SipBackend::WatchedLine {
 
 struct SipBackend::Impl {
     Impl(core::EventLoop& eventLoop, const core::ICredentialProvider& provider, SipOptions settings)
-        : loop(eventLoop), credentials(provider), options(std::move(settings)) {
+        : loop(eventLoop), credentials(provider), options(std::move(settings)), stackLogLevel(options.stackLogLevel) {
         bridge.setDemandListener([this] { followTheBridge(); });
     }
 
     core::EventLoop& loop;
     const core::ICredentialProvider& credentials;
     SipOptions options;
+    // The stack's verbosity, changed from any thread; the stack thread applies it.
+    std::atomic<int> stackLogLevel;
 
     std::atomic<core::ISipBackend::Observer*> observer{nullptr};
     std::atomic<core::ICallBackend::Observer*> callObserver{nullptr};

@@ -67,7 +67,7 @@ int makeStackReady() {
 }
 
 int SipBackend::Impl::bringUp() {
-    setStackLogLevel(options.stackLogLevel);
+    sip::setStackLogLevel(stackLogLevel.load());
     dbg_handler_set(&onStackDebug, nullptr);
 
     struct sa local;
@@ -317,6 +317,13 @@ void SipBackend::setSwitchListener(std::function<void(std::string)> listener) {
     if (switchListener_) {
         switchNamed.store(&switchListener_);
     }
+}
+
+void SipBackend::setStackLogLevel(int stackLevel) {
+    // libre's level is a plain global its logging reads on the stack thread: only that thread sets it.
+    impl_->stackLogLevel.store(stackLevel);
+    Impl* impl = impl_.get();
+    (void)impl->stack.post([impl] { sip::setStackLogLevel(impl->stackLogLevel.load()); });
 }
 
 void SipBackend::setTraceSink(core::ISipTraceSink* sink) {

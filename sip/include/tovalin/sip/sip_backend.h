@@ -79,6 +79,9 @@ public:
 
     // Told, on the stack thread, what the switch calls itself (its Server header).
     void setSwitchListener(std::function<void(std::string)> listener);
+    // Sets the stack's verbosity (0 to 5) on the stack thread; a stack that is not running takes it
+    // when it starts. Any thread.
+    void setStackLogLevel(int stackLevel);
     // Every SIP message in and out, redacted; null stops the trace. Called on the stack thread.
     void setTraceSink(core::ISipTraceSink* sink);
     // Where call events and the switch's talk and hold orders go; null drops them.
