@@ -19,6 +19,7 @@
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/media/mp3_encoder.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
 #include "tovalin/sip/local_address.h"
 
 namespace tovalin::cli {
@@ -28,26 +29,6 @@ using namespace std::chrono_literals;
 using core::CallState;
 using core::RegistrationErrorCategory;
 using core::RegistrationState;
-
-core::RegistrationPolicy registrationPolicy() {
-    core::RegistrationPolicy policy;
-    policy.backoff.initial = 2000;
-    policy.backoff.maximum = 300000;
-    policy.backoff.factor = 2.0;
-    policy.backoff.jitter = 0.2;
-    policy.attemptTimeout = 15000;
-    policy.floor = 32000;
-    return policy;
-}
-
-core::CallPolicy callPolicy() {
-    core::CallPolicy policy;
-    policy.ringTimeout = 60000;
-    policy.callLimit = 16;
-    policy.transferTimeout = 300000;
-    policy.callWaiting = core::CallWaiting::allowed;
-    return policy;
-}
 
 std::unique_ptr<core::IAudioEncoder> mp3At(const std::filesystem::path& path, const core::EncoderSettings& settings) {
     auto encoder = std::make_unique<media::Mp3Encoder>();
@@ -177,7 +158,7 @@ std::optional<int> PhoneSession::compose(std::string password) {
         return 0;
     }
 
-    engine_ = std::make_unique<core::Engine>(*backend_, *loop_, registrationPolicy(), core::defaultJitterSource());
+    engine_ = std::make_unique<core::Engine>(*backend_, *loop_, plugins::tovalin::telephoneRegistrationPolicy(), core::defaultJitterSource());
     engine_->setSelfRefresh(false);
     engine_->setListener(&reporter_);
     if (const core::ConfigProblem problem = engine_->addAccount(account); problem != core::ConfigProblem::none) {
@@ -204,7 +185,7 @@ std::optional<int> PhoneSession::compose(std::string password) {
                                                               backend_.get());
     recordings_->setWrittenListener([this](const core::Recording& row) { recordingWritten(row); });
     calls_ = std::make_unique<core::CallController>(
-        *backend_, *loop_, callPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
+        *backend_, *loop_, plugins::tovalin::telephoneCallPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
     backend_->setCallObserver(calls_.get());
     sink_ = std::make_unique<CliSettingsSink>(*engine_, *calls_, *backend_, *backend_, std::cout);
 

@@ -27,26 +27,6 @@ core::ConfigStore configStoreFor(core::ConfigDocument document, const std::files
     return core::ConfigStore(configDir.empty() ? core::defaultConfigDirectory() : configDir);
 }
 
-core::RegistrationPolicy registrationPolicy() {
-    core::RegistrationPolicy policy;
-    policy.backoff.initial = 2000;
-    policy.backoff.maximum = 300000;
-    policy.backoff.factor = 2.0;
-    policy.backoff.jitter = 0.2;
-    policy.attemptTimeout = 15000;
-    policy.floor = 32000;
-    return policy;
-}
-
-core::CallPolicy callPolicy() {
-    core::CallPolicy policy;
-    policy.ringTimeout = 60000;
-    policy.callLimit = 16;
-    policy.transferTimeout = 300000;
-    policy.callWaiting = core::CallWaiting::allowed;
-    return policy;
-}
-
 core::RedialPolicy redialPolicy() {
     core::RedialPolicy policy;
     policy.interval = 15000;
@@ -88,6 +68,26 @@ std::string localAddressOf(const core::StoredConfiguration& configuration) {
 
 }  // namespace
 
+core::RegistrationPolicy telephoneRegistrationPolicy() {
+    core::RegistrationPolicy policy;
+    policy.backoff.initial = 2000;
+    policy.backoff.maximum = 300000;
+    policy.backoff.factor = 2.0;
+    policy.backoff.jitter = 0.2;
+    policy.attemptTimeout = 15000;
+    policy.floor = 32000;
+    return policy;
+}
+
+core::CallPolicy telephoneCallPolicy() {
+    core::CallPolicy policy;
+    policy.ringTimeout = 60000;
+    policy.callLimit = 16;
+    policy.transferTimeout = 300000;
+    policy.callWaiting = core::CallWaiting::allowed;
+    return policy;
+}
+
 std::string contentLanguageOf(std::string_view chosen) {
     // Content shipped under a longer name (a script variant) is matched whole; cutting it first would
     // hand "sr_Latn" the Cyrillic content of "sr".
@@ -126,11 +126,11 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     options.localAddress = localAddressOf(stored);
     backend = std::make_unique<sip::SipBackend>(loop, *credentials, options);
 
-    engine = std::make_unique<core::Engine>(*backend, loop, registrationPolicy(), core::defaultJitterSource());
+    engine = std::make_unique<core::Engine>(*backend, loop, telephoneRegistrationPolicy(), core::defaultJitterSource());
     engine->setSelfRefresh(false);
 
     calls = std::make_unique<core::CallController>(
-        *backend, loop, callPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
+        *backend, loop, telephoneCallPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
 
     lamps = std::make_unique<core::BusyLampController>(
         *backend,

@@ -202,9 +202,9 @@ void EngineHost::openHere(const std::filesystem::path& path, bool play, const st
     }
     player->setSpeed(standing.speed);
     player->setChannels(standing.near, standing.far);
-    if (fromMs != 0) {
-        player->seek(fromMs);
-    }
+    // The stream began decoding at start, before the standing's speed and sides were set: seeking
+    // (to the beginning too) drops what it queued, so they hold from the first sample heard.
+    player->seek(fromMs);
 
     std::string line = "opened for playback: " + core::asUtf8(path.filename()) + ", " +
                        std::to_string(player->lengthMs()) + " ms, for " + orNobody(playingId);

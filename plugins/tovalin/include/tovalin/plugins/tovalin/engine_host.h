@@ -40,6 +40,10 @@ struct Refiling {
     std::string to;
 };
 
+// The telephone's registration retries and call limits; the command-line phone keeps them too.
+core::RegistrationPolicy telephoneRegistrationPolicy();
+core::CallPolicy telephoneCallPolicy();
+
 // The language the shipped content is seeded in: a language that has content of its own under its
 // full name ("sr_Latn") keeps it; any other is cut to its first two characters, lower-cased.
 std::string contentLanguageOf(std::string_view chosen);
