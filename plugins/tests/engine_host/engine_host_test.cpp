@@ -7,7 +7,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <numbers>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <mutex>
 #include <string>
@@ -19,10 +23,13 @@
 #include "pulse_server.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
+#include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/media/mp3_decoder.h"
+#include "tovalin/media/mp3_encoder.h"
 #include "tovalin/plugins/mediastorage/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
@@ -399,6 +406,103 @@ TEST_F(EngineHostTest, AFileThatWillNotOpenIsForgottenAndReportedOnce) {
     EXPECT_FALSE(reports[0].playing);
     EXPECT_EQ(reports[0].id, "");
     EXPECT_EQ(reports[0].durationMs, 0U);
+    host->stop();
+}
+
+TEST_F(EngineHostTest, ADatabaseThatWillNotOpenLeavesTheTelephoneWithoutOne) {
+    sip::testing::TemporaryFolder blocked;
+    std::filesystem::create_directory(storage::databaseFileIn(blocked.path()));
+    {
+        EngineHost host(true, std::nullopt, configFolder.path(), blocked.path(), "en", core::ConfigDocument{});
+        EXPECT_EQ(host.store, nullptr);
+        ASSERT_NE(host.library, nullptr);
+        ASSERT_NE(host.recorder, nullptr);
+        ASSERT_EQ(host.start(), std::nullopt);
+        host.stop();
+    }
+    std::ifstream log(core::logFileIn(blocked.path()));
+    const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("recordings will not be listed: "), std::string::npos) << written;
+}
+
+TEST_F(EngineHostTest, TheGivenLogLevelBeatsTheEnvironmentWhichBeatsTheStoredOne) {
+    struct Row {
+        std::optional<core::LogLevel> given;
+        const char* environment;
+        core::LogLevel used;
+    };
+    const std::vector<Row> rows = {{core::LogLevel::debug, "error", core::LogLevel::debug},
+                                   {std::nullopt, "error", core::LogLevel::error},
+                                   {std::nullopt, nullptr, core::LogLevel::warning}};
+    core::StoredConfiguration configuration;
+    core::DiagnosticsSettings diagnostics;
+    diagnostics.level = core::LogLevel::warning;
+    configuration.owned["diagnostics"].text = core::asText(diagnostics);
+    ASSERT_EQ(core::ConfigStore(configFolder.path()).save(configuration), core::ConfigStoreStatus::ok);
+    for (const Row& row : rows) {
+        if (row.environment != nullptr) {
+            ::setenv("TOVALIN_LOG_LEVEL", row.environment, 1);
+        } else {
+            ::unsetenv("TOVALIN_LOG_LEVEL");
+        }
+        EngineHost host(true, row.given, configFolder.path(), dataFolder.path(), "en", core::ConfigDocument{});
+        EXPECT_EQ(core::Logger::instance().level(), row.used) << (row.environment ? row.environment : "none");
+    }
+    ::unsetenv("TOVALIN_LOG_LEVEL");
+}
+
+// Two seconds of a stereo tone as the recorder writes conversations.
+std::filesystem::path toneFile(const std::filesystem::path& path) {
+    media::Mp3Encoder encoder;
+    EXPECT_EQ(encoder.open(path, {16000, 2, 32}), core::EncoderStatus::ok);
+    std::vector<std::int16_t> near(16000 * 2);
+    for (std::size_t at = 0; at < near.size(); ++at) {
+        near[at] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * std::numbers::pi * 300.0 * at / 16000.0));
+    }
+    EXPECT_EQ(encoder.write(near, near), core::EncoderStatus::ok);
+    EXPECT_EQ(encoder.finish(), core::EncoderStatus::ok);
+    return path;
+}
+
+TEST_F(EngineHostTest, APausedOrReplacedPlaybackResumesWhereItStood) {
+    auto host = makeHost(true);
+    ASSERT_EQ(host->start(), std::nullopt);
+    const auto a = toneFile(dataFolder.path() / "a.mp3");
+    const auto b = toneFile(dataFolder.path() / "b.mp3");
+    const auto settled = [&] { return onTelephone(*host, [] { return 0; }); };
+    const auto last = [&] { return heard.playbackReports().back(); };
+
+    host->playRecording(a, false, "a");
+    settled();
+    EXPECT_FALSE(last().playing);
+    EXPECT_EQ(last().positionMs, 0U);
+    EXPECT_NEAR(static_cast<double>(last().durationMs), 2000.0, 100.0);
+    EXPECT_EQ(last().id, "a");
+
+    host->seekPlayback(700, "a");
+    host->resumePlaying("a");
+    host->pausePlaying("a");
+    host->playRecording(b, true, "b");
+    settled();
+    EXPECT_EQ(last().id, "b");
+    EXPECT_TRUE(last().playing);
+
+    host->resumePlaying("a");
+    settled();
+    EXPECT_EQ(last().id, "a");
+    EXPECT_TRUE(last().playing);
+    EXPECT_NEAR(static_cast<double>(last().positionMs), 700.0, 50.0);
+    EXPECT_EQ(onTelephone(*host, [&] { return host->standings.at("b").path; }), b);
+
+    host->pausePlaying("a");
+    settled();
+    const std::size_t reports = heard.playbackReports().size();
+    host->setPlaybackSpeed(1.5, "c");
+    host->stopPlaying("c");
+    host->resumePlaying("c");
+    host->pausePlaying("c");
+    settled();
+    EXPECT_EQ(heard.playbackReports().size(), reports) << "nothing is open or remembered for c";
     host->stop();
 }
 
