@@ -8,12 +8,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <future>
+#include <iterator>
 #include <mutex>
+#include <numbers>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,8 +25,8 @@
 #include "tone_analysis.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/recording/recording_records.h"
-#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/media/mp3_decoder.h"
 #include "tovalin/media/mp3_encoder.h"
@@ -43,10 +43,12 @@ using sip::testing::threadsNamed;
 
 sip::testing::Baresip* farEnd = nullptr;
 // The sound server first: it gives this process the home and runtime folders the others start in.
-const auto* const soundEnvironment = ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
+const auto* const soundEnvironment =
+    ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
 const auto* const registrarEnvironment =
     ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
-const auto* const farEndEnvironment = ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd));
+const auto* const farEndEnvironment =
+    ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd));
 
 // This process's threads and open sockets, as the kernel lists them.
 struct Holdings {
@@ -181,9 +183,11 @@ protected:
 
     std::string callTheFarEnd(EngineHost& host) {
         const std::string target = "sip:far@127.0.0.1:" + std::to_string(farEnd->port);
-        const std::string id = onTelephone(host, [&] { return host.calls->place(alice.id, target, target, 1, {}, {}); });
+        const std::string id =
+            onTelephone(host, [&] { return host.calls->place(alice.id, target, target, 1, {}, {}); });
         EXPECT_FALSE(id.empty());
-        EXPECT_TRUE(eventually([&] { return heard.callIn(id, core::CallState::active); }, 10s)) << farEnd->log();
+        EXPECT_TRUE(eventually([&] { return heard.callIn(id, core::CallState::active); }, 10s))
+            << farEnd->log();
         return id;
     }
 
@@ -196,7 +200,8 @@ protected:
 // The median share of the tone among the loud 20 ms blocks of the last half second at 16 kHz; per
 // block, so that a frame the loaded machine drops does not break the reading.
 double medianToneShare(const std::vector<std::int16_t>& samples, double frequency) {
-    const std::span<const std::int16_t> tail = std::span(samples).last(std::min<std::size_t>(samples.size(), 8000));
+    const std::span<const std::int16_t> tail =
+        std::span(samples).last(std::min<std::size_t>(samples.size(), 8000));
     std::vector<double> shares;
     for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
         const auto block = tail.subspan(at, 320);
@@ -274,7 +279,9 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
         15s));
     {
         const auto reports = heard.playbackReports();
-        EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const auto& report) { return report.ended; }), 1);
+        EXPECT_EQ(
+            std::count_if(reports.begin(), reports.end(), [](const auto& report) { return report.ended; }),
+            1);
         EXPECT_FALSE(reports.back().playing);
         EXPECT_EQ(reports.back().positionMs, 0U);
         EXPECT_EQ(reports.back().id, row.id);
@@ -317,7 +324,8 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
     EXPECT_TRUE(heard.callIn(second, core::CallState::ended));
     core::Recording saved;
     ASSERT_EQ(host->store->recording(secondRecording, saved), core::StoreStatus::ok)
-        << secondRecording << ": " << host->store->lastError() << ", " << heard.rows().size() << " rows written";
+        << secondRecording << ": " << host->store->lastError() << ", " << heard.rows().size()
+        << " rows written";
     EXPECT_FALSE(saved.unfinished);
     EXPECT_GE(saved.duration_ms, 1000);
     ASSERT_EQ(decoder.open(host->library->fileFor(saved)), media::DecoderStatus::ok);
@@ -374,7 +382,8 @@ TEST_F(EngineHostTest, PasswordsMoveOnlyOnceTheNewEntryHoldsThem) {
     EXPECT_EQ(host->forgetPassword(nameless), secrets::SecretStatus::notFound);
 
     std::string fetched;
-    EXPECT_EQ(host->refilePassword({"nobody@127.0.0.1", "somebody@127.0.0.1"}), secrets::SecretStatus::notFound);
+    EXPECT_EQ(host->refilePassword({"nobody@127.0.0.1", "somebody@127.0.0.1"}),
+              secrets::SecretStatus::notFound);
     EXPECT_EQ(host->credentials->fetch("somebody@127.0.0.1", fetched), secrets::SecretStatus::notFound);
 
     ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
@@ -413,7 +422,8 @@ TEST_F(EngineHostTest, ADatabaseThatWillNotOpenLeavesTheTelephoneWithoutOne) {
     sip::testing::TemporaryFolder blocked;
     std::filesystem::create_directory(storage::databaseFileIn(blocked.path()));
     {
-        EngineHost host(true, std::nullopt, configFolder.path(), blocked.path(), "en", core::ConfigDocument{});
+        EngineHost host(true, std::nullopt, configFolder.path(), blocked.path(), "en",
+                        core::ConfigDocument{});
         EXPECT_EQ(host.store, nullptr);
         ASSERT_NE(host.library, nullptr);
         ASSERT_NE(host.recorder, nullptr);
@@ -445,7 +455,8 @@ TEST_F(EngineHostTest, TheGivenLogLevelBeatsTheEnvironmentWhichBeatsTheStoredOne
         } else {
             ::unsetenv("TOVALIN_LOG_LEVEL");
         }
-        EngineHost host(true, row.given, configFolder.path(), dataFolder.path(), "en", core::ConfigDocument{});
+        EngineHost host(true, row.given, configFolder.path(), dataFolder.path(), "en",
+                        core::ConfigDocument{});
         EXPECT_EQ(core::Logger::instance().level(), row.used) << (row.environment ? row.environment : "none");
     }
     ::unsetenv("TOVALIN_LOG_LEVEL");
@@ -457,7 +468,8 @@ std::filesystem::path toneFile(const std::filesystem::path& path) {
     EXPECT_EQ(encoder.open(path, {16000, 2, 32}), core::EncoderStatus::ok);
     std::vector<std::int16_t> near(16000 * 2);
     for (std::size_t at = 0; at < near.size(); ++at) {
-        near[at] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * std::numbers::pi * 300.0 * at / 16000.0));
+        near[at] =
+            static_cast<std::int16_t>(8000.0 * std::sin(2.0 * std::numbers::pi * 300.0 * at / 16000.0));
     }
     EXPECT_EQ(encoder.write(near, near), core::EncoderStatus::ok);
     EXPECT_EQ(encoder.finish(), core::EncoderStatus::ok);

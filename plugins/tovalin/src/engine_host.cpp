@@ -1,7 +1,7 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 
-#include <algorithm>
 #include <pthread.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <utility>
@@ -91,17 +91,20 @@ core::CallPolicy telephoneCallPolicy() {
 std::string contentLanguageOf(std::string_view chosen) {
     // Content shipped under a longer name (a script variant) is matched whole; cutting it first would
     // hand "sr_Latn" the Cyrillic content of "sr".
-    if (chosen.size() > 2 && !core::content::shippedBytes(chosen).empty() && !chosen.starts_with("countries-")) {
+    if (chosen.size() > 2 && !core::content::shippedBytes(chosen).empty() &&
+        !chosen.starts_with("countries-")) {
         return std::string(chosen);
     }
     std::string language(chosen.substr(0, 2));
-    std::transform(language.begin(), language.end(), language.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    std::transform(language.begin(), language.end(), language.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
     return language;
 }
 
-EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel, std::filesystem::path configDir,
-                       std::filesystem::path givenDataDir, std::string contentLanguage, core::ConfigDocument document)
+EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel,
+                       std::filesystem::path configDir, std::filesystem::path givenDataDir,
+                       std::string contentLanguage, core::ConfigDocument document)
     : config(configStoreFor(std::move(document), configDir)) {
     auto made = secrets::makeCredentialStore();
     credentials = std::move(made.store);
@@ -113,11 +116,13 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     (void)config.load(stored);
     knownAccounts = stored.accounts;
 
-    const core::DiagnosticsSettings diagnostics = core::diagnosticsFrom(core::groupText(stored, "diagnostics"));
-    const core::LogLevel level = logLevel ? *logLevel : core::logLevelFromEnvironment().value_or(diagnostics.level);
+    const core::DiagnosticsSettings diagnostics =
+        core::diagnosticsFrom(core::groupText(stored, "diagnostics"));
+    const core::LogLevel level =
+        logLevel ? *logLevel : core::logLevelFromEnvironment().value_or(diagnostics.level);
     core::Logger::instance().setLevel(level);
-    core::Logger::instance().setSink(
-        core::makeSink(givenDataDir.empty() ? core::defaultLogFile() : core::logFileIn(dataDir), diagnostics.systemLog));
+    core::Logger::instance().setSink(core::makeSink(
+        givenDataDir.empty() ? core::defaultLogFile() : core::logFileIn(dataDir), diagnostics.systemLog));
 
     sip::SipOptions options;
     options.localPort = 0;
@@ -126,11 +131,13 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     options.localAddress = localAddressOf(stored);
     backend = std::make_unique<sip::SipBackend>(loop, *credentials, options);
 
-    engine = std::make_unique<core::Engine>(*backend, loop, telephoneRegistrationPolicy(), core::defaultJitterSource());
+    engine = std::make_unique<core::Engine>(*backend, loop, telephoneRegistrationPolicy(),
+                                            core::defaultJitterSource());
     engine->setSelfRefresh(false);
 
     calls = std::make_unique<core::CallController>(
-        *backend, loop, telephoneCallPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
+        *backend, loop, telephoneCallPolicy(), [this](const core::CallInfo& call) { callChanged(call); },
+        nullptr);
 
     lamps = std::make_unique<core::BusyLampController>(
         *backend,
@@ -139,7 +146,9 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
                 lampListener(key, lamp);
             }
         },
-        [this](const std::string& target, const std::string& accountId) { return lineToWatch(target, accountId); });
+        [this](const std::string& target, const std::string& accountId) {
+            return lineToWatch(target, accountId);
+        });
 
     redial = std::make_unique<core::RedialController>(*calls, loop, redialPolicy(),
                                                       [this](const core::RedialController::State& state) {
@@ -159,10 +168,11 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
         language = std::move(contentLanguage);
     }
     store->setContentLanguage(contentLanguageOf(language));
-    if (const core::StoreStatus opened = store->open(storage::databaseFileIn(dataDir)); opened != core::StoreStatus::ok) {
+    if (const core::StoreStatus opened = store->open(storage::databaseFileIn(dataDir));
+        opened != core::StoreStatus::ok) {
         core::Logger::instance().log(core::LogLevel::warning, "ui",
-                                     "recordings will not be listed: " + std::string(core::toString(opened)) + " (" +
-                                         store->lastError() + ")");
+                                     "recordings will not be listed: " + std::string(core::toString(opened)) +
+                                         " (" + store->lastError() + ")");
         store.reset();
     }
 
@@ -276,7 +286,8 @@ std::string EngineHost::lineToWatch(const std::string& target, const std::string
             return core::dialTarget(target, account);
         }
     }
-    core::Logger::instance().log(core::LogLevel::warning, "sip", "cannot complete " + target + ": no such line is known",
+    core::Logger::instance().log(core::LogLevel::warning, "sip",
+                                 "cannot complete " + target + ": no such line is known",
                                  {{"line", accountId}});
     return {};
 }

@@ -177,7 +177,8 @@ void EngineHost::playheadTick() {
     armThePlayhead();
 }
 
-void EngineHost::openHere(const std::filesystem::path& path, bool play, const std::string& id, std::uint64_t fromMs) {
+void EngineHost::openHere(const std::filesystem::path& path, bool play, const std::string& id,
+                          std::uint64_t fromMs) {
     rememberWhereItWas();
     stopPlayingHere();
     playingFile = path;

@@ -12,7 +12,8 @@ constexpr std::int64_t kSweepEveryMs = 21'600'000;
 }  // namespace
 
 void EngineHost::sweepNow() {
-    (void)library->sweep(std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
+    (void)library->sweep(
+        std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
 }
 
 void EngineHost::pollMedia(std::function<void(std::vector<core::CallMedia>)> report) {
@@ -31,7 +32,8 @@ void EngineHost::pollMedia(std::function<void(std::vector<core::CallMedia>)> rep
             one.direction = call.direction;
             if (call.answeredAt) {
                 const auto seconds =
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(now - *call.answeredAt).count() / 1'000'000'000;
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(now - *call.answeredAt).count() /
+                    1'000'000'000;
                 one.connectedSeconds = seconds > 0 ? seconds : 0;
             }
             if (auto stats = backend->callMediaStats(call.id)) {
@@ -57,7 +59,8 @@ const core::AccountConfig* EngineHost::accountById(const std::string& id) const 
     return nullptr;
 }
 
-void EngineHost::startTone(const std::string& file, bool loopIt, core::ToneOutput output, core::ToneLevel level) {
+void EngineHost::startTone(const std::string& file, bool loopIt, core::ToneOutput output,
+                           core::ToneLevel level) {
     backend->startTone(file, loopIt, output, level);
 }
 
@@ -121,7 +124,8 @@ secrets::SecretStatus EngineHost::storedPasswordStatus() const {
     return credentials->fetch(name, dropped);
 }
 
-secrets::SecretStatus EngineHost::rememberPassword(const core::AccountConfig& account, const std::string& password) {
+secrets::SecretStatus EngineHost::rememberPassword(const core::AccountConfig& account,
+                                                   const std::string& password) {
     const std::string name = core::credentialName(account);
     if (name.empty()) {
         return secrets::SecretStatus::failed;
@@ -144,7 +148,8 @@ secrets::SecretStatus EngineHost::refilePassword(const Refiling& refiling) {
         return fetched;
     }
     // The old entry goes only once the new one holds the password.
-    if (const secrets::SecretStatus kept = credentials->store(refiling.to, password); kept != secrets::SecretStatus::ok) {
+    if (const secrets::SecretStatus kept = credentials->store(refiling.to, password);
+        kept != secrets::SecretStatus::ok) {
         return kept;
     }
     return credentials->erase(refiling.from);
@@ -163,9 +168,10 @@ void EngineHost::stopRecordingIfTheDiskIsFull() {
     if (!recorder || recorder->states().empty() || library->hasRoom()) {
         return;
     }
-    core::Logger::instance().log(core::LogLevel::warning, "recording",
-                                 "stopping the recording: the disk is down to its last reserve and the phone will "
-                                 "not fill it");
+    core::Logger::instance().log(
+        core::LogLevel::warning, "recording",
+        "stopping the recording: the disk is down to its last reserve and the phone will "
+        "not fill it");
     recorder->stopAll();
 }
 
@@ -193,7 +199,8 @@ void EngineHost::setRecordingAskListener(std::function<void(std::string)> listen
     }
 }
 
-void EngineHost::setRecordingRefusalListener(std::function<void(const std::string&, core::EncoderStatus)> listener) {
+void EngineHost::setRecordingRefusalListener(
+    std::function<void(const std::string&, core::EncoderStatus)> listener) {
     refusalListener = std::move(listener);
 }
 
@@ -213,7 +220,8 @@ void EngineHost::startRecording(const std::string& callId) {
     }
 }
 
-core::RecordingFeed* EngineHost::listenTo(const std::string& listeningId, const std::vector<std::string>& callIds) {
+core::RecordingFeed* EngineHost::listenTo(const std::string& listeningId,
+                                          const std::vector<std::string>& callIds) {
     if (!backend) {
         return nullptr;
     }
