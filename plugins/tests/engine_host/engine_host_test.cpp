@@ -249,7 +249,15 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
         return 0;
     });
     ASSERT_TRUE(eventually([&] { return recordedMs(*host, first) >= 3000; }, 10s));
-    const core::Recording row = onTelephone(*host, [&] { return host->recorder->stop(first).recording; });
+    // Disarming ends the recording in progress, and saves it whole; disarming again does nothing.
+    host->armRecording(false);
+    host->armRecording(false);
+    ASSERT_FALSE(onTelephone(*host, [&] { return host->recorder->recording(first); }));
+    const std::vector<core::Recording> rows = heard.rows();
+    ASSERT_FALSE(rows.empty());
+    const core::Recording row = rows.back();
+    EXPECT_FALSE(row.unfinished);
+    host->armRecording(true);
     const std::filesystem::path file = host->library->fileFor(row);
     media::Mp3Decoder decoder;
     ASSERT_EQ(decoder.open(file), media::DecoderStatus::ok) << file;
@@ -515,6 +523,35 @@ TEST_F(EngineHostTest, APausedOrReplacedPlaybackResumesWhereItStood) {
     host->pausePlaying("c");
     settled();
     EXPECT_EQ(heard.playbackReports().size(), reports) << "nothing is open or remembered for c";
+    host->stop();
+}
+
+TEST_F(EngineHostTest, ARetentionChangeSweepsAtOnceAndTheSamePolicyDoesNot) {
+    auto host = makeHost(true);
+    ASSERT_EQ(host->start(), std::nullopt);
+    // A recording of 25 days ago, within the stored thirty days.
+    const std::filesystem::path file = host->recordingsDir / "old.mp3";
+    std::filesystem::create_directories(file.parent_path());
+    toneFile(file);
+    core::Recording old;
+    old.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now() - std::chrono::hours(24 * 25));
+    old.file_path = "old.mp3";
+    old.duration_ms = 2000;
+    ASSERT_EQ(onTelephone(*host, [&] { return host->store->save(old); }), core::StoreStatus::ok);
+
+    core::RetentionPolicy policy = onTelephone(*host, [&] { return host->library->policy; });
+    onTelephone(*host, [&] {
+        host->applyRetention(policy);
+        return 0;
+    });
+    EXPECT_TRUE(std::filesystem::exists(file));
+    policy.maxAgeDays = 20;
+    onTelephone(*host, [&] {
+        host->applyRetention(policy);
+        return 0;
+    });
+    EXPECT_FALSE(std::filesystem::exists(file));
     host->stop();
 }
 
