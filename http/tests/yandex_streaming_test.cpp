@@ -241,6 +241,32 @@ TEST_F(YandexRecognitionTest, RecognisesAStreamWithFinalsRefinementsAndEndsOfUtt
     EXPECT_EQ(ear.results().size(), 1u) << "an ended session tells nothing more";
 }
 
+// A real gRPC server, whose headers come only with its first response, which it sends only after
+// the first audio: a session that waited for the headers to speak would never start.
+TEST_F(YandexRecognitionTest, RecognisesWithARealGrpcServerThatAnswersOnlyWhenSpokenTo) {
+    testing::PythonGrpcPeer peer(authority().good,
+                                 {pbBytes(4, pbUpdate("hel", 0, 200)), pbFinal("hello", 0, 400)});
+    ASSERT_TRUE(peer.ready());
+    LiveEar ear;
+    auto session = makeYandexStreaming(transport_)->open(endpointAt(peer.address()), options(), ear, {});
+    const std::vector<std::int16_t> chunk(160, 11);
+    EXPECT_TRUE(session->send(200, chunk));
+    ASSERT_TRUE(ear.waitListening());
+    EXPECT_TRUE(session->send(400, chunk));
+    session->drain();
+    ASSERT_TRUE(ear.waitFinished());
+
+    const auto results = ear.results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].status, AsrStatus::ok) << results[0].error;
+    ASSERT_EQ(results[0].segments.size(), 1u);
+    EXPECT_EQ(results[0].segments[0].text, "hello");
+    EXPECT_EQ(results[0].segments[0].end_ms, 400);
+    ASSERT_EQ(ear.partials().size(), 1u);
+    EXPECT_EQ(ear.partials()[0].text, "hel");
+    EXPECT_EQ(textsOf(ear.turns()), (std::vector<std::string>{"0:hello"}));
+}
+
 TEST_F(YandexRecognitionTest, EndsAsCancelledWhenClosedFromHereOrWhenTheCallerGaveUp) {
     GrpcServer server(authority().good, {script::awaitRequest(), script::headers()});
     LiveEar ear;

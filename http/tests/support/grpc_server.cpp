@@ -379,53 +379,37 @@ void GrpcServer::serve(const Leaf& leaf) {
     ::close(connection);
 }
 
-Http1OnlyServer::Http1OnlyServer(const Leaf& leaf) : port_(closedPort()) {
+PeerProcess::PeerProcess(const std::vector<std::string>& arguments) {
     int output[2];
     int input[2];
     if (::pipe2(output, O_CLOEXEC) != 0) {
         return;
     }
-    // s_server ends when its standard input ends: it gets a pipe held open until it is stopped.
     if (::pipe2(input, O_CLOEXEC) != 0) {
         ::close(output[0]);
         ::close(output[1]);
         return;
     }
-    const std::string accept = "127.0.0.1:" + std::to_string(port_);
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
         ::dup2(input[0], STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
         ::dup2(output[1], STDERR_FILENO);
-        ::execlp("openssl", "openssl", "s_server", "-accept", accept.c_str(), "-cert",
-                 leaf.certificate.c_str(), "-key", leaf.key.c_str(), "-alpn", "http/1.1",
-                 static_cast<char*>(nullptr));
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(output[1]);
     ::close(input[0]);
     input_ = input[1];
-    // s_server says ACCEPT once it listens; read its words until then, bounded.
-    std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (pid_ > 0 && said.find("ACCEPT") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        pollfd watch{output[0], POLLIN, 0};
-        if (::poll(&watch, 1, 100) > 0) {
-            char chunk[256];
-            const ssize_t got = ::read(output[0], chunk, sizeof(chunk));
-            if (got <= 0) {
-                break;
-            }
-            said.append(chunk, static_cast<std::size_t>(got));
-        }
-    }
-    // Kept open: s_server writes on every connection and must not meet a closed pipe.
     output_ = output[0];
-    ready_ = said.find("ACCEPT") != std::string::npos;
 }
 
-Http1OnlyServer::~Http1OnlyServer() {
+PeerProcess::~PeerProcess() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
@@ -437,8 +421,59 @@ Http1OnlyServer::~Http1OnlyServer() {
     }
 }
 
-std::string Http1OnlyServer::address() const {
-    return "https://127.0.0.1:" + std::to_string(port_);
+std::string PeerProcess::readUntil(std::string_view mark, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (pid_ > 0 && output_ >= 0 && said_.find(mark) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        pollfd watch{output_, POLLIN, 0};
+        if (::poll(&watch, 1, 100) > 0) {
+            char chunk[256];
+            const ssize_t got = ::read(output_, chunk, sizeof(chunk));
+            if (got <= 0) {
+                break;
+            }
+            said_.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+    return said_;
+}
+
+Http1OnlyServer::Http1OnlyServer(const Leaf& leaf)
+    : port_(closedPort()),
+      process_({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(port_), "-cert",
+                leaf.certificate.string(), "-key", leaf.key.string(), "-alpn", "http/1.1"}) {
+    // It says ACCEPT once it listens.
+    ready_ = process_.readUntil("ACCEPT").find("ACCEPT") != std::string::npos;
+}
+
+namespace {
+
+std::vector<std::string> pythonPeerArguments(const Leaf& leaf, const std::vector<std::string>& responses) {
+    // Debian's interpreter, which has Debian's grpcio, whatever python3 comes first on the path.
+    std::vector<std::string> arguments{"/usr/bin/python3", TOVALIN_GRPC_PEER, leaf.certificate.string(),
+                                       leaf.key.string()};
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (const auto& response : responses) {
+        std::string hex;
+        for (const unsigned char byte : response) {
+            hex.push_back(kDigits[byte >> 4]);
+            hex.push_back(kDigits[byte & 0x0F]);
+        }
+        arguments.push_back(hex);
+    }
+    return arguments;
+}
+
+}  // namespace
+
+PythonGrpcPeer::PythonGrpcPeer(const Leaf& leaf, const std::vector<std::string>& responses)
+    : process_(pythonPeerArguments(leaf, responses)) {
+    // The first line it prints is its port.
+    const std::string said = process_.readUntil("\n");
+    const std::size_t end = said.find('\n');
+    if (end != std::string::npos && end > 0 && said.find_first_not_of("0123456789") == end) {
+        port_ = static_cast<std::uint16_t>(std::stoul(said.substr(0, end)));
+    }
 }
 
 }  // namespace tovalin::http::testing

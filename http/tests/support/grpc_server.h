@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -97,23 +98,52 @@ private:
     std::thread worker_;
 };
 
-// `openssl s_server` on 127.0.0.1 with ALPN offering only http/1.1: TLS without HTTP/2.
-class Http1OnlyServer {
+// A peer program run for one test: its standard input is a pipe held open (some peers end when
+// it ends), its output is read through a pipe, and it is stopped by its pid.
+class PeerProcess {
 public:
-    explicit Http1OnlyServer(const Leaf& leaf);
-    ~Http1OnlyServer();
-    Http1OnlyServer(const Http1OnlyServer&) = delete;
-    Http1OnlyServer& operator=(const Http1OnlyServer&) = delete;
+    explicit PeerProcess(const std::vector<std::string>& arguments);
+    ~PeerProcess();
+    PeerProcess(const PeerProcess&) = delete;
+    PeerProcess& operator=(const PeerProcess&) = delete;
 
-    bool ready() const { return ready_; }
-    std::string address() const;
+    // What the program said until it said `mark`, or until it stopped or the limit passed.
+    std::string readUntil(std::string_view mark, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 private:
     pid_t pid_ = -1;
     int input_ = -1;
-    int output_ = -1;
-    std::uint16_t port_ = 0;
+    int output_ = -1;  // kept open: a peer writing to a closed pipe would end
+    std::string said_;
+};
+
+// `openssl s_server` on 127.0.0.1 with ALPN offering only http/1.1: TLS without HTTP/2.
+class Http1OnlyServer {
+public:
+    explicit Http1OnlyServer(const Leaf& leaf);
+
+    bool ready() const { return ready_; }
+    std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    std::uint16_t port_;
+    PeerProcess process_;
     bool ready_ = false;
+};
+
+// A real gRPC server (Python's grpcio) with a generic handler at the Yandex recogniser's method:
+// after the opening request it answers each request with the next of the responses, and ends the
+// call with OK when the client ends its side. It sends its headers only with its first response.
+class PythonGrpcPeer {
+public:
+    PythonGrpcPeer(const Leaf& leaf, const std::vector<std::string>& responses);
+
+    bool ready() const { return port_ != 0; }
+    std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    PeerProcess process_;
+    std::uint16_t port_ = 0;
 };
 
 }  // namespace tovalin::http::testing
