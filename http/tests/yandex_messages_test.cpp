@@ -137,6 +137,10 @@ TEST(YandexMessagesTest, WritesTheOpeningAndAudioRequests) {
         pbBytes(3, pbNumber(1, 1)) + pbBytes(4, pbNumber(1, 1) + pbBytes(2, "ru-RU")) + pbNumber(5, 1);
     EXPECT_EQ(yandex::sessionOptions(named, options), pbBytes(1, pbBytes(1, full)));
 
+    options.language = "kk";
+    EXPECT_NE(yandex::sessionOptions(named, options).find(pbBytes(2, "kk-KZ")), std::string::npos)
+        << "a two-letter code goes as the service's locale";
+
     EXPECT_EQ(yandex::audioChunk(std::string("\x01\x00\xff\x7f", 4)),
               std::string("\x12\x06\x0a\x04\x01\x00\xff\x7f", 8));
 }

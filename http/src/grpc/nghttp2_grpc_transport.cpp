@@ -23,8 +23,10 @@
 
 #include "grpc/grpc_wire.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/http/httplib_http_client.h"
 #include "tovalin/http/machine_trust.h"
+#include "transport/host_names.h"
 
 namespace tovalin::http {
 
@@ -57,38 +59,6 @@ int leadingNumber(std::string_view text) {
     return value;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// "grpc-message" is percent-encoded; a '%' not followed by two hex digits stands for itself.
-std::string percentDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out.push_back(static_cast<char>(high * 16 + low));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
-    }
-    return out;
-}
-
 // The port after the host, when written as digits; the scheme's otherwise.
 std::string portOf(const std::string& origin, bool secure) {
     const std::size_t scheme = origin.find("://");
@@ -104,18 +74,6 @@ std::string portOf(const std::string& origin, bool secure) {
         }
     }
     return secure ? "443" : "80";
-}
-
-std::string unbracketed(const std::string& host) {
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-        return host.substr(1, host.size() - 2);
-    }
-    return host;
-}
-
-bool isAddressLiteral(const std::string& host) {
-    unsigned char bytes[16];
-    return inet_pton(AF_INET, host.c_str(), bytes) == 1 || inet_pton(AF_INET6, host.c_str(), bytes) == 1;
 }
 
 std::string lowerCase(std::string text) {
@@ -572,7 +530,8 @@ private:
         const std::string_view text(reinterpret_cast<const char*>(value), valueLength);
         std::lock_guard lock(self.mutex_);
         if (field == "grpc-message") {
-            self.grpcMessage_ = percentDecoded(text);
+            // Percent-encoded; a '%' without two hex digits after it stands for itself.
+            self.grpcMessage_ = core::percentDecoded(text);
         } else if (field == "content-type") {
             if (text.find("application/grpc") == std::string_view::npos) {
                 self.wrongContentType_ = std::string(text);

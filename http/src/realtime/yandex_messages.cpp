@@ -1,6 +1,7 @@
 #include "realtime/yandex_messages.h"
 
 #include "realtime/protobuf_reader.h"
+#include "tovalin/http/yandex_terms.h"
 
 namespace tovalin::http::yandex {
 
@@ -158,7 +159,10 @@ std::string sessionOptions(const core::AsrEndpoint& endpoint, const core::Stream
     if (!options.language.empty()) {
         std::string restriction;
         putNumber(restriction, 1, 1);  // allow only what is listed
-        putBytes(restriction, 2, options.language);
+        // The service knows languages by its own locale codes ("ru-RU"); a code already in
+        // that form, or one without a known locale, goes as it is.
+        const std::string vendor = yandexLanguageFor(options.language);
+        putBytes(restriction, 2, vendor.empty() ? options.language : vendor);
         putBytes(model, 4, restriction);
     }
     putNumber(model, 5, 1);  // real-time processing

@@ -35,7 +35,8 @@ struct Heard {
 };
 
 // The first request of a stream: the model, 16-bit PCM at the wire rate, mono, text normalisation,
-// the language as the only one allowed when one is given, real-time processing.
+// the language (as the service's locale) as the only one allowed when one is given, real-time
+// processing.
 std::string sessionOptions(const core::AsrEndpoint& endpoint, const core::StreamingOptions& options);
 
 // One audio request carrying the bytes as given.

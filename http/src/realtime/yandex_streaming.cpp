@@ -12,6 +12,7 @@
 #include "realtime/yandex_messages.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/speech/recogniser_catalogue.h"
+#include "tovalin/http/yandex_terms.h"
 
 namespace tovalin::http {
 
@@ -36,9 +37,9 @@ core::IGrpcTransport::Call callFor(const core::AsrEndpoint& endpoint) {
     core::IGrpcTransport::Call call;
     call.address = endpoint.address.empty() ? std::string(core::liveAddressFor(kType)) : endpoint.address;
     call.path = std::string(kMethodPath);
-    if (!endpoint.key.empty()) {
-        const bool iam = parameter(endpoint, "auth") == "iam";
-        call.metadata.emplace_back("authorization", (iam ? "Bearer " : "Api-Key ") + endpoint.key);
+    if (std::string authorization = yandexAuthorization(endpoint.key, endpoint.params);
+        !authorization.empty()) {
+        call.metadata.emplace_back("authorization", std::move(authorization));
     }
     if (const std::string folder = parameter(endpoint, "folder_id"); !folder.empty()) {
         call.metadata.emplace_back("x-folder-id", folder);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "tovalin/core/foundation/logger.h"
+#include "transport/host_names.h"
 
 namespace tovalin::http {
 
@@ -49,19 +50,6 @@ bool attachHost(SSL_CTX* context, const std::string& host) {
     }
     delete earlier;
     return true;
-}
-
-// "[::1]" is dialled as the address ::1.
-std::string unbracketed(const std::string& host) {
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-        return host.substr(1, host.size() - 2);
-    }
-    return host;
-}
-
-bool isAddressLiteral(const std::string& host) {
-    unsigned char bytes[16];
-    return inet_pton(AF_INET, host.c_str(), bytes) == 1 || inet_pton(AF_INET6, host.c_str(), bytes) == 1;
 }
 
 // The one judge of a peer: OpenSSL's chain verification against the store's anchors, with the
