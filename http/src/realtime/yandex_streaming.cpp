@@ -11,6 +11,7 @@
 
 #include "realtime/yandex_messages.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/speech/provider_params.h"
 #include "tovalin/core/speech/recogniser_catalogue.h"
 #include "tovalin/http/yandex_terms.h"
 
@@ -26,13 +27,6 @@ constexpr std::string_view kType = "yandex";
 constexpr std::string_view kMethodPath = "/speechkit.stt.v3.Recognizer/RecognizeStreaming";
 constexpr auto kProbeWait = std::chrono::seconds(8);
 
-// The value of the first parameter of exactly that name; empty when there is none.
-std::string parameter(const core::AsrEndpoint& endpoint, std::string_view name) {
-    const auto found = std::find_if(endpoint.params.begin(), endpoint.params.end(),
-                                    [&](const auto& pair) { return pair.first == name; });
-    return found == endpoint.params.end() ? std::string() : found->second;
-}
-
 core::IGrpcTransport::Call callFor(const core::AsrEndpoint& endpoint) {
     core::IGrpcTransport::Call call;
     call.address = endpoint.address.empty() ? std::string(core::liveAddressFor(kType)) : endpoint.address;
@@ -41,7 +35,7 @@ core::IGrpcTransport::Call callFor(const core::AsrEndpoint& endpoint) {
         !authorization.empty()) {
         call.metadata.emplace_back("authorization", std::move(authorization));
     }
-    if (const std::string folder = parameter(endpoint, "folder_id"); !folder.empty()) {
+    if (const std::string folder = core::knobValue(endpoint.params, {}, "folder_id"); !folder.empty()) {
         call.metadata.emplace_back("x-folder-id", folder);
     }
     return call;
@@ -291,9 +285,13 @@ public:
         changed_.notify_all();
     }
 
-    void waitForAWord() {
+    void waitForAWord(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, kProbeWait, [&] { return heardListening_ || result_.has_value(); });
+        changed_.wait_until(lock, deadline, [&] { return heardListening_ || result_.has_value(); });
+    }
+    void waitForTheEnd(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_until(lock, deadline, [&] { return result_.has_value(); });
     }
     bool heardListening() const {
         std::lock_guard lock(mutex_);
@@ -351,9 +349,13 @@ public:
         options.diarise = false;
         Quiet quiet;
         {
+            const auto deadline = std::chrono::steady_clock::now() + kProbeWait;
             auto session = open(endpoint, options, quiet, {});
-            quiet.waitForAWord();
+            quiet.waitForAWord(deadline);
             session->drain();
+            // A refusal comes as headers that end the stream at once: the headers alone would read
+            // as acceptance, so the end the drain asks for is awaited too, within the same time.
+            quiet.waitForTheEnd(deadline);
         }
         core::AsrProbe probe;
         if (const auto result = quiet.result();
