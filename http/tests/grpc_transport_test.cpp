@@ -315,6 +315,8 @@ TEST_F(GrpcTransportTest, GivesUpAHandshakeThatNeverCompletes) {
     EXPECT_TRUE(ear.text().starts_with("the TLS handshake with this recogniser failed")) << ear.text();
 }
 
+// Destruction shuts the socket down under the waiting handshake, and OpenSSL then writes to a socket
+// closed for writing: that must be EPIPE for the stream's thread, not a signal that ends the program.
 TEST_F(GrpcTransportTest, DestroyingAStreamBeforeItsOutcomeTellsNothing) {
     testing::SilentListener silent;
     CallEar ear;
@@ -330,7 +332,7 @@ TEST_F(GrpcTransportTest, APeerThatHangsUpEndsTheCallWithoutEndingTheProgram) {
     GrpcServer server(authority().good, {script::awaitRequest(), script::awaitMessages(1), script::hangUp()});
     CallEar ear;
     auto stream = transport_.open(callTo(server.address()), ear);
-    // Writing on after the peer left meets a closed socket (EPIPE, not a signal).
+    // The client goes on writing while the peer leaves.
     const std::string chunk(65536, 'w');
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!ear.waitClosed(5ms) && std::chrono::steady_clock::now() < deadline) {
