@@ -1,5 +1,6 @@
 #include "plugin_collections.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,9 @@
 namespace tovalin::cli {
 
 void declarePluginCollections(storage::SqliteStore& store) {
-    const auto declare = [&store](std::string_view owner, int version, std::string_view ddl) {
-        store.declareCollections(std::string(owner), version, std::string(ddl));
+    const auto declare = [&store](std::string_view owner, int version, std::string_view ddl,
+                                  std::span<const storage::AddedColumn> added = {}) {
+        store.declareCollections(std::string(owner), version, std::string(ddl), added);
     };
     declare(plugins::tovalin::collectionsOwner, plugins::tovalin::collectionsVersion, plugins::tovalin::collectionsDdl);
     declare(plugins::directory::collectionsOwner, plugins::directory::collectionsVersion,
@@ -26,7 +28,7 @@ void declarePluginCollections(storage::SqliteStore& store) {
     declare(plugins::transcription::collectionsOwner, plugins::transcription::collectionsVersion,
             plugins::transcription::collectionsDdl);
     declare(plugins::processing::collectionsOwner, plugins::processing::collectionsVersion,
-            plugins::processing::collectionsDdl);
+            plugins::processing::collectionsDdl, plugins::processing::collectionsAdded);
 }
 
 }  // namespace tovalin::cli

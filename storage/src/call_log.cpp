@@ -135,11 +135,12 @@ StoreStatus SqliteStore::record(core::CallRecord& call) {
         call.id = core::makeUuid();
     }
     {
-        Statement statement(handle_,
-                            "INSERT INTO calls (id, started_at, duration_seconds, direction, answered, end_reason, "
-                            "number, number_key, remote_uri, name, account_id, account_address, dialed_number, "
-                            "auto_answer, attempts, call_id, seance_id) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+        // Kept prepared: the queued call log writes rows one after another.
+        Statement statement = kept(
+            "INSERT INTO calls (id, started_at, duration_seconds, direction, answered, end_reason, "
+            "number, number_key, remote_uri, name, account_id, account_address, dialed_number, "
+            "auto_answer, attempts, call_id, seance_id) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
         if (!statement.ready()) {
             return remember(statement.result());
         }

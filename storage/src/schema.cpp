@@ -118,7 +118,8 @@ int SqliteStore::schemaVersion() const {
     return statement.int32(0);
 }
 
-StoreStatus SqliteStore::declareCollections(const std::string& owner, int version, const std::string& tables) {
+StoreStatus SqliteStore::declareCollections(const std::string& owner, int version, const std::string& tables,
+                                            std::span<const AddedColumn> added) {
     std::lock_guard lock(mutex_);
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
@@ -150,7 +151,19 @@ StoreStatus SqliteStore::declareCollections(const std::string& owner, int versio
     if (status != StoreStatus::ok) {
         return status;
     }
-    status = execute(tables.c_str());
+    // Before the text, whose indexes may name the new columns.
+    for (const AddedColumn& column : added) {
+        if (status != StoreStatus::ok || column.version <= stored || column.version > version ||
+            !hasTable(handle_, column.table) || hasColumn(handle_, column.table, column.column)) {
+            continue;
+        }
+        const std::string alter = "ALTER TABLE \"" + std::string(column.table) + "\" ADD COLUMN \"" +
+                                  std::string(column.column) + "\" " + std::string(column.definition) + ";";
+        status = execute(alter.c_str());
+    }
+    if (status == StoreStatus::ok) {
+        status = execute(tables.c_str());
+    }
     // The plug-in writes its tables as it knows them; the store's search indexes come on top.
     for (const MigrationStep& step : searchIndexSteps()) {
         if (status == StoreStatus::ok && step.guard(handle_)) {

@@ -175,6 +175,16 @@ void SqliteStore::setContentLanguage(std::string language) {
     contentLanguage_ = std::move(language);
 }
 
+void SqliteStore::inOneTransaction(const std::function<void()>& work) {
+    std::lock_guard lock(mutex_);
+    const bool begun = handle_ != nullptr && sqlite3_get_autocommit(handle_) != 0 &&
+                       execute("BEGIN IMMEDIATE;") == StoreStatus::ok;
+    work();
+    if (begun && handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0 && execute("COMMIT;") != StoreStatus::ok) {
+        execute("ROLLBACK;");
+    }
+}
+
 StoreStatus SqliteStore::execute(const char* sql) {
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;

@@ -113,9 +113,8 @@ TEST_F(ProcessingStores, ATemplateRoundTripsWithEveryField) {
         std::vector<std::string>{R"(fixed|tone,style|{"temperature":"0.2","top_p":"0.9"})"});
 }
 
-// A fresh template asks for the interface language; a row written without the column does not, and
-// the template's own default is what a new template gets.
-TEST_F(ProcessingStores, AFreshTemplateKeepsTheInterfacePolicy) {
+// A fresh template asks for the interface language, and so does a row written without the column.
+TEST_F(ProcessingStores, AFreshTemplateAndABareRowShareTheInterfacePolicy) {
     PromptTemplate fresh;
     ASSERT_EQ(templates_.save(fresh), StoreStatus::ok);
     PromptTemplate read;
@@ -123,7 +122,7 @@ TEST_F(ProcessingStores, AFreshTemplateKeepsTheInterfacePolicy) {
     EXPECT_EQ(read.languagePolicy, LanguagePolicy::interface);
     rawRun("INSERT INTO prompt_templates (id) VALUES ('bare');");
     ASSERT_EQ(templates_.prompt("bare", read), StoreStatus::ok);
-    EXPECT_EQ(read.languagePolicy, LanguagePolicy::asSpoken);
+    EXPECT_EQ(read.languagePolicy, PromptTemplate{}.languagePolicy);
 }
 
 TEST_F(ProcessingStores, ShippedTemplatesAndRulesAreStoredAsTheyRead) {

@@ -14,8 +14,8 @@ CREATE TABLE IF NOT EXISTS prompt_templates (
     shape           TEXT NOT NULL DEFAULT 'plain',
     system          TEXT NOT NULL DEFAULT '',
     body            TEXT NOT NULL DEFAULT '',
-    -- Only rows written without a policy get this one: a fresh template's own default, interface, is what a new template uses.
-    language_policy TEXT NOT NULL DEFAULT 'as_spoken',
+    -- The policy of a fresh template.
+    language_policy TEXT NOT NULL DEFAULT 'interface',
     language        TEXT NOT NULL DEFAULT '',
     params          TEXT NOT NULL DEFAULT '',
     built_in        INTEGER NOT NULL DEFAULT 0,
@@ -133,5 +133,24 @@ CREATE UNIQUE INDEX IF NOT EXISTS suggestions_by_code ON code_suggestions(kind, 
 CREATE INDEX IF NOT EXISTS usage_by_time ON usage_ledger(at);
 CREATE INDEX IF NOT EXISTS usage_by_recording ON usage_ledger(recording_id);
 )sql";
+
+namespace {
+
+// As the columns stand in the text above.
+constexpr ::tovalin::storage::AddedColumn kAdded[] = {
+    {2, "prompt_templates", "instructions", "TEXT NOT NULL DEFAULT ''"},
+    {2, "prompt_templates", "realtime_mode", "TEXT NOT NULL DEFAULT 'subtitles'"},
+    {2, "prompt_templates", "realtime_near", "INTEGER NOT NULL DEFAULT 0"},
+    {2, "prompt_templates", "asr_provider_id", "TEXT NOT NULL DEFAULT ''"},
+    {2, "prompt_templates", "turn_policy", "TEXT NOT NULL DEFAULT 'provider'"},
+    {2, "prompt_templates", "position", "INTEGER NOT NULL DEFAULT 0"},
+    {2, "artifacts", "question", "TEXT NOT NULL DEFAULT ''"},
+    {2, "artifacts", "turn_from", "INTEGER NOT NULL DEFAULT -1"},
+    {2, "artifacts", "turn_to", "INTEGER NOT NULL DEFAULT -1"},
+};
+
+}  // namespace
+
+const std::span<const ::tovalin::storage::AddedColumn> collectionsAdded = kAdded;
 
 }  // namespace tovalin::plugins::processing

@@ -81,23 +81,38 @@ CREATE TABLE IF NOT EXISTS transcript_segments (
     words         TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (transcript_id, ordinal)
 );
--- Only the text as heard is searched; the edited text is not.
+-- The index covers each segment as a reader sees it: the edited text where there is one, else the
+-- text as heard. A file declared at version 1 indexed the heard text only, so the index and its
+-- triggers are made again from the view.
+CREATE VIEW IF NOT EXISTS transcript_shown AS
+    SELECT rowid AS segment_row, CASE WHEN edited_text <> '' THEN edited_text ELSE text END AS text
+    FROM transcript_segments;
+DROP TRIGGER IF EXISTS transcript_segments_indexed;
+DROP TRIGGER IF EXISTS transcript_segments_unindexed;
+DROP TRIGGER IF EXISTS transcript_segments_reindexed;
+DROP TABLE IF EXISTS transcript_search;
 CREATE VIRTUAL TABLE IF NOT EXISTS transcript_search USING fts5(
     text,
-    content='transcript_segments',
-    content_rowid='rowid',
-    tokenize='unicode61 remove_diacritics 2'
+    content='transcript_shown',
+    content_rowid='segment_row',
+    tokenize='unicode61 remove_diacritics 2',
+    prefix='1 2 3'
 );
 CREATE TRIGGER IF NOT EXISTS transcript_segments_indexed AFTER INSERT ON transcript_segments BEGIN
-    INSERT INTO transcript_search(rowid, text) VALUES (new.rowid, new.text);
+    INSERT INTO transcript_search(rowid, text)
+        VALUES (new.rowid, CASE WHEN new.edited_text <> '' THEN new.edited_text ELSE new.text END);
 END;
 CREATE TRIGGER IF NOT EXISTS transcript_segments_unindexed AFTER DELETE ON transcript_segments BEGIN
-    INSERT INTO transcript_search(transcript_search, rowid, text) VALUES ('delete', old.rowid, old.text);
+    INSERT INTO transcript_search(transcript_search, rowid, text)
+        VALUES ('delete', old.rowid, CASE WHEN old.edited_text <> '' THEN old.edited_text ELSE old.text END);
 END;
 CREATE TRIGGER IF NOT EXISTS transcript_segments_reindexed AFTER UPDATE ON transcript_segments BEGIN
-    INSERT INTO transcript_search(transcript_search, rowid, text) VALUES ('delete', old.rowid, old.text);
-    INSERT INTO transcript_search(rowid, text) VALUES (new.rowid, new.text);
+    INSERT INTO transcript_search(transcript_search, rowid, text)
+        VALUES ('delete', old.rowid, CASE WHEN old.edited_text <> '' THEN old.edited_text ELSE old.text END);
+    INSERT INTO transcript_search(rowid, text)
+        VALUES (new.rowid, CASE WHEN new.edited_text <> '' THEN new.edited_text ELSE new.text END);
 END;
+INSERT INTO transcript_search(transcript_search) VALUES ('rebuild');
 CREATE INDEX IF NOT EXISTS providers_by_kind ON providers(kind, created_at);
 CREATE INDEX IF NOT EXISTS jobs_runnable ON jobs(state, next_attempt_at, priority DESC, created_at);
 CREATE INDEX IF NOT EXISTS jobs_by_recording ON jobs(recording_id);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tovalin/core/telephony/call_history.h"
@@ -30,6 +31,18 @@ class Statement;
 // "tovalin.db" in the data directory.
 std::filesystem::path defaultDatabaseFile();
 std::filesystem::path databaseFileIn(const std::filesystem::path& directory);
+
+// A column that an owner's tables gained at a later version. A table made from an older text keeps
+// its shape when the newer text runs, since every statement creates only what is missing; the
+// column is added to it instead. The texts are the owner's own constants, never outside input.
+struct AddedColumn {
+    // The owner's version whose text has the column first.
+    int version = 0;
+    std::string_view table;
+    std::string_view column;
+    // Type, constraint and default, as the table's text writes them.
+    std::string_view definition;
+};
 
 // One connection to the database file. Every public operation is safe from any thread: one recursive
 // mutex serialises them. Several stores may open the same file, in one process or in several.
@@ -62,8 +75,14 @@ public:
 
     // The file's schema number; 0 when closed or unreadable.
     int schemaVersion() const;
-    // Runs an owner's table text once per raised version.
-    core::StoreStatus declareCollections(const std::string& owner, int version, const std::string& tables);
+    // Runs an owner's table text once per raised version. First, on a file the owner declared at
+    // an older version, the columns added since go into the tables that lack them.
+    core::StoreStatus declareCollections(const std::string& owner, int version, const std::string& tables,
+                                         std::span<const AddedColumn> added = {});
+    // Runs the work with all its writes in one transaction, so that a run of small writes reaches
+    // the file once. The work's own failures stay its own; when no transaction can be begun the
+    // work still runs, each write on its own.
+    void inOneTransaction(const std::function<void()>& work);
     // Empties the database file in place and opens it again as a new file.
     core::StoreStatus recreate();
     // Offer the shipped content of the content language that this database has not been offered yet.
