@@ -20,6 +20,7 @@
 #include "tovalin/plugins/didazuro/didazuro_plugin.h"
 #include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/plugins/taxonomy/taxonomy_plugin.h"
+#include "tovalin/plugins/tovalin/tovalin_manifest.h"
 
 namespace tovalin::plugins {
 namespace {
@@ -105,6 +106,7 @@ void expectRow(const Manifest& manifest, const RosterRow& row) {
 TEST(PluginRoster, TheLinkedPluginsManifests) {
     expectRow(storage::storageManifest(), {"storage", "Local database", {}, {}, true, false});
     expectRow(didazuro::didazuroManifest(), {"application", "Application", {"storage"}, {}, true, true});
+    expectRow(tovalin::tovalinManifest(), {"tovalin", "Telephone", {"storage"}, {"directory"}, false, true});
     EXPECT_EQ(storage::storageManifest(), storage::storageManifest());
 }
 
@@ -181,6 +183,29 @@ TEST(TablePlugins, SayWhyTheyRefuse) {
             EXPECT_EQ(services.lookUp(id, typeid(taxonomy::IDictionaryAnnouncer), {}), nullptr) << id;
         }
     }
+}
+
+TEST(StoragePlugin, OffersTheDatabaseOnceAndIsRefusedWhenItIsTaken) {
+    TemporaryFolder folder;
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    container::PluginContext context{storage::storageManifest(), bus, services, nullptr};
+    std::vector<core::StoreStatus> told;
+    storage::StoragePlugin first{folder.path() / "first.db", "en", [&told](core::StoreStatus status) {
+                                     told.push_back(status);
+                                 }};
+    storage::StoragePlugin second{folder.path() / "second.db", "en", {}};
+    std::string why;
+    EXPECT_TRUE(first.initialize(context, why));
+    EXPECT_TRUE(why.empty());
+    EXPECT_FALSE(second.initialize(context, why));
+    EXPECT_EQ(why, "something else already offers storage.access");
+    auto* access = static_cast<storage::IStorageAccess*>(services.lookUp("storage.access", typeid(storage::IStorageAccess), {}));
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->file(), folder.path() / "first.db");
+    first.leaving();
+    second.leaving();
+    EXPECT_EQ(told, std::vector<core::StoreStatus>{core::StoreStatus::ok});
 }
 
 TEST(TaxonomyPlugin, AnnouncesNothingBeforeItStarts) {
