@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,30 +20,12 @@ inline bool drained(storage::IStorageAccess& access) {
     return done.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
 }
 
-// A folder in memory where the system has one, so that heavy writing tests wait for no disk.
-class MemoryFolder {
-public:
-    MemoryFolder() {
-        const std::filesystem::path shared = "/dev/shm";
-        std::error_code error;
-        const std::filesystem::path parent =
-            std::filesystem::is_directory(shared, error) ? shared : std::filesystem::temp_directory_path();
-        std::string pattern = (parent / "tovalin-plugins-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~MemoryFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// Where the system keeps files in memory, when it does: heavy writing tests there wait for no disk.
+inline std::filesystem::path memoryOrTemporary() {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                             : std::filesystem::temp_directory_path();
+}
 
 // A storage host started on a fresh file, its opening awaited.
 class StartedStorage : public ::testing::Test {

@@ -232,7 +232,7 @@ TEST_F(StorageHostTest, TheQueuedCallLogAnswersAtOnce) {
 TEST(QueuedCallLogUnderLoad, LosesNothingAndKeepsEachWritersOrder) {
     constexpr int kThreads = 4;
     constexpr int kEach = 25'000;
-    testing::MemoryFolder folder;
+    TemporaryFolder folder(testing::memoryOrTemporary());
     StorageHost host;
     host.start(folder.path() / "tovalin.db", [](StoreStatus) {});
     declareTelephoneAndDirectory(host);

@@ -28,11 +28,12 @@ inline core::WallTime at(std::int64_t seconds, std::int64_t micros = 0) {
     return core::WallTime(std::chrono::microseconds(seconds * 1'000'000 + micros));
 }
 
-// A folder of its own under the system's temporary directory, removed with everything in it.
+// A folder of its own under the system's temporary directory, or under the given one, removed with
+// everything in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovalin-storage-XXXXXX").string();
+    explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "tovalin-storage-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             path_ = pattern;
         }

@@ -5,17 +5,13 @@
 namespace tovalin::plugins::blf {
 
 container::Manifest blfManifest() {
-    container::Manifest manifest;
-    manifest.id = "blf";
-    manifest.name = "Buttons";
-    manifest.summary = "The buttons beside the dialler, and the lamps on them";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"tovalin", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("blf", "Buttons", "The buttons beside the dialler, and the lamps on them",
+                          {"tovalin"}, {}, false, true);
 }
 
-bool BlfPlugin::initialize(container::PluginContext&, std::string&) { return true; }
+bool BlfPlugin::initialize(container::PluginContext&, std::string&) {
+    return true;
+}
 
 }  // namespace tovalin::plugins::blf
 

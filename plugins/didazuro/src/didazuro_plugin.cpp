@@ -6,18 +6,14 @@
 namespace tovalin::plugins::didazuro {
 
 container::Manifest didazuroManifest() {
-    container::Manifest manifest;
-    manifest.id = "application";
-    manifest.name = "Application";
-    manifest.summary = "Everything this product does, before it was cut into plugins";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"storage", {}}};
-    manifest.required = true;
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("application", "Application",
+                          "Everything this product does, before it was cut into plugins", {"storage"}, {},
+                          true, true);
 }
 
-bool DidazuroPlugin::initialize(container::PluginContext&, std::string&) { return true; }
+bool DidazuroPlugin::initialize(container::PluginContext&, std::string&) {
+    return true;
+}
 
 container::LogFunction logThroughTheCore() {
     return [](container::Severity severity, std::string_view component, std::string_view message) {

@@ -9,14 +9,8 @@
 namespace tovalin::plugins::directory {
 
 container::Manifest directoryManifest() {
-    container::Manifest manifest;
-    manifest.id = "directory";
-    manifest.name = "Directory";
-    manifest.summary = "The address book, and the window it is read in";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"storage", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("directory", "Directory", "The address book, and the window it is read in",
+                          {"storage"}, {}, false, true);
 }
 
 bool DirectoryPlugin::initialize(container::PluginContext& context, std::string& why) {
@@ -24,18 +18,16 @@ bool DirectoryPlugin::initialize(container::PluginContext& context, std::string&
     if (access == nullptr) {
         return false;
     }
-    access->declareCollections(std::string(collectionsOwner), collectionsVersion, std::string(collectionsDdl));
+    access->declareCollections(std::string(collectionsOwner), collectionsVersion,
+                               std::string(collectionsDdl));
     contacts = access->contacts();
-    if (contacts == nullptr) {
-        why = "the store offers no address book";
-        return false;
-    }
-    return offerOrSay(context, kContactStore, contacts, why);
+    return offerStoreOrSay(context, kContactStore, contacts, "the store offers no address book", why);
 }
 
 }  // namespace tovalin::plugins::directory
 
 extern "C" const tovalin::container::PluginEntry* tovalin_plugin_entry() {
     using tovalin::plugins::directory::DirectoryPlugin;
-    return &tovalin::plugins::LoadedPlugin<DirectoryPlugin, &tovalin::plugins::directory::directoryManifest>::entry;
+    return &tovalin::plugins::LoadedPlugin<DirectoryPlugin,
+                                           &tovalin::plugins::directory::directoryManifest>::entry;
 }

@@ -9,15 +9,9 @@
 namespace tovalin::plugins::mediastorage {
 
 container::Manifest mediaStorageManifest() {
-    container::Manifest manifest;
-    manifest.id = "mediastorage";
-    manifest.name = "Mediastorage";
-    manifest.summary = "The library of conversations, whatever recorded them, and how long they stay";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"storage", {}}};
-    manifest.suggests = {{"taxonomy", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("mediastorage", "Mediastorage",
+                          "The library of conversations, whatever recorded them, and how long they stay",
+                          {"storage"}, {"taxonomy"}, false, true);
 }
 
 bool MediaStoragePlugin::initialize(container::PluginContext& context, std::string& why) {
@@ -25,13 +19,10 @@ bool MediaStoragePlugin::initialize(container::PluginContext& context, std::stri
     if (access == nullptr) {
         return false;
     }
-    access->declareCollections(std::string(collectionsOwner), collectionsVersion, std::string(collectionsDdl));
+    access->declareCollections(std::string(collectionsOwner), collectionsVersion,
+                               std::string(collectionsDdl));
     recordings = access->library();
-    if (recordings == nullptr) {
-        why = "the store offers no recording repository";
-        return false;
-    }
-    return offerOrSay(context, kRecordingStore, recordings, why);
+    return offerStoreOrSay(context, kRecordingStore, recordings, "the store offers no recording repository", why);
 }
 
 }  // namespace tovalin::plugins::mediastorage

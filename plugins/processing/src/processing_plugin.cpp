@@ -9,15 +9,9 @@
 namespace tovalin::plugins::processing {
 
 container::Manifest processingManifest() {
-    container::Manifest manifest;
-    manifest.id = "processing";
-    manifest.name = "Processing";
-    manifest.summary = "Prompts, the rules that fire them, what a model answers, and what it cost";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"storage", {}}, {"transcription", {}}};
-    manifest.suggests = {{"taxonomy", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("processing", "Processing",
+                          "Prompts, the rules that fire them, what a model answers, and what it cost",
+                          {"storage", "transcription"}, {"taxonomy"}, false, true);
 }
 
 bool ProcessingPlugin::initialize(container::PluginContext& context, std::string& why) {
@@ -37,7 +31,8 @@ bool ProcessingPlugin::initialize(container::PluginContext& context, std::string
         return false;
     }
     const container::Version version{1, 0, 0};
-    if (!context.offer(kTemplateStore, version, templates) || !context.offer(kAutomationStore, version, automations) ||
+    if (!context.offer(kTemplateStore, version, templates) ||
+        !context.offer(kAutomationStore, version, automations) ||
         !context.offer(kArtifactStore, version, artifacts) || !context.offer(kUsageStore, version, usage)) {
         why = "something else already offers one of the processing services";
         return false;
@@ -49,5 +44,6 @@ bool ProcessingPlugin::initialize(container::PluginContext& context, std::string
 
 extern "C" const tovalin::container::PluginEntry* tovalin_plugin_entry() {
     using tovalin::plugins::processing::ProcessingPlugin;
-    return &tovalin::plugins::LoadedPlugin<ProcessingPlugin, &tovalin::plugins::processing::processingManifest>::entry;
+    return &tovalin::plugins::LoadedPlugin<ProcessingPlugin,
+                                           &tovalin::plugins::processing::processingManifest>::entry;
 }

@@ -9,17 +9,13 @@
 namespace tovalin::plugins::storage {
 
 container::Manifest storageManifest() {
-    container::Manifest manifest;
-    manifest.id = "storage";
-    manifest.name = "Local database";
-    manifest.summary = "The database everything that is kept is kept in";
-    manifest.version = programVersion();
-    manifest.required = true;
-    return manifest;
+    return rosterManifest("storage", "Local database", "The database everything that is kept is kept in", {},
+                          {}, true, false);
 }
 
 IStorageAccess* lookUpStorage(container::PluginContext& context, std::string& why) {
-    auto* access = static_cast<IStorageAccess*>(context.services.lookUp(kStorageAccess, typeid(IStorageAccess), {}));
+    auto* access =
+        static_cast<IStorageAccess*>(context.services.lookUp(kStorageAccess, typeid(IStorageAccess), {}));
     if (access == nullptr) {
         why = "the storage service is not there";
     }
@@ -38,6 +34,8 @@ bool StoragePlugin::initialize(container::PluginContext& context, std::string& w
     return offerOrSay<IStorageAccess>(context, kStorageAccess, &host, why);
 }
 
-void StoragePlugin::leaving() { host.stop(); }
+void StoragePlugin::leaving() {
+    host.stop();
+}
 
 }  // namespace tovalin::plugins::storage

@@ -10,14 +10,9 @@
 namespace tovalin::plugins::taxonomy {
 
 container::Manifest taxonomyManifest() {
-    container::Manifest manifest;
-    manifest.id = "taxonomy";
-    manifest.name = "Dictionaries";
-    manifest.summary = "Categories, tags and red flags \u2014 the codes everything else points at";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"storage", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("taxonomy", "Dictionaries",
+                          "Categories, tags and red flags \u2014 the codes everything else points at",
+                          {"storage"}, {}, false, true);
 }
 
 bool TaxonomyPlugin::initialize(container::PluginContext& given, std::string& why) {
@@ -25,15 +20,12 @@ bool TaxonomyPlugin::initialize(container::PluginContext& given, std::string& wh
     if (access == nullptr) {
         return false;
     }
-    access->declareCollections(std::string(collectionsOwner), collectionsVersion, std::string(collectionsDdl));
+    access->declareCollections(std::string(collectionsOwner), collectionsVersion,
+                               std::string(collectionsDdl));
     access->seedShippedDictionaries();
     context = &given;
     store = access->taxonomy();
-    if (store == nullptr) {
-        why = "the store offers no dictionary repository";
-        return false;
-    }
-    return offerOrSay(given, kTaxonomyStore, store, why) &&
+    return offerStoreOrSay(given, kTaxonomyStore, store, "the store offers no dictionary repository", why) &&
            offerOrSay<IDictionaryAnnouncer>(given, kAnnouncer, this, why);
 }
 
@@ -50,5 +42,6 @@ void TaxonomyPlugin::announceChange() {
 
 extern "C" const tovalin::container::PluginEntry* tovalin_plugin_entry() {
     using tovalin::plugins::taxonomy::TaxonomyPlugin;
-    return &tovalin::plugins::LoadedPlugin<TaxonomyPlugin, &tovalin::plugins::taxonomy::taxonomyManifest>::entry;
+    return &tovalin::plugins::LoadedPlugin<TaxonomyPlugin,
+                                           &tovalin::plugins::taxonomy::taxonomyManifest>::entry;
 }

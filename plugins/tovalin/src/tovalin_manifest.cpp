@@ -5,15 +5,8 @@
 namespace tovalin::plugins::tovalin {
 
 container::Manifest tovalinManifest() {
-    container::Manifest manifest;
-    manifest.id = "tovalin";
-    manifest.name = "Telephone";
-    manifest.summary = "SIP, accounts, calls, the dialler and the call log";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"storage", {}}};
-    manifest.suggests = {{"directory", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("tovalin", "Telephone", "SIP, accounts, calls, the dialler and the call log",
+                          {"storage"}, {"directory"}, false, true);
 }
 
 }  // namespace tovalin::plugins::tovalin

@@ -9,15 +9,9 @@
 namespace tovalin::plugins::transcription {
 
 container::Manifest transcriptionManifest() {
-    container::Manifest manifest;
-    manifest.id = "transcription";
-    manifest.name = "Transcription";
-    manifest.summary = "Recognisers, the queue that drives them, and the transcripts they produce";
-    manifest.version = programVersion();
-    manifest.requires_ = {{"mediastorage", {}}};
-    manifest.suggests = {{"taxonomy", {}}};
-    manifest.ui = true;
-    return manifest;
+    return rosterManifest("transcription", "Transcription",
+                          "Recognisers, the queue that drives them, and the transcripts they produce",
+                          {"mediastorage"}, {"taxonomy"}, false, true);
 }
 
 bool TranscriptionPlugin::initialize(container::PluginContext& context, std::string& why) {
@@ -25,7 +19,8 @@ bool TranscriptionPlugin::initialize(container::PluginContext& context, std::str
     if (access == nullptr) {
         return false;
     }
-    access->declareCollections(std::string(collectionsOwner), collectionsVersion, std::string(collectionsDdl));
+    access->declareCollections(std::string(collectionsOwner), collectionsVersion,
+                               std::string(collectionsDdl));
     transcripts = access->transcripts();
     providers = access->providers();
     jobs = access->jobs();
@@ -34,8 +29,8 @@ bool TranscriptionPlugin::initialize(container::PluginContext& context, std::str
         return false;
     }
     const container::Version version{1, 0, 0};
-    if (!context.offer(kTranscriptStore, version, transcripts) || !context.offer(kProviderStore, version, providers) ||
-        !context.offer(kJobStore, version, jobs)) {
+    if (!context.offer(kTranscriptStore, version, transcripts) ||
+        !context.offer(kProviderStore, version, providers) || !context.offer(kJobStore, version, jobs)) {
         why = "something else already offers one of the transcription services";
         return false;
     }
