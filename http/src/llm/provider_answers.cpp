@@ -78,6 +78,10 @@ bool fitsAnInt(const nlohmann::json& member) {
 
 }  // namespace
 
+bool isLoopbackHost(std::string_view host) {
+    return isLoopback(host);
+}
+
 nlohmann::json jsonValueOf(std::string_view text) {
     nlohmann::json value = nlohmann::json::parse(text, nullptr, false, false);
     if (value.is_discarded()) {

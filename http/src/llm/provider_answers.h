@@ -22,6 +22,9 @@ std::string join(std::string_view base, std::string_view path);
 // character that is not a digit; the fallback when no number begins it or it does not fit.
 std::int32_t numberIn(std::string_view text, std::int32_t fallback);
 
+// localhost, 127.0.0.0/8 or [::1]: a server on this computer.
+bool isLoopbackHost(std::string_view host);
+
 // The sentence for a key that would cross the network unencrypted: plain http to anything but this
 // computer. Empty when the key may go (https, loopback, or no key at all).
 std::string keyExposureIn(std::string_view address, std::string_view key);

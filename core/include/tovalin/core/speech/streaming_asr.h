@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -154,6 +155,48 @@ bool worthReconnecting(WebSocketStatus status);
 // The wait before reconnect attempt `attempt`: none for 0, then doubling from the first wait up to
 // the longest.
 std::int64_t reconnectWait(const WebSocketEndpoint& endpoint, std::uint32_t attempt);
+
+// What the opener of a WebSocket hears. `opened`, `text` and `binary` come on the socket's network
+// thread, `reconnecting` and `closed` on its supervising thread (or, for a socket refused before it
+// connected, on the thread that asked to connect). A sink must not destroy its socket from a call.
+class IWebSocketSink {
+public:
+    virtual ~IWebSocketSink() = default;
+
+    // Open, also after each reconnection.
+    virtual void opened() = 0;
+    virtual void text(std::string_view message) = 0;
+    virtual void binary(std::span<const std::uint8_t> message) = 0;
+    // The connection went away; another is tried after the wait.
+    virtual void reconnecting(std::uint32_t attempt, std::int64_t waitMs) = 0;
+    // The socket has ended for good; at most once.
+    virtual void closed(WebSocketStatus status, std::string_view text) = 0;
+};
+
+// One socket, owned by whoever connected it. Destroying it closes it as close(500) does.
+class IWebSocket {
+public:
+    virtual ~IWebSocket() = default;
+
+    // One binary message; false unless the socket is open and the message was taken.
+    virtual bool send(std::span<const std::uint8_t> message) = 0;
+    // One text message; the same answer.
+    virtual bool sendText(std::string_view message) = 0;
+    virtual bool open() const = 0;
+    // Bytes taken but not yet written.
+    virtual std::size_t waiting() const = 0;
+    // Closes from this side and waits up to that long for the end to be reported; 0 does not wait.
+    virtual void close(std::int64_t waitMs) = 0;
+};
+
+// Opens sockets; the connection proceeds in the background and every event reaches the sink.
+class IWebSocketFactory {
+public:
+    virtual ~IWebSocketFactory() = default;
+
+    // Never null. The sink must outlive the socket.
+    virtual std::unique_ptr<IWebSocket> connect(const WebSocketEndpoint& endpoint, IWebSocketSink& sink) = 0;
+};
 
 // The format to send a stream of that rate in: the first entry this system can encode decides the
 // encoding, an entry of that encoding at the exact rate is preferred; none when nothing fits.
