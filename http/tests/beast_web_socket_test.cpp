@@ -102,6 +102,11 @@ TEST_F(BeastWebSocketTest, SecureSocketsTrustTheSystemsAnchorsAndRefuseAWrongNam
         ASSERT_TRUE(sink.waitFor([&] { return !sink.texts.empty(); })) << host;
         EXPECT_EQ(sink.texts.front(), "secure hello");
     }
+    const auto visits = good.visits();
+    ASSERT_EQ(visits.size(), 2u);
+    // A name is asked for by name; an address is checked against the certificate's addresses.
+    EXPECT_EQ(visits[0].serverName, "localhost");
+    EXPECT_EQ(visits[1].serverName, "");
 
     SocketPeer wrong(ca.wrongName.certificate, ca.wrongName.key);
     ASSERT_TRUE(wrong.start());
@@ -121,7 +126,7 @@ TEST_F(BeastWebSocketTest, RefusedHandshakesEndAtOnceWithTheirStatus) {
     for (const Row row : {Row{401, WebSocketStatus::unauthorised}, Row{403, WebSocketStatus::unauthorised},
                           Row{404, WebSocketStatus::refused}}) {
         SocketPeer peer;
-        peer.plan({.refuseWith = row.http});
+        peer.plan(PeerPlan::refusing(row.http));
         ASSERT_TRUE(peer.start());
         RecordingSocketSink sink;
         auto socket = factory_.connect(endpointFor(peer.url(), 3), sink);
@@ -187,7 +192,7 @@ TEST_F(BeastWebSocketTest, ADroppedConnectionIsReconnectedAndOpensAgain) {
 
 TEST_F(BeastWebSocketTest, AStalledHandshakeTimesOutAndAnUnreachableHostIsTriedThenReported) {
     SocketPeer peer;
-    peer.plan({.stallHandshake = true});
+    peer.plan(PeerPlan::stalling());
     ASSERT_TRUE(peer.start());
     WebSocketEndpoint stalled = endpointFor(peer.url());
     stalled.handshake_timeout_s = 1;
@@ -281,6 +286,17 @@ TEST_F(BeastWebSocketTest, AddressesThatCannotBeUsedAreRefusedTheMomentTheyAreGi
     local.secret = "sk-key-12345678";
     auto socket = factory_.connect(local, sink_);
     EXPECT_TRUE(sink_.waitFor([&] { return sink_.opens == 1; }));
+}
+
+TEST_F(BeastWebSocketTest, AQuietConnectionIsKeptAliveWithPings) {
+    SocketPeer peer;
+    ASSERT_TRUE(peer.start());
+    WebSocketEndpoint endpoint = endpointFor(peer.url());
+    endpoint.ping_interval_s = 1;
+    auto socket = factory_.connect(endpoint, sink_);
+    EXPECT_TRUE(peer.waitFor([](const std::vector<PeerVisit>& visits) { return !visits.empty() && visits[0].pings > 0; },
+                             5s));
+    EXPECT_TRUE(socket->open());
 }
 
 TEST(WebSocketLibraryVersion, NamesBeastAndBoostsVersion) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/live_fixture.h"
+#include "tovalin/core/speech/streamed_transcription.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http::testing {
@@ -118,6 +119,40 @@ TEST_F(DeepgramStreamingTest, AnErrorMessageEndsTheSessionWithTheServicesWords) 
     ASSERT_TRUE(sink_.waitFor([&] { return !sink_.results.empty(); }));
     EXPECT_EQ(sink_.results[0].status, AsrStatus::failed);
     EXPECT_EQ(sink_.results[0].error, "Insufficient permissions.");
+}
+
+// The core's file adapter over the live recogniser: the recording streams through a real socket and
+// what the service heard comes back as the transcription.
+TEST_F(DeepgramStreamingTest, ARecordingStreamedThroughTheCoresAdapterComesBackTranscribed) {
+    SocketPeer peer;
+    peer.plan({.talk = [](PeerLink& link) {
+        if (link.receiveTextWith("Finalize")) {
+            link.sendText(deepgramResult("all of it", 0.0, 2.0, true));
+            link.sendText(R"({"type":"Metadata"})");
+        }
+    }});
+    ASSERT_TRUE(peer.start());
+    core::StreamedTranscription streamed(
+        "deepgram", [this] { return makeStreamingAsr("deepgram", factory_); },
+        [](const std::filesystem::path&, std::uint32_t rate, std::vector<std::int16_t>& out) {
+            out.assign(rate * 2, 100);
+            return true;
+        });
+    core::AsrInput input;
+    input.file = "/recordings/call.mp3";
+    input.voice = core::Voice::far;
+    const core::AsrResult result = streamed.transcribe(
+        endpointAt("http://127.0.0.1:" + std::to_string(peer.port())), input, core::AsrOptions{}, {});
+    EXPECT_EQ(result.status, AsrStatus::ok) << result.error;
+    ASSERT_EQ(result.segments.size(), 1u);
+    EXPECT_EQ(result.segments[0].text, "all of it");
+    std::size_t bytes = 0;
+    const auto visits = peer.visits();
+    ASSERT_FALSE(visits.empty());
+    for (const auto& frame : visits[0].frames) {
+        bytes += frame.text ? 0 : frame.bytes.size();
+    }
+    EXPECT_EQ(bytes, 16000u * 2 * 2);
 }
 
 TEST(DeepgramStreamingDialect, BuildsItsAddressAndHeadersFromTheEndpointAndOptions) {

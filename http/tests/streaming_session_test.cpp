@@ -48,7 +48,9 @@ public:
             turn.revisable = json.value("revisable", false);
             heard.turns.push_back(turn);
         } else if (kind == "partial") {
-            heard.partials.push_back(core::AsrPartial{.text = json.value("text", "")});
+            core::AsrPartial partial;
+            partial.text = json.value("text", "");
+            heard.partials.push_back(partial);
         } else if (kind == "ready") {
             heard.ready = true;
         } else if (kind == "end") {
@@ -255,6 +257,9 @@ TEST_F(StreamingSessionTest, UnreadMessagesAreSearchedForComplaintsAndLoggedOnce
         link.sendText(R"({"kind":"warning.slow","message":"slow\ndown"})");
         link.sendText(nlohmann::json{{"kind", "remark"}, {"text", "note\x1b[31m" + std::string(400, 'n')}}.dump());
         link.sendText(R"({"kind":"remark","text":"note"})");
+        for (int i = 0; i < 70; ++i) {
+            link.sendText(R"({"kind":"invented-)" + std::to_string(i) + R"("})");
+        }
         link.sendText(R"({"kind":"error.bad","message":"the key is wrong"})");
     }});
     ASSERT_TRUE(peer.start());
@@ -272,6 +277,12 @@ TEST_F(StreamingSessionTest, UnreadMessagesAreSearchedForComplaintsAndLoggedOnce
         }
     }
     EXPECT_EQ(slow, 1);
+    int invented = 0;
+    for (const auto& line : warnings) {
+        invented += line.find("shape 'invented-") != std::string::npos ? 1 : 0;
+    }
+    // The shapes remembered are capped, and with them the lines a service can make this side write.
+    EXPECT_EQ(invented, 63);
     std::vector<std::string> remarks;
     for (const auto& line : realtimeLines(core::LogLevel::info)) {
         if (line.find("remarked") != std::string::npos) {
@@ -303,7 +314,7 @@ TEST_F(StreamingSessionTest, RefusalsAreReportedAtOnceAndProbesSayWhatTheyMet) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
 
     SocketPeer refusing;
-    refusing.plan({.refuseWith = 401});
+    refusing.plan(PeerPlan::refusing(401));
     ASSERT_TRUE(refusing.start());
     const core::AsrProbe unauthorised = recogniser.probe(endpointAt(refusing.url("", "localhost")));
     EXPECT_FALSE(unauthorised.ok);

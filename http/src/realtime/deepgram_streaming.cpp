@@ -17,6 +17,15 @@ std::int64_t msOf(double seconds) {
     return std::isfinite(ms) ? static_cast<std::int64_t>(ms) : 0;
 }
 
+core::AsrPartial partialOf(std::int64_t start, std::int64_t end, std::string text, std::vector<core::AsrWord> words) {
+    core::AsrPartial partial;
+    partial.start_ms = start;
+    partial.end_ms = end;
+    partial.text = std::move(text);
+    partial.words = std::move(words);
+    return partial;
+}
+
 class Deepgram final : public IStreamingProtocol {
 public:
     std::string_view type() const override { return "deepgram"; }
@@ -147,7 +156,7 @@ private:
             turn.confidence = readOr<double>(document, "end_of_turn_confidence", 0.0);
             heard.turns.push_back(std::move(turn));
         } else {
-            heard.partials.push_back(core::AsrPartial{.start_ms = start, .end_ms = end, .text = std::move(transcript)});
+            heard.partials.push_back(partialOf(start, end, std::move(transcript), {}));
         }
     }
 
@@ -177,8 +186,7 @@ private:
             turn.words = wordsOf(alternative);
             heard.turns.push_back(std::move(turn));
         } else {
-            heard.partials.push_back(core::AsrPartial{
-                .start_ms = start, .end_ms = end, .text = std::move(transcript), .words = wordsOf(alternative)});
+            heard.partials.push_back(partialOf(start, end, std::move(transcript), wordsOf(alternative)));
         }
     }
 };

@@ -66,7 +66,9 @@ bool readRealtimeEvent(const nlohmann::json& event, StreamingHeard& heard, Realt
             state.growing = std::move(whole);
         }
         if (!state.growing.empty()) {
-            heard.partials.push_back(core::AsrPartial{.text = state.growing});
+            core::AsrPartial partial;
+            partial.text = state.growing;
+            heard.partials.push_back(std::move(partial));
         }
     } else if (type == "conversation.item.input_audio_transcription.completed") {
         heard.understood = true;

@@ -111,6 +111,21 @@ void shift(std::int64_t& ms, std::int64_t by) {
     }
 }
 
+// A partial or turn on the session's timeline: the service's own times moved by where its connection
+// started, missing ones taken from the audio sent and the last end-of-turn mark.
+template <typename Heard>
+void place(Heard& heard, core::Voice voice, std::int64_t offset, std::int64_t lastAudioMs, std::int64_t turnStartMs) {
+    heard.voice = voice;
+    shift(heard.start_ms, offset);
+    shift(heard.end_ms, offset);
+    for (auto& word : heard.words) {
+        shift(word.start_ms, offset);
+        shift(word.end_ms, offset);
+    }
+    heard.end_ms = heard.end_ms == 0 ? lastAudioMs : heard.end_ms;
+    heard.start_ms = heard.start_ms == 0 ? turnStartMs : heard.start_ms;
+}
+
 }  // namespace
 
 StreamingSession::StreamingSession(core::IWebSocketFactory& factory, std::unique_ptr<IStreamingProtocol> protocol,
@@ -220,9 +235,10 @@ void StreamingSession::drain() {
     std::size_t baseline = 0;
     std::uint64_t sent = 0;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (finished_) {
-            return;
+            lock.unlock();
+            return awaitResult();
         }
         socket = socket_.get();
         baseline = turns_.size();
@@ -238,13 +254,20 @@ void StreamingSession::drain() {
         {
             std::lock_guard lock(mutex_);
             if (finished_) {
-                return;
+                break;
             }
             if (turns_.size() > baseline) {
                 break;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    {
+        std::unique_lock lock(mutex_);
+        if (finished_) {
+            lock.unlock();
+            return awaitResult();
+        }
     }
     StreamingHeard held;
     held.understood = true;
@@ -371,26 +394,10 @@ void StreamingSession::deliver(StreamingHeard& heard) {
             spent_ = *heard.spent;
         }
         for (auto& partial : heard.partials) {
-            partial.voice = options_.voice;
-            shift(partial.start_ms, offset);
-            shift(partial.end_ms, offset);
-            for (auto& word : partial.words) {
-                shift(word.start_ms, offset);
-                shift(word.end_ms, offset);
-            }
-            partial.end_ms = partial.end_ms == 0 ? lastAudioMs_ : partial.end_ms;
-            partial.start_ms = partial.start_ms == 0 ? turnStartMs_ : partial.start_ms;
+            place(partial, options_.voice, offset, lastAudioMs_, turnStartMs_);
         }
         for (auto& turn : heard.turns) {
-            turn.voice = options_.voice;
-            shift(turn.start_ms, offset);
-            shift(turn.end_ms, offset);
-            for (auto& word : turn.words) {
-                shift(word.start_ms, offset);
-                shift(word.end_ms, offset);
-            }
-            turn.end_ms = turn.end_ms == 0 ? lastAudioMs_ : turn.end_ms;
-            turn.start_ms = turn.start_ms == 0 ? turnStartMs_ : turn.start_ms;
+            place(turn, options_.voice, offset, lastAudioMs_, turnStartMs_);
             turnStartMs_ = turn.end_ms;
             auto revised = turn.revisable ? std::find_if(turns_.begin(), turns_.end(),
                                                          [&](const core::AsrTurn& kept) {
@@ -462,6 +469,16 @@ void StreamingSession::finish(AsrStatus status, std::string text) {
         log(LogLevel::debug, "what the far end sent \xE2\x80\x94 " + summary);
     }
     sink_.finished(result);
+    {
+        std::lock_guard lock(mutex_);
+        resultGiven_ = true;
+    }
+    resultGone_.notify_all();
+}
+
+void StreamingSession::awaitResult() {
+    std::unique_lock lock(mutex_);
+    resultGone_.wait_for(lock, std::chrono::seconds(2), [this] { return resultGiven_; });
 }
 
 void StreamingSession::sendTexts(core::IWebSocket& socket, const std::vector<std::string>& texts, bool binary,

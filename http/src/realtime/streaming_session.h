@@ -42,6 +42,8 @@ public:
 
 private:
     void finish(core::AsrStatus status, std::string text);
+    // Once another thread has finished the session, waits (bounded) until its sink has the result.
+    void awaitResult();
     void deliver(StreamingHeard& heard);
     // The socket, once the constructor has it; null before, and once the destructor took it.
     core::IWebSocket* socketNow();
@@ -63,6 +65,8 @@ private:
     bool toldReady_ = false;
     bool heldBackLogged_ = false;
     bool finished_ = false;
+    bool resultGiven_ = false;  // the sink's finished has returned
+    std::condition_variable resultGone_;
     std::vector<core::AsrTurn> turns_;
     std::string heardLanguage_;
     std::int64_t spent_ = 0;

@@ -13,6 +13,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -126,7 +127,7 @@ std::string lowered(std::string text) {
 
 // The upgrade read, the plan followed, the visit kept.
 template <typename Ws>
-void serve(Ws& ws, SocketPeer::Shared& shared) {
+void serve(Ws& ws, SocketPeer::Shared& shared, const std::string& serverName) {
     beast::flat_buffer buffer;
     beast::http::request<beast::http::string_body> request;
     beast::error_code error;
@@ -146,6 +147,7 @@ void serve(Ws& ws, SocketPeer::Shared& shared) {
         }
         PeerVisit arrived;
         arrived.target = std::string(request.target());
+        arrived.serverName = serverName;
         for (const auto& field : request) {
             std::string& value = arrived.headers[lowered(std::string(field.name_string()))];
             value += value.empty() ? "" : ", ";
@@ -173,6 +175,13 @@ void serve(Ws& ws, SocketPeer::Shared& shared) {
     if (error) {
         return;
     }
+    ws.control_callback([&shared, visit](websocket::frame_type kind, beast::string_view) {
+        if (kind == websocket::frame_type::ping) {
+            std::lock_guard lock(shared.mutex);
+            ++shared.visits[visit].pings;
+            shared.changed.notify_all();
+        }
+    });
     WsLink<Ws> link(ws, shared, visit);
     if (plan.talk) {
         plan.talk(link);
@@ -259,6 +268,12 @@ bool SocketPeer::waitForVisits(std::size_t count, std::chrono::milliseconds limi
     return shared_->changed.wait_for(lock, limit, [&] { return shared_->visits.size() >= count; });
 }
 
+bool SocketPeer::waitFor(const std::function<bool(const std::vector<PeerVisit>&)>& test,
+                         std::chrono::milliseconds limit) const {
+    std::unique_lock lock(shared_->mutex);
+    return shared_->changed.wait_for(lock, limit, [&] { return test(shared_->visits); });
+}
+
 bool SocketPeer::waitForEnds(std::size_t count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(shared_->mutex);
     return shared_->changed.wait_for(lock, limit, [&] { return shared_->ends >= count; });
@@ -294,7 +309,7 @@ void SocketPeer::acceptLoop() {
                 socket.assign(tcp::v4(), fd, error);
                 if (certificate.empty()) {
                     websocket::stream<tcp::socket> ws(std::move(socket));
-                    serve(ws, *shared);
+                    serve(ws, *shared, {});
                 } else {
                     ssl::context tls(ssl::context::tls_server);
                     tls.use_certificate_chain_file(certificate.string(), error);
@@ -302,13 +317,15 @@ void SocketPeer::acceptLoop() {
                     websocket::stream<ssl::stream<tcp::socket>> ws(std::move(socket), tls);
                     ws.next_layer().handshake(ssl::stream_base::server, error);
                     if (!error) {
-                        serve(ws, *shared);
+                        const char* name =
+                            SSL_get_servername(ws.next_layer().native_handle(), TLSEXT_NAMETYPE_host_name);
+                        serve(ws, *shared, name != nullptr ? name : "");
                     }
                 }
-                std::lock_guard lock(shared->mutex);
+                std::lock_guard forget(shared->mutex);
                 shared->live.erase(fd);
             }
-            std::lock_guard lock(shared->mutex);
+            std::lock_guard count(shared->mutex);
             ++shared->ends;
             shared->changed.notify_all();
         });

@@ -29,6 +29,8 @@ struct PeerVisit {
     std::string target;
     std::map<std::string, std::string> headers;  // names in lower case; a repeated name keeps each value, joined
     std::vector<PeerFrame> frames;
+    std::string serverName;  // the name the TLS client asked for; empty when it sent none
+    int pings = 0;
 
     std::string header(const std::string& lowerName) const {
         const auto found = headers.find(lowerName);
@@ -61,6 +63,17 @@ struct PeerPlan {
     bool stallHandshake = false;  // the upgrade is read and never answered
     // Run after accepting; afterwards the peer reads until the client leaves.
     std::function<void(PeerLink&)> talk;
+
+    static PeerPlan refusing(int status) {
+        PeerPlan plan;
+        plan.refuseWith = status;
+        return plan;
+    }
+    static PeerPlan stalling() {
+        PeerPlan plan;
+        plan.stallHandshake = true;
+        return plan;
+    }
 };
 
 class SocketPeer {
@@ -83,6 +96,9 @@ public:
     std::vector<PeerVisit> visits() const;
     // Waits (bounded) until that many connections have come in; true when they have.
     bool waitForVisits(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    // Waits (bounded) until the visits so far pass the test; true when they do.
+    bool waitFor(const std::function<bool(const std::vector<PeerVisit>&)>& test,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     // Waits (bounded) until that many connections have ended; true when they have.
     bool waitForEnds(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
