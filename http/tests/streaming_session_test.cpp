@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -156,7 +157,7 @@ TEST_F(StreamingSessionTest, AReconnectionStartsTheServicesClockReadinessAndCoun
     SocketPeer peer;
     peer.plan({.talk = [](PeerLink& link) {
         link.sendText(R"({"kind":"ready"})");
-        if (link.receiveBinary(2)) {
+        if (link.receiveBinary(1)) {
             link.sendText(turnMessage("before", 100, 900));
             link.drop();
         }
@@ -190,9 +191,9 @@ TEST_F(StreamingSessionTest, AReconnectionStartsTheServicesClockReadinessAndCoun
     ASSERT_TRUE(eventually([&] {
         session->send(0, audio);
         const auto visits = peer.visits();
-        return !visits.empty() && !visits[0].frames.empty();
+        return !visits.empty() && std::any_of(visits[0].frames.begin(), visits[0].frames.end(),
+                                              [](const PeerFrame& frame) { return !frame.text; });
     }));
-    ASSERT_TRUE(session->send(1000, audio));
     ASSERT_TRUE(sink_.waitFor([&] { return sink_.listens == 2; })) << "the service dropped the connection";
     for (std::int64_t at = 2000; at < 2100; at += 20) {
         EXPECT_TRUE(session->send(at, audio));

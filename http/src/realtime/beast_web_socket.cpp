@@ -181,7 +181,9 @@ WebSocketStatus statusOfRefusal(unsigned status) {
 bool isDrop(const beast::error_code& error) {
     return error == asio::error::eof || error == beast::http::error::end_of_stream ||
            error == ssl::error::stream_truncated || error == asio::error::connection_reset ||
-           error == asio::error::broken_pipe || error == asio::error::connection_aborted;
+           error == asio::error::broken_pipe || error == asio::error::connection_aborted ||
+           // Beast aborts the read when a write has failed the stream.
+           error == asio::error::operation_aborted;
 }
 
 // A close code that says the service will not take this stream again as it stands: a policy
@@ -400,9 +402,12 @@ private:
                             [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                                 self->waiting_ -= self->current_.bytes.size();
                                 if (error) {
-                                    std::lock_guard lock(self->queueMutex_);
-                                    self->writing_ = false;
-                                    return;
+                                    {
+                                        std::lock_guard lock(self->queueMutex_);
+                                        self->writing_ = false;
+                                    }
+                                    return self->endFor(error, WebSocketStatus::failed,
+                                                        "the socket to " + self->address_.hostHeader + " failed");
                                 }
                                 self->writeNext();
                             });
