@@ -274,20 +274,20 @@ TEST_F(AudioSdpTest, TelephoneEventsAreOfferedAtEveryClockOfTheCodecsOffered) {
 }
 
 TEST_F(AudioSdpTest, AFarEndsOfferDecidesTheEventTypeAndNeverMakesEventsTheCodec) {
-    struct Case {
+    struct EventCase {
         std::string formats;
         std::string maps;
         std::uint8_t codec;
         std::optional<std::uint8_t> events;
     };
-    const std::vector<Case> cases{
+    const std::vector<EventCase> cases{
         {"0 101", "a=rtpmap:0 PCMU/8000\r\na=rtpmap:101 telephone-event/8000\r\n", 0, 101},
         {"96 8", "a=rtpmap:96 telephone-event/8000\r\na=rtpmap:8 PCMA/8000\r\n", 8, 96},
         {"0", "a=rtpmap:0 PCMU/8000\r\n", 0, std::nullopt},
         // Events at the sound's own clock are taken before those at another.
         {"96 101 110", "a=rtpmap:96 opus/48000/2\r\na=rtpmap:101 telephone-event/8000\r\n"
                        "a=rtpmap:110 telephone-event/48000\r\n", 96, 110}};
-    for (const Case& item : cases) {
+    for (const EventCase& item : cases) {
         make({0, 8}, {0, 8, 96});
         const std::string far = "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
                                 "m=audio 41000 RTP/AVP " +

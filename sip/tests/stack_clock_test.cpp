@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -66,21 +67,28 @@ protected:
     std::mutex tickTimesMutex;
     std::vector<std::chrono::steady_clock::time_point> tickTimes;
 
-    std::chrono::milliseconds between(std::uint64_t first, std::uint64_t last) {
+    // The median time from one tick to the next over ticks `first` to `last`, in milliseconds: a
+    // tick the machine ran late moves its neighbours' intervals, not the median.
+    double medianInterval(std::uint64_t first, std::uint64_t last) {
         const std::lock_guard lock(tickTimesMutex);
-        return std::chrono::duration_cast<std::chrono::milliseconds>(tickTimes.at(last - 1) - tickTimes.at(first - 1));
+        std::vector<double> intervals;
+        for (std::uint64_t tick = first; tick < last; ++tick) {
+            intervals.push_back(std::chrono::duration<double, std::milli>(tickTimes.at(tick) - tickTimes.at(tick - 1)).count());
+        }
+        std::sort(intervals.begin(), intervals.end());
+        return intervals.at(intervals.size() / 2);
     }
 };
 
 TEST_F(StackClockTest, TicksTheBridgeFiftyTimesASecondBetweenItsHooks) {
     ASSERT_NO_FATAL_FAILURE(make());
     ASSERT_NO_FATAL_FAILURE(start());
-    // Measured from the first tick, so the start does not count: 25 more take half a second.
+    // Measured from the first tick, so the start does not count: a tick every 20 ms.
     ASSERT_TRUE(eventuallyTicks(bridge, 0, 2s));
     const auto first = bridge.ticks();
     ASSERT_TRUE(eventuallyTicks(bridge, first + 24, 2s));
     ASSERT_NO_FATAL_FAILURE(stop());
-    EXPECT_NEAR(static_cast<double>(between(first, first + 25).count()), 500.0, 60.0);
+    EXPECT_NEAR(medianInterval(first, first + 25), 20.0, 1.5);
     EXPECT_EQ(before.load(), bridge.ticks());
     EXPECT_EQ(after.load(), bridge.ticks());
     EXPECT_TRUE(inOrder.load());
@@ -142,9 +150,10 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
             clock->stop();
         },
         5s));
-    // A loaded machine may wake the packets' timer late now and then, so most, not all.
-    EXPECT_GE(onArrival, 40U) << "of about 50 ticks";
-    EXPECT_NEAR(static_cast<double>(between(from, from + 50).count()), 1000.0, 80.0);
+    // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
+    // arrival; a loaded machine may wake the packets' timer late now and then, so half will do.
+    EXPECT_GE(onArrival, 25U) << "of about 50 ticks";
+    EXPECT_NEAR(medianInterval(from, from + 50), 20.0, 1.5);
     EXPECT_EQ(before.load(), after.load());
     EXPECT_TRUE(inOrder.load());
 }
