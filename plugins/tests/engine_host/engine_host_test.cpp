@@ -12,8 +12,12 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +28,9 @@
 #include "sip_peers.h"
 #include "tone_analysis.h"
 #include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/recording/recording_rings.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
@@ -35,6 +41,15 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 
 namespace tovalin::plugins::tovalin {
+
+// Runs the periodic sweep now, in place of the pending one, as its timer would; telephone thread.
+struct EngineHostInside {
+    static void sweepNow(EngineHost& host) {
+        host.loop.cancel(host.sweepTimer);
+        host.sweepTick();
+    }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -110,6 +125,7 @@ struct Heard {
     std::vector<core::CallInfo> calls;
     std::vector<EngineHost::Playback> playback;
     std::vector<core::Recording> written;
+    std::vector<std::pair<std::string, core::LampState>> lamps;
 
     bool callIn(const std::string& id, core::CallState state) {
         const std::lock_guard lock(mutex);
@@ -127,6 +143,16 @@ struct Heard {
     std::vector<core::Recording> rows() {
         const std::lock_guard lock(mutex);
         return written;
+    }
+    // What the key's lamp showed last; nothing when it was never told.
+    std::optional<core::LampState> lampOf(const std::string& key) {
+        const std::lock_guard lock(mutex);
+        for (auto told = lamps.rbegin(); told != lamps.rend(); ++told) {
+            if (told->first == key) {
+                return told->second;
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -162,6 +188,10 @@ protected:
             const std::lock_guard lock(heard.mutex);
             heard.written.push_back(row);
         });
+        host->setLampListener([this](const std::string& key, const core::LampState& lamp) {
+            const std::lock_guard lock(heard.mutex);
+            heard.lamps.emplace_back(key, lamp);
+        });
         return host;
     }
 
@@ -179,6 +209,15 @@ protected:
             },
             10s))
             << sip::testing::RegistrarEnvironment::peer().log();
+    }
+
+    // Started, with alice's line registered on it.
+    std::unique_ptr<EngineHost> registeredHost(bool withoutSound) {
+        auto host = makeHost(withoutSound);
+        EXPECT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+        EXPECT_EQ(host->start(), std::nullopt);
+        registerAlice(*host);
+        return host;
     }
 
     std::string callTheFarEnd(EngineHost& host) {
@@ -553,6 +592,250 @@ TEST_F(EngineHostTest, ARetentionChangeSweepsAtOnceAndTheSamePolicyDoesNot) {
     });
     EXPECT_FALSE(std::filesystem::exists(file));
     host->stop();
+}
+
+// watch_notifier.xml with one NOTIFY: a call confirmed on the watched line.
+std::map<std::string, std::string> aBusyLine() {
+    return {{"NOTIFIES", R"(  <send>
+    <![CDATA[
+
+      NOTIFY [$contact] SIP/2.0
+      Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
+      From: <sip:200@[local_ip]:[local_port]>;tag=[pid]notifier[call_number]
+      To: [$subscriber]
+      Call-ID: [call_id]
+      CSeq: 1 NOTIFY
+      Contact: <sip:200@[local_ip]:[local_port];transport=[transport]>
+      Max-Forwards: 70
+      Event: dialog
+      Subscription-State: active;expires=600
+      Content-Type: application/dialog-info+xml
+      Content-Length: [len]
+
+      <dialog-info xmlns="urn:ietf:params:xml:ns:dialog-info" version="0" state="full" entity="sip:200@127.0.0.1"><dialog id="a" direction="recipient"><state>confirmed</state></dialog></dialog-info>
+    ]]>
+  </send>
+  <recv response="200"/>
+)"},
+            {"LAST_CSEQ", "2"}};
+}
+
+TEST_F(EngineHostTest, LampsWatchTheButtonsLinesOnlyWhileArmed) {
+    auto host = registeredHost(true);
+    sip::testing::Sipp notifier;
+    ASSERT_TRUE(notifier.launch("watch_notifier.xml", aBusyLine(), 0)) << notifier.output();
+    // Completed through alice's line, which the key names by falling back on the dialling account.
+    const core::PhoneButton reception{"button-1", "Reception",
+                                      "200@127.0.0.1:" + std::to_string(notifier.port), "", true};
+    const auto watches = [&] { return onTelephone(*host, [&] { return host->lamps->watches(); }); };
+
+    // Keys given while the lamps are off are kept, and nothing is watched.
+    onTelephone(*host, [&] {
+        host->lamps->setAccountRegistered(alice.id, true);
+        host->setButtons({reception}, alice.id);
+        return 0;
+    });
+    EXPECT_EQ(onTelephone(*host, [&] { return host->buttons; }), std::vector<core::PhoneButton>{reception});
+    EXPECT_EQ(onTelephone(*host, [&] { return host->buttonAccount; }), alice.id);
+    EXPECT_TRUE(watches().empty());
+
+    host->armLamps(true);
+    ASSERT_TRUE(eventually(
+        [&] {
+            return heard.lampOf("button-1") ==
+                   core::LampState{core::LineState::busy, core::WatchTrouble::none};
+        },
+        10s))
+        << notifier.output();
+    const std::map<std::string, core::BusyLampController::Watch> watched = {
+        {"button-1", {alice.id, "sip:200@127.0.0.1:" + std::to_string(notifier.port)}}};
+    EXPECT_EQ(watches(), watched);
+    host->armLamps(true);
+    EXPECT_EQ(watches(), watched);
+
+    // Switching the lamps off ends the watch: the notifier is told so and its scenario ends.
+    host->armLamps(false);
+    EXPECT_TRUE(watches().empty());
+    EXPECT_EQ(notifier.wait(10s), 0) << notifier.output();
+    EXPECT_EQ(onTelephone(*host, [&] { return host->buttons; }), std::vector<core::PhoneButton>{reception});
+    host->stop();
+}
+
+TEST_F(EngineHostTest, TheListeningFeedCopiesTheCallUntilItStops) {
+    auto host = registeredHost(true);
+    const std::string call = callTheFarEnd(*host);
+    core::RecordingFeed* feed = onTelephone(*host, [&] { return host->listenTo("prompter", {call}); });
+    ASSERT_NE(feed, nullptr);
+    ASSERT_TRUE(feed->listening);
+    ASSERT_NE(feed->listeningFar, nullptr);
+
+    // What the far end says (440 Hz) reaches the listener's far ring.
+    std::vector<std::int16_t> far;
+    std::vector<std::int16_t> piece(4096);
+    ASSERT_TRUE(eventually(
+        [&] {
+            core::RealtimeRing::Frame frame;
+            while (feed->listeningFar->read(frame, piece)) {
+                far.insert(far.end(), piece.begin(),
+                           piece.begin() + static_cast<std::ptrdiff_t>(frame.count));
+            }
+            return far.size() >= feed->sampleRate;
+        },
+        8s))
+        << far.size() << " samples";
+    const std::span<const std::int16_t> tail = std::span(far).last(feed->sampleRate / 2);
+    EXPECT_GT(sip::testing::toneShare(tail, 440.0, feed->sampleRate), 0.8);
+
+    onTelephone(*host, [&] {
+        host->stopListening("prompter");
+        return 0;
+    });
+    EXPECT_EQ(onTelephone(*host, [&] { return host->backend->recordingRings("prompter"); }), nullptr);
+    host->stop();
+}
+
+// Half a second of 1 kHz, 16-bit mono at 16 kHz, as a tone file.
+std::filesystem::path beepFile(const std::filesystem::path& path) {
+    constexpr std::uint32_t frames = 8000;
+    std::string bytes = "RIFF";
+    const auto add = [&bytes](std::uint32_t value, int size) {
+        for (int at = 0; at < size; ++at) {
+            bytes += static_cast<char>((value >> (8 * at)) & 0xff);
+        }
+    };
+    add(36 + frames * 2, 4);
+    bytes += "WAVEfmt ";
+    for (const auto& [value, size] :
+         {std::pair{16U, 4}, {1U, 2}, {1U, 2}, {16000U, 4}, {32000U, 4}, {2U, 2}, {16U, 2}}) {
+        add(value, size);
+    }
+    bytes += "data";
+    add(frames * 2, 4);
+    for (std::uint32_t at = 0; at < frames; ++at) {
+        add(static_cast<std::uint16_t>(
+                std::lrint(8000.0 * std::sin(2.0 * std::numbers::pi * 1000.0 * at / 16000.0))),
+            2);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+TEST_F(EngineHostTest, TonesPlayOnTheSpeakersAndOneThatEndsSaysSo) {
+    std::atomic<int> ended{0};
+    auto host = makeHost(false);
+    ASSERT_EQ(host->start(), std::nullopt);
+    const std::string beep = beepFile(dataFolder.path() / "beep.wav").string();
+    const auto speakers = [] {
+        return sip::testing::SoundServerEnvironment::server().record("speakers", 16000);
+    };
+    onTelephone(*host, [&] {
+        host->setToneEndedCallback([&] { ++ended; });
+        host->startTone(beep, true, core::ToneOutput::speakers, core::ToneLevel::notice);
+        return 0;
+    });
+    const auto looping = speakers();
+    ASSERT_TRUE(looping.has_value());
+    EXPECT_GT(medianToneShare(*looping, 1000.0), 0.7);
+
+    onTelephone(*host, [&] {
+        host->stopTone();
+        return 0;
+    });
+    const auto stopped = speakers();
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_LT(sip::testing::loudness(std::vector<std::int16_t>(stopped->end() - 8000, stopped->end())),
+              100.0);
+    EXPECT_EQ(ended, 0) << "a looping tone that is stopped did not end by itself";
+
+    onTelephone(*host, [&] {
+        host->startTone(beep, false, core::ToneOutput::speakers, core::ToneLevel::notice);
+        return 0;
+    });
+    EXPECT_TRUE(eventually([&] { return ended == 1; }, 5s));
+    host->stop();
+}
+
+TEST_F(EngineHostTest, TheSweepStopsTheRecordingOnlyWhenTheDiskIsDownToItsReserve) {
+    auto host = registeredHost(true);
+    host->armRecording(true);
+    const std::string call = callTheFarEnd(*host);
+    onTelephone(*host, [&] {
+        core::RecordingController::ConsentPlan silently;
+        silently.posture = core::ConsentPosture::silent;
+        host->recorder->setConsent(silently);
+        host->startRecording(call);
+        return 0;
+    });
+    ASSERT_TRUE(eventually([&] { return recordedMs(*host, call) >= 500; }, 10s));
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    const std::string warning =
+        "stopping the recording: the disk is down to its last reserve and the phone will not fill it";
+    const auto warnings = [&] {
+        const auto lines = log->lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.level == core::LogLevel::warning && line.component == "recording" &&
+                   line.message == warning;
+        });
+    };
+    const auto sweep = [&] {
+        return onTelephone(*host, [&] {
+            const std::uint64_t before = host->sweepTimer;
+            EngineHostInside::sweepNow(*host);
+            EXPECT_NE(host->sweepTimer, 0U) << "each sweep arms the next";
+            EXPECT_NE(host->sweepTimer, before);
+            return host->recorder->recording(call);
+        });
+    };
+
+    EXPECT_TRUE(sweep()) << "with room on the disk the recording goes on";
+    EXPECT_EQ(warnings(), 0);
+    onTelephone(*host, [&] {
+        host->library->policy.freeSpaceFloorMegabytes = std::numeric_limits<std::int32_t>::max();
+        return 0;
+    });
+    EXPECT_FALSE(sweep());
+    EXPECT_EQ(warnings(), 1);
+    const std::vector<core::Recording> rows = heard.rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_FALSE(rows.back().unfinished) << "the recording is saved whole";
+    EXPECT_FALSE(sweep());
+    EXPECT_EQ(warnings(), 1) << "with nothing being recorded there is nothing to stop";
+    host->stop();
+}
+
+TEST_F(EngineHostTest, WithoutFoldersGivenTheDefaultOnesServe) {
+    sip::testing::TemporaryFolder profile;
+    const char* earlier = std::getenv("TOVALIN_PROFILE");
+    const std::optional<std::string> saved = earlier ? std::optional<std::string>(earlier) : std::nullopt;
+    ::setenv("TOVALIN_PROFILE", profile.path().c_str(), 1);
+    // The settings file as a stand-alone store writes it, put where the default folder has it.
+    std::filesystem::create_directories(core::defaultConfigDirectory());
+    storeSettings(profile.path(), {alice});
+    std::filesystem::copy_file(profile.path() / core::defaultSettingsFile().filename(),
+                               core::defaultSettingsFile());
+    {
+        EngineHost host(true, core::LogLevel::debug, {}, {}, "en", core::ConfigDocument{});
+        EXPECT_EQ(host.dataDir, core::dataDirectory());
+        EXPECT_EQ(host.recordingsDir, core::dataDirectory() / "recordings");
+        EXPECT_TRUE(host.dataDir.string().starts_with(profile.path().string())) << host.dataDir;
+        ASSERT_EQ(host.knownAccounts.size(), 1U) << "the settings are read from the default folder";
+        EXPECT_EQ(host.knownAccounts[0].id, alice.id);
+        EXPECT_EQ(host.library->policy.maxAgeDays, 30);
+        EXPECT_NE(host.store, nullptr) << "the database opens in the default data folder";
+        EXPECT_EQ(host.start(), std::nullopt);
+        host.stop();
+    }
+    EXPECT_TRUE(std::filesystem::exists(storage::databaseFileIn(core::dataDirectory())));
+    std::ifstream log(core::defaultLogFile());
+    const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(written.empty()) << core::defaultLogFile();
+    EXPECT_FALSE(std::filesystem::exists(core::logFileIn(core::dataDirectory())));
+    if (saved) {
+        ::setenv("TOVALIN_PROFILE", saved->c_str(), 1);
+    } else {
+        ::unsetenv("TOVALIN_PROFILE");
+    }
 }
 
 TEST(EngineHostContentLanguage, ShippedLanguagesKeepTheirWholeNameOthersAreCut) {

@@ -156,12 +156,14 @@ secrets::SecretStatus EngineHost::refilePassword(const Refiling& refiling) {
 }
 
 void EngineHost::armTheSweep() {
-    sweepTimer = loop.scheduleAfter(kSweepEveryMs, [this] {
-        sweepTimer = 0;
-        sweepNow();
-        stopRecordingIfTheDiskIsFull();
-        armTheSweep();
-    });
+    sweepTimer = loop.scheduleAfter(kSweepEveryMs, [this] { sweepTick(); });
+}
+
+void EngineHost::sweepTick() {
+    sweepTimer = 0;
+    sweepNow();
+    stopRecordingIfTheDiskIsFull();
+    armTheSweep();
 }
 
 void EngineHost::stopRecordingIfTheDiskIsFull() {

@@ -170,12 +170,17 @@ public:
     std::function<void(const std::string&, const core::LampState&)> lampListener;
 
 private:
+    // Lets the tests run the periodic sweep without waiting six hours for its timer.
+    friend struct EngineHostInside;
+
     void callChanged(const core::CallInfo& call);
     std::string lineToWatch(const std::string& target, const std::string& accountId) const;
     void applyLamps();
     // The retention sweep at the current system time; its report is not needed.
     void sweepNow();
     void armTheSweep();
+    // What the sweep timer runs: the sweep, the disk-full stop, the next timer.
+    void sweepTick();
     void stopRecordingIfTheDiskIsFull();
     // Cancels the pending sweep and closes the playback; telephone thread (or no thread at all).
     void standDown();
