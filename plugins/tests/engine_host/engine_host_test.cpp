@@ -627,15 +627,21 @@ TEST_F(EngineHostTest, LampsWatchTheButtonsLinesOnlyWhileArmed) {
     // Completed through alice's line, which the key names by falling back on the dialling account.
     const core::PhoneButton reception{"button-1", "Reception",
                                       "200@127.0.0.1:" + std::to_string(notifier.port), "", true};
+    // A line the switch has but this telephone does not know cannot be completed.
+    const core::PhoneButton stores{"button-2", "Stores", "201", "b9", true};
+    const std::vector<core::PhoneButton> keys{reception, stores};
     const auto watches = [&] { return onTelephone(*host, [&] { return host->lamps->watches(); }); };
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
 
     // Keys given while the lamps are off are kept, and nothing is watched.
     onTelephone(*host, [&] {
         host->lamps->setAccountRegistered(alice.id, true);
-        host->setButtons({reception}, alice.id);
+        host->lamps->setAccountRegistered("b9", true);
+        host->setButtons(keys, alice.id);
         return 0;
     });
-    EXPECT_EQ(onTelephone(*host, [&] { return host->buttons; }), std::vector<core::PhoneButton>{reception});
+    EXPECT_EQ(onTelephone(*host, [&] { return host->buttons; }), keys);
     EXPECT_EQ(onTelephone(*host, [&] { return host->buttonAccount; }), alice.id);
     EXPECT_TRUE(watches().empty());
 
@@ -647,8 +653,10 @@ TEST_F(EngineHostTest, LampsWatchTheButtonsLinesOnlyWhileArmed) {
         },
         10s))
         << notifier.output();
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "cannot complete 201: no such line is known"));
     const std::map<std::string, core::BusyLampController::Watch> watched = {
-        {"button-1", {alice.id, "sip:200@127.0.0.1:" + std::to_string(notifier.port)}}};
+        {"button-1", {alice.id, "sip:200@127.0.0.1:" + std::to_string(notifier.port)}},
+        {"button-2", {"b9", ""}}};
     EXPECT_EQ(watches(), watched);
     host->armLamps(true);
     EXPECT_EQ(watches(), watched);
@@ -657,7 +665,7 @@ TEST_F(EngineHostTest, LampsWatchTheButtonsLinesOnlyWhileArmed) {
     host->armLamps(false);
     EXPECT_TRUE(watches().empty());
     EXPECT_EQ(notifier.wait(10s), 0) << notifier.output();
-    EXPECT_EQ(onTelephone(*host, [&] { return host->buttons; }), std::vector<core::PhoneButton>{reception});
+    EXPECT_EQ(onTelephone(*host, [&] { return host->buttons; }), keys);
     host->stop();
 }
 
