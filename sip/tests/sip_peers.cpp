@@ -390,6 +390,36 @@ bool Baresip::launch() {
 
 Sipp::Sipp() : port(freePort()) {}
 
+std::map<std::string, std::string> dialogNotifies(const std::vector<std::string>& bodies) {
+    std::string steps;
+    int sequence = 0;
+    for (const std::string& body : bodies) {
+        steps += R"(  <send>
+    <![CDATA[
+
+      NOTIFY [$contact] SIP/2.0
+      Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
+      From: <sip:200@[local_ip]:[local_port]>;tag=[pid]notifier[call_number]
+      To: [$subscriber]
+      Call-ID: [call_id]
+      CSeq: )" + std::to_string(++sequence) +
+                 R"( NOTIFY
+      Contact: <sip:200@[local_ip]:[local_port];transport=[transport]>
+      Max-Forwards: 70
+      Event: dialog
+      Subscription-State: active;expires=600
+      Content-Type: application/dialog-info+xml
+      Content-Length: [len]
+
+      )" + body + R"(
+    ]]>
+  </send>
+  <recv response="200"/>
+)";
+    }
+    return {{"NOTIFIES", steps}, {"LAST_CSEQ", std::to_string(sequence + 1)}};
+}
+
 bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::string>& fill,
                   std::uint16_t remotePort) {
     std::string text = readFile(std::filesystem::path(TOVALIN_SIP_TEST_SOURCE_DIR) / scenario);

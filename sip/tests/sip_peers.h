@@ -120,6 +120,10 @@ private:
     ChildProcess process_;
 };
 
+// The fill of watch_notifier.xml: one NOTIFY of the subscription's dialog per dialog-info body,
+// each answered 200.
+std::map<std::string, std::string> dialogNotifies(const std::vector<std::string>& bodies);
+
 // baresip as a far end on 127.0.0.1 that answers every call at once and speaks a sine (440 Hz
 // unless told otherwise), with no sound card (ALSA's null device plays what it hears). Its decoded
 // audio is written to WAV files, one per call.

@@ -96,37 +96,6 @@ std::string dialog(const std::string& id, const std::string& state) {
     return "<dialog id=\"" + id + "\" direction=\"recipient\"><state>" + state + "</state></dialog>";
 }
 
-// One NOTIFY of the subscription's dialog per body, each answered 200, for watch_notifier.xml.
-std::map<std::string, std::string> notifies(const std::vector<std::string>& bodies) {
-    std::string steps;
-    int sequence = 0;
-    for (const std::string& body : bodies) {
-        steps += R"(  <send>
-    <![CDATA[
-
-      NOTIFY [$contact] SIP/2.0
-      Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
-      From: <sip:200@[local_ip]:[local_port]>;tag=[pid]notifier[call_number]
-      To: [$subscriber]
-      Call-ID: [call_id]
-      CSeq: )" + std::to_string(++sequence) +
-                 R"( NOTIFY
-      Contact: <sip:200@[local_ip]:[local_port];transport=[transport]>
-      Max-Forwards: 70
-      Event: dialog
-      Subscription-State: active;expires=600
-      Content-Type: application/dialog-info+xml
-      Content-Length: [len]
-
-      )" + body + R"(
-    ]]>
-  </send>
-  <recv response="200"/>
-)";
-    }
-    return {{"NOTIFIES", steps}, {"LAST_CSEQ", std::to_string(sequence + 1)}};
-}
-
 class WatchingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -222,7 +191,7 @@ TEST_F(WatchingTest, FullAndPartialNotificationsShowTheLineUntilTheWatchStops) {
     Sipp notifier;
     const std::string uri =
         launch(notifier, "watch_notifier.xml",
-               notifies({dialogInfo("full", dialog("a", "confirmed") + dialog("b", "early")),
+               testing::dialogNotifies({dialogInfo("full", dialog("a", "confirmed") + dialog("b", "early")),
                          dialogInfo("partial", dialog("a", "terminated")),
                          dialogInfo("partial", dialog("b", "confirmed")),
                          dialogInfo("partial", dialog("b", "terminated")),
@@ -269,7 +238,7 @@ TEST_F(WatchingTest, HostileAndMalformedBodiesChangeNothing) {
     Sipp notifier;
     const std::string uri = launch(
         notifier, "watch_notifier.xml",
-        notifies({dialogInfo("full", dialog("a", "confirmed")),
+        testing::dialogNotifies({dialogInfo("full", dialog("a", "confirmed")),
                   "<dialog-info state=\"full\"></dialog-inf>",
                   "<?xml version=\"1.0\"?><!DOCTYPE dialog-info SYSTEM \"file:///etc/passwd\">"
                   "<dialog-info state=\"full\">&amp;</dialog-info>",
@@ -343,7 +312,7 @@ TEST_F(WatchingTest, TheSubscriptionIsRefreshedBeforeItRunsOut) {
 TEST_F(WatchingTest, WatchingAKeyAgainEndsItsFirstSubscription) {
     Sipp first;
     Sipp second;
-    const std::map<std::string, std::string> busy = notifies({dialogInfo("full", dialog("a", "confirmed"))});
+    const std::map<std::string, std::string> busy = testing::dialogNotifies({dialogInfo("full", dialog("a", "confirmed"))});
     backend->watchLine("button-6", "a1", launch(first, "watch_notifier.xml", busy));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return !reports.states("button-6").empty(); }, 10s)) << first.output();
     backend->watchLine("button-6", "a1", launch(second, "watch_notifier.xml", busy));

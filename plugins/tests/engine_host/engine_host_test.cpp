@@ -230,6 +230,17 @@ protected:
         return id;
     }
 
+    // Starts recording the call with no notice to the far end.
+    static void recordSilently(EngineHost& host, const std::string& callId) {
+        onTelephone(host, [&] {
+            core::RecordingController::ConsentPlan silently;
+            silently.posture = core::ConsentPosture::silent;
+            host.recorder->setConsent(silently);
+            host.startRecording(callId);
+            return 0;
+        });
+    }
+
     core::AccountConfig alice;
     sip::testing::TemporaryFolder configFolder;
     sip::testing::TemporaryFolder dataFolder;
@@ -280,13 +291,7 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
 
     // A recorded call: the microphone's 300 Hz goes out, the far end's 440 Hz comes in.
     const std::string first = callTheFarEnd(*host);
-    onTelephone(*host, [&] {
-        core::RecordingController::ConsentPlan silently;
-        silently.posture = core::ConsentPosture::silent;
-        host->recorder->setConsent(silently);
-        host->startRecording(first);
-        return 0;
-    });
+    recordSilently(*host, first);
     ASSERT_TRUE(eventually([&] { return recordedMs(*host, first) >= 3000; }, 10s));
     // Disarming ends the recording in progress, and saves it whole; disarming again does nothing.
     host->armRecording(false);
@@ -594,36 +599,17 @@ TEST_F(EngineHostTest, ARetentionChangeSweepsAtOnceAndTheSamePolicyDoesNot) {
     host->stop();
 }
 
-// watch_notifier.xml with one NOTIFY: a call confirmed on the watched line.
-std::map<std::string, std::string> aBusyLine() {
-    return {{"NOTIFIES", R"(  <send>
-    <![CDATA[
-
-      NOTIFY [$contact] SIP/2.0
-      Via: SIP/2.0/[transport] [local_ip]:[local_port];branch=[branch]
-      From: <sip:200@[local_ip]:[local_port]>;tag=[pid]notifier[call_number]
-      To: [$subscriber]
-      Call-ID: [call_id]
-      CSeq: 1 NOTIFY
-      Contact: <sip:200@[local_ip]:[local_port];transport=[transport]>
-      Max-Forwards: 70
-      Event: dialog
-      Subscription-State: active;expires=600
-      Content-Type: application/dialog-info+xml
-      Content-Length: [len]
-
-      <dialog-info xmlns="urn:ietf:params:xml:ns:dialog-info" version="0" state="full" entity="sip:200@127.0.0.1"><dialog id="a" direction="recipient"><state>confirmed</state></dialog></dialog-info>
-    ]]>
-  </send>
-  <recv response="200"/>
-)"},
-            {"LAST_CSEQ", "2"}};
-}
-
 TEST_F(EngineHostTest, LampsWatchTheButtonsLinesOnlyWhileArmed) {
     auto host = registeredHost(true);
     sip::testing::Sipp notifier;
-    ASSERT_TRUE(notifier.launch("watch_notifier.xml", aBusyLine(), 0)) << notifier.output();
+    ASSERT_TRUE(
+        notifier.launch("watch_notifier.xml",
+                        sip::testing::dialogNotifies(
+                            {"<dialog-info xmlns=\"urn:ietf:params:xml:ns:dialog-info\" version=\"0\" "
+                             "state=\"full\" entity=\"sip:200@127.0.0.1\"><dialog id=\"a\"><state>"
+                             "confirmed</state></dialog></dialog-info>"}),
+                        0))
+        << notifier.output();
     // Completed through alice's line, which the key names by falling back on the dialling account.
     const core::PhoneButton reception{"button-1", "Reception",
                                       "200@127.0.0.1:" + std::to_string(notifier.port), "", true};
@@ -767,13 +753,7 @@ TEST_F(EngineHostTest, TheSweepStopsTheRecordingOnlyWhenTheDiskIsDownToItsReserv
     auto host = registeredHost(true);
     host->armRecording(true);
     const std::string call = callTheFarEnd(*host);
-    onTelephone(*host, [&] {
-        core::RecordingController::ConsentPlan silently;
-        silently.posture = core::ConsentPosture::silent;
-        host->recorder->setConsent(silently);
-        host->startRecording(call);
-        return 0;
-    });
+    recordSilently(*host, call);
     ASSERT_TRUE(eventually([&] { return recordedMs(*host, call) >= 500; }, 10s));
     auto log = std::make_shared<sip::testing::CapturedLog>();
     core::Logger::instance().setSink(log);
