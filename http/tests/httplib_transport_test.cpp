@@ -38,7 +38,7 @@ TEST_F(WebhookTransportTest, AddressThatIsNotHttpIsRefusedWithoutNetworkActivity
     ASSERT_TRUE(server_.start());
     for (const std::string& url : {"ftp://127.0.0.1:" + std::to_string(server_.port()) + "/hook",
                                    std::string("127.0.0.1/hook"), std::string("http://")}) {
-        EXPECT_EQ(transport_.send(to(url)), (WebhookDelivery{false, 400, "not a URL this phone can send to: " + url}));
+        EXPECT_EQ(transport_.send(to(url)), (WebhookDelivery{false, 400, "not a URL this phone can send to"}));
     }
     EXPECT_EQ(server_.requests(), 0);
 }

@@ -1,5 +1,6 @@
 #include "tovalin/http/httplib_transport.h"
 
+#include "tovalin/core/outward/webhook_fields.h"
 #include "transport/httplib_clients.h"
 
 namespace tovalin::http {
@@ -8,10 +9,15 @@ HttplibTransport::HttplibTransport(std::chrono::seconds timeLimit) : timeLimitSe
 
 core::WebhookDelivery HttplibTransport::send(const core::WebhookRequest& request) {
     core::WebhookDelivery delivery;
+    // The address is not repeated in the error: its path and query carry numbers, names and tokens.
     const SplitUrl url = split(request.url);
-    if (!url.ok) {
+    std::string refusal = core::webhookAddressRefusal(request.url, refusedPort_.load());
+    if (refusal.empty() && !url.ok) {
+        refusal = "not a URL this phone can send to";
+    }
+    if (!refusal.empty()) {
         delivery.status = 400;
-        delivery.error = "not a URL this phone can send to: " + request.url;
+        delivery.error = std::move(refusal);
         return delivery;
     }
     auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_});

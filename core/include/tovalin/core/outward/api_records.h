@@ -4,10 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "tovalin/core/foundation/http_records.h"
 
 namespace tovalin::core {
+
+// What a route lets a caller do.
+enum class ApiAccess : std::int32_t {
+    read = 0,
+    control = 1,
+    write = 2,
+};
+
+// "read", "control", "write"; "unknown" for any other value.
+std::string_view toString(ApiAccess access);
 
 // One request to the local API, as the server hands it over.
 struct ApiRequest {
@@ -17,6 +28,9 @@ struct ApiRequest {
     std::string body;
     HttpHeaders headers;
     std::string id;  // the {id} segment the router captured; empty from the server
+
+    // The first header of that name, ASCII letter case ignored; empty when there is none.
+    std::string header(std::string_view name) const;
 };
 
 // One answer of the local API.
@@ -29,6 +43,50 @@ struct ApiResponse {
     // on; false ends the answer.
     std::function<bool(std::uint64_t offset, std::uint64_t length, std::string& chunk)> stream;
     std::uint64_t streamLength = 0;
+
+    std::string headerNamed(std::string_view name) const;
 };
+
+// One entry of the router's table. A path segment "{id}" matches any one non-empty segment.
+struct ApiRoute {
+    std::string method;
+    std::string path;
+    ApiAccess access = ApiAccess::read;
+    // The area: the settings switch it off by this name, and its owner withdraws it by it. A route
+    // without an area always needs the token.
+    std::string resource;
+    std::string summary;
+
+    friend bool operator==(const ApiRoute&, const ApiRoute&) = default;
+};
+
+// The area whose reads need no token: the process's counters.
+inline constexpr std::string_view kOpenApiResource = "metrics";
+
+// What the caller of one request may do, as the owner of the router judges it.
+struct ApiPermissions {
+    bool tokenConfigured = false;
+    bool authorised = false;  // the request carried the configured token
+    std::function<bool(std::string_view resource)> resourceOn;  // unset: every area is on
+    // Reads of every area open without the token; off unless the user turns it on.
+    bool openReads = false;
+};
+
+// Whether the route answers this caller only with the token: everything but the counters'
+// reads, and, when open reads are turned on, the reads of a named area.
+bool needsToken(const ApiRoute& route, const ApiPermissions& permissions);
+
+// A refusal with the body {"error":"<message>"}.
+ApiResponse apiError(std::int32_t status, std::string_view message);
+
+// The decoded value of the key in a raw query; empty when absent.
+std::string queryValue(std::string_view query, std::string_view key);
+
+// Whether the presented token is the configured one; an empty configured token matches nothing.
+// Both are digested first, so the time taken tells neither their bytes nor their lengths.
+bool sameSecret(std::string_view expected, std::string_view presented);
+
+// Whether Host names this machine's loopback interface and the Origin, when there is one, as well.
+bool fromThisMachine(const ApiRequest& request);
 
 }  // namespace tovalin::core
