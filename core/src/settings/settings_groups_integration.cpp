@@ -65,6 +65,7 @@ std::string asText(const ApiSettings& settings) {
     object["enabled"] = settings.enabled;
     object["port"] = settings.port;
     object["disabled"] = arrayOf(settings.disabled);
+    object["openReads"] = settings.openReads;
     return settings_json::compactText(object);
 }
 
@@ -125,6 +126,7 @@ ApiSettings apiFrom(std::string_view text) {
         return settings;
     }
     settings.enabled = flagAt(object, "enabled", settings.enabled);
+    settings.openReads = flagAt(object, "openReads", settings.openReads);
     if (const auto port =
             settings_json::numberWithin(object, "port", 0, std::numeric_limits<std::uint16_t>::max())) {
         settings.port = static_cast<std::uint16_t>(*port);

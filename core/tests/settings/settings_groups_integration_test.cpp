@@ -28,7 +28,7 @@ TEST(IntegrationGroups, DefaultsAreWrittenCompactlyWithKeysInByteOrder) {
     EXPECT_EQ(asText(WebhookSettings{}),
               R"({"enabled":false,"headerName":"Authorization","method":"POST","silenced":[],)"
               R"("url":"","urlTemplate":""})");
-    EXPECT_EQ(asText(ApiSettings{}), R"({"disabled":[],"enabled":false,"port":8377})");
+    EXPECT_EQ(asText(ApiSettings{}), R"({"disabled":[],"enabled":false,"openReads":false,"port":8377})");
     ButtonSettings one;
     one.buttons.push_back({"button-1", "Reception", "200", "account-2", false});
     EXPECT_EQ(asText(one), R"([{"account":"account-2","id":"button-1","number":"200","title":"Reception",)"
@@ -57,7 +57,7 @@ TEST(IntegrationGroups, RecordsRoundTripThroughTheirTexts) {
     EXPECT_EQ(webhooksFrom(asText(webhooks)), webhooks) << asText(webhooks);
 
     for (const ApiSettings& api :
-         {ApiSettings{}, ApiSettings{true, 0, {}}, ApiSettings{true, 65535, {"metrics", "contacts"}}}) {
+         {ApiSettings{}, ApiSettings{true, 0, {}}, ApiSettings{true, 65535, {"metrics", "contacts"}, true}}) {
         EXPECT_EQ(apiFrom(asText(api)), api) << asText(api);
     }
 }

@@ -35,6 +35,9 @@ struct ApiSettings {
     std::uint16_t port = 8377;
     // Among "contacts", "history", "calls", "accounts", "settings" and "metrics".
     std::vector<std::string> disabled;
+    // Reads of the named areas answer without the token. Off unless the user turns it on: history,
+    // contacts and recordings are personal data.
+    bool openReads = false;
 
     friend bool operator==(const ApiSettings&, const ApiSettings&) = default;
 };

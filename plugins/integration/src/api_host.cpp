@@ -1,0 +1,75 @@
+#include "tovalin/plugins/integration/api_host.h"
+
+#include <algorithm>
+
+#include "tovalin/core/foundation/metrics.h"
+#include "tovalin/core/outward/api_help.h"
+
+namespace tovalin::plugins::integration {
+
+ApiHost::ApiHost(TokenFunction token) : token_(std::move(token)) {
+    server_ = std::make_unique<http::HttplibServer>([this](const core::ApiRequest& request) { return answer(request); });
+    router_.handleRoot([this](const core::ApiRequest& request) { return helpPage(request); });
+}
+
+ApiHost::~ApiHost() {
+    server_->stop();
+    server_.reset();
+}
+
+void ApiHost::apply(core::ApiSettings settings) {
+    const bool wasRunning = server_->running();
+    std::uint16_t before = 0;
+    {
+        std::lock_guard lock(settingsLock_);
+        before = settings_.port;
+        settings_ = settings;
+    }
+    if (!settings.enabled) {
+        server_->stop();
+        return;
+    }
+    if (wasRunning && before == settings.port) {
+        return;
+    }
+    server_->start(settings.port);
+}
+
+core::ApiPermissions ApiHost::permissionsFor(const core::ApiRequest& request) const {
+    const std::string token = token_ ? token_() : std::string();
+    const std::string header = request.header("Authorization");
+    const std::string_view presented =
+        header.size() >= 7 && header.starts_with("Bearer ") ? std::string_view(header).substr(7) : std::string_view(header);
+    core::ApiPermissions permissions;
+    permissions.tokenConfigured = !token.empty();
+    permissions.authorised = core::sameSecret(token, presented);
+    std::vector<std::string> off;
+    {
+        std::lock_guard lock(settingsLock_);
+        off = settings_.disabled;
+        permissions.openReads = settings_.openReads;
+    }
+    permissions.resourceOn = [off = std::move(off)](std::string_view resource) {
+        return std::find(off.begin(), off.end(), resource) == off.end();
+    };
+    return permissions;
+}
+
+core::ApiResponse ApiHost::answer(const core::ApiRequest& request) const {
+    core::ApiResponse response = router_.route(request, permissionsFor(request));
+    core::metrics::apiRequests().fetch_add(1);
+    if (response.status >= 400) {
+        core::metrics::apiRequestsRefused().fetch_add(1);
+    }
+    return response;
+}
+
+core::ApiResponse ApiHost::helpPage(const core::ApiRequest& request) const {
+    core::ApiResponse response;
+    response.contentType = "text/html; charset=utf-8";
+    const core::ApiPermissions permissions = permissionsFor(request);
+    response.body = core::apiHelpPage(router_.visible(permissions), permissions.authorised);
+    return response;
+}
+
+}  // namespace tovalin::plugins::integration

@@ -1,0 +1,248 @@
+// The integration plug-in's API host on 127.0.0.1, spoken to over raw sockets: who may call what,
+// what is refused before any handler runs, and that no request can end the program.
+#include "tovalin/plugins/integration/integration_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <stdexcept>
+
+#include "support/captured_log.h"
+#include "support/loopback.h"
+#include "tovalin/core/foundation/metrics.h"
+#include "tovalin/core/outward/api_views.h"
+
+namespace tovalin::plugins::integration {
+namespace {
+
+using core::ApiAccess;
+using core::ApiRequest;
+using core::ApiResponse;
+using http::testing::rawExchange;
+using http::testing::statusOf;
+
+class IntegrationPluginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& router = plugin_.apiHost().router();
+        router.add({"GET", "/metrics", ApiAccess::read, "metrics", "the counters"}, okWith("[]"));
+        router.add({"GET", "/history", ApiAccess::read, "history", "the call history"}, okWith("[]"));
+        router.add({"POST", "/calls/{id}/answer", ApiAccess::control, "calls", "answers a call"},
+                   [](const ApiRequest& request) { return okWith(request.id)(request); });
+        router.add({"POST", "/contacts", ApiAccess::write, "contacts", "adds a contact"}, [](const ApiRequest& request) {
+            std::string why;
+            const auto contact = core::contactFromJson(request.body, why);
+            return contact ? okWith(core::toJson(*contact))(request) : core::apiError(400, why);
+        });
+        router.add({"PUT", "/accounts/{id}", ApiAccess::write, "accounts", "replaces an account"},
+                   [](const ApiRequest& request) {
+                       core::AccountConfig current;
+                       current.id = request.id;
+                       current.username = "100";
+                       current.domain = "pbx.test";
+                       std::string why;
+                       const auto account = core::accountFromJson(request.body, current, why);
+                       return account ? okWith(std::to_string(account->port))(request) : core::apiError(400, why);
+                   });
+        router.add({"GET", "/unnamed", ApiAccess::read, "", "a route without an area"}, okWith("unnamed"));
+        router.add({"GET", "/boom", ApiAccess::read, "metrics", "fails"},
+                   [](const ApiRequest&) -> ApiResponse { throw std::runtime_error("broken"); });
+        plugin_.applyApi(core::ApiSettings{true, 0, {}});
+        ASSERT_TRUE(plugin_.apiHost().server().running());
+        port_ = plugin_.apiHost().server().port();
+    }
+
+    static core::ApiRouter::Handler okWith(std::string body) {
+        return [body](const ApiRequest&) {
+            ApiResponse response;
+            response.body = body;
+            return response;
+        };
+    }
+
+    std::string token() {
+        std::lock_guard lock(tokenLock_);
+        return token_;
+    }
+    void setToken(std::string token) {
+        std::lock_guard lock(tokenLock_);
+        token_ = std::move(token);
+    }
+
+    // One request over a fresh connection; the answer as it came.
+    std::string exchange(const std::string& method, const std::string& path, const std::string& authorization = "",
+                         const std::string& body = "", const std::string& extraHeaders = "") {
+        std::string bytes = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
+                            "\r\nConnection: close\r\n" + extraHeaders;
+        if (!authorization.empty()) {
+            bytes += "Authorization: " + authorization + "\r\n";
+        }
+        if (method != "GET") {
+            bytes += "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+        }
+        return rawExchange(port_, bytes + "\r\n" + body, true).text;
+    }
+
+    static std::string bodyOf(const std::string& answer) {
+        const std::size_t end = answer.find("\r\n\r\n");
+        return end == std::string::npos ? std::string() : answer.substr(end + 4);
+    }
+
+    std::mutex tokenLock_;
+    std::string token_ = "t0ken";
+    IntegrationPlugin plugin_{[this] { return token(); }};
+    std::uint16_t port_ = 0;
+};
+
+TEST_F(IntegrationPluginTest, EveryRouteButTheCountersAndTheHelpPageNeedsTheToken) {
+    struct Row {
+        std::string method;
+        std::string path;
+        std::string body;
+        int withoutToken;
+        int withToken;
+    };
+    const std::vector<Row> rows{
+        {"GET", "/", "", 200, 200},
+        {"GET", "/metrics", "", 200, 200},
+        {"GET", "/history", "", 401, 200},
+        {"POST", "/calls/c1/answer", "", 401, 200},
+        {"POST", "/contacts", R"({"name":"Ann","number":"100"})", 401, 200},
+        {"PUT", "/accounts/a1", R"({"port":5070})", 401, 200},
+        {"GET", "/unnamed", "", 401, 200},
+        {"GET", "/nowhere", "", 404, 404},
+        {"DELETE", "/history", "", 405, 405},
+    };
+    for (const Row& row : rows) {
+        const std::string refused = exchange(row.method, row.path, "", row.body);
+        EXPECT_EQ(statusOf(refused), row.withoutToken) << row.method << " " << row.path;
+        if (row.withoutToken == 401) {
+            EXPECT_EQ(bodyOf(refused), R"({"error":"this endpoint needs the authorization token"})");
+        }
+        EXPECT_EQ(statusOf(exchange(row.method, row.path, "Bearer t0ken", row.body)), row.withToken)
+            << row.method << " " << row.path;
+    }
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "t0ken")), 200) << "the bare token authorises too";
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "bearer t0ken")), 401);
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ke")), 401);
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken0")), 401);
+
+    const std::string help = bodyOf(exchange("GET", "/"));
+    EXPECT_NE(help.find("/metrics"), std::string::npos);
+    EXPECT_EQ(help.find("/history"), std::string::npos) << "a caller without the token is not shown what it cannot use";
+    EXPECT_NE(bodyOf(exchange("GET", "/", "Bearer t0ken")).find("/history"), std::string::npos);
+
+    setToken("");
+    EXPECT_EQ(bodyOf(exchange("POST", "/contacts", "Bearer anything", "{}")),
+              R"({"error":"writing needs a token, and none is configured"})");
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer ")), 401);
+}
+
+TEST_F(IntegrationPluginTest, OpenReadsAreASettingThatOpensOnlyReadsOfNamedAreas) {
+    plugin_.applyApi(core::ApiSettings{true, port_, {}, true});
+    EXPECT_EQ(statusOf(exchange("GET", "/history")), 200);
+    EXPECT_EQ(statusOf(exchange("GET", "/unnamed")), 401);
+    EXPECT_EQ(statusOf(exchange("POST", "/calls/c1/answer")), 401);
+    EXPECT_EQ(statusOf(exchange("POST", "/contacts", "", R"({"name":"Ann","number":"100"})")), 401);
+}
+
+TEST_F(IntegrationPluginTest, ForeignHostsAndOriginsAreRefusedOnEveryRoute) {
+    for (const std::string path : {"/", "/metrics", "/history"}) {
+        const std::string foreignHost = "GET " + path + " HTTP/1.1\r\nHost: evil.test:" + std::to_string(port_) +
+                                        "\r\nAuthorization: Bearer t0ken\r\nConnection: close\r\n\r\n";
+        EXPECT_EQ(statusOf(rawExchange(port_, foreignHost, true).text), 403) << path;
+        EXPECT_EQ(statusOf(exchange("GET", path, "Bearer t0ken", "", "Origin: http://evil.test\r\n")), 403) << path;
+        EXPECT_EQ(statusOf(exchange("GET", path, "Bearer t0ken", "", "Origin: null\r\n")), 403) << path;
+    }
+    const std::string sameOrigin = "Origin: http://127.0.0.1:" + std::to_string(port_) + "\r\n";
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken", "", sameOrigin)), 200);
+}
+
+TEST_F(IntegrationPluginTest, BodiesOfTheWrongShapeAreRefusedAndNothingEndsTheProgram) {
+    core::testing::CapturedLog log;
+    struct Row {
+        std::string method;
+        std::string path;
+        std::string body;
+        int status;
+        std::string answer;
+    };
+    const std::vector<Row> rows{
+        {"POST", "/contacts", R"({"name":5,"number":"100"})", 400, R"({"error":"the member name must be a string"})"},
+        {"POST", "/contacts", "[1,2]", 400, R"({"error":"the body is not a JSON object"})"},
+        {"POST", "/contacts", "{\"name\":\"A\xff\",\"number\":\"1\"}", 400, R"({"error":"the body is not a JSON object"})"},
+        {"PUT", "/accounts/a1", R"({"port":65537})", 400, R"({"error":"invalid-port"})"},
+        {"PUT", "/accounts/a1", R"({"port":"5060"})", 400, R"({"error":"the member port must be a number"})"},
+        {"PUT", "/accounts/a1", R"({"expiry_s":4294967596})", 400, R"({"error":"invalid-expiry"})"},
+        {"GET", "/boom", "", 500, R"({"error":"the request could not be answered"})"},
+    };
+    for (const Row& row : rows) {
+        const std::string answer = exchange(row.method, row.path, "Bearer t0ken", row.body);
+        EXPECT_EQ(statusOf(answer), row.status) << row.body;
+        EXPECT_EQ(bodyOf(answer), row.answer) << row.body;
+    }
+    EXPECT_EQ(log.messages("api"), std::vector<std::string>{"a request could not be answered"});
+    const std::string tooLarge = "POST /contacts HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
+                                 "\r\nAuthorization: Bearer t0ken\r\nContent-Length: 17000000\r\n\r\n{";
+    EXPECT_EQ(statusOf(rawExchange(port_, tooLarge, true).text), 413);
+    EXPECT_EQ(statusOf(exchange("GET", "/metrics")), 200) << "still serving";
+}
+
+TEST_F(IntegrationPluginTest, AnsweredAndRefusedRequestsAreCounted) {
+    const auto answered = core::metrics::apiRequests().load();
+    const auto refused = core::metrics::apiRequestsRefused().load();
+    exchange("GET", "/metrics");
+    exchange("GET", "/");
+    exchange("GET", "/history");
+    EXPECT_EQ(core::metrics::apiRequests().load() - answered, 3u);
+    EXPECT_EQ(core::metrics::apiRequestsRefused().load() - refused, 1u);
+}
+
+TEST_F(IntegrationPluginTest, ApplyingSettingsSwitchesAreasMovesAndStopsTheServer) {
+    plugin_.applyApi(core::ApiSettings{true, port_, {"history"}});
+    EXPECT_EQ(plugin_.apiHost().server().port(), port_);
+    EXPECT_EQ(bodyOf(exchange("GET", "/history", "Bearer t0ken")), R"({"error":"no such endpoint"})");
+    const std::uint16_t other = http::testing::closedPort();
+    plugin_.applyApi(core::ApiSettings{true, other, {}});
+    EXPECT_EQ(plugin_.apiHost().server().port(), other);
+    port_ = other;
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken")), 200);
+    plugin_.applyApi(core::ApiSettings{false, other, {}});
+    plugin_.applyApi(core::ApiSettings{false, other, {}});
+    EXPECT_FALSE(plugin_.apiHost().server().running());
+}
+
+TEST_F(IntegrationPluginTest, OffersItsServicesAndDropsEventsAfterLeaving) {
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    container::PluginContext context{integrationManifest(), bus, services, nullptr};
+    std::string why;
+    ASSERT_TRUE(plugin_.initialize(context, why)) << why;
+    IntegrationPlugin second{[] { return std::string(); }};
+    EXPECT_FALSE(second.initialize(context, why));
+    EXPECT_EQ(why, "something else already offers integration.routes");
+
+    auto& outbound = plugin_.outbound();
+    outbound.declare("call-started");
+    outbound.declare("");
+    outbound.declare("call-ended");
+    outbound.declare("call-started");
+    EXPECT_EQ(outbound.declared(), (std::vector<std::string>{"call-started", "call-ended"}));
+    EXPECT_FALSE(outbound.wanted("call-started"));
+    core::WebhookSettings hooks;
+    hooks.enabled = true;
+    hooks.url = "https://crm.test/hook";
+    hooks.silenced = {"call-ended"};
+    plugin_.applyWebhooks(hooks);
+    EXPECT_TRUE(outbound.wanted("call-started"));
+    EXPECT_TRUE(outbound.wanted("never-declared"));
+    EXPECT_FALSE(outbound.wanted("call-ended"));
+
+    plugin_.leaving();
+    EXPECT_FALSE(plugin_.apiHost().server().running());
+    EXPECT_EQ(outbound.dispatcher(), nullptr);
+    outbound.post(core::WebhookRequest{});
+}
+
+}  // namespace
+}  // namespace tovalin::plugins::integration
