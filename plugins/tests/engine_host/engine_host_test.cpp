@@ -29,6 +29,7 @@
 #include "tone_analysis.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/outward/webhook_notifier.h"
 #include "tovalin/core/recording/recording_records.h"
 #include "tovalin/core/recording/recording_rings.h"
 #include "tovalin/core/settings/config_store.h"
@@ -396,6 +397,74 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
     host->stop();
     EXPECT_TRUE(eventually([&] { return holdings().threads == before.threads; }, 5s)) << holdings().threads;
     EXPECT_EQ(holdings().sockets, before.sockets);
+}
+
+TEST_F(EngineHostTest, EveryEventOfARealCallLeavesAsAWebhookWithItsSeventeenFields) {
+    std::mutex sentLock;
+    std::vector<nlohmann::json> sent;
+    // Declared before the host, so the host (and with it every snapshot) is gone first.
+    std::unique_ptr<core::WebhookNotifier> notifier;
+    auto host = makeHost(false);
+    notifier = std::make_unique<core::WebhookNotifier>(
+        host->loop,
+        [&](core::WebhookRequest request) {
+            const std::lock_guard lock(sentLock);
+            sent.push_back(nlohmann::json::parse(request.body));
+        },
+        nullptr);
+    core::WebhookSettings settings;
+    settings.enabled = true;
+    settings.url = "https://crm.example.test/hook";
+    notifier->setSettings(settings);
+    notifier->setAddressLookup([](const std::string& accountId) {
+        return core::CallHistorian::AccountIdentity{accountId == "a1" ? "uuid-a1" : "", "alice@127.0.0.1"};
+    });
+    host->setCallListener([&](const core::CallInfo& call) {
+        {
+            const std::lock_guard lock(heard.mutex);
+            heard.calls.push_back(call);
+        }
+        notifier->observe(call);
+    });
+    ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(host->start(), std::nullopt);
+    registerAlice(*host);
+    const std::string id = callTheFarEnd(*host);
+    onTelephone(*host, [&] {
+        host->calls->hangUp(id);
+        return 0;
+    });
+    ASSERT_TRUE(eventually([&] { return heard.callIn(id, core::CallState::ended); }, 10s));
+    host->stop();
+
+    const std::lock_guard lock(sentLock);
+    ASSERT_GE(sent.size(), 3U);
+    std::vector<std::string> events;
+    for (const nlohmann::json& body : sent) {
+        ASSERT_EQ(body.size(), 17U) << body.dump();
+        for (const std::string_view name : core::webhookPlaceholders()) {
+            ASSERT_TRUE(body.contains(name) && body[std::string(name)].is_string()) << name << " in " << body.dump();
+        }
+        events.push_back(body["event"]);
+        EXPECT_EQ(body["id"], id);
+        EXPECT_EQ(body["direction"], "out");
+        EXPECT_EQ(body["number"], "far");
+        EXPECT_EQ(body["uri"].get<std::string>().find("sip:far@127.0.0.1:"), 0U) << body.dump();
+        EXPECT_EQ(body["account_id"], "uuid-a1");
+        EXPECT_EQ(body["account"], "alice@127.0.0.1");
+        EXPECT_FALSE(body["event_ts"].get<std::string>().empty());
+        EXPECT_FALSE(body["callstart_ts"].get<std::string>().empty());
+        EXPECT_EQ(body["answered_by"], "no");
+        EXPECT_EQ(body["reason"] == "none", body["event"] != "call-ended") << body.dump();
+    }
+    EXPECT_EQ(events.front(), "call-started");
+    EXPECT_EQ(events.back(), "call-ended");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "call-ended"), 1);
+    const auto active = std::find_if(sent.begin(), sent.end(), [](const nlohmann::json& body) {
+        return body["event"] == "call-state-changed" && body["state"] == "active";
+    });
+    EXPECT_NE(active, sent.end());
+    EXPECT_EQ(sent.back()["state"], "ended");
 }
 
 TEST_F(EngineHostTest, StopWaitsForAStartUnderWayOnAnotherThread) {
