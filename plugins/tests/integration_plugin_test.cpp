@@ -11,6 +11,7 @@
 #include "support/loopback.h"
 #include "tovalin/core/foundation/metrics.h"
 #include "tovalin/core/outward/api_views.h"
+#include "tovalin/plugins/diagnostics/diagnostics_plugin.h"
 
 namespace tovalin::plugins::integration {
 namespace {
@@ -242,6 +243,34 @@ TEST_F(IntegrationPluginTest, OffersItsServicesAndDropsEventsAfterLeaving) {
     EXPECT_FALSE(plugin_.apiHost().server().running());
     EXPECT_EQ(outbound.dispatcher(), nullptr);
     outbound.post(core::WebhookRequest{});
+}
+
+TEST_F(IntegrationPluginTest, TheDiagnosticsPluginServesTheCountersWithoutTheToken) {
+    plugin_.apiHost().router().removeRoutesOf("metrics");
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    container::PluginContext integration{integrationManifest(), bus, services, nullptr};
+    std::string why;
+    ASSERT_TRUE(plugin_.initialize(integration, why)) << why;
+    diagnostics::DiagnosticsPlugin diagnostics;
+    container::PluginContext own{diagnostics::diagnosticsManifest(), bus, services, nullptr};
+    ASSERT_TRUE(diagnostics.initialize(own, why));
+    ASSERT_TRUE(diagnostics.ready(own, why));
+    core::metrics::registerEverything();
+
+    const std::string plain = exchange("GET", "/metrics", "", "", "Accept: text/plain; version=0.0.4\r\n");
+    EXPECT_EQ(statusOf(plain), 200);
+    EXPECT_NE(plain.find("Content-Type: text/plain; version=0.0.4; charset=utf-8\r\n"), std::string::npos) << plain;
+    EXPECT_NE(bodyOf(plain).find("# TYPE webhooks_dropped_total counter\n"), std::string::npos) << plain;
+    const std::string json = exchange("GET", "/metrics", "", "", "Accept: application/json\r\n");
+    EXPECT_NE(json.find("Content-Type: application/json\r\n"), std::string::npos) << json;
+    EXPECT_TRUE(nlohmann::json::parse(bodyOf(json)).is_array());
+
+    plugin_.applyApi(core::ApiSettings{true, port_, {"metrics"}});
+    EXPECT_EQ(statusOf(exchange("GET", "/metrics")), 404);
+    plugin_.applyApi(core::ApiSettings{true, port_, {}});
+    diagnostics.leaving();
+    EXPECT_EQ(bodyOf(exchange("GET", "/metrics")), R"({"error":"no such endpoint"})");
 }
 
 }  // namespace
