@@ -37,16 +37,6 @@ WebhookRequest eventTo(const std::string& url) {
 
 class WebhookDeliveryTest : public testing::TrustedFixture {
 protected:
-    std::vector<std::string> webhookWarnings() const {
-        std::vector<std::string> found;
-        for (const auto& line : log_.lines()) {
-            if (line.component == "webhook" && line.level == core::LogLevel::warning) {
-                found.push_back(line.message);
-            }
-        }
-        return found;
-    }
-
     HttplibTransport transport_{std::chrono::seconds(5)};
 };
 
@@ -79,7 +69,7 @@ TEST_F(WebhookDeliveryTest, AnswersDecideBetweenDeliveredRetriedAndGivenUp) {
     }
     EXPECT_EQ(hits, (std::map<std::string, int>{{"/ok", 1}, {"/gone", 1}, {"/busy", 3}, {"/down", 3}}));
     const std::string origin = "not delivered to http://127.0.0.1: the endpoint answered ";
-    EXPECT_EQ(webhookWarnings(), (std::vector<std::string>{origin + "404", origin + "429", origin + "503"}))
+    EXPECT_EQ(warningsOf("webhook"), (std::vector<std::string>{origin + "404", origin + "429", origin + "503"}))
         << "the path and query never reach the log";
 }
 

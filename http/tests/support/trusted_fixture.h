@@ -30,10 +30,12 @@ protected:
     }
 
     // The warnings logged under "http".
-    std::vector<std::string> httpWarnings() const {
+    std::vector<std::string> httpWarnings() const { return warningsOf("http"); }
+
+    std::vector<std::string> warningsOf(const std::string& component) const {
         std::vector<std::string> found;
         for (const auto& line : log_.lines()) {
-            if (line.component == "http" && line.level == core::LogLevel::warning) {
+            if (line.component == component && line.level == core::LogLevel::warning) {
                 found.push_back(line.message);
             }
         }
