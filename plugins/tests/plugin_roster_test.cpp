@@ -17,7 +17,10 @@
 #include "tovalin/container/loader.h"
 #include "tovalin/container/whole_file.h"
 #include "tovalin/core/foundation/version.h"
+#include "tovalin/core/recording/recording_records.h"
+#include "tovalin/plugins/diagnostics/diagnostics_plugin.h"
 #include "tovalin/plugins/didazuro/didazuro_plugin.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/plugins/taxonomy/taxonomy_plugin.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
@@ -107,6 +110,8 @@ TEST(PluginRoster, TheLinkedPluginsManifests) {
     expectRow(storage::storageManifest(), {"storage", "Local database", {}, {}, true, false});
     expectRow(didazuro::didazuroManifest(), {"application", "Application", {"storage"}, {}, true, true});
     expectRow(tovalin::tovalinManifest(), {"tovalin", "Telephone", {"storage"}, {"directory"}, false, true});
+    expectRow(integration::integrationManifest(), {"integration", "Integration", {}, {}, false, true});
+    expectRow(diagnostics::diagnosticsManifest(), {"diagnostics", "Diagnostics", {}, {"integration"}, false, true});
     EXPECT_EQ(storage::storageManifest(), storage::storageManifest());
 }
 
@@ -120,6 +125,7 @@ TEST(PluginRoster, TheLoadedPluginsEntryRecords) {
         {"mediastorage", "Mediastorage", {"storage"}, {"taxonomy"}, false, true},
         {"directory", "Directory", {"storage"}, {}, false, true},
         {"blf", "Buttons", {"tovalin"}, {}, false, true},
+        {"recording", "Recording", {"tovalin", "mediastorage"}, {}, false, true},
     };
     for (const RosterRow& row : rows) {
         const OpenedLibrary library(row.id);
@@ -183,6 +189,27 @@ TEST(TablePlugins, SayWhyTheyRefuse) {
             EXPECT_EQ(services.lookUp(id, typeid(taxonomy::IDictionaryAnnouncer), {}), nullptr) << id;
         }
     }
+}
+
+// Without the recordings library it refuses; without the telephone it starts and offers nothing.
+TEST(RecordingPlugin, NeedsTheLibraryAndWithoutTheTelephoneOffersNothing) {
+    const OpenedLibrary library("recording");
+    ASSERT_NE(library.entry, nullptr);
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    container::PluginContext context{library.manifest(), bus, services, nullptr};
+    std::string why;
+    EXPECT_FALSE(library.make()->initialize(context, why));
+    EXPECT_EQ(why, "the recordings library is not there");
+    int store = 0;
+    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
+                                &store));
+    why.clear();
+    auto plugin = library.make();
+    EXPECT_TRUE(plugin->initialize(context, why));
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(services.offered().size(), 1U);
+    plugin->leaving();
 }
 
 TEST(StoragePlugin, OffersTheDatabaseOnceAndIsRefusedWhenItIsTaken) {
