@@ -100,16 +100,21 @@ void WebhookDispatcher::work() {
             ++failed_;
             metrics::webhooksFailed().fetch_add(1);
             const std::string reason = last.error.empty() ? std::to_string(last.status) : last.error;
+            // The log's sink is called without the lock, so a slow sink never holds up post.
+            lock.unlock();
             Logger::instance().log(LogLevel::warning, "webhook",
                                    "not delivered to " + webhookOrigin(request.url) + ": " + reason);
+            lock.lock();
         }
         sending_ = false;
         idle_.notify_all();
     }
-    if (!queue_.empty()) {
+    const std::size_t unsent = queue_.size();
+    queue_.clear();
+    lock.unlock();
+    if (unsent > 0) {
         Logger::instance().log(LogLevel::info, "webhook", "events still queued when the phone closed were not sent",
-                               {{"events", std::to_string(queue_.size())}});
-        queue_.clear();
+                               {{"events", std::to_string(unsent)}});
     }
 }
 
