@@ -147,7 +147,7 @@ public:
     std::vector<core::PhoneButton> buttons;
     std::string buttonAccount;
     bool lampsArmed = false;
-    std::unique_ptr<storage::SqliteStore> store;
+    std::unique_ptr<::tovalin::storage::SqliteStore> store;
     std::unique_ptr<core::RecordingLibrary> library;
     std::unique_ptr<core::RecordingController> recorder;
     core::ISipTraceSink* traceSink = nullptr;
