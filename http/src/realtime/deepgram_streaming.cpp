@@ -13,8 +13,7 @@ using streaming::readOr;
 constexpr std::string_view kLiveEndpoint = "wss://api.deepgram.com";
 
 std::int64_t msOf(double seconds) {
-    const double ms = seconds * 1000.0;
-    return std::isfinite(ms) ? static_cast<std::int64_t>(ms) : 0;
+    return streaming::secondsToMs(seconds);
 }
 
 core::AsrPartial partialOf(std::int64_t start, std::int64_t end, std::string text, std::vector<core::AsrWord> words) {

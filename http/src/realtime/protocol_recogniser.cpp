@@ -1,7 +1,10 @@
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
+#include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
 #include "realtime/streaming_session.h"
 #include "tovalin/core/speech/recogniser_catalogue.h"
@@ -20,8 +23,12 @@ struct Known {
 // The dialects this build speaks, in search order.
 const std::vector<Known>& knownDialects() {
     static const std::vector<Known> table{
+        {"xai", &makeXaiStreaming},
+        {"elevenlabs", &makeElevenLabsStreaming},
         {"deepgram", &makeDeepgramStreaming},
         {"openai", &makeOpenAiStreaming},
+        {"speechmatics", &makeSpeechmaticsStreaming},
+        {"soniox", &makeSonioxStreaming},
     };
     return table;
 }
@@ -214,6 +221,28 @@ std::string base64Frame(std::string_view before, std::span<const std::uint8_t> b
 
 std::string appendAudio(std::span<const std::uint8_t> bytes) {
     return base64Frame(R"({"type":"input_audio_buffer.append","audio":")", bytes, R"("})");
+}
+
+std::int64_t secondsToMs(double seconds) {
+    if (!std::isfinite(seconds)) {
+        return 0;
+    }
+    const double ms = seconds * 1000.0;
+    // 2^63 either way: past it the conversion has no result to give.
+    if (ms >= 9223372036854775808.0) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (ms <= -9223372036854775808.0) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(ms);
+}
+
+void addQuery(std::string& url, std::string_view name, std::string_view value) {
+    url += url.find('?') == std::string::npos ? '?' : '&';
+    url += name;
+    url += '=';
+    url += batch::escaped(value);
 }
 
 }  // namespace streaming

@@ -93,6 +93,10 @@ bool canStream(std::string_view type);
 
 std::unique_ptr<IStreamingProtocol> makeDeepgramStreaming();
 std::unique_ptr<IStreamingProtocol> makeOpenAiStreaming();
+std::unique_ptr<IStreamingProtocol> makeXaiStreaming();
+std::unique_ptr<IStreamingProtocol> makeElevenLabsStreaming();
+std::unique_ptr<IStreamingProtocol> makeSpeechmaticsStreaming();
+std::unique_ptr<IStreamingProtocol> makeSonioxStreaming();
 
 namespace streaming {
 
@@ -107,6 +111,16 @@ std::string asBase64(std::span<const std::uint8_t> bytes);
 // {"type":"input_audio_buffer.append","audio":"<base64>"}
 std::string appendAudio(std::span<const std::uint8_t> bytes);
 std::string base64Frame(std::string_view before, std::span<const std::uint8_t> bytes, std::string_view after);
+
+// A service's seconds as whole milliseconds, cut towards zero: 0 for a time that is not finite, the
+// nearest count that holds for one too large either way.
+std::int64_t secondsToMs(double seconds);
+// Adds name=value to the address, the value escaped: after "?" when the address has no query yet,
+// else after "&".
+void addQuery(std::string& url, std::string_view name, std::string_view value);
+// The words listed under the member: "audio_event" and "spacing" entries skipped, the text the first
+// of "text", "word" and "punctuated_word", times in seconds, the confidence else the log-probability.
+std::vector<core::AsrWord> flatWords(const nlohmann::json& value, std::string_view name);
 
 // What the reader of realtime events keeps between the events of one connection.
 struct RealtimeGrowing {

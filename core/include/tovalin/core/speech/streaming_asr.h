@@ -53,6 +53,7 @@ struct StreamingCapabilities {
 // What one live session is opened with.
 struct StreamingOptions {
     std::string language;  // empty lets the recogniser decide
+    std::string translate_to;  // the language to translate into, for a recogniser that translates; empty for none
     std::string prompt;    // vocabulary to steer the recogniser; empty for none
     Voice voice = Voice::far;  // borne by every turn and partial of the session
     AsrWireFormat wire;
@@ -95,6 +96,7 @@ struct AsrTurn {
     std::vector<AsrWord> words;
     double confidence = 0.0;
     std::string language;
+    std::string translation;  // the turn in the options' translate_to, from a recogniser that translates
     std::string speaker;  // the recogniser's label within the voice, when it diarises
     TurnBoundary boundary = TurnBoundary::provider;
     std::int32_t turn_id = 0;  // 0 when the recogniser numbers none
