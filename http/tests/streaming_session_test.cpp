@@ -337,7 +337,8 @@ TEST(StreamingTable, MakesTheDialectsItKnowsByTheirExactNames) {
         EXPECT_EQ(recogniser->type(), type);
         EXPECT_TRUE(canStream(type));
     }
-    EXPECT_EQ(streamingAsrTypes(), (std::vector<std::string>{"deepgram", "openai"}));
+    EXPECT_EQ(streamingAsrTypes(),
+              (std::vector<std::string>{"xai", "elevenlabs", "deepgram", "openai", "speechmatics", "soniox"}));
     EXPECT_EQ(&streamingAsrTypes(), &streamingAsrTypes());
     EXPECT_EQ(makeStreamingAsr("Deepgram", factory), nullptr);
     EXPECT_EQ(makeStreamingAsr("deepgram ", factory), nullptr);

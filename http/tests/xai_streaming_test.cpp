@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <future>
 #include <string>
 #include <vector>
@@ -195,6 +198,23 @@ TEST(XaiStreamingDialect, ReadsEachShapeOfMessage) {
     StreamingHeard notJson;
     dialect->read("nope", notJson);
     EXPECT_EQ(notJson.shape, "(not json)");
+}
+
+// Service seconds as milliseconds: cut towards zero, never undefined for what a service can send.
+TEST(StreamingSecondsToMs, CutsTowardsZeroAndSaturates) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, std::int64_t>> rows{
+        {1.2345, 1234},    {-1.2345, -1234}, {0.0, 0},          {std::strtod("inf", nullptr), 0},
+        {-inf, 0},         {std::nan(""), 0}, {1e300, INT64_MAX}, {-1e300, INT64_MIN},
+        {9.3e15, INT64_MAX},
+    };
+    for (const auto& [seconds, ms] : rows) {
+        EXPECT_EQ(streaming::secondsToMs(seconds), ms) << seconds;
+    }
+    std::string url = "wss://host/p";
+    streaming::addQuery(url, "a", "x y/&=?");
+    streaming::addQuery(url, "b", "");
+    EXPECT_EQ(url, "wss://host/p?a=x%20y%2F%26%3D%3F&b=");
 }
 
 }  // namespace

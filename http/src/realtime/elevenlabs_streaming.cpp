@@ -1,6 +1,7 @@
 // ElevenLabs' realtime speech-to-text: every chunk goes as a JSON text message with the audio in
 // base64, an empty committing chunk ends the stream, and a committed text that comes again in its
 // other form (with or without timestamps) is kept once.
+#include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
 #include "tovalin/http/streaming_protocol.h"
 
@@ -55,10 +56,7 @@ public:
     }
 
     std::vector<std::pair<std::string, std::string>> headers(const core::AsrEndpoint& endpoint) const override {
-        if (endpoint.key.empty()) {
-            return {};
-        }
-        return {{"xi-api-key", endpoint.key}};
+        return batch::keyHeader("xi-api-key", "", endpoint.key);
     }
 
     std::vector<std::string> closing(std::size_t) const override {

@@ -104,10 +104,7 @@ public:
     }
 
     std::vector<std::pair<std::string, std::string>> headers(const core::AsrEndpoint& endpoint) const override {
-        if (endpoint.key.empty()) {
-            return {};
-        }
-        return {{"Authorization", "Bearer " + endpoint.key}};
+        return batch::keyHeader("Authorization", "Bearer ", endpoint.key);
     }
 
     std::vector<std::string> opening(const core::AsrEndpoint& endpoint,

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
 #include "tovalin/http/streaming_protocol.h"
 
@@ -108,10 +109,7 @@ public:
     }
 
     std::vector<std::pair<std::string, std::string>> headers(const core::AsrEndpoint& endpoint) const override {
-        if (endpoint.key.empty()) {
-            return {};
-        }
-        return {{"Authorization", "Bearer " + endpoint.key}};
+        return batch::keyHeader("Authorization", "Bearer ", endpoint.key);
     }
 
     std::vector<std::string> opening(const core::AsrEndpoint& endpoint,
