@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "support/live_fixture.h"
+#include "tovalin/http/nghttp2_grpc_transport.h"
 #include "tovalin/http/streaming_protocol.h"
+#include "tovalin/http/yandex_streaming.h"
 
 namespace tovalin::http::testing {
 namespace {
@@ -338,12 +340,27 @@ TEST(StreamingTable, MakesTheDialectsItKnowsByTheirExactNames) {
         EXPECT_TRUE(canStream(type));
     }
     EXPECT_EQ(streamingAsrTypes(),
-              (std::vector<std::string>{"xai", "elevenlabs", "deepgram", "openai", "speechmatics", "soniox"}));
+              (std::vector<std::string>{"xai", "elevenlabs", "deepgram", "openai", "speechmatics", "soniox",
+                                        "assemblyai", "vosk", "whisper-live", "riva"}));
     EXPECT_EQ(&streamingAsrTypes(), &streamingAsrTypes());
     EXPECT_EQ(makeStreamingAsr("Deepgram", factory), nullptr);
     EXPECT_EQ(makeStreamingAsr("deepgram ", factory), nullptr);
     EXPECT_EQ(makeStreamingAsr("yandex", factory), nullptr);
     EXPECT_TRUE(canStream("yandex"));
+}
+
+// Given the gRPC transport as well, the factory also makes the live Yandex recogniser.
+TEST(StreamingTable, MakesTheYandexRecogniserOverTheGrpcTransport) {
+    BeastWebSocketFactory sockets;
+    Nghttp2GrpcTransport grpc;
+    auto yandex = makeStreamingAsr("yandex", sockets, grpc);
+    ASSERT_NE(yandex, nullptr);
+    EXPECT_EQ(yandex->type(), "yandex");
+    EXPECT_EQ(yandex->capabilities({}), makeYandexStreaming(grpc)->capabilities({}));
+    auto riva = makeStreamingAsr("riva", sockets, grpc);
+    ASSERT_NE(riva, nullptr);
+    EXPECT_EQ(riva->type(), "riva");
+    EXPECT_EQ(makeStreamingAsr("Yandex", sockets, grpc), nullptr);
 }
 
 TEST(StreamingHelpers, MakeSocketAddressesAndBase64) {

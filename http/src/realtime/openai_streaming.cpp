@@ -43,6 +43,16 @@ void refusal(const nlohmann::json& event, StreamingHeard& heard, RealtimeGrowing
 
 }  // namespace
 
+std::string realtimeUrl(const std::string& address) {
+    std::string url = asSocket(address, "/v1/realtime");
+    if (url.empty()) {
+        return url;
+    }
+    url += url.find('?') == std::string::npos ? "?" : "&";
+    url += "intent=transcription";
+    return url;
+}
+
 void keepWhatWasParked(StreamingHeard& heard, RealtimeGrowing& state) {
     if (state.parked.empty()) {
         return;
@@ -131,13 +141,7 @@ public:
     }
 
     std::string url(const core::AsrEndpoint& endpoint, const core::StreamingOptions&) const override {
-        std::string url = streaming::asSocket(endpoint.address, "/v1/realtime");
-        if (url.empty()) {
-            return url;
-        }
-        url += url.find('?') == std::string::npos ? "?" : "&";
-        url += "intent=transcription";
-        return url;
+        return streaming::realtimeUrl(endpoint.address);
     }
 
     std::vector<std::pair<std::string, std::string>> headers(const core::AsrEndpoint& endpoint) const override {

@@ -9,6 +9,7 @@
 #include "realtime/streaming_session.h"
 #include "tovalin/core/speech/recogniser_catalogue.h"
 #include "tovalin/http/streaming_protocol.h"
+#include "tovalin/http/yandex_streaming.h"
 
 namespace tovalin::http {
 namespace {
@@ -29,6 +30,10 @@ const std::vector<Known>& knownDialects() {
         {"openai", &makeOpenAiStreaming},
         {"speechmatics", &makeSpeechmaticsStreaming},
         {"soniox", &makeSonioxStreaming},
+        {"assemblyai", &makeAssemblyAiStreaming},
+        {"vosk", &makeVoskStreaming},
+        {"whisper-live", &makeWhisperStreaming},
+        {"riva", &makeRivaStreaming},
     };
     return table;
 }
@@ -153,6 +158,14 @@ std::unique_ptr<core::IStreamingAsr> makeStreamingAsr(std::string_view type, cor
         }
     }
     return nullptr;
+}
+
+std::unique_ptr<core::IStreamingAsr> makeStreamingAsr(std::string_view type, core::IWebSocketFactory& factory,
+                                                      core::IGrpcTransport& grpc) {
+    if (type == "yandex") {
+        return makeYandexStreaming(grpc);
+    }
+    return makeStreamingAsr(type, factory);
 }
 
 const std::vector<std::string>& streamingAsrTypes() {

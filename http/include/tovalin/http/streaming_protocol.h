@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tovalin/core/speech/grpc_transport.h"
 #include "tovalin/core/speech/streaming_asr.h"
 
 namespace tovalin::http {
@@ -86,6 +87,9 @@ private:
 
 // The recogniser of a dialect of the table; null for any other type.
 std::unique_ptr<core::IStreamingAsr> makeStreamingAsr(std::string_view type, core::IWebSocketFactory& factory);
+// The same, and for "yandex" the live recogniser over gRPC; both must outlive what is made.
+std::unique_ptr<core::IStreamingAsr> makeStreamingAsr(std::string_view type, core::IWebSocketFactory& factory,
+                                                      core::IGrpcTransport& grpc);
 // The table's types, in its order.
 const std::vector<std::string>& streamingAsrTypes();
 // Whether the type streams at all (also over gRPC).
@@ -97,6 +101,10 @@ std::unique_ptr<IStreamingProtocol> makeXaiStreaming();
 std::unique_ptr<IStreamingProtocol> makeElevenLabsStreaming();
 std::unique_ptr<IStreamingProtocol> makeSpeechmaticsStreaming();
 std::unique_ptr<IStreamingProtocol> makeSonioxStreaming();
+std::unique_ptr<IStreamingProtocol> makeAssemblyAiStreaming();
+std::unique_ptr<IStreamingProtocol> makeVoskStreaming();
+std::unique_ptr<IStreamingProtocol> makeWhisperStreaming();
+std::unique_ptr<IStreamingProtocol> makeRivaStreaming();
 
 namespace streaming {
 
@@ -132,6 +140,8 @@ struct RealtimeGrowing {
     bool configured = false;
 };
 
+// The realtime service's socket below the address, asked for transcription; empty without an address.
+std::string realtimeUrl(const std::string& address);
 // Reads one realtime event; true when its type is one the reader knows.
 bool readRealtimeEvent(const nlohmann::json& event, StreamingHeard& heard, RealtimeGrowing& state);
 // Hands the parked text on as a turn of its own.
