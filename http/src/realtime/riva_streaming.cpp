@@ -39,7 +39,7 @@ public:
             eventState_ = streaming::RealtimeGrowing{};
         }
         nlohmann::json session{
-            {"modalities", {"text"}},
+            {"modalities", nlohmann::json::array({"text"})},
             {"input_audio_format", "pcm16"},
             {"input_audio_params", {{"sample_rate_hz", options.wire.sample_rate}, {"num_channels", 1}}},
             {"recognition_config", {{"enable_automatic_punctuation", true}, {"enable_word_time_offsets", true}}}};
