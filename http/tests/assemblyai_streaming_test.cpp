@@ -178,25 +178,16 @@ TEST(AssemblyAiStreamingDialect, BuildsItsAddressAndHeaders) {
 }
 
 TEST(AssemblyAiStreamingDialect, ReadsTurnsPartialsEndsAndRefusals) {
-    struct Row {
-        std::string message;
-        std::string shape;
-        bool understood;
-        std::size_t partials;
-        std::size_t turns;
-        bool ended = false;
-        bool failed = false;
-        std::string complaint;
-    };
     const std::string big(1 << 20, 'x');
-    for (const Row& row : std::vector<Row>{
+    for (const HeardRow& row : std::vector<HeardRow>{
              {"not json", "(not json)", false, 0, 0},
              {"[1,2]", "(not json)", false, 0, 0},
              {R"({"type":"Begin","id":"x"})", "Begin", true, 0, 0},
              {R"({"type":"Termination"})", "Termination", true, 0, 0, true},
-             {R"({"type":"Error","error":"bad key"})", "Error", true, 0, 0, false, true, "bad key"},
-             {R"({"type":"Error","message":"too fast"})", "Error", true, 0, 0, false, true, "too fast"},
-             {R"({"type":"Error","error":7})", "Error", true, 0, 0, false, true, "the recogniser refused the session"},
+             {R"({"type":"Error","error":"bad key"})", "Error", true, 0, 0, false, AsrStatus::failed, "bad key"},
+             {R"({"type":"Error","message":"too fast"})", "Error", true, 0, 0, false, AsrStatus::failed, "too fast"},
+             {R"({"type":"Error","error":7})", "Error", true, 0, 0, false, AsrStatus::failed,
+              "the recogniser refused the session"},
              {R"({"type":"SpeechStarted"})", "SpeechStarted", false, 0, 0},
              {R"({"transcript":"no type"})", "", false, 0, 0},
              {R"({"type":"Turn","transcript":""})", "Turn", true, 0, 0},
@@ -207,17 +198,7 @@ TEST(AssemblyAiStreamingDialect, ReadsTurnsPartialsEndsAndRefusals) {
              {R"({"type":"Turn","transcript":")" + big + R"(","end_of_turn":true,"turn_is_formatted":true})", "Turn",
               true, 0, 1},
          }) {
-        auto dialect = makeAssemblyAiStreaming();
-        const StreamingHeard heard = readAssembly(*dialect, row.message);
-        const std::string at = row.message.substr(0, 80);
-        EXPECT_EQ(heard.shape, row.shape) << at;
-        EXPECT_EQ(heard.understood, row.understood) << at;
-        EXPECT_EQ(heard.partials.size(), row.partials) << at;
-        EXPECT_EQ(heard.turns.size(), row.turns) << at;
-        EXPECT_EQ(heard.ended, row.ended) << at;
-        EXPECT_EQ(heard.failed, row.failed) << at;
-        EXPECT_EQ(heard.status, row.failed ? AsrStatus::failed : AsrStatus::ok) << at;
-        EXPECT_EQ(heard.message, row.complaint) << at;
+        expectHeard(&makeAssemblyAiStreaming, row);
     }
 }
 

@@ -104,18 +104,8 @@ TEST(WhisperLiveStreamingDialect, BuildsItsGreetingAndBinaryClosing) {
 }
 
 TEST(WhisperLiveStreamingDialect, ReadsNoticesRefusalsAndSegments) {
-    struct Row {
-        std::string message;
-        std::string shape;
-        bool understood;
-        std::size_t partials = 0;
-        std::size_t turns = 0;
-        bool ended = false;
-        AsrStatus status = AsrStatus::ok;
-        std::string complaint;
-    };
     const std::string big(1 << 20, 's');
-    for (const Row& row : std::vector<Row>{
+    for (const HeardRow& row : std::vector<HeardRow>{
              {"segments", "(not json)", false},
              {R"({"message":"SERVER_READY"})", "SERVER_READY", true},
              {R"({"message":"ENDED"})", "ENDED", true, 0, 0, true},
@@ -134,18 +124,7 @@ TEST(WhisperLiveStreamingDialect, ReadsNoticesRefusalsAndSegments) {
               "segments", true, 1, 1},
              {R"({"segments":[{"text":")" + big + R"(","completed":true}]})", "segments", true, 0, 1},
          }) {
-        auto dialect = makeWhisperStreaming();
-        StreamingHeard heard;
-        dialect->read(row.message, heard);
-        const std::string at = row.message.substr(0, 80);
-        EXPECT_EQ(heard.shape, row.shape) << at;
-        EXPECT_EQ(heard.understood, row.understood) << at;
-        EXPECT_EQ(heard.partials.size(), row.partials) << at;
-        EXPECT_EQ(heard.turns.size(), row.turns) << at;
-        EXPECT_EQ(heard.ended, row.ended) << at;
-        EXPECT_EQ(heard.failed, row.status != AsrStatus::ok) << at;
-        EXPECT_EQ(heard.status, row.status) << at;
-        EXPECT_EQ(heard.message, row.complaint) << at;
+        expectHeard(&makeWhisperStreaming, row);
     }
 }
 

@@ -63,6 +63,32 @@ void keepWhatWasParked(StreamingHeard& heard, RealtimeGrowing& state) {
     heard.turns.push_back(std::move(turn));
 }
 
+void RealtimeReader::reset(std::uint64_t configurationsSent) {
+    std::lock_guard lock(mutex_);
+    state_ = RealtimeGrowing{};
+    state_.configurationsSent = configurationsSent;
+}
+
+nlohmann::json RealtimeReader::read(std::string_view message, StreamingHeard& heard,
+                                    const std::function<void(RealtimeGrowing&)>& first) {
+    nlohmann::json event = nlohmann::json::parse(message, nullptr, false);
+    if (!event.is_object()) {
+        heard.shape = "(not json)";
+        return nullptr;
+    }
+    std::lock_guard lock(mutex_);
+    if (first) {
+        first(state_);
+    }
+    readRealtimeEvent(event, heard, state_);
+    return event;
+}
+
+void RealtimeReader::keepParked(StreamingHeard& heard) {
+    std::lock_guard lock(mutex_);
+    keepWhatWasParked(heard, state_);
+}
+
 bool readRealtimeEvent(const nlohmann::json& event, StreamingHeard& heard, RealtimeGrowing& state) {
     const std::string type = readOr<std::string>(event, "type", std::string());
     heard.shape = type;
@@ -153,11 +179,7 @@ public:
 
     std::vector<std::string> opening(const core::AsrEndpoint& endpoint,
                                      const core::StreamingOptions& options) const override {
-        {
-            std::lock_guard lock(stateMutex_);
-            eventState_ = streaming::RealtimeGrowing{};
-            eventState_.configurationsSent = 2;
-        }
+        reader_.reset(2);
         nlohmann::json transcription;  // null unless something is set
         if (!endpoint.model.empty()) {
             transcription["model"] = endpoint.model;
@@ -198,17 +220,15 @@ public:
     }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json event = nlohmann::json::parse(message, nullptr, false);
-        if (!event.is_object()) {
-            heard.shape = "(not json)";
+        const nlohmann::json event = reader_.read(message, heard, [this](streaming::RealtimeGrowing& state) {
+            if (commitSent_.exchange(false)) {
+                // The committed item's transcript comes whole; the deltas before the commit end here.
+                state.growing.clear();
+            }
+        });
+        if (event.is_null()) {
             return;
         }
-        std::lock_guard lock(stateMutex_);
-        if (commitSent_.exchange(false)) {
-            // The committed item's transcript comes whole; the deltas before the commit end here.
-            eventState_.growing.clear();
-        }
-        streaming::readRealtimeEvent(event, heard, eventState_);
         const auto error = event.find("error");
         const std::string code = error != event.end() && error->is_object()
                                      ? streaming::readOr<std::string>(*error, "code", std::string())
@@ -221,16 +241,12 @@ public:
     }
 
     // Text parked at a boundary that no completion settled would otherwise be lost at the end.
-    void gathered(StreamingHeard& heard) override {
-        std::lock_guard lock(stateMutex_);
-        streaming::keepWhatWasParked(heard, eventState_);
-    }
+    void gathered(StreamingHeard& heard) override { reader_.keepParked(heard); }
 
 private:
     static constexpr std::string_view kConfigurePrefix = "tovalin-configure-";
 
-    mutable std::mutex stateMutex_;  // the reader's state is also read by the thread that drains
-    mutable streaming::RealtimeGrowing eventState_;
+    mutable streaming::RealtimeReader reader_;
     std::atomic<bool> commitSent_{false};
 };
 

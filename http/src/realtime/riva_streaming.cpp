@@ -1,8 +1,6 @@
 // An NVIDIA Riva server the user runs, speaking the realtime transcription events over WebSocket:
 // one configuration with the audio's rate, audio as base64 append events, no end-of-turn message
 // (the server decides where items end), and the buffer's end marked when the audio is over.
-#include <mutex>
-
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -34,10 +32,7 @@ public:
 
     std::vector<std::string> opening(const core::AsrEndpoint& endpoint,
                                      const core::StreamingOptions& options) const override {
-        {
-            std::lock_guard lock(stateMutex_);
-            eventState_ = streaming::RealtimeGrowing{};
-        }
+        reader_.reset(1);
         nlohmann::json session{
             {"modalities", nlohmann::json::array({"text"})},
             {"input_audio_format", "pcm16"},
@@ -70,26 +65,14 @@ public:
         return streaming::appendAudio(bytes);
     }
 
-    void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json event = nlohmann::json::parse(message, nullptr, false);
-        if (!event.is_object()) {
-            heard.shape = "(not json)";
-            return;
-        }
-        std::lock_guard lock(stateMutex_);
-        streaming::readRealtimeEvent(event, heard, eventState_);
-    }
+    void read(std::string_view message, StreamingHeard& heard) override { reader_.read(message, heard); }
 
     // A server that marks buffer boundaries but never completes an item would otherwise lose the
     // text parked at the last boundary when the stream ends.
-    void gathered(StreamingHeard& heard) override {
-        std::lock_guard lock(stateMutex_);
-        streaming::keepWhatWasParked(heard, eventState_);
-    }
+    void gathered(StreamingHeard& heard) override { reader_.keepParked(heard); }
 
 private:
-    mutable std::mutex stateMutex_;  // the reader's state is also read by the thread that drains
-    mutable streaming::RealtimeGrowing eventState_;
+    mutable streaming::RealtimeReader reader_;
 };
 
 }  // namespace

@@ -70,6 +70,34 @@ private:
 
 inline const std::string kLiveKey = "sk-live-0123456789abcdef";
 
+// What a dialect should make of one message, for the table tests of its reader.
+struct HeardRow {
+    std::string message;
+    std::string shape;
+    bool understood = false;
+    std::size_t partials = 0;
+    std::size_t turns = 0;
+    bool ended = false;
+    core::AsrStatus status = core::AsrStatus::ok;  // the message failed the session unless ok
+    std::string complaint;
+};
+
+// Reads the row's message with a fresh dialect and checks what it heard.
+inline void expectHeard(StreamingProtocolMaker make, const HeardRow& row) {
+    auto dialect = make();
+    StreamingHeard heard;
+    dialect->read(row.message, heard);
+    const std::string at = row.message.substr(0, 80);
+    EXPECT_EQ(heard.shape, row.shape) << at;
+    EXPECT_EQ(heard.understood, row.understood) << at;
+    EXPECT_EQ(heard.partials.size(), row.partials) << at;
+    EXPECT_EQ(heard.turns.size(), row.turns) << at;
+    EXPECT_EQ(heard.ended, row.ended) << at;
+    EXPECT_EQ(heard.failed, row.status != core::AsrStatus::ok) << at;
+    EXPECT_EQ(heard.status, row.status) << at;
+    EXPECT_EQ(heard.message, row.complaint) << at;
+}
+
 class LiveFixture : public TrustedFixture {
 protected:
     core::AsrEndpoint endpointAt(const std::string& address, const std::string& model = "") const {

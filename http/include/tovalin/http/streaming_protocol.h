@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -146,6 +148,23 @@ std::string realtimeUrl(const std::string& address);
 bool readRealtimeEvent(const nlohmann::json& event, StreamingHeard& heard, RealtimeGrowing& state);
 // Hands the parked text on as a turn of its own.
 void keepWhatWasParked(StreamingHeard& heard, RealtimeGrowing& state);
+
+// One session's reader of realtime events, guarded: messages are read on the socket's thread, and
+// what is parked is handed on by the thread that drains.
+class RealtimeReader {
+public:
+    // Starts afresh for a new connection.
+    void reset(std::uint64_t configurationsSent);
+    // Reads one message (not JSON: the shape "(not json)"); `first` sees the state before the event
+    // is read. Returns the event, a JSON object, or null when the message was none.
+    nlohmann::json read(std::string_view message, StreamingHeard& heard,
+                        const std::function<void(RealtimeGrowing&)>& first = {});
+    void keepParked(StreamingHeard& heard);
+
+private:
+    std::mutex mutex_;
+    RealtimeGrowing state_;
+};
 
 }  // namespace streaming
 
