@@ -12,14 +12,6 @@ namespace {
 
 using core::AsrStatus;
 
-std::string realtimeEvent(const std::string& type, const std::string& member = "", const std::string& value = "") {
-    nlohmann::json event{{"type", type}};
-    if (!member.empty()) {
-        event[member] = value;
-    }
-    return event.dump();
-}
-
 std::string configurationRefused(const std::string& which, const std::string& code = "unknown_parameter") {
     return nlohmann::json{{"type", "error"},
                           {"error",

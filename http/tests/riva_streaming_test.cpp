@@ -12,14 +12,6 @@ namespace {
 
 using core::AsrStatus;
 
-std::string rivaEvent(const std::string& type, const std::string& member = "", const std::string& value = "") {
-    nlohmann::json event{{"type", type}};
-    if (!member.empty()) {
-        event[member] = value;
-    }
-    return event.dump();
-}
-
 std::string rivaError(const std::string& code, const std::string& eventId = "") {
     nlohmann::json error{{"code", code}, {"message", "refused: " + code}};
     if (!eventId.empty()) {
@@ -50,18 +42,18 @@ TEST_F(RivaStreamingTest, ConfiguresOnceAndTurnsTheServersCompletedItemsIntoTurn
         if (!link.receiveTextWith("transcription_session.update")) {
             return;
         }
-        link.sendText(rivaEvent("transcription_session.created"));
+        link.sendText(realtimeEvent("transcription_session.created"));
         link.sendText(rivaError("unknown_parameter", "tovalin-configure-riva"));
         if (!link.receiveTextWith("input_audio_buffer.append")) {
             return;
         }
-        link.sendText(rivaEvent("input_audio_buffer.speech_started"));
-        link.sendText(rivaEvent("conversation.item.input_audio_transcription.delta", "delta", "good "));
-        link.sendText(rivaEvent("conversation.item.input_audio_transcription.delta", "delta", "day"));
-        link.sendText(rivaEvent("input_audio_buffer.committed"));
-        link.sendText(rivaEvent("conversation.item.input_audio_transcription.completed", "transcript", "Good day."));
+        link.sendText(realtimeEvent("input_audio_buffer.speech_started"));
+        link.sendText(realtimeEvent("conversation.item.input_audio_transcription.delta", "delta", "good "));
+        link.sendText(realtimeEvent("conversation.item.input_audio_transcription.delta", "delta", "day"));
+        link.sendText(realtimeEvent("input_audio_buffer.committed"));
+        link.sendText(realtimeEvent("conversation.item.input_audio_transcription.completed", "transcript", "Good day."));
         if (link.receiveTextWith("input_audio_buffer.done")) {
-            link.sendText(rivaEvent("conversation.item.input_audio_transcription.completed", "transcript", "Bye."));
+            link.sendText(realtimeEvent("conversation.item.input_audio_transcription.completed", "transcript", "Bye."));
         }
     }});
     ASSERT_TRUE(peer.start());
@@ -111,11 +103,11 @@ TEST_F(RivaStreamingTest, TextParkedAtTheLastBoundaryIsKeptAtTheEnd) {
         if (!link.receiveTextWith("input_audio_buffer.append")) {
             return;
         }
-        link.sendText(rivaEvent("conversation.item.input_audio_transcription.delta", "delta", "first"));
-        link.sendText(rivaEvent("input_audio_buffer.committed"));
-        link.sendText(rivaEvent("conversation.item.input_audio_transcription.delta", "delta", "last"));
-        link.sendText(rivaEvent("input_audio_buffer.committed"));
-        link.sendText(rivaEvent("response.done"));
+        link.sendText(realtimeEvent("conversation.item.input_audio_transcription.delta", "delta", "first"));
+        link.sendText(realtimeEvent("input_audio_buffer.committed"));
+        link.sendText(realtimeEvent("conversation.item.input_audio_transcription.delta", "delta", "last"));
+        link.sendText(realtimeEvent("input_audio_buffer.committed"));
+        link.sendText(realtimeEvent("response.done"));
     }});
     ASSERT_TRUE(peer.start());
     auto session = open(peer);
@@ -143,7 +135,7 @@ TEST_F(RivaStreamingTest, ARefusedConfigurationOrAnEmptyCommitEndsTheSession) {
     for (const Row& row : std::vector<Row>{
              {{rivaError("unsupported_value", "tovalin-configure-riva")}, AsrStatus::unsupported,
               "refused: unsupported_value"},
-             {{rivaEvent("session.created"), rivaError("input_audio_buffer_commit_empty")}, AsrStatus::failed,
+             {{realtimeEvent("session.created"), rivaError("input_audio_buffer_commit_empty")}, AsrStatus::failed,
               "refused: input_audio_buffer_commit_empty"},
              {{R"({"type":"conversation.item.input_audio_transcription.failed"})"}, AsrStatus::failed,
               "the recogniser refused the session"}}) {
@@ -201,15 +193,15 @@ TEST(RivaStreamingDialect, ReadsEventsAfreshOnEachConnection) {
     EXPECT_EQ(read("{oops").shape, "(not json)");
     EXPECT_EQ(read("null").shape, "(not json)");
     EXPECT_FALSE(read(R"({"type":"response.done"})").understood);
-    read(rivaEvent("transcription_session.updated"));
+    read(realtimeEvent("transcription_session.updated"));
     EXPECT_TRUE(read(rivaError("x", "tovalin-configure-riva")).remark);
-    read(rivaEvent("conversation.item.input_audio_transcription.delta", "delta", std::string(1 << 20, 'd')));
+    read(realtimeEvent("conversation.item.input_audio_transcription.delta", "delta", std::string(1 << 20, 'd')));
     // A new connection forgets the confirmation and the growing text of the last one.
     dialect->opening({}, {});
     StreamingHeard refused = read(rivaError("x", "tovalin-configure-riva"));
     EXPECT_TRUE(refused.failed);
     EXPECT_EQ(refused.status, AsrStatus::failed);
-    StreamingHeard delta = read(rivaEvent("conversation.item.input_audio_transcription.delta", "delta", "new"));
+    StreamingHeard delta = read(realtimeEvent("conversation.item.input_audio_transcription.delta", "delta", "new"));
     ASSERT_EQ(delta.partials.size(), 1u);
     EXPECT_EQ(delta.partials[0].text, "new");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <condition_variable>
@@ -69,6 +70,16 @@ private:
 };
 
 inline const std::string kLiveKey = "sk-live-0123456789abcdef";
+
+// A realtime transcription event of that type, with one text member when it is named.
+inline std::string realtimeEvent(const std::string& type, const std::string& member = "",
+                                 const std::string& value = "") {
+    nlohmann::json event{{"type", type}};
+    if (!member.empty()) {
+        event[member] = value;
+    }
+    return event.dump();
+}
 
 // What a dialect should make of one message, for the table tests of its reader.
 struct HeardRow {
