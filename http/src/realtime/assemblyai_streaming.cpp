@@ -40,13 +40,12 @@ public:
     std::string url(const core::AsrEndpoint& endpoint, const core::StreamingOptions& options) const override {
         std::string base = endpoint.address.empty() ? std::string(core::liveAddressFor(kType)) : endpoint.address;
         std::string url = streaming::asSocket(std::move(base), "/v3/ws");
-        url += url.find('?') == std::string::npos ? "?" : "&";
-        url += "sample_rate=" + std::to_string(options.wire.sample_rate);
-        url += "&encoding=";
-        url += options.wire.encoding == core::AsrEncoding::mulaw ? "pcm_mulaw" : "pcm_s16le";
-        url += "&format_turns=true";
+        streaming::addQuery(url, "sample_rate", std::to_string(options.wire.sample_rate));
+        streaming::addQuery(url, "encoding",
+                            options.wire.encoding == core::AsrEncoding::mulaw ? "pcm_mulaw" : "pcm_s16le");
+        streaming::addQuery(url, "format_turns", "true");
         if (!endpoint.model.empty()) {
-            url += "&speech_model=" + batch::escaped(endpoint.model);
+            streaming::addQuery(url, "speech_model", endpoint.model);
         }
         return url;
     }
