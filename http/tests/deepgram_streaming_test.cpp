@@ -170,7 +170,13 @@ TEST(DeepgramStreamingDialect, BuildsItsAddressAndHeadersFromTheEndpointAndOptio
     options = {};
     EXPECT_EQ(dialect->url(endpoint, options),
               "wss://dg.example.org/v2?encoding=linear16&sample_rate=16000&channels=1&interim_results=true"
-              "&punctuate=true&smart_format=true&endpointing=300&model=nova 3");
+              "&punctuate=true&smart_format=true&endpointing=300&model=nova%203");
+    // An address that has a query already keeps it; what is added cannot add parameters of its own.
+    endpoint.address = "https://dg.example.org/v2?team=a";
+    endpoint.model = "nova&x=1";
+    EXPECT_EQ(dialect->url(endpoint, options),
+              "wss://dg.example.org/v2?team=a&encoding=linear16&sample_rate=16000&channels=1&interim_results=true"
+              "&punctuate=true&smart_format=true&endpointing=300&model=nova%26x%3D1");
     EXPECT_TRUE(dialect->headers(endpoint).empty());
     endpoint.key = "k";
     EXPECT_EQ(dialect->headers(endpoint), (std::vector<std::pair<std::string, std::string>>{{"Authorization", "Token k"}}));

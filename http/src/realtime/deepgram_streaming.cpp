@@ -52,15 +52,14 @@ public:
     std::string url(const core::AsrEndpoint& endpoint, const core::StreamingOptions& options) const override {
         std::string base = endpoint.address.empty() ? std::string(kLiveEndpoint) : endpoint.address;
         std::string url = streaming::asSocket(std::move(base), "/v1/listen");
-        url += "?encoding=";
-        url += options.wire.encoding == core::AsrEncoding::mulaw ? "mulaw" : "linear16";
-        url += "&sample_rate=" + std::to_string(options.wire.sample_rate);
+        streaming::addQuery(url, "encoding", options.wire.encoding == core::AsrEncoding::mulaw ? "mulaw" : "linear16");
+        streaming::addQuery(url, "sample_rate", std::to_string(options.wire.sample_rate));
         url += "&channels=1&interim_results=true&punctuate=true&smart_format=true&endpointing=300";
         if (!endpoint.model.empty()) {
-            url += "&model=" + endpoint.model;
+            streaming::addQuery(url, "model", endpoint.model);
         }
         if (!options.language.empty()) {
-            url += "&language=" + options.language;
+            streaming::addQuery(url, "language", options.language);
         }
         if (options.diarise) {
             url += "&diarize=true";
