@@ -233,13 +233,17 @@ TEST_F(BeastWebSocketTest, WhatWaitsToBeWrittenIsBoundedAndTheRestIsDropped) {
     ASSERT_TRUE(sink_.waitFor([&] { return sink_.opens == 1; }));
     const std::vector<std::uint8_t> chunk(64 * 1024, 7);
     bool refused = false;
+    std::size_t taken = 0;
     // The peer reads nothing, so the kernel's buffers fill and the rest waits in the socket.
     for (int i = 0; i < 2000 && !refused; ++i) {
         refused = !socket->send(chunk);
+        taken += refused ? 0 : chunk.size();
     }
     EXPECT_TRUE(refused);
     EXPECT_LE(socket->waiting(), kMostWaitingSocketBytes);
-    EXPECT_GT(socket->waiting(), kMostWaitingSocketBytes - 2 * chunk.size());
+    // The writer may still hand some to the kernel meanwhile, so what waits now can be less; but
+    // nothing was refused before the queue had been filled to its bound.
+    EXPECT_GE(taken, kMostWaitingSocketBytes - chunk.size());
     release.set_value();
     socket.reset();
     bool warned = false;
