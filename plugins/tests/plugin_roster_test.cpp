@@ -126,6 +126,7 @@ TEST(PluginRoster, TheLoadedPluginsEntryRecords) {
         {"directory", "Directory", {"storage"}, {}, false, true},
         {"blf", "Buttons", {"tovalin"}, {}, false, true},
         {"recording", "Recording", {"tovalin", "mediastorage"}, {}, false, true},
+        {"webui", "Browser interface", {"integration"}, {"mediastorage", "transcription"}, false, true},
     };
     for (const RosterRow& row : rows) {
         const OpenedLibrary library(row.id);

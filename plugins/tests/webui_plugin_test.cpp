@@ -1,0 +1,443 @@
+// The web pages plug-in on the integration plug-in's real loopback server, over a real database
+// file and real sound files: the pages, their links, the sound with its ranges, the rows whose
+// sound path points out of the recordings folder, and who may read any of it.
+#include "tovalin/plugins/webui/webui_plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "storage_test_support.h"
+#include "support/loopback.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/mediastorage/collections.h"
+#include "tovalin/plugins/transcription/collections.h"
+#include "tovalin/storage/sqlite_store.h"
+
+namespace tovalin::plugins::webui {
+namespace {
+
+namespace fs = std::filesystem;
+using http::testing::rawExchange;
+using http::testing::statusOf;
+
+std::string answerBody(const std::string& answer) {
+    const std::size_t end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(end + 4);
+}
+
+// The value of the answer's header, matched in any letter case; empty when absent.
+std::string answerHeader(const std::string& answer, const std::string& name) {
+    const std::regex line("\r\n" + name + ": ([^\r]*)\r\n", std::regex::icase);
+    std::smatch found;
+    return std::regex_search(answer, found, line) ? found[1].str() : std::string();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class WebUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(store.open(folder.path() / "tovalin.db"), core::StoreStatus::ok) << store.lastError();
+        ASSERT_EQ(store.declareCollections(std::string(mediastorage::collectionsOwner), mediastorage::collectionsVersion,
+                                           std::string(mediastorage::collectionsDdl)),
+                  core::StoreStatus::ok)
+            << store.lastError();
+        ASSERT_EQ(store.declareCollections(std::string(transcription::collectionsOwner),
+                                           transcription::collectionsVersion, std::string(transcription::collectionsDdl)),
+                  core::StoreStatus::ok)
+            << store.lastError();
+        ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"},
+                                    typeid(core::IRecordingStore), static_cast<core::IRecordingStore*>(&store)));
+        ASSERT_TRUE(services.record({"transcription.transcripts", {1, 0, 0}, "transcription"},
+                                    typeid(core::ITranscriptStore), static_cast<core::ITranscriptStore*>(&store)));
+
+        std::string why;
+        ASSERT_TRUE(integration.initialize(integrationContext, why)) << why;
+        integration.applyApi(core::ApiSettings{true, 0, {}});
+        ASSERT_TRUE(integration.apiHost().server().running());
+        port = integration.apiHost().server().port();
+
+        fs::create_directories(root);
+        webui.setSoundRoot(root);
+        ASSERT_TRUE(webui.initialize(webuiContext, why)) << why;
+        ASSERT_TRUE(webui.ready(webuiContext, why)) << why;
+    }
+
+    void TearDown() override {
+        webui.leaving();
+        integration.leaving();
+    }
+
+    // One GET over a fresh connection, with the token unless told otherwise.
+    std::string get(const std::string& path, const std::string& extraHeaders = "", bool withToken = true) {
+        std::string bytes = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                            "\r\nConnection: close\r\n" + extraHeaders;
+        if (withToken) {
+            bytes += "Authorization: Bearer t0ken\r\n";
+        }
+        return rawExchange(port, bytes + "\r\n", true).text;
+    }
+
+    core::Recording saved(core::Recording recording) {
+        EXPECT_EQ(store.save(recording), core::StoreStatus::ok) << store.lastError();
+        return recording;
+    }
+
+    // A recording whose sound is a file of these bytes under the recordings folder.
+    core::Recording withSound(const std::string& relative, const std::string& bytes, const std::string& format = "mp3") {
+        writeBytes(root / relative, bytes);
+        core::Recording recording;
+        recording.remote_name = "Ann";
+        recording.file_path = relative;
+        recording.format = format;
+        return saved(recording);
+    }
+
+    ::tovalin::storage::testing::TemporaryFolder folder;
+    fs::path root = folder.path() / "recordings";
+    ::tovalin::storage::SqliteStore store;
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    integration::IntegrationPlugin integration{[] { return std::string("t0ken"); }};
+    container::PluginContext integrationContext{integration::integrationManifest(), bus, services, nullptr};
+    WebUiPlugin webui;
+    container::PluginContext webuiContext{webUiManifest(), bus, services, nullptr};
+    std::uint16_t port = 0;
+};
+
+TEST_F(WebUiTest, TheListLinksEveryRecordingWhosePageLinksItsSoundAndTheList) {
+    EXPECT_NE(answerBody(get("/ui")).find("<p class=\"empty\">Nothing has been recorded yet.</p>"), std::string::npos);
+
+    core::Recording named = withSound("2024/ann.mp3", "ID3 sound of ann");
+    named.remote_name = "<b>Ann</b>";
+    named.remote_number = "+44 20 7946 0000";
+    named.duration_ms = 3'661'000;
+    named.party_count = 0;
+    named = saved(named);
+    core::Recording nobody;
+    nobody.duration_ms = 59'900;
+    nobody.format = "";
+    nobody = saved(nobody);
+
+    core::Transcript transcript;
+    transcript.recording_id = named.id;
+    transcript.status = core::TranscriptStatus::done;
+    for (int i = 0; i < 2; ++i) {
+        core::TranscriptSegment segment;
+        segment.ordinal = i;
+        segment.start_ms = 83'000 * i;
+        segment.end_ms = segment.start_ms + 900;
+        segment.voice = i == 0 ? "near" : "far";
+        segment.speaker = i == 0 ? "" : "S2";
+        segment.text = i == 0 ? "hello & welcome" : "recognised";
+        segment.edited_text = i == 0 ? "" : "edited <text>";
+        transcript.segments.push_back(segment);
+    }
+    ASSERT_EQ(store.save(transcript), core::StoreStatus::ok) << store.lastError();
+
+    const std::string list = get("/ui");
+    ASSERT_EQ(statusOf(list), 200) << list;
+    EXPECT_EQ(answerHeader(list, "Content-Type"), "text/html; charset=utf-8");
+    const std::string listHtml = answerBody(list);
+    EXPECT_EQ(listHtml.rfind("<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_NE(listHtml.find("<title>Recordings</title>"), std::string::npos);
+    EXPECT_NE(listHtml.find("<td>&lt;b&gt;Ann&lt;/b&gt;</td><td class=\"n\">1:01:01</td>"), std::string::npos);
+    EXPECT_NE(listHtml.find("<td>unknown</td><td class=\"n\">0:59</td>"), std::string::npos);
+    EXPECT_EQ(listHtml.find("<b>"), std::string::npos);
+    EXPECT_EQ(listHtml.substr(listHtml.size() - 15), "</body></html>\n");
+
+    // Every link of the list, and of the pages it leads to, answers.
+    const std::regex link("(?:href|src)=\"([^\"]*)\"");
+    std::set<std::string> seen;
+    std::vector<std::string> pending{"/ui"};
+    while (!pending.empty()) {
+        const std::string path = pending.back();
+        pending.pop_back();
+        if (!seen.insert(path).second) {
+            continue;
+        }
+        const std::string answer = get(path);
+        EXPECT_EQ(statusOf(answer), path == "/ui/recordings/" + nobody.id + "/audio" ? 404 : 200) << path;
+        const std::string body = answerBody(answer);
+        if (answerHeader(answer, "Content-Type").rfind("text/html", 0) == 0) {
+            for (auto it = std::sregex_iterator(body.begin(), body.end(), link); it != std::sregex_iterator(); ++it) {
+                pending.push_back((*it)[1].str());
+            }
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"/ui", "/ui/recordings/" + named.id, "/ui/recordings/" + named.id + "/audio",
+                                           "/ui/recordings/" + nobody.id, "/ui/recordings/" + nobody.id + "/audio"}));
+
+    const std::string page = answerBody(get("/ui/recordings/" + named.id));
+    EXPECT_NE(page.find("<p><a href=\"/ui\">&larr; Recordings</a></p><h1>&lt;b&gt;Ann&lt;/b&gt;, "), std::string::npos);
+    EXPECT_NE(page.find("<title>&lt;b&gt;Ann&lt;/b&gt;, "), std::string::npos);
+    EXPECT_NE(page.find("<dt>Length</dt><dd>1:01:01</dd><dt>Number</dt><dd>+44 20 7946 0000</dd>"
+                        "<dt>Parties</dt><dd>0</dd><dt>Format</dt><dd>mp3</dd></dl>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<audio controls preload=\"none\" src=\"/ui/recordings/" + named.id +
+                        "/audio\"></audio><h2>Transcript</h2>"
+                        "<div class=\"turn\"><span>0:00</span><span>near</span><div>hello &amp; welcome</div></div>"
+                        "<div class=\"turn\"><span>1:23</span><span>S2</span><div>edited &lt;text&gt;</div></div>"),
+              std::string::npos)
+        << page;
+
+    const std::string bare = answerBody(get("/ui/recordings/" + nobody.id));
+    EXPECT_NE(bare.find("<title>unknown, "), std::string::npos);
+    EXPECT_EQ(bare.find("<dt>Format</dt>"), std::string::npos);
+    EXPECT_EQ(bare.find("<dt>Number</dt>"), std::string::npos);
+    EXPECT_NE(bare.find("<p class=\"empty\">This conversation has not been transcribed.</p>"), std::string::npos);
+}
+
+TEST_F(WebUiTest, AMissingRecordingAnswersTheMissingPageWithTheWayBack) {
+    for (const std::string path : {"/ui/recordings/no-such-id", "/ui/recordings/no-such-id/audio"}) {
+        const std::string answer = get(path);
+        EXPECT_EQ(statusOf(answer), 404) << path;
+        EXPECT_EQ(answerHeader(answer, "Content-Type"), "text/html; charset=utf-8");
+        const std::string body = answerBody(answer);
+        EXPECT_NE(body.find("<title>Not here</title>"), std::string::npos);
+        EXPECT_NE(body.find("<h1>Not here</h1><p class=\"empty\">There is no recording with that identifier.</p>"
+                            "<p><a href=\"/ui\">&larr; Recordings</a></p>"),
+                  std::string::npos)
+            << body;
+    }
+}
+
+TEST_F(WebUiTest, TheSoundIsTheFilesBytesWholeOrInRanges) {
+    std::string bytes(300'000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 7919) >> 3);
+    }
+    const core::Recording recording = withSound("calls/long.mp3", bytes);
+    const std::string path = "/ui/recordings/" + recording.id + "/audio";
+
+    const std::string whole = get(path);
+    ASSERT_EQ(statusOf(whole), 200);
+    EXPECT_EQ(answerHeader(whole, "Content-Type"), "audio/mpeg");
+    EXPECT_EQ(answerHeader(whole, "Accept-Ranges"), "bytes");
+    EXPECT_EQ(answerHeader(whole, "Content-Length"), std::to_string(bytes.size()));
+    EXPECT_TRUE(answerBody(whole) == bytes) << "the sound came back other than the file";
+
+    struct Range {
+        std::string asked;
+        std::size_t from;
+        std::size_t count;
+    };
+    for (const Range& range : std::vector<Range>{{"bytes=100-199", 100, 100},
+                                                 {"bytes=-10", bytes.size() - 10, 10},
+                                                 {"bytes=70000-", 70'000, bytes.size() - 70'000}}) {
+        const std::string part = get(path, "Range: " + range.asked + "\r\n");
+        EXPECT_EQ(statusOf(part), 206) << range.asked;
+        EXPECT_EQ(answerHeader(part, "Content-Range"), "bytes " + std::to_string(range.from) + "-" +
+                                                           std::to_string(range.from + range.count - 1) + "/" +
+                                                           std::to_string(bytes.size()))
+            << range.asked;
+        EXPECT_TRUE(answerBody(part) == bytes.substr(range.from, range.count)) << range.asked;
+    }
+
+    struct Kind {
+        std::string format;
+        std::string type;
+    };
+    for (const Kind& kind : std::vector<Kind>{{"wav", "audio/wav"},
+                                              {"opus", "audio/ogg"},
+                                              {"ogg", "audio/ogg"},
+                                              {"flac", "audio/flac"},
+                                              {"m4a", "audio/mp4"},
+                                              {"aac", "audio/mp4"},
+                                              {"MP3", "application/octet-stream"}}) {
+        const core::Recording typed = withSound("typed." + kind.format, "x", kind.format);
+        EXPECT_EQ(answerHeader(get("/ui/recordings/" + typed.id + "/audio"), "Content-Type"), kind.type) << kind.format;
+    }
+}
+
+TEST_F(WebUiTest, SoundOutsideTheRecordingsFolderIsNeverServed) {
+    const std::string secret = "the user's private key";
+    const fs::path outside = folder.path() / "secret.txt";
+    writeBytes(outside, secret);
+    writeBytes(root / "inside.mp3", "inside");
+    fs::create_directories(root / "sub");
+    fs::create_symlink(outside, root / "leak.mp3");
+    fs::create_directory_symlink(folder.path(), root / "up");
+    fs::create_symlink(root / "inside.mp3", root / "sub" / "alias.mp3");
+
+    struct Row {
+        std::string filePath;
+        int status;
+    };
+    const std::vector<Row> rows{
+        {outside.string(), 404},
+        {"../secret.txt", 404},
+        {"sub/../../secret.txt", 404},
+        {"sub/../inside.mp3", 404},
+        {"leak.mp3", 404},
+        {"up/secret.txt", 404},
+        {"up/recordings/inside.mp3", 200},
+        {"sub/alias.mp3", 200},
+        {"inside.mp3", 200},
+        {"sub", 404},
+        {".", 404},
+    };
+    for (const Row& row : rows) {
+        core::Recording recording;
+        recording.file_path = row.filePath;
+        recording = saved(recording);
+        const std::string answer = get("/ui/recordings/" + recording.id + "/audio");
+        EXPECT_EQ(statusOf(answer), row.status) << row.filePath;
+        EXPECT_EQ(answer.find(secret), std::string::npos) << row.filePath;
+        if (row.status == 200) {
+            EXPECT_EQ(answerBody(answer), "inside") << row.filePath;
+        }
+    }
+}
+
+TEST_F(WebUiTest, ASoundRemovedFromDiskIsGoneWhileItsPageStillOpens) {
+    const core::Recording recording = withSound("gone.mp3", "sound");
+    fs::remove(root / "gone.mp3");
+    const std::string answer = get("/ui/recordings/" + recording.id + "/audio");
+    EXPECT_EQ(statusOf(answer), 404);
+    EXPECT_NE(answerBody(answer).find("<h1>Not available</h1><p class=\"empty\">The sound of this recording is no "
+                                      "longer on disk.</p>"),
+              std::string::npos)
+        << answer;
+    EXPECT_EQ(statusOf(get("/ui/recordings/" + recording.id)), 200);
+}
+
+TEST_F(WebUiTest, EveryPageNeedsTheTokenUnlessOpenReadsAreTurnedOn) {
+    const core::Recording recording = withSound("a.mp3", "sound");
+    const std::vector<std::string> paths{"/ui", "/ui/recordings/" + recording.id,
+                                         "/ui/recordings/" + recording.id + "/audio"};
+    for (const std::string& path : paths) {
+        EXPECT_EQ(statusOf(get(path, "", false)), 401) << path;
+        EXPECT_EQ(statusOf(get(path, "Authorization: Bearer wrong\r\n", false)), 401) << path;
+        EXPECT_EQ(statusOf(get(path)), 200) << path;
+    }
+    EXPECT_NE(answerBody(get("/")).find("The recordings, as a page a browser can open"), std::string::npos);
+    EXPECT_EQ(answerBody(get("/", "", false)).find("/ui"), std::string::npos);
+
+    integration.applyApi(core::ApiSettings{true, port, {}, true});
+    for (const std::string& path : paths) {
+        EXPECT_EQ(statusOf(get(path, "", false)), 200) << path;
+    }
+    integration.applyApi(core::ApiSettings{true, port, {"webui"}});
+    EXPECT_EQ(statusOf(get("/ui")), 404) << "the area can be switched off";
+}
+
+TEST_F(WebUiTest, WithoutTheLibraryOrWhenItFailsThePagesSaySo) {
+    services.withdraw("mediastorage");
+    for (const std::string path : {"/ui", "/ui/recordings/x", "/ui/recordings/x/audio"}) {
+        const std::string answer = get(path);
+        EXPECT_EQ(statusOf(answer), 503) << path;
+        EXPECT_NE(answerBody(answer).find("<h1>Not available</h1><p class=\"empty\">There is no recordings library "
+                                          "in this phone.</p>"),
+                  std::string::npos)
+            << path;
+    }
+    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
+                                static_cast<core::IRecordingStore*>(&store)));
+    store.close();
+    const std::string answer = get("/ui");
+    EXPECT_EQ(statusOf(answer), 503);
+    EXPECT_NE(answerBody(answer).find("The recordings could not be read."), std::string::npos);
+    EXPECT_EQ(statusOf(get("/ui/recordings/x")), 404);
+}
+
+TEST_F(WebUiTest, LeavingRemovesTheRoutesAndWithoutARouterNothingIsServed) {
+    webui.leaving();
+    EXPECT_EQ(statusOf(get("/ui")), 404);
+
+    container::EventBus otherBus;
+    container::ServiceRegistry bare;
+    container::PluginContext alone{webUiManifest(), otherBus, bare, nullptr};
+    WebUiPlugin lonely;
+    std::string why = "as it was";
+    EXPECT_TRUE(lonely.initialize(alone, why));
+    EXPECT_TRUE(lonely.ready(alone, why));
+    EXPECT_EQ(why, "as it was");
+    EXPECT_EQ(lonely.recordings(), nullptr);
+    EXPECT_EQ(lonely.readings(), nullptr);
+    lonely.leaving();
+
+    WebUiPlugin second;
+    EXPECT_FALSE(second.initialize(webuiContext, why));
+    EXPECT_EQ(why, "the page language is already offered by something else");
+    EXPECT_EQ(services.lookUp("webui.language", typeid(IPageLanguage), {}), static_cast<IPageLanguage*>(&webui));
+}
+
+TEST_F(WebUiTest, ThePagesSpeakTheBrowsersLanguageElseTheSpokenOne) {
+    const std::regex lang("<html lang=\"([^\"]*)\">");
+    auto langOf = [&](const std::string& header) {
+        std::smatch found;
+        const std::string body = answerBody(get("/ui", header.empty() ? "" : "Accept-Language: " + header + "\r\n"));
+        return std::regex_search(body, found, lang) ? found[1].str() : std::string();
+    };
+    EXPECT_EQ(langOf("en-GB,de;q=0.9"), "en");
+    EXPECT_EQ(langOf("*"), "en");
+    EXPECT_EQ(langOf(""), "en");
+    webui.speak("EN_us");
+    EXPECT_EQ(langOf("xx"), "en");
+    webui.speak("xx");
+    EXPECT_EQ(langOf(""), "en");
+}
+
+// The choice of language over a table of several, as further languages will make it.
+TEST(PageWords, TheFirstRangeChoosesFallingBackAlongItsSubtags) {
+    Words german = kEnglish;
+    german.language = "de";
+    Words serbian = kEnglish;
+    serbian.language = "sr";
+    Words latin = kEnglish;
+    latin.language = "sr-Latn";
+    const std::vector<Words> table{kEnglish, german, serbian, latin};
+    struct Row {
+        std::string asked;
+        std::string_view found;  // empty: none
+    };
+    for (const Row& row : std::vector<Row>{{"de-CH,de;q=0.9,en;q=0.8", "de"},
+                                           {"sr_Latn", "sr-Latn"},
+                                           {"sr-latn-rs", "sr-Latn"},
+                                           {"sr-Cyrl", "sr"},
+                                           {"  DE ; q=1", "de"},
+                                           {"fr,de", ""},
+                                           {"*", ""},
+                                           {"", ""},
+                                           {" ;de", ""}}) {
+        const Words* words = wordsIn(row.asked, table);
+        EXPECT_EQ(words == nullptr ? std::string_view() : words->language, row.found) << row.asked;
+    }
+    EXPECT_EQ(everyLanguage().front().language, "en");
+    EXPECT_EQ(&wordsFor("zz", &latin), &latin);
+    EXPECT_EQ(wordsFor("zz", nullptr).title, "Recordings");
+}
+
+TEST(PageWords, ClocksStampsAndEscapes) {
+    for (const auto& [ms, text] : std::vector<std::pair<std::int64_t, std::string>>{
+             {-5, "0:00"}, {7'000, "0:07"}, {59'900, "0:59"}, {83'000, "1:23"}, {3'599'999, "59:59"},
+             {3'661'000, "1:01:01"}, {36'000'000 * 10, "100:00:00"}}) {
+        EXPECT_EQ(asClock(ms), text) << ms;
+    }
+    std::tm parts{};
+    parts.tm_year = 124;
+    parts.tm_mon = 2;
+    parts.tm_mday = 5;
+    parts.tm_hour = 14;
+    parts.tm_min = 7;
+    parts.tm_isdst = -1;
+    const auto when = std::chrono::time_point_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::from_time_t(std::mktime(&parts)) + std::chrono::seconds(59));
+    EXPECT_EQ(asStamp(when, kEnglish), "2024-03-05 14:07");
+    Words dayFirst = kEnglish;
+    dayFirst.dateStyle = 1;
+    EXPECT_EQ(asStamp(when, dayFirst), "05.03.2024 14:07");
+    EXPECT_EQ(escape("a&b<c>\"d'e\xff"), "a&amp;b&lt;c&gt;&quot;d&#39;e\xff");
+}
+
+}  // namespace
+}  // namespace tovalin::plugins::webui
