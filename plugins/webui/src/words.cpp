@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "tovalin/plugins/webui/pages.h"
+#include "tovalin/plugins/webui/words.h"
 
 namespace tovalin::plugins::webui {
 namespace {
