@@ -247,6 +247,13 @@ TEST_F(PlaybackOnTheDevice, TheFarEndOfACallNeverHearsThePlayback) {
     EXPECT_TRUE(std::all_of(sent.begin(), sent.end(), [](int16_t sample) { return sample == 0; }));
 }
 
+// Stops the backend's playback when it goes, declared after the source it plays: the clock must
+// not pull a source that is gone, also when a test ends early.
+struct PlayingUntilScopeEnds {
+    SipBackend& backend;
+    ~PlayingUntilScopeEnds() { backend.playFrom(nullptr); }
+};
+
 TEST_F(PlaybackTest, PlaysOnTheSpeakersOfTheSoundServer) {
     startBackend(false);
     SineSource source(48000, 1000.0);
@@ -260,6 +267,7 @@ TEST_F(PlaybackTest, PlaysOnTheSpeakersOfTheSoundServer) {
 TEST_F(PlaybackTest, PlaysNothingUntilTheStackRunsAndAsksAgain) {
     makeBackend(false);
     SineSource source(16000, 1000.0);
+    const PlayingUntilScopeEnds playing{*backend};
     backend->playFrom(&source);
     EXPECT_EQ(wanted, std::vector<bool>{});
     ASSERT_EQ(backend->start(), std::nullopt);
@@ -294,6 +302,7 @@ TEST_F(PlaybackTest, WhileItPlaysTheDeviceIsHeldAndItsListNotReadAgain) {
     };
     const auto before = backend->devices();
     SineSource source(16000, 1000.0);
+    const PlayingUntilScopeEnds playing{*backend};
     backend->playFrom(&source);
     testing::ExtraSink late("late");
     ASSERT_TRUE(late.plugged());
