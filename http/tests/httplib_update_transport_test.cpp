@@ -187,6 +187,35 @@ TEST_F(UpdateTransportTest, AbandonedDownloadLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(target()));
 }
 
+TEST_F(UpdateTransportTest, ChunkedDownloadReportsProgressWithoutALengthAndCanBeAbandoned) {
+    server_.routes().Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+            static const std::string block(16384, 'k');
+            if (offset >= 4 * block.size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(block.data(), block.size());
+        });
+    });
+    ASSERT_TRUE(server_.start());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reported;
+    std::string error;
+    const auto noted = [&](std::uint64_t bytes, std::uint64_t total) {
+        reported.emplace_back(bytes, total);
+        return true;
+    };
+    EXPECT_TRUE(transport_.download(server_.url("/chunked"), target(), noted, error)) << error;
+    EXPECT_EQ(core::testing::readFile(target()), std::string(4 * 16384, 'k'));
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), (std::pair<std::uint64_t, std::uint64_t>{4 * 16384, 0}));
+
+    EXPECT_FALSE(transport_.download(
+        server_.url("/chunked"), target(), [](std::uint64_t bytes, std::uint64_t) { return bytes < 16384; }, error));
+    EXPECT_EQ(error, "the download was abandoned");
+    EXPECT_FALSE(std::filesystem::exists(target()));
+}
+
 TEST_F(UpdateTransportTest, TruncatedOrRefusedDownloadLeavesNoFile) {
     server_.routes().Get("/short", [](const httplib::Request&, httplib::Response& response) {
         // Promises a megabyte and ends the connection after half of it.

@@ -76,15 +76,26 @@ bool HttplibUpdateTransport::download(const std::string& address, const std::fil
     auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
     bool abandoned = false;
     bool unwritten = false;
+    bool answered = false;
+    std::uint64_t expected = 0;
+    std::uint64_t received = 0;
+    // Progress is told from the receiver: the library reports its own only for answers with a
+    // length, and a chunked package must be watched (and stoppable) as well.
     const httplib::Result result = client->Get(
-        url.path,
+        url.path, httplib::Headers{},
+        [&](const httplib::Response& response) {
+            answered = isSuccess(response.status);
+            expected = answered ? response.get_header_value<std::uint64_t>("Content-Length") : 0;
+            return true;
+        },
         [&](const char* data, std::size_t length) {
             file.write(data, static_cast<std::streamsize>(length));
             unwritten = !file.good();
-            return !unwritten;
-        },
-        [&](std::uint64_t received, std::uint64_t total) {
-            if (progress && !progress(received, total)) {
+            if (unwritten) {
+                return false;
+            }
+            received += length;
+            if (answered && progress && !progress(received, expected)) {
                 abandoned = true;
                 return false;
             }
