@@ -7,57 +7,30 @@
 #include <openssl/pem.h>
 
 #include "support/programs.h"
+#include "support/release_material.h"
 #include "support/temporary_folder.h"
 
 namespace tovalin::http {
 namespace {
 
+using testing::base64Of;
+using testing::ReleaseKey;
 using testing::runProgram;
-
-std::string base64Of(const std::string& bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
 
 class SignaturesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        key_ = folder_.path() / "release-key.pem";
-        ASSERT_EQ(runProgram({"openssl", "genpkey", "-algorithm", "ed25519", "-out", key_.string()}).exitCode, 0);
-        const auto der = folder_.path() / "public.der";
-        ASSERT_EQ(runProgram({"openssl", "pkey", "-in", key_.string(), "-pubout", "-outform", "DER", "-out", der.string()})
-                      .exitCode,
-                  0);
-        // The DER form ends with the 32 raw bytes of the key.
-        const std::string spki = core::testing::readFile(der);
-        ASSERT_EQ(spki.size(), 44u);
-        publicKey_ = base64Of(spki.substr(12));
-    }
-
-    // The Base64 signature that openssl makes of the text.
-    std::string signatureOf(const std::string& text) {
-        const auto message = folder_.path() / "message";
-        const auto signature = folder_.path() / "signature";
-        core::testing::writeFile(message, text);
-        const auto run = runProgram({"openssl", "pkeyutl", "-sign", "-inkey", key_.string(), "-rawin", "-in",
-                                     message.string(), "-out", signature.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        return base64Of(core::testing::readFile(signature));
-    }
+    void SetUp() override { ASSERT_TRUE(key_.ok()) << key_.output(); }
 
     OpenSslSignatures signatures_;
     core::testing::TemporaryFolder folder_{"tovalin-signatures"};
-    std::filesystem::path key_;
-    std::string publicKey_;
+    ReleaseKey key_{folder_.path()};
+    const std::string& publicKey_ = key_.publicKey();
 };
 
 const std::string manifest = R"({"version":"1.2.0","packages":[{"format":"deb","sha256":"ab"}]})";
 
 TEST_F(SignaturesTest, SignatureVerifiesOnlyTheExactTextUnderItsKey) {
-    const std::string signature = signatureOf(manifest);
+    const std::string signature = key_.sign(manifest);
     EXPECT_TRUE(signatures_.verify(manifest, signature, publicKey_));
 
     std::string changed = manifest;
@@ -69,14 +42,13 @@ TEST_F(SignaturesTest, SignatureVerifiesOnlyTheExactTextUnderItsKey) {
     flipped[5] = flipped[5] == 'A' ? 'B' : 'A';
     EXPECT_FALSE(signatures_.verify(manifest, flipped, publicKey_));
 
-    const auto otherKey = folder_.path() / "other-key.pem";
-    key_ = otherKey;
-    ASSERT_EQ(runProgram({"openssl", "genpkey", "-algorithm", "ed25519", "-out", otherKey.string()}).exitCode, 0);
-    EXPECT_FALSE(signatures_.verify(manifest, signatureOf(manifest), publicKey_));
+    ReleaseKey otherKey(folder_.path(), "other-key");
+    ASSERT_TRUE(otherKey.ok()) << otherKey.output();
+    EXPECT_FALSE(signatures_.verify(manifest, otherKey.sign(manifest), publicKey_));
 }
 
 TEST_F(SignaturesTest, SignatureBrokenOverLinesVerifiesLikeTheUnbrokenText) {
-    const std::string signature = signatureOf(manifest);
+    const std::string signature = key_.sign(manifest);
     const std::string broken = signature.substr(0, 30) + "\r\n" + signature.substr(30, 30) + "\n" + signature.substr(60);
     EXPECT_TRUE(signatures_.verify(manifest, broken, publicKey_));
     std::string unpadded = signature;
@@ -85,7 +57,7 @@ TEST_F(SignaturesTest, SignatureBrokenOverLinesVerifiesLikeTheUnbrokenText) {
 }
 
 TEST_F(SignaturesTest, MalformedTextsAndWrongLengthsAreRefused) {
-    const std::string signature = signatureOf(manifest);
+    const std::string signature = key_.sign(manifest);
     // "-" and "_" stand for "+" and "/" in the URL-safe alphabet.
     std::string urlSafe = signature;
     urlSafe[0] = '-';
@@ -115,7 +87,7 @@ TEST_F(SignaturesTest, MalformedTextsAndWrongLengthsAreRefused) {
 
 TEST_F(SignaturesTest, EmptyMessageVerifiesWithItsOwnSignature) {
     // openssl pkeyutl will not sign nothing, so the signature is made through the library.
-    std::unique_ptr<FILE, decltype(&fclose)> file(std::fopen(key_.c_str(), "r"), &fclose);
+    std::unique_ptr<FILE, decltype(&fclose)> file(std::fopen(key_.privateKeyFile().c_str(), "r"), &fclose);
     ASSERT_TRUE(file);
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(PEM_read_PrivateKey(file.get(), nullptr, nullptr, nullptr),
                                                            &EVP_PKEY_free);
