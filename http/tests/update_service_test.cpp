@@ -177,6 +177,18 @@ protected:
         return observed_[seen_++];
     }
 
+    // Checks, expects an offer, fetches it and answers how the download ended.
+    UpdateStatus fetchedOffer(UpdateService& service) {
+        service.check();
+        const UpdateStatus offer = settled();
+        EXPECT_EQ(offer.state, UpdateState::available) << offer.complaint;
+        if (offer.state != UpdateState::available) {
+            return offer;
+        }
+        service.fetch();
+        return settled();
+    }
+
     std::vector<UpdateState> statesSeen() {
         std::lock_guard guard(observedLock_);
         std::vector<UpdateState> states;
@@ -188,15 +200,7 @@ protected:
         return states;
     }
 
-    std::vector<std::string> updateLines(core::LogLevel level) const {
-        std::vector<std::string> found;
-        for (const auto& line : log_.lines()) {
-            if (line.component == "updates" && line.level == level) {
-                found.push_back(line.message);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> updateLines(core::LogLevel level) const { return messagesOf("updates", level); }
 
     std::filesystem::path downloads() const { return folder_.path() / "cache" / "updates"; }
     bool nothingDownloaded() const {
@@ -351,10 +355,7 @@ TEST_F(UpdateServiceTest, PackageThatIsNotWhatTheManifestSignedIsRefusedAndRemov
         site_->publish(pathOf(url), row.served);
 
         UpdateService& service = start(channelFor(Delivery::deb, {path}), {1, 2, 0});
-        service.check();
-        ASSERT_EQ(settled().state, UpdateState::available) << row.label;
-        service.fetch();
-        const UpdateStatus status = settled();
+        const UpdateStatus status = fetchedOffer(service);
         EXPECT_EQ(status.state, UpdateState::failed) << row.label;
         EXPECT_EQ(status.complaint, row.complaint) << row.label;
         EXPECT_EQ(status.file, "") << row.label;
@@ -424,10 +425,7 @@ TEST_F(UpdateServiceTest, OnlyAStrictlyNewerReleaseIsOfferedAndALaterDowngradeWi
     // A newer release is downloaded; then the site serves an older one, signed as well.
     release(path, "1.3.0", packages);
     UpdateService& service = start(channelFor(Delivery::deb), {1, 2, 5});
-    service.check();
-    ASSERT_EQ(settled().state, UpdateState::available);
-    service.fetch();
-    ASSERT_EQ(settled().state, UpdateState::ready);
+    ASSERT_EQ(fetchedOffer(service).state, UpdateState::ready);
     release(path, "1.2.0", packages);
     service.check();
     const UpdateStatus withdrawn = settled();
@@ -506,10 +504,7 @@ TEST_F(UpdateServiceTest, ApplyChecksThePackageAgainAndRefusesOneChangedOnDisk) 
     // An address whose last segment names no file.
     release(std::string(manifestPath), "1.3.0", {{"deb", site_->url("/pkg/..?token=1"), deb}});
     UpdateService& service = start(channelFor(Delivery::deb), {1, 2, 0});
-    service.check();
-    ASSERT_EQ(settled().state, UpdateState::available);
-    service.fetch();
-    const UpdateStatus ready = settled();
+    const UpdateStatus ready = fetchedOffer(service);
     ASSERT_EQ(ready.state, UpdateState::ready) << ready.complaint;
     const auto file = downloads() / "tovalin-update.deb";
     ASSERT_EQ(ready.file, file.string());
@@ -542,10 +537,7 @@ TEST_F(UpdateServiceTest, AppImageIsReplacedInPlaceAndAnInstallerIsHandedTheChec
     channel.appImage = running.string();
     UpdateService& service = start(channel, {1, 2, 0});
     EXPECT_TRUE(service.status().selfReplacing);
-    service.check();
-    ASSERT_EQ(settled().state, UpdateState::available);
-    service.fetch();
-    const UpdateStatus ready = settled();
+    const UpdateStatus ready = fetchedOffer(service);
     ASSERT_EQ(ready.state, UpdateState::ready) << ready.complaint;
     const auto file = downloads() / "Tovalin-1.3.0.AppImage";
     EXPECT_EQ(ready.file, file.string());
@@ -562,10 +554,7 @@ TEST_F(UpdateServiceTest, AppImageIsReplacedInPlaceAndAnInstallerIsHandedTheChec
 
     UpdateService& installing = start(channelFor(Delivery::installer), {1, 2, 0});
     EXPECT_TRUE(installing.status().selfReplacing);
-    installing.check();
-    ASSERT_EQ(settled().state, UpdateState::available);
-    installing.fetch();
-    ASSERT_EQ(settled().state, UpdateState::ready);
+    ASSERT_EQ(fetchedOffer(installing).state, UpdateState::ready);
     const auto package = downloads() / "tovalin-setup.run";
     EXPECT_FALSE(installing.apply(error));
     EXPECT_EQ(error, "this build is not installed by an installer");
@@ -586,7 +575,7 @@ TEST_F(UpdateServiceTest, AppImageIsReplacedInPlaceAndAnInstallerIsHandedTheChec
     EXPECT_TRUE(std::filesystem::exists(package)) << "the installer may still be reading it";
 }
 
-TEST_F(UpdateServiceTest, ChannelWithoutAKeyOrAManifestIsUnconfiguredAndNeverLooks) {
+TEST_F(UpdateServiceTest, ChannelWithoutAKeyOrAManifestIsUnconfiguredAndStaysSo) {
     UpdateChannel keyless = channelFor(Delivery::deb);
     keyless.publicKey.clear();
     UpdateChannel nowhere = channelFor(Delivery::deb, {});

@@ -144,15 +144,7 @@ protected:
     }
 
     // The messages logged under "realtime" at that level.
-    std::vector<std::string> realtimeLines(core::LogLevel level) const {
-        std::vector<std::string> found;
-        for (const auto& line : log_.lines()) {
-            if (line.component == "realtime" && line.level == level) {
-                found.push_back(line.message);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> realtimeLines(core::LogLevel level) const { return messagesOf("realtime", level); }
 
     BeastWebSocketFactory factory_;
     RecordingAsrSink sink_;

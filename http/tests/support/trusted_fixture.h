@@ -33,9 +33,14 @@ protected:
     std::vector<std::string> httpWarnings() const { return warningsOf("http"); }
 
     std::vector<std::string> warningsOf(const std::string& component) const {
+        return messagesOf(component, core::LogLevel::warning);
+    }
+
+    // The messages logged under the component at that level, in order.
+    std::vector<std::string> messagesOf(const std::string& component, core::LogLevel level) const {
         std::vector<std::string> found;
         for (const auto& line : log_.lines()) {
-            if (line.component == component && line.level == core::LogLevel::warning) {
+            if (line.component == component && line.level == level) {
                 found.push_back(line.message);
             }
         }

@@ -65,6 +65,8 @@ public:
     void check();
     void fetch();
     // Puts the downloaded package in place, checking it once more first; on the caller's thread.
+    // A Debian package is only handed over: false, with the checked file and the command that
+    // installs it in the error, since installing takes the administrator.
     bool apply(std::string& error);
     void installWith(Installer installer);
     void observe(Observer observer);
