@@ -270,6 +270,16 @@ TEST_F(UpdateServiceTest, SignedNewerDebIsOfferedDownloadedCheckedAndHandedToThe
                          "' && sudo apt install ./tovalin_1.3.0_all.deb");
     EXPECT_EQ(core::testing::readFile(file), deb);
     EXPECT_EQ(service.status().file, file.string());
+
+    // Jobs run in order, so a fetch taken while the package waits would show before the check.
+    service.fetch();
+    service.check();
+    const UpdateStatus again = settled();
+    EXPECT_EQ(again.state, UpdateState::available);
+    EXPECT_EQ(again.file, "");
+    EXPECT_EQ(statesSeen(), (std::vector<UpdateState>{UpdateState::checking, UpdateState::available,
+                                                      UpdateState::downloading, UpdateState::ready,
+                                                      UpdateState::checking, UpdateState::available}));
 }
 
 TEST_F(UpdateServiceTest, ManifestThatTheKeyDidNotSignOrThatCannotBeReadIsRefused) {
