@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -47,15 +48,18 @@ public:
                 response.set_content(body, "application/octet-stream");
                 return;
             }
-            response.set_chunked_content_provider("application/octet-stream",
-                                                  [body](std::size_t offset, httplib::DataSink& sink) {
-                                                      if (offset >= body.size()) {
-                                                          sink.done();
-                                                          return true;
-                                                      }
-                                                      const auto piece = std::min<std::size_t>(16384, body.size() - offset);
-                                                      return sink.write(body.data() + offset, piece);
-                                                  });
+            response.set_chunked_content_provider(
+                "application/octet-stream", [body, gate = gate_](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= body.size()) {
+                        sink.done();
+                        return true;
+                    }
+                    if (gate && !gate(offset)) {
+                        return false;
+                    }
+                    const auto piece = std::min<std::size_t>(16384, body.size() - offset);
+                    return sink.write(body.data() + offset, piece);
+                });
         });
     }
 
@@ -66,6 +70,11 @@ public:
         std::lock_guard guard(mutex_);
         files_[path] = {std::move(body), chunked};
     }
+    // Asked before every piece of a chunked body is sent (with the piece's offset); false ends it.
+    void pace(std::function<bool(std::size_t)> gate) {
+        std::lock_guard guard(mutex_);
+        gate_ = std::move(gate);
+    }
     void withdraw(const std::string& path) {
         std::lock_guard guard(mutex_);
         files_.erase(path);
@@ -75,6 +84,7 @@ private:
     testing::TestServer server_;
     std::mutex mutex_;
     std::map<std::string, std::pair<std::string, bool>> files_;
+    std::function<bool(std::size_t)> gate_;
 };
 
 struct Offered {
@@ -96,6 +106,13 @@ protected:
     }
     void TearDown() override {
         service_.reset();
+        // A paced body still being served waits on this fixture; let it go before the site stops.
+        {
+            std::lock_guard guard(observedLock_);
+            released_ = true;
+        }
+        changed_.notify_all();
+        site_.reset();
         TrustedFixture::TearDown();
     }
 
@@ -223,6 +240,7 @@ protected:
     std::condition_variable changed_;
     std::vector<UpdateStatus> observed_;
     std::size_t seen_ = 0;
+    bool released_ = false;
     std::unique_ptr<UpdateService> service_;
 };
 
@@ -583,6 +601,41 @@ TEST_F(UpdateServiceTest, AppImageIsReplacedInPlaceAndAnInstallerIsHandedTheChec
     EXPECT_EQ(handed, "installer");
     EXPECT_EQ(installing.status().file, "");
     EXPECT_TRUE(std::filesystem::exists(package)) << "the installer may still be reading it";
+}
+
+TEST_F(UpdateServiceTest, ClosingDuringADownloadAbandonsItAndLeavesNoFile) {
+    std::string bytes(4 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 131);
+    }
+    const std::string text = manifestFor("2.0.0", {{"deb", site_->url("/pkg/tovalin.deb"), bytes}});
+    site_->publish(std::string(manifestPath), text);
+    site_->publish(std::string(manifestPath) + ".sig", key_.sign(text));
+    site_->publish("/pkg/tovalin.deb", bytes, true);
+    // Each piece goes out only once the service has told of the one before, so the download
+    // cannot finish on its own while the service is being closed.
+    site_->pace([this](std::size_t offset) {
+        std::unique_lock lock(observedLock_);
+        const auto told = [&] { return released_ || (!observed_.empty() && observed_.back().received >= offset); };
+        return changed_.wait_for(lock, std::chrono::seconds(20), told) && !released_;
+    });
+
+    UpdateService& service = start(channelFor(Delivery::deb), {1, 0, 0});
+    service.check();
+    ASSERT_EQ(settled().state, UpdateState::available);
+    service.fetch();
+    {
+        std::unique_lock lock(observedLock_);
+        ASSERT_TRUE(changed_.wait_for(lock, std::chrono::seconds(20), [&] {
+            return observed_.back().state == UpdateState::downloading && observed_.back().received >= 32768;
+        }));
+    }
+    service_.reset();
+
+    EXPECT_NE(statesSeen().back(), UpdateState::ready);
+    EXPECT_EQ(observed_.back().complaint, "the download was abandoned");
+    EXPECT_LT(observed_.back().received, bytes.size());
+    EXPECT_TRUE(nothingDownloaded());
 }
 
 TEST_F(UpdateServiceTest, ChannelWithoutAKeyOrAManifestIsUnconfiguredAndStaysSo) {
