@@ -89,6 +89,18 @@ struct Match {
 
 // A secret word at the position, with an optional closing quote (JSON keys) and its separator.
 bool matchSecret(std::string_view text, std::size_t position, Match& match) {
+    // Most characters begin no secret word; the logger redacts every line, so they are passed cheaply.
+    switch (asciiLower(text[position])) {
+        case 'a':
+        case 'p':
+        case 'r':
+        case 's':
+        case 't':
+        case 'x':
+            break;
+        default:
+            return false;
+    }
     const bool alone = standsAloneOnTheLeft(text, position);
     // "Proxy-Authorization" carries credentials just as "Authorization" does.
     const bool afterHyphen = position > 0 && text[position - 1] == '-';
@@ -124,7 +136,7 @@ bool isBearerCharacter(char c) {
 // "Bearer" and its blanks before a token; the length of that lead, or 0.
 std::size_t bearerLead(std::string_view text, std::size_t position) {
     constexpr std::string_view word = "bearer";
-    if (!standsAloneOnTheLeft(text, position) || !startsWithIgnoringCase(text, position, word)) {
+    if (asciiLower(text[position]) != 'b' || !standsAloneOnTheLeft(text, position) || !startsWithIgnoringCase(text, position, word)) {
         return 0;
     }
     const std::size_t start = position + word.size();
@@ -141,7 +153,7 @@ std::size_t bearerLead(std::string_view text, std::size_t position) {
 
 // A provider key's prefix at the position; its length, or 0.
 std::size_t providerKeyPrefix(std::string_view text, std::size_t position) {
-    if (position > 0 && isKeyCharacter(text[position - 1])) {
+    if ((text[position] != 's' && text[position] != 'x') || (position > 0 && isKeyCharacter(text[position - 1]))) {
         return 0;
     }
     for (const std::string_view prefix : providerKeyPrefixes) {
