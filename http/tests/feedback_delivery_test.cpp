@@ -53,15 +53,7 @@ protected:
         return paths;
     }
 
-    std::vector<std::string> telemetryLines(core::LogLevel level) const {
-        std::vector<std::string> found;
-        for (const auto& line : log_.lines()) {
-            if (line.component == "telemetry" && line.level == level) {
-                found.push_back(line.message);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> telemetryLines(core::LogLevel level) const { return messagesOf("telemetry", level); }
 
     core::testing::ScopedVariable hosts_{"TOVALIN_TELEMETRY_HOSTS", ""};
     core::TelemetryStore store_{folder_.path() / "telemetry.json"};

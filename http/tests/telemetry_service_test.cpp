@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -98,11 +99,8 @@ protected:
     }
 
     std::size_t debugLines(const std::string& message) const {
-        std::size_t count = 0;
-        for (const auto& line : log_.lines()) {
-            count += line.component == "telemetry" && line.message == message && line.level == core::LogLevel::debug;
-        }
-        return count;
+        const auto lines = messagesOf("telemetry", core::LogLevel::debug);
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), message));
     }
 
     core::testing::ScopedVariable hosts_{"TOVALIN_TELEMETRY_HOSTS", ""};

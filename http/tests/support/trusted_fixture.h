@@ -33,9 +33,13 @@ protected:
     std::vector<std::string> httpWarnings() const { return warningsOf("http"); }
 
     std::vector<std::string> warningsOf(const std::string& component) const {
+        return messagesOf(component, core::LogLevel::warning);
+    }
+
+    std::vector<std::string> messagesOf(const std::string& component, core::LogLevel level) const {
         std::vector<std::string> found;
         for (const auto& line : log_.lines()) {
-            if (line.component == component && line.level == core::LogLevel::warning) {
+            if (line.component == component && line.level == level) {
                 found.push_back(line.message);
             }
         }
