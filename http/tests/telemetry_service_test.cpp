@@ -279,6 +279,17 @@ TEST_F(TelemetryServiceTest, StopWhileAReportWaitsOnASilentEndpointReturnsPrompt
     EXPECT_TRUE(telemetry->dueNow()) << "a counted failure would hold the next try back 15 minutes";
 }
 
+TEST_F(TelemetryServiceTest, StopEndsTheMinutesWaitAtOnce) {
+    TelemetryService telemetry(store_, client_, [this] { return now(); });
+    telemetry.setNoticeAnswered(true);
+    telemetry.start();
+    const auto before = std::chrono::steady_clock::now();
+    telemetry.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    // Starting after the stop does nothing: a worker made now would never be joined and end the program.
+    telemetry.start();
+}
+
 TEST_F(TelemetryServiceTest, SettersKeepOnlyWhatTheyAccept) {
     auto telemetry = service();
     EXPECT_FALSE(telemetry->reportNow().extended) << "the service starts in the basic mode";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "foundation/ascii_text.h"
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/version.h"
@@ -94,7 +95,7 @@ void TelemetryService::setLanguage(std::string_view language) {
         if (kept.size() == languageLimit) {
             break;
         }
-        if ((c >= 'a' && c <= 'z') || isAsciiUpper(c) || (c >= '0' && c <= '9') || c == '_' || c == '-') {
+        if (ascii::isLetter(c) || ascii::isDigit(c) || c == '_' || c == '-') {
             kept += c;
         }
     }
