@@ -13,7 +13,7 @@
 namespace tovalin::http {
 namespace {
 
-using testing::base64Of;
+using testing::base64ByOpenSsl;
 using testing::ReleaseKey;
 using testing::runProgram;
 
@@ -74,10 +74,10 @@ TEST_F(SignaturesTest, MalformedTextsAndWrongLengthsAreRefused) {
         {"url-safe signature", urlSafe, publicKey_},
         {"url-safe key", signature, urlSafeKey},
         {"blank inside", signature.substr(0, 10) + " " + signature.substr(10), publicKey_},
-        {"63-byte signature", base64Of(rawSignature.substr(1)), publicKey_},
-        {"65-byte signature", base64Of(rawSignature + "s"), publicKey_},
-        {"31-byte key", signature, base64Of(rawKey.substr(1))},
-        {"33-byte key", signature, base64Of(rawKey + "k")},
+        {"63-byte signature", base64ByOpenSsl(rawSignature.substr(1)), publicKey_},
+        {"65-byte signature", base64ByOpenSsl(rawSignature + "s"), publicKey_},
+        {"31-byte key", signature, base64ByOpenSsl(rawKey.substr(1))},
+        {"33-byte key", signature, base64ByOpenSsl(rawKey + "k")},
         {"empty", "", ""},
     };
     for (const Row& row : rows) {
@@ -97,7 +97,7 @@ TEST_F(SignaturesTest, EmptyMessageVerifiesWithItsOwnSignature) {
     std::size_t length = sizeof(signature);
     ASSERT_EQ(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()), 1);
     ASSERT_EQ(EVP_DigestSign(context.get(), signature, &length, reinterpret_cast<const unsigned char*>(""), 0), 1);
-    const std::string text = base64Of(std::string(reinterpret_cast<char*>(signature), length));
+    const std::string text = base64ByOpenSsl(std::string(reinterpret_cast<char*>(signature), length));
     EXPECT_TRUE(signatures_.verify("", text, publicKey_));
     EXPECT_FALSE(signatures_.verify("x", text, publicKey_));
 }

@@ -282,16 +282,7 @@ protected:
 
     void TearDown() override { loader.unload(); }
 
-    void install(const std::string& id) {
-        const fs::path directory = plugins / id;
-        fs::create_directories(directory);
-        fs::permissions(directory, fs::perms(0755));
-        for (const char* name : {"manifest.json", ""}) {
-            const std::string leaf = *name != '\0' ? std::string(name) : container::libraryFileName(id);
-            fs::copy_file(kBuiltPlugins / id / leaf, directory / leaf, fs::copy_options::overwrite_existing);
-            fs::permissions(directory / leaf, fs::perms(0755));
-        }
-    }
+    void install(const std::string& id) { testing::installBuiltPlugin(plugins, id); }
 
     container::Loader::Report loadAndStart(const std::vector<std::string>& ids) {
         for (const std::string& id : ids) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "storage_test_support.h"
+#include "tovalin/container/loader.h"
 #include "tovalin/plugins/storage/storage_host.h"
 
 namespace tovalin::plugins::testing {
@@ -26,6 +27,22 @@ inline std::filesystem::path memoryOrTemporary() {
     return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
                                                              : std::filesystem::temp_directory_path();
 }
+
+#ifdef TOVALIN_TEST_PLUGIN_DIRECTORY
+// Copies a built plug-in (its library and manifest) into a plug-in directory, with the modes the
+// loader accepts.
+inline void installBuiltPlugin(const std::filesystem::path& plugins, const std::string& id) {
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(TOVALIN_TEST_PLUGIN_DIRECTORY) / id;
+    const fs::path directory = plugins / id;
+    fs::create_directories(directory);
+    fs::permissions(directory, fs::perms(0755));
+    for (const std::string& leaf : {std::string("manifest.json"), container::libraryFileName(id)}) {
+        fs::copy_file(built / leaf, directory / leaf, fs::copy_options::overwrite_existing);
+        fs::permissions(directory / leaf, fs::perms(0755));
+    }
+}
+#endif
 
 // A storage host started on a fresh file, its opening awaited.
 class StartedStorage : public ::testing::Test {

@@ -7,6 +7,14 @@
 // white space follow ASCII rules whatever the locale.
 namespace tovalin::core::ascii {
 
+inline bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 inline char lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }

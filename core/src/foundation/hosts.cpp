@@ -42,6 +42,11 @@ std::vector<std::string> telemetryHostsFor(std::string_view country) {
     return {std::string(build::regionalTelemetryOrigin) + "/api/token/v1/" + build::uploadToken};
 }
 
+std::string mainTelemetryHost() {
+    const std::string origin = build::mainTelemetryOrigin;
+    return origin.empty() ? std::string() : origin + "/api/token/v1/" + build::uploadToken;
+}
+
 bool anythingFor(std::string_view country) {
     return hasRegionalRow(country);
 }

@@ -15,7 +15,7 @@ struct SecretWord {
     bool valueRunsToEndOfLine;
 };
 
-constexpr std::array<SecretWord, 7> secretWords = {{
+constexpr std::array<SecretWord, 12> secretWords = {{
     {"response", false},
     {"password", false},
     {"passwd", false},
@@ -23,7 +23,19 @@ constexpr std::array<SecretWord, 7> secretWords = {{
     {"pwd", false},
     {"authorization", true},
     {"token", false},
+    // The key headers and fields of the speech and language-model services.
+    {"x-api-key", false},
+    {"xi-api-key", false},
+    {"api-key", false},
+    {"api_key", false},
+    {"apikey", false},
 }};
+
+// Keys of the model and speech services carry a fixed prefix; what follows it is the secret.
+constexpr std::array<std::string_view, 3> providerKeyPrefixes = {"sk-", "sk_", "xai-"};
+constexpr std::size_t shortestProviderKey = 16;
+// Shorter words after "Bearer" are prose ("the bearer token was refused"), not credentials.
+constexpr std::size_t shortestBearerToken = 8;
 
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -77,6 +89,18 @@ struct Match {
 
 // A secret word at the position, with an optional closing quote (JSON keys) and its separator.
 bool matchSecret(std::string_view text, std::size_t position, Match& match) {
+    // Most characters begin no secret word; the logger redacts every line, so they are passed cheaply.
+    switch (asciiLower(text[position])) {
+        case 'a':
+        case 'p':
+        case 'r':
+        case 's':
+        case 't':
+        case 'x':
+            break;
+        default:
+            return false;
+    }
     const bool alone = standsAloneOnTheLeft(text, position);
     // "Proxy-Authorization" carries credentials just as "Authorization" does.
     const bool afterHyphen = position > 0 && text[position - 1] == '-';
@@ -97,6 +121,103 @@ bool matchSecret(std::string_view text, std::size_t position, Match& match) {
         }
     }
     return false;
+}
+
+bool isKeyCharacter(char c) {
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '_';
+}
+
+// The characters of an OAuth bearer token: letters, digits and "-._~+/", then "=" padding.
+bool isBearerCharacter(char c) {
+    return isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '+' ||
+           c == '/' || c == '=';
+}
+
+// "Bearer" and its blanks before a token; the length of that lead, or 0.
+std::size_t bearerLead(std::string_view text, std::size_t position) {
+    constexpr std::string_view word = "bearer";
+    if (asciiLower(text[position]) != 'b' || !standsAloneOnTheLeft(text, position) || !startsWithIgnoringCase(text, position, word)) {
+        return 0;
+    }
+    const std::size_t start = position + word.size();
+    const std::size_t token = skipBlanks(text, start);
+    if (token == start) {
+        return 0;
+    }
+    std::size_t end = token;
+    while (end < text.size() && isBearerCharacter(text[end])) {
+        ++end;
+    }
+    return end - token >= shortestBearerToken ? token - position : 0;
+}
+
+// A provider key's prefix at the position; its length, or 0.
+std::size_t providerKeyPrefix(std::string_view text, std::size_t position) {
+    if ((text[position] != 's' && text[position] != 'x') || (position > 0 && isKeyCharacter(text[position - 1]))) {
+        return 0;
+    }
+    for (const std::string_view prefix : providerKeyPrefixes) {
+        if (!text.substr(position).starts_with(prefix)) {
+            continue;
+        }
+        std::size_t end = position + prefix.size();
+        while (end < text.size() && isKeyCharacter(text[end])) {
+            ++end;
+        }
+        if (end - position - prefix.size() >= shortestProviderKey) {
+            return prefix.size();
+        }
+    }
+    return 0;
+}
+
+// A query parameter that names a token or a key ("?token=", "&key=", "&access_token=", "&api-key=");
+// the length of its name, or 0.
+std::size_t secretParameter(std::string_view text, std::size_t position) {
+    if (position == 0 || (text[position - 1] != '?' && text[position - 1] != '&')) {
+        return 0;
+    }
+    std::size_t end = position;
+    while (end < text.size() && (isKeyCharacter(text[end]) || text[end] == '.')) {
+        ++end;
+    }
+    if (end == position || end >= text.size() || text[end] != '=') {
+        return 0;
+    }
+    std::string name;
+    for (std::size_t at = position; at < end; ++at) {
+        name += asciiLower(text[at]);
+    }
+    for (const std::string_view exact : {"token", "key", "apikey", "apitoken"}) {
+        if (name == exact) {
+            return end - position;
+        }
+    }
+    for (const std::string_view ending : {"_token", "-token", "_key", "-key"}) {
+        if (name.size() > ending.size() && name.ends_with(ending)) {
+            return end - position;
+        }
+    }
+    return 0;
+}
+
+// A query value runs to the next parameter, the fragment or the end of the address.
+bool endsAParameterValue(char c) {
+    switch (c) {
+        case '&':
+        case '#':
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+        case '"':
+        case '\'':
+        case '<':
+        case '>':
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool isPathSeparator(char c) {
@@ -170,6 +291,27 @@ std::string redact(std::string_view text) {
     result.reserve(text.size());
     std::size_t position = 0;
     while (position < text.size()) {
+        // Keeps what leads up to the secret and hides the secret's run of characters.
+        const auto hide = [&](std::size_t lead, auto partOfTheSecret) {
+            result += text.substr(position, lead);
+            result += redactedText;
+            position += lead;
+            while (position < text.size() && partOfTheSecret(text[position])) {
+                ++position;
+            }
+        };
+        if (const std::size_t name = secretParameter(text, position); name != 0) {
+            hide(name + 1, [](char c) { return !endsAParameterValue(c); });
+            continue;
+        }
+        if (const std::size_t lead = bearerLead(text, position); lead != 0) {
+            hide(lead, isBearerCharacter);
+            continue;
+        }
+        if (const std::size_t prefix = providerKeyPrefix(text, position); prefix != 0) {
+            hide(prefix, isKeyCharacter);
+            continue;
+        }
         Match match;
         if (!matchSecret(text, position, match)) {
             result += text[position];

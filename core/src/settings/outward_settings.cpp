@@ -7,24 +7,26 @@ namespace tovalin::core {
 
 std::string_view toString(TelemetryMode mode) {
     switch (mode) {
-        case TelemetryMode::basic:
-            return "basic";
+        case TelemetryMode::extended:
+            return "extended";
         case TelemetryMode::off:
             return "off";
-        case TelemetryMode::extended:
+        case TelemetryMode::basic:
             break;
     }
-    return "extended";
+    // A value nobody chose never widens what is shared.
+    return "basic";
 }
 
 TelemetryMode parseTelemetryMode(std::string_view text) {
     if (text == "off") {
         return TelemetryMode::off;
     }
-    if (text == "basic") {
-        return TelemetryMode::basic;
+    if (text == "extended") {
+        return TelemetryMode::extended;
     }
-    return TelemetryMode::extended;
+    // Only the user's explicit choice widens reporting; an unknown or missing text shares the least.
+    return TelemetryMode::basic;
 }
 
 std::string_view toString(HttpMethod method) {

@@ -125,7 +125,7 @@ TelemetrySettings telemetryFrom(std::string_view text) {
     if (!object.is_object()) {
         return settings;
     }
-    settings.mode = parseTelemetryMode(textAt(object, "mode", "extended"));
+    settings.mode = parseTelemetryMode(textAt(object, "mode", ""));
     return settings;
 }
 

@@ -72,6 +72,30 @@ const std::vector<TextCase> redactionRows = {
     TextCase{"TOKEN: abc", "TOKEN=<redacted>"},
     TextCase{"access_token=abc", "access_token=abc"},
     TextCase{"tokens=abc", "tokens=abc"},
+    // Bearer tokens wherever they stand; short words after "bearer" are prose.
+    TextCase{"sent Bearer eyJhbGciOi.J9x_y-z~+/== to the host", "sent Bearer <redacted> to the host"},
+    TextCase{"{\"auth\":\"bearer  abcdefgh\"}", "{\"auth\":\"bearer  <redacted>\"}"},
+    TextCase{"the bearer token was refused", "the bearer token was refused"},
+    TextCase{"Bearer", "Bearer"},
+    TextCase{"xBearer abcdefghijk", "xBearer abcdefghijk"},
+    // Keys of the model and speech services, bare or under their header names.
+    TextCase{"key sk-proj-AbCdEfGh1234567890xyz failed", "key sk-<redacted> failed"},
+    TextCase{"(sk-ant-api03-0123456789abcdef_XY)", "(sk-<redacted>)"},
+    TextCase{"eleven sk_0123456789abcdef0123", "eleven sk_<redacted>"},
+    TextCase{"xai-0123456789ABCDEFghij,next", "xai-<redacted>,next"},
+    TextCase{"task-0123456789abcdef0123", "task-0123456789abcdef0123"},
+    TextCase{"sk-short", "sk-short"},
+    TextCase{"x-api-key: 0123456789abcdef", "x-api-key=<redacted>"},
+    TextCase{"xi-api-key: abc def", "xi-api-key=<redacted> def"},
+    TextCase{"{\"api_key\": \"v\"}", "{\"api_key\"=\"<redacted>\"}"},
+    TextCase{"apikey=v", "apikey=<redacted>"},
+    // Tokens and keys in addresses end at the next parameter.
+    TextCase{"GET https://h/x?token=abc&number=100 done", "GET https://h/x?token=<redacted>&number=100 done"},
+    TextCase{"https://h/v1?alt=json&key=AIzaSy0#frag", "https://h/v1?alt=json&key=<redacted>#frag"},
+    TextCase{"wss://h/live?access_token=t1.abc&lang=en", "wss://h/live?access_token=<redacted>&lang=en"},
+    TextCase{"https://h/?api-key=a&API_KEY=b&monkey=c&keys=d",
+             "https://h/?api-key=<redacted>&API_KEY=<redacted>&monkey=c&keys=d"},
+    TextCase{"https://h/?key=", "https://h/?key=<redacted>"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SecretWords, RedactTest, testing::ValuesIn(redactionRows));

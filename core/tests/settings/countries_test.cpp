@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/environment_variable.h"
+
 namespace tovalin::core {
 namespace {
 
@@ -23,30 +25,7 @@ std::set<std::string> codesOf(const std::vector<Country>& list) {
     return codes;
 }
 
-// Sets or clears an environment variable for one test and restores it afterwards.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* previous = std::getenv(name)) {
-            previous_ = previous;
-        }
-        set(value);
-    }
-    ~ScopedVariable() { set(previous_ ? previous_->c_str() : nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void set(const char* value) {
-        if (value != nullptr) {
-            ::setenv(name_, value, 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    const char* name_;
-    std::optional<std::string> previous_;
-};
+using testing::ScopedVariable;
 
 TEST(Countries, EnglishListHas249RowsStartingWithAfghanistan) {
     const std::vector<Country>& english = countries("en");

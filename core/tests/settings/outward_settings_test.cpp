@@ -10,7 +10,7 @@
 namespace tovalin::core {
 namespace {
 
-TEST(TelemetryModeText, GivesEachModesTextAndExtendedOtherwise) {
+TEST(TelemetryModeText, GivesEachModesTextAndBasicOtherwise) {
     struct Row {
         TelemetryMode mode;
         std::string text;
@@ -19,8 +19,8 @@ TEST(TelemetryModeText, GivesEachModesTextAndExtendedOtherwise) {
         {TelemetryMode::basic, "basic"},
         {TelemetryMode::extended, "extended"},
         {TelemetryMode::off, "off"},
-        {static_cast<TelemetryMode>(3), "extended"},
-        {static_cast<TelemetryMode>(-1), "extended"},
+        {static_cast<TelemetryMode>(3), "basic"},
+        {static_cast<TelemetryMode>(-1), "basic"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(toString(row.mode), row.text) << static_cast<int>(row.mode);
@@ -36,7 +36,8 @@ TEST(TelemetryModeText, EveryModeCanBeChosen) {
     }
 }
 
-TEST(TelemetryModeText, ParsesOffAndBasicAndReadsEverythingElseAsExtended) {
+// An unknown or empty text is nobody's choice, so it never widens what is shared.
+TEST(TelemetryModeText, ParsesOffAndExtendedAndReadsEverythingElseAsBasic) {
     struct Row {
         std::string text;
         TelemetryMode mode;
@@ -45,16 +46,16 @@ TEST(TelemetryModeText, ParsesOffAndBasicAndReadsEverythingElseAsExtended) {
         {"off", TelemetryMode::off},
         {"basic", TelemetryMode::basic},
         {"extended", TelemetryMode::extended},
-        {"", TelemetryMode::extended},
-        {"Off", TelemetryMode::extended},
-        {"OFF", TelemetryMode::extended},
-        {"Basic", TelemetryMode::extended},
-        {" off", TelemetryMode::extended},
-        {"off ", TelemetryMode::extended},
-        {"basically", TelemetryMode::extended},
-        {"none", TelemetryMode::extended},
-        {"2", TelemetryMode::extended},
-        {std::string("off\0", 4), TelemetryMode::extended},
+        {"", TelemetryMode::basic},
+        {"Off", TelemetryMode::basic},
+        {"OFF", TelemetryMode::basic},
+        {"Extended", TelemetryMode::basic},
+        {" extended", TelemetryMode::basic},
+        {"extended ", TelemetryMode::basic},
+        {"extendedly", TelemetryMode::basic},
+        {"none", TelemetryMode::basic},
+        {"1", TelemetryMode::basic},
+        {std::string("extended\0", 9), TelemetryMode::basic},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(parseTelemetryMode(row.text), row.mode) << '"' << row.text << '"';

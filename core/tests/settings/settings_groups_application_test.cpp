@@ -69,7 +69,7 @@ TEST(ApplicationGroups, UnusableTextsReadAsTheDefaults) {
 TEST(ApplicationGroups, DefaultsAreWrittenCompactlyWithKeysInByteOrder) {
     EXPECT_EQ(asText(UpdateSettings{}), R"({"automatic":true})");
     EXPECT_EQ(asText(RegionSettings{}), R"({"country":"","decided":false})");
-    EXPECT_EQ(asText(TelemetrySettings{}), R"({"mode":"extended"})");
+    EXPECT_EQ(asText(TelemetrySettings{}), R"({"mode":"basic"})");
     EXPECT_EQ(asText(StartupSettings{}),
               R"({"autostart":false,"callLinkDialsAtOnce":false,"closeToTray":true,)"
               R"("menuEntry":"not-asked","startMinimised":false})");
@@ -128,7 +128,8 @@ TEST(RegionText, KeepsOnlyShippedCountryCodesAndReadsDecidedEitherWay) {
     }
 }
 
-TEST(TelemetryText, OffAndBasicAreReadAndEverythingElseIsExtended) {
+// Only the user's explicit choice widens reporting: a missing or unknown mode shares the least.
+TEST(TelemetryText, OffAndExtendedAreReadAndEverythingElseIsBasic) {
     struct Row {
         std::string text;
         TelemetryMode mode;
@@ -137,12 +138,13 @@ TEST(TelemetryText, OffAndBasicAreReadAndEverythingElseIsExtended) {
         {R"({"mode":"off"})", TelemetryMode::off},
         {R"({"mode":"basic"})", TelemetryMode::basic},
         {R"({"mode":"extended"})", TelemetryMode::extended},
-        {R"({"mode":"OFF"})", TelemetryMode::extended},
-        {R"({"mode":"of"})", TelemetryMode::extended},
-        {R"({"mode":2})", TelemetryMode::extended},
-        {R"({"mode":null})", TelemetryMode::extended},
-        {R"({})", TelemetryMode::extended},
-        {R"(["off"])", TelemetryMode::extended},
+        {R"({"mode":"OFF"})", TelemetryMode::basic},
+        {R"({"mode":"Extended"})", TelemetryMode::basic},
+        {R"({"mode":"of"})", TelemetryMode::basic},
+        {R"({"mode":2})", TelemetryMode::basic},
+        {R"({"mode":null})", TelemetryMode::basic},
+        {R"({})", TelemetryMode::basic},
+        {R"(["off"])", TelemetryMode::basic},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(telemetryFrom(row.text).mode, row.mode) << row.text;

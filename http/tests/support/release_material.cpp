@@ -7,7 +7,7 @@
 
 namespace tovalin::http::testing {
 
-std::string base64Of(const std::string& bytes) {
+std::string base64ByOpenSsl(const std::string& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
     const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
@@ -39,7 +39,7 @@ ReleaseKey::ReleaseKey(const std::filesystem::path& folder, const std::string& n
     const std::string spki = core::testing::readFile(der);
     ok_ = made.exitCode == 0 && exported.exitCode == 0 && spki.size() == 44;
     if (ok_) {
-        publicKey_ = base64Of(spki.substr(12));
+        publicKey_ = base64ByOpenSsl(spki.substr(12));
     }
 }
 
@@ -53,7 +53,7 @@ std::string ReleaseKey::sign(const std::string& text) {
         output_ += run.output;
         return {};
     }
-    return base64Of(core::testing::readFile(signature));
+    return base64ByOpenSsl(core::testing::readFile(signature));
 }
 
 std::filesystem::path buildDebianPackage(const std::filesystem::path& folder, const std::string& package,

@@ -7,8 +7,8 @@
 
 namespace tovalin::http::testing {
 
-// Standard Base64 with padding.
-std::string base64Of(const std::string& bytes);
+// Standard Base64 with padding, as OpenSSL writes it (not through the library under test).
+std::string base64ByOpenSsl(const std::string& bytes);
 // SHA-256 as 64 lower-case hexadecimal digits.
 std::string sha256Of(const std::string& bytes);
 

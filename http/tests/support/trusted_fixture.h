@@ -36,7 +36,6 @@ protected:
         return messagesOf(component, core::LogLevel::warning);
     }
 
-    // The messages logged under the component at that level, in order.
     std::vector<std::string> messagesOf(const std::string& component, core::LogLevel level) const {
         std::vector<std::string> found;
         for (const auto& line : log_.lines()) {

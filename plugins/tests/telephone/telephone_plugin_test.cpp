@@ -19,6 +19,9 @@
 #include "plugin_test_support.h"
 #include "storage_test_support.h"
 #include "tovalin/container/host.h"
+#include "tovalin/container/loader.h"
+#include "tovalin/core/recording/recording_controller.h"
+#include "tovalin/plugins/recording/consent_policy.h"
 #include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
@@ -37,6 +40,14 @@ bool answersOnTelephone(EngineHost& host) {
     std::future<void> done = reached->get_future();
     host.post([reached] { reached->set_value(); });
     return done.wait_for(10s) == std::future_status::ready;
+}
+
+// Whether recording is armed, as the telephone thread sees it.
+bool armedOnTelephone(EngineHost& host) {
+    auto seen = std::make_shared<std::promise<bool>>();
+    std::future<bool> armed = seen->get_future();
+    host.post([seen, &host] { seen->set_value(host.recordingArmed); });
+    return armed.wait_for(10s) == std::future_status::ready && armed.get();
 }
 
 core::CallRecord callTo(const std::string& number) {
@@ -80,6 +91,16 @@ protected:
         });
         host.add(storage::storageManifest(), &storagePlugin);
         host.add(tovalinManifest(), telephone.get());
+        if (!loadedIds.empty()) {
+            const std::filesystem::path plugins = configFolder.path() / "plugins";
+            std::filesystem::create_directories(plugins);
+            std::filesystem::permissions(plugins, std::filesystem::perms(0755));
+            for (const std::string& id : loadedIds) {
+                testing::installBuiltPlugin(plugins, id);
+            }
+            const container::Loader::Report report = loader.load(plugins, host, {});
+            ASSERT_TRUE(report.refused.empty()) << report.refused.front().id;
+        }
         host.start();
         access = service<storage::IStorageAccess>(host.services, "storage.access");
         ASSERT_NE(access, nullptr);
@@ -92,7 +113,10 @@ protected:
         ASSERT_TRUE(testing::drained(*access));
     }
 
-    void TearDown() override { host.leave(); }
+    void TearDown() override {
+        host.leave();
+        loader.unload();
+    }
 
     std::vector<bool> toldSoFar() {
         const std::lock_guard lock(toldMutex);
@@ -110,8 +134,34 @@ protected:
     storage::StoragePlugin storagePlugin{::tovalin::storage::databaseFileIn(dataFolder.path()), "en",
                                          [](core::StoreStatus) {}};
     container::Host host{[](container::Severity, std::string_view, std::string_view) {}};
+    // Plug-ins the loader opens from a copy of the build's plug-in directory.
+    std::vector<std::string> loadedIds;
+    container::Loader loader{[](container::Severity, std::string_view, std::string_view) {}};
     storage::IStorageAccess* access = nullptr;
 };
+
+// The recording plug-in, opened by the loader, over the telephone's real engine host.
+class RecordingWithTheTelephone : public TelephoneInTheContainer {
+protected:
+    RecordingWithTheTelephone() { loadedIds = {"mediastorage", "recording"}; }
+};
+
+TEST_F(RecordingWithTheTelephone, ArmsTheEnginesRecordingAndOffersItsControllerUntilItLeaves) {
+    for (const char* id : {"mediastorage", "recording"}) {
+        const container::Entry* entry = host.registry.find(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->state, container::LoadState::ready) << id << ": " << entry->problem;
+    }
+    EXPECT_EQ(service<core::RecordingController>(host.services, "recording.controller"), engine->recorder.get());
+    EXPECT_NE(service<recording::IConsentPolicy>(host.services, "recording.consent"), nullptr);
+    EXPECT_TRUE(armedOnTelephone(*engine));
+
+    // The recording plug-in leaves before the telephone stops, and disarms the engine on its way.
+    host.leave();
+    EXPECT_EQ(service<core::RecordingController>(host.services, "recording.controller"), nullptr);
+    EXPECT_FALSE(engine->loopThread.joinable());
+    EXPECT_FALSE(engine->recordingArmed);
+}
 
 TEST_F(TelephoneInTheContainer, OffersTheCallHistoryAndTheEngineAndRunsTheTelephoneUntilItLeaves) {
     EXPECT_EQ(service<core::ICallLog>(host.services, "tovalin.calls"), access->history());

@@ -11,6 +11,8 @@ std::string siteFor(std::string_view country);
 std::string docsFor(std::string_view country);
 std::string docsPageFor(std::string_view country, std::string_view language);
 std::vector<std::string> telemetryHostsFor(std::string_view country);
+// The main telemetry endpoint, for every country; empty when the build names no main host.
+std::string mainTelemetryHost();
 bool anythingFor(std::string_view country);
 
 }  // namespace tovalin::core::hosts

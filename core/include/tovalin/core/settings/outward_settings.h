@@ -14,9 +14,9 @@ enum class TelemetryMode : std::int32_t {
     off = 2,
 };
 
-// "basic", "extended", "off"; "extended" for any other value.
+// "basic", "extended", "off"; "basic" for any other value.
 std::string_view toString(TelemetryMode mode);
-// "off" and "basic" give their modes; every other text gives extended.
+// "off" and "extended" give their modes; every other text, the empty one included, gives basic.
 TelemetryMode parseTelemetryMode(std::string_view text);
 
 // The method of a webhook request.

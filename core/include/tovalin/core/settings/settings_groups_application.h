@@ -52,7 +52,7 @@ struct RegionSettings {
 
 // The "telemetry" group.
 struct TelemetrySettings {
-    TelemetryMode mode = TelemetryMode::extended;
+    TelemetryMode mode = TelemetryMode::basic;
 
     friend bool operator==(const TelemetrySettings&, const TelemetrySettings&) = default;
 };
