@@ -278,8 +278,8 @@ void CaptureSession::deliverArmed(Side side, std::span<const std::int16_t> sampl
         }
     }
     lastDelivery_[which].store(ticks);
-    if (signals != nullptr) {
-        core::SignalChannel& channel = side == Side::near ? signals->near : signals->far;
+    if (core::CallSignals* drawings = signals.load(); drawings != nullptr) {
+        core::SignalChannel& channel = side == Side::near ? drawings->near : drawings->far;
         channel.ring.write(samples.data(), samples.size());
     }
     if (recording_.load() && feed_) {
