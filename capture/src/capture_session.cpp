@@ -343,6 +343,23 @@ void CaptureSession::keep(Held& held, std::span<const std::int16_t> samples, Clo
         return;
     }
     const std::uint64_t written = held.written.load(std::memory_order_relaxed);
+    // While another application plays, the sound server hands the monitor over in pieces of a few
+    // samples: a piece that follows the last one without a gap joins its slot, so that the ring
+    // holds the pre-roll's length in time and not only in pieces. That slot was published already,
+    // but the held rings are read only while no delivery keeps frames.
+    if (written > 0) {
+        const auto last = static_cast<std::size_t>((written - 1) % held.slots);
+        const std::uint32_t length = held.lengths[last];
+        const auto follows =
+            held.times[last] + std::chrono::nanoseconds(std::uint64_t{length} * 1'000'000'000ULL / rate_);
+        const auto apart = at > follows ? at - follows : follows - at;
+        if (length != 0 && length + samples.size() <= held.frameSamples && apart <= std::chrono::milliseconds(1)) {
+            std::copy(samples.begin(), samples.end(),
+                      held.samples.begin() + static_cast<std::ptrdiff_t>(last * held.frameSamples + length));
+            held.lengths[last] = length + static_cast<std::uint32_t>(samples.size());
+            return;
+        }
+    }
     const auto slot = static_cast<std::size_t>(written % held.slots);
     std::copy(samples.begin(), samples.end(), held.samples.begin() + static_cast<std::ptrdiff_t>(slot * held.frameSamples));
     held.lengths[slot] = static_cast<std::uint32_t>(samples.size());
