@@ -18,6 +18,7 @@
 #include "tovalin/container/whole_file.h"
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/recording/recording_records.h"
+#include "tovalin/plugins/capture/capture_control.h"
 #include "tovalin/plugins/diagnostics/diagnostics_plugin.h"
 #include "tovalin/plugins/didazuro/didazuro_plugin.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
@@ -127,6 +128,7 @@ TEST(PluginRoster, TheLoadedPluginsEntryRecords) {
         {"blf", "Buttons", {"tovalin"}, {}, false, true},
         {"recording", "Recording", {"tovalin", "mediastorage"}, {}, false, true},
         {"webui", "Browser interface", {"integration"}, {"mediastorage", "transcription"}, false, true},
+        {"capture", "Capture", {"mediastorage"}, {}, false, true},
     };
     for (const RosterRow& row : rows) {
         const OpenedLibrary library(row.id);
@@ -210,6 +212,38 @@ TEST(RecordingPlugin, NeedsTheLibraryAndWithoutTheTelephoneOffersNothing) {
     EXPECT_TRUE(plugin->initialize(context, why));
     EXPECT_EQ(why, "");
     EXPECT_EQ(services.offered().size(), 1U);
+    plugin->leaving();
+}
+
+// Without the recordings library it refuses; with it, its controller is offered unless the id is taken.
+TEST(CapturePlugin, NeedsTheLibraryAndSaysWhenItsControllerIsTaken) {
+    const OpenedLibrary library("capture");
+    ASSERT_NE(library.entry, nullptr);
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    container::PluginContext context{library.manifest(), bus, services, nullptr};
+    std::string why;
+    EXPECT_FALSE(library.make()->initialize(context, why));
+    EXPECT_EQ(why, "the recordings library is not there");
+    EXPECT_TRUE(services.offered().empty());
+
+    int store = 0;
+    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
+                                &store));
+    container::ServiceRegistry taken;
+    ASSERT_TRUE(taken.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
+                             &store));
+    ASSERT_TRUE(taken.record({"capture.controller", {1, 0, 0}, "someone"}, typeid(int), &store));
+    container::PluginContext takenContext{library.manifest(), bus, taken, nullptr};
+    why.clear();
+    EXPECT_FALSE(library.make()->initialize(takenContext, why));
+    EXPECT_EQ(why, "something else already offers capture.controller");
+
+    why.clear();
+    auto plugin = library.make();
+    EXPECT_TRUE(plugin->initialize(context, why));
+    EXPECT_EQ(why, "");
+    EXPECT_NE(services.lookUp("capture.controller", typeid(capture::ICaptureControl), {}), nullptr);
     plugin->leaving();
 }
 

@@ -24,7 +24,7 @@ void useTheUsersApplications() {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    tovalin::capture::Applications table = tovalin::capture::readApplications(text.str());
+    ::tovalin::capture::Applications table = ::tovalin::capture::readApplications(text.str());
     core::Logger& logger = core::Logger::instance();
     if (table.applications.empty() && table.never.empty()) {
         logger.log(core::LogLevel::warning, "capture",
@@ -36,7 +36,7 @@ void useTheUsersApplications() {
                "using the table of applications in " + core::asUtf8(file) + ": " +
                    std::to_string(table.applications.size()) + " named, " + std::to_string(table.never.size()) +
                    " never a conversation");
-    tovalin::capture::useApplications(std::move(table));
+    ::tovalin::capture::useApplications(std::move(table));
 }
 
 std::unique_ptr<core::IAudioEncoder> mp3File(const std::filesystem::path& path, const core::EncoderSettings& settings) {
@@ -67,7 +67,7 @@ bool CapturePlugin::initialize(container::PluginContext& context, std::string& w
     }
     // The controller uses the capture, so it goes first.
     controller_.reset();
-    system_ = tovalin::capture::makeSystemCapture();
+    system_ = ::tovalin::capture::makeSystemCapture();
     useTheUsersApplications();
     controller_ = std::make_unique<CaptureController>(system_.get(), &mp3File, core::recordingsDirectory(), store,
                                                       nullptr);

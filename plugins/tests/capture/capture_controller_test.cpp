@@ -30,11 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using sip::testing::eventually;
-using tovalin::capture::Conversation;
-using tovalin::capture::FakeCapture;
-using tovalin::capture::ISystemCapture;
-using tovalin::capture::Side;
-namespace pulse = tovalin::capture::testing;
+using ::tovalin::capture::Conversation;
+using ::tovalin::capture::FakeCapture;
+using ::tovalin::capture::ISystemCapture;
+using ::tovalin::capture::Side;
+namespace pulse = ::tovalin::capture::testing;
 
 // How many of the capture's log lines begin with the text.
 std::size_t linesBeginning(const core::testing::CapturedLog& log, std::string_view text) {
@@ -47,7 +47,7 @@ std::size_t linesBeginning(const core::testing::CapturedLog& log, std::string_vi
 struct DetectorScript {
     std::mutex mutex;
     bool running = false;
-    tovalin::capture::DetectorSettings settings;
+    ::tovalin::capture::DetectorSettings settings;
     std::function<void(const Conversation&)> begins;
     std::function<void()> ends;
 
@@ -77,11 +77,11 @@ struct DetectorScript {
     }
 };
 
-class ScriptedDetector final : public tovalin::capture::IConversationDetector {
+class ScriptedDetector final : public ::tovalin::capture::IConversationDetector {
 public:
     explicit ScriptedDetector(std::shared_ptr<DetectorScript> script) : script_(std::move(script)) {}
 
-    CaptureError start(const tovalin::capture::DetectorSettings& settings, std::function<void(const Conversation&)> begins,
+    CaptureError start(const ::tovalin::capture::DetectorSettings& settings, std::function<void(const Conversation&)> begins,
                        std::function<void()> ends) override {
         std::lock_guard lock(script_->mutex);
         script_->running = true;
@@ -123,7 +123,7 @@ ICaptureControl::Settings enabledWith(OnFinding onFinding, std::vector<Applicati
 class CaptureControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tovalin::capture::useApplications(tovalin::capture::readApplications(tovalin::capture::shippedApplications()));
+        ::tovalin::capture::useApplications(::tovalin::capture::readApplications(::tovalin::capture::shippedApplications()));
         ASSERT_EQ(store.open(folder.path() / "tovalin.db"), core::StoreStatus::ok) << store.lastError();
         ASSERT_EQ(store.declareCollections(std::string(mediastorage::collectionsOwner), mediastorage::collectionsVersion,
                                            std::string(mediastorage::collectionsDdl)),

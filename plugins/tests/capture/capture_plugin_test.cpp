@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using sip::testing::eventually;
-namespace pulse = tovalin::capture::testing;
+namespace pulse = ::tovalin::capture::testing;
 
 const auto* const soundServer = ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
 const fs::path kBuiltPlugins = TOVALIN_TEST_PLUGIN_DIRECTORY;
@@ -228,6 +228,7 @@ TEST_F(CapturePluginTest, AMeetingIsRecordedWithItsPreRollAcrossTheCeilingUntilI
         EXPECT_EQ(row.remote_number, "meetingapp");
         EXPECT_EQ(row.duration_ms, recording.duration_ms);
         EXPECT_GT(row.bytes, 0);
+        EXPECT_FALSE(row.has_gaps);
         EXPECT_TRUE(fs::exists(core::recordingsDirectory() / row.file_path)) << row.file_path;
     }
 

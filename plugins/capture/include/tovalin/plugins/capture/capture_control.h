@@ -15,8 +15,8 @@
 
 namespace tovalin::plugins::capture {
 
-using tovalin::capture::CaptureError;
-using tovalin::capture::Endings;
+using ::tovalin::capture::CaptureError;
+using ::tovalin::capture::Endings;
 
 // What to do when a conversation is found in an application.
 enum class OnFinding : std::int32_t {
