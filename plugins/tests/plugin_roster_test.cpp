@@ -194,57 +194,52 @@ TEST(TablePlugins, SayWhyTheyRefuse) {
     }
 }
 
-// Without the recordings library it refuses; without the telephone it starts and offers nothing.
-TEST(RecordingPlugin, NeedsTheLibraryAndWithoutTheTelephoneOffersNothing) {
-    const OpenedLibrary library("recording");
-    ASSERT_NE(library.entry, nullptr);
-    container::EventBus bus;
-    container::ServiceRegistry services;
-    container::PluginContext context{library.manifest(), bus, services, nullptr};
-    std::string why;
-    EXPECT_FALSE(library.make()->initialize(context, why));
-    EXPECT_EQ(why, "the recordings library is not there");
-    int store = 0;
-    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
-                                &store));
-    why.clear();
-    auto plugin = library.make();
-    EXPECT_TRUE(plugin->initialize(context, why));
-    EXPECT_EQ(why, "");
-    EXPECT_EQ(services.offered().size(), 1U);
-    plugin->leaving();
+// Without the recordings library they refuse; with it they start: the recording plug-in offers
+// nothing of its own without the telephone, the capture plug-in offers its controller.
+TEST(RecordingsLibraryPlugins, NeedTheLibrary) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+        {"recording", {"mediastorage.recordings"}},
+        {"capture", {"mediastorage.recordings", "capture.controller"}},
+    };
+    for (const auto& [id, offered] : rows) {
+        const OpenedLibrary library(id);
+        ASSERT_NE(library.entry, nullptr);
+        container::EventBus bus;
+        container::ServiceRegistry services;
+        container::PluginContext context{library.manifest(), bus, services, nullptr};
+        std::string why;
+        EXPECT_FALSE(library.make()->initialize(context, why)) << id;
+        EXPECT_EQ(why, "the recordings library is not there") << id;
+        int store = 0;
+        ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"},
+                                    typeid(core::IRecordingStore), &store));
+        why.clear();
+        auto plugin = library.make();
+        EXPECT_TRUE(plugin->initialize(context, why)) << id;
+        EXPECT_EQ(why, "") << id;
+        std::vector<std::string> names;
+        for (const container::ServiceOffer& offer : services.offered()) {
+            names.push_back(offer.name);
+        }
+        EXPECT_EQ(names, offered) << id;
+        plugin->leaving();
+    }
 }
 
-// Without the recordings library it refuses; with it, its controller is offered unless the id is taken.
-TEST(CapturePlugin, NeedsTheLibraryAndSaysWhenItsControllerIsTaken) {
+TEST(CapturePlugin, SaysWhenItsControllerIsTaken) {
     const OpenedLibrary library("capture");
     ASSERT_NE(library.entry, nullptr);
     container::EventBus bus;
     container::ServiceRegistry services;
-    container::PluginContext context{library.manifest(), bus, services, nullptr};
-    std::string why;
-    EXPECT_FALSE(library.make()->initialize(context, why));
-    EXPECT_EQ(why, "the recordings library is not there");
-    EXPECT_TRUE(services.offered().empty());
-
     int store = 0;
     ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
                                 &store));
-    container::ServiceRegistry taken;
-    ASSERT_TRUE(taken.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
-                             &store));
-    ASSERT_TRUE(taken.record({"capture.controller", {1, 0, 0}, "someone"}, typeid(int), &store));
-    container::PluginContext takenContext{library.manifest(), bus, taken, nullptr};
-    why.clear();
-    EXPECT_FALSE(library.make()->initialize(takenContext, why));
+    ASSERT_TRUE(services.record({"capture.controller", {1, 0, 0}, "someone"}, typeid(int), &store));
+    container::PluginContext context{library.manifest(), bus, services, nullptr};
+    std::string why;
+    EXPECT_FALSE(library.make()->initialize(context, why));
     EXPECT_EQ(why, "something else already offers capture.controller");
-
-    why.clear();
-    auto plugin = library.make();
-    EXPECT_TRUE(plugin->initialize(context, why));
-    EXPECT_EQ(why, "");
-    EXPECT_NE(services.lookUp("capture.controller", typeid(capture::ICaptureControl), {}), nullptr);
-    plugin->leaving();
+    EXPECT_EQ(services.lookUp("capture.controller", typeid(capture::ICaptureControl), {}), nullptr);
 }
 
 TEST(StoragePlugin, OffersTheDatabaseOnceAndIsRefusedWhenItIsTaken) {
