@@ -415,7 +415,7 @@ TEST_F(CaptureControllerTest, TheDrawingsAreFedOnlyWhileSomebodyWatches) {
 }
 
 TEST_F(CaptureControllerTest, TheWatchThreadTellsOfASilentSideOnceAndLetsTheQuietEndingWin) {
-    controller->watchWith(Endings{0, 0, 1000});
+    controller->watchWith(Endings{0, 0, 2000});
     controller->setSettings(enabledWith(OnFinding::record));
     ASSERT_EQ(controller->start("Ann", "zoom"), CaptureError::none);
     // The microphone last delivered three seconds ago; the machine's output has delivered nothing.
