@@ -39,6 +39,9 @@ TEST_F(SonioxStreamingTest, TranslatesOneWayAndClosesUtterancesOnTheMarkerAndAtT
         }
     }});
     ASSERT_TRUE(peer.start());
+    // The one live recogniser that says it translates, so the prompter hands it a target.
+    EXPECT_TRUE(makeStreamingAsr("soniox", factory_)->capabilities({}).translates);
+    EXPECT_FALSE(makeStreamingAsr("deepgram", factory_)->capabilities({}).translates);
     core::StreamingOptions options = optionsAt(16000);
     options.translate_to = "en";
     auto session = makeStreamingAsr("soniox", factory_)

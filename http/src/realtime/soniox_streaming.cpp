@@ -95,6 +95,7 @@ public:
                                 {core::AsrEncoding::pcm16, 48000, 1}};
         capabilities.diarises = true;
         capabilities.min_frame_ms = 0;
+        capabilities.translates = true;
         return capabilities;
     }
 

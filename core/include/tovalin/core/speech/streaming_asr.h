@@ -46,6 +46,7 @@ struct StreamingCapabilities {
     std::vector<AsrWireFormat> formats{AsrWireFormat{}};  // in its order of preference
     bool diarises = false;
     std::int64_t min_frame_ms = 0;  // the shortest piece one send may carry; 0 for no minimum
+    bool translates = false;        // it takes StreamingOptions::translate_to
 
     friend bool operator==(const StreamingCapabilities&, const StreamingCapabilities&) = default;
 };
