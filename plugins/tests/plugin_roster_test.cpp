@@ -22,6 +22,7 @@
 #include "tovalin/plugins/diagnostics/diagnostics_plugin.h"
 #include "tovalin/plugins/didazuro/didazuro_plugin.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/realtime/collections.h"
 #include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/plugins/taxonomy/taxonomy_plugin.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
@@ -129,6 +130,7 @@ TEST(PluginRoster, TheLoadedPluginsEntryRecords) {
         {"recording", "Recording", {"tovalin", "mediastorage"}, {}, false, true},
         {"webui", "Browser interface", {"integration"}, {"mediastorage", "transcription"}, false, true},
         {"capture", "Capture", {"mediastorage"}, {}, false, true},
+        {"realtime", "Live prompter", {"transcription"}, {"processing"}, false, true},
     };
     for (const RosterRow& row : rows) {
         const OpenedLibrary library(row.id);
@@ -240,6 +242,19 @@ TEST(CapturePlugin, SaysWhenItsControllerIsTaken) {
     EXPECT_FALSE(library.make()->initialize(context, why));
     EXPECT_EQ(why, "something else already offers capture.controller");
     EXPECT_EQ(services.lookUp("capture.controller", typeid(capture::ICaptureControl), {}), nullptr);
+}
+
+// The live prompter keeps no service of its own: it needs the database only to declare its table.
+TEST(RealtimePlugin, NeedsTheStorageAndOffersNothing) {
+    const OpenedLibrary library("realtime");
+    ASSERT_NE(library.entry, nullptr);
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    container::PluginContext context{library.manifest(), bus, services, nullptr};
+    std::string why;
+    EXPECT_FALSE(library.make()->initialize(context, why));
+    EXPECT_EQ(why, "the storage service is not there");
+    EXPECT_TRUE(services.offered().empty());
 }
 
 TEST(StoragePlugin, OffersTheDatabaseOnceAndIsRefusedWhenItIsTaken) {
@@ -421,6 +436,37 @@ TEST_F(LoadedPlugins, StartInTheOrderOfTheirRequirementsAndOfferEveryStore) {
     loader.unload();
     EXPECT_EQ(service<storage::IStorageAccess>("storage.access"), nullptr);
     EXPECT_EQ(raw.number("SELECT COUNT(*) FROM contacts;"), 1);
+}
+
+// Loaded from the plug-in directory after the recognisers it requires, the live prompter declares
+// its sessions table in the storage host's file, where a row the shell writes takes the defaults.
+TEST_F(LoadedPlugins, TheLivePrompterDeclaresItsSessionsTable) {
+    const container::Loader::Report report = loadAndStart({"mediastorage", "transcription", "realtime"});
+    EXPECT_TRUE(report.refused.empty());
+    const container::Entry* entry = host.registry.find("realtime");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->state, LoadState::ready) << entry->problem;
+    auto* access = service<storage::IStorageAccess>("storage.access");
+    ASSERT_NE(access, nullptr);
+    ASSERT_TRUE(testing::drained(*access));
+    EXPECT_EQ(access->status(), core::StoreStatus::ok);
+
+    RawDatabase raw(file);
+    ASSERT_EQ(raw.run("INSERT INTO realtime_sessions (id) VALUES ('s-1');"), SQLITE_OK) << raw.error();
+    EXPECT_EQ(raw.text("SELECT realtime_mode || ' ' || turn_policy || ' ' || backlog || ' ' || status || ' [' || "
+                       "seance_id || template_code || currency || error || ']' FROM realtime_sessions;"),
+              "subtitles provider coalesce running []");
+    EXPECT_EQ(raw.number("SELECT started_at + ended_at + listened_ms + drops_ms + turns + asked + asr_cost_micros + "
+                         "model_cost_micros FROM realtime_sessions;"),
+              0);
+    EXPECT_NE(raw.run("INSERT INTO realtime_sessions (id) VALUES ('s-1');"), SQLITE_OK);
+    EXPECT_EQ(raw.number("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                         "('realtime_sessions_by_seance', 'realtime_sessions_by_month');"),
+              2);
+    // Declared again on a file that has it, the table keeps its rows.
+    access->declareCollections("realtime", 1, std::string(realtime::collectionsDdl));
+    ASSERT_TRUE(testing::drained(*access));
+    EXPECT_EQ(raw.number("SELECT COUNT(*) FROM realtime_sessions;"), 1);
 }
 
 TEST_F(LoadedPlugins, RefuseALibraryThatWasTamperedWith) {
