@@ -296,6 +296,9 @@ TEST_F(PrompterRoad, StopsWhileEveryLoopIsBusyAndLeavesNothingBehind) {
     Session::Opening call = opening(false, peer);
     call.far = &far;
 
+    // The model service's workers start with its first request; counted before the session is.
+    const std::string origin = model_.address().substr(0, model_.address().rfind("/v1"));
+    ASSERT_TRUE(httplib::Client(origin).Get("/warming"));
     const std::size_t threadsBefore = testing::threadsNow();
     Session* session = &start(std::move(call), steadyTicks());
     ASSERT_TRUE(model_.waitForArrivals(1));

@@ -264,6 +264,13 @@ TEST_F(PrompterSession, KeepsItsClockTickByTickAndTellsSpendingOncePerSecond) {
     }
     EXPECT_EQ(session->listenedFor(), 2000);
     EXPECT_EQ(events_.copy(events_.spendings).size(), 2U);
+    // Once a second, at trace level, what went to the recogniser against what was listened to.
+    const auto trace = testing::realtimeLinesAt(log_, core::LogLevel::trace);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& line) { return line.starts_with("audio sent "); }),
+              2);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "audio sent 0 ms + 0 ms of silence, against 2000 ms listened, far"),
+              trace.end());
     stop(*session);
 }
 
@@ -464,6 +471,40 @@ TEST_F(PrompterSession, TellsLossesUnmovedAndLinesAndTurnsAtTheOffset) {
     ASSERT_EQ(replies.size(), 1U);
     EXPECT_EQ(replies[0].start_ms, 92000);
     EXPECT_EQ(replies[0].end_ms, 92900);
+}
+
+// Audio held back for a recogniser's shortest frame is sent, padded with silence, when the reader
+// ends, before the recogniser is told there is no more.
+TEST_F(PrompterSession, SendsWhatItHoldsBackBeforeTheStreamCloses) {
+    script_->capabilities.min_frame_ms = 100;
+    auto session = start(opening(&far_));
+    const std::vector<std::int16_t> speech(800, 900);
+    for (std::uint64_t piece = 0; piece < 3; ++piece) {
+        far_.write(piece * 800, speech.data(), speech.size());
+        ASSERT_TRUE(ticks_.advance(50));
+    }
+    std::size_t chunksBefore = 0;
+    {
+        std::lock_guard lock(script_->mutex);
+        chunksBefore = script_->chunks.size();
+        EXPECT_EQ(script_->drains, 0);
+    }
+    EXPECT_EQ(chunksBefore, 1U);
+    // Stopped while the reader sleeps: it wakes to find the session leaving and runs no more ticks.
+    std::thread stopping([&] { session->stop(); });
+    ASSERT_TRUE(testing::eventually([&] {
+        const auto trace = testing::realtimeLinesAt(log_, core::LogLevel::trace);
+        return std::find(trace.begin(), trace.end(), "stopping: this is the caller that will conclude") != trace.end();
+    }));
+    ticks_.nudge(50);
+    stopping.join();
+    std::lock_guard lock(script_->mutex);
+    ASSERT_EQ(script_->chunks.size(), 2U);
+    const std::vector<std::int16_t>& last = script_->chunks.back().samples;
+    ASSERT_EQ(last.size(), 1600U);
+    EXPECT_EQ(std::count(last.begin(), last.end(), 900), 800);
+    EXPECT_EQ(script_->chunks.back().at, 100);
+    EXPECT_EQ(script_->drains, 1);
 }
 
 // A second stop finds the session leaving, does not conclude again, and returns once the threads
