@@ -353,13 +353,9 @@ TEST_F(PrompterRoad, HearsBothSidesAndFinishesOnceWhenOneIsRefused) {
     EXPECT_FALSE(events_.notices[0].second.empty());
     ASSERT_EQ(events_.finished.size(), 1U);
     EXPECT_EQ(events_.finished[0].status, AsrStatus::ok) << events_.finished[0].error;
-    bool saidBoth = false;
-    for (const auto& line : log_.lines()) {
-        if (line.message == "the prompter is listening") {
-            saidBoth = line.attributes.at("sides") == "near+far";
-        }
-    }
-    EXPECT_TRUE(saidBoth);
+    const auto listening = testing::listeningLines(log_);
+    ASSERT_EQ(listening.size(), 1U);
+    EXPECT_EQ(listening[0].at("sides"), "near+far");
     const auto info = testing::realtimeLinesAt(log_, core::LogLevel::info);
     EXPECT_NE(std::find(info.begin(), info.end(),
                         "both sides are being recognised, which is two sessions on this recogniser and twice its bill"),

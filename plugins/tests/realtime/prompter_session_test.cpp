@@ -225,19 +225,15 @@ TEST_F(PrompterSession, OpensEachSideWithTheRulesAndWhatTheRecogniserCanDo) {
     ASSERT_EQ(script_->opened.size(), 1U);
     EXPECT_EQ(script_->opened[0].translate_to, "");
 
-    bool sawBoth = false;
-    bool sawFar = false;
-    for (const auto& line : log_.lines()) {
-        if (line.message == "the prompter is listening") {
-            sawBoth = sawBoth || line.attributes.at("sides") == "near+far";
-            sawFar = sawFar || line.attributes.at("sides") == "far";
-            EXPECT_EQ(line.attributes.at("assistant"), "Sales helper");
-            EXPECT_EQ(line.attributes.at("turns"), "provider");
-            EXPECT_EQ(line.attributes.at("provider_marks"), "yes");
-        }
-    }
-    EXPECT_TRUE(sawBoth);
-    EXPECT_TRUE(sawFar);
+    const auto listening = testing::listeningLines(log_);
+    ASSERT_EQ(listening.size(), 2U);
+    EXPECT_EQ(listening[0].at("sides"), "near+far");
+    EXPECT_EQ(listening[1].at("sides"), "far");
+    EXPECT_EQ(listening[0].at("assistant"), "Sales helper");
+    EXPECT_EQ(listening[0].at("turns"), "provider");
+    EXPECT_EQ(listening[0].at("provider_marks"), "yes");
+    EXPECT_EQ(listening[0].at("silence_ms"), "900");
+    EXPECT_EQ(listening[0].at("asks_a_model"), "yes");
 }
 
 // The clock grows by 50 a tick whatever the wall clock did; spending is told at each whole second
@@ -558,13 +554,9 @@ TEST_F(PrompterSession, ListensToTheFarSideAloneWhenTheNearOneWillNotOpen) {
     ASSERT_TRUE(events_.waitFor([&] { return events_.finished.size() == 1; }));
     EXPECT_EQ(events_.finished[0].status, AsrStatus::ok);
     EXPECT_EQ(script_->drains, 1);
-    bool saidFar = false;
-    for (const auto& line : log_.lines()) {
-        if (line.message == "the prompter is listening") {
-            saidFar = line.attributes.at("sides") == "far";
-        }
-    }
-    EXPECT_TRUE(saidFar);
+    const auto listening = testing::listeningLines(log_);
+    ASSERT_EQ(listening.size(), 1U);
+    EXPECT_EQ(listening[0].at("sides"), "far");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -222,6 +223,17 @@ inline std::vector<std::string> realtimeLinesAt(const core::testing::CapturedLog
     for (const auto& line : log.lines()) {
         if (line.component == "realtime" && line.level == level) {
             found.push_back(line.message);
+        }
+    }
+    return found;
+}
+
+// The attributes of each "the prompter is listening" line, in order.
+inline std::vector<std::map<std::string, std::string>> listeningLines(const core::testing::CapturedLog& log) {
+    std::vector<std::map<std::string, std::string>> found;
+    for (const auto& line : log.lines()) {
+        if (line.component == "realtime" && line.message == "the prompter is listening") {
+            found.push_back(line.attributes);
         }
     }
     return found;
