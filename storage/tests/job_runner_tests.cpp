@@ -108,9 +108,9 @@ protected:
 
     std::filesystem::path file() const { return databaseFileIn(folder_.path()); }
 
-    std::unique_ptr<JobRunner> makeRunner(JobPolicy policy, double jitter = 0.5) {
+    std::unique_ptr<JobRunner> makeRunner(JobPolicy policy, double jitter = 0.5, core::IJobStore* store = nullptr) {
         auto runner = std::make_unique<JobRunner>(
-            store_, policy, [this] { return WallTime(std::chrono::microseconds(now_.load())); },
+            store != nullptr ? *store : store_, policy, [this] { return WallTime(std::chrono::microseconds(now_.load())); },
             [jitter] { return jitter; });
         runner->watch([this](const Job& job) { signals_.note([&] { watched_.push_back(job); }); });
         return runner;
@@ -289,6 +289,32 @@ struct RunningCancelCase {
     bool finishesAnyway;
     JobState state;
     std::string error;
+    // The worker writes the job's end before the store hears of the cancellation.
+    bool storeHearsLate = false;
+};
+
+// The store, except that a cancellation reaches it only once something else has happened.
+class LateCancellingStore final : public core::IJobStore {
+public:
+    LateCancellingStore(core::IJobStore& store, std::function<void(const std::string&)> before)
+        : store_(store), before_(std::move(before)) {}
+
+    StoreStatus save(Job& job) override { return store_.save(job); }
+    StoreStatus job(const std::string& id, Job& out) override { return store_.job(id, out); }
+    StoreStatus jobs(const core::JobQuery& query, std::vector<Job>& out) override { return store_.jobs(query, out); }
+    StoreStatus claim(WallTime now, Job& out) override { return store_.claim(now, out); }
+    StoreStatus reviveRunning(std::int64_t& count) override { return store_.reviveRunning(count); }
+    StoreStatus cancelJob(const std::string& id) override {
+        before_(id);
+        return store_.cancelJob(id);
+    }
+    StoreStatus forgetDone(WallTime before, std::int64_t& count) override { return store_.forgetDone(before, count); }
+    StoreStatus forgetJob(const std::string& id) override { return store_.forgetJob(id); }
+    StoreStatus ownQueue(bool& owned) override { return store_.ownQueue(owned); }
+
+private:
+    core::IJobStore& store_;
+    std::function<void(const std::string&)> before_;
 };
 
 void PrintTo(const RunningCancelCase& outcome, std::ostream* out) { *out << outcome.name; }
@@ -296,7 +322,10 @@ void PrintTo(const RunningCancelCase& outcome, std::ostream* out) { *out << outc
 class JobRunnerCancelTest : public JobRunnerTest, public ::testing::WithParamInterface<RunningCancelCase> {};
 
 TEST_P(JobRunnerCancelTest, ARunningHandlerLearnsOfItsCancellation) {
-    auto runner = makeRunner(policyWith(2, 3));
+    LateCancellingStore late(store_, [this](const std::string& id) {
+        EXPECT_TRUE(watchedIn(id, GetParam().state)) << "the worker never wrote the job's end";
+    });
+    auto runner = makeRunner(policyWith(2, 3), 0.5, GetParam().storeHearsLate ? &late : nullptr);
     bool started = false;
     runner->handle(JobKind::transcribe, [&](const Job&, const std::function<bool()>& cancelled) {
         signals_.note([&] { started = true; });
@@ -319,7 +348,11 @@ TEST_P(JobRunnerCancelTest, ARunningHandlerLearnsOfItsCancellation) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, JobRunnerCancelTest,
                          ::testing::Values(RunningCancelCase{"StopsThere", false, JobState::cancelled, "stopped on request"},
-                                           RunningCancelCase{"FinishedAnyway", true, JobState::done, ""}),
+                                           RunningCancelCase{"FinishedAnyway", true, JobState::done, ""},
+                                           RunningCancelCase{"StopsBeforeTheStoreHears", false, JobState::cancelled,
+                                                             "stopped on request", true},
+                                           RunningCancelCase{"FinishesBeforeTheStoreHears", true, JobState::done, "",
+                                                             true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(JobRunnerTest, StoppingPutsJobsInFlightBackWithoutLosingOrRepeatingAny) {

@@ -171,12 +171,18 @@ StoreStatus JobRunner::cancel(const std::string& id) {
             cancelledIds_.push_back(id);
         }
     }
-    const StoreStatus status = store_.cancelJob(id);
+    StoreStatus status = store_.cancelJob(id);
     const std::lock_guard lock(mutex_);
-    // Nothing runs a job that is neither queued nor running; a mark left behind would cancel the job
-    // at once should it ever be posted again under the same id.
     if (status == StoreStatus::missing) {
-        std::erase(cancelledIds_, id);
+        if (std::find(cancelledIds_.begin(), cancelledIds_.end(), id) == cancelledIds_.end()) {
+            // A worker running the job took the mark and wrote the job's end before the store was
+            // asked: the job was running when it was cancelled.
+            status = StoreStatus::ok;
+        } else {
+            // Nothing runs a job that is neither queued nor running; a mark left behind would cancel
+            // the job at once should it ever be posted again under the same id.
+            std::erase(cancelledIds_, id);
+        }
     }
     wakeAllLocked();
     return status;
