@@ -3,7 +3,6 @@
 // Deepgram protocol over a WebSocket on 127.0.0.1, and the model is a chat-completions service on
 // 127.0.0.1 asked through the real provider and HTTP client.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +10,13 @@
 #include <vector>
 
 #include "media_fixtures.h"
+#include "prompter_road.h"
 #include "prompter_support.h"
 #include "support/captured_log.h"
 #include "support/scripted_service.h"
 #include "support/socket_peer.h"
 #include "support/temporary_folder.h"
 #include "tovalin/core/speech/rehearsal_feed.h"
-#include "tovalin/http/beast_web_socket.h"
-#include "tovalin/http/httplib_http_client.h"
-#include "tovalin/http/openai_chat_provider.h"
-#include "tovalin/http/streaming_protocol.h"
 #include "tovalin/media/asr_audio.h"
 #include "tovalin/plugins/realtime/session.h"
 
@@ -32,36 +28,17 @@ using core::Voice;
 using http::testing::PeerLink;
 using http::testing::PeerPlan;
 using http::testing::SocketPeer;
+using testing::endsWhenClosed;
+using testing::heardSoFar;
 using testing::kOffsetMs;
 using testing::Pair;
 using testing::ReplyHeard;
 
 constexpr std::uint32_t kRate = 16000;
-// Per million tokens; the scripted answers report 12 tokens in and 5 out: 22 000 millionths each.
-constexpr std::int64_t kInPrice = 1000000000;
-constexpr std::int64_t kOutPrice = 2000000000;
-
-// One result message of the live service, its times in seconds from the connection's first audio.
-std::string heardSoFar(const std::string& transcript, double start, double duration, bool final) {
-    return nlohmann::json{{"type", "Results"},
-                          {"start", start},
-                          {"duration", duration},
-                          {"is_final", final},
-                          {"speech_final", final},
-                          {"channel", {{"alternatives", {{{"transcript", transcript}, {"confidence", 0.9}}}}}}}
-        .dump();
-}
-
-// The service's answer to the closing messages, which ends its stream.
-void endsWhenClosed(PeerLink& link) {
-    if (link.receiveTextWith("CloseStream")) {
-        link.sendText(R"({"type":"Metadata","request_id":"r-1"})");
-    }
-}
 
 class PrompterRoad : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(model_.start()); }
+    void SetUp() override { ASSERT_TRUE(road_.start()); }
 
     // Five seconds of a call, our side at 440 Hz and theirs at 1 kHz, as a recording of this phone
     // keeps it, read back block by block into the feed.
@@ -78,21 +55,10 @@ protected:
     }
 
     Session::Opening opening(bool bothSides, const SocketPeer& peer) {
-        Session::Opening opening;
-        opening.prompt.name = "Sales helper";
-        opening.prompt.body = "Suggest what to say to: {{reply}}\nEarlier: {{conversation}}";
-        opening.recogniser.address = "http://127.0.0.1:" + std::to_string(peer.port());
-        opening.recogniser.key = "dg-live-0123456789";
-        opening.recogniser.model = "nova-3";
+        Session::Opening opening = testing::salesHelperOn(peer);
         opening.far = &feed_.farListening();
         opening.near = bothSides ? &feed_.nearListening() : nullptr;
         opening.ringRate = kRate;
-        opening.turnRules.policy = core::TurnPolicy::provider;
-        opening.turnRules.provider_marks = true;
-        opening.turnRules.join_ms = 0;
-        opening.turnRules.min_words = 3;
-        opening.language = "en";
-        opening.interfaceLanguage = "en";
         opening.offsetMs = kOffsetMs;
         return opening;
     }
@@ -105,14 +71,7 @@ protected:
     // Starts listening and waits (bounded) until the recogniser listens: audio sent before that is
     // lost, as on a call.
     Session& start(Session::Opening opening, TickClock& clock) {
-        core::LlmEndpoint endpoint;
-        endpoint.address = model_.address();
-        endpoint.model = "gpt-test";
-        endpoint.key = "sk-model-0123456789";
-        endpoint.timeoutSeconds = 10;
-        session_ = std::make_unique<Session>(std::move(opening), http::makeStreamingAsr("deepgram", sockets_),
-                                             testing::askThrough(provider_, endpoint, kInPrice, kOutPrice),
-                                             events_.listener(), clock);
+        session_ = road_.open(std::move(opening), events_.listener(), clock);
         EXPECT_TRUE(events_.waitFor([&] { return events_.listens >= 1; }));
         return *session_;
     }
@@ -131,10 +90,7 @@ protected:
 
     core::testing::CapturedLog log_;
     core::testing::TemporaryFolder folder_{"tovalin-realtime"};
-    http::BeastWebSocketFactory sockets_;
-    http::HttplibHttpClient client_;
-    http::OpenAiChatProvider provider_{client_, "openai"};
-    http::testing::ScriptedService model_;
+    testing::PrompterServices road_;
     core::RehearsalFeed feed_{kRate};
     testing::DrivenTicks ticks_;
     testing::PrompterEvents events_;
@@ -160,8 +116,8 @@ TEST_F(PrompterRoad, HearsARehearsedCallRepliesAndEndsAtTheRecognisersCeiling) {
         endsWhenClosed(link);
     }});
     ASSERT_TRUE(peer.start());
-    model_.reply(200, http::testing::completionsReply("Premium is twenty a month."));
-    model_.reply(200, http::testing::completionsReply("Yes: two months free."));
+    road_.model.reply(200, http::testing::completionsReply("Premium is twenty a month."));
+    road_.model.reply(200, http::testing::completionsReply("Yes: two months free."));
     Session::Opening call = opening(false, peer);
     call.spending.recogniser_price_per_minute = 60000;
     call.spending.recogniser_ceiling = 4000;
@@ -195,7 +151,7 @@ TEST_F(PrompterRoad, HearsARehearsedCallRepliesAndEndsAtTheRecognisersCeiling) {
     EXPECT_EQ(session->asked(), 2);
 
     // The model was asked about each turn, the second with the first as what was said before.
-    const auto asked = model_.arrived();
+    const auto asked = road_.model.arrived();
     ASSERT_EQ(asked.size(), 2U);
     EXPECT_NE(asked[0].body.find("could you tell me the price of the premium plan"), std::string::npos);
     EXPECT_NE(asked[1].body.find("and is there a discount for paying yearly"), std::string::npos);
@@ -255,7 +211,7 @@ TEST_F(PrompterRoad, GoesOnAcrossARecogniserThatDropsAndReconnects) {
         endsWhenClosed(link);
     }});
     ASSERT_TRUE(peer.start());
-    model_.reply(200, http::testing::completionsReply("Ask for the invoice number."));
+    road_.model.reply(200, http::testing::completionsReply("Ask for the invoice number."));
     Session* session = &start(opening(false, peer), ticks_);
 
     play(*session, 5);
@@ -289,7 +245,7 @@ TEST_F(PrompterRoad, StopsWhileEveryLoopIsBusyAndLeavesNothingBehind) {
     ASSERT_TRUE(peer.start());
     http::testing::ScriptedReply held = http::testing::replyOf(200, http::testing::completionsReply("too late"));
     held.held = true;
-    model_.reply(held);
+    road_.model.reply(held);
     core::RealtimeRing far(kRate * 2, 16);
     const std::vector<std::int16_t> second = media::testing::toneOf(1000.0, 0.3, kRate, kRate);
     far.write(0, second.data(), second.size());
@@ -297,11 +253,10 @@ TEST_F(PrompterRoad, StopsWhileEveryLoopIsBusyAndLeavesNothingBehind) {
     call.far = &far;
 
     // The model service's workers start with its first request; counted before the session is.
-    const std::string origin = model_.address().substr(0, model_.address().rfind("/v1"));
-    ASSERT_TRUE(httplib::Client(origin).Get("/warming"));
+    ASSERT_TRUE(road_.warm());
     const std::size_t threadsBefore = testing::threadsNow();
     Session* session = &start(std::move(call), steadyTicks());
-    ASSERT_TRUE(model_.waitForArrivals(1));
+    ASSERT_TRUE(road_.model.waitForArrivals(1));
     ASSERT_TRUE(events_.waitFor([&] { return events_.turns.size() == 1; }));
     session->stop();
     const std::size_t toldAtStop = events_.count();
@@ -314,7 +269,7 @@ TEST_F(PrompterRoad, StopsWhileEveryLoopIsBusyAndLeavesNothingBehind) {
     EXPECT_NE(std::find(trace.begin(), trace.end(), "stopping: the model thread has finished"), trace.end());
 
     session_.reset();
-    model_.release();
+    road_.model.release();
     ASSERT_TRUE(peer.waitForEnds(1));
     EXPECT_TRUE(testing::eventually([&] { return testing::threadsNow() == threadsBefore; }))
         << testing::threadsNow() << " threads, " << threadsBefore << " before";
@@ -340,7 +295,7 @@ TEST_F(PrompterRoad, HearsBothSidesAndFinishesOnceWhenOneIsRefused) {
         endsWhenClosed(link);
     }});
     ASSERT_TRUE(peer.start());
-    model_.reply(200, http::testing::completionsReply("Good."));
+    road_.model.reply(200, http::testing::completionsReply("Good."));
     Session* session = &start(opening(true, peer), ticks_);
     ASSERT_TRUE(events_.waitFor([&] { return events_.notices.size() == 1; }));
     play(*session, 4);
