@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -24,8 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include "prompter_road.h"
+#include "prompter_support.h"
 #include "pulse_server.h"
 #include "sip_peers.h"
+#include "support/scripted_service.h"
+#include "support/socket_peer.h"
 #include "tone_analysis.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/paths.h"
@@ -248,16 +253,18 @@ protected:
     Heard heard;
 };
 
-// The median share of the tone among the loud 20 ms blocks of the last half second at 16 kHz; per
-// block, so that a frame the loaded machine drops does not break the reading.
-double medianToneShare(const std::vector<std::int16_t>& samples, double frequency) {
+// The median share of the tone among the loud 20 ms blocks of the last half second; per block, so
+// that a frame the loaded machine drops does not break the reading.
+double medianToneShare(const std::vector<std::int16_t>& samples, double frequency,
+                       std::uint32_t rate = 16000) {
+    const std::size_t blockSize = rate / 50;
     const std::span<const std::int16_t> tail =
-        std::span(samples).last(std::min<std::size_t>(samples.size(), 8000));
+        std::span(samples).last(std::min<std::size_t>(samples.size(), rate / 2));
     std::vector<double> shares;
-    for (std::size_t at = 0; at + 320 <= tail.size(); at += 320) {
-        const auto block = tail.subspan(at, 320);
+    for (std::size_t at = 0; at + blockSize <= tail.size(); at += blockSize) {
+        const auto block = tail.subspan(at, blockSize);
         if (sip::testing::loudness({block.begin(), block.end()}) > 1000.0) {
-            shares.push_back(sip::testing::toneShare(block, frequency, 16000.0));
+            shares.push_back(sip::testing::toneShare(block, frequency, static_cast<double>(rate)));
         }
     }
     if (shares.size() < 20) {
@@ -754,6 +761,103 @@ TEST_F(EngineHostTest, TheListeningFeedCopiesTheCallUntilItStops) {
         return 0;
     });
     EXPECT_EQ(onTelephone(*host, [&] { return host->backend->recordingRings("prompter"); }), nullptr);
+    host->stop();
+}
+
+// The live prompter on a real call, wired as the shell wires it: the far end's 440 Hz goes from the
+// call's listening ring to the recogniser, whose words become a turn the model is asked about; the
+// reply and the spending are told, and once stopped the session leaves no thread and tells nothing.
+TEST_F(EngineHostTest, ThePrompterHearsARealCallAndLeavesNothingOnceStopped) {
+    using realtime::testing::heardSoFar;
+    auto host = registeredHost(true);
+    const std::string call = callTheFarEnd(*host);
+    core::RecordingFeed* feed = onTelephone(*host, [&] { return host->listenTo("prompter", {call}); });
+    ASSERT_NE(feed, nullptr);
+    ASSERT_NE(feed->listeningFar, nullptr);
+
+    http::testing::SocketPeer recogniser;
+    recogniser.plan({.talk = [](http::testing::PeerLink& link) {
+        // About a second of the call first, so that there is something to have heard.
+        if (!link.receiveBinary(20)) {
+            return;
+        }
+        link.sendText(heardSoFar("could you", 0.2, 0.3, false));
+        link.sendText(heardSoFar("could you tell me the price of the premium plan", 0.2, 0.8, true));
+        realtime::testing::endsWhenClosed(link);
+    }});
+    ASSERT_TRUE(recogniser.start());
+    realtime::testing::PrompterServices road;
+    ASSERT_TRUE(road.start());
+    road.model.reply(200, http::testing::completionsReply("Premium is twenty a month."));
+    ASSERT_TRUE(road.warm());
+    realtime::Session::Opening opening = realtime::testing::salesHelperOn(recogniser);
+    opening.far = feed->listeningFar.get();
+    opening.ringRate = feed->sampleRate;
+    opening.spending.recogniser_price_per_minute = 60000;
+    realtime::testing::PrompterEvents events;
+    const long threadsBefore = holdings().threads;
+
+    auto session = road.open(std::move(opening), events.listener(), realtime::steadyTicks());
+    // A second of audio is a thousand millionths, the answer 22 000; spending is told every second.
+    ASSERT_TRUE(events.waitFor(
+        [&] {
+            return !events.replies.empty() &&
+                   std::any_of(events.spendings.begin(), events.spendings.end(),
+                               [](const auto& spent) { return spent.modelMicros == 22000; });
+        },
+        10s))
+        << events.turns.size() << " turns, " << road.model.arrived().size() << " asks, "
+        << events.spendings.size() << " spendings";
+    session->stop();
+    const std::size_t toldAtStop = events.count();
+    session.reset();
+    ASSERT_TRUE(recogniser.waitForEnds(1));
+    EXPECT_TRUE(eventually([&] { return holdings().threads == threadsBefore; }, 5s))
+        << holdings().threads << " threads, " << threadsBefore << " before";
+    onTelephone(*host, [&] {
+        host->stopListening("prompter");
+        host->calls->hangUp(call);
+        return 0;
+    });
+    ASSERT_TRUE(eventually([&] { return heard.callIn(call, core::CallState::ended); }, 10s));
+    EXPECT_EQ(events.count(), toldAtStop) << "nothing is told once the session has stopped";
+
+    EXPECT_EQ(events.listens, 1);
+    ASSERT_EQ(events.turns.size(), 1U);
+    EXPECT_EQ(events.turns[0].first.voice, core::Voice::far);
+    EXPECT_EQ(events.turns[0].first.text, "could you tell me the price of the premium plan");
+    ASSERT_EQ(events.replies.size(), 1U);
+    EXPECT_EQ(events.replies[0].text, "Premium is twenty a month.");
+    EXPECT_EQ(events.replies[0].first, 0U);
+    const auto asked = road.model.arrived();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_NE(asked[0].body.find("Suggest what to say to: could you tell me the price of the premium plan"),
+              std::string::npos)
+        << asked[0].body;
+    ASSERT_FALSE(events.spendings.empty());
+    EXPECT_EQ(events.spendings.front().recogniserMicros, 1000);
+    EXPECT_FALSE(events.spendings.front().unpriced);
+    EXPECT_TRUE(events.notices.empty());
+    ASSERT_EQ(events.finished.size(), 1U);
+    EXPECT_EQ(events.finished[0].status, core::AsrStatus::ok) << events.finished[0].error;
+
+    // What went over the WebSocket is the call's far side: the far end's 440 Hz, at the ring's rate.
+    const auto visits = recogniser.visits();
+    ASSERT_EQ(visits.size(), 1U);
+    EXPECT_NE(visits[0].target.find("sample_rate=" + std::to_string(feed->sampleRate)), std::string::npos)
+        << visits[0].target;
+    std::vector<std::int16_t> sent;
+    for (const auto& frame : visits[0].frames) {
+        if (!frame.text) {
+            const std::size_t before = sent.size();
+            sent.resize(before + frame.bytes.size() / 2);
+            std::memcpy(sent.data() + before, frame.bytes.data(), frame.bytes.size() / 2 * 2);
+        }
+    }
+    EXPECT_GE(sent.size(), feed->sampleRate) << "at least the second the recogniser waited for";
+    EXPECT_GT(medianToneShare(sent, 440.0, feed->sampleRate), 0.8);
+    ASSERT_FALSE(visits[0].frames.empty());
+    EXPECT_NE(visits[0].frames.back().bytes.find("CloseStream"), std::string::npos);
     host->stop();
 }
 
