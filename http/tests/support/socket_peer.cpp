@@ -108,10 +108,25 @@ public:
         ws_.close(why, error);
     }
 
+    // Ends the connection without a closing handshake, but lets what was sent arrive: closing a
+    // socket with unread audio in it answers with a reset, which can cut off the last messages
+    // before the client reads them. So the peer says it is done sending, reads whatever the client
+    // still sends until it goes too (two seconds at most), then closes.
     void drop() override {
+        auto& socket = beast::get_lowest_layer(ws_);
         beast::error_code error;
-        beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, error);
-        beast::get_lowest_layer(ws_).close(error);
+        socket.shutdown(tcp::socket::shutdown_send, error);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        char unread[4096];
+        for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+            pollfd waiting{socket.native_handle(), POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            if (::poll(&waiting, 1, static_cast<int>(left) + 1) <= 0 ||
+                ::recv(socket.native_handle(), unread, sizeof unread, 0) <= 0) {
+                break;
+            }
+        }
+        socket.close(error);
     }
 
 private:
