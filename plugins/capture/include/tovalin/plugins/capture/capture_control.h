@@ -51,7 +51,7 @@ public:
         bool remind = true;  // the program's; the controller does not read it
         std::string outputDevice;  // empty: the system's
         std::string inputDevice;   // empty: the system's
-        std::uint32_t ownProcess = 0;  // never reported by the detector
+        std::uint32_t ownProcess = 0;  // this program's getpid(), so the detector never reports the phone itself
 
         friend bool operator==(const Settings&, const Settings&) = default;
     };
