@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "storage_test_support.h"
 #include "support/loopback.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/mediastorage/collections.h"
 #include "tovalin/plugins/transcription/collections.h"
@@ -381,13 +385,111 @@ TEST_F(WebUiTest, ThePagesSpeakTheBrowsersLanguageElseTheSpokenOne) {
     EXPECT_EQ(langOf("en-GB,de;q=0.9"), "en");
     EXPECT_EQ(langOf("*"), "en");
     EXPECT_EQ(langOf(""), "en");
-    webui.speak("EN_us");
-    EXPECT_EQ(langOf("xx"), "en");
+    webui.speak("uk_UA");
+    EXPECT_EQ(langOf("xx"), "uk");
+    EXPECT_EQ(langOf(""), "uk");
+    EXPECT_EQ(langOf("fr-CA"), "fr");
     webui.speak("xx");
     EXPECT_EQ(langOf(""), "en");
 }
 
-// The choice of language over a table of several, as further languages will make it.
+TEST_F(WebUiTest, ARussianBrowserGetsTheRussianPageAsUtf8) {
+    withSound("a.mp3", "sound");
+    const std::string answer = get("/ui", "Accept-Language: ru\r\n");
+    ASSERT_EQ(statusOf(answer), 200) << answer;
+    EXPECT_EQ(answerHeader(answer, "Content-Type"), "text/html; charset=utf-8");
+    const std::string page = answerBody(answer);
+    EXPECT_EQ(page.rfind("<!doctype html>\n<html lang=\"ru\"><head><meta charset=\"utf-8\">", 0), 0u) << page;
+    EXPECT_NE(page.find("<title>\xD0\x97\xD0\xB0\xD0\xBF\xD0\xB8\xD1\x81\xD0\xB8</title>"), std::string::npos)
+        << "the title is not \"Записи\" in UTF-8: " << page;
+    EXPECT_NE(page.find("<th>Когда</th><th>Кто</th><th class=\"n\">Длительность</th>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Recordings"), std::string::npos) << page;
+}
+
+TEST(PageWords, ThirtyLanguagesEachWithAllItsOwnTexts) {
+    struct Language {
+        std::string_view code;
+        std::int32_t dateStyle;
+    };
+    const std::vector<Language> expected{
+        {"en", 0}, {"ru", 1}, {"de", 1}, {"fr", 1}, {"es", 1}, {"it", 1}, {"pt", 1}, {"nl", 1}, {"sv", 0}, {"da", 1},
+        {"nb", 1}, {"fi", 1}, {"pl", 1}, {"cs", 1}, {"sk", 1}, {"hu", 0}, {"ro", 1}, {"bg", 1}, {"hr", 1}, {"sl", 1},
+        {"et", 1}, {"lv", 1}, {"lt", 0}, {"el", 1}, {"tr", 1}, {"uk", 1}, {"id", 1}, {"vi", 1}, {"sr", 1},
+        {"sr-Latn", 1}};
+    constexpr std::array texts{&Words::title,           &Words::when,           &Words::who,
+                               &Words::length,          &Words::number,         &Words::parties,
+                               &Words::format,          &Words::transcript,     &Words::unknown,
+                               &Words::nothingRecorded, &Words::notTranscribed, &Words::notHere,
+                               &Words::noSuchRecording, &Words::notAvailable,   &Words::noLibrary,
+                               &Words::unreadable,      &Words::soundGone,      &Words::backToList};
+
+    const std::span<const Words> table = everyLanguage();
+    ASSERT_EQ(table.size(), expected.size());
+    std::set<std::string_view> sentences;
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const Words& words = table[row];
+        SCOPED_TRACE(std::string(expected[row].code));
+        EXPECT_EQ(words.language, expected[row].code);
+        EXPECT_EQ(words.dateStyle, expected[row].dateStyle);
+        EXPECT_EQ(words.backToList, words.title);
+        for (std::size_t member = 0; member < texts.size(); ++member) {
+            const std::string_view text = words.*texts[member];
+            const std::string_view english = kEnglish.*texts[member];
+            EXPECT_FALSE(text.empty()) << "text " << member + 1;
+            EXPECT_TRUE(core::isWellFormedUtf8WithoutNul(text)) << "text " << member + 1;
+            EXPECT_EQ(text.ends_with('.'), english.ends_with('.')) << "text " << member + 1 << ": " << text;
+            if (row == 0) {
+                EXPECT_EQ(text, english) << "the first record is English";
+            }
+        }
+        EXPECT_TRUE(row == 0 || words.title != kEnglish.title);
+        // A sentence copied from another language's record would show up here.
+        if (words.language != "sr-Latn") {
+            EXPECT_TRUE(sentences.insert(words.noSuchRecording).second) << words.noSuchRecording;
+        }
+    }
+
+    // Serbian comes in both scripts: Cyrillic letters start with the lead bytes D0 to D3, Latin ones never do.
+    auto cyrillic = [](std::string_view text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0xD0 && byte <= 0xD3;
+        });
+    };
+    const Words& serbian = table[28];
+    const Words& latin = table[29];
+    for (const auto member : texts) {
+        EXPECT_TRUE(cyrillic(serbian.*member)) << serbian.*member;
+        EXPECT_FALSE(cyrillic(latin.*member)) << latin.*member;
+    }
+}
+
+TEST(PageWords, TheBrowsersFirstRangeChoosesAmongTheThirty) {
+    struct Row {
+        std::string asked;
+        std::string_view found;  // empty: none
+    };
+    for (const Row& row : std::vector<Row>{{"de-CH,de;q=0.9", "de"},
+                                           {"sr-Latn-RS", "sr-Latn"},
+                                           {"sr", "sr"},
+                                           {"sr-Cyrl-RS", "sr"},
+                                           {"pt-BR", "pt"},
+                                           {"nb-NO", "nb"},
+                                           {"ru_RU", "ru"},
+                                           {"EL", "el"},
+                                           {"no", ""},
+                                           {"ja-JP,en;q=0.5", ""},
+                                           {"zz", ""}}) {
+        const Words* words = wordsIn(row.asked);
+        EXPECT_EQ(words == nullptr ? std::string_view() : words->language, row.found) << row.asked;
+    }
+    const Words& finnish = everyLanguage()[11];
+    EXPECT_EQ(&wordsFor("ja", &finnish), &finnish);
+    EXPECT_EQ(wordsFor("ja", nullptr).language, "en");
+    EXPECT_EQ(&wordsFor("hu-HU", &finnish), &everyLanguage()[15]);
+}
+
+// The choice of language over a table of one's own, in its order.
 TEST(PageWords, TheFirstRangeChoosesFallingBackAlongItsSubtags) {
     Words german = kEnglish;
     german.language = "de";
@@ -412,9 +514,7 @@ TEST(PageWords, TheFirstRangeChoosesFallingBackAlongItsSubtags) {
         const Words* words = wordsIn(row.asked, table);
         EXPECT_EQ(words == nullptr ? std::string_view() : words->language, row.found) << row.asked;
     }
-    EXPECT_EQ(everyLanguage().front().language, "en");
     EXPECT_EQ(&wordsFor("zz", &latin), &latin);
-    EXPECT_EQ(wordsFor("zz", nullptr).title, "Recordings");
 }
 
 TEST(PageWords, ClocksStampsAndEscapes) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 
@@ -7,9 +6,6 @@
 
 namespace tovalin::plugins::webui {
 namespace {
-
-// Further languages join this table as records of their own, each with all its texts translated.
-const std::array<Words, 1> kLanguages{kEnglish};
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -20,10 +16,6 @@ std::string lowered(std::string_view text) {
 }
 
 }  // namespace
-
-std::span<const Words> everyLanguage() {
-    return kLanguages;
-}
 
 const Words* wordsIn(std::string_view text, std::span<const Words> table) {
     text = text.substr(0, text.find(','));
