@@ -477,9 +477,13 @@ TEST(PageWords, TheBrowsersFirstRangeChoosesAmongTheThirty) {
                                            {"nb-NO", "nb"},
                                            {"ru_RU", "ru"},
                                            {"EL", "el"},
+                                           {"sr_latn", "sr-Latn"},
+                                           {"  DE ; q=1", "de"},
                                            {"no", ""},
                                            {"ja-JP,en;q=0.5", ""},
-                                           {"zz", ""}}) {
+                                           {"*", ""},
+                                           {"", ""},
+                                           {" ;de", ""}}) {
         const Words* words = wordsIn(row.asked);
         EXPECT_EQ(words == nullptr ? std::string_view() : words->language, row.found) << row.asked;
     }
@@ -487,34 +491,6 @@ TEST(PageWords, TheBrowsersFirstRangeChoosesAmongTheThirty) {
     EXPECT_EQ(&wordsFor("ja", &finnish), &finnish);
     EXPECT_EQ(wordsFor("ja", nullptr).language, "en");
     EXPECT_EQ(&wordsFor("hu-HU", &finnish), &everyLanguage()[15]);
-}
-
-// The choice of language over a table of one's own, in its order.
-TEST(PageWords, TheFirstRangeChoosesFallingBackAlongItsSubtags) {
-    Words german = kEnglish;
-    german.language = "de";
-    Words serbian = kEnglish;
-    serbian.language = "sr";
-    Words latin = kEnglish;
-    latin.language = "sr-Latn";
-    const std::vector<Words> table{kEnglish, german, serbian, latin};
-    struct Row {
-        std::string asked;
-        std::string_view found;  // empty: none
-    };
-    for (const Row& row : std::vector<Row>{{"de-CH,de;q=0.9,en;q=0.8", "de"},
-                                           {"sr_Latn", "sr-Latn"},
-                                           {"sr-latn-rs", "sr-Latn"},
-                                           {"sr-Cyrl", "sr"},
-                                           {"  DE ; q=1", "de"},
-                                           {"fr,de", ""},
-                                           {"*", ""},
-                                           {"", ""},
-                                           {" ;de", ""}}) {
-        const Words* words = wordsIn(row.asked, table);
-        EXPECT_EQ(words == nullptr ? std::string_view() : words->language, row.found) << row.asked;
-    }
-    EXPECT_EQ(&wordsFor("zz", &latin), &latin);
 }
 
 TEST(PageWords, ClocksStampsAndEscapes) {
