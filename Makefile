@@ -2,7 +2,7 @@
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: all setup run test build-run build-test bench format clean
+.PHONY: all setup run test build-run build-test bench fuzz format clean
 
 all: build-run
 
@@ -33,6 +33,15 @@ test: build-test
 # Benchmarks run on the optimised build; they are never part of `make test`.
 bench: build-run
 	@for b in $(BUILD)/run/*/benchmarks/*_benchmark; do [ -x $$b ] && $$b; done
+
+# The libFuzzer harnesses of the readers of outside input (clang); run one as
+# build/fuzz/<lib>/tests/fuzz/<harness> -runs=1000000.
+$(BUILD)/fuzz/build.ninja: | setup
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_FUZZ=ON \
+		-DTOVALIN_BUILD_TESTS=OFF -DTOVALIN_BUILD_BENCHMARKS=OFF
+
+fuzz: setup $(BUILD)/fuzz/build.ninja
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -10,6 +10,17 @@ if(TOVALIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzzing (clang only, never part of `make test`): every library is built with coverage for
+# libFuzzer and the sanitizers; each reader's harness is a program of its own.
+if(TOVALIN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "TOVALIN_FUZZ needs clang: configure with CC=clang CXX=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # tovalin_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library with its public headers in include/.
 function(tovalin_library target)
@@ -75,4 +86,17 @@ function(tovalin_benchmark target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main tovalin_warnings)
+endfunction()
+
+# tovalin_fuzz(<target> SOURCES ... LIBS ...)
+# A libFuzzer harness, built only with TOVALIN_FUZZ. Run it as `<target> -runs=1000000 [corpus]`.
+function(tovalin_fuzz target)
+    if(NOT TOVALIN_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_warnings)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src)
 endfunction()
