@@ -1,0 +1,93 @@
+# Qt for the desktop program, its interface plug-ins and their tests.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Qml Quick QuickControls2 Network DBus Svg
+    LinguistTools)
+qt_standard_project_setup()
+
+if(TOVALIN_BUILD_TESTS)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Test QuickTest)
+
+    # Every Qt test program links the same Qt modules, so that one precompiled header (GoogleTest,
+    # nlohmann/json, the standard headers and Qt's) fits them all.
+    add_library(tovalin_qt_test_libs INTERFACE)
+    target_link_libraries(tovalin_qt_test_libs INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Qml
+        Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::DBus Qt6::Test Qt6::QuickTest
+        GTest::gtest GTest::gmock nlohmann_json::nlohmann_json tovalin_warnings)
+
+    add_executable(tovalin_qt_test_pch ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)
+    target_link_libraries(tovalin_qt_test_pch PRIVATE tovalin_qt_test_libs)
+    target_precompile_headers(tovalin_qt_test_pch PRIVATE
+        <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+        <algorithm> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <string>
+        <thread> <vector> <filesystem>
+        <QObject> <QString> <QStringList> <QVariant> <QVariantMap> <QList> <QHash> <QTimer>
+        <QCoreApplication> <QGuiApplication> <QAbstractListModel> <QUrl> <QDir> <QFile>
+        <QQmlEngine> <QQmlContext> <QQmlComponent> <QQuickItem> <QQuickWindow>
+        <QSignalSpy> <QTest>)
+
+    # The shared main of the Qt test programs: a QApplication, then GoogleTest.
+    add_library(tovalin_qt_test_main OBJECT ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)
+    target_link_libraries(tovalin_qt_test_main PRIVATE tovalin_qt_test_libs)
+    target_precompile_headers(tovalin_qt_test_main REUSE_FROM tovalin_qt_test_pch)
+endif()
+
+# The wrapper that gives a test a virtual screen of its own (Xvfb on a free display, and openbox when
+# the test needs a window manager).
+set(TOVALIN_WITH_SCREEN ${PROJECT_SOURCE_DIR}/scripts/with-screen CACHE INTERNAL "")
+
+# tovalin_qt_test(<target> SOURCES ... LIBS ... [SCREEN] [WINDOW_MANAGER] [TIMEOUT s] [LABELS ...])
+# A GoogleTest program over Qt (QSignalSpy, queued calls) with a QApplication made by the shared main.
+# One CTest test per program: its cases share the application object and, often, real peers. SCREEN
+# runs it on a virtual screen of its own; without it the program runs on Qt's offscreen platform.
+function(tovalin_qt_test target)
+    if(NOT TOVALIN_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "SCREEN;WINDOW_MANAGER" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:tovalin_qt_test_main>)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_qt_test_libs)
+    target_precompile_headers(${target} REUSE_FROM tovalin_qt_test_pch)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    tovalin_add_gui_test(${target} ${target} "${ARG_SCREEN}" "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}"
+        "${ARG_LABELS}" $<TARGET_FILE:${target}>)
+endfunction()
+
+# tovalin_quick_test(<target> QML_DIR <dir> [SOURCES ...] [LIBS ...] [WINDOW_MANAGER] [TIMEOUT s])
+# A Qt Quick Test program (the setup source holds QUICK_TEST_MAIN_WITH_SETUP) running the tst_*.qml
+# files of QML_DIR on a virtual screen; real windows, so Material draws its backgrounds.
+function(tovalin_quick_test target)
+    if(NOT TOVALIN_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "WINDOW_MANAGER" "QML_DIR;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_qt_test_libs)
+    target_precompile_headers(${target} REUSE_FROM tovalin_qt_test_pch)
+    target_compile_definitions(${target} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}"
+        TOVALIN_SCREENSHOTS_DIR="${CMAKE_BINARY_DIR}/screenshots")
+    tovalin_add_gui_test(${target} ${target} ON "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}" "${ARG_LABELS}"
+        $<TARGET_FILE:${target}> -input ${ARG_QML_DIR})
+endfunction()
+
+# tovalin_add_gui_test(<name> <target> <screen> <wm> <timeout> <labels> <command...>)
+function(tovalin_add_gui_test name target screen wm timeout labels)
+    set(command ${ARGN})
+    if(screen)
+        set(wrapper ${TOVALIN_WITH_SCREEN})
+        if(wm)
+            list(APPEND wrapper --window-manager)
+        endif()
+        add_test(NAME ${name} COMMAND ${wrapper} ${command})
+        list(APPEND labels gui)
+    else()
+        add_test(NAME ${name} COMMAND ${command})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    target_compile_definitions(${target} PRIVATE TOVALIN_SCREENSHOTS_DIR="${CMAKE_BINARY_DIR}/screenshots")
+    if(timeout)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+    endif()
+    if(labels)
+        set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+    endif()
+endfunction()
