@@ -32,13 +32,10 @@ void WebhookNotifier::observe(const CallInfo& call) {
     if (fresh) {
         const WallTime seen = entry->second.seen;
         if (sightings_.size() > kRemembered) {
-            forgetTheOldest();
+            forgetTheOldest(call.id);
         }
         if (call.state == CallState::ended) {
-            // The new entry itself may have been pushed out by a clock that went back.
-            if (const auto kept = sightings_.find(call.id); kept != sightings_.end()) {
-                kept->second.ended = true;
-            }
+            entry->second.ended = true;
             raise(call, std::string(webhookEvent::kEnded), seen, 0);
         } else {
             raise(call, std::string(webhookEvent::kStarted), seen, 0);
@@ -65,10 +62,12 @@ void WebhookNotifier::observe(const CallInfo& call) {
     }
 }
 
-void WebhookNotifier::forgetTheOldest() {
-    auto oldest = sightings_.begin();
+void WebhookNotifier::forgetTheOldest(const std::string& kept) {
+    // After the clock went back the call just seen is the oldest; forgetting it would have its next
+    // snapshot start it again.
+    auto oldest = sightings_.end();
     for (auto it = sightings_.begin(); it != sightings_.end(); ++it) {
-        if (it->second.seen < oldest->second.seen) {
+        if (it->first != kept && (oldest == sightings_.end() || it->second.seen < oldest->second.seen)) {
             oldest = it;
         }
     }

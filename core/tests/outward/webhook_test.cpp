@@ -194,6 +194,26 @@ TEST_F(NotifierFixture, TheOldestSightingIsForgottenPastTwoHundredFiftySix) {
     EXPECT_EQ(sent_.size(), 258u) << "pushed out, so new again";
 }
 
+// With the clock set back, the call just seen is the "oldest": it must stay, or its next snapshot
+// would look new and start it a second time.
+TEST_F(NotifierFixture, TheCallJustSeenStaysRememberedWhenTheClockWentBack) {
+    for (int i = 0; i < 256; ++i) {
+        notifier_.observe(ringingCall("call-" + std::to_string(i)));
+    }
+    wallNow_ -= std::chrono::hours(1);
+    CallInfo late = ringingCall("late");
+    notifier_.observe(late);
+    notifier_.observe(late);
+    late.state = CallState::ended;
+    notifier_.observe(late);
+    notifier_.observe(late);
+    const std::vector<std::string> seen = events();
+    ASSERT_EQ(seen.size(), 258u);
+    EXPECT_EQ(seen[256], "call-started/0");
+    EXPECT_EQ(seen[257], "call-ended/0");
+    EXPECT_EQ(field(256, "id"), "late");
+}
+
 TEST_F(NotifierFixture, LookupsFillTheAccountAndTheNameFallsBackToTheDisplayName) {
     notifier_.setAddressLookup([](const std::string&) { return CallHistorian::AccountIdentity{"acc-uuid", "100@pbx"}; });
     std::string known;

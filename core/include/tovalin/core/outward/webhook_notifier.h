@@ -45,7 +45,7 @@ public:
     void sendTestEvent();
 
 private:
-    void forgetTheOldest();
+    void forgetTheOldest(const std::string& kept);
     void raise(const CallInfo& call, std::string event, WallTime at, std::int64_t duration);
     void send(const WebhookSettings& settings, const WebhookFields& fields, const std::string& event);
 
