@@ -445,12 +445,7 @@ TEST_F(GenerationRun, FailsTheArtifactOfAJobThatRanOutOfAttemptsWhileTheProgramW
     job.state = JobState::running;
     job.attempts = 3;
     ASSERT_EQ(db_.store.save(job), StoreStatus::ok);
-    Artifact left;
-    left.id = job.id;
-    left.recordingId = recording_.id;
-    left.kind = ArtifactKind::summary;
-    left.status = ArtifactStatus::running;
-    ASSERT_EQ(db_.store.save(left), StoreStatus::ok);
+    artifactLeftRunning(job, ArtifactKind::summary);
 
     road_.runner.start();
     settle();

@@ -270,5 +270,82 @@ TEST_F(ProcessingRoadTest, AProgramKilledMidAnswerLeavesNothingRunningAndFiresNo
     EXPECT_EQ(stored(recording_.id).super_summary, "Ada wants a refund.");
 }
 
+// With processing off, jobs queued before wait in the queue untouched, however long and however often
+// the workers look, and the recordings they are for wait with them; on again, every job runs once.
+TEST_F(ProcessingRoadTest, WhileProcessingIsOffNoJobIsClaimedAndEachRunsOnceItIsOn) {
+    std::vector<std::string> queuedIds;
+    for (const char* code : {"summary", "tags", "red-flags"}) {
+        const core::PromptTemplate prompt = db_.prompt(code, ArtifactKind::custom, AnswerShape::plain);
+        ASSERT_EQ(road_.generation.generate(recording_.id, prompt.id, "", 1, {}, ""), StoreStatus::ok);
+        chat_.reply(200, completionsReply(std::string("About ") + code + "."));
+    }
+    road_.generation.arm(false);
+    road_.runner.start();
+    for (int minute = 0; minute < 5; ++minute) {
+        later_ = later_.load() + std::chrono::minutes(1);
+        road_.runner.wake();
+        settle();
+    }
+    EXPECT_EQ(road_.runner.tally().claimed, 0U);
+    for (const Job& job : jobsOf(recording_.id)) {
+        EXPECT_EQ(job.state, JobState::queued);
+        EXPECT_EQ(job.attempts, 0U);
+    }
+    EXPECT_TRUE(chat_.arrived().empty());
+
+    road_.generation.arm(true);
+    ASSERT_TRUE(chat_.waitForArrivals(3));
+    settle();
+    EXPECT_EQ(road_.runner.tally().claimed, 3U);
+    EXPECT_EQ(road_.runner.tally().done, 3U);
+    EXPECT_FALSE(road_.busy(recording_.id));
+    expectNothingRunning(recording_.id);
+}
+
+// A rule whose generation could not be queued because processing was off has not fired: once
+// processing is on, the next step fires it.
+TEST_F(ProcessingRoadTest, ARuleMetWhileProcessingIsOffFiresOnceItIsOn) {
+    ruleWithPrompt("summary", 0, ArtifactKind::summary);
+    ruleWithPrompt("super-summary", 1, ArtifactKind::superSummary);
+    chat_.reply(200, completionsReply("Ada wants her money back.")).reply(200, completionsReply("A refund."));
+    road_.runner.start();
+    road_.generation.arm(false);
+    road_.pipeline.advance(recording_.id);
+    EXPECT_TRUE(rulesThatRan(recording_.id).empty());
+    EXPECT_TRUE(jobsOf(recording_.id).empty());
+    EXPECT_EQ(logLine("processing is off; the rule fires once it is on").attributes.at("rule"), "summary");
+
+    road_.generation.arm(true);
+    road_.pipeline.advance(recording_.id);
+    ASSERT_TRUE(chat_.waitForArrivals(2));
+    settle();
+    EXPECT_EQ(rulesThatRan(recording_.id), (std::vector<std::string>{"summary", "super-summary"}));
+    EXPECT_EQ(
+        jobStatesByTemplate(recording_.id),
+        (std::map<std::string, JobState>{{"summary", JobState::done}, {"super-summary", JobState::done}}));
+    expectNothingRunning(recording_.id);
+}
+
+// A job the previous run left running is queued again with its artifact still saying running;
+// cancelled before a worker takes it (here no worker runs, as in a program that does not own the
+// queue), its artifact is closed and the chain it belongs to moves on.
+TEST_F(ProcessingRoadTest, CancellingARevivedJobBeforeItRunsSettlesItsArtifactAndMovesTheChainOn) {
+    ruleWithPrompt("summary", 0, ArtifactKind::summary);
+    ruleWithPrompt("super-summary", 1, ArtifactKind::superSummary);
+    road_.pipeline.advance(recording_.id);
+    std::vector<Job> jobs = jobsOf(recording_.id);
+    ASSERT_EQ(jobs.size(), 1U);
+    const Job summary = jobs.front();
+    artifactLeftRunning(summary, ArtifactKind::summary);
+
+    ASSERT_EQ(road_.runner.cancel(summary.id), StoreStatus::ok);
+    EXPECT_EQ(artifact(summary.id).status, ArtifactStatus::failed);
+    EXPECT_EQ(artifact(summary.id).error, "cancelled");
+    EXPECT_EQ(rulesThatRan(recording_.id), (std::vector<std::string>{"summary", "super-summary"}));
+    EXPECT_EQ(jobStatesByTemplate(recording_.id),
+              (std::map<std::string, JobState>{{"summary", JobState::cancelled}, {"super-summary", JobState::queued}}));
+    EXPECT_TRUE(chat_.arrived().empty());
+}
+
 }  // namespace
 }  // namespace tovalin::http

@@ -25,6 +25,7 @@
 #include "support/temporary_folder.h"
 #include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/recording/recording_controller.h"
+#include "tovalin/core/recording/recording_library.h"
 #include "tovalin/core/speech/streamed_transcription.h"
 #include "tovalin/media/asr_audio.h"
 #include "tovalin/media/mp3_decoder.h"
@@ -372,13 +373,18 @@ TEST_F(TranscriptionServiceTest, ADisarmedServiceQueuesNothingAndPutsClaimedJobs
     EXPECT_FALSE(waiting.done);
     EXPECT_EQ(waiting.error, "the transcription module is off");
 
+    // While the module is off the runner takes none of its jobs, however long it waits.
     runner->start();
-    ASSERT_TRUE(jobReached(JobState::queued, "the transcription module is off"));
+    for (int minute = 0; minute < 3; ++minute) {
+        now += std::chrono::microseconds(60s).count();
+        runner->wake();
+        ASSERT_TRUE(runner->drain(20'000));
+    }
+    EXPECT_EQ(runner->tally().claimed, 0U);
+    EXPECT_EQ(onlyJob().state, JobState::queued);
     EXPECT_EQ(onlyJob().attempts, 0U) << "no attempt is spent while the module is off";
     EXPECT_TRUE(provider->requests().empty());
     service->arm(true);
-    now += std::chrono::microseconds(60s).count();
-    runner->wake();
     ASSERT_TRUE(jobReached(JobState::done));
     EXPECT_EQ(transcriptsOf(recording.id).size(), 1U);
 }
@@ -542,6 +548,43 @@ TEST_F(TranscriptionServiceTest, RawAnswersAreFiledUnderTheRootOrNotAtAll) {
               (std::vector<std::string>{"a provider's answer could not be kept: the transcript has no name yet, so there "
                                         "is nothing to file it under",
                                         "the provider's own answer could not be kept"}));
+}
+
+// Every raw answer on disk belongs to a transcript row: one kept for a transcript whose save failed
+// is deleted with it, and deleting the recording takes the raw answers of its transcripts.
+TEST_F(TranscriptionServiceTest, RawAnswersNeverOutliveTheirTranscript) {
+    const auto rawAnswers = [this] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".json") {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    };
+    const Recording recording = recorded(2.0);
+    storage::testing::RawDatabase raw(folder.path() / "tovalin.db");
+    ASSERT_EQ(raw.run("CREATE TRIGGER refused BEFORE INSERT ON transcripts BEGIN SELECT RAISE(ABORT, 'no room'); END;"),
+              SQLITE_OK)
+        << raw.error();
+    ASSERT_EQ(service->transcribe(recording.id, recognised.id, {}, 0, {}), StoreStatus::ok);
+    runner->start();
+    ASSERT_TRUE(jobReached(JobState::failed, "the transcript could not be written: failed"));
+    EXPECT_FALSE(provider->requests().empty()) << "the recogniser answered";
+    EXPECT_TRUE(transcriptsOf(recording.id).empty());
+    EXPECT_EQ(rawAnswers(), std::vector<fs::path>{});
+
+    ASSERT_EQ(raw.run("DROP TRIGGER refused;"), SQLITE_OK) << raw.error();
+    ASSERT_EQ(service->transcribe(recording.id, recognised.id, {}, 0, {}), StoreStatus::ok);
+    ASSERT_TRUE(jobReached(JobState::done));
+    const std::vector<Transcript> kept = transcriptsOf(recording.id);
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(rawAnswers(), std::vector<fs::path>{root / kept[0].raw_path});
+
+    core::RecordingLibrary library(&store, root);
+    ASSERT_EQ(library.remove(recording.id), StoreStatus::ok);
+    EXPECT_EQ(rawAnswers(), std::vector<fs::path>{});
+    EXPECT_FALSE(fs::exists(root / recording.file_path));
 }
 
 TEST_F(TranscriptionServiceTest, TheSubjectIsTheRecordingsFilesUnderTheRoot) {

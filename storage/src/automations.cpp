@@ -222,6 +222,21 @@ StoreStatus SqliteStore::forgetRuns(const std::string& recordingId) {
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
+StoreStatus SqliteStore::forgetRun(const std::string& automationId, const std::string& recordingId) {
+    std::lock_guard lock(mutex_);
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    Statement statement(handle_, "DELETE FROM automation_runs WHERE automation_id = ? AND recording_id = ?;");
+    if (!statement.ready()) {
+        return remember(statement.result());
+    }
+    statement.bindText(1, automationId);
+    statement.bindText(2, recordingId);
+    const int stepped = statement.step();
+    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+}
+
 #undef TOVALIN_AUTOMATION_COLUMNS
 
 }  // namespace tovalin::storage

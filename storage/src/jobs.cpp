@@ -167,7 +167,7 @@ StoreStatus SqliteStore::jobs(const core::JobQuery& query, std::vector<core::Job
     return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
 }
 
-StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out) {
+StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<const core::JobKind> skipped) {
     std::lock_guard lock(mutex_);
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
@@ -186,13 +186,23 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out) {
 
     std::string id;
     {
-        Statement next(handle_,
-                       "SELECT id FROM jobs WHERE state = 'queued' AND next_attempt_at <= ? "
-                       "ORDER BY priority DESC, created_at, id LIMIT 1;");
+        std::string sql = "SELECT id FROM jobs WHERE state = 'queued' AND next_attempt_at <= ?";
+        if (!skipped.empty()) {
+            sql += " AND kind NOT IN (?";
+            for (std::size_t more = 1; more < skipped.size(); ++more) {
+                sql += ", ?";
+            }
+            sql += ")";
+        }
+        Statement next(handle_, sql + " ORDER BY priority DESC, created_at, id LIMIT 1;");
         if (!next.ready()) {
             return fail(next.result());
         }
         next.bindInt64(1, seconds);
+        int index = 2;
+        for (const core::JobKind kind : skipped) {
+            next.bindText(index++, core::toString(kind));
+        }
         const int stepped = next.step();
         if (stepped == SQLITE_DONE) {
             if (execute("COMMIT;") != StoreStatus::ok) {

@@ -284,6 +284,35 @@ TEST_F(JobRunnerTest, ACancelledQueuedJobNeverRuns) {
     EXPECT_EQ(stored("cancelled").attempts, 0u);
 }
 
+// Nobody runs a job that waited in the queue, so the cancellation itself tells the watcher of its end,
+// once, whether the workers run or not.
+TEST_F(JobRunnerTest, CancellingAQueuedJobTellsTheWatcherOnce) {
+    auto runner = makeRunner(policyWith(2, 3));
+    runner->handle(JobKind::transcribe, [](const Job&, const std::function<bool()>&) {
+        return JobOutcome{.retry = true, .error = "try later"};
+    });
+    posted(*runner, "before-start");
+    EXPECT_EQ(runner->cancel("before-start"), StoreStatus::ok);
+    runner->start();
+    // One that waits for its next attempt while the workers run.
+    posted(*runner, "waiting");
+    ASSERT_TRUE(watchedUntil("waiting", [](const Job& job) { return job.state == JobState::queued && job.attempts == 1; }));
+    EXPECT_EQ(runner->cancel("waiting"), StoreStatus::ok);
+    EXPECT_EQ(runner->cancel("waiting"), StoreStatus::missing);
+    ASSERT_TRUE(runner->drain(20'000));
+    for (const char* id : {"before-start", "waiting"}) {
+        const auto told = signals_.read([&] {
+            return std::count_if(watched_.begin(), watched_.end(),
+                                 [&](const Job& job) { return job.id == id && job.state == JobState::cancelled; });
+        });
+        EXPECT_EQ(told, 1) << id;
+        EXPECT_TRUE(watchedUntil(id, [&](const Job& job) {
+            return job.state == JobState::cancelled && job.recordingId == std::string("rec-") + id;
+        })) << id;
+    }
+    EXPECT_EQ(runner->tally().cancelled, 2u);
+}
+
 struct RunningCancelCase {
     const char* name;
     bool finishesAnyway;
@@ -302,7 +331,9 @@ public:
     StoreStatus save(Job& job) override { return store_.save(job); }
     StoreStatus job(const std::string& id, Job& out) override { return store_.job(id, out); }
     StoreStatus jobs(const core::JobQuery& query, std::vector<Job>& out) override { return store_.jobs(query, out); }
-    StoreStatus claim(WallTime now, Job& out) override { return store_.claim(now, out); }
+    StoreStatus claim(WallTime now, Job& out, std::span<const JobKind> skipped) override {
+        return store_.claim(now, out, skipped);
+    }
     StoreStatus reviveRunning(std::int64_t& count) override { return store_.reviveRunning(count); }
     StoreStatus cancelJob(const std::string& id) override {
         before_(id);
@@ -407,37 +438,76 @@ TEST_F(JobRunnerTest, StoppingPutsJobsInFlightBackWithoutLosingOrRepeatingAny) {
     EXPECT_EQ(stored("interrupted").attempts, 1u);
 }
 
-TEST_F(JobRunnerTest, AJobWhoseServiceIsNotArmedWaitsWithoutSpendingAnAttempt) {
+TEST_F(JobRunnerTest, AJobWhoseServiceIsNotArmedIsPutBackOnceAndItsKindWaitsUntilResumed) {
     auto runner = makeRunner(policyWith(1, 1));
     std::atomic<bool> armed{false};
+    std::atomic<int> generateRuns{0};
     runner->handle(JobKind::generate, [&](const Job&, const std::function<bool()>&) {
+        ++generateRuns;
         if (!armed) {
             return JobOutcome{.error = "the processing module is off", .putBack = true};
         }
         return finished();
     });
-    posted(*runner, "a", 0, JobKind::generate);
+    runner->handle(JobKind::transcribe, [](const Job&, const std::function<bool()>&) { return finished(); });
+    posted(*runner, "a", 5, JobKind::generate);
+    posted(*runner, "b", 0, JobKind::generate);
     runner->start();
-    const auto putBack = [&] {
-        std::size_t count = 0;
-        for (const Job& job : watched_) {
-            count += job.state == JobState::queued && job.error == "the processing module is off" ? 1 : 0;
-        }
-        return count;
-    };
-    for (std::size_t round = 1; round <= 2; ++round) {
-        ASSERT_TRUE(signals_.waitUntil([&] { return putBack() == round; })) << "round " << round;
-        const Job waiting = stored("a");
-        EXPECT_EQ(waiting.state, JobState::queued);
-        EXPECT_EQ(waiting.attempts, 0u);
-        EXPECT_EQ(waiting.nextAttemptAt, WallTime(now_.load() * 1us + 60s)) << "after the idle wait";
-        armed = round == 2;
+    ASSERT_TRUE(watchedUntil("a", [](const Job& job) {
+        return job.state == JobState::queued && job.error == "the processing module is off";
+    }));
+    EXPECT_TRUE(runner->paused(JobKind::generate));
+
+    // However long the service stays off, no job of its kind is taken again; other kinds go on.
+    posted(*runner, "other", 0, JobKind::transcribe);
+    ASSERT_TRUE(watchedIn("other", JobState::done));
+    for (int minute = 0; minute < 3; ++minute) {
         advance(60s);
         runner->wake();
+        ASSERT_TRUE(runner->drain(20'000));
     }
+    EXPECT_EQ(generateRuns.load(), 1);
+    EXPECT_EQ(runner->tally().claimed, 2u);
+    for (const char* id : {"a", "b"}) {
+        EXPECT_EQ(stored(id).state, JobState::queued) << id;
+        EXPECT_EQ(stored(id).attempts, 0u) << id << ": no attempt is spent while the service is off";
+    }
+
+    armed = true;
+    runner->resume(JobKind::generate);
     ASSERT_TRUE(watchedIn("a", JobState::done));
+    ASSERT_TRUE(watchedIn("b", JobState::done));
+    EXPECT_EQ(generateRuns.load(), 3);
     EXPECT_EQ(stored("a").attempts, 1u);
     EXPECT_EQ(runner->tally().failed, 0u);
+    EXPECT_FALSE(runner->paused(JobKind::generate));
+}
+
+// The service came on while its job was being put back: the kind goes on, and the job runs at once.
+TEST_F(JobRunnerTest, AJobPutBackWhileItsKindIsResumedRunsAgainAtOnce) {
+    auto runner = makeRunner(policyWith(1, 1));
+    std::atomic<bool> resumed{false};
+    std::atomic<int> runs{0};
+    runner->handle(JobKind::generate, [&](const Job&, const std::function<bool()>&) {
+        if (++runs == 1) {
+            // Read the switch as off, then the service came on before the answer.
+            EXPECT_TRUE(signals_.waitUntil([&] { return resumed.load(); }));
+            return JobOutcome{.error = "the processing module is off", .putBack = true};
+        }
+        return finished();
+    });
+    runner->pause(JobKind::generate);
+    posted(*runner, "a", 0, JobKind::generate);
+    runner->start();
+    ASSERT_TRUE(runner->drain(20'000));
+    EXPECT_EQ(runs.load(), 0) << "a paused kind is not claimed";
+    runner->resume(JobKind::generate);
+    ASSERT_TRUE(signals_.waitUntil([&] { return runs.load() == 1; }));
+    runner->resume(JobKind::generate);
+    resumed = true;
+    ASSERT_TRUE(watchedIn("a", JobState::done));
+    EXPECT_EQ(runs.load(), 2);
+    EXPECT_FALSE(runner->paused(JobKind::generate));
 }
 
 TEST_F(JobRunnerTest, FailuresOfTheHandlerEndTheJobWithTheirSentence) {

@@ -193,6 +193,13 @@ void GenerationService::arm(bool on) {
     if (armed_.exchange(on) == on) {
         return;
     }
+    // Switched on first, resumed after: a worker that takes a job once its kind is resumed finds the
+    // service on.
+    if (on) {
+        runner_.resume(JobKind::generate);
+    } else {
+        runner_.pause(JobKind::generate);
+    }
     Logger::instance().log(
         LogLevel::info, kComponent,
         on ? "Processing is on" : "Processing is off; nothing will be queued and nothing claimed will run");
@@ -274,7 +281,8 @@ StoreStatus GenerationService::generate(const std::string& recordingId, const st
 
 JobOutcome GenerationService::run(const Job& job, const std::function<bool()>& cancelled) {
     if (!armed()) {
-        // Not failed: the job waits in the queue, without spending an attempt, until the module is on.
+        // Not failed: the job waits in the queue, without spending an attempt, until the module is on;
+        // the runner takes no more of its kind meanwhile.
         JobOutcome outcome = notDone(kOff, false);
         outcome.putBack = true;
         return outcome;

@@ -18,9 +18,6 @@ constexpr std::string_view kNoHandler = "no handler for this kind of job";
 constexpr std::string_view kCrashed = "this job stopped with an error nobody expected";
 constexpr std::string_view kNoAttemptsLeft = "the program stopped while this job ran, and it has no attempts left";
 constexpr auto kSettleSlice = std::chrono::milliseconds(5);
-// The store compares due times in whole seconds: a shorter wait could make a put-back job due again
-// within the same second and have the workers spin on it.
-constexpr std::int64_t kPutBackFloorMs = 2000;
 
 std::uint32_t atLeastOne(std::uint32_t value) { return value == 0 ? 1 : value; }
 
@@ -157,6 +154,36 @@ StoreStatus JobRunner::post(Job& job) {
     return StoreStatus::ok;
 }
 
+void JobRunner::pause(JobKind kind) {
+    const std::lock_guard lock(mutex_);
+    if (std::find(paused_.begin(), paused_.end(), kind) == paused_.end()) {
+        paused_.push_back(kind);
+    }
+}
+
+void JobRunner::resume(JobKind kind) {
+    const std::lock_guard lock(mutex_);
+    std::erase(paused_, kind);
+    ++resumed_[kind];
+    ++changes_;
+    wakeAllLocked();
+}
+
+bool JobRunner::paused(JobKind kind) const {
+    const std::lock_guard lock(mutex_);
+    return std::find(paused_.begin(), paused_.end(), kind) != paused_.end();
+}
+
+bool JobRunner::pauseAfterPutBack(JobKind kind, std::uint64_t resumedBefore) {
+    const std::lock_guard lock(mutex_);
+    // Resumed while the job ran: the service is on again, and the job is due at once.
+    if (resumed_[kind] != resumedBefore || std::find(paused_.begin(), paused_.end(), kind) != paused_.end()) {
+        return false;
+    }
+    paused_.push_back(kind);
+    return true;
+}
+
 void JobRunner::announce(const Job& job) const { tellWatcher(job); }
 
 void JobRunner::wake() {
@@ -172,19 +199,47 @@ StoreStatus JobRunner::cancel(const std::string& id) {
         }
     }
     StoreStatus status = store_.cancelJob(id);
-    const std::lock_guard lock(mutex_);
-    if (status == StoreStatus::missing) {
-        if (std::find(cancelledIds_.begin(), cancelledIds_.end(), id) == cancelledIds_.end()) {
-            // A worker running the job took the mark and wrote the job's end before the store was
-            // asked: the job was running when it was cancelled.
-            status = StoreStatus::ok;
+    bool nobodyTells = false;
+    {
+        std::unique_lock lock(mutex_);
+        const bool marked = std::find(cancelledIds_.begin(), cancelledIds_.end(), id) != cancelledIds_.end();
+        if (status == StoreStatus::missing) {
+            if (!marked) {
+                // A worker running the job took the mark and wrote the job's end before the store was
+                // asked: the job was running when it was cancelled.
+                status = StoreStatus::ok;
+            } else {
+                // Nothing runs a job that is neither queued nor running; a mark left behind would
+                // cancel the job at once should it ever be posted again under the same id.
+                std::erase(cancelledIds_, id);
+            }
+        } else if (status == StoreStatus::ok) {
+            // A claim the store answered just before the cancellation may have handed the job to a
+            // worker that has not said so yet.
+            const std::uint64_t ticket = lastTicket_;
+            settleSignal_.wait(lock, [&] {
+                return std::none_of(claiming_.begin(), claiming_.end(), [ticket](std::uint64_t t) { return t <= ticket; });
+            });
+            // The worker that has the job (or took the mark when it ended) tells the watcher; a job that
+            // waited in the queue has nobody else to tell of its end.
+            if (std::find(inHand_.begin(), inHand_.end(), id) == inHand_.end() &&
+                std::find(cancelledIds_.begin(), cancelledIds_.end(), id) != cancelledIds_.end()) {
+                std::erase(cancelledIds_, id);
+                nobodyTells = true;
+                ++counts_.cancelled;
+            }
+        }
+        wakeAllLocked();
+    }
+    if (nobodyTells) {
+        Job cancelled;
+        if (const StoreStatus read = store_.job(id, cancelled); read == StoreStatus::ok) {
+            tellWatcher(cancelled);
         } else {
-            // Nothing runs a job that is neither queued nor running; a mark left behind would cancel
-            // the job at once should it ever be posted again under the same id.
-            std::erase(cancelledIds_, id);
+            Logger::instance().log(LogLevel::warning, kComponent, "a cancelled job could not be read back",
+                                   {{"job", id}, {"status", toString(read)}});
         }
     }
-    wakeAllLocked();
     return status;
 }
 
@@ -200,7 +255,8 @@ bool JobRunner::drain(std::int64_t limitMs) {
             return true;
         }
         const WallTime now = clock_();
-        return std::none_of(queued.begin(), queued.end(), [now](const Job& job) { return job.nextAttemptAt <= now; });
+        return std::none_of(queued.begin(), queued.end(),
+                            [this, now](const Job& job) { return job.nextAttemptAt <= now && !paused(job.kind); });
     }
     const std::uint64_t passesBefore = idlePasses_;
     // Only an idle pass that begins after this call proves the queue quiet: one that began earlier may
@@ -256,13 +312,30 @@ void JobRunner::workerLoop() {
 
 bool JobRunner::claimOnce() {
     std::uint64_t changesBefore = 0;
+    std::uint64_t ticket = 0;
+    std::vector<JobKind> skipped;
     {
         const std::lock_guard lock(mutex_);
         ++busy_;
         changesBefore = changes_;
+        ticket = ++lastTicket_;
+        claiming_.push_back(ticket);
+        skipped = paused_;
     }
     Job job;
-    const StoreStatus status = store_.claim(clock_(), job);
+    const StoreStatus status = store_.claim(clock_(), job, skipped);
+    std::uint64_t resumedBefore = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        std::erase(claiming_, ticket);
+        if (status == StoreStatus::ok) {
+            inHand_.push_back(job.id);
+            // Taken before the handler reads whether its service is on: a service turned on is on before
+            // its kind is resumed.
+            resumedBefore = resumed_[job.kind];
+        }
+    }
+    settleSignal_.notify_all();
     if (status != StoreStatus::ok) {
         {
             const std::lock_guard lock(mutex_);
@@ -286,11 +359,14 @@ bool JobRunner::claimOnce() {
         ++counts_.claimed;
     }
     tellWatcher(job);
-    finish(job, runHandler(job));
+    finish(job, runHandler(job), resumedBefore);
     {
         const std::lock_guard lock(mutex_);
         --busy_;
         ++changes_;
+        if (const auto held = std::find(inHand_.begin(), inHand_.end(), job.id); held != inHand_.end()) {
+            inHand_.erase(held);
+        }
     }
     settleSignal_.notify_all();
     return true;
@@ -319,7 +395,7 @@ JobOutcome JobRunner::runHandler(const Job& job) {
     return outcome;
 }
 
-void JobRunner::finish(Job& job, const JobOutcome& outcome) {
+void JobRunner::finish(Job& job, const JobOutcome& outcome, std::uint64_t resumedBefore) {
     bool stopping = false;
     bool cancelled = false;
     {
@@ -346,12 +422,16 @@ void JobRunner::finish(Job& job, const JobOutcome& outcome) {
         job.attempts = lessOne(job.attempts);
         job.nextAttemptAt = WallTime{};
     } else if (outcome.putBack) {
+        // Due at once: its kind is paused until the service is on, so no worker takes it meanwhile.
         job.state = JobState::queued;
         job.attempts = lessOne(job.attempts);
         job.error = outcome.error;
-        job.nextAttemptAt = later(now, std::max(policy_.idleWaitMs, kPutBackFloorMs));
-        Logger::instance().log(LogLevel::debug, kComponent, "a job waits for its service to be ready",
-                               {{"job", job.id}, {"kind", toString(job.kind)}});
+        job.nextAttemptAt = WallTime{};
+        if (pauseAfterPutBack(job.kind, resumedBefore)) {
+            Logger::instance().log(LogLevel::info, kComponent,
+                                   "jobs of this kind wait in the queue until their service is switched on",
+                                   {{"kind", toString(job.kind)}, {"reason", outcome.error}});
+        }
     } else if (outcome.retry && job.attempts < policy_.attempts) {
         job.state = JobState::queued;
         job.error = outcome.error;

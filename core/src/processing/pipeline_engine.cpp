@@ -62,6 +62,11 @@ void PipelineEngine::setActions(Transcribe transcribe, Generate generate, Busy b
     busy_ = std::move(busy);
 }
 
+void PipelineEngine::setSwitches(Switch transcribing, Switch generating) {
+    transcribing_ = std::move(transcribing);
+    generating_ = std::move(generating);
+}
+
 void PipelineEngine::watch(Watcher watcher) {
     watcher_ = std::move(watcher);
 }
@@ -252,6 +257,14 @@ void PipelineEngine::advance(const std::string& recordingId) {
                 break;
             default:
                 return;
+        }
+        const Switch& service = rule.action == Action::transcribe ? transcribing_ : generating_;
+        if (outcome != StoreStatus::ok && rule.action != Action::tag && service && !service()) {
+            // Processing is off, so the rule has not acted: it fires once the service is on again, and
+            // the rules after it wait for it.
+            automations_.forgetRun(rule.id, recordingId);
+            sayOfRule(LogLevel::info, "processing is off; the rule fires once it is on", recordingId, name);
+            return;
         }
         if (outcome != StoreStatus::ok) {
             // Nothing was queued, so no finished job will move the chain on: the next rule is tried now.

@@ -85,6 +85,13 @@ void TranscriptionService::arm(bool on) {
     if (armed_.exchange(on) == on) {
         return;
     }
+    // Switched on first, resumed after: a worker that takes a job once its kind is resumed finds the
+    // service on.
+    if (on) {
+        runner_.resume(JobKind::transcribe);
+    } else {
+        runner_.pause(JobKind::transcribe);
+    }
     Logger::instance().log(LogLevel::info, kComponent,
                            on ? "Transcription is on" : "Transcription is off; nothing will be queued and nothing claimed will run");
 }
@@ -170,7 +177,8 @@ void TranscriptionService::observe(const Recording& recording) {
 
 JobOutcome TranscriptionService::run(const Job& job, const std::function<bool()>& cancelled) {
     if (!armed()) {
-        // Not failed: the job waits in the queue, without spending an attempt, until the module is on.
+        // Not failed: the job waits in the queue, without spending an attempt, until the module is on;
+        // the runner takes no more of its kind meanwhile.
         JobOutcome outcome = notDone("the transcription module is off");
         outcome.putBack = true;
         return outcome;
@@ -237,6 +245,8 @@ JobOutcome TranscriptionService::run(const Job& job, const std::function<bool()>
         transcript.raw_path = keepRaw(recording, transcript, outcome.kept);
     }
     if (const StoreStatus saved = transcripts_.save(transcript); saved != StoreStatus::ok) {
+        // No row names the raw answers now, so no deletion or sweep would ever find them.
+        dropRaw(transcript.raw_path);
         return notDone("the transcript could not be written: " + std::string(toString(saved)),
                        saved == StoreStatus::unwritable || saved == StoreStatus::busy);
     }
@@ -348,6 +358,16 @@ std::string TranscriptionService::keepRaw(const Recording& recording, const Tran
     }
     const bool closed = ::close(descriptor) == 0;
     return written == bytes.size() && closed ? relative : std::string();
+}
+
+void TranscriptionService::dropRaw(const std::string& relative) const {
+    if (relative.empty()) {
+        return;
+    }
+    if (const std::optional<std::filesystem::path> file = fileInsideRoot(recordingsRoot_, relative)) {
+        std::error_code ignored;
+        std::filesystem::remove(*file, ignored);
+    }
 }
 
 void TranscriptionService::announce(const Transcript& transcript) const {

@@ -170,6 +170,47 @@ TEST_F(Pipeline, GoesOnToTheNextRuleWhenAnActionQueuedNothing) {
     EXPECT_EQ(pipelineLines().back(), "every rule has run or been passed over; the chain is done");
 }
 
+// A service that is off answers missing and queues nothing: that rule has not fired, the rules after
+// it wait, and it fires once the service is on. With the service on, a failure still counts as fired.
+TEST_F(Pipeline, ARuleWhoseServiceIsOffFiresOnceItIsOn) {
+    db_.prompt("summary", ArtifactKind::summary, AnswerShape::plain);
+    db_.rule("transcribe", Action::transcribe, 0);
+    db_.rule("summary", Action::generate, 1, "summary");
+    db_.rule("also-summary", Action::generate, 2, "summary");
+    std::atomic<bool> transcribing{false};
+    std::atomic<bool> generating{false};
+    engine_.setSwitches([&] { return transcribing.load(); }, [&] { return generating.load(); });
+    struct Row {
+        std::atomic<bool>* turnedOn;
+        std::string action;
+        std::vector<std::string> ranAfter;
+    };
+    const std::vector<Row> rows = {
+        {&transcribing, "transcribe", {"transcribe"}},
+        {&generating, "generate summary", {"summary", "transcribe"}},
+    };
+    for (const Row& row : rows) {
+        answer_ = StoreStatus::missing;
+        engine_.advance(recording_.id);
+        EXPECT_EQ(takeActions(), std::vector<std::string>{row.action});
+        EXPECT_EQ(pipelineLines().back(), "processing is off; the rule fires once it is on") << row.action;
+        EXPECT_EQ(log_.lines().back().level, LogLevel::info);
+        *row.turnedOn = true;
+        answer_ = StoreStatus::ok;
+        engine_.advance(recording_.id);
+        EXPECT_EQ(takeActions(), std::vector<std::string>{row.action});
+        EXPECT_EQ(rulesThatRan(), row.ranAfter);
+        if (row.action == "transcribe") {
+            db_.transcript(recording_.id, {"Hello.", "Hi."});
+        }
+    }
+    answer_ = StoreStatus::unavailable;
+    engine_.advance(recording_.id);
+    EXPECT_EQ(takeActions(), std::vector<std::string>{"generate summary"});
+    EXPECT_EQ(rulesThatRan(), (std::vector<std::string>{"also-summary", "summary", "transcribe"}));
+    EXPECT_EQ(pipelineLines().back(), "every rule has run or been passed over; the chain is done");
+}
+
 TEST_F(Pipeline, ConsidersTheNextRuleInTheSameStepAfterATagWithTheTagInItsFacts) {
     db_.transcript(recording_.id, {"Hello.", "Hi."});
     db_.prompt("vip-care", ArtifactKind::custom, AnswerShape::plain);

@@ -46,6 +46,7 @@ ProcessingRoad::ProcessingRoad(storage::SqliteStore& database, core::JobPolicy p
             return generation.generate(recordingId, templateId, providerId, priority, {}, automationId);
         },
         [this](const std::string& recordingId) { return busy(recordingId); });
+    pipeline.setSwitches({}, [this] { return generation.armed(); });
     pipeline.setSettings({true, 0, 0});
     runner.watch([this](const core::Job& job) {
         generation.settle(job);

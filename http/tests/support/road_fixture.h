@@ -94,6 +94,15 @@ protected:
         EXPECT_EQ(db_.store.artifact(id, read), core::StoreStatus::ok) << id;
         return read;
     }
+    // What a program stopped in the middle of the job's answer leaves: its artifact, still running.
+    void artifactLeftRunning(const core::Job& job, core::ArtifactKind kind) {
+        core::Artifact left;
+        left.id = job.id;
+        left.recordingId = job.recordingId;
+        left.kind = kind;
+        left.status = core::ArtifactStatus::running;
+        ASSERT_EQ(db_.store.save(left), core::StoreStatus::ok);
+    }
     core::Recording stored(const std::string& id) {
         core::Recording read;
         EXPECT_EQ(db_.store.recording(id, read), core::StoreStatus::ok);

@@ -133,7 +133,7 @@ public:
     core::StoreStatus save(core::Job& job) override;
     core::StoreStatus job(const std::string& id, core::Job& out) override;
     core::StoreStatus jobs(const core::JobQuery& query, std::vector<core::Job>& out) override;
-    core::StoreStatus claim(core::WallTime now, core::Job& out) override;
+    core::StoreStatus claim(core::WallTime now, core::Job& out, std::span<const core::JobKind> skipped = {}) override;
     core::StoreStatus reviveRunning(std::int64_t& count) override;
     core::StoreStatus cancelJob(const std::string& id) override;
     core::StoreStatus forgetDone(core::WallTime before, std::int64_t& count) override;
@@ -165,6 +165,7 @@ public:
     core::StoreStatus hasRun(const std::string& automationId, const std::string& recordingId, bool& ran) override;
     core::StoreStatus runsFor(const std::string& recordingId, std::vector<core::AutomationRun>& out) override;
     core::StoreStatus forgetRuns(const std::string& recordingId) override;
+    core::StoreStatus forgetRun(const std::string& automationId, const std::string& recordingId) override;
 
     // IArtifactStore
     core::StoreStatus save(core::Artifact& artifact) override;

@@ -61,8 +61,9 @@ struct JobOutcome {
     bool retry = false;  // when not done: a later attempt may succeed
     std::string error;
     std::int64_t costMicros = 0;  // added to the job's cost
-    // When not done: the handler's service is not armed yet (start-up order), so the job goes back to
-    // the queue without spending an attempt instead of failing for good.
+    // When not done: the handler's service is not armed (yet), so the job goes back to the queue
+    // without spending an attempt instead of failing for good, and its kind waits until the service
+    // is armed (JobRunner::resume).
     bool putBack = false;
 
     friend bool operator==(const JobOutcome&, const JobOutcome&) = default;

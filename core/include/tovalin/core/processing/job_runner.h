@@ -62,6 +62,13 @@ public:
     // Stops the workers and waits for their handlers to return; nothing when none run.
     void stop();
 
+    // A kind paused is claimed no more until it is resumed: its handler's service is off. A handler
+    // that puts a job back (JobOutcome::putBack) pauses its kind too, unless the kind was resumed
+    // while the job ran; so a service that is off sees each job of its kind at most once.
+    void pause(JobKind kind);
+    void resume(JobKind kind);
+    bool paused(JobKind kind) const;
+
     StoreStatus post(Job& job);
     // Tells the watcher of a change made outside the runner.
     void announce(const Job& job) const;
@@ -75,7 +82,10 @@ private:
     void workerLoop();
     bool claimOnce();
     JobOutcome runHandler(const Job& job);
-    void finish(Job& job, const JobOutcome& outcome);
+    // resumedBefore: the kind's resumptions when the job was claimed.
+    void finish(Job& job, const JobOutcome& outcome, std::uint64_t resumedBefore);
+    // Pauses the kind of a job put back unless it was resumed since; true when this paused it.
+    bool pauseAfterPutBack(JobKind kind, std::uint64_t resumedBefore);
     StoreStatus failLeftovers();
     bool isCancelled(const std::string& id) const;
     void tellWatcher(const Job& job) const;
@@ -102,6 +112,11 @@ private:
     std::uint64_t changes_ = 0;
     std::uint64_t quietAt_ = 0;  // changes_ as the last undisturbed idle pass saw it
     std::vector<std::string> cancelledIds_;
+    std::vector<JobKind> paused_;
+    std::map<JobKind, std::uint64_t> resumed_;  // how often each kind was resumed
+    std::vector<std::string> inHand_;           // the ids of the jobs the workers run right now
+    std::vector<std::uint64_t> claiming_;       // the tickets of claims the store has not answered yet
+    std::uint64_t lastTicket_ = 0;
     std::vector<std::thread> workers_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
     virtual StoreStatus job(const std::string& id, Job& out) = 0;
     virtual StoreStatus jobs(const JobQuery& query, std::vector<Job>& out) = 0;
     // In one immediate transaction, so no job goes to two workers: the due queued job of the highest
-    // priority, oldest, smallest id, set running. Missing when nothing is due.
-    virtual StoreStatus claim(WallTime now, Job& out) = 0;
+    // priority, oldest, smallest id, set running, passing over the kinds skipped. Missing when nothing
+    // is due.
+    virtual StoreStatus claim(WallTime now, Job& out, std::span<const JobKind> skipped = {}) = 0;
     // Running jobs a previous run left behind become queued and due at once.
     virtual StoreStatus reviveRunning(std::int64_t& count) = 0;
     // Missing unless the job is queued or running.

@@ -48,6 +48,8 @@ public:
                                                const std::string& automationId)>;
     // Whether the recording has queued or running work of its own.
     using Busy = std::function<bool(const std::string& recordingId)>;
+    // Whether the service an action queues work for is switched on.
+    using Switch = std::function<bool()>;
     using Watcher = std::function<void()>;
 
     // An empty clock is the system clock. Nothing runs by itself until the settings say so.
@@ -62,6 +64,9 @@ public:
     Settings settings() const;
     // Set while wiring, before the first advance.
     void setActions(Transcribe transcribe, Generate generate, Busy busy);
+    // Set while wiring. A rule whose action queued nothing because its service is off has not fired:
+    // its run is forgotten, so it fires once the service is on. Empty switches are always on.
+    void setSwitches(Switch transcribing, Switch generating);
     void watch(Watcher watcher);
 
     // The facts are filled only when the recording could be read.
@@ -93,6 +98,8 @@ private:
     Transcribe transcribe_;
     Generate generate_;
     Busy busy_;
+    Switch transcribing_;
+    Switch generating_;
     Watcher watcher_;
 };
 

@@ -63,6 +63,8 @@ public:
     virtual StoreStatus runsFor(const std::string& recordingId, std::vector<AutomationRun>& out) = 0;
     // Lets every rule fire for the recording again.
     virtual StoreStatus forgetRuns(const std::string& recordingId) = 0;
+    // Lets the one rule fire for the recording again.
+    virtual StoreStatus forgetRun(const std::string& automationId, const std::string& recordingId) = 0;
 };
 
 class IArtifactStore {

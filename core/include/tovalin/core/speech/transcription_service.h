@@ -74,6 +74,8 @@ public:
     void announce(const Transcript& transcript) const;
 
 private:
+    // Deletes raw answers kept for a transcript that was then not saved.
+    void dropRaw(const std::string& relative) const;
     IRecordingStore& recordings_;
     ITranscriptStore& transcripts_;
     IProviderStore& providers_;
