@@ -15,7 +15,10 @@
 
 #include "storage_test_support.h"
 #include "support/loopback.h"
+#include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/foundation/text.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/mediastorage/collections.h"
 #include "tovalin/plugins/transcription/collections.h"
@@ -69,7 +72,7 @@ protected:
         port = integration.apiHost().server().port();
 
         fs::create_directories(root);
-        webui.setSoundRoot(root);
+        nameTheRecordingsFolder(root);
         ASSERT_TRUE(webui.initialize(webuiContext, why)) << why;
         ASSERT_TRUE(webui.ready(webuiContext, why)) << why;
     }
@@ -87,6 +90,17 @@ protected:
             bytes += "Authorization: Bearer t0ken\r\n";
         }
         return rawExchange(port, bytes + "\r\n", true).text;
+    }
+
+    // The recording settings' folder, as the settings window keeps it in the shared document.
+    void nameTheRecordingsFolder(const fs::path& library) {
+        core::StoredConfiguration configuration;
+        core::RecordingSettings recording;
+        recording.library = core::asUtf8(library);
+        configuration.owned["recording"].text = core::asText(recording);
+        for (auto& [owner, text] : core::ConfigStore::writeSections(configuration, core::defaultConfigLayout())) {
+            settings.setSection(owner, std::move(text));
+        }
     }
 
     core::Recording saved(core::Recording recording) {
@@ -111,8 +125,9 @@ protected:
     container::ServiceRegistry services;
     integration::IntegrationPlugin integration{[] { return std::string("t0ken"); }};
     container::PluginContext integrationContext{integration::integrationManifest(), bus, services, nullptr};
+    container::Settings settings{folder.path() / "settings.json", container::noProtection()};
     WebUiPlugin webui;
-    container::PluginContext webuiContext{webUiManifest(), bus, services, nullptr};
+    container::PluginContext webuiContext{webUiManifest(), bus, services, &settings};
     std::uint16_t port = 0;
 };
 
@@ -260,6 +275,23 @@ TEST_F(WebUiTest, TheSoundIsTheFilesBytesWholeOrInRanges) {
         const core::Recording typed = withSound("typed." + kind.format, "x", kind.format);
         EXPECT_EQ(answerHeader(get("/ui/recordings/" + typed.id + "/audio"), "Content-Type"), kind.type) << kind.format;
     }
+}
+
+// The rows name their sound relative to the folder the recording settings name, whichever program
+// recorded it; a folder changed in the settings is where the sound is looked for from then on.
+TEST_F(WebUiTest, TheSoundIsLookedForInTheFolderTheSettingsNameNow) {
+    const core::Recording first = withSound("2025/06/15/first.mp3", "first");
+    EXPECT_EQ(answerBody(get("/ui/recordings/" + first.id + "/audio")), "first");
+
+    const fs::path moved = folder.path() / "moved";
+    writeBytes(moved / "2025/06/16/second.mp3", "second");
+    core::Recording second;
+    second.file_path = "2025/06/16/second.mp3";
+    second = saved(second);
+    EXPECT_EQ(statusOf(get("/ui/recordings/" + second.id + "/audio")), 404);
+    nameTheRecordingsFolder(moved);
+    EXPECT_EQ(answerBody(get("/ui/recordings/" + second.id + "/audio")), "second");
+    EXPECT_EQ(statusOf(get("/ui/recordings/" + first.id + "/audio")), 404);
 }
 
 TEST_F(WebUiTest, SoundOutsideTheRecordingsFolderIsNeverServed) {

@@ -100,6 +100,7 @@ Recording defaultRow() {
 }  // namespace
 
 struct RecordingController::Session {
+    std::filesystem::path root;  // the recordings folder when it began; its row's paths are relative to it
     RecordingFeed* feed = nullptr;
     std::unique_ptr<ConversationRecorder> recorder;
     Recording row = defaultRow();
@@ -149,6 +150,10 @@ void RecordingController::setAskListener(std::function<void(const std::string&)>
     askListener_ = std::move(listener);
 }
 
+void RecordingController::setRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+}
+
 void RecordingController::setListener(std::function<void(const std::vector<State>&)> listener) {
     listener_ = std::move(listener);
 }
@@ -194,16 +199,16 @@ RecordingController::State RecordingController::snapshot(const Session& session)
 ConversationRecorder::EncoderFactory RecordingController::encoderMakerFor(const Session& session) const {
     // Called on the recorder's thread: it reads only what never changes after construction.
     const std::uint32_t rate = session.feed->sampleRate;
-    return [this, id = session.row.id, startedAt = session.row.started_at, keepStems = session.keepStems,
-            conversation = EncoderSettings{rate, 2, kKbitPerChannel},
+    return [this, root = session.root, id = session.row.id, startedAt = session.row.started_at,
+            keepStems = session.keepStems, conversation = EncoderSettings{rate, 2, kKbitPerChannel},
             stem = EncoderSettings{rate, 1, kKbitPerChannel}](const std::string& stemName) -> std::unique_ptr<IAudioEncoder> {
         if (stemName.empty()) {
-            return encoders_(root_ / relativePath(id, startedAt, ""), conversation);
+            return encoders_(root / relativePath(id, startedAt, ""), conversation);
         }
         if (!keepStems) {
             return nullptr;
         }
-        return encoders_(root_ / relativePath(id, startedAt, stemName), stem);
+        return encoders_(root / relativePath(id, startedAt, stemName), stem);
     };
 }
 
@@ -224,6 +229,7 @@ EncoderStatus RecordingController::start(const std::string& callId, const std::v
     }
 
     auto session = std::make_unique<Session>();
+    session->root = root_;
     const CallInfo* call = findCall(calls, callId);
     if (conference) {
         session->plan = planForTheRoom(liveIds, calls);
@@ -575,7 +581,7 @@ RecordingController::Finished RecordingController::close(std::size_t position) {
                 files.push_back(stem.file_path);
                 files.push_back(stem.file_path + ".partial");
             }
-            removeRecordingFiles(root_, id, files);
+            removeRecordingFiles(session->root, id, files);
             note(LogLevel::info, "the recording was deleted while it ran, so its files are not kept", session->calls);
         } else {
             if (found) {
@@ -796,7 +802,7 @@ std::string RecordingController::file(const std::string& callId) const {
     if (session == nullptr || session->row.file_path.empty()) {
         return {};
     }
-    return asUtf8(root_ / session->row.file_path);
+    return asUtf8(session->root / session->row.file_path);
 }
 
 RecordingController::AccountRecording RecordingController::policyFor(const std::string& accountId) const {

@@ -23,7 +23,11 @@ bool below(const fs::path& folder, const fs::path& path) {
 }  // namespace
 
 fs::path recordingsRoot(const RecordingSettings& settings) {
-    return settings.library.empty() ? recordingsDirectory() : fromUtf8(settings.library);
+    return recordingsRoot(settings, recordingsDirectory());
+}
+
+fs::path recordingsRoot(const RecordingSettings& settings, const fs::path& defaultFolder) {
+    return settings.library.empty() ? defaultFolder : fromUtf8(settings.library);
 }
 
 std::optional<fs::path> fileInsideRoot(const fs::path& root, std::string_view name) {

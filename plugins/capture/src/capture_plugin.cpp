@@ -9,6 +9,7 @@
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recording_records.h"
 #include "tovalin/media/mp3_encoder.h"
+#include "tovalin/plugins/recordings_folder.h"
 #include "tovalin/plugins/roster.h"
 
 namespace tovalin::plugins::capture {
@@ -69,8 +70,9 @@ bool CapturePlugin::initialize(container::PluginContext& context, std::string& w
     controller_.reset();
     system_ = ::tovalin::capture::makeSystemCapture();
     useTheUsersApplications();
-    controller_ = std::make_unique<CaptureController>(system_.get(), &mp3File, core::recordingsDirectory(), store,
-                                                      nullptr);
+    controller_ = std::make_unique<CaptureController>(
+        system_.get(), &mp3File, [settings = context.settings] { return currentRecordingsRoot(settings); }, store,
+        nullptr);
     return offerOrSay<ICaptureControl>(context, "capture.controller", controller_.get(), why);
 }
 

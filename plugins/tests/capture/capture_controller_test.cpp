@@ -136,7 +136,7 @@ protected:
     }
 
     std::unique_ptr<CaptureController> make(ISystemCapture* capture) {
-        return std::make_unique<CaptureController>(capture, &mp3Into, root, &store,
+        return std::make_unique<CaptureController>(capture, &mp3Into, [this] { return root; }, &store,
                                                    std::make_unique<ScriptedDetector>(script));
     }
 

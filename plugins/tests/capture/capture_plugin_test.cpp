@@ -23,6 +23,8 @@
 #include "tovalin/container/host.h"
 #include "tovalin/container/loader.h"
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/plugins/storage/storage_plugin.h"
 
 namespace tovalin::plugins::capture {
@@ -268,6 +270,42 @@ TEST_F(CapturePluginTest, AnApplicationToAskAboutIsReportedFoundAndLostAndNotRec
     EXPECT_FALSE(control->state().recording);
     ASSERT_TRUE(eventually([this] { return told.lostCount() == 1; }, 15s));
     EXPECT_TRUE(told.written().empty());
+}
+
+// The folder of the recording settings, as the settings window writes it into the shared document.
+void recordInto(const fs::path& library) {
+    container::Settings document(core::defaultSettingsFile(), container::noProtection());
+    (void)document.load();
+    core::StoredConfiguration configuration;
+    core::RecordingSettings recording;
+    recording.library = core::asUtf8(library);
+    configuration.owned["recording"].text = core::asText(recording);
+    for (auto& [owner, text] : core::ConfigStore::writeSections(configuration, core::defaultConfigLayout())) {
+        document.setSection(owner, std::move(text));
+    }
+    ASSERT_EQ(document.save(), container::SettingsStatus::ok);
+}
+
+// Rows name their files relative to the recordings root of the settings, which every other program
+// on them uses too: each capture goes into the folder the settings name when it begins.
+TEST_F(CapturePluginTest, ACaptureGoesIntoTheFolderTheSettingsNameWhenItBegins) {
+    ICaptureControl::Settings settings;
+    settings.enabled = true;
+    settings.onFinding = OnFinding::never;
+    settings.preRollSeconds = 0;
+    settings.ownProcess = static_cast<std::uint32_t>(getpid());
+    control->setSettings(settings);
+    for (const fs::path& library : {folder.path() / "calls", folder.path() / "moved"}) {
+        recordInto(library);
+        const std::size_t before = told.written().size();
+        ASSERT_EQ(control->start("Standup", "meetingapp"), CaptureError::none);
+        ASSERT_TRUE(control->state().recording);
+        control->stop();
+        ASSERT_TRUE(eventually([&] { return told.written().size() == before + 1; }, 10s));
+        const core::Recording row = told.written().back();
+        EXPECT_TRUE(fs::is_regular_file(library / row.file_path)) << library / row.file_path;
+        EXPECT_FALSE(fs::exists(core::recordingsDirectory() / row.file_path));
+    }
 }
 
 }  // namespace

@@ -45,6 +45,9 @@
 #include "tovalin/plugins/mediastorage/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/webui/webui_plugin.h"
+#include "cli_runs.h"
 
 namespace tovalin::plugins::tovalin {
 
@@ -179,9 +182,11 @@ protected:
                   core::StoreStatus::ok);
     }
 
-    std::unique_ptr<EngineHost> makeHost(bool withoutSound) {
+    // Over the test's own folders unless others are named.
+    std::unique_ptr<EngineHost> makeHost(bool withoutSound, std::filesystem::path data = {},
+                                         core::ConfigDocument document = {}) {
         auto host = std::make_unique<EngineHost>(withoutSound, core::LogLevel::debug, configFolder.path(),
-                                                 dataFolder.path(), "en", core::ConfigDocument{});
+                                                 data.empty() ? dataFolder.path() : data, "en", std::move(document));
         host->setCallListener([this](const core::CallInfo& call) {
             const std::lock_guard lock(heard.mutex);
             heard.calls.push_back(call);
@@ -673,6 +678,125 @@ TEST_F(EngineHostTest, ARetentionChangeSweepsAtOnceAndTheSamePolicyDoesNot) {
     });
     EXPECT_FALSE(std::filesystem::exists(file));
     host->stop();
+}
+
+// The sound the web pages answer for the recording: its status, and its bytes when it has them.
+std::pair<std::int32_t, std::string> servedSound(webui::WebUiPlugin& pages, const std::string& recordingId) {
+    core::ApiRequest request;
+    request.method = "GET";
+    request.path = "/ui/recordings/" + recordingId + "/audio";
+    request.id = recordingId;
+    const core::ApiResponse response = pages.audio(request);
+    std::string bytes = response.body;
+    if (response.stream) {
+        std::string chunk;
+        while (bytes.size() < response.streamLength && response.stream(bytes.size(), response.streamLength - bytes.size(), chunk)) {
+            bytes += chunk;
+        }
+    }
+    return {response.status, bytes};
+}
+
+// One settings file with a recordings folder in it, read by the telephone, the command-line phone
+// and the web pages: what either phone records lands in that folder, the telephone's sweep finds
+// both files and deletes them, and the pages serve both. A folder changed while the telephone runs
+// is where its next recording goes.
+TEST_F(EngineHostTest, BothPhonesRecordIntoTheFolderTheSettingsNameWhichTheSweepAndThePagesUse) {
+    cli::testing::Profile profile;
+    const std::filesystem::path library = profile.path() / "calls";
+    core::StoredConfiguration configuration;
+    configuration.accounts = {alice};
+    core::RecordingSettings recording;
+    recording.policy = core::RecordingPolicy::always;
+    recording.consent = core::ConsentPosture::silent;
+    recording.library = core::asUtf8(library);
+    recording.maxAgeDays = 30;
+    configuration.owned["recording"].text = core::asText(recording);
+    // The shared settings document, as the desktop program keeps it and the command-line phone reads it.
+    std::filesystem::create_directories(profile.settingsFile().parent_path());
+    container::Settings document(profile.settingsFile(), container::noProtection());
+    for (auto& [owner, text] : core::ConfigStore::writeSections(configuration, core::defaultConfigLayout())) {
+        document.setSection(owner, std::move(text));
+    }
+    ASSERT_EQ(document.save(), container::SettingsStatus::ok);
+    cli::testing::openDatabase(profile);
+
+    auto host = makeHost(false, profile.dataFolder(), didazuro::settingsDocument(document));
+    EXPECT_EQ(host->recordingsDir, library);
+    ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(host->start(), std::nullopt);
+    host->armRecording(true);
+    registerAlice(*host);
+    const std::string call = callTheFarEnd(*host);
+    recordSilently(*host, call);
+    ASSERT_TRUE(eventually([&] { return recordedMs(*host, call) >= 1500; }, 10s));
+    onTelephone(*host, [&] {
+        host->calls->hangUp(call);
+        return 0;
+    });
+    ASSERT_TRUE(eventually([&] { return !heard.rows().empty(); }, 10s));
+    const core::Recording byTheTelephone = heard.rows().back();
+
+    // The command-line phone records its call by the settings' rule and hangs up after three seconds.
+    const cli::testing::Outcome ran =
+        profile.run({"--user", "alice", "--domain", "127.0.0.1", "--port",
+                     std::to_string(sip::testing::RegistrarEnvironment::peer().port), "--no-audio", "--call",
+                     "sip:far@127.0.0.1:" + std::to_string(farEnd->port), "--timeout", "3"},
+                    {{"TOVALIN_SIP_PASSWORD", "alice-secret"}});
+    ASSERT_EQ(ran.code, 0) << ran;
+    std::vector<core::Recording> rows;
+    ASSERT_EQ(host->store->recordings(core::RecordingQuery{}, rows), core::StoreStatus::ok);
+    ASSERT_EQ(rows.size(), 2U);
+    std::vector<std::filesystem::path> files;
+    for (const core::Recording& row : rows) {
+        EXPECT_FALSE(row.unfinished) << row.id;
+        files.push_back(library / row.file_path);
+        EXPECT_TRUE(std::filesystem::is_regular_file(files.back())) << files.back();
+        EXPECT_FALSE(std::filesystem::exists(profile.recordings() / row.file_path)) << row.file_path;
+    }
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const core::Recording& row) { return row.id == byTheTelephone.id; }));
+
+    // The pages, over the same settings document and database.
+    container::EventBus bus;
+    container::ServiceRegistry services;
+    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
+                                static_cast<core::IRecordingStore*>(host->store.get())));
+    webui::WebUiPlugin pages;
+    container::PluginContext context{webui::webUiManifest(), bus, services, &document};
+    std::string why;
+    ASSERT_TRUE(pages.initialize(context, why)) << why;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [status, bytes] = servedSound(pages, rows[i].id);
+        EXPECT_EQ(status, 200) << rows[i].file_path;
+        EXPECT_EQ(bytes.size(), std::filesystem::file_size(files[i])) << rows[i].file_path;
+    }
+
+    // Forty days on, the telephone's sweep takes both recordings, files and all.
+    const core::LibraryReport swept = onTelephone(*host, [&] {
+        return host->library->sweep(std::chrono::time_point_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now() + std::chrono::hours(24 * 40)));
+    });
+    EXPECT_EQ(swept.expired, 2U);
+    for (const std::filesystem::path& file : files) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+
+    // Another folder, applied as the settings window applies the group: the next recording goes there.
+    const std::filesystem::path moved = profile.path() / "moved";
+    recording.library = core::asUtf8(moved);
+    onTelephone(*host, [&] {
+        host->applyRecordingSettings(recording);
+        return 0;
+    });
+    EXPECT_EQ(host->recordingsDir, moved);
+    EXPECT_EQ(onTelephone(*host, [&] { return host->library->root(); }), moved);
+    const std::string again = callTheFarEnd(*host);
+    recordSilently(*host, again);
+    ASSERT_TRUE(eventually([&] { return recordedMs(*host, again) >= 500; }, 10s));
+    const std::string movedFile = onTelephone(*host, [&] { return host->recorder->file(again); });
+    EXPECT_EQ(std::filesystem::path(movedFile).parent_path().parent_path().parent_path().parent_path(), moved);
+    host->stop();
+    EXPECT_TRUE(std::filesystem::is_regular_file(movedFile)) << movedFile;
 }
 
 TEST_F(EngineHostTest, LampsWatchTheButtonsLinesOnlyWhileArmed) {

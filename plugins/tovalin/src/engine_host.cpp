@@ -8,6 +8,7 @@
 
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
@@ -111,10 +112,13 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     credentialKind = made.kind;
 
     dataDir = givenDataDir.empty() ? core::dataDirectory() : givenDataDir;
-    recordingsDir = givenDataDir.empty() ? core::recordingsDirectory() : givenDataDir / "recordings";
+    defaultRecordingsDir = givenDataDir.empty() ? core::recordingsDirectory() : givenDataDir / "recordings";
 
     (void)config.load(stored);
     knownAccounts = stored.accounts;
+    const core::RecordingSettings recording = core::recordingFrom(core::groupText(stored, "recording"));
+    // The folder every other program on these settings records into and looks in.
+    recordingsDir = core::recordingsRoot(recording, defaultRecordingsDir);
 
     const core::DiagnosticsSettings diagnostics =
         core::diagnosticsFrom(core::groupText(stored, "diagnostics"));
@@ -177,7 +181,7 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     }
 
     library = std::make_unique<core::RecordingLibrary>(store.get(), recordingsDir);
-    library->policy = core::retentionPolicyOf(core::recordingFrom(core::groupText(stored, "recording")));
+    library->policy = core::retentionPolicyOf(recording);
     library->facts = soundFileFacts;
 
     recorder = std::make_unique<core::RecordingController>(*backend, mp3EncoderAt, recordingsDir, store.get(),

@@ -1,6 +1,9 @@
 #include <chrono>
 #include <utility>
 
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/recording/recordings_root.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 
@@ -175,6 +178,19 @@ void EngineHost::stopRecordingIfTheDiskIsFull() {
         "stopping the recording: the disk is down to its last reserve and the phone will "
         "not fill it");
     recorder->stopAll();
+}
+
+void EngineHost::applyRecordingSettings(const core::RecordingSettings& settings) {
+    if (std::filesystem::path root = core::recordingsRoot(settings, defaultRecordingsDir); root != recordingsDir) {
+        core::Logger::instance().log(core::LogLevel::info, "recording", "recordings go into another folder from now on",
+                                     {{"folder", core::asUtf8(root)}});
+        recordingsDir = root;
+        library->setRoot(root);
+        if (recorder) {
+            recorder->setRoot(std::move(root));
+        }
+    }
+    applyRetention(core::retentionPolicyOf(settings));
 }
 
 void EngineHost::applyRetention(const core::RetentionPolicy& policy) {

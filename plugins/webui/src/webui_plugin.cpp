@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/plugins/recordings_folder.h"
 #include "tovalin/plugins/roster.h"
 
 namespace tovalin::plugins::webui {
@@ -85,6 +86,7 @@ container::Manifest webUiManifest() {
 
 bool WebUiPlugin::initialize(container::PluginContext& context, std::string& why) {
     registry_ = &context.services;
+    settings_ = context.settings;
     if (!context.offer<IPageLanguage>("webui.language", container::Version{1, 0, 0}, this)) {
         why = "the page language is already offered by something else";
         return false;
@@ -138,7 +140,7 @@ core::ITranscriptStore* WebUiPlugin::readings() const {
 }
 
 std::filesystem::path WebUiPlugin::soundRoot() const {
-    return soundRoot_.empty() ? core::recordingsDirectory() : soundRoot_;
+    return currentRecordingsRoot(settings_);
 }
 
 const Words& WebUiPlugin::wordsOf(const core::ApiRequest& request) const {

@@ -91,6 +91,9 @@ public:
     void setWrittenListener(std::function<void(const Recording&)> listener);
     void setAskListener(std::function<void(const std::string& callId)> listener);
     void setListener(std::function<void(const std::vector<State>&)> listener);
+    // Where recordings started from now on go; those running finish where they began.
+    void setRoot(std::filesystem::path root);
+    const std::filesystem::path& root() const { return root_; }
 
     // "ok" when the call is recorded now (or already was, by a session of the same kind); "failed"
     // without an encoder factory, "no-room" when the room check says no, else why the file would

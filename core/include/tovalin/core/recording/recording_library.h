@@ -91,6 +91,8 @@ public:
     RecordingLibrary(IRecordingStore* store, std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
+    // The recordings folder the settings name now; rows name their files relative to it.
+    void setRoot(std::filesystem::path root) { root_ = std::move(root); }
 
     // The root joined with the row's file; empty when the row names none.
     std::filesystem::path fileFor(const Recording& recording) const;

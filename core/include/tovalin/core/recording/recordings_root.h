@@ -12,6 +12,9 @@ namespace tovalin::core {
 // recordings folder. Every writer and reader of recording files works under it, and every file a
 // recording row names is relative to it.
 std::filesystem::path recordingsRoot(const RecordingSettings& settings);
+// The same, for a program that keeps its data somewhere of its own: its own default folder when the
+// settings name none.
+std::filesystem::path recordingsRoot(const RecordingSettings& settings, const std::filesystem::path& defaultFolder);
 
 // The file a recording row names, joined to the root (an absolute name stands for itself), when it
 // lies inside the root once every symbolic link on the way is followed (weakly_canonical); nothing

@@ -113,6 +113,9 @@ public:
     secrets::SecretStatus forgetPassword(const core::AccountConfig& account);
     secrets::SecretStatus refilePassword(const Refiling& refiling);
     void applyRetention(const core::RetentionPolicy& policy);
+    // The recording settings group as applied: the recordings folder it names (recordings under way
+    // finish where they began) and its retention.
+    void applyRecordingSettings(const core::RecordingSettings& settings);
     void setRecordingWrittenListener(std::function<void(const core::Recording&)> listener);
     void setRecordingAskListener(std::function<void(std::string)> listener);
     void setRecordingRefusalListener(std::function<void(const std::string&, core::EncoderStatus)> listener);
@@ -138,7 +141,9 @@ public:
     secrets::CredentialStoreKind credentialKind = secrets::CredentialStoreKind::none;
     core::ConfigStore config;
     std::filesystem::path dataDir;
+    // The recordings root: the settings' library folder, else the default one.
     std::filesystem::path recordingsDir;
+    std::filesystem::path defaultRecordingsDir;
     std::unique_ptr<sip::SipBackend> backend;
     std::unique_ptr<core::Engine> engine;
     std::unique_ptr<core::CallController> calls;

@@ -35,9 +35,8 @@ public:
 
     core::IRecordingStore* recordings() const;
     core::ITranscriptStore* readings() const;
-    // The folder the rows' sound paths start from: the recordings folder unless set.
+    // The folder the rows' sound paths start from: the recordings root the settings name now.
     std::filesystem::path soundRoot() const;
-    void setSoundRoot(std::filesystem::path root) { soundRoot_ = std::move(root); }
 
     core::ApiResponse list(const core::ApiRequest& request) const;
     core::ApiResponse page(const core::ApiRequest& request) const;
@@ -47,8 +46,8 @@ private:
     const Words& wordsOf(const core::ApiRequest& request) const;
 
     container::ServiceRegistry* registry_ = nullptr;
+    const container::Settings* settings_ = nullptr;
     core::ApiRouter* router_ = nullptr;
-    std::filesystem::path soundRoot_;
     std::atomic<const Words*> spoken_{nullptr};
 };
 
