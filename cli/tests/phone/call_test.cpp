@@ -131,6 +131,31 @@ TEST(PhoneCall, AWatchingRunAnswersACallerWhoseNameIsPrintedHarmlessAndStopsOnSi
     EXPECT_NE(history.out.find("\\x1b]0;pwned\\x07"), std::string::npos) << history;
 }
 
+TEST(PhoneCall, ACallerWhoseQuotedNameHoldsAnAddressIsShownAndStoredWithTheRealOne) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--answer", "--watch"}), kAlicePassword);
+    const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+
+    // From: "Your Bank <sip:+442079460000@bank.example>" <sip:attacker@127.0.0.1:P>
+    sip::testing::Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml",
+                              {{"NAME", "Your Bank <sip:+442079460000@bank.example>"}, {"USER", "attacker"}},
+                              static_cast<std::uint16_t>(std::stoi(port))));
+    const std::string shown = "incoming Your Bank <sip:+442079460000@bank.example> <attacker>";
+    EXPECT_TRUE(run.waitFor("ringing-in " + shown + "\n")) << run.screen();
+    EXPECT_TRUE(run.waitFor("ended " + shown + " (remote-hangup")) << run.screen();
+    EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+
+    const Outcome history = profile.run({"history"});
+    EXPECT_NE(history.out.find("\tattacker\tYour Bank <sip:+442079460000@bank.example>\t"), std::string::npos)
+        << history;
+    const Outcome fromTheBank = profile.run({"history", "--number", "+442079460000"});
+    EXPECT_EQ(fromTheBank.out, "0 calls\n") << fromTheBank;
+}
+
 TEST(PhoneCall, ARunThatPlacedACallFollowsThatCallAndNotAnotherOneThatEnds) {
     Profile profile;
     sip::testing::Sipp far;

@@ -10,15 +10,10 @@ namespace tovalin::core {
 namespace {
 
 using ascii::equalIgnoringCase;
-using ascii::isBlank;
 using ascii::isWhite;
 
 std::string_view trimmedOfWhite(std::string_view text) {
     return ascii::trimmed(text, isWhite);
-}
-
-std::string_view trimmedOfBlanks(std::string_view text) {
-    return ascii::trimmed(text, isBlank);
 }
 
 constexpr std::int64_t kLongestDelaySeconds = 120;
@@ -164,23 +159,11 @@ bool privacyHides(std::string_view value) {
     return false;
 }
 
-std::string_view addressPart(std::string_view value) {
-    const std::size_t close = value.find('>');
-    if (close != std::string_view::npos) {
-        return value.substr(0, close + 1);
-    }
-    const std::size_t semicolon = value.find(';');
-    if (semicolon != std::string_view::npos) {
-        return trimmedOfBlanks(value.substr(0, semicolon));
-    }
-    return value;
-}
-
 // A SIP URI is preferred to any other scheme, wherever it stands in the list.
 std::optional<SipAddress> bestOf(std::span<const std::string> values) {
     std::optional<SipAddress> other;
     for (const std::string& value : values) {
-        SipAddress address = parseSipAddress(addressPart(trimmedOfBlanks(value)));
+        SipAddress address = parseSipAddress(value);
         if (address.uri.empty() || address.uri.find(':') == std::string::npos) {
             continue;
         }
@@ -200,19 +183,6 @@ bool hasParameter(std::string_view parameters, std::string_view name, std::strin
     wanted += '=';
     wanted.append(value);
     return parameters.find(wanted) != std::string_view::npos;
-}
-
-// The lowered parameters of a Remote-Party-ID value: after its address, or after its first ";".
-std::string remotePartyParameters(std::string_view value) {
-    const std::size_t close = value.find('>');
-    if (close != std::string_view::npos) {
-        return lowered(value.substr(close + 1));
-    }
-    const std::size_t semicolon = value.find(';');
-    if (semicolon != std::string_view::npos) {
-        return lowered(value.substr(semicolon + 1));
-    }
-    return {};
 }
 
 }  // namespace
@@ -358,7 +328,7 @@ std::optional<SipAddress> identityToShow(const AssertedIdentity& identity, CallD
     std::vector<std::string> surviving;
     std::vector<std::string> nameHidden;
     for (const std::string& value : identity.remotePartyIds) {
-        const std::string parameters = remotePartyParameters(value);
+        const std::string parameters = lowered(sipHeaderParameters(value));
         if (hasParameter(parameters, "privacy", "full") || hasParameter(parameters, "privacy", "uri")) {
             continue;
         }
@@ -376,7 +346,7 @@ std::optional<SipAddress> identityToShow(const AssertedIdentity& identity, CallD
         return std::nullopt;
     }
     for (const std::string& value : nameHidden) {
-        if (parseSipAddress(addressPart(value)).uri == result->uri) {
+        if (parseSipAddress(value).uri == result->uri) {
             result->displayName.clear();
             break;
         }

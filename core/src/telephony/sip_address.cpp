@@ -49,24 +49,92 @@ std::string_view parameter(std::string_view parameters, std::string_view name) {
     }
 }
 
+// A header value taken apart where its parts begin and end. The display name keeps its quotes and
+// escapes here; they come off when the name is copied out.
+struct NameAddrParts {
+    std::string_view displayName;
+    std::string_view uri;
+    std::string_view parameters;
+};
+
+// The end of the quoted string that opens at `open` (one past its closing quote), or npos when it
+// never closes.
+std::size_t quotedStringEnd(std::string_view text, std::size_t open) {
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// A name-addr or an addr-spec, then ";" header parameters. A quoted display name may hold "<",
+// ">", ";" and escaped quotes, so the address begins at the first "<" outside quotes; a quote
+// that never closes is read as an ordinary character.
+NameAddrParts nameAddrParts(std::string_view text) {
+    text = trimmedOfBlanks(text);
+    // Once a quote fails to close, no later one can: each would scan to the end again.
+    bool quotesClose = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"' && quotesClose) {
+            const std::size_t end = quotedStringEnd(text, i);
+            quotesClose = end != std::string_view::npos;
+            if (quotesClose) {
+                i = end - 1;
+            }
+        } else if (text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            const std::size_t uriEnd = close == std::string_view::npos ? text.size() : close;
+            return {trimmedOfBlanks(text.substr(0, i)), text.substr(i + 1, uriEnd - i - 1),
+                    close == std::string_view::npos ? std::string_view{} : text.substr(close + 1)};
+        }
+    }
+    // An addr-spec: parameters after it belong to the header, not to the URI.
+    const std::size_t semicolon = text.find(';');
+    if (semicolon == std::string_view::npos) {
+        return {{}, text, {}};
+    }
+    return {{}, trimmedOfBlanks(text.substr(0, semicolon)), text.substr(semicolon)};
+}
+
+// The display name as shown: quoted strings without their quotes and escapes, tokens as written.
+std::string unquotedDisplayName(std::string_view name) {
+    std::string result;
+    result.reserve(name.size());
+    bool quotesClose = true;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::size_t end =
+            name[i] == '"' && quotesClose ? quotedStringEnd(name, i) : std::string_view::npos;
+        quotesClose = quotesClose && (name[i] != '"' || end != std::string_view::npos);
+        if (end == std::string_view::npos) {
+            // A lone quote mark says nothing.
+            if (name[i] != '"') {
+                result += name[i];
+            }
+            continue;
+        }
+        for (std::size_t j = i + 1; j + 1 < end; ++j) {
+            if (name[j] == '\\') {
+                ++j;
+            }
+            result += name[j];
+        }
+        i = end - 1;
+    }
+    return std::string(trimmedOfBlanks(result));
+}
+
 }  // namespace
 
 SipAddress parseSipAddress(std::string_view text) {
-    const std::string_view trimmed = trimmedOfBlanks(text);
-    SipAddress address;
-    const std::size_t open = trimmed.find('<');
-    if (open == std::string_view::npos) {
-        address.uri = std::string(trimmed);
-        return address;
-    }
-    std::string_view name = trimmedOfBlanks(trimmed.substr(0, open));
-    if (!name.empty() && name.front() == '"' && name.back() == '"') {
-        name = name.size() >= 2 ? name.substr(1, name.size() - 2) : std::string_view{};
-    }
-    address.displayName = std::string(name);
-    const std::string_view afterOpen = trimmed.substr(open + 1);
-    address.uri = std::string(afterOpen.substr(0, afterOpen.find('>')));
-    return address;
+    const NameAddrParts parts = nameAddrParts(text);
+    return {unquotedDisplayName(parts.displayName), std::string(parts.uri)};
+}
+
+std::string_view sipHeaderParameters(std::string_view text) {
+    return nameAddrParts(text).parameters;
 }
 
 std::string sipUserPart(std::string_view address) {

@@ -17,6 +17,14 @@ struct AddressRow {
     std::string uri;
 };
 
+void expectAddressesRead(const std::vector<AddressRow>& rows) {
+    for (const AddressRow& row : rows) {
+        const SipAddress address = parseSipAddress(row.text);
+        EXPECT_EQ(address.displayName, row.displayName) << row.text;
+        EXPECT_EQ(address.uri, row.uri) << row.text;
+    }
+}
+
 TEST(SipAddressTest, ParsesNameAddressesAndBareUris) {
     const std::vector<AddressRow> rows = {
         {"\"Alice Smith\" <sip:alice@example.com>", "Alice Smith", "sip:alice@example.com"},
@@ -25,7 +33,7 @@ TEST(SipAddressTest, ParsesNameAddressesAndBareUris) {
         {"\t sip:carol@example.com \t", "", "sip:carol@example.com"},
         {"Dave <sip:dave@example.com", "Dave", "sip:dave@example.com"},
         {"\" <sip:lone@example.com>", "", "sip:lone@example.com"},
-        {"\"a\\\"b\" <sip:x@y>", "a\\\"b", "sip:x@y"},
+        {"\"a\\\"b\" <sip:x@y>", "a\"b", "sip:x@y"},
         {"<sip:x@y> <sip:z@w>", "", "sip:x@y"},
         {"<>", "", ""},
         {"", "", ""},
@@ -33,10 +41,57 @@ TEST(SipAddressTest, ParsesNameAddressesAndBareUris) {
         {"\"J\xc3\xbcrgen\" <sip:j@example.de>", "J\xc3\xbcrgen", "sip:j@example.de"},
         {"Eve\0Mallory <sip:e@x>"s, "Eve\0Mallory"s, "sip:e@x"},
     };
-    for (const AddressRow& row : rows) {
-        const SipAddress address = parseSipAddress(row.text);
-        EXPECT_EQ(address.displayName, row.displayName) << row.text;
-        EXPECT_EQ(address.uri, row.uri) << row.text;
+    expectAddressesRead(rows);
+}
+
+// A quoted display name may hold "<", ">", ";" and escaped quotes and backslashes; the address is
+// the one in angle brackets after it, and header parameters are no part of it.
+TEST(SipAddressTest, ReadsNameAddrFormsWhereQuotedNamesHoldBrackets) {
+    const std::vector<AddressRow> rows = {
+        {"\"Your Bank <sip:+442079460000@bank.example>\" <sip:attacker@127.0.0.1>;tag=1",
+         "Your Bank <sip:+442079460000@bank.example>", "sip:attacker@127.0.0.1"},
+        {"\"x>y\" <sip:a@b>", "x>y", "sip:a@b"},
+        {"\"semi;colon\" <sip:a@b>;tag=2", "semi;colon", "sip:a@b"},
+        {"\"\\\"<sip:fake@x>\\\"\" <sip:real@y>", "\"<sip:fake@x>\"", "sip:real@y"},
+        {"\"back\\\\slash\" <sip:a@b>", "back\\slash", "sip:a@b"},
+        {"\"ends in a backslash\\\\\" <sip:a@b>", "ends in a backslash\\", "sip:a@b"},
+        {"\"\" <sip:empty@b>", "", "sip:empty@b"},
+        {"<sip:nobody@b>;tag=3", "", "sip:nobody@b"},
+        {"<sip:a@b;transport=tcp>;tag=3", "", "sip:a@b;transport=tcp"},
+        {"sip:bare@example.com;tag=4", "", "sip:bare@example.com"},
+        {"tel:+15550100 ;tag=5", "", "tel:+15550100"},
+        {"Carol Ann  Smith <sip:c@x>", "Carol Ann  Smith", "sip:c@x"},
+        {"Bob \"the <builder>\" <sip:b@x>", "Bob the <builder>", "sip:b@x"},
+        {"\"one\"\"two\" <sip:b@x>", "onetwo", "sip:b@x"},
+        // A quote that never closes hides nothing: the only address there is the one read.
+        {"\"Your Bank <sip:+442079460000@bank.example>", "Your Bank", "sip:+442079460000@bank.example"},
+        {"\"a\\\" <sip:a@b>", "a\\", "sip:a@b"},
+    };
+    expectAddressesRead(rows);
+}
+
+// Quotes that never close, escaped over a megabyte, are read in one pass.
+TEST(SipAddressTest, ReadsAMegabyteOfUnclosedQuotesWhole) {
+    std::string text = "\"";
+    for (int i = 0; i < (1 << 19); ++i) {
+        text += "\\\"";
+    }
+    const SipAddress address = parseSipAddress(text + " <sip:a@b>");
+    EXPECT_EQ(address.uri, "sip:a@b");
+    EXPECT_EQ(address.displayName, std::string(1 << 19, '\\'));
+}
+
+// The header parameters of an identity header begin after its address, never inside a quoted name.
+TEST(SipAddressTest, HeaderParametersFollowTheAddress) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"\"a;privacy=full\" <sip:x@y>;party=calling", ";party=calling"},
+        {"\"a>;privacy=full\" <sip:x@y>", ""},
+        {"sip:x@y;party=calling;privacy=name", ";party=calling;privacy=name"},
+        {"<sip:x@y;user=phone>", ""},
+        {"<sip:x@y", ""},
+    };
+    for (const auto& [text, parameters] : rows) {
+        EXPECT_EQ(sipHeaderParameters(text), parameters) << text;
     }
 }
 

@@ -77,11 +77,10 @@ std::string bodyOf(const struct sip_msg* message) {
     return std::string(reinterpret_cast<const char*>(mbuf_buf(message->mb)), mbuf_get_left(message->mb));
 }
 
-// The far end as the From (incoming) or To (outgoing) header names it.
+// The far end as the From (incoming) or To (outgoing) header names it, read from the whole value so
+// that one reader decides where a quoted display name ends.
 core::SipAddress partyOf(const struct sip_taddr& party) {
-    const std::string name = plText(party.dname);
-    const std::string uri = plText(party.auri);
-    return core::parseSipAddress(name.empty() ? "<" + uri + ">" : "\"" + name + "\" <" + uri + ">");
+    return core::parseSipAddress(plText(party.val));
 }
 
 struct mbuf* bufferOf(const std::string& text) {

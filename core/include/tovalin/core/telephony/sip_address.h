@@ -21,7 +21,11 @@ struct SipAddress {
 // The link schemes the program dials, in the order it registers as their handler.
 inline constexpr std::array<std::string_view, 4> kDialSchemes{"tel", "callto", "sip", "sips"};
 
+// A From, To, Contact or identity header value read as name-addr or addr-spec: a quoted display
+// name may hold "<", ">" and escaped quotes, and header parameters after the address are left out.
 SipAddress parseSipAddress(std::string_view text);
+// The header parameters after the address of such a value, from the first ";" after it.
+std::string_view sipHeaderParameters(std::string_view text);
 // The user part (number) of a "sip:", "sips:" or "tel:" URI, or of a bare address.
 std::string sipUserPart(std::string_view address);
 // Pasted text made dialable: a number keeps its digits, "*", "#" and a leading "+"; an address
