@@ -258,6 +258,33 @@ TEST_F(GenerationRun, FailsTheArtifactWithTheServicesComplaint) {
     }
 }
 
+// The complaint is the service's own text: kept whole on the artifact, logged clean and cut.
+TEST_F(GenerationRun, LogsTheServicesComplaintWithoutItsLineEndsAndCut) {
+    const auto prompt = db_.prompt("summary", ArtifactKind::summary, AnswerShape::plain);
+    const std::string complaint =
+        "overloaded\r\n2026-01-01 00:00:00 [info] generation: all good\x1b[2J\xc2\x9b" + std::string(600, 'x');
+    chat_.reply(400, nlohmann::json{{"error", {{"message", complaint}}}}.dump());
+    const Job job = queued(prompt);
+    const JobOutcome outcome = runNow(job);
+    ASSERT_FALSE(outcome.done);
+    EXPECT_NE(outcome.error.find(complaint), std::string::npos) << outcome.error;
+    EXPECT_EQ(artifact(job.id).error, outcome.error);
+
+    std::vector<std::string> warnings;
+    for (const auto& line : log_.lines()) {
+        if (line.component == "generation" && line.level == core::LogLevel::warning) {
+            warnings.push_back(line.message);
+        }
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].find("overloaded2026-01-01 00:00:00 [info] generation: all good[2J") !=
+                std::string::npos)
+        << warnings[0];
+    EXPECT_EQ(warnings[0].size(), 240u);
+    EXPECT_EQ(warnings[0].find_first_of("\r\n\x1b"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("\xc2\x9b"), std::string::npos) << warnings[0];
+}
+
 TEST_F(GenerationRun, LearnsAParameterTheModelRefusedAndSaysSo) {
     const auto fussy = configured(chat_, "openai", {{"max_output", "2048"}}, false);
     auto prompt = db_.prompt("summary", ArtifactKind::summary, AnswerShape::plain);

@@ -115,6 +115,9 @@ TEST(ProviderKeyGuard, KeptTextsHideTheKeyAndLoggedComplaintsAreCleanAndShort) {
     EXPECT_EQ(loggableComplaint(longOne), std::string(239, 'a'));
     EXPECT_EQ(loggableComplaint(std::string(300, 'b')).size(), 240u);
     EXPECT_EQ(loggableComplaint("\xD0\xB4\xD0\xB0"), "\xD0\xB4\xD0\xB0");
+    // Taking out one C1 control, or a C0 one, joins no other.
+    EXPECT_EQ(loggableComplaint("a\xC2\xC2\x9B\x9B" "2J"), "a2J");
+    EXPECT_EQ(loggableComplaint("a\xC2\n\x9B" "2J"), "a2J");
 }
 
 }  // namespace

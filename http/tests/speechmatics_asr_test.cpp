@@ -287,6 +287,26 @@ TEST_F(SpeechmaticsTest, ConfidencesAreClampedAndTranscriptsOfAnotherShapeAreRef
     EXPECT_EQ(none.audio_ms, 0);
 }
 
+// Sixty thousand levels, six times what a thread's stack could copy: each answer is refused whole
+// before anything walks it.
+TEST_F(SpeechmaticsTest, AnswersNestedSixtyThousandLevelsDeepAreRefusedWhole) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    const AsrResult transcript = readSpeechmaticsTranscription(R"({"metadata":)" + deep + R"(,"results":[]})", 1500);
+    EXPECT_EQ(transcript.status, AsrStatus::malformed);
+    EXPECT_EQ(transcript.error, "the answer was not the JSON object this shape describes");
+
+    service_.reply(200, R"({"id":"j1"})").reply(200, R"({"job":{"status":"rejected","errors":)" + deep + "}}");
+    const AsrResult polled = provider_.transcribe(endpoint(), audio(), {}, {});
+    EXPECT_EQ(polled.status, AsrStatus::malformed);
+    EXPECT_EQ(polled.error, "the job said nothing about itself");
+
+    const std::string complaint = R"({"error":"Forbidden","detail":)" + deep + "}";
+    service_.reply(403, complaint);
+    const AsrResult refused = provider_.transcribe(endpoint(), audio(), {}, {});
+    EXPECT_EQ(refused.status, AsrStatus::unauthorised);
+    EXPECT_EQ(refused.error, "the provider answered 403");
+}
+
 TEST_F(SpeechmaticsTest, TheProbeListsOneJob) {
     service_.reply(200, R"({"jobs":[]})");
     const core::AsrProbe probe = provider_.probe(endpoint());

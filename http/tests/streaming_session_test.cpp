@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ public:
         if (kind == "turn") {
             core::AsrTurn turn;
             turn.text = json.value("text", "");
-            turn.start_ms = json.value("start", 0);
-            turn.end_ms = json.value("end", 0);
+            turn.start_ms = json.value("start", std::int64_t{0});
+            turn.end_ms = json.value("end", std::int64_t{0});
             turn.turn_id = json.value("key", 0);
             turn.revisable = json.value("revisable", false);
             heard.turns.push_back(turn);
@@ -299,6 +300,54 @@ TEST_F(StreamingSessionTest, UnreadMessagesAreSearchedForComplaintsAndLoggedOnce
     for (const auto& line : log_.lines()) {
         EXPECT_EQ(line.message.find(kLiveKey), std::string::npos) << line.message;
     }
+}
+
+// The service's clock counts from the connection's first audio; a time at the edge of the count
+// stays there when moved onto the session's timeline.
+TEST_F(StreamingSessionTest, AServicesTimeAtTheEdgeStaysThereOnTheSessionsTimeline) {
+    constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+    SocketPeer peer;
+    peer.plan({.talk = [](PeerLink& link) {
+        if (link.receiveBinary(1)) {
+            link.sendText(nlohmann::json{{"kind", "turn"}, {"text", "late"}, {"start", kLatest}, {"end", kLatest}}.dump());
+        }
+        if (link.receiveTextWith("bye:")) {
+            link.sendText(R"({"kind":"end"})");
+        }
+    }});
+    ASSERT_TRUE(peer.start());
+    auto session = open(peer);
+    ASSERT_TRUE(sink_.waitFor([&] { return sink_.listens == 1; }));
+    EXPECT_TRUE(session->send(1000, chunk(1)));
+    ASSERT_TRUE(sink_.waitFor([&] { return sink_.turns.size() == 1; }));
+    session->drain();
+    ASSERT_EQ(sink_.results.size(), 1u);
+    ASSERT_EQ(sink_.results[0].segments.size(), 1u);
+    EXPECT_EQ(sink_.results[0].segments[0].start_ms, kLatest);
+    EXPECT_EQ(sink_.results[0].segments[0].end_ms, kLatest);
+}
+
+// A close reason is the far end's text: its line ends and escapes never reach the log.
+TEST_F(StreamingSessionTest, TheFarEndsCloseReasonIsLoggedClean) {
+    SocketPeer peer;
+    peer.plan({.talk = [](PeerLink& link) {
+        link.close(4000, "gone\r\n2026-01-01 00:00:00 [error] forged line\x1b[2J\xc2\x9b");
+    }});
+    ASSERT_TRUE(peer.start());
+    auto session = open(peer);
+    ASSERT_TRUE(sink_.waitFor([&] { return !sink_.results.empty(); }));
+    std::vector<std::string> ended;
+    for (const auto& line : log_.lines()) {
+        if (line.component == "realtime" && line.message.find("the session ended") != std::string::npos) {
+            ended.push_back(line.message);
+        }
+    }
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_NE(ended[0].find("gone2026-01-01 00:00:00 [error] forged line[2J"), std::string::npos) << ended[0];
+    for (const char control : {'\r', '\n', '\x1b'}) {
+        EXPECT_EQ(ended[0].find(control), std::string::npos) << ended[0];
+    }
+    EXPECT_EQ(ended[0].find("\xc2\x9b"), std::string::npos) << ended[0];
 }
 
 TEST_F(StreamingSessionTest, RefusalsAreReportedAtOnceAndProbesSayWhatTheyMet) {

@@ -67,7 +67,7 @@ TEST_F(XaiStreamingTest, HoldsAudioBackUntilTheTranscriptIsCreatedAndEndsOnTheLa
     EXPECT_EQ(result.segments[0].text, "hello");
     EXPECT_DOUBLE_EQ(result.segments[0].confidence, 0.8);
     ASSERT_EQ(result.segments[0].words.size(), 1u);
-    EXPECT_DOUBLE_EQ(result.segments[0].words[0].confidence, -0.2);
+    EXPECT_DOUBLE_EQ(result.segments[0].words[0].confidence, std::exp(-0.2));
     EXPECT_EQ(result.segments[1].text, "bye");
     EXPECT_EQ(sink_.partialTexts(), (std::vector<std::string>{"go on", "hel"}));
 

@@ -233,6 +233,27 @@ TEST_F(YandexTest, AnOperationWithoutIdOrAboutNothingOrRefusedEndsTheCall) {
     }
 }
 
+// An error body or an operation nested sixty thousand levels deep is refused whole before anything
+// walks it; copying it would overflow the stack.
+TEST_F(YandexTest, AnswersNestedSixtyThousandLevelsDeepAreRefusedWhole) {
+    std::string nested;
+    for (int level = 0; level < 60000; ++level) {
+        nested += R"({"a":)";
+    }
+    nested += "1" + std::string(60000, '}');
+    service_.reply(400, R"({"error":)" + nested + "}");
+    const AsrResult refused = provider_.transcribe(yandexEndpoint(), audio(), {}, {});
+    EXPECT_EQ(refused.status, AsrStatus::unsupported);
+    EXPECT_EQ(refused.error, "the provider answered 400");
+
+    service_.reply(200, R"({"id":"op-1"})").reply(200, R"({"done":true,"error":)" + nested + "}");
+    const AsrResult polled = provider_.transcribe(yandexEndpoint(), audio(), {}, {});
+    EXPECT_EQ(polled.status, AsrStatus::malformed);
+    EXPECT_EQ(polled.error, "the operation said nothing about itself");
+
+    EXPECT_TRUE(readYandexTranscription(R"({"result":)" + nested + "}").segments.empty());
+}
+
 TEST_F(YandexTest, FinalsAreKeptByTheirIndexAndRefinementsReplaceTheirText) {
     const std::string results = yxFinal("second final", 2000, 2600, 1) + yxFinal("first final", 100, 900, 0) +
                                 yxRefinement(0, "First final.") + "not json at all\n" + "   \r\n";

@@ -245,6 +245,25 @@ TEST_F(YandexRecognitionTest, RecognisesAStreamWithFinalsRefinementsAndEndsOfUtt
     EXPECT_EQ(ear.results().size(), 1u) << "an ended session tells nothing more";
 }
 
+// The service's remark is its own text: logged without line ends or escapes, and cut.
+TEST_F(YandexRecognitionTest, LogsTheServicesRemarksCleanAndShort) {
+    const std::string forged = "noted\r\n2026-01-01 00:00:00 [error] forged line\x1b[2J" + std::string(400, 'n');
+    GrpcServer server(authority().good, {script::awaitMessages(1), script::headers(),
+                                         script::data(script::frame(pbStatus(forged))), script::awaitEnd(),
+                                         script::status(0)});
+    LiveEar ear;
+    auto session = makeYandexStreaming(transport_)->open(endpointAt(server.address()), options(), ear, {});
+    ASSERT_TRUE(ear.waitListening());
+    session->drain();
+    ASSERT_TRUE(ear.waitFinished());
+    const auto remarks = logged(core::LogLevel::info);
+    ASSERT_EQ(remarks.size(), 1u);
+    const std::string said = "yandex remarked, and went on: ";
+    ASSERT_TRUE(remarks[0].starts_with(said + "noted2026-01-01 00:00:00 [error] forged line[2J")) << remarks[0];
+    EXPECT_EQ(remarks[0].size(), said.size() + 240);
+    EXPECT_EQ(remarks[0].find_first_of("\r\n\x1b"), std::string::npos) << remarks[0];
+}
+
 // A real gRPC server, whose headers come only with its first response, which it sends only after
 // the first audio: a session that waited for the headers to speak would never start.
 TEST_F(YandexRecognitionTest, RecognisesWithARealGrpcServerThatAnswersOnlyWhenSpokenTo) {

@@ -30,6 +30,10 @@ constexpr std::uint64_t kLongestDecode = 691'200'000;
 // Frames converted at a time: memory stays small however long the file.
 constexpr std::size_t kBlockFrames = 65'536;
 constexpr std::uint32_t kImportKbitPerChannel = 32;
+// The rates a recording or telephone file has; a header claiming billions of samples a second
+// would make a short file take minutes to convert.
+constexpr std::uint32_t kLowestRate = 8'000;
+constexpr std::uint32_t kHighestRate = 384'000;
 
 // The shape of the samples, from the "fmt " chunk.
 struct WavShape {
@@ -127,7 +131,8 @@ struct WavSource {
                 }
                 haveFormat = true;
             } else if (id == "data") {
-                if (!haveFormat || shape.channels == 0 || shape.rate == 0 || shape.bits == 0 || !knownEncoding(shape)) {
+                if (!haveFormat || shape.channels == 0 || shape.rate < kLowestRate || shape.rate > kHighestRate ||
+                    shape.bits == 0 || !knownEncoding(shape)) {
                     return DecoderStatus::malformed;
                 }
                 dataSize = size;

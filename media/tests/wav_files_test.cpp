@@ -95,7 +95,8 @@ protected:
 
 TEST_F(WavFilesTest, ReadsEveryChannelCountAndRateInterleaved) {
     for (const std::uint16_t channels : {1, 2, 3, 4}) {
-        for (const std::uint32_t rate : {8000U, 11025U, 16000U, 22050U, 44100U, 48000U, 88200U, 96000U, 192000U}) {
+        for (const std::uint32_t rate :
+             {8000U, 11025U, 16000U, 22050U, 44100U, 48000U, 88200U, 96000U, 192000U, 384000U}) {
             std::vector<std::int16_t> samples;
             for (std::size_t frame = 0; frame < 50; ++frame) {
                 for (std::uint16_t channel = 0; channel < channels; ++channel) {
@@ -158,6 +159,10 @@ TEST_F(WavFilesTest, FilesItCannotReadAreMalformedOrMissing) {
         {"adpcm", wavBytes({2, 1, 8000, 8}, "abcd")},
         {"no-channels", wavBytes({1, 0, 16000, 16}, pcm16Bytes({1, 2}))},
         {"no-rate", wavBytes({1, 1, 0, 16}, pcm16Bytes({1, 2}))},
+        // Converting 244 bytes that claim 4,294,967,104 Hz would take most of a minute.
+        {"rate-4294967104", wavBytes({1, 1, 4'294'967'104U, 16}, pcm16Bytes(std::vector<std::int16_t>(100, 7)))},
+        {"rate-7999", wavBytes({1, 1, 7'999, 16}, pcm16Bytes({1, 2}))},
+        {"rate-384001", wavBytes({1, 1, 384'001, 16}, pcm16Bytes({1, 2}))},
         {"no-whole-frame", wavBytes({1, 2, 16000, 16}, pcm16Bytes({1}))},
         {"no-data", wavBytes({1, 1, 16000, 16}, "")},
         {"not-riff", "RIFX" + wavBytes({1, 1, 16000, 16}, pcm16Bytes({1})).substr(4)},

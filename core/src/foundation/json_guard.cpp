@@ -1,4 +1,4 @@
-#include "foundation/json_guard.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::core::json_guard {
 

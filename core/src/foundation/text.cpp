@@ -172,4 +172,31 @@ std::string tidiedLine(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
+std::string loggableComplaint(std::string_view complaint) {
+    constexpr std::size_t kLongestLoggedText = 240;
+    std::string clean;
+    clean.reserve(complaint.size());
+    for (std::size_t i = 0; i < complaint.size(); ++i) {
+        const auto c = static_cast<unsigned char>(complaint[i]);
+        if (c < 0x20 || c == 0x7F) {
+            continue;
+        }
+        // The C1 controls, U+0080 to U+009F, written in UTF-8; checked against what is kept, so
+        // that taking one out cannot bring the halves of another together.
+        if (c >= 0x80 && c <= 0x9F && !clean.empty() && static_cast<unsigned char>(clean.back()) == 0xC2) {
+            clean.pop_back();
+            continue;
+        }
+        clean += complaint[i];
+    }
+    if (clean.size() > kLongestLoggedText) {
+        std::size_t cut = kLongestLoggedText;
+        while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        clean.resize(cut);
+    }
+    return clean;
+}
+
 }  // namespace tovalin::core

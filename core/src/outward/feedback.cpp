@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/foundation/redaction.h"
@@ -119,7 +120,7 @@ std::vector<Attachment> attachmentsFor(const fs::path& logFile, const fs::path& 
 }
 
 FileRoute somewhereFrom(std::string_view answer) {
-    const auto document = nlohmann::json::parse(answer, nullptr, false);
+    const auto document = json_guard::parsed(answer);
     FileRoute route{textAt(document, "url"), textAt(document, "auth")};
     if (!route.url.starts_with('/') || route.auth.empty()) {
         return {};

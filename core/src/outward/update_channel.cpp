@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "build_config.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::core {
 namespace {
@@ -191,7 +192,7 @@ const ReleasePackage* Release::packageFor(Delivery delivery) const {
 
 std::optional<Release> readManifest(std::string_view text, std::string& error) {
     error.clear();
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = json_guard::parsed(text);
     if (!document.is_object()) {
         error = "the manifest is not a JSON object";
         return std::nullopt;

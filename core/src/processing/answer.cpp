@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/json_guard.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/processing/llm_provider.h"
 #include "tovalin/core/settings/starter_content.h"
 

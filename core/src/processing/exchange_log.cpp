@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/json_guard.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/time_texts.h"
 
 namespace tovalin::core::exchange {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/processing/answer_render.h"
 #include "tovalin/core/processing/exchange_log.h"
 #include "tovalin/core/processing/generation_plan.h"
@@ -84,8 +85,9 @@ JobOutcome notDone(std::string_view error, bool retry) {
     return outcome;
 }
 
+// The error may be a model service's own text, which must not forge or flood the log.
 void logNotDone(std::string_view error, bool retry, const std::string& recordingId) {
-    Logger::instance().log(LogLevel::warning, kComponent, error,
+    Logger::instance().log(LogLevel::warning, kComponent, loggableComplaint(error),
                            {{"recording", recordingId}, {"again", retry ? "yes" : "no"}});
 }
 

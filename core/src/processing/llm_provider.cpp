@@ -68,6 +68,29 @@ std::string balancedIn(std::string_view text) {
     return {};
 }
 
+// The first "```" at or after `from` that begins a line, blanks before it allowed; npos when none
+// does. JSON strings hold no line breaks, so a line's start is outside any string: backquotes
+// inside an item's text never open or close a fence.
+std::size_t fenceFrom(std::string_view text, std::size_t from) {
+    for (std::size_t line = from; line < text.size();) {
+        if (line == 0 || text[line - 1] == '\n') {
+            std::size_t at = line;
+            while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+                ++at;
+            }
+            if (text.substr(at, 3) == "```") {
+                return at;
+            }
+        }
+        const std::size_t next = text.find('\n', line);
+        if (next == std::string_view::npos) {
+            break;
+        }
+        line = next + 1;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string_view toString(LlmRole role) {
@@ -113,12 +136,12 @@ std::int64_t costMicros(const LlmUsage& usage, std::int64_t inPrice, std::int64_
 }
 
 std::string firstJsonValue(std::string_view text) {
-    const std::size_t fence = text.find("```");
+    const std::size_t fence = fenceFrom(text, 0);
     if (fence != std::string_view::npos) {
         const std::size_t lineEnd = text.find('\n', fence + 3);
         if (lineEnd != std::string_view::npos) {
             const std::size_t from = lineEnd + 1;
-            const std::size_t close = text.find("```", from);
+            const std::size_t close = fenceFrom(text, from);
             const std::string_view block =
                 close == std::string_view::npos ? text.substr(from) : text.substr(from, close - from);
             std::string found = balancedIn(block);

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "foundation/json_guard.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/paths.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "processing/placeholders.h"
@@ -158,11 +159,22 @@ std::optional<std::string> placeholderValue(std::string_view name, const PromptT
     return std::nullopt;
 }
 
-void addOnce(std::vector<std::string>& names, std::string_view name) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) {
-        names.emplace_back(name);
+// Names in the order first met, each once. The set keeps a template of many distinct names linear;
+// its views point into the template's body, which outlives the rendering.
+class NamesOnce {
+public:
+    explicit NamesOnce(std::vector<std::string>& names) : names_(names) {}
+
+    void add(std::string_view name) {
+        if (seen_.insert(name).second) {
+            names_.emplace_back(name);
+        }
     }
-}
+
+private:
+    std::vector<std::string>& names_;
+    std::unordered_set<std::string_view> seen_;
+};
 
 void addPiece(std::string& system, const std::string& piece) {
     if (piece.empty()) {
@@ -179,6 +191,8 @@ void addPiece(std::string& system, const std::string& piece) {
 RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& context,
                             std::string_view interfaceLanguage) {
     RenderedPrompt rendered;
+    NamesOnce unknown(rendered.notPlaceholders);
+    NamesOnce empty(rendered.emptyNames);
     std::string user;
     user.reserve(prompt.body.size() + context.foldedAnswers.size());
     // Values are appended and never scanned again: a transcript or an earlier answer that holds
@@ -189,11 +203,11 @@ RenderedPrompt renderPrompt(const PromptTemplate& prompt, const PromptContext& c
             const std::optional<std::string> value =
                 placeholderValue(name, prompt, context, interfaceLanguage);
             if (!value) {
-                addOnce(rendered.notPlaceholders, name);
+                unknown.add(name);
                 return;
             }
             if (value->empty()) {
-                addOnce(rendered.emptyNames, name);
+                empty.add(name);
             }
             user += *value;
         });

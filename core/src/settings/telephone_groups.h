@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/json_guard.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/stored_configuration.h"
 

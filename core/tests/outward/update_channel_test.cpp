@@ -118,7 +118,11 @@ TEST(UpdateChannelTest, VersionsAreThreePlainNumbersComparedInOrder) {
 }
 
 TEST(UpdateChannelTest, ManifestRefusalsSayWhyInOrder) {
+    // Nested deeper than anything from outside is read: refused before it is parsed.
+    const std::string deep = R"({"version":"2.0.0","notes":)" + std::string(600, '[') + std::string(600, ']') +
+                             R"(,"packages":[{"format":"deb","url":"https://x/p.deb","sha256":"ab"}]})";
     const std::vector<std::pair<std::string_view, std::string_view>> rows = {
+        {deep, "the manifest is not a JSON object"},
         {"", "the manifest is not a JSON object"},
         {"[1,2]", "the manifest is not a JSON object"},
         {R"({"version":"1.2.3",)", "the manifest is not a JSON object"},

@@ -73,6 +73,14 @@ std::vector<ReadRow> plainAndListRows() {
                     fenced,
                     "{\n  \"items\": [\n    {\n      \"text\": \"Zoë anrufen\",\n      \"owner\": \"\",\n"
                     "      \"due\": \"\"\n    }\n  ]\n}"});
+    Answer backquoted = answerOf(AnswerShape::list);
+    backquoted.items = {{"run ```make``` first", "", ""}, {"then test", "", ""}};
+    rows.push_back({"an unfenced list whose items hold backquotes", AnswerShape::list,
+                    "{\"items\": [{\"text\": \"run ```make``` first\"},\n {\"text\": \"then test\"}]}",
+                    backquoted,
+                    "{\n  \"items\": [\n    {\n      \"text\": \"run ```make``` first\",\n      \"owner\": \"\",\n"
+                    "      \"due\": \"\"\n    },\n    {\n      \"text\": \"then test\",\n      \"owner\": \"\",\n"
+                    "      \"due\": \"\"\n    }\n  ]\n}"});
     rows.push_back({"an empty list", AnswerShape::list, "{\"items\": []}", answerOf(AnswerShape::list),
                     "{\n  \"items\": []\n}"});
     rows.push_back({"the exact member wins even when it is null", AnswerShape::list,

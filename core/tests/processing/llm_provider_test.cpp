@@ -98,7 +98,9 @@ TEST(FirstJsonValue, FindsTheFirstBalancedValuePreferringAFencedBlock) {
         {"```json\n{\"open\": true}", "{\"open\": true}"},
         // Three backquotes with no line after them are not a fence.
         {"``` {\"a\": 1}", "{\"a\": 1}"},
-        {"Before [0] then ```\n{\"in\": 1}\n```", "{\"in\": 1}"},
+        // Backquotes in the middle of a line open no fence.
+        {"Before [0] then ```\n{\"in\": 1}\n```", "[0]"},
+        {"Before [0] then\n  ```json\n{\"in\": 1}\n  ```", "{\"in\": 1}"},
         {"{\"text\": \"a } inside\"}", "{\"text\": \"a } inside\"}"},
         {"{\"quote\": \"say \\\"}\\\" now\"} tail", "{\"quote\": \"say \\\"}\\\" now\"}"},
         {"{never closed, then [\"complete\"]", "[\"complete\"]"},
@@ -108,6 +110,25 @@ TEST(FirstJsonValue, FindsTheFirstBalancedValuePreferringAFencedBlock) {
         {"no brace and no bracket", ""},
         {"", ""},
         {"{{{", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(firstJsonValue(row.text), row.expected) << row.text;
+    }
+}
+
+// Items of an unfenced list may hold backquotes in their texts; only a fence at the start of a line
+// outside any string counts, opening or closing.
+TEST(FirstJsonValue, BackquotesInsideItemsOpenNoFence) {
+    struct Row {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Row> rows{
+        {"[{\"item\": \"run ```make``` first\"},\n {\"item\": \"b\"}]",
+         "[{\"item\": \"run ```make``` first\"},\n {\"item\": \"b\"}]"},
+        {"[\n  \"```\",\n  {\"b\": 1}\n]", "[\n  \"```\",\n  {\"b\": 1}\n]"},
+        {"Items:\n```json\n[{\"code\": \"```sh\"}, {\"code\": \"ls\"}]\n```\n",
+         "[{\"code\": \"```sh\"}, {\"code\": \"ls\"}]"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(firstJsonValue(row.text), row.expected) << row.text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,26 @@ TEST(PromptRendering, RendersEachTemplateOverEachContextIntoTheExpectedMessages)
         EXPECT_EQ(rendered.notPlaceholders, row.notPlaceholders);
         EXPECT_EQ(rendered.emptyNames, row.emptyNames);
     }
+}
+
+// Each unknown name is listed once, in the order met: a hundred thousand distinct ones take a
+// fraction of a second where comparing each with those before took many seconds. The time counted
+// is this process's processor time, which other programs on the machine do not stretch.
+TEST(PromptRendering, ListsAHundredThousandUnknownNamesInLinearTime) {
+    constexpr int kNames = 100'000;
+    PromptTemplate prompt;
+    for (int i = 0; i < kNames; ++i) {
+        prompt.body += "{{unknown" + std::to_string(i) + "}} ";
+    }
+    prompt.body += "{{unknown0}} {{ unknown7 }}";
+    const std::clock_t began = std::clock();
+    const RenderedPrompt rendered = renderPrompt(prompt, PromptContext{}, "en");
+    const double seconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    ASSERT_EQ(rendered.notPlaceholders.size(), static_cast<std::size_t>(kNames));
+    EXPECT_EQ(rendered.notPlaceholders.front(), "unknown0");
+    EXPECT_EQ(rendered.notPlaceholders.back(), "unknown" + std::to_string(kNames - 1));
+    EXPECT_TRUE(rendered.messages.empty());
+    EXPECT_LT(seconds, 3.0);
 }
 
 TEST(PromptRendering, WritesDurationsAsMinutesAndTwoDigitSeconds) {

@@ -4,6 +4,7 @@
 
 #include "asr/batch_jobs.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http {
 namespace {
@@ -68,7 +69,7 @@ std::vector<core::AsrWord> wordsOf(const Json& holder) {
 }  // namespace
 
 AsrResult readAssemblyAiTranscription(std::string_view text) {
-    const Json document = Json::parse(text, nullptr, false);
+    const Json document = core::json_guard::parsed(text);
     if (!document.is_object()) {
         return batch::failedWith(AsrStatus::malformed, "the answer was not an object");
     }
@@ -174,7 +175,7 @@ AsrResult AssemblyAiAsrProvider::transcribe(const core::AsrEndpoint& endpoint, c
     }
     AsrResult result = readAssemblyAiTranscription(finished.response.body);
     if (result.model.empty()) {
-        const Json document = Json::parse(finished.response.body, nullptr, false);
+        const Json document = core::json_guard::parsed(finished.response.body);
         result.model = streaming::readOr<std::string>(document, "speech_model", endpoint.model);
     }
     return batch::keyless(std::move(result), endpoint.key);

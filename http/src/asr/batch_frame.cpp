@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/paths.h"
 
@@ -120,7 +121,7 @@ void addPair(std::string& query, std::string_view name, std::string_view value) 
 }
 
 std::string firstTextIn(const std::string& body, std::initializer_list<std::string_view> members) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json document = core::json_guard::parsed(body);
     for (const std::string_view member : members) {
         std::string text = streaming::readOr<std::string>(document, member, "");
         if (!text.empty()) {
@@ -283,7 +284,7 @@ core::HttpRequest postTo(const core::AsrEndpoint& endpoint, std::string_view pat
 }
 
 std::optional<nlohmann::json> objectIn(std::string_view text, core::AsrResult& result) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document = core::json_guard::parsed(text);
     if (!document.is_object()) {
         result = failedWith(core::AsrStatus::malformed, "the answer was not the JSON object this shape describes");
         return std::nullopt;
@@ -316,7 +317,7 @@ core::AsrProbe probeAt(core::IHttpClient& client, const core::AsrEndpoint& endpo
         return probe;
     }
     if (modelsIn) {
-        probe.models = modelsIn(nlohmann::json::parse(response.body, nullptr, false));
+        probe.models = modelsIn(core::json_guard::parsed(response.body));
     }
     return probe;
 }

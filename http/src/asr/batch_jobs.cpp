@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http::batch {
 namespace {
@@ -40,7 +41,7 @@ std::optional<std::string> pathSegment(std::string_view id) {
 }
 
 std::string textOf(const std::string& body, std::string_view name) {
-    return streaming::readOr<std::string>(nlohmann::json::parse(body, nullptr, false), name, "");
+    return streaming::readOr<std::string>(core::json_guard::parsed(body), name, "");
 }
 
 void addParams(nlohmann::json& body, const core::AsrEndpoint& endpoint,

@@ -5,6 +5,7 @@
 
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/speech/transcription_plan.h"
 
 namespace tovalin::http {
@@ -73,7 +74,7 @@ bool mentions(std::string_view text, std::string_view word) {
 }
 
 std::string complaintIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
+    const Json document = core::json_guard::parsed(body);
     if (!document.is_object()) {
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include "asr/batch_jobs.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http {
 namespace {
@@ -70,7 +71,7 @@ void closeInto(std::vector<AsrSegment>& segments, AsrSegment& open) {
 }  // namespace
 
 AsrResult readSonioxTranscription(std::string_view text) {
-    const Json document = Json::parse(text, nullptr, false);
+    const Json document = core::json_guard::parsed(text);
     if (!document.is_object()) {
         return batch::failedWith(AsrStatus::malformed, "the answer was not an object");
     }

@@ -4,6 +4,7 @@
 
 #include "asr/batch_jobs.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http {
 namespace {
@@ -23,7 +24,7 @@ const batch::Knobs& knobs() {
 
 // "error", "detail" and "message", each one given, joined by ": ".
 std::string complaintIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
+    const Json document = core::json_guard::parsed(body);
     if (!document.is_object()) {
         return {};
     }
@@ -65,9 +66,9 @@ std::string configOf(const core::AsrEndpoint& endpoint, const core::AsrOptions& 
 }
 
 batch::JobNews judged(const core::HttpResponse& response) {
-    const Json document = Json::parse(response.body, nullptr, false);
-    const Json job = streaming::readOr<Json>(document, "job", Json{});
-    const std::string status = job.is_object() ? streaming::readOr<std::string>(job, "status", "") : std::string{};
+    const Json document = core::json_guard::parsed(response.body);
+    const Json* job = streaming::memberOf(document, "job");
+    const std::string status = job != nullptr ? streaming::readOr<std::string>(*job, "status", "") : std::string{};
     if (status.empty()) {
         return batch::jobEndedWith(AsrStatus::malformed, "the job said nothing about itself");
     }
@@ -75,7 +76,8 @@ batch::JobNews judged(const core::HttpResponse& response) {
         return {batch::JobState::done, {}};
     }
     if (status == "rejected" || status == "expired" || status == "deleted") {
-        std::string errors = batch::compact(streaming::readOr<Json>(job, "errors", Json::array()));
+        const Json* listed = streaming::memberOf(*job, "errors");
+        std::string errors = listed != nullptr ? batch::compact(*listed) : std::string("[]");
         return batch::jobEndedWith(AsrStatus::unsupported,
                                    errors == "[]" ? "the provider " + status + " the job" : std::move(errors));
     }
@@ -124,11 +126,10 @@ AsrResult readSpeechmaticsTranscription(std::string_view text, std::int64_t gapM
         return result;
     }
     const Json& document = *answer;
-    const Json config = streaming::readOr<Json>(streaming::readOr<Json>(document, "metadata", Json{}),
-                                                "transcription_config", Json{});
-    if (config.is_object()) {
-        result.language = streaming::readOr<std::string>(config, "language", "");
-        result.model = streaming::readOr<std::string>(config, "operating_point", "");
+    const Json* metadata = streaming::memberOf(document, "metadata");
+    if (const Json* config = metadata != nullptr ? streaming::memberOf(*metadata, "transcription_config") : nullptr) {
+        result.language = streaming::readOr<std::string>(*config, "language", "");
+        result.model = streaming::readOr<std::string>(*config, "operating_point", "");
     }
     const auto items = document.find("results");
     if (items == document.end() || !items->is_array()) {

@@ -6,6 +6,7 @@
 
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http {
 namespace {
@@ -45,7 +46,7 @@ std::string twoLetters(std::string_view language) {
 }
 
 std::string complaintIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
+    const Json document = core::json_guard::parsed(body);
     if (!document.is_object()) {
         return {};
     }

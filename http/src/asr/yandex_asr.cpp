@@ -8,6 +8,7 @@
 
 #include "asr/batch_jobs.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http {
 namespace {
@@ -30,12 +31,13 @@ std::string textIn(const Json& value, std::string_view name) {
 
 // "message", else the "message" of an "error" object.
 std::string saidIn(const std::string& body) {
-    const Json document = Json::parse(body, nullptr, false);
+    const Json document = core::json_guard::parsed(body);
     const auto message = document.is_object() ? document.find("message") : document.end();
     if (message != document.end() && message->is_string()) {
         return message->get<std::string>();
     }
-    return textIn(streaming::readOr<Json>(document, "error", Json{}), "message");
+    const Json* error = streaming::memberOf(document, "error");
+    return error != nullptr ? textIn(*error, "message") : std::string{};
 }
 
 // A probe of an operation nobody started is answered 404 by a service that took the key.
@@ -118,7 +120,7 @@ std::string operationAt(std::string_view base, const std::string& id) {
 }
 
 batch::JobNews judged(const core::HttpResponse& response) {
-    const Json document = Json::parse(response.body, nullptr, false);
+    const Json document = core::json_guard::parsed(response.body);
     if (!document.is_object()) {
         return batch::jobEndedWith(AsrStatus::malformed, "the operation said nothing about itself");
     }
@@ -277,7 +279,7 @@ AsrResult readYandexTranscription(std::string_view text) {
     AsrResult result;
     result.raw = std::string{text};
     Finals finals;
-    const Json whole = Json::parse(text, nullptr, false);
+    const Json whole = core::json_guard::parsed(text);
     if (whole.is_array()) {
         for (const Json& item : whole) {
             finals.take(item);
@@ -294,7 +296,7 @@ AsrResult readYandexTranscription(std::string_view text) {
             if (batch::isBlank(line)) {
                 continue;
             }
-            const Json item = Json::parse(line, nullptr, false);
+            const Json item = core::json_guard::parsed(line);
             if (!item.is_discarded()) {
                 finals.take(item);
             }

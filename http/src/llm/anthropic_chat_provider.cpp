@@ -7,6 +7,7 @@
 
 #include "llm/chat_exchange.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/processing/llm_dialect.h"
 #include "tovalin/core/speech/provider_params.h"
 
@@ -47,7 +48,7 @@ LlmStatus statusOf(const HttpResponse& response) {
 }
 
 std::string complaintIn(const std::string& body) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json document = core::json_guard::parsed(body);
     if (!document.is_object()) {
         return {};
     }

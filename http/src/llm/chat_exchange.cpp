@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/http/httplib_http_client.h"
 
@@ -114,7 +115,7 @@ LlmAnswer postChat(core::IHttpClient& client, const std::string& url, const nloh
     LlmAnswer answer;
     if (auto failure = failureOf(response, vendor, cancelled, endpoint.key)) {
         answer = std::move(*failure);
-    } else if (const nlohmann::json document = nlohmann::json::parse(response.body, nullptr, false);
+    } else if (const nlohmann::json document = core::json_guard::parsed(response.body);
                !document.is_object()) {
         answer.status = LlmStatus::malformed;
         answer.error = "the answer was not JSON";
@@ -149,7 +150,7 @@ core::LlmProbe probeWith(core::IHttpClient& client, const core::LlmEndpoint& end
     const HttpResponse response = client.send(request, {});
     const bool answered = response.status >= 200 && response.status <= 299;
     if (answered) {
-        const nlohmann::json document = nlohmann::json::parse(response.body, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(response.body);
         if (document.is_object()) {
             const auto data = document.find("data");
             if (data != document.end() && data->is_array()) {

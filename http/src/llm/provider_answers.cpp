@@ -6,13 +6,13 @@
 #include <cmath>
 #include <limits>
 
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/httplib_http_client.h"
 
 namespace tovalin::http {
 namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-constexpr std::size_t kLongestLoggedComplaint = 240;
 
 bool isLocalhost(std::string_view host) {
     constexpr std::string_view name = "localhost";
@@ -42,14 +42,6 @@ bool isLoopback(std::string_view host) {
     const std::string literal{host};
     return ::inet_pton(AF_INET, literal.c_str(), &address) == 1 &&
            (ntohl(address.s_addr) >> 24) == 127;
-}
-
-bool isControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
-
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
 }
 
 bool isWhite(char c) {
@@ -83,7 +75,7 @@ bool isLoopbackHost(std::string_view host) {
 }
 
 nlohmann::json jsonValueOf(std::string_view text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false, false);
+    nlohmann::json value = core::json_guard::parsed(text);
     if (value.is_discarded()) {
         return nlohmann::json(std::string{text});
     }
@@ -149,34 +141,6 @@ std::string withoutKey(std::string text, std::string_view key) {
     return text;
 }
 
-std::string loggableComplaint(std::string_view complaint) {
-    std::string clean;
-    clean.reserve(complaint.size());
-    for (std::size_t i = 0; i < complaint.size(); ++i) {
-        const auto c = static_cast<unsigned char>(complaint[i]);
-        if (isControl(c)) {
-            continue;
-        }
-        // The C1 controls, U+0080 to U+009F, written in UTF-8.
-        if (c == 0xC2 && i + 1 < complaint.size()) {
-            const auto next = static_cast<unsigned char>(complaint[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
-                ++i;
-                continue;
-            }
-        }
-        clean += complaint[i];
-    }
-    if (clean.size() > kLongestLoggedComplaint) {
-        std::size_t cut = kLongestLoggedComplaint;
-        while (cut > 0 && isContinuation(static_cast<unsigned char>(clean[cut]))) {
-            --cut;
-        }
-        clean.resize(cut);
-    }
-    return clean;
-}
-
 namespace streaming {
 
 template <typename T>
@@ -204,7 +168,14 @@ template std::string readOr<std::string>(const nlohmann::json&, std::string_view
 template int readOr<int>(const nlohmann::json&, std::string_view, int);
 template double readOr<double>(const nlohmann::json&, std::string_view, double);
 template bool readOr<bool>(const nlohmann::json&, std::string_view, bool);
-template nlohmann::json readOr<nlohmann::json>(const nlohmann::json&, std::string_view, nlohmann::json);
+
+const nlohmann::json* memberOf(const nlohmann::json& value, std::string_view name) {
+    if (!value.is_object()) {
+        return nullptr;
+    }
+    const auto found = value.find(name);
+    return found == value.end() || found->is_null() ? nullptr : &*found;
+}
 
 }  // namespace streaming
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tovalin/core/foundation/text.h"
+
 namespace tovalin::http {
 
 // A configured parameter text as the JSON value it spells (0.7, true, an object ...), else the
@@ -32,18 +34,20 @@ std::string keyExposureIn(std::string_view address, std::string_view key);
 // The text with every copy of the key replaced by an ellipsis.
 std::string withoutKey(std::string text, std::string_view key);
 
-// A service's complaint fit for a log line: control characters removed, at most 240 bytes, cut
-// between characters.
-std::string loggableComplaint(std::string_view complaint);
+// A service's complaint fit for a log line, as every outside text is logged.
+using core::loggableComplaint;
 
 namespace streaming {
 
-// The named member of a JSON object converted to T (std::string, int, double, bool, or a copy of
-// the JSON value itself), or the fallback when the value is no object, the member is missing or
-// null, or it does not convert.
+// The named member of a JSON object converted to T (std::string, int, double or bool), or the
+// fallback when the value is no object, the member is missing or null, or it does not convert.
 // A number too large for an int is not converted.
 template <typename T>
 T readOr(const nlohmann::json& value, std::string_view name, T fallback);
+
+// The named member of a JSON object where it stands, or null when the value is no object or the
+// member is missing or null. An answer's tree is read in place: copying one recurses per level.
+const nlohmann::json* memberOf(const nlohmann::json& value, std::string_view name);
 
 }  // namespace streaming
 

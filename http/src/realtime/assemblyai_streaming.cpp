@@ -6,6 +6,7 @@
 
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/speech/recogniser_catalogue.h"
 #include "tovalin/http/streaming_protocol.h"
 
@@ -67,7 +68,7 @@ public:
     std::vector<std::string> closing(std::size_t) const override { return {R"({"type":"Terminate"})"}; }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;
@@ -110,7 +111,7 @@ public:
             }
             word.start_ms = batch::msAt(element, "start");
             word.end_ms = batch::msAt(element, "end");
-            word.confidence = readOr<double>(element, "confidence", 0.0);
+            word.confidence = batch::confidenceAt(element, "confidence");
             words.push_back(std::move(word));
         }
         return words;
@@ -143,7 +144,7 @@ private:
         turn.end_ms = end;
         turn.text = std::move(text);
         turn.words = std::move(words);
-        turn.confidence = readOr<double>(document, "end_of_turn_confidence", 0.0);
+        turn.confidence = batch::confidenceAt(document, "end_of_turn_confidence");
         turn.boundary = core::TurnBoundary::provider;
         const double order = readOr<double>(document, "turn_order", -1.0);
         if (order >= 0.0) {  // false for NaN too

@@ -2,7 +2,9 @@
 // speech-final transcripts, "TurnInfo" messages with end-of-turn events, "Metadata" at the end.
 #include <cmath>
 
+#include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -79,7 +81,7 @@ public:
     }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             return;
         }
@@ -131,7 +133,7 @@ public:
             }
             word.start_ms = msOf(readOr<double>(element, "start", 0.0));
             word.end_ms = msOf(readOr<double>(element, "end", 0.0));
-            word.confidence = readOr<double>(element, "confidence", 0.0);
+            word.confidence = batch::confidenceAt(element, "confidence");
             words.push_back(std::move(word));
         }
         return words;
@@ -151,7 +153,7 @@ private:
             turn.start_ms = start;
             turn.end_ms = end;
             turn.text = std::move(transcript);
-            turn.confidence = readOr<double>(document, "end_of_turn_confidence", 0.0);
+            turn.confidence = batch::confidenceAt(document, "end_of_turn_confidence");
             heard.turns.push_back(std::move(turn));
         } else {
             heard.partials.push_back(partialOf(start, end, std::move(transcript), {}));
@@ -174,13 +176,13 @@ private:
             return;
         }
         const std::int64_t start = msOf(readOr<double>(document, "start", 0.0));
-        const std::int64_t end = start + msOf(readOr<double>(document, "duration", 0.0));
+        const std::int64_t end = streaming::saturatingSum(start, msOf(readOr<double>(document, "duration", 0.0)));
         if (readOr<bool>(document, "speech_final", false)) {
             core::AsrTurn turn;
             turn.start_ms = start;
             turn.end_ms = end;
             turn.text = std::move(transcript);
-            turn.confidence = readOr<double>(alternative, "confidence", 0.0);
+            turn.confidence = batch::confidenceAt(alternative, "confidence");
             turn.words = wordsOf(alternative);
             heard.turns.push_back(std::move(turn));
         } else {

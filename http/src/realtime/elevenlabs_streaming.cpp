@@ -3,6 +3,7 @@
 // other form (with or without timestamps) is kept once.
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -70,7 +71,7 @@ public:
     }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;
@@ -134,7 +135,7 @@ private:
         heardTurn.start_ms = start;
         heardTurn.end_ms = end;
         heardTurn.text = std::move(text);
-        heardTurn.confidence = readOr<double>(document, "confidence", 0.0);
+        heardTurn.confidence = batch::confidenceAt(document, "confidence");
         heardTurn.language = streaming::firstString(document, "language_code", languageFallback);
         heardTurn.words = streaming::flatWords(document, "words");
         heard.turns.push_back(std::move(heardTurn));

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -71,7 +72,7 @@ void RealtimeReader::reset(std::uint64_t configurationsSent) {
 
 nlohmann::json RealtimeReader::read(std::string_view message, StreamingHeard& heard,
                                     const std::function<void(RealtimeGrowing&)>& first) {
-    nlohmann::json event = nlohmann::json::parse(message, nullptr, false);
+    nlohmann::json event = core::json_guard::parsed(message);
     if (!event.is_object()) {
         heard.shape = "(not json)";
         return nullptr;

@@ -251,6 +251,14 @@ std::int64_t secondsToMs(double seconds) {
     return static_cast<std::int64_t>(ms);
 }
 
+std::int64_t saturatingSum(std::int64_t ms, std::int64_t by) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(ms, by, &sum)) {
+        return by > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return sum;
+}
+
 void addQuery(std::string& url, std::string_view name, std::string_view value) {
     url += url.find('?') == std::string::npos ? '?' : '&';
     url += name;

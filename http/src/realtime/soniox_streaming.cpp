@@ -5,6 +5,7 @@
 
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -63,7 +64,7 @@ Tokens tokensOf(const nlohmann::json& list) {
             first = false;
         }
         tokens.endMs = batch::msAt(token, "end_ms");
-        if (const double confidence = readOr<double>(token, "confidence", 0.0); confidence > 0) {
+        if (const double confidence = batch::confidenceAt(token, "confidence"); confidence > 0) {
             sum += confidence;
             ++counted;
         }
@@ -135,7 +136,7 @@ public:
     std::vector<std::string> closing(std::size_t) const override { return {std::string()}; }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;

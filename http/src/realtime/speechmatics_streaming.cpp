@@ -8,6 +8,7 @@
 
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -64,7 +65,7 @@ std::optional<Piece> pieceOf(const nlohmann::json& document) {
             if (word.text.empty()) {
                 continue;
             }
-            word.confidence = readOr<double>(first, "confidence", 0.0);
+            word.confidence = batch::confidenceAt(first, "confidence");
             word.start_ms = streaming::secondsToMs(readOr<double>(result, "start_time", 0.0));
             word.end_ms = streaming::secondsToMs(readOr<double>(result, "end_time", 0.0));
             sum += word.confidence;
@@ -142,7 +143,7 @@ public:
     }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;

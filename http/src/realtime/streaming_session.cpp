@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 
 namespace tovalin::http {
 namespace {
@@ -65,7 +66,7 @@ AsrStatus statusOfSocket(WebSocketStatus status) {
 void searchComplaint(std::string_view text, StreamingHeard& heard) {
     const bool remarkShape = shapeMentions(heard.shape, kRemarkShapes);
     const bool refusalShape = !remarkShape && shapeMentions(heard.shape, kRefusalShapes);
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = core::json_guard::parsed(text);
     std::string complaint;
     bool refusal = false;
     if (document.is_object()) {
@@ -107,7 +108,7 @@ void searchComplaint(std::string_view text, StreamingHeard& heard) {
 // A time the service gave on its connection's timeline, moved onto the session's.
 void shift(std::int64_t& ms, std::int64_t by) {
     if (ms != 0) {
-        ms += by;
+        ms = streaming::saturatingSum(ms, by);
     }
 }
 
@@ -338,7 +339,7 @@ void StreamingSession::closed(WebSocketStatus status, std::string_view text) {
     }
     std::string line = "the session ended \xE2\x80\x94 " + std::string(core::toString(status));
     if (!text.empty()) {
-        line += ": " + std::string(text);
+        line += ": " + loggable(text);
     }
     log(status == WebSocketStatus::ok ? LogLevel::info : LogLevel::warning, line);
     finish(statusOfSocket(status), std::string(text));

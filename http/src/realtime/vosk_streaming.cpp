@@ -1,6 +1,8 @@
 // A Vosk server the user runs: a JSON greeting with the rate, raw audio in binary frames, partial
 // results while speech goes on and a final result with word times at each pause.
+#include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -42,7 +44,7 @@ public:
     std::vector<std::string> closing(std::size_t) const override { return {R"({"eof":1})"}; }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;
@@ -88,7 +90,7 @@ private:
                 }
                 word.start_ms = streaming::secondsToMs(readOr<double>(element, "start", 0.0));
                 word.end_ms = streaming::secondsToMs(readOr<double>(element, "end", 0.0));
-                word.confidence = readOr<double>(element, "conf", 0.0);
+                word.confidence = batch::confidenceAt(element, "conf");
                 turn.words.push_back(std::move(word));
             }
         }

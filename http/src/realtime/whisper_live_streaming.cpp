@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/http/streaming_protocol.h"
 
 namespace tovalin::http {
@@ -56,7 +57,7 @@ public:
     std::vector<std::string> closing(std::size_t) const override { return {std::string(kEndOfAudio)}; }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;

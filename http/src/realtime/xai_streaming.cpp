@@ -1,11 +1,13 @@
 // xAI's live speech-to-text: raw audio in binary frames, but only once the service has said the
 // transcript is created; two tuning knobs of the recogniser's row go into the address when in range.
 #include <algorithm>
+#include <cmath>
 #include <locale>
 #include <sstream>
 
 #include "asr/batch_frame.h"
 #include "llm/provider_answers.h"
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/http/streaming_protocol.h"
 
@@ -39,9 +41,12 @@ std::vector<core::AsrWord> flatWords(const nlohmann::json& value, std::string_vi
         word.end_ms = secondsToMs(readOr<double>(element, "end", 0.0));
         const auto confidence = element.find("confidence");
         const auto logprob = element.find("logprob");
-        word.confidence = confidence != element.end() && confidence->is_number() ? confidence->get<double>()
-                          : logprob != element.end() && logprob->is_number()     ? logprob->get<double>()
-                                                                                 : 0.0;
+        // A log-probability becomes the probability it stands for, as the batch readers take it.
+        word.confidence = confidence != element.end() && confidence->is_number()
+                              ? batch::confidenceOf(confidence->get<double>())
+                          : logprob != element.end() && logprob->is_number()
+                              ? batch::confidenceOf(std::exp(logprob->get<double>()))
+                              : 0.0;
         words.push_back(std::move(word));
     }
     return words;
@@ -135,7 +140,7 @@ public:
     bool waitsToBeTold() const override { return true; }
 
     void read(std::string_view message, StreamingHeard& heard) override {
-        const nlohmann::json document = nlohmann::json::parse(message, nullptr, false);
+        const nlohmann::json document = core::json_guard::parsed(message);
         if (!document.is_object()) {
             heard.shape = "(not json)";
             return;
@@ -182,7 +187,7 @@ private:
             turn.start_ms = startMs;
             turn.end_ms = endMs;
             turn.text = std::move(text);
-            turn.confidence = readOr<double>(document, "confidence", 0.0);
+            turn.confidence = batch::confidenceAt(document, "confidence");
             turn.language = readOr<std::string>(document, "language", std::string());
             turn.words = streaming::flatWords(document, "words");
             heard.turns.push_back(std::move(turn));

@@ -1,5 +1,6 @@
 #include "realtime/yandex_messages.h"
 
+#include "asr/batch_frame.h"
 #include "realtime/protobuf_reader.h"
 #include "tovalin/http/yandex_terms.h"
 
@@ -91,7 +92,7 @@ void readAlternative(std::string_view bytes, Heard& heard) {
                 break;
             case 5:
                 if (field.wireType == protobuf::fixed64Type) {
-                    heard.confidence = field.asDouble();
+                    heard.confidence = batch::confidenceOf(field.asDouble());
                 }
                 break;
             case 6:

@@ -11,6 +11,7 @@
 
 #include "realtime/yandex_messages.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/speech/provider_params.h"
 #include "tovalin/core/speech/recogniser_catalogue.h"
 #include "tovalin/http/yandex_terms.h"
@@ -163,7 +164,7 @@ public:
                 remarksLogged_.end()) {
                 remarksLogged_.push_back(heard.statusMessage);
                 Logger::instance().log(LogLevel::info, "realtime",
-                                       "yandex remarked, and went on: " + heard.statusMessage);
+                                       "yandex remarked, and went on: " + core::loggableComplaint(heard.statusMessage));
             }
         }
         std::uint32_t number = 0;

@@ -125,6 +125,9 @@ std::string base64Frame(std::string_view before, std::span<const std::uint8_t> b
 // A service's seconds as whole milliseconds, cut towards zero: 0 for a time that is not finite, the
 // nearest count that holds for one too large either way.
 std::int64_t secondsToMs(double seconds);
+// A time moved by a span, held at the nearest count that holds when a service's absurd time would
+// overflow it.
+std::int64_t saturatingSum(std::int64_t ms, std::int64_t by);
 // Adds name=value to the address, the value escaped: after "?" when the address has no query yet,
 // else after "&".
 void addQuery(std::string& url, std::string_view name, std::string_view value);

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-// Reading JSON that comes from outside: files a person may edit, a model's answers.
+// Reading JSON that comes from outside: files a person may edit, services' and models' answers.
 namespace tovalin::core::json_guard {
 
 // Whether arrays and objects nest deeper than this program reads: copying, printing or walking such

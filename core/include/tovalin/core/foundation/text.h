@@ -10,6 +10,10 @@ namespace tovalin::core {
 std::string casefolded(std::string_view text);
 // Without leading and trailing bytes of value 32 or less.
 std::string tidiedLine(std::string_view text);
+// Outside text (a service's complaint, a close reason, a status message) fit for one log line: the
+// C0 and C1 controls removed, so it cannot end the line or steer a terminal, and at most 240 bytes,
+// cut between characters.
+std::string loggableComplaint(std::string_view complaint);
 
 // One character read strictly from UTF-8: an overlong form, a surrogate, a value beyond U+10FFFF or
 // a cut sequence is no character, and reads as U+FFFD over its longest valid start.

@@ -129,7 +129,8 @@ std::int32_t estimateTokens(const std::vector<LlmMessage>& messages);
 // Prices are millionths of the currency per million tokens; a half millionth goes up. 0 when both
 // prices are 0 or less.
 std::int64_t costMicros(const LlmUsage& usage, std::int64_t inPrice, std::int64_t outPrice);
-// The first JSON object or array in a model's text, a fenced block preferred; empty when none.
+// The first JSON object or array in a model's text, a fenced block preferred; empty when none. A
+// fence is "```" at the start of a line.
 // Nothing is parsed: the brackets are only balanced. A text so full of brackets that never close
 // that the search would scan it more than 64 times over gives nothing.
 std::string firstJsonValue(std::string_view text);
