@@ -98,5 +98,6 @@ function(tovalin_fuzz target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_warnings)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../src)
+    # Declared in <lib>/tests/fuzz: the library's own sources are two folders up.
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../../src)
 endfunction()
