@@ -309,7 +309,8 @@ TEST_F(StreamingSessionTest, AServicesTimeAtTheEdgeStaysThereOnTheSessionsTimeli
     SocketPeer peer;
     peer.plan({.talk = [](PeerLink& link) {
         if (link.receiveBinary(1)) {
-            link.sendText(nlohmann::json{{"kind", "turn"}, {"text", "late"}, {"start", kLatest}, {"end", kLatest}}.dump());
+            const std::int64_t latest = std::numeric_limits<std::int64_t>::max();
+            link.sendText(nlohmann::json{{"kind", "turn"}, {"text", "late"}, {"start", latest}, {"end", latest}}.dump());
         }
         if (link.receiveTextWith("bye:")) {
             link.sendText(R"({"kind":"end"})");
@@ -343,7 +344,7 @@ TEST_F(StreamingSessionTest, TheFarEndsCloseReasonIsLoggedClean) {
         }
     }
     ASSERT_EQ(ended.size(), 1u);
-    EXPECT_NE(ended[0].find("gone2026-01-01 00:00:00 [error] forged line[2J"), std::string::npos) << ended[0];
+    EXPECT_NE(ended[0].find("gone  2026-01-01 00:00:00 [error] forged line[2J"), std::string::npos) << ended[0];
     for (const char control : {'\r', '\n', '\x1b'}) {
         EXPECT_EQ(ended[0].find(control), std::string::npos) << ended[0];
     }

@@ -14,9 +14,10 @@
 
 namespace {
 
+// Memory-backed, so the million files written cost no disk.
 const std::filesystem::path& folder() {
     static const std::filesystem::path made = [] {
-        auto path = std::filesystem::temp_directory_path() / ("tovalin-wav-fuzz-" + std::to_string(::getpid()));
+        auto path = std::filesystem::path("/dev/shm") / ("tovalin-wav-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
