@@ -43,6 +43,15 @@ std::string answerHeader(const std::string& answer, const std::string& name) {
     return std::regex_search(answer, found, line) ? found[1].str() : std::string();
 }
 
+// Bytes that differ from their neighbours, so that any shifted piece shows.
+std::string soundBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>((i * 7919) >> 3);
+    }
+    return bytes;
+}
+
 void writeBytes(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
@@ -230,10 +239,7 @@ TEST_F(WebUiTest, AMissingRecordingAnswersTheMissingPageWithTheWayBack) {
 }
 
 TEST_F(WebUiTest, TheSoundIsTheFilesBytesWholeOrInRanges) {
-    std::string bytes(300'000, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>((i * 7919) >> 3);
-    }
+    const std::string bytes = soundBytes(300'000);
     const core::Recording recording = withSound("calls/long.mp3", bytes);
     const std::string path = "/ui/recordings/" + recording.id + "/audio";
 
@@ -292,6 +298,43 @@ TEST_F(WebUiTest, TheSoundIsLookedForInTheFolderTheSettingsNameNow) {
     nameTheRecordingsFolder(moved);
     EXPECT_EQ(answerBody(get("/ui/recordings/" + second.id + "/audio")), "second");
     EXPECT_EQ(statusOf(get("/ui/recordings/" + first.id + "/audio")), 404);
+}
+
+TEST_F(WebUiTest, RangesPastTheSoundsEndOrAskedAgainAndAgainAreAnsweredAsHttpSays) {
+    const std::string bytes = soundBytes(200'000);
+    const core::Recording recording = withSound("calls/ranges.mp3", bytes);
+    const std::string path = "/ui/recordings/" + recording.id + "/audio";
+    auto repeated = [](int times) {
+        std::string asked = "bytes=0-1399";
+        for (int i = 1; i < times; ++i) {
+            asked += ",0-1399";
+        }
+        return asked;
+    };
+    struct Row {
+        std::string asked;
+        int status;
+        std::string contentRange;
+        std::size_t from;
+        std::size_t count;
+    };
+    const std::vector<Row> rows = {
+        {"bytes=200000-", 416, "bytes */200000", 0, 0},
+        {"bytes=250000-260000", 416, "bytes */200000", 0, 0},
+        {"bytes=199990-300000", 206, "bytes 199990-199999/200000", 199'990, 10},
+        {"bytes=0-99,50-149", 206, "bytes 0-149/200000", 0, 150},
+        {repeated(50), 206, "bytes 0-1399/200000", 0, 1400},
+        {repeated(200), 200, "", 0, 200'000},
+        {"bytes=0-9,100000-100009", 200, "", 0, 200'000},
+    };
+    for (const Row& row : rows) {
+        const std::string answer = get(path, "Range: " + row.asked + "\r\n");
+        const std::string shown = row.asked.substr(0, 40);
+        EXPECT_EQ(statusOf(answer), row.status) << shown;
+        EXPECT_EQ(answerHeader(answer, "Content-Range"), row.contentRange) << shown;
+        EXPECT_EQ(answerHeader(answer, "Content-Length"), std::to_string(row.count)) << shown;
+        EXPECT_TRUE(answerBody(answer) == bytes.substr(row.from, row.count)) << shown;
+    }
 }
 
 TEST_F(WebUiTest, SoundOutsideTheRecordingsFolderIsNeverServed) {

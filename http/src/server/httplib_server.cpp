@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "server/byte_ranges.h"
+#include "server/guarded_server.h"
 #include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::http {
@@ -15,6 +17,9 @@ namespace {
 
 using core::Logger;
 using core::LogLevel;
+
+// More ranges than this in one header are not looked at; the whole answer goes out.
+constexpr std::size_t kMostRanges = 100;
 
 // Headers the library adds to every request it reads; a client may also send them to pose as
 // someone else, so neither reaches the handler.
@@ -33,48 +38,76 @@ bool holdsLineBreak(const std::string& text) {
     return shown.find_first_of("\r\n") != std::string_view::npos;
 }
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
-// Only a Host that names this listener as 127.0.0.1 or localhost with its port: a page whose own
-// name was rebound to 127.0.0.1 sends its own name here and is turned away.
-bool namesThisListener(std::string_view host, std::uint16_t port) {
-    const std::string suffix = ":" + std::to_string(port);
-    if (!host.ends_with(suffix)) {
-        return false;
-    }
-    const std::string_view name = host.substr(0, host.size() - suffix.size());
-    return name == "127.0.0.1" || equalIgnoringAsciiCase(name, "localhost");
-}
-
-// A browser names the page's origin on every cross-site request it lets through; only a page of
-// this very origin may talk to the API. Programs send no Origin at all.
-bool fromThisOrigin(const httplib::Request& request) {
+// Only a Host that names this listener as 127.0.0.1 or localhost with its port, and only from no
+// origin or this very one. A page whose own name was rebound to 127.0.0.1 sends its own name here
+// and is turned away; the router's rule for this machine holds too, so nothing passes here that
+// the router refuses.
+bool fromThisListener(const httplib::Request& request, std::uint16_t port) {
     const std::size_t origins = request.get_header_value_count("Origin");
-    if (origins == 0) {
-        return true;
-    }
-    if (origins != 1) {
+    if (request.get_header_value_count("Host") != 1 || origins > 1) {
         return false;
     }
-    const std::string origin = request.get_header_value("Origin");
     const std::string host = request.get_header_value("Host");
-    return origin.starts_with("http://") && equalIgnoringAsciiCase(std::string_view(origin).substr(7), host);
+    const std::string origin = request.get_header_value("Origin");
+    core::ApiRequest named;
+    named.headers.emplace_back("Host", host);
+    if (origins == 1) {
+        named.headers.emplace_back("Origin", origin);
+    }
+    const std::string suffix = ":" + std::to_string(port);
+    const std::string_view name = std::string_view(host).substr(0, host.size() - suffix.size());
+    return core::fromThisMachine(named) && host.ends_with(suffix) && (name == "127.0.0.1" || name == "localhost") &&
+           (origins == 0 || origin == "http://" + host);
+}
+
+bool isDecimal(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The status refusing a request for how it frames its body, or for a method that is not served,
+// before any of the body is read; 0 when the request may go on. A body is read only for POST, PUT
+// and DELETE: on any other method it would be read as the next request.
+int refusalOf(const httplib::Request& request) {
+    const std::size_t lengths = request.get_header_value_count("Content-Length");
+    const std::size_t codings = request.get_header_value_count("Transfer-Encoding");
+    const std::string length = request.get_header_value("Content-Length");
+    if (lengths > 1 || codings > 1 || (lengths == 1 && codings == 1) || (lengths == 1 && !isDecimal(length)) ||
+        (codings == 1 && strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") != 0)) {
+        return 400;
+    }
+    if (lengths == 1 && (length.size() > 19 || std::stoull(length) > HttplibServer::bodyCap)) {
+        return 413;
+    }
+    const std::string& method = request.method;
+    if (method == "PATCH" || method == "OPTIONS") {
+        return 404;
+    }
+    if (method != "GET" && method != "HEAD" && method != "POST" && method != "PUT" && method != "DELETE") {
+        return 400;
+    }
+    const bool carriesBody = codings == 1 || (lengths == 1 && std::stoull(length) > 0);
+    return carriesBody && (method == "GET" || method == "HEAD") ? 400 : 0;
+}
+
+std::string reasonFor(int status) {
+    switch (status) {
+        case 403:
+            return "forbidden";
+        case 404:
+            return "not found";
+        case 413:
+            return "payload too large";
+        default:
+            return "bad request";
+    }
 }
 
 // Answers and ends the connection: the unread rest of a refused request must never be read as a
-// request of its own. A content provider that answers false after its bytes ends the connection.
-void refuseAndClose(httplib::Response& response, int status, const std::string& reason) {
+// request of its own.
+void refuseAndClose(httplib::Response& response, int status) {
     response.status = status;
     response.set_header("Connection", "close");
-    std::string body = "{\"error\":\"" + reason + "\"}";
-    const std::size_t length = body.size();
-    response.set_content_provider(length, "application/json",
-                                  [body = std::move(body)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      sink.write(body.data() + offset, body.size() - offset);
-                                      return false;
-                                  });
+    response.set_content("{\"error\":\"" + reasonFor(status) + "\"}", "application/json");
 }
 
 std::string rawQueryOf(const std::string& target) {
@@ -96,10 +129,44 @@ core::ApiRequest requestFor(const httplib::Request& request, std::string body) {
     return api;
 }
 
-void write(const core::ApiResponse& api, httplib::Response& response) {
-    if (!api.stream || api.status != 200) {
-        response.status = api.status;
+// The range a GET of a streamed answer asks for. An If-Range's validator can never match, as no
+// answer carries one, so its range is not served.
+RangeChoice rangeAsked(const httplib::Request& request, const core::ApiResponse& api) {
+    if (api.status != 200 || request.method != "GET" || request.get_header_value_count("Range") != 1 ||
+        request.has_header("If-Range")) {
+        return RangeChoice{};
     }
+    return chooseRange(request.get_header_value("Range"), api.streamLength, kMostRanges);
+}
+
+// Sends `length` bytes of the producer's from `first` on.
+void provide(const core::ApiResponse& api, std::uint64_t first, std::uint64_t length, httplib::Response& response) {
+    if (length == 0) {
+        response.set_content("", api.contentType);
+        return;
+    }
+    response.set_content_provider(
+        static_cast<std::size_t>(length), api.contentType,
+        [stream = api.stream, first](std::size_t offset, std::size_t asked, httplib::DataSink& sink) {
+            std::string chunk;
+            try {
+                if (!stream(first + offset, asked, chunk)) {
+                    return false;
+                }
+            } catch (...) {
+                // Thrown on a worker outside any handler, it would end the program.
+                return false;
+            }
+            // A producer that gives nothing would be asked again and again.
+            if (chunk.empty()) {
+                return false;
+            }
+            return sink.write(chunk.data(), std::min(chunk.size(), asked));
+        });
+}
+
+void write(const httplib::Request& request, const core::ApiResponse& api, httplib::Response& response) {
+    response.status = api.status;
     for (const auto& [name, value] : api.headers) {
         if (!holdsLineBreak(name) && !holdsLineBreak(value)) {
             response.set_header(name, value);
@@ -109,21 +176,23 @@ void write(const core::ApiResponse& api, httplib::Response& response) {
         response.set_content(api.body, api.contentType);
         return;
     }
-    // The library asks for ranges too, and answers 206 for them by itself.
-    response.set_content_provider(static_cast<std::size_t>(api.streamLength), api.contentType,
-                                  [stream = api.stream](std::size_t offset, std::size_t length,
-                                                        httplib::DataSink& sink) {
-                                      std::string chunk;
-                                      try {
-                                          if (!stream(offset, length, chunk)) {
-                                              return false;
-                                          }
-                                      } catch (...) {
-                                          // Thrown on a worker outside any handler, it would end the program.
-                                          return false;
-                                      }
-                                      return sink.write(chunk.data(), chunk.size());
-                                  });
+    const RangeChoice range = rangeAsked(request, api);
+    switch (range.kind) {
+        case RangeChoice::Kind::whole:
+            provide(api, 0, api.streamLength, response);
+            return;
+        case RangeChoice::Kind::part:
+            response.status = 206;
+            response.set_header("Content-Range", "bytes " + std::to_string(range.first) + "-" +
+                                                     std::to_string(range.first + range.length - 1) + "/" +
+                                                     std::to_string(api.streamLength));
+            provide(api, range.first, range.length, response);
+            return;
+        case RangeChoice::Kind::unsatisfiable:
+            response.status = 416;
+            response.set_header("Content-Range", "bytes */" + std::to_string(api.streamLength));
+            return;
+    }
 }
 
 // Reads the body under the cap; false when it passes the cap or cannot be read whole.
@@ -147,17 +216,30 @@ bool readBody(const httplib::Request& request, const httplib::ContentReader& rea
     return whole;
 }
 
+ConnectionLimits connectionLimits() {
+    ConnectionLimits limits;
+    limits.headCap = HttplibServer::headCap;
+    limits.headTime = HttplibServer::headTimeLimit;
+    limits.bodyAhead = 64 * 1024;
+    limits.bodyTime = std::chrono::seconds(10);
+    limits.pieceTime = std::chrono::seconds(5);
+    limits.connections = HttplibServer::connectionCap;
+    limits.workers = 8;
+    limits.requestsPerConnection = 100;
+    return limits;
+}
+
 }  // namespace
 
 struct HttplibServer::Impl {
     Handler handler;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<GuardedServer> server;
     std::thread listener;
     std::atomic<std::uint16_t> port{0};
 
     void answer(const httplib::Request& request, std::string body, httplib::Response& response) {
         try {
-            write(handler(requestFor(request, std::move(body))), response);
+            write(request, handler(requestFor(request, std::move(body))), response);
         } catch (...) {
             // The exception's text is the program's own business, not the caller's.
             response = httplib::Response();
@@ -165,29 +247,34 @@ struct HttplibServer::Impl {
         }
     }
 
-    void route(const httplib::Request& request, httplib::Response& response) { answer(request, request.body, response); }
+    void route(const httplib::Request& request, httplib::Response& response) {
+        answer(request, request.body, response);
+    }
 
     void routeWithBody(const httplib::Request& request, httplib::Response& response,
                        const httplib::ContentReader& reader) {
-        if (request.get_header_value<std::uint64_t>("Content-Length") > bodyCap) {
-            refuseAndClose(response, 413, "payload too large");
+        // Neither a length nor chunks: a request without a body, not one that lasts until the
+        // client closes.
+        if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+            answer(request, std::string(), response);
             return;
         }
         std::string body;
         bool tooLarge = false;
         if (!readBody(request, reader, body, tooLarge)) {
-            refuseAndClose(response, tooLarge ? 413 : 400, tooLarge ? "payload too large" : "bad request");
+            refuseAndClose(response, tooLarge ? 413 : 400);
             return;
         }
         answer(request, std::move(body), response);
     }
 
-    std::unique_ptr<httplib::Server> makeServer() {
-        auto made = std::make_unique<httplib::Server>();
+    std::unique_ptr<GuardedServer> makeServer() {
+        auto made = std::make_unique<GuardedServer>(connectionLimits());
         made->set_keep_alive_max_count(100);
         made->set_keep_alive_timeout(5);
         made->set_read_timeout(5, 0);
         made->set_write_timeout(5, 0);
+        made->set_payload_max_length(bodyCap);
         // Only SO_REUSEADDR: the library's default also shares the port, so a port another program
         // holds would be bound a second time.
         made->set_socket_options([](socket_t socket) {
@@ -195,12 +282,11 @@ struct HttplibServer::Impl {
             ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         });
         made->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const bool oneHost = request.get_header_value_count("Host") == 1;
-            if (oneHost && namesThisListener(request.get_header_value("Host"), port.load()) &&
-                fromThisOrigin(request)) {
+            const int refusal = fromThisListener(request, port.load()) ? refusalOf(request) : 403;
+            if (refusal == 0) {
                 return httplib::Server::HandlerResponse::Unhandled;
             }
-            refuseAndClose(response, 403, "forbidden");
+            refuseAndClose(response, refusal);
             return httplib::Server::HandlerResponse::Handled;
         });
         made->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
@@ -242,6 +328,7 @@ bool HttplibServer::start(std::uint16_t port) {
                                "port " + std::to_string(port) + " is taken; the local API is not running");
         return false;
     }
+    server->widenBacklog();
     impl_->server = std::move(server);
     impl_->port = static_cast<std::uint16_t>(bound);
     auto gaveUp = std::make_shared<std::atomic<bool>>(false);

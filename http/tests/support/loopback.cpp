@@ -238,6 +238,12 @@ void RawConnection::write(const std::string& bytes) {
     }
 }
 
+void RawConnection::endWriting() {
+    if (socket_ >= 0) {
+        ::shutdown(socket_, SHUT_WR);
+    }
+}
+
 void RawConnection::hangUp() {
     if (socket_ >= 0) {
         ::shutdown(socket_, SHUT_RDWR);

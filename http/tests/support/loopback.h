@@ -100,6 +100,8 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     void write(const std::string& bytes);
+    // Ends this side's writing only, as a client does that has said all it will say.
+    void endWriting();
     // Ends both directions, so a write blocked on a server that stopped reading returns.
     void hangUp();
     // Reads as rawExchange does, adding to what came before.

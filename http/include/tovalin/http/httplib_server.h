@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +17,12 @@ public:
     using Handler = std::function<core::ApiResponse(const core::ApiRequest&)>;
 
     static constexpr std::uint64_t bodyCap = 16ull * 1024 * 1024;
+    // A request's line and headers together; a longer head is answered 431.
+    static constexpr std::size_t headCap = 64 * 1024;
+    // From connecting, or from the last answer, until a whole request head has come.
+    static constexpr std::chrono::seconds headTimeLimit{5};
+    // Connections held at once; past it the one that has waited longest for its head is closed.
+    static constexpr std::size_t connectionCap = 64;
 
     explicit HttplibServer(Handler handler);
     ~HttplibServer();
