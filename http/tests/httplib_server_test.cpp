@@ -529,6 +529,19 @@ TEST_F(ServerTest, EveryRequestOfAPipelineIsAnsweredInTurn) {
     EXPECT_EQ(requests[2].path, "/three");
 }
 
+TEST_F(ServerTest, AMalformedRequestIsAnsweredOnceAndEndsItsConnection) {
+    // Where its head ends is not known, so nothing after it is read as a request.
+    for (const std::string& malformed : {std::string("BREW /pot HTTP/1.1\r\nX-One: 1\r\nX-Two: 2\r\n\r\n"),
+                                         "GET /" + std::string(9000, 'p') + " HTTP/1.1\r\nX-One: 1\r\n\r\n"}) {
+        RawConnection connection(server_.port());
+        connection.write(malformed + keptOpen("GET", "/status"));
+        const RawAnswer answers = connection.read(true, seconds(3));
+        EXPECT_EQ(answersIn(answers.text), 1) << answers.text;
+        EXPECT_TRUE(answers.closedByServer);
+    }
+    EXPECT_TRUE(seen().empty());
+}
+
 TEST_F(ServerTest, AClientThatHasStoppedWritingStillGetsItsAnswers) {
     RawConnection connection(server_.port());
     connection.write(keptOpen("GET", "/one") + keptOpen("GET", "/two"));

@@ -453,7 +453,9 @@ private:
                 }
                 it = waiting.erase(it);
             }
-            const auto wait = std::chrono::ceil<milliseconds>(wakeAt - now);
+            // Without its wake-up descriptor the reader looks for new connections often instead.
+            const auto wait = std::min(std::chrono::ceil<milliseconds>(wakeAt - now),
+                                       wake_ < 0 ? milliseconds(10) : milliseconds::max());
             if (::poll(watched.data(), watched.size(), static_cast<int>(wait.count())) <= 0) {
                 continue;
             }
@@ -563,12 +565,16 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
 
 bool GuardedServer::serveOne(httplib::Stream& stream, bool last, bool& clientCloses, std::vector<std::string> ranges) {
     answerEndsConnection = false;
-    const bool answered = process_request(stream, last, clientCloses, [&ranges](httplib::Request& request) {
+    // The library answers a head it cannot read without reading the rest of it, which would then
+    // be taken for the next request.
+    bool headRead = false;
+    const bool answered = process_request(stream, last, clientCloses, [&](httplib::Request& request) {
+        headRead = true;
         for (std::string& value : ranges) {
             request.headers.emplace("Range", std::move(value));
         }
     });
-    return answered && !answerEndsConnection;
+    return answered && headRead && !answerEndsConnection;
 }
 
 }  // namespace tovalin::http

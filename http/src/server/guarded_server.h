@@ -40,8 +40,8 @@ private:
 
     bool process_and_close_socket(socket_t socket) override;
     // One request read from the stream, routed and answered by the library; false ends the
-    // connection, as does an answer saying "Connection: close". The Range values were taken out of
-    // the head and go back to the handler.
+    // connection, as do an answer saying "Connection: close" and one to a head the library could not
+    // read. The Range values were taken out of the head and go back to the handler.
     bool serveOne(httplib::Stream& stream, bool last, bool& clientCloses, std::vector<std::string> ranges);
 
     ConnectionLimits limits_;
