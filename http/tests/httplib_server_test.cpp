@@ -441,7 +441,7 @@ TEST_F(ServerTest, HeadsPastTheirCapAreRefusedWith431AndTheConnectionEnds) {
 }
 
 TEST_F(ServerTest, TricklingAndIdleClientsLeaveTheServerToOthers) {
-    // Many more than the library's workers, whatever the number of cores.
+    // Three times the server's workers.
     constexpr int kSlow = 24;
     const std::string head = keptOpen("GET", "/status");
     const std::string postHead = "POST /calls HTTP/1.1\r\nHost: " + host() + "\r\nContent-Length: 64\r\n\r\n";
