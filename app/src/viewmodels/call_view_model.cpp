@@ -56,7 +56,7 @@ void CallViewModel::apply(const core::CallInfo& info) {
             ringing_ = aCallRingsHere();
             announceCallChanged();
             if (wasRinging && !ringing_) {
-                emit ringingStopped();
+                Q_EMIT ringingStopped();
             }
             return;
         }
@@ -92,9 +92,9 @@ void CallViewModel::apply(const core::CallInfo& info) {
     announceCallChanged();
     if (!wasRinging && ringing_) {
         core::Logger::instance().log(core::LogLevel::debug, "ui", "the phone started ringing: " + info.id);
-        emit ringingStarted();
+        Q_EMIT ringingStarted();
     } else if (wasRinging && !ringing_) {
-        emit ringingStopped();
+        Q_EMIT ringingStopped();
     }
     announceTone(info);
 }
@@ -105,11 +105,11 @@ bool CallViewModel::aCallRingsHere() const {
 }
 
 void CallViewModel::announceCallChanged() {
-    emit callChanged();
+    Q_EMIT callChanged();
     const bool shown = foreground() != nullptr;
     if (shown != hasCallShown_) {
         hasCallShown_ = shown;
-        emit hasCallChanged();
+        Q_EMIT hasCallChanged();
     }
 }
 
@@ -118,14 +118,14 @@ void CallViewModel::setLines(std::vector<core::AccountConfig> lines) {
     // A dial account that was removed or switched off is not dialled from any more.
     if (!dialAccount_.id.empty() && !dialAccountUsable()) {
         dialAccount_ = core::AccountConfig{};
-        emit dialTextChanged();
+        Q_EMIT dialTextChanged();
     }
     announceCallChanged();
 }
 
 void CallViewModel::setAccount(const core::AccountConfig& account) {
     dialAccount_ = account;
-    emit dialTextChanged();
+    Q_EMIT dialTextChanged();
 }
 
 void CallViewModel::setContacts(std::vector<core::Contact> contacts) {
@@ -154,7 +154,7 @@ void CallViewModel::tick() {
     if (expired || explained) {
         announceCallChanged();
     }
-    emit nowMsChanged();
+    Q_EMIT nowMsChanged();
 }
 
 bool CallViewModel::expireEnded() {

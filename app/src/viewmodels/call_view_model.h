@@ -223,7 +223,7 @@ public:
     Q_INVOKABLE void offerLastDialled();
     Q_INVOKABLE QString dialable(const QString& typed) const;
 
-public slots:
+public Q_SLOTS:
     void dial();
     void answer();
     void answerEndingOthers();
@@ -253,7 +253,7 @@ public slots:
     void toggleRecording();
     void tick();
 
-signals:
+Q_SIGNALS:
     void callChanged();
     void hasCallChanged();
     void recordingChanged();

@@ -51,7 +51,7 @@ void CallViewModel::dial() {
     if (!dialText_.isNull()) {
         dialText_ = QString();
     }
-    emit dialTextChanged();
+    Q_EMIT dialTextChanged();
     postToCalls([account = dialAccount_.id, target = std::move(target), typed = std::move(typed)](
                     core::CallController& calls) { calls.place(account, target, typed, 0, {}, {}); });
 }
@@ -126,7 +126,7 @@ void CallViewModel::sendDtmf(const QString& digit) {
     postToCalls([id = front->id, key](core::CallController& calls) { calls.sendDtmf(id, key); });
     // While a ring or ringback plays, the key's own sound would only garble it.
     if (continuousTone_ == Tone::None) {
-        emit dtmfPressed(QString(QChar(static_cast<char16_t>(static_cast<unsigned char>(key)))));
+        Q_EMIT dtmfPressed(QString(QChar(static_cast<char16_t>(static_cast<unsigned char>(key)))));
     }
 }
 
@@ -216,7 +216,7 @@ void CallViewModel::toggleDoNotDisturb() {
     // The controller's flag and the backend's refusal belong to the engine loop: both change there.
     doNotDisturb_ = !doNotDisturb_;
     postToCalls([on = doNotDisturb_](core::CallController& calls) { calls.setDoNotDisturb(on); });
-    emit doNotDisturbChanged();
+    Q_EMIT doNotDisturbChanged();
 }
 
 void CallViewModel::offerLastDialled() {
@@ -225,7 +225,7 @@ void CallViewModel::offerLastDialled() {
         return;
     }
     dialText_ = last;
-    emit dialTextChanged();
+    Q_EMIT dialTextChanged();
 }
 
 QString CallViewModel::dialable(const QString& typed) const {
@@ -241,7 +241,7 @@ void CallViewModel::setDialText(const QString& text) {
         return;
     }
     dialText_ = text;
-    emit dialTextChanged();
+    Q_EMIT dialTextChanged();
 }
 
 bool CallViewModel::doNotDisturb() const {
@@ -256,7 +256,7 @@ void CallViewModel::noticeTheLastNumber() {
     const QString last = lastDialled();
     if (last != lastDialledSeen_) {
         lastDialledSeen_ = last;
-        emit lastDialledChanged();
+        Q_EMIT lastDialledChanged();
     }
 }
 

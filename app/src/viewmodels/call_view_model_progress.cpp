@@ -70,9 +70,9 @@ void CallViewModel::applyRedial(const core::RedialController::State& state) {
         drop(std::exchange(redialledFrom_, std::string()));
     }
     redialState_ = state;
-    emit redialChanged();
+    Q_EMIT redialChanged();
     if (state.outcome == core::RedialOutcome::gotThrough) {
-        emit redialGotThrough();
+        Q_EMIT redialGotThrough();
     }
 }
 
@@ -113,18 +113,18 @@ void CallViewModel::announceTone(const core::CallInfo& info) {
     const Tone wanted = toneOf(core::continuousTone(calls_));
     if (wanted != continuousTone_) {
         continuousTone_ = wanted;
-        emit toneWanted(wanted);
+        Q_EMIT toneWanted(wanted);
     }
     // A continuous tone wins over the short ones.
     if (wanted != Tone::None) {
         return;
     }
     if (core::endingIsAudible(info)) {
-        emit toneWanted(Tone::Disconnect);
+        Q_EMIT toneWanted(Tone::Disconnect);
     } else if (core::failureIsAudible(info)) {
-        emit toneWanted(Tone::Engaged);
+        Q_EMIT toneWanted(Tone::Engaged);
     } else if (core::answerIsAudible(info) && answerToneGiven_.insert(info.id).second) {
-        emit toneWanted(Tone::AutoAnswered);
+        Q_EMIT toneWanted(Tone::AutoAnswered);
     }
 }
 
@@ -138,14 +138,14 @@ void CallViewModel::setRecordingStates(std::vector<core::RecordingController::St
     recordingStates_ = std::move(states);
     std::erase_if(recordingQuestions_,
                   [&](const QString& callId) { return recordingCovers(callId.toStdString()); });
-    emit recordingChanged();
+    Q_EMIT recordingChanged();
     announceCallChanged();
 }
 
 void CallViewModel::setRecordingActions(StartAction start, PauseAction pause) {
     startAction_ = std::move(start);
     pauseAction_ = std::move(pause);
-    emit recordingChanged();
+    Q_EMIT recordingChanged();
 }
 
 bool CallViewModel::recordingCovers(const std::string& callId) const {
@@ -184,7 +184,7 @@ void CallViewModel::askAboutRecording(const QString& callId) {
         return;
     }
     recordingQuestions_.push_back(callId);
-    emit recordingChanged();
+    Q_EMIT recordingChanged();
 }
 
 void CallViewModel::forgetTheQuestion(const QString& callId) {
@@ -193,7 +193,7 @@ void CallViewModel::forgetTheQuestion(const QString& callId) {
         return;
     }
     recordingQuestions_.erase(asked);
-    emit recordingChanged();
+    Q_EMIT recordingChanged();
 }
 
 void CallViewModel::answerRecording(bool yes) {
@@ -207,7 +207,7 @@ void CallViewModel::answerRecording(bool yes) {
         return;
     }
     recordingQuestions_.erase(asked);
-    emit recordingChanged();
+    Q_EMIT recordingChanged();
     if (yes && startAction_) {
         startAction_(callId);
     }
@@ -233,7 +233,7 @@ void CallViewModel::refuseRecording(const QString& callId, core::EncoderStatus s
     if (front == nullptr || QString::fromStdString(front->id) != callId) {
         return;
     }
-    emit recordingRefused(status == core::EncoderStatus::noRoom ? Refusal::NoRoom : Refusal::Unknown);
+    Q_EMIT recordingRefused(status == core::EncoderStatus::noRoom ? Refusal::NoRoom : Refusal::Unknown);
 }
 
 bool CallViewModel::recording() const {

@@ -133,6 +133,26 @@ TEST_F(CallViewModelOnTheLineTest, WhenTheFarEndHangsUpTheDisconnectToneIsWanted
     EXPECT_EQ(far.wait(10s), 0) << far.output();
 }
 
+TEST_F(CallViewModelOnTheLineTest, RingbackPlaysWhileTheFarEndRingsAndCancellingItIsSilent) {
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_ring_forever.xml", {}, 0)) << far.output();
+    QSignalSpy tones(calls.get(), &CallViewModel::toneWanted);
+    QSignalSpy keys(calls.get(), &CallViewModel::dtmfPressed);
+    const std::string id = dialled(farEndAt(far.port));
+    ASSERT_TRUE(shows(id, State::RingingOut)) << far.output();
+    ASSERT_TRUE(waitFor([&] { return wanted(tones, Tone::Ringback); })) << far.output();
+    // A key pressed meanwhile is sent, but its sound would garble the ringback.
+    calls->sendDtmf("3");
+    EXPECT_EQ(keys.count(), 0);
+
+    calls->hangUp();
+    ASSERT_TRUE(waitFor([&] { return calls->ended(); })) << far.output();
+    EXPECT_EQ(calls->ending(), CallViewModel::Ending::LocalHangup);
+    EXPECT_EQ(tonesIn(tones), (std::vector<Tone>{Tone::Ringback, Tone::None}));
+    EXPECT_FALSE(calls->canRedial());
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
 TEST_F(CallViewModelOnTheLineTest, ABusyFarEndOffersARedialThatGetsThroughOnALaterAttempt) {
     onTelephone(*host, [&] {
         host->redial->setPolicy(core::RedialPolicy{4000, 60000});
@@ -232,7 +252,7 @@ TEST_F(CallViewModelOnTheLineTest, HostileCallerNamesReachTheViewModelAsTypedAnd
         sip::testing::Sipp caller;
         ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml", {{"NAME", name}, {"USER", "666"}}, ourPort()));
         const QString shown = QString::fromStdString(name);
-        ASSERT_TRUE(waitFor([&] { return calls->offeredLabel() == shown; })) << caller.output();
+        ASSERT_TRUE(waitFor([&] { return calls->offeredLabel() == shown; })) << described(*calls);
         EXPECT_EQ(calls->remoteLabel(), shown);
         EXPECT_EQ(calls->remoteDetail(), "666");
         EXPECT_EQ(rowOf(*calls, calls->offeredCallId().toStdString()).value("who").toString(), shown);
@@ -306,13 +326,15 @@ TEST_F(CallViewModelOnTheLineTest, TwoCallsToTheFarEndAreMergedSplitAndEndedToge
     calls->merge();
     ASSERT_TRUE(waitFor([&] { return calls->inConference() && calls->conferenceList().size() == 2; }))
         << baresip->log();
+    // Both talk now: the first listed is in front.
+    EXPECT_EQ(calls->currentCallId().toStdString(), first);
     EXPECT_FALSE(calls->moreThanTheCard());
     EXPECT_FALSE(calls->canSendDtmf());
     EXPECT_FALSE(calls->canMerge());
 
     calls->split();
-    ASSERT_TRUE(waitFor([&] { return !calls->inConference() && rowOf(*calls, first).value("held").toBool(); }))
-        << baresip->log();
+    ASSERT_TRUE(waitFor([&] { return !calls->inConference() && rowOf(*calls, second).value("held").toBool(); }))
+        << described(*calls);
     calls->merge();
     ASSERT_TRUE(waitFor([&] { return calls->inConference(); })) << baresip->log();
     calls->hangUpConference();
@@ -323,7 +345,8 @@ TEST_F(CallViewModelOnTheLineTest, TwoCallsToTheFarEndAreMergedSplitAndEndedToge
 TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIsHandedToTheConsultedParty) {
     sip::testing::Sipp first;
     sip::testing::Sipp second;
-    ASSERT_TRUE(first.launch("uas_refer_accepted.xml", {}, 0));
+    // Held while the consulted party is asked, then handed over by a REFER.
+    ASSERT_TRUE(first.launch("uas_refer_after_hold.xml", {{"DELAY", "0"}}, 0));
     ASSERT_TRUE(second.launch("uas_answer.xml", {}, 0));
     const std::string talking = dialled(farEndAt(first.port));
     ASSERT_TRUE(shows(talking, State::Active)) << first.output();
@@ -343,7 +366,7 @@ TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIs
 
     calls->transferToCall(QString::fromStdString(talking));
     ASSERT_TRUE(waitFor([&] { return shows(talking, State::Ended, 0ms) && shows(consulted, State::Ended, 0ms); }))
-        << first.output() << second.output();
+        << described(*calls) << first.output() << second.output();
     // Both legs of the transfer leave together.
     EXPECT_EQ(rowOf(*calls, talking).value("ending").value<CallViewModel::Ending>(),
               CallViewModel::Ending::Transferred);

@@ -71,6 +71,18 @@ std::vector<std::string> listedIds(const CallViewModel& calls) {
     return ids;
 }
 
+std::string described(const CallViewModel& calls) {
+    std::string text = "in front: " + calls.currentCallId().toStdString() + "\n";
+    for (const QVariant& row : calls.callList()) {
+        const QVariantMap map = row.toMap();
+        for (auto field = map.begin(); field != map.end(); ++field) {
+            text += field.key().toStdString() + "=" + field.value().toString().toStdString() + " ";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 std::vector<CallViewModel::Tone> tonesIn(const QSignalSpy& spy) {
     std::vector<CallViewModel::Tone> tones;
     for (const QList<QVariant>& arguments : spy) {

@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+// The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
+#pragma push_macro("slots")
+#undef slots
 #include "sip_peers.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
+#pragma pop_macro("slots")
 #include "viewmodels/call_view_model.h"
 
 namespace tovalin::ui::testing {
@@ -51,6 +55,8 @@ core::CallInfo endedAs(core::CallInfo call, core::CallEndReason reason);
 QVariantMap rowOf(const CallViewModel& calls, const std::string& callId);
 // The call ids of callList, in order.
 std::vector<std::string> listedIds(const CallViewModel& calls);
+// The calls as the view model lists them, for failure messages.
+std::string described(const CallViewModel& calls);
 // Every tone the spy on toneWanted saw, in order.
 std::vector<CallViewModel::Tone> tonesIn(const QSignalSpy& spy);
 
