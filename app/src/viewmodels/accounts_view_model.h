@@ -1,0 +1,173 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "tovalin/core/settings/setting_changes.h"
+#include "tovalin/core/telephony/account_config.h"
+#include "tovalin/core/telephony/engine.h"
+#include "tovalin/core/telephony/registration.h"
+
+namespace tovalin::ui {
+
+// The interface's view of the SIP accounts, on the GUI thread: the stored accounts with their
+// registration state, the line summary for the footer and the tray, the keyring's state, and the
+// actions on the list. It stores nothing itself: a change leaves as a signal for the shell to store,
+// and the stored result comes back through applyAccounts. The engine reports registrations to it
+// on the engine loop; those reports reach the GUI thread as queued copies.
+class AccountsViewModel : public QObject, public core::EngineListener {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AccountsViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `accounts`.")
+
+    Q_PROPERTY(QVariantList accounts READ accounts NOTIFY accountsChanged)
+    Q_PROPERTY(int count READ count NOTIFY accountsChanged)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY accountsChanged)
+    Q_PROPERTY(bool severalLines READ severalLines NOTIFY accountsChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY accountsChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY accountsChanged)
+    Q_PROPERTY(int failedCount READ failedCount NOTIFY accountsChanged)
+    Q_PROPERTY(QString spotlightLabel READ spotlightLabel NOTIFY accountsChanged)
+    Q_PROPERTY(State spotlightState READ spotlightState NOTIFY accountsChanged)
+    Q_PROPERTY(Problem spotlightProblem READ spotlightProblem NOTIFY accountsChanged)
+    Q_PROPERTY(int spotlightSipStatus READ spotlightSipStatus NOTIFY accountsChanged)
+    Q_PROPERTY(QString spotlightDetail READ spotlightDetail NOTIFY accountsChanged)
+    Q_PROPERTY(bool spotlightRetrying READ spotlightRetrying NOTIFY accountsChanged)
+    Q_PROPERTY(QString dialAccount READ dialAccount NOTIFY accountsChanged)
+    Q_PROPERTY(QString dialLabel READ dialLabel NOTIFY accountsChanged)
+    Q_PROPERTY(Keyring keyring READ keyring NOTIFY keyringChanged)
+
+public:
+    enum class State { Offline, Registering, Registered, Failed, Unregistering };
+    Q_ENUM(State)
+    enum class Problem {
+        None,
+        InvalidConfiguration,
+        PasswordUnavailable,
+        AuthenticationRejected,
+        Forbidden,
+        AccountNotFound,
+        RegistrarUnreachable,
+        DomainNotResolved,
+        ServerUnavailable,
+        CertificateNotTrusted,
+        Unknown,
+    };
+    Q_ENUM(Problem)
+    enum class Keyring { Working, Sealed, Locked, Unreadable, Unavailable };
+    Q_ENUM(Keyring)
+
+    // The last registration report of one account.
+    struct Registration {
+        State state = State::Offline;
+        Problem problem = Problem::None;
+        int sipStatus = 0;
+        QString detail;
+        bool retrying = false;
+    };
+
+    // One line as the tray shows it.
+    struct Line {
+        std::string label;
+        bool enabled = false;
+        State state = State::Offline;
+    };
+
+    using Post = std::function<void(std::function<void()>)>;
+
+    // Becomes the engine's listener; the post function runs a task on the engine loop. The view
+    // model must outlive every task it posted and the engine's loop.
+    AccountsViewModel(core::Engine& engine, Post post, QObject* parent = nullptr);
+    ~AccountsViewModel() override;
+
+    AccountsViewModel(const AccountsViewModel&) = delete;
+    AccountsViewModel& operator=(const AccountsViewModel&) = delete;
+
+    // For the shell, on the GUI thread.
+    void applyAccounts(std::vector<core::AccountConfig> accounts, std::string dialAccount);
+    void applyPending(const std::vector<core::SettingChange>& changes);
+    void setKeyring(Keyring keyring);
+    void couldNotReadThePassword(const std::string& accountId, std::string_view reason);
+    std::vector<Line> lines() const;
+    core::AccountConfig accountRecord(const QString& accountId) const;
+    QVariantMap entryFor(const core::AccountConfig& account) const;
+    Registration registrationOf(const std::string& accountId) const;
+    const core::AccountConfig* find(const std::string& accountId) const;
+    std::string spotlight() const;
+
+    // The engine's report, on the engine loop.
+    void onRegistrationStateChanged(const std::string& accountId, core::RegistrationState state,
+                                    const core::RegistrationError& error) override;
+
+    QVariantList accounts() const;
+    int count() const;
+    int lineCount() const;
+    bool severalLines() const;
+    bool connected() const;
+    bool busy() const;
+    int failedCount() const;
+    QString spotlightLabel() const;
+    State spotlightState() const;
+    Problem spotlightProblem() const;
+    int spotlightSipStatus() const;
+    QString spotlightDetail() const;
+    bool spotlightRetrying() const;
+    QString dialAccount() const;
+    QString dialLabel() const;
+    Keyring keyring() const;
+
+    Q_INVOKABLE QVariantMap accountAt(int index) const;
+    Q_INVOKABLE tovalin::ui::AccountsViewModel::State stateOf(const QString& accountId) const;
+    Q_INVOKABLE QString labelOf(const QString& accountId) const;
+    // Where line chips of these widths stand, rows filled in order and centred: "places" (one
+    // map of "x" and "y" per chip) and "rows".
+    Q_INVOKABLE QVariantMap chipPlaces(const QVariantList& widths, double available, double spacing, double rowHeight,
+                                       double rowSpacing) const;
+
+public Q_SLOTS:
+    void setAccountEnabled(const QString& accountId, bool enabled);
+    void removeAccount(const QString& accountId);
+    void chooseDialAccount(const QString& accountId);
+    void moveAccount(const QString& accountId, int by);
+    void connectAccount(const QString& accountId);
+    void disconnectAccount(const QString& accountId);
+    int reconnectWhatIsDown();
+    int theAddressesMoved();
+
+Q_SIGNALS:
+    void accountsChanged();
+    void keyringChanged();
+    void accountDropped(const QString& accountId);
+    // Only the switch travels: the rest of the account may have changed since this list was
+    // handed in, and a whole stale copy stored back would undo that.
+    void accountSwitched(const QString& accountId, bool enabled);
+    void dialAccountChosen(const QString& accountId);
+    void accountOrderChanged(const QStringList& accountIds);
+
+private:
+    // On the engine loop: reads the retry flag there and queues the report to the GUI thread.
+    void report(const std::string& accountId, core::RegistrationState state, const core::RegistrationError& error);
+    void applyReport(const std::string& accountId, Registration registration);
+    void postRegistration(const core::AccountConfig& account);
+    int indexOf(const std::string& accountId) const;
+
+    core::Engine& engine_;
+    Post post_;
+    std::vector<core::AccountConfig> accounts_;
+    std::string dialAccount_;
+    std::map<std::string, Registration> registrations_;
+    std::vector<std::string> pending_;
+    Keyring keyring_ = Keyring::Working;
+};
+
+}  // namespace tovalin::ui
