@@ -1,6 +1,10 @@
 #include "tovalin/core/foundation/event_loop.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -42,6 +46,9 @@ EventLoop::~EventLoop() {
     // whatever it posts is dropped with the members below.
     timers.clear();
     posted.clear();
+    if (wakeFd_ >= 0) {
+        ::close(wakeFd_);
+    }
 }
 
 Clock::time_point EventLoop::now() const {
@@ -56,6 +63,7 @@ std::uint64_t EventLoop::scheduleAfter(std::int64_t delayMs, std::function<void(
     timers_.push_back(Timer{id, deadline, std::move(task)});
     lastTimerId_ = id;
     wake_.notify_all();
+    wakeThePoll();
     return id;
 }
 
@@ -80,12 +88,14 @@ void EventLoop::post(std::function<void()> task) {
     // Notified under the lock: once a task that stops the loop can run, the poster no longer
     // touches the condition variable, so the owner may join and destroy the loop.
     wake_.notify_all();
+    wakeThePoll();
 }
 
 void EventLoop::stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;
     wake_.notify_all();
+    wakeThePoll();
 }
 
 void EventLoop::restart() {
@@ -150,6 +160,67 @@ void EventLoop::runFor(std::int64_t limitMs) {
         }
     }
     runPending();
+}
+
+void EventLoop::runFor(std::int64_t limitMs, std::span<pollfd> descriptors) {
+    std::vector<pollfd> watched(descriptors.begin(), descriptors.end());
+    int timeout = 0;
+    bool waited = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopped_ && posted_.empty()) {
+            timeout = pollTimeout(limitMs);
+            if (wakeFd_ < 0) {
+                wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+            }
+            // Without a wake-up descriptor the wait is cut short instead, so that work is late
+            // rather than missed.
+            if (wakeFd_ < 0) {
+                timeout = std::min(timeout, 50);
+            }
+            pollWaiting_ = true;
+            waited = true;
+        }
+        watched.push_back(pollfd{waited ? wakeFd_ : -1, POLLIN, 0});
+    }
+    // An interrupted wait (EINTR) just ends early.
+    const int ready = ::poll(watched.data(), watched.size(), timeout);
+    {
+        std::lock_guard lock(mutex_);
+        pollWaiting_ = false;
+        // Emptied whether or not this wait saw it: a wake-up written as the wait ended for
+        // another reason would otherwise end the next wait at once.
+        if (waited && wakeFd_ >= 0) {
+            std::uint64_t count = 0;
+            (void)!::read(wakeFd_, &count, sizeof count);
+        }
+    }
+    for (std::size_t at = 0; at < descriptors.size(); ++at) {
+        descriptors[at].revents = ready > 0 ? watched[at].revents : 0;
+    }
+    runPending();
+}
+
+void EventLoop::wakeThePoll() {
+    if (pollWaiting_ && wakeFd_ >= 0) {
+        const std::uint64_t one = 1;
+        // A counter already raised (EAGAIN) wakes the wait just the same.
+        (void)!::write(wakeFd_, &one, sizeof one);
+    }
+}
+
+int EventLoop::pollTimeout(std::int64_t limitMs) const {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point end = later(start, limitMs);
+    if (!timers_.empty()) {
+        end = std::min(end, earliestDeadline());
+    }
+    if (end <= start) {
+        return 0;
+    }
+    // poll counts whole milliseconds: rounding up never wakes before a timer is due.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(end - start).count();
+    return static_cast<int>(std::min<std::int64_t>(wait, std::numeric_limits<int>::max()));
 }
 
 void EventLoop::run() {

@@ -1,11 +1,16 @@
 #include "tovalin/core/foundation/event_loop.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <numeric>
@@ -426,6 +431,87 @@ TEST(EventLoop, RunForReturnsWhenAnotherThreadStopsTheLoop) {
     stopper.join();
     EXPECT_LT(elapsed, 1'000);
     EXPECT_TRUE(loop.stopped());
+}
+
+// A pipe whose read end a loop watches, closed with the test.
+class WatchedPipe {
+public:
+    WatchedPipe() { EXPECT_EQ(::pipe2(ends_, O_CLOEXEC), 0); }
+    ~WatchedPipe() {
+        ::close(ends_[0]);
+        ::close(ends_[1]);
+    }
+    WatchedPipe(const WatchedPipe&) = delete;
+    WatchedPipe& operator=(const WatchedPipe&) = delete;
+    int readEnd() const { return ends_[0]; }
+    void write() const { EXPECT_EQ(::write(ends_[1], "x", 1), 1); }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+TEST(EventLoop, RunForWatchingADescriptorReturnsForWhateverComesFirst) {
+    struct Row {
+        std::string what;
+        std::function<void(EventLoop&, const WatchedPipe&, std::atomic<bool>&)> wake;
+        bool descriptorReady;
+    };
+    const std::vector<Row> rows = {
+        {"the descriptor", [](EventLoop&, const WatchedPipe& pipe, std::atomic<bool>&) { pipe.write(); }, true},
+        {"a post", [](EventLoop& loop, const WatchedPipe&, std::atomic<bool>& ran) { loop.post([&ran] { ran = true; }); },
+         false},
+        {"a timer due sooner", [](EventLoop& loop, const WatchedPipe&, std::atomic<bool>& ran) {
+             loop.scheduleAfter(10, [&ran] { ran = true; });
+         }, false},
+        {"stop", [](EventLoop& loop, const WatchedPipe&, std::atomic<bool>&) { loop.stop(); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EventLoop loop;
+        WatchedPipe pipe;
+        std::atomic<bool> ran{false};
+        // A timer far away, which the wait must not take for the next thing to do.
+        loop.scheduleAfter(60'000, [] {});
+        std::thread waker([&] {
+            std::this_thread::sleep_for(milliseconds(20));
+            row.wake(loop, pipe, ran);
+        });
+        std::array<pollfd, 2> watched{{{-1, POLLIN, 0}, {pipe.readEnd(), POLLIN, 0}}};
+        const auto start = Clock::now();
+        // A timer due sooner may need a second wait: the first can end with its scheduling.
+        for (int waits = 0; waits < 2 && millisecondsSince(start) < 5'000; ++waits) {
+            loop.runFor(5'000, watched);
+            if (row.descriptorReady || ran || loop.stopped()) {
+                break;
+            }
+        }
+        const auto elapsed = millisecondsSince(start);
+        waker.join();
+        EXPECT_LT(elapsed, 1'000);
+        EXPECT_EQ((watched[1].revents & POLLIN) != 0, row.descriptorReady);
+        EXPECT_EQ(watched[0].revents, 0);
+        EXPECT_EQ(ran || loop.stopped() || row.descriptorReady, true);
+    }
+}
+
+TEST(EventLoop, RunForWatchingADescriptorWaitsTheWholeLimitWhenNothingComes) {
+    EventLoop loop;
+    WatchedPipe pipe;
+    std::array<pollfd, 1> watched{{{pipe.readEnd(), POLLIN, 0}}};
+    const auto start = Clock::now();
+    loop.runFor(50, watched);
+    const auto elapsed = millisecondsSince(start);
+    EXPECT_GE(elapsed, 49);
+    EXPECT_LT(elapsed, 500);
+    EXPECT_EQ(watched[0].revents, 0);
+    // A post that came while nothing waited ends no later wait early, and neither does its wake-up.
+    bool ran = false;
+    loop.post([&ran] { ran = true; });
+    loop.runFor(5'000, watched);
+    EXPECT_TRUE(ran);
+    const auto again = Clock::now();
+    loop.runFor(50, watched);
+    EXPECT_GE(millisecondsSince(again), 49);
 }
 
 TEST(EventLoop, ATimerScheduledFromAnotherThreadWhileRunWaitsRunsAfterItsDelay) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <poll.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "tovalin/core/foundation/scheduler.h"
@@ -50,6 +53,10 @@ public:
     // Waits at most limitMs milliseconds (less when a timer falls due sooner) for a posted task or
     // stop, then runs one batch whatever happened.
     void runFor(std::int64_t limitMs);
+    // The same, and the wait also ends when one of the descriptors is ready (their revents say
+    // which; a negative fd is left out, as poll does): a thread that waits for the loop and for
+    // a terminal or a pipe together sleeps until either has something.
+    void runFor(std::int64_t limitMs, std::span<pollfd> descriptors);
     // Runs batches until the loop is stopped, waiting for tasks and timers in between.
     void run();
 
@@ -63,6 +70,15 @@ private:
     std::vector<Timer> timers_;
     std::uint64_t lastTimerId_ = 0;
     bool stopped_ = false;
+    // Made by the first wait on descriptors; written while such a wait is under way, so that
+    // posting, scheduling and stopping end it as they end a wait on the condition variable.
+    int wakeFd_ = -1;
+    bool pollWaiting_ = false;
+
+    // With the lock held.
+    void wakeThePoll();
+    // How long a wait may last from now, held to a range poll takes; with the lock held.
+    int pollTimeout(std::int64_t limitMs) const;
 };
 
 }  // namespace tovalin::core
