@@ -218,6 +218,13 @@ void PhoneSession::startRecording(const core::CallInfo& call) {
     plan.toneInterval = std::chrono::seconds(settings.toneIntervalSeconds);
     plan.keepNotices = settings.keepNotices;
     recordings_->setConsent(plan);
+    // The far end is told before anything of it is kept. Without a sound to tell it with nothing
+    // would ever be kept, so no file and no row are made for it.
+    if (noticeMissing(plan.posture, plan.notice)) {
+        say("  no recording notice is set, so nothing is kept: set the announcement in the recording "
+            "settings, or choose another consent");
+        return;
+    }
 
     const core::EncoderStatus status = recordings_->start(call.id, calls_->calls());
     if (status != core::EncoderStatus::ok) {
@@ -228,12 +235,7 @@ void PhoneSession::startRecording(const core::CallInfo& call) {
     say("  recording " + std::to_string(recordings_->subject(call.id).size()) + " leg(s) to " +
         printable(recordings_->file(call.id)) + ", consent " + std::string(core::toString(plan.posture)) + ", " +
         std::to_string(recordings_->states().size()) + " in progress");
-    // The far end is told before anything of it is kept; without a sound to tell it with, say so
-    // rather than leave a silent file to be found later.
-    if (plan.posture == core::ConsentPosture::announce && plan.notice.empty()) {
-        say("  no recording notice is set, so nothing is kept: set the announcement in the recording "
-            "settings, or choose another consent");
-    } else if (plan.posture == core::ConsentPosture::tone) {
+    if (plan.posture == core::ConsentPosture::tone) {
         say("  no recording tone is available in this build: the far end hears none");
     }
 }

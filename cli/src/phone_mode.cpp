@@ -1,14 +1,17 @@
 #include "phone_mode.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "live_reports.h"
 #include "phone_options.h"
 #include "phone_run.h"
 #include "plugin_collections.h"
@@ -18,6 +21,7 @@
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/telephony/call_history.h"
 #include "tovalin/secrets/credential_store.h"
+#include "tovalin/sip/sip_backend.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::cli {
@@ -144,13 +148,25 @@ int runPhoneMode(std::span<const std::string> words) {
     if (const auto ended = readOptions(words, arguments, std::cout, std::cerr)) {
         return *ended;
     }
-    if (const char* password = std::getenv("TOVALIN_SIP_PASSWORD"); password != nullptr) {
+    if (char* password = std::getenv("TOVALIN_SIP_PASSWORD"); password != nullptr) {
         arguments.password = password;
         arguments.passwordSet = true;
+        // unsetenv only drops the pointer: the bytes stay where /proc/<pid>/environ shows them to
+        // anyone who may read it, so they are overwritten first.
+        ::explicit_bzero(password, std::strlen(password));
         // Nothing this process starts, and nothing reading its environment later, gets it.
         ::unsetenv("TOVALIN_SIP_PASSWORD");
     }
     arguments.account.id = arguments.accountName;
+    // Listing the sound devices needs no account, and no SIP stack: only a run that also names an
+    // account (to save it, or to check it resolves) goes through the account steps first.
+    const bool accountAsked = arguments.save || arguments.forget || arguments.accountNamed ||
+                              !arguments.redialId.empty() || !arguments.account.username.empty() ||
+                              !arguments.account.domain.empty();
+    if (arguments.listAudio && !accountAsked) {
+        printDevices(std::cout, sip::machineSoundDevices());
+        return 0;
+    }
 
     StoredSettings settings;
     const secrets::MadeCredentialStore credentials = secrets::makeCredentialStore();
@@ -175,6 +191,10 @@ int runPhoneMode(std::span<const std::string> words) {
         if (const auto ended = saveAccount(arguments, settings, loaded, credentials.store.get())) {
             return *ended;
         }
+    }
+    if (arguments.listAudio) {
+        printDevices(std::cout, sip::machineSoundDevices());
+        return 0;
     }
     return runThePhone(arguments, settings, std::move(loaded), credentials.store.get());
 }

@@ -97,6 +97,7 @@ std::optional<int> readOptions(std::span<const std::string> words, Arguments& ar
                 return usageError;
             }
             *field = *value;
+            arguments.accountNamed = arguments.accountNamed || option == "--account";
             ++at;
         } else if (option == "--transport") {
             if (value == nullptr || value->empty()) {
@@ -204,7 +205,7 @@ Exit codes: 0 registered, 1 usage, 2 credentials rejected,
 3 forbidden, 4 unknown account, 5 registrar unreachable,
 6 domain not resolved, 7 server unavailable, 8 timed out,
 9 unknown failure, 10 SIP stack failed to start,
-11 the keyring would not give the password up,
+11 no password given, or the keyring would not give it up,
 12 the server's TLS certificate was refused.
 After a call (--call, --answer): 0 the call happened, 20 busy,
 21 declined (or do not disturb, too many calls, no call waiting),

@@ -16,6 +16,7 @@ struct Arguments {
     std::string password;         // TOVALIN_SIP_PASSWORD
     bool passwordSet = false;     // TOVALIN_SIP_PASSWORD was set, even to an empty text
     std::string accountName = "cli";
+    bool accountNamed = false;  // --account was given
     std::int64_t timeout = 30;  // seconds
     std::int32_t logLevel = 0;
     bool watch = false;

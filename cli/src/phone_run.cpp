@@ -1,7 +1,10 @@
 #include "phone_run.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -44,23 +47,22 @@ void say(const std::string& line) {
 
 }  // namespace
 
-RunPasswords::RunPasswords(const core::AccountConfig& account, std::string password,
-                           const core::ICredentialProvider* keyring)
-    : keyring_(keyring) {
-    if (password.empty()) {
-        return;
-    }
-    if (const std::string name = core::credentialName(account); !name.empty()) {
-        given_.set(name, password);
-    }
-    given_.set(account.id, std::move(password));
+bool noticeMissing(core::ConsentPosture posture, const std::string& notice) {
+    return posture == core::ConsentPosture::announce && notice.empty();
 }
 
+RunPasswords::RunPasswords(std::string accountId, std::string password, const core::ICredentialProvider* keyring)
+    : accountId_(std::move(accountId)), given_(std::move(password)), keyring_(keyring) {}
+
 std::optional<std::string> RunPasswords::password(std::string_view name) const {
-    if (auto given = given_.password(name)) {
-        return given;
-    }
     return keyring_ == nullptr ? std::nullopt : keyring_->password(name);
+}
+
+std::optional<std::string> RunPasswords::passwordFor(const core::AccountConfig& account) const {
+    if (account.id == accountId_ && !given_.empty()) {
+        return given_;
+    }
+    return keyring_ == nullptr ? std::nullopt : keyring_->passwordFor(account);
 }
 
 PhoneSession::PhoneSession(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
@@ -76,7 +78,7 @@ int PhoneSession::run() {
     catchInterrupts();
     std::optional<std::string> password = takePassword();
     if (!password) {
-        // Interrupted while the password was being typed: there is none to register with.
+        // None given and none to ask for, or the asking was interrupted: nothing to register with.
         return exitCodeFor(RegistrationErrorCategory::passwordUnavailable);
     }
     recordingsRoot_ = settleTheRecordingsRoot();
@@ -102,7 +104,9 @@ std::optional<std::string> PhoneSession::takePassword() {
         }
     }
     if (::isatty(STDIN_FILENO) != 1) {
-        return std::string();
+        std::cerr << "No password given: set TOVALIN_SIP_PASSWORD, or keep the password in the keyring with "
+                     "--save\n";
+        return std::nullopt;
     }
     if (auto typed = askWithoutEcho("Password for " + printable(core::accountAddress(account)) + ": ")) {
         return typed;
@@ -140,7 +144,7 @@ std::filesystem::path PhoneSession::settleTheRecordingsRoot() {
 std::optional<int> PhoneSession::compose(std::string password) {
     const core::AccountConfig& account = arguments_.account;
     loop_ = std::make_unique<core::EventLoop>();
-    passwords_ = std::make_unique<RunPasswords>(account, std::move(password), credentials_);
+    passwords_ = std::make_unique<RunPasswords>(account.id, std::move(password), credentials_);
 
     sip::SipOptions options;
     options.localPort = 0;
@@ -153,9 +157,8 @@ std::optional<int> PhoneSession::compose(std::string password) {
         return 10;
     }
     say("SIP stack listening on port " + std::to_string(backend_->boundPort()));
-    if (arguments_.listAudio) {
-        printDevices(std::cout, backend_->devices());
-        return 0;
+    if (backend_->onNullDevice() && !arguments_.noAudio) {
+        say("no sound device could be opened: calls will be silent here (the log file says why)");
     }
 
     engine_ = std::make_unique<core::Engine>(*backend_, *loop_, plugins::tovalin::telephoneRegistrationPolicy(), core::defaultJitterSource());
@@ -232,10 +235,11 @@ void PhoneSession::setPolicies() {
         calls_->setAccountPolicy(account.id, core::callPolicyFor(account));
         core::RecordingController::AccountRecording entry;
         // Asking has no one to ask here: it counts as never.
-        entry.policy = core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always
-                           ? core::RecordingPolicy::always
-                           : core::RecordingPolicy::never;
         entry.consent.posture = core::consentFor(recording, account);
+        // A line that must announce and has nothing to announce with would keep empty files.
+        const bool recordsEveryCall = core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always &&
+                                      !noticeMissing(entry.consent.posture, recording.announcement);
+        entry.policy = recordsEveryCall ? core::RecordingPolicy::always : core::RecordingPolicy::never;
         entry.consent.notice = recording.announcement;
         entry.consent.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
         entry.consent.keepNotices = recording.keepNotices;
@@ -247,18 +251,36 @@ void PhoneSession::setPolicies() {
 
 void PhoneSession::runTheLoop() {
     keyboard_ = makeKeyboard();
+    // The wait ends for a signal, a key, the loop's own work (posted tasks, the next timer) or the
+    // next level line, and for nothing else: an idle phone sleeps until one of them comes.
+    constexpr std::int64_t kNothingDue = 3'600'000;  // ms
+    std::array<pollfd, 2> watched{{{interruptionDescriptor(), POLLIN, 0},
+                                   {keyboard_->available() ? STDIN_FILENO : -1, POLLIN, 0}}};
+    pollfd& signalled = watched[0];
+    pollfd& terminal = watched[1];
     while (!loop_->stopped()) {
         if (interruption() != 0 && !interruptedCode_) {
             interrupted();
         }
+        if (interruptedCode_) {
+            // The pipe stays readable once written; the signal has been heard.
+            signalled.fd = -1;
+        }
         loop_->runPending();
         checkOutcome();
-        if (const std::uint16_t key = keyboard_->pressed(); key != 0) {
-            keyPressed(static_cast<char>(key - 256));
+        if ((terminal.revents & POLLIN) != 0) {
+            if (const std::uint16_t key = keyboard_->pressed(); key != 0) {
+                keyPressed(static_cast<char>(key - 256));
+            }
         }
-        showLevels();
+        const std::optional<std::chrono::milliseconds> untilLevels = showLevels();
         if (!loop_->stopped()) {
-            loop_->runFor(50);
+            loop_->runFor(untilLevels ? untilLevels->count() : kNothingDue, watched);
+            // A terminal that hung up reads as ready for ever: it has no more keys.
+            if ((terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+                terminal.fd = -1;
+                terminal.revents = 0;
+            }
         }
     }
 }
@@ -429,6 +451,10 @@ void PhoneSession::interrupted() {
         }
     }
     interruptedCode_ = exitCode();
+    // The call this run placed and nobody answered yet is cancelled by the interruption.
+    if (const auto call = followedCall(); placed_ && call && !call->answeredAt) {
+        interruptedCode_ = exitCodeFor(core::CallEndReason::cancelled);
+    }
     settleInterruptedCode(*interruptedCode_);
     say("interrupted; stopping");
     disarmTheGiveUpTimer();
@@ -441,14 +467,14 @@ void PhoneSession::interrupted() {
     stopTheRun();
 }
 
-void PhoneSession::showLevels() {
+std::optional<std::chrono::milliseconds> PhoneSession::showLevels() {
     const auto current = calls_->current();
     if (!levelMeterOn_ && !(current && current->state == CallState::active)) {
-        return;
+        return std::nullopt;
     }
     const auto now = std::chrono::steady_clock::now();
     if (nextLevels_ && now < *nextLevels_) {
-        return;
+        return std::chrono::ceil<std::chrono::milliseconds>(*nextLevels_ - now);
     }
     nextLevels_ = now + 1s;
     if (keyboard_->available() && !hintShown_) {
@@ -459,6 +485,7 @@ void PhoneSession::showLevels() {
     if (const auto levels = backend_->audioLevels()) {
         say("  mic " + std::to_string(levels->first) + "/255, speaker " + std::to_string(levels->second) + "/255");
     }
+    return 1s;
 }
 
 void PhoneSession::callChanged(const core::CallInfo& call) {

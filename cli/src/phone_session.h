@@ -28,21 +28,28 @@
 
 namespace tovalin::cli {
 
-// The passwords of a run: the one it was given belongs to its own account alone (asked for under
-// that account's credential name or id); every other account's comes from the keyring, so that
-// one password never reaches another registrar.
+// The passwords of a run: the one it was given belongs to its own account alone (known by its id,
+// not by its address, which another stored line at another registrar may share); every other
+// account's comes from the keyring, so that one password never reaches another registrar.
 class RunPasswords final : public core::ICredentialProvider {
 public:
-    RunPasswords(const core::AccountConfig& account, std::string password, const core::ICredentialProvider* keyring);
+    RunPasswords(std::string accountId, std::string password, const core::ICredentialProvider* keyring);
+    // The keyring's alone: a name does not tell which account asks.
     std::optional<std::string> password(std::string_view name) const override;
+    std::optional<std::string> passwordFor(const core::AccountConfig& account) const override;
 
 private:
-    core::InMemoryCredentialProvider given_;
+    std::string accountId_;
+    std::string given_;
     const core::ICredentialProvider* keyring_;
 };
 
+// Whether a recording under this consent could never keep anything: the far end must hear a
+// notice before it is recorded, and there is none to play.
+bool noticeMissing(core::ConsentPosture posture, const std::string& notice);
+
 // One phone run: the SIP stack, the engine and the call controller on one event loop that this
-// thread runs in slices of at most 50 ms between reads of the keyboard; registers, places or
+// thread runs, waiting on the loop, the terminal and the signals together; registers, places or
 // answers calls, reports every change and ends with the code of its outcome.
 class PhoneSession {
 public:
@@ -58,7 +65,8 @@ public:
 
 private:
     // The run's own password: the one given, else asked for at a terminal when the keyring holds
-    // none. Nothing when the asking was interrupted.
+    // none (empty when the keyring has one for the SIP stack to ask for). Nothing, with the reason
+    // printed, when there is none and no terminal to ask at, or when the asking was interrupted.
     std::optional<std::string> takePassword();
     // Stores the folder --recordings-in names as the recordings folder of the settings, so that
     // the library and the store commands find its recordings later; gives the recordings root.
@@ -78,7 +86,9 @@ private:
     void giveUp();
     void stopTheRun();
     void interrupted();
-    void showLevels();
+    // Prints the key hint and the level line when they are due; how long until they are due
+    // again, nothing while the meter is off and no call is active.
+    std::optional<std::chrono::milliseconds> showLevels();
     void callChanged(const core::CallInfo& call);
     int exitCode() const;
     // The call the outcome and the give-up timer follow: the placed one, else the current one.

@@ -1,10 +1,12 @@
 #include "terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -19,6 +21,8 @@ struct termios savedAttributes {};
 volatile std::sig_atomic_t attributesSaved = 0;
 volatile std::sig_atomic_t caughtSignal = 0;
 volatile std::sig_atomic_t interruptedCode = 1;
+// The pipe a caught signal writes a byte into.
+int interruptionPipe[2] = {-1, -1};
 
 void restoreTerminal() {
     if (attributesSaved != 0) {
@@ -182,6 +186,9 @@ private:
 void noteTheSignal(int signal) {
     if (caughtSignal == 0) {
         caughtSignal = signal;
+        const int saved = errno;
+        (void)!::write(interruptionPipe[1], "!", 1);
+        errno = saved;
         return;
     }
     // Every later write to a reader that went away raises it again: that is no second request.
@@ -200,6 +207,9 @@ std::unique_ptr<IKeyboard> makeKeyboard() {
 }
 
 void catchInterrupts() {
+    if (interruptionPipe[0] < 0 && ::pipe2(interruptionPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        interruptionPipe[0] = interruptionPipe[1] = -1;
+    }
     struct sigaction action {};
     action.sa_handler = noteTheSignal;
     sigemptyset(&action.sa_mask);
@@ -213,6 +223,10 @@ void catchInterrupts() {
 
 int interruption() {
     return caughtSignal;
+}
+
+int interruptionDescriptor() {
+    return interruptionPipe[0];
 }
 
 void settleInterruptedCode(int code) {

@@ -31,6 +31,9 @@ std::unique_ptr<IKeyboard> makeKeyboard();
 void catchInterrupts();
 // The signal caught; 0 while none came.
 int interruption();
+// A descriptor that turns readable when a signal is caught, for a wait that must end with it
+// (a signal may land on any thread); -1 before catchInterrupts.
+int interruptionDescriptor();
 // The code a second interruption ends the process with.
 void settleInterruptedCode(int code);
 

@@ -144,9 +144,14 @@ TEST_F(SavedAccount, SaveWritesTheAccountAndThePasswordAndTheStoredAccountIsUsed
     const Outcome saved = save({"--account", "work", "--user", "alice", "--domain", "example.org", "--registrar",
                                 "127.0.0.1", "--port", "007", "--transport", "tcp"});
     EXPECT_EQ(saved.code, 0) << saved;
-    EXPECT_TRUE(saved.out.starts_with("saved account work to \"" + profile.settingsFile().string() +
-                                      "\", password in the keyring\nSIP stack listening on port "))
+    const std::string savedLine =
+        "saved account work to \"" + profile.settingsFile().string() + "\", password in the keyring\n";
+    EXPECT_TRUE(saved.out.starts_with(savedLine)) << saved;
+    // Then the sound devices, without the SIP stack.
+    EXPECT_TRUE(std::regex_search(saved.out.substr(std::min(savedLine.size(), saved.out.size())),
+                                  std::regex("^[0-9]+ sound device\\(s\\), ")))
         << saved;
+    EXPECT_EQ(saved.out.find("SIP stack"), std::string::npos) << saved;
     EXPECT_EQ(saved.err, "");
     nlohmann::json accounts = storedAccounts();
     ASSERT_EQ(accounts.size(), 1u) << accounts;

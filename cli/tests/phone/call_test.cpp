@@ -79,8 +79,43 @@ TEST(PhoneCall, ACallRecordedWithTheRKeyLeavesAnMp3OfTheFarEndThatTheLibraryFind
     EXPECT_NE(history.out.find("far"), std::string::npos) << history;
 }
 
+TEST(PhoneCall, WithTheDefaultConsentAndNoNoticeTheRKeyKeepsNoFileAndNoRow) {
+    Profile profile;
+    const fs::path library = profile.path() / "calls";
+    TerminalRun run(profile, asAlice({"--call", farEndAt(farEnd->port), "--recordings-in", library.string()}),
+                    kAlicePassword);
+    ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen() << farEnd->log();
+    // The settings' default consent tells the far end by a notice, and there is none to play.
+    std::size_t from = run.mark();
+    run.type("r");
+    EXPECT_TRUE(run.waitFor("  no recording notice is set, so nothing is kept", 10s, from)) << run.screen();
+    // Asked again, the same answer: nothing was started that a second r would stop.
+    from = run.mark();
+    run.type("r");
+    EXPECT_TRUE(run.waitFor("  no recording notice is set, so nothing is kept", 10s, from)) << run.screen();
+    run.type("q");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_EQ(run.screen().find("  recording "), std::string::npos) << run.screen();
+    EXPECT_EQ(run.screen().find("  recorded "), std::string::npos) << run.screen();
+
+    std::vector<fs::path> files;
+    if (fs::exists(library)) {
+        for (const auto& entry : fs::recursive_directory_iterator(library)) {
+            if (!entry.is_directory()) {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    EXPECT_TRUE(files.empty()) << files.front();
+    const Outcome listed = profile.run({"recordings", "--deleted"});
+    EXPECT_EQ(listed.out, "0 recordings\n") << listed;
+    const Outcome logged = profile.run({"recordings", "log"});
+    EXPECT_EQ(logged.out, "0 entries\n") << logged;
+}
+
 TEST(PhoneCall, CtrlCInACallSavesTheRecordingUnregistersAndGivesTheTerminalBack) {
     Profile profile;
+    setRecordingSettings(profile, {{"consent", "silent"}});
     TerminalRun run(profile, asAlice({"--call", farEndAt(farEnd->port)}), kAlicePassword);
     const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
     ASSERT_FALSE(port.empty()) << run.screen();
@@ -88,9 +123,8 @@ TEST(PhoneCall, CtrlCInACallSavesTheRecordingUnregistersAndGivesTheTerminalBack)
     EXPECT_EQ(run.attributes().c_lflag & (ECHO | ICANON), 0u);
     ASSERT_TRUE(registrar().binds("alice", "alice-secret", static_cast<std::uint16_t>(std::stoi(port))));
 
-    // With the settings' defaults the far end would be told by a notice, and there is none to play.
     run.type("r");
-    EXPECT_TRUE(run.waitFor("  no recording notice is set, so nothing is kept")) << run.screen();
+    EXPECT_TRUE(run.waitFor("  recording 1 leg(s) to ")) << run.screen();
     const std::size_t interrupting = run.mark();
     run.type("\x03");
     EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
@@ -99,6 +133,19 @@ TEST(PhoneCall, CtrlCInACallSavesTheRecordingUnregistersAndGivesTheTerminalBack)
     EXPECT_NE(after.find("[cli] unregistering\n"), std::string::npos) << run.screen();
     EXPECT_EQ(run.attributes().c_lflag & (ECHO | ICANON), static_cast<tcflag_t>(ECHO | ICANON));
     EXPECT_FALSE(registrar().binds("alice", "alice-secret", static_cast<std::uint16_t>(std::stoi(port))));
+}
+
+TEST(PhoneCall, CtrlCWhileTheCallStillRingsCancelsItAndEndsAsCancelled) {
+    Profile profile;
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_ring_forever.xml", {}, 0));
+    TerminalRun run(profile, asAlice({"--call", farEndAt(far.port)}), kAlicePassword);
+    ASSERT_TRUE(run.waitFor("[call-1] ringing-out outgoing far\n")) << run.screen() << far.output();
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 28) << run.screen();
+    EXPECT_NE(run.screen().find("interrupted; stopping\n"), std::string::npos) << run.screen();
+    // The far end heard the call cancelled, not left ringing.
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
 }
 
 TEST(PhoneCall, AWatchingRunAnswersACallerWhoseNameIsPrintedHarmlessAndStopsOnSigterm) {

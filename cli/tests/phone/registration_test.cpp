@@ -1,6 +1,6 @@
 // Registering with tovalin-cli against kamailio on 127.0.0.1, and calls that never talk: how each
-// ends and with which exit code, the password given to the run's own line only, and the password
-// asked for at a terminal without echo.
+// ends and with which exit code, the password given to the run's own line only, asked for at a
+// terminal without echo and kept out of the process's environment, and the sound devices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,27 +59,44 @@ TEST(PhoneRegistration, EachOutcomeEndsWithItsCodeAndIsReportedAsItHappens) {
 }
 
 TEST(PhoneRegistration, ThePasswordInTheEnvironmentIsGivenToTheRunsOwnLineOnly) {
-    Profile profile;
-    // Bob is stored and enabled, his registrar challenges, and his password is not in the keyring.
-    sip::testing::Sipp bobsRegistrar;
-    ASSERT_TRUE(bobsRegistrar.launch("uas_register_challenge.xml", {}, 0));
-    const Outcome saved = profile.run({"--account", "bob", "--user", "bob", "--domain", "127.0.0.1", "--port",
-                                       std::to_string(bobsRegistrar.port), "--save", "--list-audio", "--no-audio"},
-                                      {{"TOVALIN_SIP_PASSWORD", "bob-secret"}});
-    ASSERT_EQ(saved.code, 0) << saved;
-    ASSERT_TRUE(fs::remove(profile.sealedCredentials()));
+    // Another stored and enabled line whose registrar challenges and whose password is not in the
+    // keyring: one of another address, and one of alice's own address at another registrar.
+    struct Row {
+        std::string what;
+        std::string line;
+        std::string user;
+    };
+    const std::vector<Row> rows = {
+        {"bob's line", "bob", "bob"},
+        {"alice's address at another registrar", "elsewhere", "alice"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Profile profile;
+        sip::testing::Sipp otherRegistrar;
+        ASSERT_TRUE(otherRegistrar.launch("uas_register_challenge.xml", {}, 0));
+        const Outcome saved =
+            profile.run({"--account", row.line, "--user", row.user, "--domain", "127.0.0.1", "--port",
+                         std::to_string(otherRegistrar.port), "--save", "--list-audio", "--no-audio"},
+                        {{"TOVALIN_SIP_PASSWORD", "other-secret"}});
+        ASSERT_EQ(saved.code, 0) << saved;
+        ASSERT_TRUE(fs::remove(profile.sealedCredentials()));
 
-    const Outcome both = profile.run(asAlice({"--all-accounts"}), kAlicePassword);
-    EXPECT_NE(both.out.find("watching 2 account(s)\n"), std::string::npos) << both;
-    EXPECT_NE(both.out.find("[cli] registered\n"), std::string::npos) << both;
-    EXPECT_NE(both.out.find("[bob] failed (authentication-rejected, SIP 401: Unauthorized)\n"), std::string::npos)
-        << both;
-    EXPECT_EQ(both.code, 2) << both;
-    // Alice's password never answered bob's registrar: with none of his own, bob had nothing to answer with.
-    // It ends on its own once it has waited in vain for a second REGISTER (SIPp counts that as a failure).
-    EXPECT_NE(bobsRegistrar.wait(10s), -1) << bobsRegistrar.output();
-    EXPECT_NE(bobsRegistrar.output().find("REGISTER sip:127.0.0.1"), std::string::npos) << bobsRegistrar.output();
-    EXPECT_EQ(bobsRegistrar.output().find("Authorization:"), std::string::npos) << bobsRegistrar.output();
+        const Outcome both = profile.run(asAlice({"--all-accounts"}), kAlicePassword);
+        EXPECT_NE(both.out.find("watching 2 account(s)\n"), std::string::npos) << both;
+        EXPECT_NE(both.out.find("[cli] registered\n"), std::string::npos) << both;
+        EXPECT_NE(both.out.find("[" + row.line + "] failed (authentication-rejected, SIP 401: Unauthorized)\n"),
+                  std::string::npos)
+            << both;
+        EXPECT_EQ(both.code, 2) << both;
+        // Alice's password never answered the other registrar: with none of its own, the line had
+        // nothing to answer with. SIPp ends on its own once it has waited in vain for a second
+        // REGISTER (it counts that as a failure).
+        EXPECT_NE(otherRegistrar.wait(10s), -1) << otherRegistrar.output();
+        EXPECT_NE(otherRegistrar.output().find("REGISTER sip:127.0.0.1"), std::string::npos)
+            << otherRegistrar.output();
+        EXPECT_EQ(otherRegistrar.output().find("Authorization:"), std::string::npos) << otherRegistrar.output();
+    }
 }
 
 TEST(PhoneRegistration, AtATerminalWithNoPasswordAnywhereItIsAskedForWithoutEcho) {
@@ -102,6 +119,54 @@ TEST(PhoneRegistration, AtATerminalWithNoPasswordAnywhereItIsAskedForWithoutEcho
     EXPECT_EQ(stopped.waitForEnd(), 11) << stopped.screen();
     EXPECT_NE(stopped.attributes().c_lflag & ECHO, 0u);
     EXPECT_EQ(stopped.screen().find("[cli] registering"), std::string::npos) << stopped.screen();
+}
+
+TEST(PhoneRegistration, WithNoPasswordAndNoTerminalToAskAtItSaysSoAndEndsWithEleven) {
+    Profile profile;
+    const Outcome ended = profile.run(asAlice());
+    EXPECT_EQ(ended.code, 11) << ended;
+    EXPECT_EQ(ended.err, "No password given: set TOVALIN_SIP_PASSWORD, or keep the password in the keyring with "
+                         "--save\n");
+    EXPECT_EQ(ended.out.find("[cli] registering"), std::string::npos) << ended;
+}
+
+TEST(PhoneRegistration, ThePasswordIsNotLeftReadableInTheProcessEnvironment) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+    // What another process of the user (or root) reads of it for the whole run.
+    const std::string environment = core::testing::readFile("/proc/" + std::to_string(run.pid()) + "/environ");
+    EXPECT_NE(environment.find("TOVALIN_PROFILE=" + profile.path().string()), std::string::npos);
+    EXPECT_EQ(environment.find("alice-secret"), std::string::npos);
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+}
+
+// How often a thread of the process has gone to sleep so far, each time to be woken again.
+std::uint64_t wakeUpsOf(pid_t pid, pid_t thread) {
+    const std::string status =
+        core::testing::readFile("/proc/" + std::to_string(pid) + "/task/" + std::to_string(thread) + "/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    const std::size_t at = status.find("\n" + key);
+    return at == std::string::npos ? 0 : std::stoull(status.substr(at + 1 + key.size()));
+}
+
+TEST(PhoneRegistration, AnIdleRunSleepsUntilAKeyOrItsOwnWorkComes) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+    // Two seconds of nothing at all: the main thread of a loop that woke every 50 ms to look at
+    // the keyboard went to sleep forty times in them.
+    const std::uint64_t before = wakeUpsOf(run.pid(), run.pid());
+    EXPECT_FALSE(run.waitFor("\n", 2s, run.mark())) << run.screen();
+    const std::uint64_t after = wakeUpsOf(run.pid(), run.pid());
+    EXPECT_LT(after - before, 10u);
+    // A key still wakes it.
+    const std::size_t from = run.mark();
+    run.type("S");
+    EXPECT_TRUE(run.waitFor("  nothing waiting\n", 10s, from)) << run.screen();
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
 }
 
 TEST(PhoneRegistration, AQuitSignalEndsTheRunAtOnceButNotWithTheEchoOff) {
@@ -146,13 +211,60 @@ TEST(PhoneCall, ACallThatNeverTalksEndsWithTheCodeOfWhatTheFarEndSaid) {
     }
 }
 
-TEST(PhoneKeys, SettingsKeysChangeTheRunningPhoneAndSayWhenTheChangeTakesEffect) {
-    // A second microphone beside the server's own.
-    ASSERT_TRUE(sip::testing::run("pactl load-module module-sine-source source_name=second frequency=500"));
-    std::map<std::string, std::string> environment = kAlicePassword;
+// The variables that point a program at the tests' sound server.
+std::map<std::string, std::string> withTheSoundServer(std::map<std::string, std::string> environment = {}) {
     for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"}) {
         environment[name] = ::getenv(name);
     }
+    return environment;
+}
+
+TEST(PhoneDevices, ListingTheSoundDevicesNeedsNoAccountAndNoSipStack) {
+    Profile profile;
+    const Outcome listed = profile.run({"--list-audio"}, withTheSoundServer());
+    EXPECT_EQ(listed.code, 0) << listed;
+    EXPECT_EQ(listed.err, "");
+    EXPECT_NE(listed.out.find(" (mic [PulseAudio]) in=1\n"), std::string::npos) << listed;
+    EXPECT_EQ(listed.out.find("SIP stack"), std::string::npos) << listed;
+    // Nothing of the profile was read or made for it.
+    EXPECT_FALSE(fs::exists(profile.settingsFile()));
+    EXPECT_FALSE(fs::exists(profile.database()));
+}
+
+TEST(PhoneDevices, WithNoSoundDeviceTheScreenSaysThatCallsWillBeSilent) {
+    struct Row {
+        std::string what;
+        std::vector<std::string> more;
+        std::map<std::string, std::string> environment;
+        bool told;
+    };
+    const std::string line = "no sound device could be opened: calls will be silent here (the log file says why)\n";
+    const std::vector<Row> rows = {
+        {"no sound server, and ALSA's default leads to none", {},
+         {{"PULSE_SERVER", sip::testing::SoundServerEnvironment::server().nobodyHere()}}, true},
+        {"the sound server's devices", {}, withTheSoundServer(), false},
+        // Asked for: the usage text says so already.
+        {"--no-audio", {"--no-audio"}, {{"PULSE_SERVER", sip::testing::SoundServerEnvironment::server().nobodyHere()}},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Profile profile;
+        std::vector<std::string> words{"--user", "alice", "--domain", "127.0.0.1", "--port",
+                                       std::to_string(registrar().port)};
+        words.insert(words.end(), row.more.begin(), row.more.end());
+        std::map<std::string, std::string> environment = row.environment;
+        environment.insert(kAlicePassword.begin(), kAlicePassword.end());
+        const Outcome ended = profile.run(words, environment);
+        EXPECT_EQ(ended.code, 0) << ended;
+        EXPECT_EQ(ended.out.find(line) != std::string::npos, row.told) << ended;
+    }
+}
+
+TEST(PhoneKeys, SettingsKeysChangeTheRunningPhoneAndSayWhenTheChangeTakesEffect) {
+    // A second microphone beside the server's own.
+    ASSERT_TRUE(sip::testing::run("pactl load-module module-sine-source source_name=second frequency=500"));
+    const std::map<std::string, std::string> environment = withTheSoundServer(kAlicePassword);
     Profile profile;
     TerminalRun run(profile,
                     {"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(registrar().port), "--watch"},

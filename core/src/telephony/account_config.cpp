@@ -244,6 +244,15 @@ ConfigProblem validate(const AccountConfig& account) {
     return ConfigProblem::none;
 }
 
+std::optional<std::string> ICredentialProvider::passwordFor(const AccountConfig& account) const {
+    if (const std::string name = credentialName(account); !name.empty()) {
+        if (auto found = password(name)) {
+            return found;
+        }
+    }
+    return password(account.id);
+}
+
 void InMemoryCredentialProvider::set(std::string name, std::string password) {
     passwords_.insert_or_assign(std::move(name), std::move(password));
 }

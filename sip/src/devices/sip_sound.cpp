@@ -28,6 +28,10 @@ std::string inUseName(const std::string& name, core::DeviceRole role) {
 
 }  // namespace
 
+std::vector<core::AudioDeviceInfo> machineSoundDevices() {
+    return machineDevices().devices;
+}
+
 void SipBackend::Impl::startSoundDevice() {
     deviceWatch = watchTheMachinesDevices([this] { rules.machineDevicesChanged(); });
     // Runs on the device's own thread: the rules only log, flip an atomic and post.

@@ -417,13 +417,7 @@ void SipBackend::requestRegistration(const core::AccountConfig& account) {
                                      {{"line", account.id}});
     }
     // The provider may wait on a keyring: it is asked here, on the engine loop, never on the stack.
-    std::optional<std::string> password;
-    if (const std::string name = core::credentialName(account); !name.empty()) {
-        password = impl->credentials.password(name);
-    }
-    if (!password) {
-        password = impl->credentials.password(account.id);
-    }
+    std::optional<std::string> password = impl->credentials.passwordFor(account);
     if (!impl->stack.post([impl, account, password = std::move(password)]() mutable {
             impl->registerLine(std::move(account), std::move(password));
         })) {

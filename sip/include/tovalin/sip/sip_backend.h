@@ -42,6 +42,10 @@ struct SipOptions {
 // Readies the stack's base library in the calling process; 0 on success, harmless when repeated.
 int makeStackReady();
 
+// The machine's sound devices as a running backend lists them (the sound server's, else ALSA's;
+// none without either), read without starting the stack.
+std::vector<core::AudioDeviceInfo> machineSoundDevices();
+
 // The SIP backend over libre: one stack thread of its own runs the stack, every libre call is made
 // there, and every event reaches the core as a task posted to the engine's loop.
 class ConferenceBridge;

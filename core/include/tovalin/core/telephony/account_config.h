@@ -121,6 +121,9 @@ class ICredentialProvider {
 public:
     virtual ~ICredentialProvider() = default;
     virtual std::optional<std::string> password(std::string_view name) const = 0;
+    // The password one account registers with: by its credential name, else by its id. A provider
+    // that holds a password for one account alone answers here, where the account is known.
+    virtual std::optional<std::string> passwordFor(const AccountConfig& account) const;
 };
 
 // The passwords the command-line phone was given, held for the run.
