@@ -1,8 +1,9 @@
 // What tovalin-cli costs beside baresip, both registered at one kamailio on 127.0.0.1: CPU seconds per
-// minute and resident memory while idle and registered, then CPU per minute of one PCMU call
-// between them. Both run without sound hardware (tovalin-cli --no-audio, baresip on ALSA's null
-// device), so that only the telephone itself is measured. TOVALIN_BENCH_SECONDS shortens the
-// windows (60 s each by default).
+// minute and memory (resident, and proportional: shared pages split among their users) while idle
+// and registered, then CPU per minute of one PCMU call between them, plain and then recorded by
+// tovalin-cli (baresip's side stays a plain call). Both run without sound hardware (tovalin-cli
+// --no-audio, baresip on ALSA's null device), so that only the telephone itself is measured.
+// TOVALIN_BENCH_SECONDS shortens the windows (60 s each by default).
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,10 +95,11 @@ std::string breakdown(const std::map<std::string, std::pair<std::string, double>
     return text;
 }
 
-// A line of the process's status in MiB: "VmRSS" (all resident memory, shared libraries included)
-// or "RssAnon" (its own memory alone).
-double statusMiB(pid_t pid, const std::string& key) {
-    std::istringstream status(readAll("/proc/" + std::to_string(pid) + "/status"));
+// A line of a kB-counting /proc file of the process in MiB: of "status", "VmRSS" (all resident
+// memory, shared libraries included) or "RssAnon" (its own memory alone); of "smaps_rollup", "Pss"
+// (resident memory with each shared page split among the processes that map it).
+double procMiB(pid_t pid, const std::string& file, const std::string& key) {
+    std::istringstream status(readAll("/proc/" + std::to_string(pid) + "/" + file));
     std::string line;
     while (std::getline(status, line)) {
         if (line.starts_with(key + ":")) {
@@ -153,6 +155,13 @@ private:
 // tovalin-cli as alice in a profile folder of its own, its output kept in a file.
 class Phone {
 public:
+    // The settings document, as the settings window would write it, before the start.
+    void recordEveryCall() {
+        fs::create_directories(folder_.path() / "Preferences" / "tovalin");
+        std::ofstream(folder_.path() / "Preferences" / "tovalin" / "settings.json")
+            << R"({"schemaVersion": 2, "sections": {"recording": {"schemaVersion": 2, "settings": )"
+            << R"({"recording": {"policy": "always", "consent": "silent"}}}}})";
+    }
     bool start(const std::vector<std::string>& words) {
         std::vector<std::string> arguments{"env", "TOVALIN_PROFILE=" + folder_.path().string(),
                                            "HOME=" + folder_.path().string(),
@@ -176,21 +185,32 @@ struct Cost {
     double cpu = 0;   // seconds per minute
     double rss = 0;   // MiB
     double anon = 0;  // MiB
+    double pss = 0;   // MiB
 };
 
 Cost costOf(pid_t pid, double cpuBefore, double minutes) {
-    return {(cpuSeconds(pid) - cpuBefore) / minutes, statusMiB(pid, "VmRSS"), statusMiB(pid, "RssAnon")};
+    return {(cpuSeconds(pid) - cpuBefore) / minutes, procMiB(pid, "status", "VmRSS"), procMiB(pid, "status", "RssAnon"),
+            procMiB(pid, "smaps_rollup", "Pss")};
+}
+
+// The goals tovalin-cli is held to, beside baresip.
+constexpr double kIdleCpuGoal = 0.05;      // CPU-s/min
+constexpr double kIdleMemoryGoal = 2.0;    // times baresip's
+constexpr double kRecordedCallGoal = 0.6;  // times baresip's plain call
+
+const char* verdict(bool met) {
+    return met ? "met" : "NOT met";
 }
 
 void report(const std::string& what, const Cost& ours, const Cost& theirs, bool withMemory) {
     const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0.0; };
     std::printf("%s\n  tovalin-cli %7.3f CPU-s/min", what.c_str(), ours.cpu);
     if (withMemory) {
-        std::printf(", RSS %5.1f MiB (%4.1f MiB its own)", ours.rss, ours.anon);
+        std::printf(", RSS %5.1f MiB (%4.1f MiB its own), PSS %5.1f MiB", ours.rss, ours.anon, ours.pss);
     }
     std::printf("\n  baresip     %7.3f CPU-s/min", theirs.cpu);
     if (withMemory) {
-        std::printf(", RSS %5.1f MiB (%4.1f MiB its own)", theirs.rss, theirs.anon);
+        std::printf(", RSS %5.1f MiB (%4.1f MiB its own), PSS %5.1f MiB", theirs.rss, theirs.anon, theirs.pss);
     }
     if (theirs.cpu > 0) {
         std::printf("\n  ratio       CPU %.2f", ratio(ours.cpu, theirs.cpu));
@@ -198,9 +218,40 @@ void report(const std::string& what, const Cost& ours, const Cost& theirs, bool 
         std::printf("\n  ratio       CPU - (baresip used none it could be measured by)");
     }
     if (withMemory) {
-        std::printf(", RSS %.2f, own memory %.2f", ratio(ours.rss, theirs.rss), ratio(ours.anon, theirs.anon));
+        std::printf(", RSS %.2f, own memory %.2f, PSS %.2f", ratio(ours.rss, theirs.rss),
+                    ratio(ours.anon, theirs.anon), ratio(ours.pss, theirs.pss));
     }
     std::printf("\n");
+}
+
+// One call from tovalin-cli to baresip, hung up by tovalin-cli's give-up timer after the window;
+// what each side spent per minute of it from the answer on, and tovalin-cli's threads.
+struct CallCosts {
+    Cost ours;
+    Cost theirs;
+    std::string threads;
+};
+
+std::optional<CallCosts> measureACall(Phone& caller, const RegisteredBaresip& baresip, const std::string& registrarPort,
+                                      int seconds) {
+    if (!caller.start({"--user", "alice", "--domain", "127.0.0.1", "--port", registrarPort, "--no-audio", "--call",
+                       "sip:bob@127.0.0.1:" + std::to_string(baresip.port), "--timeout", std::to_string(seconds)}) ||
+        !waitUntil([&] { return caller.saw("active outgoing"); }, 20s)) {
+        std::cerr << "cli_cost_benchmark: the call was not answered\n" << caller.output() << baresip.log();
+        return std::nullopt;
+    }
+    const auto threadsBefore = threadSeconds(caller.pid());
+    const double oursAtAnswer = cpuSeconds(caller.pid());
+    const double theirsAtAnswer = cpuSeconds(baresip.pid());
+    const auto answered = std::chrono::steady_clock::now();
+    if (!waitUntil([&] { return caller.saw("hanging up"); }, std::chrono::seconds(seconds + 20))) {
+        std::cerr << "cli_cost_benchmark: the call did not last\n" << caller.output();
+        return std::nullopt;
+    }
+    const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - answered).count() / 60.0;
+    CallCosts costs{costOf(caller.pid(), oursAtAnswer, minutes), costOf(baresip.pid(), theirsAtAnswer, minutes),
+                    breakdown(threadsBefore, threadSeconds(caller.pid()), minutes)};
+    return costs;
 }
 
 }  // namespace
@@ -240,33 +291,43 @@ int main() {
     const Cost theirIdle = costOf(baresip.pid(), theirsBefore, minutes);
     const std::string idleThreads = breakdown(threadsBefore, threadSeconds(idle.pid()), minutes);
     idle.stop();
-
-    // One call from tovalin-cli to baresip, hung up by the give-up timer after the window.
-    Phone caller;
-    if (!caller.start({"--user", "alice", "--domain", "127.0.0.1", "--port", port, "--no-audio", "--call",
-                       "sip:bob@127.0.0.1:" + std::to_string(baresip.port), "--timeout", std::to_string(seconds)}) ||
-        !waitUntil([&] { return caller.saw("active outgoing"); }, 20s)) {
-        std::cerr << "cli_cost_benchmark: the call was not answered\n" << caller.output() << baresip.log();
-        return 1;
-    }
-    const auto callThreadsBefore = threadSeconds(caller.pid());
-    const double oursAtAnswer = cpuSeconds(caller.pid());
-    const double theirsAtAnswer = cpuSeconds(baresip.pid());
-    const auto answered = std::chrono::steady_clock::now();
-    if (!waitUntil([&] { return caller.saw("hanging up"); }, std::chrono::seconds(seconds + 20))) {
-        std::cerr << "cli_cost_benchmark: the call did not last\n" << caller.output();
-        return 1;
-    }
-    const double callMinutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - answered).count() / 60.0;
-    const Cost ourCall = costOf(caller.pid(), oursAtAnswer, callMinutes);
-    const Cost theirCall = costOf(baresip.pid(), theirsAtAnswer, callMinutes);
-    const std::string callThreads = breakdown(callThreadsBefore, threadSeconds(caller.pid()), callMinutes);
-    caller.stop();
-
     std::printf("tovalin-cli beside baresip, both registered at kamailio on 127.0.0.1, no sound hardware\n");
     report("idle registered, " + std::to_string(seconds) + " s:", ourIdle, theirIdle, true);
     std::printf("  tovalin-cli's threads, CPU-s/min: %s\n", idleThreads.c_str());
-    report("one PCMU call, " + std::to_string(seconds) + " s, per call-minute:", ourCall, theirCall, false);
-    std::printf("  tovalin-cli's threads, CPU-s/min: %s\n", callThreads.c_str());
+    std::printf("  goals: idle CPU <= %.2f CPU-s/min (%s); RSS <= %.0fx baresip's (%s), PSS <= %.0fx (%s)\n",
+                kIdleCpuGoal, verdict(ourIdle.cpu <= kIdleCpuGoal), kIdleMemoryGoal,
+                verdict(ourIdle.rss <= kIdleMemoryGoal * theirIdle.rss), kIdleMemoryGoal,
+                verdict(ourIdle.pss <= kIdleMemoryGoal * theirIdle.pss));
+    std::fflush(stdout);
+
+    // A plain call, then one that tovalin-cli records.
+    Phone caller;
+    const std::optional<CallCosts> plain = measureACall(caller, baresip, port, seconds);
+    if (!plain) {
+        return 1;
+    }
+    caller.stop();
+    Phone recorder;
+    recorder.recordEveryCall();
+    const std::optional<CallCosts> recorded = measureACall(recorder, baresip, port, seconds);
+    if (!recorded) {
+        return 1;
+    }
+    // The recording is closed with the call and reported.
+    if (!waitUntil([&] { return recorder.saw("  recorded "); }, 10s)) {
+        std::cerr << "cli_cost_benchmark: the call was not recorded\n" << recorder.output();
+        return 1;
+    }
+    recorder.stop();
+
+    report("one PCMU call, " + std::to_string(seconds) + " s, per call-minute:", plain->ours, plain->theirs, false);
+    std::printf("  tovalin-cli's threads, CPU-s/min: %s\n", plain->threads.c_str());
+    report("one PCMU call recorded by tovalin-cli (baresip's side plain), " + std::to_string(seconds) +
+               " s, per call-minute:",
+           recorded->ours, recorded->theirs, false);
+    std::printf("  tovalin-cli's threads, CPU-s/min: %s\n", recorded->threads.c_str());
+    const double againstPlain = recorded->theirs.cpu > 0 ? recorded->ours.cpu / recorded->theirs.cpu : 0.0;
+    std::printf("  goal: <= %.1fx baresip's plain call (%s)\n", kRecordedCallGoal,
+                verdict(againstPlain > 0 && againstPlain <= kRecordedCallGoal));
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "keyring_on_demand.h"
 #include "live_reports.h"
 #include "phone_options.h"
 #include "phone_run.h"
@@ -169,7 +170,7 @@ int runPhoneMode(std::span<const std::string> words) {
     }
 
     StoredSettings settings;
-    const secrets::MadeCredentialStore credentials = secrets::makeCredentialStore();
+    KeyringOnDemand credentials;
     core::StoredConfiguration loaded;
     if (const ConfigStoreStatus status = settings.store().load(loaded);
         status != ConfigStoreStatus::ok && status != ConfigStoreStatus::notFound) {
@@ -177,7 +178,7 @@ int runPhoneMode(std::span<const std::string> words) {
         return 1;
     }
     if (arguments.forget) {
-        return forgetAccount(arguments, settings, loaded, credentials.store.get());
+        return forgetAccount(arguments, settings, loaded, &credentials);
     }
     if (!arguments.redialId.empty()) {
         if (const auto ended = takeTheRedial(arguments, loaded)) {
@@ -188,7 +189,7 @@ int runPhoneMode(std::span<const std::string> words) {
         return *ended;
     }
     if (arguments.save) {
-        if (const auto ended = saveAccount(arguments, settings, loaded, credentials.store.get())) {
+        if (const auto ended = saveAccount(arguments, settings, loaded, &credentials)) {
             return *ended;
         }
     }
@@ -196,7 +197,7 @@ int runPhoneMode(std::span<const std::string> words) {
         printDevices(std::cout, sip::machineSoundDevices());
         return 0;
     }
-    return runThePhone(arguments, settings, std::move(loaded), credentials.store.get());
+    return runThePhone(arguments, settings, std::move(loaded), credentials);
 }
 
 }  // namespace tovalin::cli

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <iostream>
@@ -66,7 +67,7 @@ std::optional<std::string> RunPasswords::passwordFor(const core::AccountConfig& 
 }
 
 PhoneSession::PhoneSession(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
-                           secrets::ICredentialStore* credentials)
+                           KeyringOnDemand& credentials)
     : arguments_(arguments), settings_(settings), loaded_(std::move(loaded)), credentials_(credentials),
       reporter_(std::cout) {}
 
@@ -94,13 +95,14 @@ std::optional<std::string> PhoneSession::takePassword() {
         return arguments_.password;
     }
     const core::AccountConfig& account = arguments_.account;
-    // One the keyring holds (or cannot tell about) is the SIP stack's to ask for when it registers.
-    if (credentials_ != nullptr) {
-        for (const std::string& name : {core::credentialName(account), account.id}) {
-            std::string stored;
-            if (!name.empty() && credentials_->fetch(name, stored) != secrets::SecretStatus::notFound) {
-                return std::string();
-            }
+    // One the keyring holds (or cannot tell about, while locked) is the SIP stack's to ask for when
+    // it registers; a keyring that is not there holds none.
+    for (const std::string& name : {core::credentialName(account), account.id}) {
+        std::string stored;
+        const secrets::SecretStatus found =
+            name.empty() ? secrets::SecretStatus::notFound : credentials_.fetch(name, stored);
+        if (found != secrets::SecretStatus::notFound && found != secrets::SecretStatus::serviceUnavailable) {
+            return std::string();
         }
     }
     if (::isatty(STDIN_FILENO) != 1) {
@@ -144,7 +146,17 @@ std::filesystem::path PhoneSession::settleTheRecordingsRoot() {
 std::optional<int> PhoneSession::compose(std::string password) {
     const core::AccountConfig& account = arguments_.account;
     loop_ = std::make_unique<core::EventLoop>();
-    passwords_ = std::make_unique<RunPasswords>(account.id, std::move(password), credentials_);
+    // Every other line asks the keyring for its password, and so does this one when it was given
+    // none: the keyring is then made here, before the SIP stack's threads, rather than in the
+    // middle of a registration (reading a sealed file can wait on the disk for seconds).
+    const bool othersRegister =
+        arguments_.allAccounts &&
+        std::any_of(loaded_.accounts.begin(), loaded_.accounts.end(),
+                    [&](const core::AccountConfig& stored) { return stored.enabled && stored.id != account.id; });
+    if (password.empty() || othersRegister) {
+        credentials_.makeNow();
+    }
+    passwords_ = std::make_unique<RunPasswords>(account.id, std::move(password), &credentials_);
 
     sip::SipOptions options;
     options.localPort = 0;
@@ -183,10 +195,6 @@ std::optional<int> PhoneSession::compose(std::string password) {
         say("watching " + std::to_string(accounts_.size()) + " account(s)");
     }
 
-    openTheHistory();
-    recordings_ = std::make_unique<core::RecordingController>(*backend_, mp3At, recordingsRoot_, history_.get(),
-                                                              backend_.get());
-    recordings_->setWrittenListener([this](const core::Recording& row) { recordingWritten(row); });
     calls_ = std::make_unique<core::CallController>(
         *backend_, *loop_, plugins::tovalin::telephoneCallPolicy(), [this](const core::CallInfo& call) { callChanged(call); }, nullptr);
     backend_->setCallObserver(calls_.get());
@@ -194,7 +202,9 @@ std::optional<int> PhoneSession::compose(std::string password) {
 
     inForce_ = loaded_;
     core::upsert(inForce_, account);
-    setPolicies();
+    for (const core::AccountConfig& each : inForce_.accounts) {
+        calls_->setAccountPolicy(each.id, core::callPolicyFor(each));
+    }
     // Changes made with keys are applied, never saved.
     settingsController_ = std::make_unique<core::SettingsController>(*sink_, inForce_);
 
@@ -205,7 +215,18 @@ std::optional<int> PhoneSession::compose(std::string password) {
     return std::nullopt;
 }
 
-void PhoneSession::openTheHistory() {
+void PhoneSession::openTheHistoryOnce() {
+    if (recordings_) {
+        return;
+    }
+    openTheDatabase();
+    recordings_ = std::make_unique<core::RecordingController>(*backend_, mp3At, recordingsRoot_, history_.get(),
+                                                              backend_.get());
+    recordings_->setWrittenListener([this](const core::Recording& row) { recordingWritten(row); });
+    setRecordingPolicies();
+}
+
+void PhoneSession::openTheDatabase() {
     auto store = std::make_unique<storage::SqliteStore>();
     if (const core::StoreStatus opened = store->open(storage::defaultDatabaseFile()); opened != core::StoreStatus::ok) {
         std::cerr << "History unavailable: " << core::toString(opened) << " (" << printable(store->lastError())
@@ -228,17 +249,18 @@ void PhoneSession::openTheHistory() {
     history_ = std::move(store);
 }
 
-void PhoneSession::setPolicies() {
-    const core::RecordingSettings recording = core::recordingFrom(groupText(inForce_, "recording"));
+void PhoneSession::setRecordingPolicies() {
+    const core::StoredConfiguration& settings = settingsController_->inForce();
+    const core::RecordingSettings recording = core::recordingFrom(groupText(settings, "recording"));
     std::map<std::string, core::RecordingController::AccountRecording> policies;
-    for (const core::AccountConfig& account : inForce_.accounts) {
-        calls_->setAccountPolicy(account.id, core::callPolicyFor(account));
+    for (const core::AccountConfig& account : settings.accounts) {
         core::RecordingController::AccountRecording entry;
         // Asking has no one to ask here: it counts as never.
         entry.consent.posture = core::consentFor(recording, account);
         // A line that must announce and has nothing to announce with would keep empty files.
-        const bool recordsEveryCall = core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always &&
-                                      !noticeMissing(entry.consent.posture, recording.announcement);
+        const bool recordsEveryCall =
+            core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always &&
+            !noticeMissing(entry.consent.posture, recording.announcement);
         entry.policy = recordsEveryCall ? core::RecordingPolicy::always : core::RecordingPolicy::never;
         entry.consent.notice = recording.announcement;
         entry.consent.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
@@ -489,6 +511,7 @@ std::optional<std::chrono::milliseconds> PhoneSession::showLevels() {
 }
 
 void PhoneSession::callChanged(const core::CallInfo& call) {
+    openTheHistoryOnce();
     if (historian_) {
         historian_->observe(call);
     }
@@ -536,7 +559,7 @@ const core::AccountConfig* PhoneSession::accountOf(const std::string& id) const 
 }
 
 void PhoneSession::stopEveryRecording() {
-    while (!recordings_->states().empty()) {
+    while (recordings_ && !recordings_->states().empty()) {
         const core::RecordingController::State state = recordings_->states().front();
         if (state.calls.empty()) {
             // No call to name it by: closed without a report rather than asked for forever.
@@ -580,7 +603,7 @@ void PhoneSession::teardown() {
 }
 
 int runThePhone(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
-                secrets::ICredentialStore* credentials) {
+                KeyringOnDemand& credentials) {
     core::Logger& logger = core::Logger::instance();
     logger.setLevel(arguments.logLevel <= 0   ? core::LogLevel::info
                     : arguments.logLevel <= 3 ? core::LogLevel::debug

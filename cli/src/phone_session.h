@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keyring_on_demand.h"
 #include "live_reports.h"
 #include "phone_options.h"
 #include "settings_sink.h"
@@ -54,7 +55,7 @@ bool noticeMissing(core::ConsentPosture posture, const std::string& notice);
 class PhoneSession {
 public:
     PhoneSession(const Arguments& arguments, StoredSettings& settings, core::StoredConfiguration loaded,
-                 secrets::ICredentialStore* credentials);
+                 KeyringOnDemand& credentials);
     ~PhoneSession();
 
     PhoneSession(const PhoneSession&) = delete;
@@ -73,8 +74,11 @@ private:
     std::filesystem::path settleTheRecordingsRoot();
     // Builds everything up to the start of registration; a code when the run ends before.
     std::optional<int> compose(std::string password);
-    void openTheHistory();
-    void setPolicies();
+    // The history (the database, the contacts, the recordings) is opened at the first call: an
+    // idle phone keeps the database closed and its memory free.
+    void openTheHistoryOnce();
+    void openTheDatabase();
+    void setRecordingPolicies();
     void runTheLoop();
     int finish();
     void teardown();
@@ -112,7 +116,7 @@ private:
     const Arguments& arguments_;
     StoredSettings& settings_;
     core::StoredConfiguration loaded_;
-    secrets::ICredentialStore* credentials_;
+    KeyringOnDemand& credentials_;
     std::filesystem::path recordingsRoot_;
 
     std::unique_ptr<core::EventLoop> loop_;

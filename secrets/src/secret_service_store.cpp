@@ -1,23 +1,31 @@
 #include "secret_service_store.h"
 
-#include <libsecret/secret.h>
-
 #include <memory>
 #include <string>
 
+#include "secret_library.h"
 #include "tovalin/core/foundation/logger.h"
 
 namespace tovalin::secrets {
 namespace {
 
+// The library, loaded already: only code reached after a successful load calls this.
+const SecretLibrary& lib() {
+    return *loadSecretLibrary();
+}
+
+bool matches(const GError* error, GQuark domain, int code) {
+    return error->domain == domain && error->code == code;
+}
+
 // Owners of what GLib and libsecret hand out, released on every path.
 struct GlibDeleter {
-    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
-    void operator()(SecretValue* value) const { secret_value_unref(value); }
-    void operator()(GList* objects) const { g_list_free_full(objects, g_object_unref); }
-    void operator()(SecretService* object) const { g_object_unref(object); }
-    void operator()(SecretCollection* object) const { g_object_unref(object); }
-    void operator()(SecretItem* object) const { g_object_unref(object); }
+    void operator()(GHashTable* table) const { lib().g_hash_table_unref(table); }
+    void operator()(SecretValue* value) const { lib().secret_value_unref(value); }
+    void operator()(GList* objects) const { lib().g_list_free_full(objects, lib().g_object_unref); }
+    void operator()(SecretService* object) const { lib().g_object_unref(object); }
+    void operator()(SecretCollection* object) const { lib().g_object_unref(object); }
+    void operator()(SecretItem* object) const { lib().g_object_unref(object); }
 };
 template <typename T>
 using Owned = std::unique_ptr<T, GlibDeleter>;
@@ -30,7 +38,7 @@ public:
     ErrorSlot& operator=(const ErrorSlot&) = delete;
     ~ErrorSlot() {
         if (error_ != nullptr) {
-            g_error_free(error_);
+            lib().g_error_free(error_);
         }
     }
     GError** out() { return &error_; }
@@ -56,7 +64,7 @@ SecretStatus statusOf(const GError* error, std::string_view doing) {
     if (error == nullptr) {
         return SecretStatus::failed;
     }
-    if (error->domain == SECRET_ERROR) {
+    if (error->domain == lib().secret_error_get_quark()) {
         if (error->code == SECRET_ERROR_IS_LOCKED) {
             return SecretStatus::denied;
         }
@@ -64,10 +72,10 @@ SecretStatus statusOf(const GError* error, std::string_view doing) {
             return SecretStatus::notFound;
         }
     }
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) ||
-        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED) ||
-        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED) ||
-        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_AUTH_FAILED)) {
+    if (matches(error, lib().g_io_error_quark(), G_IO_ERROR_CANCELLED) ||
+        matches(error, lib().g_io_error_quark(), G_IO_ERROR_PERMISSION_DENIED) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_ACCESS_DENIED) ||
+        matches(error, lib().g_dbus_error_quark(), G_DBUS_ERROR_AUTH_FAILED)) {
         return SecretStatus::denied;
     }
     // The service's own message: it names what failed, never the secret it was handed.
@@ -82,13 +90,14 @@ class Query {
 public:
     explicit Query(std::string_view name) {
         // D-Bus carries names as UTF-8 text without NUL bytes; anything else cannot be asked for.
-        if (!g_utf8_validate_len(name.data(), name.size(), nullptr)) {
+        if (!lib().g_utf8_validate_len(name.data(), name.size(), nullptr)) {
             return;
         }
         name_ = std::string(name);
-        attributes_.reset(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
-        g_hash_table_insert(attributes_.get(), g_strdup("service"), g_strdup(keychainServiceName().c_str()));
-        g_hash_table_insert(attributes_.get(), g_strdup("account"), g_strdup(name_.c_str()));
+        const SecretLibrary& api = lib();
+        attributes_.reset(api.g_hash_table_new_full(api.g_str_hash, api.g_str_equal, api.g_free, api.g_free));
+        api.g_hash_table_insert(attributes_.get(), api.g_strdup("service"), api.g_strdup(keychainServiceName().c_str()));
+        api.g_hash_table_insert(attributes_.get(), api.g_strdup("account"), api.g_strdup(name_.c_str()));
     }
 
     // ok when the service answered; the status to give otherwise.
@@ -97,15 +106,15 @@ public:
             return SecretStatus::failed;
         }
         ErrorSlot error;
-        service_.reset(secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
-                                                nullptr, error.out()));
+        service_.reset(lib().secret_service_open_sync(lib().secret_service_get_type(), nullptr,
+                                                      SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
         return service_ != nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
     }
 
     // The default collection, or none when the service has no such alias.
     SecretStatus defaultCollection(Owned<SecretCollection>& collection, std::string_view doing) {
         ErrorSlot error;
-        collection.reset(secret_collection_for_alias_sync(service_.get(), SECRET_COLLECTION_DEFAULT,
+        collection.reset(lib().secret_collection_for_alias_sync(service_.get(), SECRET_COLLECTION_DEFAULT,
                                                           SECRET_COLLECTION_NONE, nullptr, error.out()));
         return error.get() == nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
     }
@@ -115,11 +124,11 @@ public:
         if (!locked) {
             return SecretStatus::ok;
         }
-        GList* objects = g_list_append(nullptr, object);
+        GList* objects = lib().g_list_append(nullptr, object);
         ErrorSlot error;
         const gint unlocked =
-            secret_service_unlock_sync(service_.get(), objects, nullptr, nullptr, error.out());
-        g_list_free(objects);
+            lib().secret_service_unlock_sync(service_.get(), objects, nullptr, nullptr, error.out());
+        lib().g_list_free(objects);
         if (error.get() != nullptr) {
             const auto status = statusOf(error.get(), doing);
             return status == SecretStatus::notFound ? SecretStatus::denied : status;
@@ -137,12 +146,12 @@ public:
         if (collection == nullptr) {
             return SecretStatus::ok;
         }
-        return unlock(collection.get(), secret_collection_get_locked(collection.get()), doing);
+        return unlock(collection.get(), lib().secret_collection_get_locked(collection.get()), doing);
     }
 
     SecretStatus search(SecretSearchFlags flags, Owned<GList>& items, std::string_view doing) {
         ErrorSlot error;
-        items.reset(secret_service_search_sync(service_.get(), &credentialSchema(), attributes_.get(), flags,
+        items.reset(lib().secret_service_search_sync(service_.get(), &credentialSchema(), attributes_.get(), flags,
                                                nullptr, error.out()));
         return error.get() == nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
     }
@@ -158,14 +167,14 @@ private:
 };
 
 Owned<SecretValue> valueOf(std::string_view secret) {
-    return Owned<SecretValue>(secret_value_new(secret.empty() ? "" : secret.data(),
+    return Owned<SecretValue>(lib().secret_value_new(secret.empty() ? "" : secret.data(),
                                                static_cast<gssize>(secret.size()), "text/plain"));
 }
 
 // What available() waits for; owned by the calling frame, or left to the pending callbacks when
 // it gave up on a service that never answered.
 struct Probe {
-    GCancellable* cancellable = g_cancellable_new();
+    GCancellable* cancellable = lib().g_cancellable_new();
     SecretService* service = nullptr;
     bool done = false;
     bool answered = false;
@@ -175,7 +184,7 @@ struct Probe {
 void onDefaultCollection(GObject*, GAsyncResult* result, gpointer data) {
     auto* probe = static_cast<Probe*>(data);
     ErrorSlot error;
-    Owned<SecretCollection> collection(secret_collection_for_alias_finish(result, error.out()));
+    Owned<SecretCollection> collection(lib().secret_collection_for_alias_finish(result, error.out()));
     probe->answered = collection != nullptr;
     probe->done = true;
 }
@@ -183,17 +192,17 @@ void onDefaultCollection(GObject*, GAsyncResult* result, gpointer data) {
 void onServiceOpened(GObject*, GAsyncResult* result, gpointer data) {
     auto* probe = static_cast<Probe*>(data);
     ErrorSlot error;
-    probe->service = secret_service_open_finish(result, error.out());
+    probe->service = lib().secret_service_open_finish(result, error.out());
     if (probe->service == nullptr) {
         probe->done = true;
         return;
     }
-    secret_collection_for_alias(probe->service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+    lib().secret_collection_for_alias(probe->service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
                                 probe->cancellable, onDefaultCollection, probe);
 }
 
 gboolean cancelProbe(gpointer data) {
-    g_cancellable_cancel(static_cast<Probe*>(data)->cancellable);
+    lib().g_cancellable_cancel(static_cast<Probe*>(data)->cancellable);
     return G_SOURCE_REMOVE;
 }
 
@@ -204,15 +213,15 @@ gboolean giveUpProbe(gpointer data) {
 
 GSource* attachTimer(GMainContext* context, std::chrono::milliseconds after, GSourceFunc function,
                      Probe* probe) {
-    GSource* timer = g_timeout_source_new(static_cast<guint>(after.count()));
-    g_source_set_callback(timer, function, probe, nullptr);
-    g_source_attach(timer, context);
+    GSource* timer = lib().g_timeout_source_new(static_cast<guint>(after.count()));
+    lib().g_source_set_callback(timer, function, probe, nullptr);
+    lib().g_source_attach(timer, context);
     return timer;
 }
 
 void dropTimer(GSource* timer) {
-    g_source_destroy(timer);
-    g_source_unref(timer);
+    lib().g_source_destroy(timer);
+    lib().g_source_unref(timer);
 }
 
 }  // namespace
@@ -228,16 +237,19 @@ std::optional<std::string> SecretServiceStore::password(std::string_view name) c
 // The service is asked on a private main context with a deadline, so neither a missing bus nor a
 // service that is slow to start (or never answers) holds up start-up for D-Bus's long time-out.
 bool SecretServiceStore::available() const {
+    if (loadSecretLibrary() == nullptr) {
+        return false;
+    }
     constexpr std::chrono::milliseconds grace{500};
-    GMainContext* context = g_main_context_new();
-    g_main_context_push_thread_default(context);
+    GMainContext* context = lib().g_main_context_new();
+    lib().g_main_context_push_thread_default(context);
     auto* probe = new Probe;
-    secret_service_open(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, probe->cancellable,
+    lib().secret_service_open(lib().secret_service_get_type(), nullptr, SECRET_SERVICE_OPEN_SESSION, probe->cancellable,
                         onServiceOpened, probe);
     GSource* cancelTimer = attachTimer(context, probeTimeout, cancelProbe, probe);
     GSource* giveUpTimer = attachTimer(context, probeTimeout + grace, giveUpProbe, probe);
     while (!probe->done && !probe->givenUp) {
-        g_main_context_iteration(context, TRUE);
+        lib().g_main_context_iteration(context, TRUE);
     }
     dropTimer(cancelTimer);
     dropTimer(giveUpTimer);
@@ -245,12 +257,12 @@ bool SecretServiceStore::available() const {
     const bool answered = probe->answered;
     if (done) {
         if (probe->service != nullptr) {
-            g_object_unref(probe->service);
+            lib().g_object_unref(probe->service);
         }
-        g_object_unref(probe->cancellable);
+        lib().g_object_unref(probe->cancellable);
         delete probe;
         // Proxies release their signal subscriptions through idle callbacks on this context.
-        for (int round = 0; round < 100 && g_main_context_iteration(context, FALSE); ++round) {
+        for (int round = 0; round < 100 && lib().g_main_context_iteration(context, FALSE); ++round) {
         }
     } else {
         // A call still pending holds the probe; its callback can no longer run, so the probe is
@@ -258,12 +270,15 @@ bool SecretServiceStore::available() const {
         core::Logger::instance().log(core::LogLevel::debug, "secrets",
                                      "the secret service did not answer in time");
     }
-    g_main_context_pop_thread_default(context);
-    g_main_context_unref(context);
+    lib().g_main_context_pop_thread_default(context);
+    lib().g_main_context_unref(context);
     return answered;
 }
 
 SecretStatus SecretServiceStore::store(std::string_view name, std::string_view secret) {
+    if (loadSecretLibrary() == nullptr) {
+        return SecretStatus::serviceUnavailable;
+    }
     Query query(name);
     if (const auto status = query.connect("store"); status != SecretStatus::ok) {
         return status;
@@ -276,12 +291,12 @@ SecretStatus SecretServiceStore::store(std::string_view name, std::string_view s
     ErrorSlot error;
     if (items != nullptr) {
         // Only the data of an existing item changes; its label and place stay.
-        auto* item = SECRET_ITEM(items->data);
-        if (const auto status = query.unlock(item, secret_item_get_locked(item), "store");
+        auto* item = static_cast<SecretItem*>(items->data);
+        if (const auto status = query.unlock(item, lib().secret_item_get_locked(item), "store");
             status != SecretStatus::ok) {
             return status;
         }
-        if (!secret_item_set_secret_sync(item, value.get(), nullptr, error.out())) {
+        if (!lib().secret_item_set_secret_sync(item, value.get(), nullptr, error.out())) {
             return statusOf(error.get(), "store");
         }
         return SecretStatus::ok;
@@ -294,18 +309,21 @@ SecretStatus SecretServiceStore::store(std::string_view name, std::string_view s
         return SecretStatus::failed;
     }
     if (const auto status =
-            query.unlock(collection.get(), secret_collection_get_locked(collection.get()), "store");
+            query.unlock(collection.get(), lib().secret_collection_get_locked(collection.get()), "store");
         status != SecretStatus::ok) {
         return status;
     }
     const std::string label = keychainServiceName() + ": " + query.name();
-    Owned<SecretItem> created(secret_item_create_sync(collection.get(), &credentialSchema(),
+    Owned<SecretItem> created(lib().secret_item_create_sync(collection.get(), &credentialSchema(),
                                                       query.attributes(), label.c_str(), value.get(),
                                                       SECRET_ITEM_CREATE_NONE, nullptr, error.out()));
     return created != nullptr ? SecretStatus::ok : statusOf(error.get(), "store");
 }
 
 SecretStatus SecretServiceStore::erase(std::string_view name) {
+    if (loadSecretLibrary() == nullptr) {
+        return SecretStatus::serviceUnavailable;
+    }
     Query query(name);
     if (const auto status = query.connect("erase"); status != SecretStatus::ok) {
         return status;
@@ -321,13 +339,13 @@ SecretStatus SecretServiceStore::erase(std::string_view name) {
         return SecretStatus::notFound;
     }
     for (GList* at = items.get(); at != nullptr; at = at->next) {
-        auto* item = SECRET_ITEM(at->data);
-        if (const auto status = query.unlock(item, secret_item_get_locked(item), "erase");
+        auto* item = static_cast<SecretItem*>(at->data);
+        if (const auto status = query.unlock(item, lib().secret_item_get_locked(item), "erase");
             status != SecretStatus::ok) {
             return status;
         }
         ErrorSlot error;
-        if (!secret_item_delete_sync(item, nullptr, error.out())) {
+        if (!lib().secret_item_delete_sync(item, nullptr, error.out())) {
             return statusOf(error.get(), "erase");
         }
     }
@@ -335,6 +353,9 @@ SecretStatus SecretServiceStore::erase(std::string_view name) {
 }
 
 SecretStatus SecretServiceStore::fetch(std::string_view name, std::string& secret) const {
+    if (loadSecretLibrary() == nullptr) {
+        return SecretStatus::serviceUnavailable;
+    }
     Query query(name);
     if (const auto status = query.connect("fetch"); status != SecretStatus::ok) {
         return status;
@@ -349,21 +370,21 @@ SecretStatus SecretServiceStore::fetch(std::string_view name, std::string& secre
     if (items == nullptr) {
         return SecretStatus::notFound;
     }
-    auto* item = SECRET_ITEM(items->data);
-    if (const auto status = query.unlock(item, secret_item_get_locked(item), "fetch");
+    auto* item = static_cast<SecretItem*>(items->data);
+    if (const auto status = query.unlock(item, lib().secret_item_get_locked(item), "fetch");
         status != SecretStatus::ok) {
         return status;
     }
     ErrorSlot error;
-    if (!secret_item_load_secret_sync(item, nullptr, error.out())) {
+    if (!lib().secret_item_load_secret_sync(item, nullptr, error.out())) {
         return statusOf(error.get(), "fetch");
     }
-    const Owned<SecretValue> value(secret_item_get_secret(item));
+    const Owned<SecretValue> value(lib().secret_item_get_secret(item));
     if (value == nullptr) {
         return SecretStatus::failed;
     }
     gsize length = 0;
-    const gchar* bytes = secret_value_get(value.get(), &length);
+    const gchar* bytes = lib().secret_value_get(value.get(), &length);
     secret.assign(bytes == nullptr ? "" : bytes, bytes == nullptr ? 0 : length);
     return SecretStatus::ok;
 }

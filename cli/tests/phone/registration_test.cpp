@@ -3,6 +3,7 @@
 // terminal without echo and kept out of the process's environment, and the sound devices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,28 @@ TEST(PhoneRegistration, AnIdleRunSleepsUntilAKeyOrItsOwnWorkComes) {
     const std::size_t from = run.mark();
     run.type("S");
     EXPECT_TRUE(run.waitFor("  nothing waiting\n", 10s, from)) << run.screen();
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+}
+
+TEST(PhoneRegistration, AnIdleRunGivenItsPasswordLeavesTheKeyringTheDatabaseAndG722Unloaded) {
+    Profile profile;
+    TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+    const std::string process = "/proc/" + std::to_string(run.pid());
+    const std::string maps = core::testing::readFile(process + "/maps");
+    ASSERT_NE(maps.find("libtovalin_core"), std::string::npos) << maps;
+    // The keyring's library (and GLib behind it), and spandsp (and libtiff behind it).
+    for (const char* library : {"libsecret", "libglib", "libspandsp", "libtiff"}) {
+        EXPECT_EQ(maps.find(library), std::string::npos) << library;
+    }
+    std::vector<std::string> open;
+    for (const auto& descriptor : fs::directory_iterator(process + "/fd")) {
+        std::error_code gone;
+        open.push_back(fs::read_symlink(descriptor.path(), gone).string());
+    }
+    EXPECT_TRUE(std::none_of(open.begin(), open.end(),
+                             [](const std::string& file) { return file.find("tovalin.db") != std::string::npos; }));
     run.type("\x03");
     EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
 }

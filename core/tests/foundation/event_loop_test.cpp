@@ -458,7 +458,8 @@ TEST(EventLoop, RunForWatchingADescriptorReturnsForWhateverComesFirst) {
     };
     const std::vector<Row> rows = {
         {"the descriptor", [](EventLoop&, const WatchedPipe& pipe, std::atomic<bool>&) { pipe.write(); }, true},
-        {"a post", [](EventLoop& loop, const WatchedPipe&, std::atomic<bool>& ran) { loop.post([&ran] { ran = true; }); },
+        {"a post",
+         [](EventLoop& loop, const WatchedPipe&, std::atomic<bool>& ran) { loop.post([&ran] { ran = true; }); },
          false},
         {"a timer due sooner", [](EventLoop& loop, const WatchedPipe&, std::atomic<bool>& ran) {
              loop.scheduleAfter(10, [&ran] { ran = true; });

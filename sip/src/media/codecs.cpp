@@ -8,9 +8,9 @@
 #include <gsm.h>
 #include <opus/opus.h>
 #include <rem_g711.h>
-#include <spandsp/telephony.h>
-#include <spandsp/g722.h>
 #include <speex/speex.h>
+
+#include "media/g722_library.h"
 
 namespace tovalin::sip {
 
@@ -55,13 +55,18 @@ using ALaw = G711<&toALaw, &fromALaw>;
 // 64 kbit/s, 16 kHz samples; its RTP clock is 8000 all the same (RFC 3551 4.5.2).
 class G722 final : public AudioCodec {
 public:
-    G722() : encoder_(g722_encode_init(nullptr, 64000, 0)), decoder_(g722_decode_init(nullptr, 64000, 0)) {}
+    G722() : library_(loadG722Library()) {
+        if (library_ != nullptr) {
+            encoder_ = library_->g722_encode_init(nullptr, 64000, 0);
+            decoder_ = library_->g722_decode_init(nullptr, 64000, 0);
+        }
+    }
     ~G722() override {
         if (encoder_ != nullptr) {
-            g722_encode_free(encoder_);
+            library_->g722_encode_free(encoder_);
         }
         if (decoder_ != nullptr) {
-            g722_decode_free(decoder_);
+            library_->g722_decode_free(decoder_);
         }
     }
     G722(const G722&) = delete;
@@ -72,20 +77,21 @@ public:
         if (encoder_ == nullptr || payload.size() < frame.size() / 2) {
             return 0;
         }
-        const int n = g722_encode(encoder_, payload.data(), frame.data(), static_cast<int>(frame.size()));
+        const int n = library_->g722_encode(encoder_, payload.data(), frame.data(), static_cast<int>(frame.size()));
         return n > 0 ? static_cast<std::size_t>(n) : 0;
     }
     std::size_t decode(std::span<const std::uint8_t> payload, std::span<std::int16_t> frame) override {
         if (decoder_ == nullptr || frame.size() < payload.size() * 2) {
             return 0;
         }
-        const int n = g722_decode(decoder_, frame.data(), payload.data(), static_cast<int>(payload.size()));
+        const int n = library_->g722_decode(decoder_, frame.data(), payload.data(), static_cast<int>(payload.size()));
         return n > 0 ? static_cast<std::size_t>(n) : 0;
     }
 
 private:
-    g722_encode_state_t* encoder_;
-    g722_decode_state_t* decoder_;
+    const G722Library* library_;
+    g722_encode_state_t* encoder_ = nullptr;
+    g722_decode_state_t* decoder_ = nullptr;
 };
 
 // GSM 06.10 full rate: 160 samples into 33 bytes.
