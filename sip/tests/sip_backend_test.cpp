@@ -266,6 +266,27 @@ TEST_F(SipBackendTest, RegistersOverTcp) {
     expectOnlyLoopback(messages);
 }
 
+// Flushing the transports closes the listeners too: the stack opens them again where they were,
+// so every line registers again after the machine's addresses moved.
+TEST_F(SipBackendTest, LinesRegisterAgainThroughTheSamePortAfterTheAddressesMoved) {
+    passwords.set("alice@127.0.0.1", "alice-secret");
+    passwords.set("bob@127.0.0.1", "bob-secret");
+    ASSERT_EQ(make().start(), std::nullopt);
+    const std::uint16_t port = backend->boundPort();
+    const std::vector<core::AccountConfig> lines = {account("a1", "alice", core::SipTransport::udp, registrar->port),
+                                                    account("b1", "bob", core::SipTransport::tcp, registrar->port)};
+    for (const core::AccountConfig& line : lines) {
+        ASSERT_TRUE(registerAndWait(line).succeeded) << line.id;
+    }
+    backend->addressesChanged();
+    for (const core::AccountConfig& line : lines) {
+        const auto outcome = registerAndWait(line);
+        EXPECT_TRUE(outcome.succeeded) << line.id << ": " << outcome.reason;
+    }
+    EXPECT_EQ(backend->boundPort(), port);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "this machine's addresses moved; the listeners are open again"));
+}
+
 TEST_F(SipBackendTest, UsesThePasswordKeptUnderTheAccountId) {
     passwords.set("a2", "alice-secret");
     ASSERT_EQ(make().start(), std::nullopt);

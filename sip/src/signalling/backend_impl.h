@@ -324,6 +324,11 @@ struct SipBackend::Impl {
     // Frame (sip_backend.cpp).
     int bringUp();
     void tearDown();
+    // The listeners on listenAddress: UDP on the port asked for (0: any) and TCP beside it; TLS
+    // on any port with the stack's one TLS context. Also after a flush has closed them all.
+    struct sa listenAddress {};
+    int openListeners(std::uint16_t udpPort);
+    int openSecureListener();
     // Stopping: lines unregister and calls end while the stack still runs; `done` is called once
     // every request sent meanwhile has its final answer, or after a bounded wait (stack thread).
     bool trackingAnswers = false;

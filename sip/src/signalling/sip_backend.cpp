@@ -124,9 +124,36 @@ int SipBackend::Impl::bringUp() {
     }
     mediaAddress = media;
 
-    struct sa udp = local;
-    sa_set_port(&udp, options.localPort);
-    err = sip_transp_add(sip, SIP_TRANSP_UDP, &udp);
+    listenAddress = local;
+    err = openListeners(options.localPort);
+    if (err != 0) {
+        return err;
+    }
+
+    // One TLS transport: libre sends every TLS request through the first one it holds, so the
+    // verifying and the lenient behaviour are chosen per connection by the guard instead.
+    if (const int tlsErr = tls_alloc(&tls, TLS_METHOD_SSLV23, nullptr, nullptr); tlsErr != 0) {
+        log(core::LogLevel::warning, "TLS is not available in this build: " + describeError(tlsErr));
+    } else {
+        const std::string trust = trustTheMachine(tls_openssl_context(tls), options.caListFile);
+        tlsGuard = std::make_unique<TlsGuard>(tls_openssl_context(tls));
+        if (const int addErr = openSecureListener(); addErr != 0) {
+            log(core::LogLevel::warning, "TLS is not available in this build: " + describeError(addErr));
+            tlsGuard.reset();
+            tls = static_cast<struct ::tls*>(mem_deref(tls));
+        } else {
+            log(core::LogLevel::info, "TLS through " + tlsImplementation() + ", " + trust);
+        }
+    }
+    clockAllowed = true;
+    followClock();
+    return 0;
+}
+
+int SipBackend::Impl::openListeners(std::uint16_t udpPort) {
+    struct sa udp = listenAddress;
+    sa_set_port(&udp, udpPort);
+    int err = sip_transp_add(sip, SIP_TRANSP_UDP, &udp);
     if (err != 0) {
         return err;
     }
@@ -141,33 +168,19 @@ int SipBackend::Impl::bringUp() {
     if (const int tcpErr = sip_transp_add(sip, SIP_TRANSP_TCP, &tcp); tcpErr != 0) {
         log(core::LogLevel::warning, "could not bind TCP to the same port as UDP (" + std::to_string(sa_port(&bound)) +
                                          "): " + describeError(tcpErr) + "; taking any free port instead");
-        tcp = local;
+        tcp = listenAddress;
         sa_set_port(&tcp, 0);
         tcpMade = sip_transp_add(sip, SIP_TRANSP_TCP, &tcp) == 0;
     } else {
         tcpMade = true;
     }
-
-    // One TLS transport: libre sends every TLS request through the first one it holds, so the
-    // verifying and the lenient behaviour are chosen per connection by the guard instead.
-    if (const int tlsErr = tls_alloc(&tls, TLS_METHOD_SSLV23, nullptr, nullptr); tlsErr != 0) {
-        log(core::LogLevel::warning, "TLS is not available in this build: " + describeError(tlsErr));
-    } else {
-        const std::string trust = trustTheMachine(tls_openssl_context(tls), options.caListFile);
-        tlsGuard = std::make_unique<TlsGuard>(tls_openssl_context(tls));
-        struct sa secure = local;
-        sa_set_port(&secure, 0);
-        if (const int addErr = sip_transp_add(sip, SIP_TRANSP_TLS, &secure, tls); addErr != 0) {
-            log(core::LogLevel::warning, "TLS is not available in this build: " + describeError(addErr));
-            tlsGuard.reset();
-            tls = static_cast<struct ::tls*>(mem_deref(tls));
-        } else {
-            log(core::LogLevel::info, "TLS through " + tlsImplementation() + ", " + trust);
-        }
-    }
-    clockAllowed = true;
-    followClock();
     return 0;
+}
+
+int SipBackend::Impl::openSecureListener() {
+    struct sa secure = listenAddress;
+    sa_set_port(&secure, 0);
+    return sip_transp_add(sip, SIP_TRANSP_TLS, &secure, tls);
 }
 
 void SipBackend::Impl::beginLeaving(std::function<void()> done) {

@@ -449,8 +449,23 @@ void SipBackend::addressesChanged() {
             return;
         }
         // Connections made from the old addresses are closed; the next REGISTER opens new ones.
+        // libre's flush closes the listeners with them: they open again on the ports they had,
+        // or nothing could be sent at all.
         sip_transp_flush(impl->sip);
         impl->noteConnectionsFlushed();
+        if (const int err = impl->openListeners(impl->port.load()); err != 0) {
+            core::Logger::instance().log(core::LogLevel::error, component,
+                                         "could not open the listeners again after the addresses moved: " +
+                                             describeError(err));
+            return;
+        }
+        if (impl->tls != nullptr) {
+            if (const int err = impl->openSecureListener(); err != 0) {
+                core::Logger::instance().log(core::LogLevel::warning, component,
+                                             "could not open the TLS listener again after the addresses moved: " +
+                                                 describeError(err));
+            }
+        }
         core::Logger::instance().log(core::LogLevel::info, component,
                                      "this machine's addresses moved; the listeners are open again and every line "
                                      "is registering through them",
