@@ -448,7 +448,8 @@ TEST_F(AccountsOnTheRegistrarTest, EachLineShowsWhatTheRegistrarMadeOfItAndNoPas
         const LineState state = view->stateOf(QString::fromStdString(row.id));
         down += state != LineState::Registering && state != LineState::Registered ? 1 : 0;
     }
-    EXPECT_EQ(view->reconnectWhatIsDown(), down);
+    // The stack is told the addresses moved: its listeners open again and the lines go through them.
+    EXPECT_EQ(view->theAddressesMoved(), down);
     EXPECT_GE(down, 1);
     EXPECT_TRUE(log->contains(core::LogLevel::info,
                               "something changed outside; asking the lines that are down to register again"));
