@@ -1,8 +1,8 @@
-# Two entry points: `make run` and `make test`. Both install what is missing first.
+# Entry points: `make run`, `make cli` and `make test`. Each installs what is missing first.
 JOBS  ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: all setup run test build-run build-test bench fuzz format clean
+.PHONY: all setup run cli test build-run build-test bench fuzz format clean
 
 all: build-run
 
@@ -16,8 +16,12 @@ $(BUILD)/run/build.ninja: | setup
 build-run: setup $(BUILD)/run/build.ninja
 	cmake --build $(BUILD)/run -j $(JOBS)
 
-# The command-line phone is the main program of this build; without ARGS it prints its usage.
+# Until the desktop program shows a window, `make run` starts the command-line phone, as `make cli`
+# does; without ARGS it prints its usage.
 run: build-run
+	@exec $(BUILD)/run/cli/tovalin-cli $(if $(strip $(ARGS)),$(ARGS),--help)
+
+cli: build-run
 	@exec $(BUILD)/run/cli/tovalin-cli $(if $(strip $(ARGS)),$(ARGS),--help)
 
 # The test build: debug, with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -9,9 +9,20 @@ if(TOVALIN_BUILD_TESTS)
 
     # Every Qt test program links the same Qt modules, so that one precompiled header (GoogleTest,
     # nlohmann/json, the standard headers and Qt's) fits them all.
+    # Qt's test library defines QT_TESTCASE_SOURCEDIR and QT_TESTCASE_BUILDDIR from each target's own
+    # folders, and QTest reads them, so the header precompiled in one folder would be refused in every
+    # other. The test libraries are linked without their definitions, which are given once for all.
+    add_library(tovalin_qt_testlib INTERFACE)
+    target_link_libraries(tovalin_qt_testlib INTERFACE $<LINK_ONLY:Qt6::Test> $<LINK_ONLY:Qt6::QuickTest>)
+    target_include_directories(tovalin_qt_testlib INTERFACE
+        $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>
+        $<TARGET_PROPERTY:Qt6::QuickTest,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(tovalin_qt_testlib INTERFACE QT_TESTLIB_LIB QT_QMLTEST_LIB
+        QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}" QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}")
+
     add_library(tovalin_qt_test_libs INTERFACE)
     target_link_libraries(tovalin_qt_test_libs INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Qml
-        Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::DBus Qt6::Test Qt6::QuickTest
+        Qt6::Quick Qt6::QuickControls2 Qt6::Network Qt6::DBus tovalin_qt_testlib
         GTest::gtest GTest::gmock nlohmann_json::nlohmann_json tovalin_warnings)
 
     add_executable(tovalin_qt_test_pch ${PROJECT_SOURCE_DIR}/cmake/qt_test_main.cpp)

@@ -24,9 +24,11 @@ bool othersMayWrite(const fs::path& path) {
     return error || (permissions & (fs::perms::group_write | fs::perms::others_write)) != fs::perms::none;
 }
 
+}  // namespace
+
 // Loading code runs it with our rights, so whoever else may change it, or wherever a link
-// sends us outside the plug-in directory, must not decide what runs. Empty when fit.
-std::string unsafeBecause(const fs::path& root, const fs::path& folder, const fs::path& library) {
+// sends us outside the plug-in directory, must not decide what runs.
+std::string unsafePlaceOf(const fs::path& root, const fs::path& folder, const fs::path& library) {
     std::error_code error;
     const fs::path realRoot = fs::canonical(root, error);
     if (error) {
@@ -58,8 +60,6 @@ std::string unsafeBecause(const fs::path& root, const fs::path& folder, const fs
     }
     return {};
 }
-
-}  // namespace
 
 std::string libraryFileName(std::string_view id) {
     return "libtovalin_plugin_" + std::string(id) + TOVALIN_PLUGIN_LIBRARY_SUFFIX;
@@ -121,7 +121,7 @@ Loader::Made Loader::make(const fs::path& root, const fs::path& folder, const Ma
         return Made{};
     };
 
-    if (std::string unsafe = unsafeBecause(root, folder, library); !unsafe.empty()) {
+    if (std::string unsafe = unsafePlaceOf(root, folder, library); !unsafe.empty()) {
         return refuse(Refused::unsafePlace, std::move(unsafe));
     }
     handle = dynamic::open(library);

@@ -276,18 +276,26 @@ bool Registrar::start() {
     return false;
 }
 
-bool Registrar::binds(const std::string& user, const std::string& password, std::uint16_t contactPort) {
+// The registrar's answer to a query REGISTER of the user: every binding there is, each as a
+// Contact; empty when it did not answer.
+std::string Registrar::bindingsOf(const std::string& user, const std::string& password) {
     Sipp query;
     query.extraArguments = {"-au", user, "-ap", password};
     if (!query.launch("registrar_query.xml", {{"USER", user}}, port) || query.wait(std::chrono::seconds(10)) != 0) {
         ADD_FAILURE() << "the registrar did not answer the query: " << query.output();
-        return false;
+        return {};
     }
-    // The answer to the query lists every binding there is, each as a Contact.
     const std::string seen = query.output();
     const std::size_t answer = seen.rfind("SIP/2.0 200");
-    return answer != std::string::npos &&
-           seen.find("@127.0.0.1:" + std::to_string(contactPort), answer) != std::string::npos;
+    return answer == std::string::npos ? std::string() : seen.substr(answer);
+}
+
+bool Registrar::binds(const std::string& user, const std::string& password, std::uint16_t contactPort) {
+    return bindingsOf(user, password).find("@127.0.0.1:" + std::to_string(contactPort)) != std::string::npos;
+}
+
+bool Registrar::bindsAny(const std::string& user, const std::string& password) {
+    return bindingsOf(user, password).find("@127.0.0.1:") != std::string::npos;
 }
 
 std::string Registrar::log() const {

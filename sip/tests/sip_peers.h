@@ -79,6 +79,8 @@ public:
     // Whether the registrar holds a binding of the user whose contact names the port, as a query
     // REGISTER (SIPp, with the user's password) is answered.
     bool binds(const std::string& user, const std::string& password, std::uint16_t contactPort);
+    // Whether the registrar holds any binding of the user on 127.0.0.1, whatever its port.
+    bool bindsAny(const std::string& user, const std::string& password);
     std::uint16_t port = 0;     // UDP and TCP
     std::uint16_t tlsPort = 0;  // the certificate for the name (and 127.0.0.2)
     std::uint16_t tlsAddressPort = 0;  // the certificate for 127.0.0.1
@@ -87,6 +89,8 @@ public:
     std::string log() const;
 
 private:
+    std::string bindingsOf(const std::string& user, const std::string& password);
+
     TemporaryFolder folder_;
     ChildProcess process_;
 };

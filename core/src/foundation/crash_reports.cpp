@@ -152,7 +152,7 @@ void writeReport(int fileDescriptor, std::string_view reason) {
     for (std::size_t lines = 0; lines < slotCount; ++lines) {
         const Slot* oldest = nullptr;
         std::uint64_t oldestSequence = 0;
-        for (const Slot& slot : ring.slots) {
+        for (const Slot& slot : ring.entries) {
             const std::uint64_t sequence = slot.sequence.load(std::memory_order_acquire);
             if (sequence > lastWritten && (oldest == nullptr || sequence < oldestSequence)) {
                 oldest = &slot;
@@ -287,7 +287,7 @@ bool installCrashHandler(const std::filesystem::path& directory) {
 void leaveBreadcrumb(std::string_view text) {
     crashDetail::Breadcrumbs& crumbs = crashDetail::breadcrumbs();
     const std::uint64_t sequence = crumbs.next.fetch_add(1, std::memory_order_relaxed);
-    crashDetail::Slot& slot = crumbs.slots[(sequence - 1) % crashDetail::slotCount];
+    crashDetail::Slot& slot = crumbs.entries[(sequence - 1) % crashDetail::slotCount];
     while (slot.writing.test_and_set(std::memory_order_acquire)) {
         std::this_thread::yield();
     }

@@ -129,7 +129,7 @@ std::uint64_t breadcrumbsLeft() {
 
 std::string newestBreadcrumb() {
     const crashDetail::Slot* newest = nullptr;
-    for (const crashDetail::Slot& slot : crashDetail::breadcrumbs().slots) {
+    for (const crashDetail::Slot& slot : crashDetail::breadcrumbs().entries) {
         if (newest == nullptr || slot.sequence.load() > newest->sequence.load()) {
             newest = &slot;
         }

@@ -60,6 +60,8 @@ public:
     Tally start();
     // One line per plug-in of the start order, then one per plug-in that is not ready.
     std::vector<std::string> describe() const;
+    // The plug-ins running now, in the order they started.
+    const std::vector<std::string>& started() const { return started_; }
     // Turns one plug-in on; what it requires must be running already.
     LiveChange activate(std::string_view id);
     // Turns the plug-in and everything that requires it off, last started first.

@@ -17,6 +17,11 @@ namespace tovalin::container {
 // "libtovalin_plugin_" + id + the system's library suffix.
 std::string libraryFileName(std::string_view id);
 
+// Why the library in folder, a sub-directory of the plug-in directory root, must not be opened:
+// others may change it or its folder, or it leads outside root. Empty when it is fit.
+std::string unsafePlaceOf(const std::filesystem::path& root, const std::filesystem::path& folder,
+                          const std::filesystem::path& library);
+
 // Finds the plug-ins installed on disk, checks that each library belongs to this build, opens it
 // and hands its instance to the host. It keeps the libraries and instances until unload. No
 // lock: one thread uses it.

@@ -55,7 +55,8 @@ struct Slot {
 };
 
 struct Breadcrumbs {
-    Slot slots[slotCount];
+    // Not "slots": Qt defines that word as a macro.
+    Slot entries[slotCount];
     std::atomic<std::uint64_t> next{1};
 };
 

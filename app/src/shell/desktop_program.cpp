@@ -1,0 +1,281 @@
+#include "desktop_program.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPalette>
+#include <QThreadPool>
+#include <QtQuickControls2/QQuickStyle>
+
+#include <iostream>
+#include <typeinfo>
+
+#include "qt_messages.h"
+#include "tovalin/core/foundation/crash_reports.h"
+#include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/foundation/version.h"
+#include "tovalin/core/processing/processing_stores.h"
+#include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/tovalin/telephone_interface.h"
+#include "tovalin/plugins/tovalin/tovalin_manifest.h"
+
+namespace tovalin::shell {
+namespace {
+
+constexpr int kQuitWaitMs = 30000;
+
+void logAs(core::LogLevel level, std::string_view component, const std::string& message) {
+    core::Logger::instance().log(level, component, message);
+}
+
+// Qt 6.4 reads no colour scheme from the desktop; a dark palette is the one sign it gives.
+const char* colourSchemeMilestone() {
+    const QPalette palette = QGuiApplication::palette();
+    if (palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness()) {
+        return "the desktop asks for a dark interface";
+    }
+    return "the desktop has no opinion about light or dark; following the system will be light";
+}
+
+}  // namespace
+
+DesktopProgram::~DesktopProgram() {
+    if (startupThread) {
+        startupThread->join();
+    }
+    if (host) {
+        host->leave();
+    }
+}
+
+std::optional<int> answerBeforeAnything(DesktopProgram& program, int argc, char** argv) {
+    if (const std::optional<int> dumped = core::answeredCrashDumpRequest(argc, argv)) {
+        return dumped;
+    }
+    program.scan = preScan(argc, argv, std::cout);
+    return program.scan.endWith;
+}
+
+void beginTheRun(DesktopProgram& program) {
+    (void)core::installCrashHandler(core::stateDirectory());
+    program.milestones = std::make_unique<StartMilestones>();
+}
+
+void makeTheApplication(DesktopProgram& program, int& argc, char** argv) {
+    program.application = std::make_unique<QApplication>(argc, argv);
+    installQtMessageRoute();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setOrganizationName(QStringLiteral("quarnel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tovalin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovalin"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(core::versionString().data(),
+                                                              static_cast<qsizetype>(core::versionString().size())));
+    program.milestones->noteMilestone(colourSchemeMilestone());
+    // Stops end the event loop, so that whatever stops the program stops it in order.
+    program.quitOnSignals = std::make_unique<QuitOnSignals>();
+}
+
+std::optional<int> claimTheChannel(DesktopProgram& program) {
+    const QString name = ui::defaultInstanceName();
+    if (program.scan.quit) {
+        switch (ui::askTheRunningPhoneToQuit(name, kQuitWaitMs)) {
+            case ui::QuitAnswer::noCopy:
+                std::cout << "No phone is running.\n";
+                return 0;
+            case ui::QuitAnswer::closed:
+                std::cout << "The phone has closed.\n";
+                return 0;
+            case ui::QuitAnswer::stillRunning:
+                std::cerr << "The phone was asked to close and is still running.\n";
+                return 1;
+        }
+    }
+    program.instance = std::make_unique<ui::SingleInstance>(name);
+    if (!program.instance->claim(QString::fromStdString(program.scan.link))) {
+        std::cerr << (program.scan.link.empty() ? "The phone is already running; asked it to show itself.\n"
+                                                : "The phone is already running; handed it the number to dial.\n");
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> readTheOptions(DesktopProgram& program) {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    std::optional<Options> options = readOptions(QCoreApplication::arguments(), std::cerr);
+    if (!options) {
+        return 1;
+    }
+    program.options = *options;
+    return std::nullopt;
+}
+
+void buildTheContainer(DesktopProgram& program) {
+    program.host = std::make_unique<container::Host>(plugins::didazuro::logThroughTheCore(),
+                                                     core::defaultSettingsFile(), core::restrictToOwner, "didazuro");
+    program.loader = std::make_unique<container::Loader>(plugins::didazuro::logThroughTheCore());
+    program.applicationPlugin = std::make_unique<plugins::didazuro::DidazuroPlugin>();
+}
+
+void buildTheEngineHost(DesktopProgram& program) {
+    core::ConfigDocument document;
+    if (program.host->settings) {
+        document = plugins::didazuro::settingsDocument(*program.host->settings);
+    }
+    program.engine = std::make_unique<plugins::tovalin::EngineHost>(
+        false, program.options.logLevel, std::filesystem::path(), std::filesystem::path(),
+        startingContentLanguage(std::string()), std::move(document));
+}
+
+void makeTheTelephonePlugin(DesktopProgram& program) {
+    program.telephone = std::make_unique<plugins::tovalin::TovalinPlugin>(program.engine.get(), [&program](bool on) {
+        if (program.switchTheTelephone) {
+            program.switchTheTelephone(on);
+        }
+    });
+}
+
+void buildTheInterfaceRegistry(DesktopProgram& program) {
+    program.registry = std::make_unique<UiRegistry>();
+    program.uiLoader = std::make_unique<UiLoader>(plugins::didazuro::logThroughTheCore());
+    program.uiLoader->offerBuiltIn("tovalin", &plugins::tovalin::contributeInterface);
+}
+
+void sayWhereTheLogGoes() {
+    std::cerr << "Logging to " << core::asUtf8(core::defaultLogFile()) << "\n";
+}
+
+void startTheStack(DesktopProgram& program) {
+    program.startup = std::make_unique<ui::StartupState>(program.milestones.get());
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    program.startupThread = std::make_unique<ui::StartupThread>([&engine] { return engine.start(); }, *program.startup,
+                                                                telephoneEnabled(*program.host));
+}
+
+void hostThePlugins(DesktopProgram& program) {
+    container::Host& host = *program.host;
+    const std::string preference =
+        core::appearanceFrom(core::groupText(program.engine->stored, "appearance")).language;
+    QObject* application = program.application.get();
+    // Said on the store thread; heard on the GUI thread, as a copy.
+    auto reportTheStoreStatus = [&program, application](core::StoreStatus status) {
+        QMetaObject::invokeMethod(
+            application,
+            [&program, status] {
+                if (program.storeStatusReached) {
+                    program.storeStatusReached(status);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    program.storage = std::make_unique<plugins::storage::StoragePlugin>(
+        std::filesystem::path(), startingContentLanguage(preference), reportTheStoreStatus);
+    addBuiltInPlugin(host, plugins::storage::storageManifest(), program.storage.get(), "the storage plugin was refused");
+    program.integration = std::make_unique<plugins::integration::IntegrationPlugin>(localApiToken(*program.engine));
+    addBuiltInPlugin(host, plugins::integration::integrationManifest(), program.integration.get(),
+                     "the integration plugin was refused");
+    program.diagnostics = std::make_unique<plugins::diagnostics::DiagnosticsPlugin>();
+    addBuiltInPlugin(host, plugins::diagnostics::diagnosticsManifest(), program.diagnostics.get(),
+                     "the diagnostics plugin was refused");
+    addBuiltInPlugin(host, plugins::tovalin::tovalinManifest(), program.telephone.get(),
+                     "the telephone plugin was refused");
+    (void)program.loader->load(ui::pluginDirectory(), host, disabledPlugins(host));
+    addBuiltInPlugin(host, plugins::didazuro::didazuroManifest(), program.applicationPlugin.get(),
+                     "the built-in plugin was refused");
+    warnUnlessEveryPluginStarted(host.start());
+}
+
+void loadTheInterfaces(DesktopProgram& program) {
+    program.hooks = pluginHooks(*program.loader, *program.host, *program.uiLoader, *program.registry,
+                                program.reapplyStoredSettings, program.rearm);
+    (void)program.uiLoader->load(ui::pluginDirectory(), program.host->started(), *program.registry);
+    program.milestones->noteMilestone("the plugins");
+}
+
+std::optional<int> findTheStorage(DesktopProgram& program) {
+    program.storageAccess = static_cast<plugins::storage::IStorageAccess*>(program.host->services.lookUp(
+        plugins::storage::kStorageAccess, typeid(plugins::storage::IStorageAccess), {}));
+    if (program.storageAccess == nullptr) {
+        std::cerr << "the storage plugin did not start; there is nowhere to keep anything\n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+void followTheDictionaries(DesktopProgram& program) {
+    program.vocabulary = std::make_unique<ui::Vocabulary>(program.host->services);
+    if (program.host->services.lookUp("taxonomy.store", typeid(core::ITaxonomyStore), {}) == nullptr) {
+        logAs(core::LogLevel::warning, "container", "no dictionaries: nothing will be filed until that plugin is back");
+    }
+}
+
+// Until the accounts are wired to their page, the stored lines that are switched on register as
+// they stand; the SIP stack asks the keyring for each password itself.
+void connectTheStoredLines(DesktopProgram& program) {
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    engine.post([&engine] {
+        for (const core::AccountConfig& account : core::enabledAccounts(engine.stored)) {
+            if (const core::ConfigProblem problem = engine.engine->addAccount(account);
+                problem != core::ConfigProblem::none) {
+                core::Logger::instance().log(core::LogLevel::warning, "accounts",
+                                             "a stored line cannot be used: " + std::string(core::toString(problem)),
+                                             {{"line", account.id}});
+                continue;
+            }
+            engine.engine->startRegistration(account.id);
+        }
+    });
+}
+
+// Where the windows will stand: the event loop runs, and another copy's "quit" ends it.
+int runTheEventLoop(DesktopProgram& program) {
+    QObject::connect(program.instance.get(), &ui::SingleInstance::quitRequested, program.application.get(),
+                     [] { QCoreApplication::quit(); });
+    program.milestones->startLogging();
+    return QApplication::exec();
+}
+
+void shutDown(DesktopProgram& program) {
+    core::markCleanExit();
+    program.startupThread->join();
+    program.registry->stopAnnouncing();
+    program.engine->stop();
+    QThreadPool::globalInstance()->clear();
+    program.host->leave();
+    relaunchIfAsked(program.relaunch, *program.instance);
+}
+
+int runTheDesktopProgram(int& argc, char** argv) {
+    DesktopProgram program;
+    if (const std::optional<int> answered = answerBeforeAnything(program, argc, argv)) {
+        return *answered;
+    }
+    beginTheRun(program);
+    makeTheApplication(program, argc, argv);
+    if (const std::optional<int> ended = claimTheChannel(program)) {
+        return *ended;
+    }
+    if (const std::optional<int> refused = readTheOptions(program)) {
+        return *refused;
+    }
+    buildTheContainer(program);
+    buildTheEngineHost(program);
+    makeTheTelephonePlugin(program);
+    buildTheInterfaceRegistry(program);
+    sayWhereTheLogGoes();
+    startTheStack(program);
+    hostThePlugins(program);
+    loadTheInterfaces(program);
+    if (const std::optional<int> nowhere = findTheStorage(program)) {
+        return *nowhere;
+    }
+    followTheDictionaries(program);
+    connectTheStoredLines(program);
+    const int code = runTheEventLoop(program);
+    shutDown(program);
+    return code;
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "command_line.h"
+#include "plugin_hosting.h"
+#include "quit_on_signals.h"
+#include "relaunch.h"
+#include "single_instance.h"
+#include "start_milestones.h"
+#include "startup_state.h"
+#include "tovalin/container/host.h"
+#include "tovalin/container/loader.h"
+#include "tovalin/core/foundation/store_status.h"
+#include "tovalin/plugins/diagnostics/diagnostics_plugin.h"
+#include "tovalin/plugins/didazuro/didazuro_plugin.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/storage/storage_plugin.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+#include "tovalin/plugins/tovalin/tovalin_plugin.h"
+#include "tovalin/shell/interface_registry.h"
+#include "interface_loader.h"
+#include "vocabulary.h"
+
+namespace tovalin::shell {
+
+// Everything the desktop program builds, declared in the order it is built, so that it is taken
+// down in reverse on every path out. The phases below fill it one step after the other; the steps
+// of the interface, the view models and the services the shell owns come in between as they are
+// added.
+struct DesktopProgram {
+    PreScan scan;
+    std::unique_ptr<StartMilestones> milestones;
+    std::unique_ptr<QApplication> application;
+    std::unique_ptr<ui::SingleInstance> instance;
+    std::unique_ptr<QuitOnSignals> quitOnSignals;
+    Options options;
+    // The host before its loader: the loader's unload makes the host's plug-ins leave.
+    std::unique_ptr<container::Host> host;
+    std::unique_ptr<container::Loader> loader;
+    std::unique_ptr<plugins::didazuro::DidazuroPlugin> applicationPlugin;
+    std::unique_ptr<plugins::tovalin::EngineHost> engine;
+    // Told when the telephone plug-in starts (true) or leaves (false); empty until the wiring that
+    // switches the telephone fills it.
+    std::function<void(bool)> switchTheTelephone;
+    std::unique_ptr<plugins::tovalin::TovalinPlugin> telephone;
+    std::unique_ptr<UiRegistry> registry;
+    std::unique_ptr<UiLoader> uiLoader;
+    std::unique_ptr<ui::StartupState> startup;
+    std::unique_ptr<ui::StartupThread> startupThread;
+    // Hears the database's status on the GUI thread; empty until the storage page is wired.
+    std::function<void(core::StoreStatus)> storeStatusReached;
+    std::unique_ptr<plugins::storage::StoragePlugin> storage;
+    std::unique_ptr<plugins::integration::IntegrationPlugin> integration;
+    std::unique_ptr<plugins::diagnostics::DiagnosticsPlugin> diagnostics;
+    // Run when a plug-in is switched on or off while the program runs; empty until filled.
+    std::function<void()> reapplyStoredSettings;
+    std::function<void()> rearm;
+    PluginHooks hooks;
+    plugins::storage::IStorageAccess* storageAccess = nullptr;
+    std::unique_ptr<ui::Vocabulary> vocabulary;
+    RelaunchRequest relaunch;
+
+    DesktopProgram() = default;
+    // On an early way out: the start-up thread has finished and every started plug-in has left
+    // before any of the objects above goes.
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+};
+
+// The start, phase by phase; a phase that answers a code ends the program with it.
+std::optional<int> answerBeforeAnything(DesktopProgram& program, int argc, char** argv);
+void beginTheRun(DesktopProgram& program);
+void makeTheApplication(DesktopProgram& program, int& argc, char** argv);
+std::optional<int> claimTheChannel(DesktopProgram& program);
+std::optional<int> readTheOptions(DesktopProgram& program);
+void buildTheContainer(DesktopProgram& program);
+void buildTheEngineHost(DesktopProgram& program);
+void makeTheTelephonePlugin(DesktopProgram& program);
+void buildTheInterfaceRegistry(DesktopProgram& program);
+void sayWhereTheLogGoes();
+void startTheStack(DesktopProgram& program);
+void hostThePlugins(DesktopProgram& program);
+void loadTheInterfaces(DesktopProgram& program);
+std::optional<int> findTheStorage(DesktopProgram& program);
+void followTheDictionaries(DesktopProgram& program);
+void connectTheStoredLines(DesktopProgram& program);
+int runTheEventLoop(DesktopProgram& program);
+// Stops what the start started, in order, once the event loop has returned.
+void shutDown(DesktopProgram& program);
+
+// main: the whole run.
+int runTheDesktopProgram(int& argc, char** argv);
+
+}  // namespace tovalin::shell

@@ -1,0 +1,115 @@
+#include "plugin_hosting.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+#include "interface_loader.h"
+
+namespace tovalin::ui {
+
+std::filesystem::path pluginDirectoryBeside(const std::filesystem::path& programDirectory) {
+    const std::filesystem::path resources = programDirectory / ".." / "Resources" / "tovalin";
+    std::error_code error;
+    if (std::filesystem::is_directory(resources, error)) {
+        return resources;
+    }
+    return programDirectory / ".." / "lib" / "tovalin" / "plugins";
+}
+
+std::filesystem::path pluginDirectory() {
+    return pluginDirectoryBeside(core::fromUtf8(QCoreApplication::applicationDirPath().toStdString()));
+}
+
+}  // namespace tovalin::ui
+
+namespace tovalin::shell {
+namespace {
+
+void logContainer(core::LogLevel level, const std::string& message) {
+    core::Logger::instance().log(level, "container", message);
+}
+
+}  // namespace
+
+void addBuiltInPlugin(container::Host& host, container::Manifest manifest, container::IPlugin* plugin,
+                      std::string_view refusal) {
+    if (const container::AddProblem problem = host.add(std::move(manifest), plugin);
+        problem != container::AddProblem::none) {
+        logContainer(core::LogLevel::error, std::string(refusal) + ": " + std::string(container::toString(problem)));
+    }
+}
+
+std::vector<std::string> disabledPlugins(const container::Host& host) {
+    return host.settings ? host.settings->disabledPlugins() : std::vector<std::string>{};
+}
+
+bool telephoneEnabled(const container::Host& host) {
+    const std::vector<std::string> disabled = disabledPlugins(host);
+    return std::find(disabled.begin(), disabled.end(), "tovalin") == disabled.end();
+}
+
+void warnUnlessEveryPluginStarted(const container::Host::Tally& tally) {
+    if (tally.blocked + tally.failed + tally.cycle > 0) {
+        logContainer(core::LogLevel::warning, "not every plugin started");
+    }
+}
+
+std::function<std::string()> localApiToken(plugins::tovalin::EngineHost& engine) {
+    return [&engine] {
+        std::string token;
+        if (engine.credentials != nullptr) {
+            (void)engine.credentials->fetch("integration:api", token);
+        }
+        return token;
+    };
+}
+
+std::string startingContentLanguage(const std::string& preference) {
+    std::string requested = preference;
+    if (requested.empty()) {
+        if (const char* chosen = std::getenv("TOVALIN_LANG"); chosen != nullptr) {
+            requested = chosen;
+        }
+    }
+    if (requested.empty()) {
+        requested = QLocale::system().name().toStdString();
+    }
+    return plugins::tovalin::contentLanguageOf(requested);
+}
+
+PluginHooks pluginHooks(container::Loader& loader, container::Host& host, UiLoader& uiLoader, UiRegistry& registry,
+                        const std::function<void()>& reapplyStoredSettings, const std::function<void()>& rearm) {
+    PluginHooks hooks;
+    hooks.open = [&loader, &host](const QString& id) {
+        return QString::fromStdString(loader.open(ui::pluginDirectory(), id.toStdString(), host));
+    };
+    hooks.contribute = [&uiLoader, &registry](const QString& id) {
+        return QString::fromStdString(uiLoader.contribute(ui::pluginDirectory(), id.toStdString(), registry).reason);
+    };
+    hooks.withdraw = [&uiLoader, &registry, &rearm](const QString& id) {
+        uiLoader.withdraw(id.toStdString(), registry);
+        if (rearm) {
+            rearm();
+        }
+    };
+    hooks.turnedOn = [&reapplyStoredSettings, &rearm](const QString& id) {
+        logContainer(core::LogLevel::info, id.toStdString() + " is on: applying what is stored");
+        if (reapplyStoredSettings) {
+            reapplyStoredSettings();
+        }
+        if (rearm) {
+            rearm();
+        }
+    };
+    return hooks;
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace tovalin::shell {
+class StartMilestones;
+}
+
+namespace tovalin::ui {
+
+// Whether the telephone's SIP stack is up, as the interface shows it: not ready while it starts,
+// ready once it runs (or the telephone is off), not ready with the problem when it would not start.
+// GUI thread.
+class StartupState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(QString problem READ problem NOTIFY changed)
+
+public:
+    // Milestones, when given, are told "the sip stack" as the answer arrives; they outlive the state.
+    explicit StartupState(shell::StartMilestones* milestones = nullptr, QObject* parent = nullptr);
+
+    bool ready() const { return ready_; }
+    QString problem() const { return problem_; }
+
+    // The answer of the stack's start: its failure text, or none when it runs.
+    void theStackStarted(const std::optional<std::string>& problem);
+    void theTelephoneIsOff();
+
+signals:
+    void changed();
+
+private:
+    void become(bool ready, const QString& problem);
+
+    bool ready_ = false;
+    QString problem_;
+    shell::StartMilestones* milestones_ = nullptr;
+};
+
+// Starts the SIP stack on a thread of its own, so that the window can be built meanwhile, and tells
+// the start-up state on the GUI thread how it went; with the telephone off it starts nothing. Joined
+// when destroyed, so the engine host is never stopped while it is still starting.
+class StartupThread {
+public:
+    // The stack's start (EngineHost::start in the program) answers its failure text; the state
+    // outlives the thread.
+    using Start = std::function<std::optional<std::string>()>;
+    StartupThread(Start start, StartupState& state, bool telephoneEnabled);
+    ~StartupThread();
+
+    StartupThread(const StartupThread&) = delete;
+    StartupThread& operator=(const StartupThread&) = delete;
+
+    void join();
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace tovalin::ui

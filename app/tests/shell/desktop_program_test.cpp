@@ -1,0 +1,222 @@
+// The real desktop program with real peers: kamailio on 127.0.0.1 as the switch, gnome-keyring on
+// the test's own session bus for the passwords. It starts, registers the stored line, takes it back
+// when told to stop, keeps one copy per user, and loads the plug-in directory it stands beside.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstring>
+
+#include "desktop_runs.h"
+#include "sip_peers.h"
+#include "tovalin/container/build_key.h"
+#include "tovalin/container/loader.h"
+#include "tovalin/container/manifest.h"
+#include "tovalin/container/settings.h"
+#include "tovalin/core/foundation/version.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/secrets/credential_store.h"
+
+namespace tovalin::shell::testing {
+namespace {
+
+const auto* const registrarPeer = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
+
+sip::testing::Registrar& registrar() {
+    return sip::testing::RegistrarEnvironment::peer();
+}
+
+// Alice's line at the registrar, stored as the settings window stores it, her password in the keyring.
+void storeAlicesLine(const Desktop& desktop) {
+    fs::create_directories(desktop.settingsFile().parent_path());
+    container::Settings settings(desktop.settingsFile(), container::noProtection());
+    core::ConfigStore store(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout());
+    core::StoredConfiguration configuration;
+    core::AccountConfig alice;
+    alice.id = "work";
+    alice.username = "alice";
+    alice.domain = "127.0.0.1";
+    alice.port = registrar().port;
+    configuration.accounts.push_back(alice);
+    ASSERT_EQ(store.save(configuration), core::ConfigStoreStatus::ok);
+    const auto keyring = secrets::makePlatformCredentialStore();
+    ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
+}
+
+bool aliceIsBound() {
+    return registrar().bindsAny("alice", "alice-secret");
+}
+
+// Writes bytes on the channel as any process of this user could, then hangs up.
+void speakOnTheChannel(const fs::path& channel, const std::string& bytes) {
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, channel.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::write(descriptor, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(descriptor);
+}
+
+// The event loop runs once the held start lines are logged.
+constexpr const char* kRunning = "start: the plugins at ";
+
+TEST(DesktopProgramCommandLine, AnswersWithoutStartingAndRefusesABadLogLevel) {
+    const std::string version = "tovalin " + std::string(core::versionString()) + "\n";
+    struct Row {
+        std::string what;
+        std::vector<std::string> arguments;
+        int code;
+        std::string out;
+        std::string err;
+    };
+    const std::vector<Row> rows = {
+        {"version", {"--version"}, 0, version, ""},
+        {"quit, then version: only the version", {"--quit", "--version"}, 0, version, ""},
+        {"help", {"--help"}, 0, version + "\nA desktop SIP tovalin. What it can be told is in its settings\n", ""},
+        {"quit with no copy running", {"--quit"}, 0, "No phone is running.\n", ""},
+        {"a log level at the end", {"--log-level"}, 1, "",
+         "--log-level takes one of: error, warning, info, debug, trace\n"},
+        {"a log level in capitals", {"--log-level", "Debug"}, 1, "",
+         "--log-level takes one of: error, warning, info, debug, trace\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Desktop desktop;
+        ProgramRun run(desktop, row.arguments);
+        EXPECT_EQ(run.waitForEnd(), row.code) << run;
+        EXPECT_TRUE(run.out().starts_with(row.out)) << run;
+        EXPECT_EQ(run.err(), row.err) << run;
+        // Nothing was claimed or left behind: a refused level gives the channel up again.
+        EXPECT_TRUE(desktop.channel().empty()) << desktop.channel();
+    }
+}
+
+TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWithZero) {
+    Desktop desktop;
+    storeAlicesLine(desktop);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    EXPECT_TRUE(aliceIsBound());
+    EXPECT_NE(phone.err().find("Logging to " + desktop.logFile().string() + "\n"), std::string::npos) << phone;
+    const std::string log = desktop.log();
+    EXPECT_NE(log.find("ui: start: the plugins at "), std::string::npos) << log;
+    EXPECT_NE(log.find("ui: start: the sip stack at "), std::string::npos) << log;
+
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_FALSE(aliceIsBound()) << desktop.log();
+    EXPECT_NE(desktop.log().find("told to stop by a signal; stopping in order"), std::string::npos);
+    // Ended cleanly: the channel is gone, so the next start claims it.
+    EXPECT_TRUE(desktop.channel().empty());
+}
+
+TEST(DesktopProgramRun, QuitFromASecondStartEndsTheFirstInOrder) {
+    Desktop desktop;
+    storeAlicesLine(desktop);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    ASSERT_TRUE(aliceIsBound());
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(quit.out(), "The phone has closed.\n") << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_TRUE(desktop.logShows("another copy asked this one to leave", 0s));
+    EXPECT_FALSE(aliceIsBound()) << desktop.log();
+}
+
+TEST(DesktopProgramSingleCopy, ASecondStartHandsItsLinkOverAndEnds) {
+    Desktop desktop;
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
+
+    ProgramRun withLink(desktop, {"tel:+441234"});
+    EXPECT_EQ(withLink.waitForEnd(), 0) << withLink;
+    EXPECT_EQ(withLink.err(), "The phone is already running; handed it the number to dial.\n");
+    EXPECT_TRUE(desktop.logShows("ui: a link asked this phone to dial +441234")) << desktop.log();
+
+    ProgramRun plain(desktop, {});
+    EXPECT_EQ(plain.waitForEnd(), 0) << plain;
+    EXPECT_EQ(plain.err(), "The phone is already running; asked it to show itself.\n");
+    EXPECT_TRUE(desktop.logShows("ui: another copy was started; showing this one")) << desktop.log();
+
+    // Anything of this user may speak on the channel, but not at length.
+    speakOnTheChannel(desktop.channel(), "dial tel:+44" + std::string(4000, '9'));
+    EXPECT_TRUE(desktop.logShows("a message over 1024 bytes came on the single-instance channel; it was dropped"))
+        << desktop.log();
+    EXPECT_EQ(desktop.log().find("+449999"), std::string::npos);
+
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+TEST(DesktopProgramSingleCopy, AStartAsAnotherUserIsNotHeard) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "starting as another user needs root";
+    }
+    Desktop desktop;
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
+    // As if the runtime folder and the channel let everyone in: who speaks is still checked.
+    fs::permissions(desktop.folder(), fs::perms(0755));
+    fs::permissions(desktop.runtime(), fs::perms(0755));
+    fs::permissions(desktop.channel(), fs::perms(0777));
+    ProgramRun stranger(desktop, {"tel:+449876"}, TOVALIN_DESKTOP_PROGRAM,
+                 {"setpriv", "--reuid", "nobody", "--regid", "nogroup", "--clear-groups"});
+    EXPECT_TRUE(desktop.logShows("a process of another user spoke on the single-instance channel; it was not heard"))
+        << desktop.log();
+    // The stranger handed nothing over: the link never reached this user's phone.
+    EXPECT_EQ(desktop.log().find("+449876"), std::string::npos) << desktop.log();
+    EXPECT_EQ(stranger.err().find("handed it the number"), std::string::npos) << stranger;
+    stranger.signal(SIGTERM);
+    stranger.waitForEnd();
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+TEST(DesktopProgramPlugins, AnOutdatedPluginAndOneOthersMayChangeAreRefusedAndTheRestStart) {
+    Desktop desktop;
+    // The program where an installation puts it, with the plug-in directory beside it.
+    const fs::path installed = desktop.folder() / "install";
+    const fs::path program = installed / "app" / "tovalin";
+    const fs::path plugins = installed / "lib" / "tovalin" / "plugins";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(TOVALIN_DESKTOP_PROGRAM, program);
+    fs::create_directories(plugins);
+    for (const auto& built : fs::directory_iterator(TOVALIN_TEST_PLUGIN_DIRECTORY)) {
+        fs::copy(built.path(), plugins / built.path().filename(), fs::copy_options::recursive);
+        fs::permissions(plugins / built.path().filename(), fs::perms(0755));
+    }
+    fs::permissions(plugins / "blf", fs::perms(0775));
+    fs::create_directories(plugins / "outdated");
+    fs::copy_file(TOVALIN_TEST_OUTDATED_PLUGIN, plugins / "outdated" / container::libraryFileName("outdated"));
+    core::testing::writeFile(plugins / "outdated" / "manifest.json",
+                             container::toJson(container::Manifest{"outdated", {1, 0, 0}, "Outdated", "", {}, {},
+                                                                   false, false}));
+
+    ProgramRun phone(desktop, {}, program);
+    ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
+    const std::string log = desktop.log();
+    EXPECT_NE(log.find("plugins: outdated: it was built somewhere else: container is 1.0.0 and this phone is " +
+                       std::string(container::containerBuildKey().container)),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("plugins: blf: its directory can be changed by other users, so its code is not opened"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(" refused\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("plugins on disk: "), std::string::npos) << log;
+    // The dictionaries came from the directory, so the rest did start.
+    EXPECT_EQ(log.find("no dictionaries"), std::string::npos) << log;
+    EXPECT_NE(log.find("warning container: not every plugin started"), std::string::npos) << log;
+
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+}  // namespace
+}  // namespace tovalin::shell::testing
