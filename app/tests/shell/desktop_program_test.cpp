@@ -208,8 +208,7 @@ TEST(DesktopProgramPlugins, AnOutdatedPluginAndOneOthersMayChangeAreRefusedAndTh
     EXPECT_NE(log.find("plugins: blf: its directory can be changed by other users, so its code is not opened"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find(" refused\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("plugins on disk: "), std::string::npos) << log;
+    EXPECT_NE(log.find(" loaded, 0 off, 2 refused\n"), std::string::npos) << log;
     // The dictionaries came from the directory, so the rest did start.
     EXPECT_EQ(log.find("no dictionaries"), std::string::npos) << log;
     EXPECT_NE(log.find("warning container: not every plugin started"), std::string::npos) << log;

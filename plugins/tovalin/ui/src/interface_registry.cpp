@@ -49,6 +49,8 @@ const Record* firstWithId(const std::vector<Record>& list, const QString& id) {
 
 UiRegistry::UiRegistry(QObject* parent) : QObject(parent) {
     settle_.setSingleShot(true);
+    // A coarse timer may fire up to 5% early, and pages would be laid out before the quarter is up.
+    settle_.setTimerType(Qt::PreciseTimer);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (!settled_) {
