@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
-#include "foundation/ascii_text.h"
+#include "tovalin/core/foundation/web_address.h"
 
 namespace tovalin::core {
 
@@ -41,66 +40,6 @@ std::string percentEncoded(std::string_view text) {
 
 WallTime wallTimeOf(std::int64_t microseconds) {
     return WallTime(std::chrono::microseconds(microseconds));
-}
-
-// The parts of an address the rules look at; `ok` false when it has no scheme and host.
-struct AddressParts {
-    bool ok = false;
-    std::string scheme;  // lower case
-    std::string host;    // lower case, brackets of an IPv6 literal kept
-    std::uint32_t port = 0;
-};
-
-AddressParts partsOf(std::string_view url) {
-    AddressParts parts;
-    const std::size_t mark = url.find("://");
-    if (mark == std::string_view::npos || mark == 0) {
-        return parts;
-    }
-    for (const char c : url.substr(0, mark)) {
-        parts.scheme.push_back(ascii::lower(c));
-    }
-    std::string_view authority = url.substr(mark + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    // Credentials before an "@" are not the host.
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
-        authority.remove_prefix(at + 1);
-    }
-    std::string_view host = authority;
-    std::string_view port;
-    if (authority.starts_with('[')) {
-        const std::size_t close = authority.find(']');
-        if (close == std::string_view::npos) {
-            return parts;
-        }
-        host = authority.substr(0, close + 1);
-        const std::string_view rest = authority.substr(close + 1);
-        if (!rest.empty()) {
-            if (rest.front() != ':') {
-                return parts;
-            }
-            port = rest.substr(1);
-        }
-    } else if (const std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty()) {
-        return parts;
-    }
-    for (const char c : host) {
-        parts.host.push_back(ascii::lower(c));
-    }
-    if (port.empty()) {
-        parts.port = parts.scheme == "https" ? 443 : 80;
-    } else {
-        const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), parts.port);
-        if (error != std::errc() || end != port.data() + port.size() || parts.port > 65535) {
-            return parts;
-        }
-    }
-    parts.ok = true;
-    return parts;
 }
 
 bool isLoopbackHost(std::string_view host) {
@@ -203,24 +142,10 @@ std::vector<std::string> unknownPlaceholders(std::string_view templateText) {
 }
 
 bool placeholderBeforePath(std::string_view templateText) {
-    const std::size_t mark = templateText.find("://");
-    const std::size_t pathStart = mark == std::string_view::npos
-                                      ? templateText.find_first_of("/?#")
-                                      : templateText.find_first_of("/?#", mark + 3);
-    const std::string_view head = templateText.substr(0, pathStart);
-    // Only a name some field carries is filled; "[::1]" is an address, not a placeholder.
-    std::size_t open = head.find('[');
-    while (open != std::string_view::npos) {
-        const std::size_t close = templateText.find(']', open + 1);
-        if (close == std::string_view::npos) {
-            return false;
-        }
-        if (isFieldName(templateText.substr(open + 1, close - open - 1))) {
-            return true;
-        }
-        open = head.find('[', open + 1);
-    }
-    return false;
+    // Read as the transport reads it, the template must already be an address whose scheme and
+    // authority are fixed text: "[::1]" is a host, "[name]" is not, and without "//" the fields
+    // would make the authority.
+    return !readWebAddress(templateText).has_value();
 }
 
 std::optional<WebhookRequest> webhookFor(const WebhookSettings& settings, const WebhookFields& fields,
@@ -241,11 +166,18 @@ std::optional<WebhookRequest> webhookFor(const WebhookSettings& settings, const 
         request.url = settings.url;
         request.body = webhookJson(fields);
     } else if (!settings.urlTemplate.empty()) {
-        // A caller's display name must never choose where the event goes.
-        if (placeholderBeforePath(settings.urlTemplate)) {
+        // A caller's display name must never choose where the event goes: the filled address goes
+        // to the template's own scheme, host and port, or nowhere.
+        const std::optional<WebAddress> fixed = readWebAddress(settings.urlTemplate);
+        if (!fixed) {
             return std::nullopt;
         }
         request.url = fillTemplate(settings.urlTemplate, fields);
+        const std::optional<WebAddress> filled = readWebAddress(request.url);
+        if (!filled || filled->scheme != fixed->scheme || filled->userinfo != fixed->userinfo ||
+            filled->host != fixed->host || filled->port != fixed->port) {
+            return std::nullopt;
+        }
     } else {
         request.url = settings.url + (settings.url.find('?') != std::string::npos ? "&" : "?") + webhookQuery(fields);
     }
@@ -253,24 +185,23 @@ std::optional<WebhookRequest> webhookFor(const WebhookSettings& settings, const 
 }
 
 std::string webhookAddressRefusal(std::string_view url, std::uint16_t apiPort) {
-    const AddressParts parts = partsOf(url);
-    if (!parts.ok || (parts.scheme != "http" && parts.scheme != "https")) {
+    const std::optional<WebAddress> address = readWebAddress(url);
+    if (!address || (address->scheme != "http" && address->scheme != "https")) {
         return "not a URL this phone can send to";
     }
-    const bool loopback = isLoopbackHost(parts.host);
-    if (parts.scheme == "http" && !loopback) {
+    const bool loopback = isLoopbackHost(address->host);
+    if (address->scheme == "http" && !loopback) {
         return "a webhook goes over https; plain http only to this machine";
     }
-    if (loopback && apiPort != 0 && parts.port == apiPort) {
+    if (loopback && apiPort != 0 && address->port == apiPort) {
         return "a webhook is never sent to the local API";
     }
     return {};
 }
 
 std::string webhookOrigin(std::string_view url) {
-    const AddressParts parts = partsOf(url);
-    if (!parts.scheme.empty() && !parts.host.empty()) {
-        return parts.scheme + "://" + parts.host;
+    if (const std::optional<WebAddress> address = readWebAddress(url)) {
+        return address->scheme + "://" + address->host;
     }
     return "an address that is not a URL";
 }

@@ -100,6 +100,28 @@ TEST(WebhookFieldsTest, ATemplateCanNeverLetACallerChooseTheHost) {
     }
 }
 
+// Without "://" the authority is only there once the fields are in: an empty display name and the
+// user part "attacker.example" would carry the event and its secret to https://attacker.example.
+TEST(WebhookFieldsTest, ATemplateWhoseAuthorityIsMadeByTheFieldsIsNeverFilled) {
+    CallInfo call = ringingCall();
+    call.remoteName.clear();
+    call.remoteUri = "sip:attacker.example@pbx.example.test";
+    const WebhookFields fields = webhookFields(call, "call-started", {});
+    for (const char* chosen : {"https:/[name]/[number]/calls", "https:[name]//[number]/calls",
+                               "[name]https://[number]/calls", "https://[name]@crm.example.test/calls",
+                               "https://crm.example.test[name]/calls"}) {
+        SCOPED_TRACE(chosen);
+        EXPECT_TRUE(placeholderBeforePath(chosen));
+        WebhookSettings get = hookSettings(HttpMethod::get);
+        get.urlTemplate = chosen;
+        EXPECT_FALSE(webhookFor(get, fields, "call-started", "Bearer s"));
+    }
+    WebhookSettings get = hookSettings(HttpMethod::get);
+    get.urlTemplate = "https://crm.example.test/[name]/[number]/calls";
+    EXPECT_EQ(webhookFor(get, fields, "call-started", "Bearer s")->url,
+              "https://crm.example.test//attacker.example/calls");
+}
+
 TEST(WebhookFieldsTest, AddressesGoOverHttpsOrToThisMachineButNeverToTheLocalApi) {
     struct Row {
         std::string url;
@@ -109,7 +131,8 @@ TEST(WebhookFieldsTest, AddressesGoOverHttpsOrToThisMachineButNeverToTheLocalApi
     const std::string api = "a webhook is never sent to the local API";
     const std::string notUrl = "not a URL this phone can send to";
     for (const Row& row : std::vector<Row>{{"https://crm.example.test/hook", ""},
-                                          {"HTTPS://crm.example.test:8443/hook", ""},
+                                          {"https://crm.example.test:8443/hook", ""},
+                                          {"HTTPS://crm.example.test:8443/hook", notUrl},
                                           {"http://127.0.0.1:9000/hook", ""},
                                           {"http://[::1]:9000/hook", ""},
                                           {"http://LocalHost:9000/hook", ""},
@@ -119,6 +142,10 @@ TEST(WebhookFieldsTest, AddressesGoOverHttpsOrToThisMachineButNeverToTheLocalApi
                                           {"http://127.0.0.1:8377/calls", api},
                                           {"https://localhost:8377/", api},
                                           {"http://localhost:99999/", notUrl},
+                                          {"http://127.0.0.1:0/hook", notUrl},
+                                          {"http://127.0.0.1:" + std::to_string(9000 + 65536) + "/hook", notUrl},
+                                          {"http://127.0.0.1:9000?event=call-started", ""},
+                                          {"http://127.0.0.1:9000#hook", ""},
                                           {"ftp://crm.example.test/", notUrl},
                                           {"crm.example.test/hook", notUrl}}) {
         EXPECT_EQ(webhookAddressRefusal(row.url, 8377), row.refusal) << row.url;

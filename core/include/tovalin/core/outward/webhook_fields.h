@@ -39,11 +39,12 @@ std::string webhookQuery(const WebhookFields& fields);
 std::string fillTemplate(std::string_view templateText, const WebhookFields& fields);
 // The bracketed names that no field carries, in order, repeats included.
 std::vector<std::string> unknownPlaceholders(std::string_view templateText);
-// Whether a placeholder stands before the template's path, where it would choose the scheme or the
-// host: such a template is never filled.
+// Whether a placeholder could stand before the path of the filled address, where it would choose
+// the scheme, the host or the port: true unless the template itself reads as an address (its
+// authority fixed text). Such a template is never filled.
 bool placeholderBeforePath(std::string_view templateText);
 // The request for the event, or nothing when the webhook is off, has no URL, the event is silenced
-// or the template would let a field choose the host.
+// or the filled template would not go to the template's own scheme, host and port.
 std::optional<WebhookRequest> webhookFor(const WebhookSettings& settings, const WebhookFields& fields,
                                          std::string event, const std::string& secret);
 
