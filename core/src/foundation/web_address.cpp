@@ -132,7 +132,8 @@ std::optional<WebAddress> readWebAddress(std::string_view text) {
         return std::nullopt;
     }
     WebAddress address;
-    address.scheme = std::string(text.substr(0, colon));
+    // Schemes are read whatever their case, and kept in the lower case they are compared in.
+    address.scheme = lowerCase(text.substr(0, colon));
     if (usualPort(address.scheme) == 0 || text.substr(colon + 1, 2) != "//") {
         return std::nullopt;
     }

@@ -39,6 +39,8 @@ TEST(WebAddressTest, ReadsTheFivePartsOfAnAddress) {
         {"https://user:pw@crm.example.test:8443/hook", made("https", "crm.example.test", 8443, "/hook", {}, "user:pw")},
         {"http://127.0.0.1@crm.example.test/hook", made("http", "crm.example.test", 80, "/hook", {}, "127.0.0.1")},
         {"http://my_host.local/", made("http", "my_host.local", 80, "/")},
+        {"HTTP://host/", made("http", "host", 80, "/")},
+        {"Https://Host:8443/Path", made("https", "host", 8443, "/Path")},
     };
     for (const Row& row : rows) {
         const std::optional<WebAddress> read = readWebAddress(row.text);
@@ -53,8 +55,6 @@ TEST(WebAddressTest, RefusesWhatIsNotAnAddressAndNeverThrows) {
              "http://",
              "https:///path",
              "https://?x=1",
-             "HTTP://host/",
-             "Https://host/",
              "ftp://host/",
              "file:///etc/passwd",
              "host.test/path",

@@ -131,8 +131,7 @@ TEST(WebhookFieldsTest, AddressesGoOverHttpsOrToThisMachineButNeverToTheLocalApi
     const std::string api = "a webhook is never sent to the local API";
     const std::string notUrl = "not a URL this phone can send to";
     for (const Row& row : std::vector<Row>{{"https://crm.example.test/hook", ""},
-                                          {"https://crm.example.test:8443/hook", ""},
-                                          {"HTTPS://crm.example.test:8443/hook", notUrl},
+                                          {"HTTPS://crm.example.test:8443/hook", ""},
                                           {"http://127.0.0.1:9000/hook", ""},
                                           {"http://[::1]:9000/hook", ""},
                                           {"http://LocalHost:9000/hook", ""},

@@ -11,7 +11,7 @@ namespace tovalin::core {
 
 // An http, https, ws or wss address taken apart.
 struct WebAddress {
-    std::string scheme;      // "http", "https", "ws" or "wss"
+    std::string scheme;      // "http", "https", "ws" or "wss", in lower case
     std::string userinfo;    // what stood before an "@" in the authority; empty when nothing did
     std::string host;        // lower case; an IPv6 literal keeps its brackets
     std::uint16_t port = 0;  // 1 to 65535: the one written, else the scheme's own
@@ -31,7 +31,7 @@ struct WebAddress {
     friend bool operator==(const WebAddress&, const WebAddress&) = default;
 };
 
-// The address, or nothing when the text is not one: the scheme must be one of the four, in lower
+// The address, or nothing when the text is not one: the scheme must be one of the four, in any
 // case, followed by "//"; the host a name of letters, digits, "-", "." and "_", or an IPv6 literal
 // in brackets; a port, when written, 1 to 65535; no control character anywhere. Never throws.
 std::optional<WebAddress> readWebAddress(std::string_view text);
