@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWindow>
+
+namespace tovalin::ui {
+
+// What the windows ask of the desktop that a window cannot answer by itself: which of the program's
+// windows has the keyboard (a context menu closes when it is not its own) and the platform's text of
+// a standard shortcut. Made once by the shell and exposed as `desktop`.
+class Desktop : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QWindow* focusWindow READ focusWindow NOTIFY focusWindowChanged)
+
+public:
+    explicit Desktop(QObject* parent = nullptr);
+
+    QWindow* focusWindow() const;
+
+    // The key sequence of a QKeySequence::StandardKey in the platform's own words ("Ctrl+C");
+    // empty where the platform binds no key to it.
+    Q_INVOKABLE QString shortcutText(int standardKey) const;
+
+Q_SIGNALS:
+    void focusWindowChanged();
+};
+
+}  // namespace tovalin::ui
