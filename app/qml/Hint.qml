@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The one tip of the program: it belongs to its owner, stands 2 pixels under it and under the pointer,
+// and waits 900 ms. Where the owner's window has no room under it (the 54-pixel strip), the tip is
+// shown in a window of its own below (or above) that window, since a popup is kept inside its window.
+ToolTip {
+    id: tip
+
+    required property Item owner
+    readonly property int drop: 2
+    property real pointerX: -1
+    readonly property var inWindow: owner ? owner.Window.window : null
+    readonly property bool cramped: {
+        if (!owner || !inWindow)
+            return false
+        void owner.y
+        const top = owner.mapToItem(null, 0, 0).y
+        return inWindow.height - top - owner.height - drop < implicitHeight
+    }
+
+    delay: 900
+    width: Math.ceil(implicitWidth)
+    property Window away: null
+    parent: cramped && away ? away.contentItem : owner
+
+    contentItem: Text {
+        text: tip.text
+        textFormat: Text.PlainText
+        font: tip.font
+        wrapMode: Text.Wrap
+        color: tip.Material.foreground
+    }
+
+    // The window a cramped tip stands in, made when first needed and placed before it shows, so
+    // that its first showing lands where it belongs.
+    property Component awayWindow: Component {
+        Window {
+            flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+            transientParent: tip.inWindow
+            color: Material.tooltipColor
+            Material.theme: tip.owner ? tip.owner.Material.theme : Material.Light
+        }
+    }
+
+    function acrossTheOwner(wide) {
+        if (!owner)
+            return 0
+        if (pointerX < 0 || wide >= owner.width)
+            return (owner.width - wide) / 2
+        return Math.max(0, Math.min(pointerX - wide / 2, owner.width - wide))
+    }
+
+    function stand() {
+        if (!owner)
+            return
+        if (!cramped || !away) {
+            y = owner.height + drop
+            x = acrossTheOwner(Math.ceil(implicitWidth))
+            return
+        }
+        const tall = Math.max(height, implicitHeight)
+        const inside = owner.mapToItem(null, 0, 0)
+        const on = inWindow.screen
+        const below = !on || inWindow.y + inWindow.height + drop + tall <= on.virtualY + on.height
+        const wide = Math.max(width, Math.ceil(implicitWidth))
+        const left = inWindow.x + inside.x
+        let across = left + acrossTheOwner(wide)
+        if (on)
+            across = Math.max(on.virtualX + drop, Math.min(across, on.virtualX + on.width - wide - drop))
+        x = 0
+        y = 0
+        away.width = wide
+        away.height = tall
+        away.x = Math.round(across)
+        away.y = below ? inWindow.y + inWindow.height + drop : inWindow.y - drop - tall
+    }
+
+    onCrampedChanged: if (cramped && !away) away = awayWindow.createObject(tip)
+    Component.onCompleted: if (cramped && !away) away = awayWindow.createObject(tip)
+    onAboutToShow: {
+        stand()
+        if (cramped && away)
+            away.show()
+    }
+    onOpened: stand()
+    onClosed: if (away) away.hide()
+    onHeightChanged: if (visible) stand()
+    onImplicitHeightChanged: if (visible) stand()
+    onWidthChanged: if (visible) stand()
+    onImplicitWidthChanged: if (visible) stand()
+
+    // Passive: it takes no event, so the owner keeps answering the mouse and the wheel.
+    HoverHandler {
+        parent: tip.owner
+        onPointChanged: tip.pointerX = point.position.x
+    }
+}

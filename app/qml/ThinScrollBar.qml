@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The one scroll bar: 6 pixels thick in a muted foreground, shown and hidden by the style's own
+// transitions (which animate the opacity, so the opacity carries no binding). With `always` it
+// stands before anybody scrolls, where the view holds prose, but never over content that fits.
+ScrollBar {
+    id: bar
+
+    property bool always: false
+    readonly property color quiet: Qt.rgba(Material.foreground.r, Material.foreground.g, Material.foreground.b, 0.28)
+    readonly property color awake: Qt.rgba(Material.foreground.r, Material.foreground.g, Material.foreground.b, 0.42)
+    readonly property color held: Qt.rgba(Material.foreground.r, Material.foreground.g, Material.foreground.b, 0.58)
+
+    policy: always && size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+
+    contentItem: Rectangle {
+        implicitWidth: 6
+        implicitHeight: 6
+        radius: Math.min(width, height) / 2
+        color: bar.pressed ? bar.held : bar.hovered ? bar.awake : bar.quiet
+        opacity: 0
+    }
+    background: Rectangle {
+        implicitWidth: 6
+        implicitHeight: 6
+        color: "transparent"
+        opacity: 0
+    }
+}

@@ -1,0 +1,140 @@
+// The Quick tests of the shared controls: the real desktop objects as the context properties the
+// controls read, a loopback server that counts what a rich-text label would fetch, and the X
+// clipboard read back by xclip.
+#include <memory>
+
+#include <QDir>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include "desktop/desktop.h"
+#include "desktop/glyphs_and_clipboard.h"
+#include "tovalin/core/telephony/sip_address.h"
+
+Q_IMPORT_QML_PLUGIN(TovalinPlugin)
+
+// Answers every request on 127.0.0.1 with 404 and counts them.
+class CountingServer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(int requests READ requests NOTIFY requestsChanged)
+
+public:
+    CountingServer() {
+        listener_.listen(QHostAddress::LocalHost, 0);
+        connect(&listener_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().isEmpty() && !socket->property("counted").toBool()) {
+                        socket->setProperty("counted", true);
+                        ++requests_;
+                        Q_EMIT requestsChanged();
+                        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                        socket->disconnectFromHost();
+                    }
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    int port() const { return listener_.serverPort(); }
+    int requests() const { return requests_; }
+
+Q_SIGNALS:
+    void requestsChanged();
+
+private:
+    QTcpServer listener_;
+    int requests_ = 0;
+};
+
+// Reads the X clipboard with xclip. Never waited for on this thread: the clipboard's owner is this
+// process, which has to answer xclip's request.
+class XClipboard : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(int reads READ reads NOTIFY textChanged)
+
+public:
+    QString text() const { return text_; }
+    int reads() const { return reads_; }
+
+    Q_INVOKABLE void read() {
+        auto* xclip = new QProcess(this);
+        connect(xclip, &QProcess::finished, this, [this, xclip] {
+            text_ = QString::fromUtf8(xclip->readAllStandardOutput());
+            ++reads_;
+            xclip->deleteLater();
+            Q_EMIT textChanged();
+        });
+        xclip->start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                               QStringLiteral("clipboard")});
+    }
+
+Q_SIGNALS:
+    void textChanged();
+
+private:
+    QString text_;
+    int reads_ = 0;
+};
+
+// What can be dialled, by the telephone's own rule: the cleaner a dial field is handed.
+class DialRule : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QString dialable(const QString& typed) const {
+        return QString::fromStdString(tovalin::core::dialable(typed.toStdString()));
+    }
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    // The objects are made once the application exists: the desktop object follows its focus window.
+    void applicationAvailable() {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        // Real X windows drawn by the software scene graph: Mesa's GL driver, loaded and unloaded
+        // under Xvfb, leaks two blocks that LeakSanitizer cannot even name.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        settings_ = std::make_unique<tovalin::ui::GlyphsAndClipboard>();
+        desktop_ = std::make_unique<tovalin::ui::Desktop>();
+        peer_ = std::make_unique<CountingServer>();
+        xclip_ = std::make_unique<XClipboard>();
+        dialRule_ = std::make_unique<DialRule>();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QDir().mkpath(QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("settings"), settings_.get());
+        context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("xclip"), xclip_.get());
+        context->setContextProperty(QStringLiteral("dialRule"), dialRule_.get());
+        context->setContextProperty(QStringLiteral("home"), QDir::homePath());
+        context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
+    }
+
+private:
+    std::unique_ptr<tovalin::ui::GlyphsAndClipboard> settings_;
+    std::unique_ptr<tovalin::ui::Desktop> desktop_;
+    std::unique_ptr<CountingServer> peer_;
+    std::unique_ptr<XClipboard> xclip_;
+    std::unique_ptr<DialRule> dialRule_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(controls, Setup)
+
+#include "setup.moc"
