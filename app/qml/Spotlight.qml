@@ -15,6 +15,7 @@ Item {
     property string wanted: ""
     property int tries: 0
     property Item target: null
+    readonly property bool looking: look.running
 
     function reveal(name) {
         clear()
@@ -51,6 +52,7 @@ Item {
 
     Rectangle {
         id: ring
+        objectName: "ring"
         // A mapping call records no dependency: tracks, the size and the target are what move it.
         readonly property rect place: {
             void spot.tracks

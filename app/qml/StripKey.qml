@@ -52,6 +52,7 @@ ToolButton {
     onClicked: pressedHere()
 
     Hint {
+        objectName: "tip"
         owner: key
         visible: key.hovered && key.hint !== ""
         text: key.hint
