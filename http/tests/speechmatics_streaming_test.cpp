@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/live_fixture.h"
@@ -94,6 +96,45 @@ TEST_F(SpeechmaticsStreamingTest, GathersUtterancesAndKeepsTheLastOneWhenTheTran
                   R"({"end_of_utterance_silence_trigger":0.7},"enable_partials":true,"language":"de",)"
                   R"("max_delay":1.0,"model":"enhanced"}})",
                   R"({"last_seq_no":2,"message":"EndOfStream"})"}));
+}
+
+// The service finishes what it heard after the end of stream as several utterances, a while apart,
+// and only then ends the transcript: every utterance before that end is kept.
+TEST_F(SpeechmaticsStreamingTest, DrainingKeepsEveryUtteranceUpToTheEndOfTranscript) {
+    SocketPeer peer;
+    peer.plan({.talk = [](PeerLink& link) {
+        if (!link.receiveTextWith("StartRecognition")) {
+            return;
+        }
+        link.sendText(R"({"message":"RecognitionStarted","id":"r"})");
+        if (!link.receiveTextWith("EndOfStream")) {
+            return;
+        }
+        link.sendText(speechmaticsPiece("AddTranscript", "First.", 0.1, 0.6));
+        link.sendText(R"({"message":"EndOfUtterance","metadata":{"start_time":0.6,"end_time":0.6}})");
+        // The service's pace: the next utterance is finished well after the first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        link.sendText(speechmaticsPiece("AddTranscript", "Second ", 0.8, 1.1));
+        link.sendText(speechmaticsPiece("AddTranscript", "part.", 1.1, 1.4));
+        link.sendText(R"({"message":"EndOfUtterance","metadata":{"start_time":1.4,"end_time":1.4}})");
+        link.sendText(R"({"message":"EndOfTranscript"})");
+    }});
+    ASSERT_TRUE(peer.start());
+    auto session = makeStreamingAsr("speechmatics", factory_)
+                       ->open(endpointAt("http://127.0.0.1:" + std::to_string(peer.port())), optionsAt(16000), sink_,
+                              {});
+    ASSERT_TRUE(sink_.waitFor([&] { return sink_.listens == 1; }));
+    EXPECT_TRUE(session->send(0, chunk(1)));
+    session->drain();
+
+    ASSERT_EQ(sink_.results.size(), 1u);
+    const core::AsrResult& result = sink_.results.front();
+    EXPECT_EQ(result.status, AsrStatus::ok) << result.error;
+    ASSERT_EQ(result.segments.size(), 2u);
+    EXPECT_EQ(result.segments[0].text, "First.");
+    EXPECT_EQ(result.segments[1].text, "Second part.");
+    EXPECT_EQ(result.segments[1].start_ms, 800);
+    EXPECT_EQ(result.segments[1].end_ms, 1400);
 }
 
 TEST_F(SpeechmaticsStreamingTest, AnErrorEndsTheSessionWithItsStatus) {

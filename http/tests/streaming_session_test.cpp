@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/live_fixture.h"
@@ -24,7 +27,7 @@ using namespace std::chrono_literals;
 //  "key":n, "revisable":bool}; any other kind is left unread with the kind as its shape.
 class PlainDialect : public IStreamingProtocol {
 public:
-    explicit PlainDialect(bool waits) : waits_(waits) {}
+    explicit PlainDialect(bool waits, bool ends = true) : waits_(waits), ends_(ends) {}
 
     std::string_view type() const override { return "plain"; }
     core::StreamingCapabilities capabilities(const core::AsrEndpoint&) const override { return {}; }
@@ -37,6 +40,7 @@ public:
     std::vector<std::string> closing(std::size_t sent) const override { return {"bye:" + std::to_string(sent)}; }
     std::vector<std::string> endOfTurn() override { return {"turn-ended"}; }
     bool waitsToBeTold() const override { return waits_; }
+    bool endsByItself() const override { return ends_; }
 
     void read(std::string_view message, StreamingHeard& heard) override {
         const auto json = nlohmann::json::parse(message, nullptr, false);
@@ -69,6 +73,7 @@ public:
 
 private:
     bool waits_;
+    bool ends_;
 };
 
 std::unique_ptr<IStreamingProtocol> makePlain() {
@@ -76,6 +81,43 @@ std::unique_ptr<IStreamingProtocol> makePlain() {
 }
 std::unique_ptr<IStreamingProtocol> makeWaitingPlain() {
     return std::make_unique<PlainDialect>(true);
+}
+// A dialect whose service never ends the stream by itself: its answer to the closing is its next turn.
+std::unique_ptr<IStreamingProtocol> makeEndlessPlain() {
+    return std::make_unique<PlainDialect>(false, false);
+}
+
+// Holds the dialect inside `opening` on a session's second connection until the test has tried to
+// send audio there: audio that got past the session then would reach the service before its opening.
+struct OpeningGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int openings = 0;
+    bool holding = false;
+    bool tried = false;
+};
+OpeningGate openingGate;
+
+class GatedDialect final : public PlainDialect {
+public:
+    GatedDialect() : PlainDialect(false) {}
+    std::vector<std::string> opening(const core::AsrEndpoint& endpoint,
+                                     const core::StreamingOptions& options) const override {
+        {
+            std::unique_lock lock(openingGate.mutex);
+            if (++openingGate.openings == 2) {
+                openingGate.holding = true;
+                openingGate.changed.notify_all();
+                openingGate.changed.wait_for(lock, 10s, [] { return openingGate.tried; });
+                openingGate.holding = false;
+            }
+        }
+        return PlainDialect::opening(endpoint, options);
+    }
+};
+
+std::unique_ptr<IStreamingProtocol> makeGated() {
+    return std::make_unique<GatedDialect>();
 }
 
 std::string turnMessage(const std::string& text, int start = 0, int end = 0) {
@@ -234,6 +276,44 @@ TEST_F(StreamingSessionTest, AReconnectionStartsTheServicesClockReadinessAndCoun
     EXPECT_EQ(texts.back(), "bye:" + std::to_string(audioFrames));
 }
 
+// On a new connection the opening messages go first: audio sent while they are being made is
+// refused, not put on the wire ahead of them.
+TEST_F(StreamingSessionTest, AReconnectionSendsTheOpeningBeforeAnyAudio) {
+    SocketPeer peer;
+    peer.plan({.talk = [](PeerLink& link) {
+        if (link.receiveBinary(1)) {
+            link.drop();
+        }
+    }});
+    peer.plan({.talk = [](PeerLink& link) { link.receiveBinary(1); }});
+    ASSERT_TRUE(peer.start());
+    auto session = open(peer, &makeGated);
+    const auto audio = chunk(7);
+    ASSERT_TRUE(sink_.waitFor([&] { return sink_.listens == 1; }));
+    EXPECT_TRUE(session->send(0, audio));
+    {
+        std::unique_lock lock(openingGate.mutex);
+        ASSERT_TRUE(openingGate.changed.wait_for(lock, 10s, [] { return openingGate.holding; }))
+            << "the service dropped the connection and it was made again";
+    }
+    EXPECT_FALSE(session->send(20, audio)) << "audio was taken before the opening messages were sent";
+    {
+        std::lock_guard lock(openingGate.mutex);
+        openingGate.tried = true;
+    }
+    openingGate.changed.notify_all();
+    ASSERT_TRUE(sink_.waitFor([&] { return sink_.listens == 2; }));
+    EXPECT_TRUE(session->send(40, audio));
+    ASSERT_TRUE(peer.waitFor([](const std::vector<PeerVisit>& visits) {
+        return visits.size() == 2 && std::any_of(visits[1].frames.begin(), visits[1].frames.end(),
+                                                 [](const PeerFrame& frame) { return !frame.text; });
+    }));
+    const auto visits = peer.visits();
+    ASSERT_GE(visits[1].frames.size(), 3u);
+    EXPECT_TRUE(visits[1].frames[0].text && visits[1].frames[0].bytes == "hello");
+    EXPECT_TRUE(visits[1].frames[1].text && visits[1].frames[1].bytes == "configure");
+}
+
 TEST_F(StreamingSessionTest, DrainingWaitsSecondsForTheLastTurnAndEndsWellWithoutAnEndMessage) {
     SocketPeer peer;
     peer.plan({.talk = [](PeerLink& link) {
@@ -252,6 +332,42 @@ TEST_F(StreamingSessionTest, DrainingWaitsSecondsForTheLastTurnAndEndsWellWithou
     EXPECT_EQ(sink_.results[0].status, AsrStatus::ok) << sink_.results[0].error;
     ASSERT_EQ(sink_.results[0].segments.size(), 1u);
     EXPECT_EQ(sink_.results[0].segments[0].text, "the last words");
+}
+
+// A service that answers the closing with several turns, a while apart, and then its end: a
+// dialect whose service ends by itself keeps every one of them; one whose service never ends is done
+// with the first turn after the closing.
+TEST_F(StreamingSessionTest, DrainingWaitsForTheServicesEndAndKeepsEveryTurnBeforeIt) {
+    struct Row {
+        StreamingProtocolMaker maker;
+        std::vector<std::string> kept;
+    };
+    for (const Row& row : {Row{&makePlain, {"one", "two"}}, Row{&makeEndlessPlain, {"one"}}}) {
+        RecordingAsrSink sink;
+        SocketPeer peer;
+        peer.plan({.talk = [](PeerLink& link) {
+            if (link.receiveTextWith("bye:")) {
+                link.sendText(turnMessage("one"));
+                // The service's pace: its next turn comes well after the first.
+                std::this_thread::sleep_for(300ms);
+                link.sendText(turnMessage("two"));
+                link.sendText(R"({"kind":"end"})");
+            }
+        }});
+        ASSERT_TRUE(peer.start());
+        ProtocolRecogniser recogniser(factory_, row.maker);
+        auto session = recogniser.open(endpointAt(peer.url("", "localhost")), optionsAt(16000), sink, {});
+        ASSERT_TRUE(sink.waitFor([&] { return sink.listens == 1; }));
+        EXPECT_TRUE(session->send(0, chunk(1)));
+        session->drain();
+        ASSERT_EQ(sink.results.size(), 1u);
+        EXPECT_EQ(sink.results[0].status, AsrStatus::ok) << sink.results[0].error;
+        std::vector<std::string> kept;
+        for (const core::AsrSegment& segment : sink.results[0].segments) {
+            kept.push_back(segment.text);
+        }
+        EXPECT_EQ(kept, row.kept);
+    }
 }
 
 TEST_F(StreamingSessionTest, UnreadMessagesAreSearchedForComplaintsAndLoggedOnceCleanAndShort) {
@@ -397,6 +513,32 @@ TEST(StreamingTable, MakesTheDialectsItKnowsByTheirExactNames) {
     EXPECT_EQ(makeStreamingAsr("deepgram ", factory), nullptr);
     EXPECT_EQ(makeStreamingAsr("yandex", factory), nullptr);
     EXPECT_TRUE(canStream("yandex"));
+}
+
+// A dialect says it takes a language exactly when the language it is given changes what the service
+// is told (the address or the opening messages): a result never names a language the service never heard.
+TEST(StreamingTable, EveryDialectTakesALanguageOnlyWhenItTellsTheService) {
+    const std::vector<StreamingProtocolMaker> makers = {
+        &makeXaiStreaming,        &makeElevenLabsStreaming, &makeDeepgramStreaming, &makeOpenAiStreaming,
+        &makeSpeechmaticsStreaming, &makeSonioxStreaming,   &makeAssemblyAiStreaming, &makeVoskStreaming,
+        &makeWhisperStreaming,    &makeRivaStreaming};
+    core::AsrEndpoint endpoint;
+    endpoint.address = "https://127.0.0.1:9";
+    endpoint.key = "k";
+    endpoint.model = "m";
+    for (const StreamingProtocolMaker make : makers) {
+        auto dialect = make();
+        const auto told = [&](const std::string& language) {
+            core::StreamingOptions options;
+            options.language = language;
+            std::string said = dialect->url(endpoint, options);
+            for (const std::string& message : dialect->opening(endpoint, options)) {
+                said += "\n" + message;
+            }
+            return said;
+        };
+        EXPECT_EQ(told("de") != told(""), dialect->capabilities(endpoint).takes_language) << dialect->type();
+    }
 }
 
 // Given the gRPC transport as well, the factory also makes the live Yandex recogniser.

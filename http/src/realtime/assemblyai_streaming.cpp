@@ -26,7 +26,8 @@ public:
         capabilities.marks_turns = true;
         capabilities.takes_turn_ends = false;
         capabilities.takes_prompt = false;
-        capabilities.takes_language = true;
+        // Its streaming models name no language in the address: the service finds it itself.
+        capabilities.takes_language = false;
         capabilities.extra_flag = true;
         capabilities.languages = {"en", "es", "fr", "de", "it", "pt", "nl", "pl", "ru", "uk",
                                   "tr", "fi", "ja", "ko", "zh", "hi", "vi", "id", "multi"};

@@ -208,6 +208,8 @@ public:
     }
 
     std::vector<std::string> closing(std::size_t) const override { return {std::string(kCommit)}; }
+    // The service keeps the session open: the transcript of the last commit is its answer.
+    bool endsByItself() const override { return false; }
 
     std::vector<std::string> endOfTurn() override {
         commitSent_ = true;

@@ -95,6 +95,9 @@ std::vector<std::string> IStreamingProtocol::opening(const core::AsrEndpoint&, c
 bool IStreamingProtocol::closingIsBinary() const {
     return false;
 }
+bool IStreamingProtocol::endsByItself() const {
+    return true;
+}
 std::vector<std::string> IStreamingProtocol::endOfTurn() {
     return {};
 }

@@ -58,6 +58,8 @@ public:
     }
 
     std::vector<std::string> closing(std::size_t) const override { return {R"({"type":"input_audio_buffer.done"})"}; }
+    // Like the realtime service it follows, the server keeps the session open after the buffer's end.
+    bool endsByItself() const override { return false; }
 
     bool audioIsBinary() const override { return false; }
 

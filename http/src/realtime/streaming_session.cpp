@@ -249,7 +249,9 @@ void StreamingSession::drain() {
     if (open) {
         sendTexts(*socket, protocol_->closing(sent), protocol_->closingIsBinary(), false);
     }
-    // The last turn can take the service a few seconds after the final audio.
+    // The last turns can take the service a few seconds after the final audio; a service that ends
+    // by itself may send several before its end.
+    const bool endsByItself = protocol_->endsByItself();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(open ? kLastTurnWaitMs : 0);
     while (std::chrono::steady_clock::now() < until) {
         {
@@ -257,7 +259,7 @@ void StreamingSession::drain() {
             if (finished_) {
                 break;
             }
-            if (turns_.size() > baseline) {
+            if (!endsByItself && turns_.size() > baseline) {
                 break;
             }
         }
@@ -295,14 +297,21 @@ void StreamingSession::opened() {
         if (finished_ || socket == nullptr) {
             return;
         }
-        socketOpen_ = true;
         // Everything the service said of the last connection belongs to it.
         toldReady_ = false;
         sentMessages_ = 0;
         connectionHasAudio_ = false;
         connectionStartMs_ = lastAudioMs_;
     }
+    // Queued before audio is taken, so that no audio reaches the service ahead of its configuration.
     sendTexts(*socket, protocol_->opening(endpoint_, options_), false, true);
+    {
+        std::lock_guard lock(mutex_);
+        if (finished_) {
+            return;
+        }
+        socketOpen_ = true;
+    }
     sink_.listening();
 }
 

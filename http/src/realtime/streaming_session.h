@@ -28,8 +28,9 @@ public:
     StreamingSession& operator=(const StreamingSession&) = delete;
 
     bool send(std::int64_t at, std::span<const std::int16_t> samples) override;
-    // Sends the closing messages, waits up to 3 s for the service's end or a last turn, hands on what
-    // the dialect gathered, finishes, and then closes the socket.
+    // Sends the closing messages, waits up to 3 s for the service's end (for a service that never
+    // ends by itself, its next turn), hands on what the dialect gathered, finishes, and then closes
+    // the socket.
     void drain() override;
     void turnEnded() override;
     bool listening() const override;

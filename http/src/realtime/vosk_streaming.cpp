@@ -19,7 +19,8 @@ public:
         capabilities.marks_turns = false;
         capabilities.takes_turn_ends = false;
         capabilities.takes_prompt = false;
-        capabilities.takes_language = true;
+        // The server's model is its language; nothing in the protocol names one.
+        capabilities.takes_language = false;
         capabilities.extra_flag = false;
         capabilities.languages = {};
         capabilities.formats = {{core::AsrEncoding::pcm16, 16000, 1}, {core::AsrEncoding::pcm16, 8000, 1}};

@@ -52,6 +52,9 @@ public:
     virtual bool closingIsBinary() const;
     // What ends the stream, given the audio messages sent on this connection.
     virtual std::vector<std::string> closing(std::size_t sentMessages) const = 0;
+    // Whether the service, once closed, ends the stream by itself (an end message, or closing the
+    // socket) after its last turns; one that does not has answered the closing with its next turn.
+    virtual bool endsByItself() const;
     virtual std::vector<std::string> endOfTurn();
     virtual bool audioIsBinary() const;
     virtual bool waitsToBeTold() const;
