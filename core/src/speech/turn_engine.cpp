@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 #include <utility>
 
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/text.h"
+#include "tovalin/core/speech/provider_params.h"
 
 namespace tovalin::core {
 namespace {
@@ -66,7 +69,37 @@ void takeWhatIsOwed(TurnEngine::Side& side, AsrTurn& turn) {
     side.owed.clear();
 }
 
+// One turn knob as a count; `unreadable` for a value that is no whole number.
+std::int64_t turnKnob(const std::vector<std::pair<std::string, std::string>>& params,
+                      const std::vector<ProviderKnob>& knobs, std::string_view name, std::int64_t unreadable) {
+    const std::string text = knobValue(params, knobs, name);
+    if (text.empty()) {
+        return 0;
+    }
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size()) {
+        return unreadable;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return text.front() == '-' ? 0 : std::numeric_limits<std::int64_t>::max();
+    }
+    return error == std::errc{} ? notNegative(number) : unreadable;
+}
+
 }  // namespace
+
+TurnRules withTurnKnobs(TurnRules rules, std::string_view recogniserType,
+                        const std::vector<std::pair<std::string, std::string>>& params) {
+    const std::vector<ProviderKnob> knobs = knobsFor(ProviderKind::asr, recogniserType);
+    const TurnRules defaults;
+    rules.idle_ms = turnKnob(params, knobs, "turn_idle_ms", defaults.idle_ms);
+    rules.join_ms = turnKnob(params, knobs, "turn_join_ms", defaults.join_ms);
+    rules.longest_words =
+        static_cast<std::uint64_t>(turnKnob(params, knobs, "turn_longest_words",
+                                            static_cast<std::int64_t>(defaults.longest_words)));
+    return rules;
+}
 
 TurnEngine::TurnEngine(TurnRules rules, Asked asked, Settled settled, EndTurn endTurn)
     : rules_(std::move(rules)), asked_(std::move(asked)), settled_(std::move(settled)), endTurn_(std::move(endTurn)) {}

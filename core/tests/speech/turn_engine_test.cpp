@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/captured_log.h"
@@ -528,6 +530,41 @@ TEST_F(TurnEngineTest, TheClockNeverGoesBackAndEmptyTextsOnlyMoveTheSidesTimes) 
     EXPECT_EQ(turns.sideOf(Voice::near).last_grew_at, 6000);
     EXPECT_TRUE(turns.readings().empty());
     EXPECT_TRUE(turns.conversation().empty());
+}
+
+// The idle, join and length rules come from the recogniser's turn knobs, each falling back to the
+// knob's own default; the rules' other fields stay as they were.
+TEST(TurnKnobs, FillTheIdleJoinAndLengthRulesWithTheirFallbacks) {
+    struct Row {
+        std::vector<std::pair<std::string, std::string>> params;
+        std::int64_t idle;
+        std::int64_t join;
+        std::uint64_t longest;
+    };
+    const std::vector<Row> rows = {
+        {{}, 2500, 3000, 50},
+        {{{"turn_idle_ms", "4000"}, {"turn_join_ms", "1200"}, {"turn_longest_words", "120"}}, 4000, 1200, 120},
+        {{{"turn_idle_ms", ""}, {"turn_join_ms", "0"}, {"turn_longest_words", "-3"}}, 0, 0, 0},
+        {{{"turn_idle_ms", "soon"}, {"turn_join_ms", "12abc"}, {"turn_longest_words", "1.5"}}, 2500, 3000, 50},
+        {{{"turn_idle_ms", "99999999999999999999"}, {"turn_join_ms", "-99999999999999999999"}},
+         std::numeric_limits<std::int64_t>::max(), 0, 50},
+        {{{"endpointing", "300"}, {"turn_join_ms", "700"}}, 2500, 700, 50},
+    };
+    for (const std::string type : {"deepgram", "assemblyai"}) {
+        for (const Row& row : rows) {
+            TurnRules rules;
+            rules.silence_ms = 900;
+            rules.idle_ms = 1;
+            rules.join_ms = 1;
+            rules.longest_words = 1;
+            const TurnRules filled = withTurnKnobs(rules, type, row.params);
+            const std::string at = type + " " + (row.params.empty() ? "" : row.params.front().second);
+            EXPECT_EQ(filled.idle_ms, row.idle) << at;
+            EXPECT_EQ(filled.join_ms, row.join) << at;
+            EXPECT_EQ(filled.longest_words, row.longest) << at;
+            EXPECT_EQ(filled.silence_ms, 900) << at;
+        }
+    }
 }
 
 }  // namespace

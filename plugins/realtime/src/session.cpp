@@ -35,6 +35,8 @@ Session::Session(Opening opening, std::unique_ptr<core::IStreamingAsr> recognise
       clock_(clock),
       purse_(opening_.spending) {
     purse_.thisMonth(opening_.recogniserSpentThisMonth, opening_.modelSpentThisMonth);
+    opening_.turnRules = core::withTurnKnobs(opening_.turnRules, recogniser_ != nullptr ? recogniser_->type() : "",
+                                             opening_.recogniser.params);
     engine_ = std::make_unique<core::TurnEngine>(
         opening_.turnRules, [this](const core::AskedTurns& ask) { heard(ask); },
         [this](const core::AsrTurn& turn, std::uint64_t number) { settled(turn, number); },
@@ -53,7 +55,10 @@ Session::Session(Opening opening, std::unique_ptr<core::IStreamingAsr> recognise
     sampleRate_ = wire->sample_rate == 0 ? 16000 : wire->sample_rate;
 
     core::StreamingOptions options;
-    options.language = opening_.language;
+    // A recogniser that takes no language is not told one, and so its results name none.
+    if (capabilities.takes_language) {
+        options.language = opening_.language;
+    }
     if (capabilities.translates) {
         options.translate_to = opening_.intoLanguage;
     }

@@ -55,7 +55,7 @@ inline Session::Opening salesHelperOn(const http::testing::SocketPeer& recognise
     opening.recogniser.model = "nova-3";
     opening.turnRules.policy = core::TurnPolicy::provider;
     opening.turnRules.provider_marks = true;
-    opening.turnRules.join_ms = 0;
+    opening.recogniser.params = {{"turn_join_ms", "0"}};
     opening.turnRules.min_words = 3;
     opening.language = "en";
     opening.interfaceLanguage = "en";

@@ -106,7 +106,7 @@ protected:
         opening.ringRate = 16000;
         opening.turnRules.policy = core::TurnPolicy::provider;
         opening.turnRules.provider_marks = true;
-        opening.turnRules.join_ms = 0;
+        opening.recogniser.params = {{"turn_join_ms", "0"}};
         opening.turnRules.min_words = 3;
         opening.language = "en";
         opening.offsetMs = kOffsetMs;
@@ -193,7 +193,8 @@ TEST_F(PrompterSession, RefusesWithOneNoticeAndOneFinishWhenItCannotListen) {
 }
 
 // The options a session opens with, for each side, from the template's rules and the recogniser's
-// capabilities; a translation target only for a recogniser that translates.
+// capabilities; a translation target only for a recogniser that translates, a language only for one
+// that takes it.
 TEST_F(PrompterSession, OpensEachSideWithTheRulesAndWhatTheRecogniserCanDo) {
     script_->capabilities.formats = {{core::AsrEncoding::pcm16, 8000, 1}, {core::AsrEncoding::pcm16, 16000, 1}};
     script_->capabilities.diarises = true;
@@ -201,7 +202,7 @@ TEST_F(PrompterSession, OpensEachSideWithTheRulesAndWhatTheRecogniserCanDo) {
     Session::Opening both = opening(&far_, &near_);
     both.intoLanguage = "de";
     both.turnRules.silence_ms = 900;
-    both.recogniser.params = {{"endpointing", "300"}};
+    both.recogniser.params.emplace_back("endpointing", "300");
     auto session = start(std::move(both));
     ASSERT_EQ(script_->opened.size(), 2U);
     EXPECT_EQ(script_->opened[0].voice, Voice::far);
@@ -212,11 +213,13 @@ TEST_F(PrompterSession, OpensEachSideWithTheRulesAndWhatTheRecogniserCanDo) {
         EXPECT_EQ(options.wire, (core::AsrWireFormat{core::AsrEncoding::pcm16, 16000, 1}));
         EXPECT_TRUE(options.diarise);
         EXPECT_EQ(options.silence_ms, 900);
-        EXPECT_EQ(options.params, (std::vector<std::pair<std::string, std::string>>{{"endpointing", "300"}}));
+        EXPECT_EQ(options.params,
+                  (std::vector<std::pair<std::string, std::string>>{{"turn_join_ms", "0"}, {"endpointing", "300"}}));
     }
     stop(*session);
 
     script_->capabilities.translates = false;
+    script_->capabilities.takes_language = false;
     script_->opened.clear();
     Session::Opening farOnly = opening(&far_);
     farOnly.intoLanguage = "de";
@@ -224,6 +227,8 @@ TEST_F(PrompterSession, OpensEachSideWithTheRulesAndWhatTheRecogniserCanDo) {
     other.stop();
     ASSERT_EQ(script_->opened.size(), 1U);
     EXPECT_EQ(script_->opened[0].translate_to, "");
+    // Nor is a recogniser that takes no language told one.
+    EXPECT_EQ(script_->opened[0].language, "");
 
     const auto listening = testing::listeningLines(log_);
     ASSERT_EQ(listening.size(), 2U);
@@ -234,6 +239,38 @@ TEST_F(PrompterSession, OpensEachSideWithTheRulesAndWhatTheRecogniserCanDo) {
     EXPECT_EQ(listening[0].at("provider_marks"), "yes");
     EXPECT_EQ(listening[0].at("silence_ms"), "900");
     EXPECT_EQ(listening[0].at("asks_a_model"), "yes");
+}
+
+// The turn engine's idle wait, joining time and longest line are the recogniser's turn knobs, their
+// fallbacks where it names none, whatever the opening's rules said.
+TEST_F(PrompterSession, TheTurnEngineTakesItsIdleJoinAndLengthFromTheRecognisersKnobs) {
+    struct Row {
+        std::vector<std::pair<std::string, std::string>> params;
+        std::int64_t idle;
+        std::int64_t join;
+        std::uint64_t longest;
+    };
+    const std::vector<Row> rows = {
+        {{}, 2500, 3000, 50},
+        {{{"turn_idle_ms", "4000"}, {"turn_join_ms", ""}, {"turn_longest_words", "12"}}, 4000, 0, 12},
+        {{{"turn_idle_ms", "later"}, {"turn_join_ms", "900"}}, 2500, 900, 50},
+    };
+    for (const Row& row : rows) {
+        Session::Opening knobbed = opening(&far_);
+        knobbed.recogniser.params = row.params;
+        knobbed.turnRules.idle_ms = 1;
+        knobbed.turnRules.longest_words = 1;
+        Session session(std::move(knobbed), recogniser(), {}, {}, steadyTicks());
+        const core::TurnRules rules = SessionInside::rules(session);
+        EXPECT_EQ(rules.idle_ms, row.idle);
+        EXPECT_EQ(rules.join_ms, row.join);
+        EXPECT_EQ(rules.longest_words, row.longest);
+        session.stop();
+    }
+    const auto listening = testing::listeningLines(log_);
+    ASSERT_EQ(listening.size(), rows.size());
+    EXPECT_EQ(listening[1].at("idle_ms"), "4000");
+    EXPECT_EQ(listening[1].at("join_ms"), "0");
 }
 
 // The clock grows by 50 a tick whatever the wall clock did; spending is told at each whole second

@@ -31,6 +31,10 @@ struct SessionInside {
         session.heard(ask);
     }
     static core::IStreamingAsrSink& sink(Session& session) { return *session.sink_; }
+    static core::TurnRules rules(Session& session) {
+        std::lock_guard lock(session.mutex_);
+        return session.engine_->rules();
+    }
     static bool engineAsking(Session& session) {
         std::lock_guard lock(session.mutex_);
         return session.engine_->asking();

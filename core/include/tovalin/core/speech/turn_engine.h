@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tovalin/core/processing/prompt_template.h"
@@ -30,6 +32,13 @@ struct TurnRules {
     bool asks_a_model = true;
     std::string language;  // of the speaker words in context texts
 };
+
+// The rules with `idle_ms`, `join_ms` and `longest_words` read from the recogniser's knobs
+// "turn_idle_ms", "turn_join_ms" and "turn_longest_words" (their fallbacks where the parameters name
+// none): an empty value, or a whole number of 0 or less, is 0; a value that is no whole number is the
+// knob's fallback.
+TurnRules withTurnKnobs(TurnRules rules, std::string_view recogniserType,
+                        const std::vector<std::pair<std::string, std::string>>& params);
 
 // What one ask of the model carries.
 struct AskedTurns {

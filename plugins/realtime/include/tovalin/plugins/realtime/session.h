@@ -81,6 +81,7 @@ public:
         core::RealtimeRing* far = nullptr;   // none: nothing to listen to
         core::RealtimeRing* near = nullptr;  // none: only the far side is recognised
         std::uint32_t ringRate = 16000;
+        // `idle_ms`, `join_ms` and `longest_words` are read from the recogniser's turn knobs.
         core::TurnRules turnRules;
         core::RealtimeSpendSettings spending;
         std::int64_t recogniserSpentThisMonth = 0;
