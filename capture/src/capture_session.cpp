@@ -74,7 +74,7 @@ std::pair<core::EncoderStatus, CaptureError> CaptureSession::start(const Capture
     if (running_.load()) {
         return {core::EncoderStatus::ok, CaptureError::none};
     }
-    rate_ = request.rate;
+    rate_ = request.rate != 0 ? request.rate : kDefaultCaptureRate;
     resetMapping();
     shed_.store(0);
     last_ = core::RecordingOutcome{};
@@ -118,7 +118,7 @@ CaptureError CaptureSession::arm(const CaptureRequest& request, std::int64_t pre
     if (armed_.load()) {
         return CaptureError::none;
     }
-    rate_ = request.rate;
+    rate_ = request.rate != 0 ? request.rate : kDefaultCaptureRate;
     armedRequest_ = request;
     preRollMs_ = std::max<std::int64_t>(preRollMs, 0);
     const std::uint32_t frameSamples = std::max<std::uint32_t>(request.frameSamples, 1);

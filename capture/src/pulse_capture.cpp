@@ -38,7 +38,7 @@ CaptureError PulseCapture::start(const CaptureRequest& request, Delivery deliver
     {
         std::lock_guard capture(captureMutex_);
         request_ = request;
-        request_.rate = request.rate != 0 ? request.rate : 16000;
+        request_.rate = request.rate != 0 ? request.rate : kDefaultCaptureRate;
         request_.frameSamples = std::max<std::uint32_t>(request.frameSamples, 1);
         {
             std::lock_guard status(statusMutex_);

@@ -30,10 +30,13 @@ enum class Side : std::int32_t {
 // "near", and "far" for any other value.
 std::string_view toString(Side side);
 
+// The rate of a request that names none (0).
+inline constexpr std::uint32_t kDefaultCaptureRate = 16000;
+
 struct CaptureRequest {
     std::string output;      // the output device whose sound is read; empty: the default
     std::string microphone;  // the input device; empty: the default
-    std::uint32_t rate = 16000;
+    std::uint32_t rate = kDefaultCaptureRate;
     std::uint32_t frameSamples = 320;  // the most samples one delivered frame holds
 };
 
