@@ -77,27 +77,8 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& path, const core::En
     if (const std::filesystem::path folder = path.parent_path(); !folder.empty() && !makeFolders(folder)) {
         return EncoderStatus::unwritable;
     }
-    // The file being written is dropped first, so that reopening the same name is not refused by its lock.
-    codec_.reset();
-    // Never through a link planted at the partial name; the mode holds also when the file was there.
-    const int descriptor = ::open(partialPathOf(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0) {
-        return EncoderStatus::unwritable;
-    }
-    // The lock says the partial file is being written, so that a library closing a crashed run's files
-    // (perhaps in another program on the same recordings) leaves it alone; the system drops it when the
-    // file closes or the writer dies. A file another writer holds is never truncated under it.
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(descriptor, 0) != 0) {
-        ::close(descriptor);
-        return EncoderStatus::unwritable;
-    }
-    ::fchmod(descriptor, 0600);
+    // The file being written stays open until the new one is: an open that fails changes nothing.
     auto codec = std::make_unique<Codec>();
-    codec->file = ::fdopen(descriptor, "w+b");
-    if (codec->file == nullptr) {
-        ::close(descriptor);
-        return EncoderStatus::unwritable;
-    }
     codec->lame = lame_init();
     if (codec->lame == nullptr) {
         return EncoderStatus::failed;
@@ -116,12 +97,43 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& path, const core::En
     if (lame_init_params(lame) < 0) {
         return EncoderStatus::failed;
     }
+    // Never through a link planted at the partial name; the mode holds also when the file was there.
+    const int descriptor = ::open(partialPathOf(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) {
+        return EncoderStatus::unwritable;
+    }
+    // The lock says the partial file is being written, so that a library closing a crashed run's files
+    // (perhaps in another program on the same recordings) leaves it alone; the system drops it when the
+    // file closes or the writer dies. A file another writer holds is never truncated under it.
+    bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && holds(descriptor)) {
+        // Reopening the name being written: that file is started afresh, so its own lock gives way.
+        codec_.reset();
+        locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    }
+    if (!locked || ::ftruncate(descriptor, 0) != 0) {
+        ::close(descriptor);
+        return EncoderStatus::unwritable;
+    }
+    ::fchmod(descriptor, 0600);
+    codec->file = ::fdopen(descriptor, "w+b");
+    if (codec->file == nullptr) {
+        ::close(descriptor);
+        return EncoderStatus::unwritable;
+    }
     codec_ = std::move(codec);
     path_ = path;
     bytes_ = 0;
     finished_ = false;
     firstFailure_ = EncoderStatus::ok;
     return EncoderStatus::ok;
+}
+
+bool Mp3Encoder::holds(int descriptor) const {
+    struct stat opened {};
+    struct stat held {};
+    return codec_ && codec_->file != nullptr && ::fstat(descriptor, &opened) == 0 &&
+           ::fstat(::fileno(codec_->file), &held) == 0 && opened.st_dev == held.st_dev && opened.st_ino == held.st_ino;
 }
 
 EncoderStatus Mp3Encoder::write(std::span<const std::int16_t> near, std::span<const std::int16_t> far) {

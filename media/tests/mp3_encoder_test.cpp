@@ -210,6 +210,56 @@ TEST_F(Mp3EncoderTest, OpeningAgainLeavesTheFirstFileUnfinishedUnderItsPartialNa
     EXPECT_EQ(decodeMp3(second).channels, 1);
 }
 
+// A new file that cannot be opened leaves the one being written open: it goes on and finishes whole.
+TEST_F(Mp3EncoderTest, AnOpenThatFailsKeepsTheFileBeingWritten) {
+    const auto path = folder.path() / "kept.mp3";
+    const auto plain = folder.path() / "plain";
+    core::testing::writeFile(plain, "not a folder");
+    const auto folderInTheWay = folder.path() / "folder.mp3";
+    std::filesystem::create_directory(Mp3Encoder::partialPathOf(folderInTheWay));
+    const auto heldElsewhere = folder.path() / "held.mp3";
+    Mp3Encoder otherWriter;
+    ASSERT_EQ(otherWriter.open(heldElsewhere, {16000, 1, 32}), EncoderStatus::ok);
+    struct Row {
+        std::filesystem::path path;
+        EncoderSettings settings;
+        EncoderStatus expected;
+    };
+    const std::vector<Row> rows = {
+        {folder.path() / "bad.mp3", {16000, 3, 32}, EncoderStatus::failed},
+        {plain / "call.mp3", {16000, 2, 32}, EncoderStatus::unwritable},
+        {folderInTheWay, {16000, 2, 32}, EncoderStatus::unwritable},
+        {heldElsewhere, {16000, 2, 32}, EncoderStatus::unwritable},
+    };
+
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, 16000, 1.0, 16000), EncoderStatus::ok);
+    for (const Row& row : rows) {
+        EXPECT_EQ(encoder.open(row.path, row.settings), row.expected) << row.path;
+        EXPECT_EQ(writeTones(encoder, 16000, 1.0, 16000), EncoderStatus::ok) << row.path;
+    }
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+    const DecodedMp3 decoded = decodeMp3(path);
+    EXPECT_EQ(decoded.channels, 2);
+    EXPECT_NEAR(static_cast<double>(decoded.length()), 5.0 * 16000, 576.0);
+    EXPECT_FALSE(std::filesystem::exists(Mp3Encoder::partialPathOf(path)));
+}
+
+// Opening the name being written again starts it afresh: the encoder's own lock does not refuse it.
+TEST_F(Mp3EncoderTest, OpeningTheSameNameAgainStartsItAfresh) {
+    const auto path = folder.path() / "again.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, 16000, 3.0, 16000), EncoderStatus::ok);
+    ASSERT_EQ(encoder.open(path, {16000, 1, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, 16000, 1.0, 16000), EncoderStatus::ok);
+    ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+    const DecodedMp3 decoded = decodeMp3(path);
+    EXPECT_EQ(decoded.channels, 1);
+    EXPECT_NEAR(static_cast<double>(decoded.length()), 16000.0, 576.0);
+}
+
 TEST_F(Mp3EncoderTest, AnEncoderDroppedUnfinishedLeavesNothingUnderTheFinalName) {
     const auto path = folder.path() / "crashed.mp3";
     {

@@ -23,7 +23,8 @@ public:
     Mp3Encoder(const Mp3Encoder&) = delete;
     Mp3Encoder& operator=(const Mp3Encoder&) = delete;
 
-    // Before the first write. Opening again drops the file being written, unfinished.
+    // Before the first write. Opening again drops the file being written, unfinished, once the new
+    // one is open; an open that fails leaves it being written.
     core::EncoderStatus open(const std::filesystem::path& path, const core::EncoderSettings& settings);
     // A far span shorter than the near one is silence for that call; a mono file ignores it.
     core::EncoderStatus write(std::span<const std::int16_t> near, std::span<const std::int16_t> far) override;
@@ -42,6 +43,8 @@ private:
     core::EncoderStatus append(std::size_t count);
     // Remembers the first failure, which keeps the file from its final name.
     core::EncoderStatus failWith(core::EncoderStatus status);
+    // Whether the descriptor is the file being written.
+    bool holds(int descriptor) const;
 
     std::unique_ptr<Codec> codec_;
     std::filesystem::path path_;
