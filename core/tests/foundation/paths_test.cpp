@@ -140,6 +140,26 @@ TEST_F(FileModes, PrivateDirectoriesAreMadeForTheOwnerOnly) {
     EXPECT_FALSE(makePrivateDirectories(root_ / "file" / "below"));
 }
 
+TEST_F(FileModes, PrivateFilesAreWrittenWholeForTheOwnerAndNeverThroughALink) {
+    const fs::path file = root_ / "settings.json";
+    std::ofstream(file) << "an older and longer text";
+    fs::permissions(file, fs::perms(0644));
+    ASSERT_TRUE(writePrivateFile(file, "{}"));
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(fs::file_size(file), 2u);
+
+    // A link planted at the name, to a file or to nowhere, is refused: nothing is written or made.
+    const fs::path target = root_ / "target";
+    std::ofstream(target) << "kept";
+    fs::create_symlink(target, root_ / "planted");
+    fs::create_symlink(root_ / "absent", root_ / "dangling");
+    EXPECT_FALSE(writePrivateFile(root_ / "planted", "secret"));
+    EXPECT_FALSE(writePrivateFile(root_ / "dangling", "secret"));
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_FALSE(fs::exists(root_ / "absent"));
+}
+
 TEST(Locations, ReadsOnlyNonEmptyTexts) {
     const auto both = locationsIn(R"({"profile": "/p", "recordings": "/r/é"})");
     EXPECT_EQ(both.profile, "/p");
