@@ -57,6 +57,11 @@ public:
         std::lock_guard lock(mutex_);
         table_[{name, type}] = std::move(records);
     }
+    // The name's records of one type are answered as no such name, whatever the other type says.
+    void denyType(const std::string& name, std::uint16_t type) {
+        std::lock_guard lock(mutex_);
+        denied_.insert({name, type});
+    }
     std::set<std::pair<std::string, std::uint16_t>> asked() const {
         std::lock_guard lock(mutex_);
         return asked_;
@@ -99,11 +104,12 @@ private:
                 asked_.insert({name, type});
                 const bool known = std::any_of(table_.begin(), table_.end(),
                                                [&](const auto& entry) { return entry.first.first == name; });
-                if (!known) {
+                const bool denied = !known || denied_.contains({name, type});
+                if (denied) {
                     answer[3] |= 3;  // no such name
                 }
                 const auto records = table_.find({name, type});
-                if (records != table_.end()) {
+                if (records != table_.end() && !denied) {
                     answer[7] = static_cast<std::uint8_t>(records->second.size());
                     for (const auto& address : records->second) {
                         const std::uint8_t head[] = {0xC0, 12, static_cast<std::uint8_t>(type >> 8),
@@ -124,6 +130,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, std::uint16_t>, std::vector<std::vector<std::uint8_t>>> table_;
     std::set<std::pair<std::string, std::uint16_t>> asked_;
+    std::set<std::pair<std::string, std::uint16_t>> denied_;
     std::thread thread_;
 };
 
@@ -208,6 +215,25 @@ TEST_F(AddressLookupTest, ANameWithAddressesOfOneFamilyOnlyGivesThose) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->nameMissing);
     EXPECT_EQ(answer->addresses, std::vector<std::string>{"::1"});
+}
+
+// A server that says one family's name does not exist while the other family has addresses: the
+// addresses count, and the name is not missing.
+TEST_F(AddressLookupTest, OneFamilySayingNoSuchNameDoesNotUndoTheOthersAddresses) {
+    struct Row {
+        std::uint16_t denied;
+        std::string address;
+    };
+    for (const Row& row : {Row{kTypeAaaa, "127.0.0.9"}, Row{kTypeA, "fd00::9"}}) {
+        const std::string name = "half" + std::to_string(row.denied) + ".tovalin.test";
+        server.add(name, kTypeA, {{127, 0, 0, 9}});
+        server.add(name, kTypeAaaa, {v6("fd00::9")});
+        server.denyType(name, row.denied);
+        const auto answer = lookUp(name);
+        ASSERT_TRUE(answer.has_value()) << name;
+        EXPECT_FALSE(answer->nameMissing) << name;
+        EXPECT_EQ(answer->addresses, std::vector<std::string>{row.address}) << name;
+    }
 }
 
 TEST_F(AddressLookupTest, ANameThatDoesNotExistIsSaidSo) {

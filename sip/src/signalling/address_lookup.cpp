@@ -62,7 +62,9 @@ void AddressLookup::onAnswer(int err, const struct dnshdr* header, struct list* 
 void AddressLookup::onDone(void* arg) {
     auto* self = static_cast<AddressLookup*>(arg);
     const Handler handler = std::move(self->handler_);
-    const Answer answer = std::move(self->answer_);
+    Answer answer = std::move(self->answer_);
+    // Servers disagree between the families: addresses from one mean the name exists.
+    answer.nameMissing = answer.nameMissing && answer.addresses.empty();
     // The handler may destroy this lookup.
     handler(answer);
 }

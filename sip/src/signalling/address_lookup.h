@@ -14,7 +14,7 @@ namespace tovalin::sip {
 class AddressLookup {
 public:
     struct Answer {
-        bool nameMissing = false;             // the name does not exist (NXDOMAIN)
+        bool nameMissing = false;             // the name does not exist (NXDOMAIN) and no family gave addresses
         std::vector<std::string> addresses;   // printed without port, at most kMostAddresses
     };
     static constexpr std::size_t kMostAddresses = 8;
