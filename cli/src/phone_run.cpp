@@ -15,6 +15,7 @@
 #include "exit_codes.h"
 #include "phone_session.h"
 #include "plugin_collections.h"
+#include "recordings_sweep.h"
 #include "terminal_text.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/logger.h"
@@ -44,6 +45,21 @@ std::unique_ptr<core::IAudioEncoder> mp3At(const std::filesystem::path& path, co
 
 void say(const std::string& line) {
     std::cout << line << '\n' << std::flush;
+}
+
+// The database of the history and the recordings, with the plug-ins' tables declared; null when it
+// will not open, said on the error stream when asked to.
+std::unique_ptr<storage::SqliteStore> openTheStore(bool sayWhyNot) {
+    auto store = std::make_unique<storage::SqliteStore>();
+    if (const core::StoreStatus opened = store->open(storage::defaultDatabaseFile()); opened != core::StoreStatus::ok) {
+        if (sayWhyNot) {
+            std::cerr << "History unavailable: " << core::toString(opened) << " (" << printable(store->lastError())
+                      << ")\n";
+        }
+        return nullptr;
+    }
+    declarePluginCollections(*store);
+    return store;
 }
 
 }  // namespace
@@ -83,6 +99,7 @@ int PhoneSession::run() {
         return exitCodeFor(RegistrationErrorCategory::passwordUnavailable);
     }
     recordingsRoot_ = settleTheRecordingsRoot();
+    recoverWhatARunLeft();
     if (const auto ended = compose(std::move(*password))) {
         return *ended;
     }
@@ -226,14 +243,23 @@ void PhoneSession::openTheHistoryOnce() {
     setRecordingPolicies();
 }
 
-void PhoneSession::openTheDatabase() {
-    auto store = std::make_unique<storage::SqliteStore>();
-    if (const core::StoreStatus opened = store->open(storage::defaultDatabaseFile()); opened != core::StoreStatus::ok) {
-        std::cerr << "History unavailable: " << core::toString(opened) << " (" << printable(store->lastError())
-                  << ")\n";
+void PhoneSession::recoverWhatARunLeft() {
+    // Opened for this alone and closed again: the history opens at the first call, and says then
+    // when it cannot.
+    const std::unique_ptr<storage::SqliteStore> store = openTheStore(false);
+    if (!store) {
         return;
     }
-    declarePluginCollections(*store);
+    if (const auto recovered = recoveryLine(recoverRecordings(*store, recordingsRoot_))) {
+        say(*recovered);
+    }
+}
+
+void PhoneSession::openTheDatabase() {
+    std::unique_ptr<storage::SqliteStore> store = openTheStore(true);
+    if (!store) {
+        return;
+    }
     historian_ = std::make_unique<core::CallHistorian>(*store, *loop_, core::defaultWallClock());
     // Every line of the run names itself in its rows, so that a redial finds the line again.
     historian_->setAddressLookup([this](const std::string& id) {

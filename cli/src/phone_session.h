@@ -77,6 +77,9 @@ private:
     // The history (the database, the contacts, the recordings) is opened at the first call: an
     // idle phone keeps the database closed and its memory free.
     void openTheHistoryOnce();
+    // Closes what a run that died left recording and adopts files no row knows, before this run
+    // records anything.
+    void recoverWhatARunLeft();
     void openTheDatabase();
     void setRecordingPolicies();
     void runTheLoop();

@@ -3,15 +3,27 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "tovalin/core/foundation/store_status.h"
 #include "tovalin/core/foundation/time_texts.h"
+#include "tovalin/core/recording/recording_library.h"
 #include "tovalin/core/recording/recording_records.h"
 
 namespace tovalin::cli {
 
-// What one sweep of the recordings by the retention rules did.
+// Closes the recordings a run that died left open, taking their files from under the partial names
+// (each with its real length and size, marked as having gaps), and makes rows for recordings in the
+// folder that no row knows. Files another program is still writing are left alone.
+core::LibraryReport recoverRecordings(core::IRecordingStore& store, const std::filesystem::path& root);
+
+// One line saying what recovery did; nothing when it did nothing.
+std::optional<std::string> recoveryLine(const core::LibraryReport& recovered);
+
+// What one sweep of the recordings by the retention rules did, after the recovery it runs first.
 struct SweepReport {
+    core::LibraryReport recovered;
     std::uint64_t expired = 0;          // recordings whose audio was taken
     std::uint64_t stemSetsDropped = 0;  // recordings whose stems were taken
     std::uint64_t filesDeleted = 0;

@@ -409,6 +409,9 @@ int sweepRecordings(const StoreCommand& command, core::IRecordingStore& store, c
     }
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
     const SweepReport report = sweep(store, root, command.retention, now);
+    if (const auto recovered = recoveryLine(report.recovered)) {
+        out << *recovered << '\n';
+    }
     if (report.status != StoreStatus::ok) {
         return failed(err, "the sweep did not finish: ", report.status);
     }
@@ -536,7 +539,9 @@ in it.
 `pin` exempts a recording from every retention rule; it still
 counts towards the size limit, because it is still on the disk.
 `sweep` applies the rules from the settings file now rather than
-waiting for the phone to do it, and says what it took.
+waiting for the phone to do it, and says what it took. Before that
+it recovers what a phone that was killed left: the recording it
+was making gets its file, its length and a mark for gaps.
 
 Exit codes: 0 done, 1 usage or no such row, 2 the store would not
 answer or a file could not be deleted.

@@ -90,6 +90,18 @@ TEST_F(SweepReports, SayWhatWasTakenAndWhatCouldNotBe) {
     EXPECT_EQ(sweepWith(report), 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "tovalin-cli: the sweep did not finish: busy\n");
+
+    // What recovery did before the rules, when it did anything.
+    out.str("");
+    err.str("");
+    report = SweepReport();
+    report.recovered.closed = 1;
+    report.recovered.found = 2;
+    report.recovered.droppedEmpty = 3;
+    EXPECT_EQ(sweepWith(report), 0);
+    EXPECT_EQ(out.str(),
+              "recovered 1 recording(s) a previous run left unfinished and 2 no row knew; dropped 3 with nothing in "
+              "them\ntook 0 recordings, dropped stems from 0, deleted 0 files\n0 MB before, 0 MB after\n");
 }
 
 }  // namespace

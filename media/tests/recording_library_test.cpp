@@ -325,6 +325,10 @@ TEST_F(LibraryStoreTest, ARunThatDiedIsClosedWithItsPartialFilesAndItsStemsAdopt
     EXPECT_FALSE(closed.unfinished);
     EXPECT_TRUE(closed.has_gaps);
     EXPECT_EQ(closed.remote_name, "Bob");
+    const std::vector<core::AccessEntry> closing = accessOf(open.id);
+    ASSERT_EQ(closing.size(), 1U);
+    EXPECT_EQ(closing[0].what, core::RecordingAccess::created);
+    EXPECT_EQ(closing[0].detail, "recovered");
     EXPECT_EQ(closed.channels, 2);
     EXPECT_EQ(closed.channel_layout, "near-far");
     EXPECT_EQ(closed.sample_rate, 16000);

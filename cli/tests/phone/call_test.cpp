@@ -3,6 +3,7 @@
 // digits, transfer, Ctrl-C in the middle of a call, and a caller's name that tries to steer the
 // terminal.
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include <cstdint>
 #include <string>
@@ -111,6 +112,150 @@ TEST(PhoneCall, WithTheDefaultConsentAndNoNoticeTheRKeyKeepsNoFileAndNoRow) {
     EXPECT_EQ(listed.out, "0 recordings\n") << listed;
     const Outcome logged = profile.run({"recordings", "log"});
     EXPECT_EQ(logged.out, "0 entries\n") << logged;
+}
+
+// A call recorded with r and the phone killed outright once a few seconds of it are on the disk,
+// as a power loss or an out-of-memory kill would end it: the file it was writing, and how long it
+// recorded.
+struct KilledRecording {
+    std::string file;
+    std::chrono::milliseconds recorded{0};
+};
+
+KilledRecording recordAndKill(const Profile& profile, const fs::path& library) {
+    TerminalRun run(profile, asAlice({"--call", farEndAt(farEnd->port), "--recordings-in", library.string()}),
+                    kAlicePassword);
+    KilledRecording killed;
+    if (!run.waitFor("active outgoing far")) {
+        ADD_FAILURE() << run.screen() << farEnd->log();
+        return killed;
+    }
+    const std::size_t before = run.mark();
+    run.type("r");
+    killed.file = run.waitForMatch("  recording 1 leg\\(s\\) to (\\S+), consent silent, 1 in progress\n", 5s, before);
+    const auto started = std::chrono::steady_clock::now();
+    // Four seconds and more of the conversation, as the encoder writes it.
+    const fs::path partial = killed.file + ".partial";
+    for (const auto deadline = started + 15s; sizeOf(partial) < 48000 && std::chrono::steady_clock::now() < deadline;) {
+        run.waitFor("\n", 100ms, run.mark());
+    }
+    EXPECT_GE(sizeOf(partial), 48000u) << run.screen();
+    run.signal(SIGKILL);
+    killed.recorded = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    EXPECT_EQ(run.waitForEnd(), 128 + SIGKILL) << run.screen();
+    return killed;
+}
+
+// The recordings listing's row of the file: its fields, split at the tabs; empty when none names it.
+std::vector<std::string> listedRowOf(const Profile& profile, const fs::path& library, const std::string& file) {
+    const Outcome listed = profile.run({"recordings"});
+    EXPECT_EQ(listed.code, 0) << listed;
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) {
+            fields.push_back(field);
+        }
+        if (fields.size() >= 8 && fields[7] == fs::relative(file, library).string()) {
+            return fields;
+        }
+    }
+    ADD_FAILURE() << "no row names " << file << "\n" << listed;
+    return {};
+}
+
+TEST(PhoneCall, ARecordingCutShortByAKilledPhoneComesBackWholeAtTheNextStartOrSweep) {
+    struct Row {
+        const char* recovery;
+        // Runs it, and gives what it said.
+        std::string (*run)(const Profile&);
+    };
+    const std::vector<Row> rows = {
+        {"the next phone run",
+         [](const Profile& profile) {
+             TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);
+             EXPECT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+             run.type("\x03");
+             EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+             return run.screen();
+         }},
+        {"recordings sweep",
+         [](const Profile& profile) {
+             const Outcome swept = profile.run({"recordings", "sweep"});
+             EXPECT_EQ(swept.code, 0) << swept;
+             return swept.out;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.recovery);
+        Profile profile;
+        setRecordingSettings(profile, {{"consent", "silent"}});
+        const fs::path library = profile.path() / "calls";
+        const KilledRecording killed = recordAndKill(profile, library);
+        ASSERT_FALSE(killed.file.empty());
+        // What the kill left: the audio under its partial name, a row of nothing.
+        ASSERT_TRUE(fs::exists(killed.file + ".partial"));
+        ASSERT_FALSE(fs::exists(killed.file));
+        const std::vector<std::string> left = listedRowOf(profile, library, killed.file);
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left[3], "0s");
+
+        const std::string said = row.run(profile);
+        EXPECT_NE(said.find("recovered 1 recording(s) a previous run left unfinished"), std::string::npos) << said;
+
+        EXPECT_FALSE(fs::exists(killed.file + ".partial"));
+        const media::testing::DecodedMp3 decoded = media::testing::decodeMp3(killed.file);
+        ASSERT_EQ(decoded.error, "");
+        ASSERT_GT(decoded.rate, 0);
+        const double seconds = static_cast<double>(decoded.length()) / static_cast<double>(decoded.rate);
+        const double recorded = std::chrono::duration<double>(killed.recorded).count();
+        EXPECT_GE(seconds, 3.0);
+        // What the encoder had not written yet when it was killed is lost; nothing more.
+        EXPECT_GE(seconds, recorded - 2.0) << recorded;
+        EXPECT_LE(seconds, recorded + 0.5) << recorded;
+
+        const std::vector<std::string> listed = listedRowOf(profile, library, killed.file);
+        ASSERT_GE(listed.size(), 9u);
+        EXPECT_EQ(listed[3], std::to_string(static_cast<long>(seconds)) + "s");
+        EXPECT_EQ(listed[4], std::to_string(sizeOf(killed.file)) + "B");
+        EXPECT_EQ(listed[8], "gaps");
+        const Outcome logged = profile.run({"recordings", "log", listed[0]});
+        EXPECT_NE(logged.out.find("\trecovered\n"), std::string::npos) << logged;
+
+        // Recovered once: a second sweep finds nothing more to do.
+        const Outcome again = profile.run({"recordings", "sweep"});
+        EXPECT_EQ(again.out.find("recovered"), std::string::npos) << again;
+    }
+}
+
+TEST(PhoneCall, ASweepLeavesARecordingAnotherProgramStillWritesAlone) {
+    Profile profile;
+    setRecordingSettings(profile, {{"consent", "silent"}});
+    const fs::path library = profile.path() / "calls";
+    const KilledRecording killed = recordAndKill(profile, library);
+    ASSERT_FALSE(killed.file.empty());
+    const std::vector<std::string> before = listedRowOf(profile, library, killed.file);
+    ASSERT_FALSE(before.empty());
+
+    // Held as a writer holds it, by another program than the one that sweeps.
+    const std::string partial = killed.file + ".partial";
+    const int held = ::open(partial.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const Outcome swept = profile.run({"recordings", "sweep"});
+    EXPECT_EQ(swept.code, 0) << swept;
+    EXPECT_EQ(swept.out.find("recovered"), std::string::npos) << swept;
+    EXPECT_TRUE(fs::exists(partial));
+    EXPECT_FALSE(fs::exists(killed.file));
+    EXPECT_EQ(listedRowOf(profile, library, killed.file), before);
+
+    // Let go, it is the sweep's to recover.
+    ::close(held);
+    const Outcome later = profile.run({"recordings", "sweep"});
+    EXPECT_NE(later.out.find("recovered 1 recording(s)"), std::string::npos) << later;
+    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_TRUE(fs::exists(killed.file));
 }
 
 TEST(PhoneCall, CtrlCInACallSavesTheRecordingUnregistersAndGivesTheTerminalBack) {

@@ -421,6 +421,8 @@ LibraryReport RecordingLibrary::finish() {
             row.has_gaps = true;
             row.unfinished = false;
             if (const StoreStatus saved = store_->save(row); saved == StoreStatus::ok) {
+                // Its log says how it came to be whole, as it does for a file no row knew.
+                store_->noteAccess(row.id, RecordingAccess::created, "recovered");
                 ++report.closed;
             } else {
                 report.status = saved;
