@@ -25,6 +25,8 @@ ScrollView {
     implicitHeight: wanted
     Layout.preferredHeight: wanted
     clip: true
+    // Wrapped text takes the width it is given; asking it for its own width is a binding loop.
+    contentWidth: area.wrapMode === TextEdit.NoWrap ? area.implicitWidth : availableWidth
 
     Component.onCompleted: if (contentItem) contentItem.interactive = Qt.binding(function() { return memo.canScroll })
 

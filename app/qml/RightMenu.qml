@@ -41,13 +41,14 @@ Menu {
         contentWidth = widest
     }
 
-    // The entries' own heights: the list inside the menu is laid out only once it shows.
+    // The entries' own heights: the list inside the menu is laid out only once it shows, and until
+    // then every entry reads invisible, so each says by `shown` whether it stands.
     function entriesHeight() {
         let tall = 0
         for (let i = 0; i < count; ++i) {
             const entry = itemAt(i)
-            if (entry && entry.visible)
-                tall += entry.height
+            if (entry && entry.shown !== false)
+                tall += entry.implicitHeight
         }
         return tall + topPadding + bottomPadding
     }

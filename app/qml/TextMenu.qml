@@ -40,7 +40,7 @@ Item {
             text: qsTr("Undo")
             picture: settings.glyphSet + "/undo.svg"
             standardKey: StandardKey.Undo
-            visible: textMenu.editable
+            shown: textMenu.editable
             enabled: textMenu.field !== null && textMenu.field.canUndo === true
             onTriggered: textMenu.field.undo()
         }
@@ -49,20 +49,21 @@ Item {
             text: qsTr("Redo")
             picture: settings.glyphSet + "/redo.svg"
             standardKey: StandardKey.Redo
-            visible: textMenu.editable
+            shown: textMenu.editable
             enabled: textMenu.field !== null && textMenu.field.canRedo === true
             onTriggered: textMenu.field.redo()
         }
         MenuSeparator {
-            visible: textMenu.editable
-            height: visible ? implicitHeight : 0
+            property bool shown: textMenu.editable
+            visible: shown
+            height: shown ? implicitHeight : 0
         }
         TextMenuItem {
             //: Take the selected text out onto the clipboard
             text: qsTr("Cut")
             picture: settings.glyphSet + "/cut.svg"
             standardKey: StandardKey.Cut
-            visible: textMenu.editable
+            shown: textMenu.editable
             enabled: textMenu.hasSelection
             onTriggered: textMenu.field.cut()
         }
@@ -79,11 +80,13 @@ Item {
             text: qsTr("Paste")
             picture: settings.glyphSet + "/paste.svg"
             standardKey: StandardKey.Paste
-            visible: textMenu.editable
+            shown: textMenu.editable
             enabled: textMenu.field !== null && textMenu.field.canPaste === true
             onTriggered: textMenu.field.paste()
         }
-        MenuSeparator {}
+        MenuSeparator {
+            property bool shown: true
+        }
         TextMenuItem {
             //: Select the whole of what is in the field
             text: qsTr("Select all")
@@ -93,8 +96,9 @@ Item {
             onTriggered: textMenu.field.selectAll()
         }
         MenuSeparator {
-            visible: textMenu.extra.length > 0
-            height: visible ? implicitHeight : 0
+            property bool shown: textMenu.extra.length > 0
+            visible: shown
+            height: shown ? implicitHeight : 0
         }
         Repeater {
             model: textMenu.extra

@@ -11,6 +11,9 @@ MenuItem {
     property int standardKey: StandardKey.UnknownKey
     property string picture: ""
     property bool marked: false
+    // Whether the entry stands in the menu now. Said here rather than through `visible`, which reads
+    // false for every entry of a menu that is not yet showing.
+    property bool shown: true
     readonly property string keys: standardKey === StandardKey.UnknownKey ? "" : desktop.shortcutText(standardKey)
     readonly property bool keysShown: keys !== "" && Application.styleHints.showShortcutsInContextMenus
     readonly property color ink: enabled ? Material.foreground : Material.hintTextColor
@@ -18,7 +21,8 @@ MenuItem {
     horizontalPadding: 12
     verticalPadding: 6
     implicitHeight: 32
-    height: visible ? implicitHeight : 0
+    visible: shown
+    height: shown ? implicitHeight : 0
 
     contentItem: Item {
         implicitWidth: 18 + 8 + words.implicitWidth + (entry.keysShown ? shortcut.implicitWidth + 24 : 0)
