@@ -16,11 +16,16 @@ $(BUILD)/run/build.ninja: | setup
 build-run: setup $(BUILD)/run/build.ninja
 	cmake --build $(BUILD)/run -j $(JOBS)
 
-# Until the desktop program shows a window, `make run` starts the command-line phone, as `make cli`
-# does; without ARGS it prints its usage.
+# The desktop program (ARGS="..." passes arguments); it needs a display.
 run: build-run
-	@exec $(BUILD)/run/cli/tovalin-cli $(if $(strip $(ARGS)),$(ARGS),--help)
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "There is no display here, so the desktop program has nowhere to show its window;" \
+			"make cli ARGS=\"...\" runs the command-line phone." >&2; \
+		exit 1; \
+	fi
+	@exec $(BUILD)/run/app/tovalin $(ARGS)
 
+# The command-line phone; without ARGS it prints its usage.
 cli: build-run
 	@exec $(BUILD)/run/cli/tovalin-cli $(if $(strip $(ARGS)),$(ARGS),--help)
 

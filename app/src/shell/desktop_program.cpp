@@ -3,12 +3,15 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPalette>
+#include <QQmlContext>
 #include <QThreadPool>
 #include <QtQuickControls2/QQuickStyle>
 
 #include <iostream>
 #include <typeinfo>
 
+#include "builtin_contributions.h"
+#include "languages.h"
 #include "qt_messages.h"
 #include "tovalin/core/foundation/crash_reports.h"
 #include "tovalin/core/foundation/log_sinks.h"
@@ -65,6 +68,10 @@ void beginTheRun(DesktopProgram& program) {
 }
 
 void makeTheApplication(DesktopProgram& program, int& argc, char** argv) {
+    // Wayland ignores window positions, grabs and stay-on-top; XWayland keeps them.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     program.application = std::make_unique<QApplication>(argc, argv);
     installQtMessageRoute();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -103,6 +110,8 @@ std::optional<int> claimTheChannel(DesktopProgram& program) {
 }
 
 std::optional<int> readTheOptions(DesktopProgram& program) {
+    // Qt's own texts, for the environment's or the system's language, until the stored one is known.
+    (void)ui::installTranslations(*program.application, ui::Catalogues(), QString());
     QQuickStyle::setStyle(QStringLiteral("Material"));
     std::optional<Options> options = readOptions(QCoreApplication::arguments(), std::cerr);
     if (!options) {
@@ -127,6 +136,8 @@ void buildTheEngineHost(DesktopProgram& program) {
     program.engine = std::make_unique<plugins::tovalin::EngineHost>(
         false, program.options.logLevel, std::filesystem::path(), std::filesystem::path(),
         startingContentLanguage(std::string()), std::move(document));
+    core::Logger::instance().log(core::LogLevel::info, "ui",
+                                 "the window system: " + QGuiApplication::platformName().toStdString());
 }
 
 void makeTheTelephonePlugin(DesktopProgram& program) {
@@ -139,8 +150,23 @@ void makeTheTelephonePlugin(DesktopProgram& program) {
 
 void buildTheInterfaceRegistry(DesktopProgram& program) {
     program.registry = std::make_unique<UiRegistry>();
+    ui::registerTheShellsContributions(*program.registry);
     program.uiLoader = std::make_unique<UiLoader>(plugins::didazuro::logThroughTheCore());
     program.uiLoader->offerBuiltIn("tovalin", &plugins::tovalin::contributeInterface);
+}
+
+void makeTheQmlEngine(DesktopProgram& program) {
+    program.qml = std::make_unique<QQmlApplicationEngine>();
+    // Qt 6.4 does not look for modules in the resources by itself.
+    program.qml->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    program.milestones->noteMilestone("qt and the qml engine");
+}
+
+void chooseTheLanguages(DesktopProgram& program) {
+    const std::string stored = core::appearanceFrom(core::groupText(program.engine->stored, "appearance")).language;
+    const QString offered = ui::offeredLanguage(*program.registry, QString::fromStdString(stored));
+    program.interfaceLanguage = ui::installTranslations(*program.application, *program.registry, offered);
+    program.qml->setUiLanguage(program.interfaceLanguage);
 }
 
 void sayWhereTheLogGoes() {
@@ -229,11 +255,20 @@ void connectTheStoredLines(DesktopProgram& program) {
     });
 }
 
-// Where the windows will stand: the event loop runs, and another copy's "quit" ends it.
+std::optional<int> launchTheInterface(DesktopProgram& program) {
+    QQmlContext* root = program.qml->rootContext();
+    root->setContextProperty(QStringLiteral("startsHidden"), program.options.minimised);
+    root->setContextProperty(QStringLiteral("instance"), program.instance.get());
+    root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
+    root->setContextProperty(QStringLiteral("startup"), program.startup.get());
+    return launchTheWindows(program.launch, *program.qml, *program.milestones, *program.instance,
+                            QString::fromStdString(program.scan.link));
+}
+
+// Another copy's "quit" leaves as the window's own Quit does.
 int runTheEventLoop(DesktopProgram& program) {
     QObject::connect(program.instance.get(), &ui::SingleInstance::quitRequested, program.application.get(),
                      [] { QCoreApplication::quit(); });
-    program.milestones->startLogging();
     return QApplication::exec();
 }
 
@@ -241,6 +276,7 @@ void shutDown(DesktopProgram& program) {
     core::markCleanExit();
     program.startupThread->join();
     program.registry->stopAnnouncing();
+    takeDownTheWindows(program.launch);
     program.engine->stop();
     QThreadPool::globalInstance()->clear();
     program.host->leave();
@@ -264,6 +300,8 @@ int runTheDesktopProgram(int& argc, char** argv) {
     buildTheEngineHost(program);
     makeTheTelephonePlugin(program);
     buildTheInterfaceRegistry(program);
+    makeTheQmlEngine(program);
+    chooseTheLanguages(program);
     sayWhereTheLogGoes();
     startTheStack(program);
     hostThePlugins(program);
@@ -273,6 +311,9 @@ int runTheDesktopProgram(int& argc, char** argv) {
     }
     followTheDictionaries(program);
     connectTheStoredLines(program);
+    if (const std::optional<int> broken = launchTheInterface(program)) {
+        return *broken;
+    }
     const int code = runTheEventLoop(program);
     shutDown(program);
     return code;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QQmlApplicationEngine>
 
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "command_line.h"
 #include "plugin_hosting.h"
+#include "qml_launch.h"
 #include "quit_on_signals.h"
 #include "relaunch.h"
 #include "single_instance.h"
@@ -50,6 +52,9 @@ struct DesktopProgram {
     std::unique_ptr<plugins::tovalin::TovalinPlugin> telephone;
     std::unique_ptr<UiRegistry> registry;
     std::unique_ptr<UiLoader> uiLoader;
+    std::unique_ptr<QQmlApplicationEngine> qml;
+    // The interface language in force ("en" when the shell has no catalogue for it).
+    QString interfaceLanguage;
     std::unique_ptr<ui::StartupState> startup;
     std::unique_ptr<ui::StartupThread> startupThread;
     // Hears the database's status on the GUI thread; empty until the storage page is wired.
@@ -64,6 +69,8 @@ struct DesktopProgram {
     plugins::storage::IStorageAccess* storageAccess = nullptr;
     std::unique_ptr<ui::Vocabulary> vocabulary;
     RelaunchRequest relaunch;
+    // Last: its windows and components go before the engine that made them.
+    QmlLaunch launch;
 
     DesktopProgram() = default;
     // On an early way out: the start-up thread has finished and every started plug-in has left
@@ -83,6 +90,8 @@ void buildTheContainer(DesktopProgram& program);
 void buildTheEngineHost(DesktopProgram& program);
 void makeTheTelephonePlugin(DesktopProgram& program);
 void buildTheInterfaceRegistry(DesktopProgram& program);
+void makeTheQmlEngine(DesktopProgram& program);
+void chooseTheLanguages(DesktopProgram& program);
 void sayWhereTheLogGoes();
 void startTheStack(DesktopProgram& program);
 void hostThePlugins(DesktopProgram& program);
@@ -90,6 +99,8 @@ void loadTheInterfaces(DesktopProgram& program);
 std::optional<int> findTheStorage(DesktopProgram& program);
 void followTheDictionaries(DesktopProgram& program);
 void connectTheStoredLines(DesktopProgram& program);
+// The windows: the properties they read, the splash, the main window built under it.
+std::optional<int> launchTheInterface(DesktopProgram& program);
 int runTheEventLoop(DesktopProgram& program);
 // Stops what the start started, in order, once the event loop has returned.
 void shutDown(DesktopProgram& program);

@@ -1,10 +1,8 @@
 #include "plugin_hosting.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +10,7 @@
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 #include "interface_loader.h"
+#include "languages.h"
 
 namespace tovalin::ui {
 
@@ -73,16 +72,7 @@ std::function<std::string()> localApiToken(plugins::tovalin::EngineHost& engine)
 }
 
 std::string startingContentLanguage(const std::string& preference) {
-    std::string requested = preference;
-    if (requested.empty()) {
-        if (const char* chosen = std::getenv("TOVALIN_LANG"); chosen != nullptr) {
-            requested = chosen;
-        }
-    }
-    if (requested.empty()) {
-        requested = QLocale::system().name().toStdString();
-    }
-    return plugins::tovalin::contentLanguageOf(requested);
+    return ui::contentLanguage(QString::fromStdString(preference));
 }
 
 PluginHooks pluginHooks(container::Loader& loader, container::Host& host, UiLoader& uiLoader, UiRegistry& registry,

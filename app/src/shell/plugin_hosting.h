@@ -48,8 +48,8 @@ void warnUnlessEveryPluginStarted(const container::Host::Tally& tally);
 // "integration:api" of the engine host's credential store, empty when it cannot be read.
 std::function<std::string()> localApiToken(plugins::tovalin::EngineHost& engine);
 
-// The language the storage plug-in seeds its shipped content in: the stored preference, else
-// TOVALIN_LANG, else the system's, cut to its language code.
+// The language the storage plug-in seeds its shipped content in, for a stored preference (empty: the
+// environment's or the system's).
 std::string startingContentLanguage(const std::string& preference);
 
 // What the plug-ins page calls when a plug-in is switched while the program runs, in this order:

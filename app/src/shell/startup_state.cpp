@@ -15,6 +15,7 @@ void StartupState::become(bool ready, const QString& problem) {
         return;
     }
     ready_ = ready;
+    stackRunning_.store(ready, std::memory_order_release);
     problem_ = problem;
     emit changed();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
     explicit StartupState(shell::StartMilestones* milestones = nullptr, QObject* parent = nullptr);
 
     bool ready() const { return ready_; }
+    // The same as ready, readable from the engine loop.
+    bool stackRunning() const { return stackRunning_.load(std::memory_order_acquire); }
     QString problem() const { return problem_; }
 
     // The answer of the stack's start: its failure text, or none when it runs.
@@ -40,6 +43,8 @@ private:
     void become(bool ready, const QString& problem);
 
     bool ready_ = false;
+    // Written with ready on the GUI thread; the engine loop's probes only read it.
+    std::atomic<bool> stackRunning_{false};
     QString problem_;
     shell::StartMilestones* milestones_ = nullptr;
 };

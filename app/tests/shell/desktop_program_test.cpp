@@ -1,12 +1,20 @@
 // The real desktop program with real peers: kamailio on 127.0.0.1 as the switch, gnome-keyring on
-// the test's own session bus for the passwords. It starts, registers the stored line, takes it back
-// when told to stop, keeps one copy per user, and loads the plug-in directory it stands beside.
+// the test's own session bus for the passwords, and a virtual screen of the test's own. It starts,
+// shows its splash and then its window, registers the stored line, takes it back when told to stop,
+// keeps one copy per user, and loads the plug-in directory it stands beside.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "desktop_runs.h"
 #include "sip_peers.h"
@@ -102,9 +110,9 @@ TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWith
     ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
     EXPECT_TRUE(aliceIsBound());
     EXPECT_NE(phone.err().find("Logging to " + desktop.logFile().string() + "\n"), std::string::npos) << phone;
-    const std::string log = desktop.log();
-    EXPECT_NE(log.find("ui: start: the plugins at "), std::string::npos) << log;
-    EXPECT_NE(log.find("ui: start: the sip stack at "), std::string::npos) << log;
+    // The start's phases are logged once the window is on its way.
+    EXPECT_TRUE(desktop.logShows("ui: start: the plugins at ")) << desktop.log();
+    EXPECT_TRUE(desktop.logShows("ui: start: the sip stack at ")) << desktop.log();
 
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
@@ -215,6 +223,100 @@ TEST(DesktopProgramPlugins, AnOutdatedPluginAndOneOthersMayChangeAreRefusedAndTh
 
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+// Every window of the X server whose title is exactly the text, with its place and size.
+struct XWindow {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+std::vector<XWindow> windowsCalled(const std::string& title) {
+    std::vector<XWindow> found;
+    FILE* listing = ::popen(("xdotool search --onlyvisible --name '^" + title +
+                             "$' getwindowgeometry --shell %@ 2>/dev/null").c_str(), "r");
+    if (listing == nullptr) {
+        return found;
+    }
+    char line[128];
+    while (std::fgets(line, sizeof line, listing) != nullptr) {
+        int value = 0;
+        if (std::sscanf(line, "WINDOW=%d", &value) == 1) {
+            found.emplace_back();
+        } else if (!found.empty() && std::sscanf(line, "X=%d", &value) == 1) {
+            found.back().x = value;
+        } else if (!found.empty() && std::sscanf(line, "Y=%d", &value) == 1) {
+            found.back().y = value;
+        } else if (!found.empty() && std::sscanf(line, "WIDTH=%d", &value) == 1) {
+            found.back().width = value;
+        } else if (!found.empty() && std::sscanf(line, "HEIGHT=%d", &value) == 1) {
+            found.back().height = value;
+        }
+    }
+    ::pclose(listing);
+    return found;
+}
+
+TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitClosesItInOrder) {
+    // The virtual screen the test runs on (scripts/with-screen), for the program and for this test.
+    const char* display = ::getenv("TOVALIN_TEST_DISPLAY");
+    ASSERT_NE(display, nullptr);
+    ::setenv("DISPLAY", display, 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    ProgramRun phone(desktop, {"tel:+441234"});
+    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    EXPECT_TRUE(aliceIsBound());
+    const std::string log = desktop.log();
+    EXPECT_NE(log.find("ui: the window system: xcb"), std::string::npos) << log;
+    // The splash came first and went once, when the window stood.
+    const std::size_t splash = log.find("ui: start: the splash at ");
+    const std::size_t built = log.find("ui: start: the window built at ");
+    const std::size_t gone = log.find("ui: start: the splash goes at ");
+    ASSERT_NE(splash, std::string::npos) << log;
+    ASSERT_NE(built, std::string::npos) << log;
+    ASSERT_NE(gone, std::string::npos) << log;
+    EXPECT_LT(splash, built) << log;
+    EXPECT_EQ(log.find("ui: start: the splash goes at ", gone + 1), std::string::npos) << log;
+    // The command line's link reached the window once it stood.
+    const std::size_t link = log.find("ui: a link asked this phone to dial +441234");
+    ASSERT_NE(link, std::string::npos) << log;
+    EXPECT_GT(link, built) << log;
+    EXPECT_EQ(log.find("warning qt: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("error qt: "), std::string::npos) << log;
+
+    // One window shows (the splash is gone), and it is drawn: more than one colour in it.
+    const std::vector<XWindow> windows = windowsCalled("Tovalin");
+    ASSERT_EQ(windows.size(), 1u);
+    int argc = 1;
+    char name[] = "desktop_program_test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication screenReader(argc, argv);
+    const QImage seen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const fs::path shot = fs::path(TOVALIN_SCREENSHOTS_DIR) / "shell-main-window.png";
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(seen.save(QString::fromStdString(shot.string())));
+    const XWindow& window = windows.front();
+    ASSERT_GT(window.width, 100);
+    ASSERT_GT(window.height, 100);
+    std::set<QRgb> colours;
+    for (int y = window.y; y < window.y + window.height && y < seen.height(); y += 4) {
+        for (int x = window.x; x < window.x + window.width && x < seen.width(); x += 4) {
+            colours.insert(seen.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 2u) << "the window was not drawn";
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(quit.out(), "The phone has closed.\n") << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_FALSE(aliceIsBound()) << desktop.log();
+    EXPECT_TRUE(windowsCalled("Tovalin").empty());
 }
 
 }  // namespace

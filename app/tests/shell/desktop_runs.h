@@ -26,10 +26,13 @@ namespace tovalin::shell::testing {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// A profile, a home and a private runtime folder; every run of one test shares them.
+// A profile, a home and a private runtime folder; every run of one test shares them. The runs draw
+// on Qt's offscreen platform, or on the X server the test runs on.
 class Desktop {
 public:
-    Desktop() {
+    enum class Screen { offscreen, x11 };
+
+    explicit Desktop(Screen screen = Screen::offscreen) : screen_(screen) {
         fs::create_directories(home());
         fs::create_directories(runtime());
         fs::permissions(runtime(), fs::perms(0700));
@@ -57,7 +60,7 @@ public:
             {"TOVALIN_PROFILE", profile().string()},
             {"HOME", home().string()},
             {"XDG_RUNTIME_DIR", runtime().string()},
-            {"QT_QPA_PLATFORM", "offscreen"},
+            {"QT_QPA_PLATFORM", screen_ == Screen::x11 ? "xcb" : "offscreen"},
             {"LANG", "C.UTF-8"},
             {"TZ", "UTC"},
         };
@@ -65,6 +68,13 @@ public:
             if (const char* value = ::getenv(kept)) {
                 variables[kept] = value;
             }
+        }
+        if (const char* display = ::getenv("TOVALIN_TEST_DISPLAY"); display != nullptr && screen_ == Screen::x11) {
+            variables["DISPLAY"] = display;
+            // The X client libraries under Qt's xcb platform leave two small blocks behind at exit, from
+            // frames the leak checker cannot unwind; the offscreen runs keep checking for leaks.
+            std::string& asan = variables["ASAN_OPTIONS"];
+            asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
         }
         return variables;
     }
@@ -96,6 +106,7 @@ public:
     }
 
 private:
+    Screen screen_;
     core::testing::TemporaryFolder folder_{"tovalin-desktop"};
 };
 

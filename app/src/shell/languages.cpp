@@ -1,0 +1,180 @@
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <vector>
+
+namespace tovalin::ui {
+namespace {
+
+// What installTranslations put in, so that the next call takes it out first.
+std::vector<QTranslator*>& installedTranslators() {
+    static std::vector<QTranslator*> translators;
+    return translators;
+}
+
+bool tryInstall(QCoreApplication& application, const QLocale& locale, const QString& name, const QString& directory) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(locale, name, QStringLiteral("_"), directory)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installedTranslators().push_back(translator);
+    return true;
+}
+
+}  // namespace
+
+const QStringList& shippedLanguages() {
+    static const QStringList languages =
+        QStringLiteral("ru de fr es it pt nl sv da nb fi pl cs sk hu ro bg hr sl et lv lt el tr uk id vi sr sr_Latn")
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return languages;
+}
+
+QString requestedLanguage(const QString& preference) {
+    if (!preference.isEmpty()) {
+        return preference;
+    }
+    const QString chosen = qEnvironmentVariable("TOVALIN_LANG");
+    if (!chosen.isEmpty()) {
+        return chosen;
+    }
+    return QLocale::system().name();
+}
+
+QString shippedLanguageFor(const QString& tag) {
+    const QStringList candidates = QLocale(tag).uiLanguages();
+    for (const QString& language : candidates) {
+        QString candidate = language;
+        candidate.replace(QLatin1Char('-'), QLatin1Char('_'));
+        while (!candidate.isEmpty()) {
+            if (shippedLanguages().contains(candidate)) {
+                return candidate;
+            }
+            const qsizetype underscore = candidate.lastIndexOf(QLatin1Char('_'));
+            if (underscore < 0) {
+                break;
+            }
+            candidate.truncate(underscore);
+        }
+    }
+    return {};
+}
+
+QString interfaceLanguage(const QString& preference) {
+    return shippedLanguageFor(requestedLanguage(preference));
+}
+
+std::string contentLanguage(const QString& preference) {
+    const QString requested = requestedLanguage(preference);
+    const QString shipped = shippedLanguageFor(requested);
+    if (!shipped.isEmpty()) {
+        return shipped.toStdString();
+    }
+    return requested.left(2).toLower().toStdString();
+}
+
+QStringList availableLanguages(Catalogues catalogues) {
+    QStringList languages;
+    for (const shell::UiRegistry::Catalogue& catalogue : catalogues) {
+        const QStringList files =
+            QDir(catalogue.directory).entryList({catalogue.prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::NoSort);
+        for (const QString& file : files) {
+            const QString language = file.left(file.lastIndexOf(QLatin1Char('.'))).mid(catalogue.prefix.size());
+            if (shippedLanguages().contains(language) && !languages.contains(language)) {
+                languages.append(language);
+            }
+        }
+    }
+    languages.sort(Qt::CaseSensitive);
+    return languages;
+}
+
+QStringList availableLanguages(const shell::UiRegistry& registry) {
+    const std::vector<shell::UiRegistry::Catalogue> catalogues = registry.catalogues();
+    return availableLanguages(Catalogues(catalogues));
+}
+
+QString offeredLanguage(Catalogues catalogues, const QString& language) {
+    if (language.isEmpty() || language.startsWith(QStringLiteral("en")) ||
+        availableLanguages(catalogues).contains(language)) {
+        return language;
+    }
+    return {};
+}
+
+QString offeredLanguage(const shell::UiRegistry& registry, const QString& language) {
+    const std::vector<shell::UiRegistry::Catalogue> catalogues = registry.catalogues();
+    return offeredLanguage(Catalogues(catalogues), language);
+}
+
+QString languageEndonym(const QString& code) {
+    QString name;
+    if (code == QStringLiteral("es")) {
+        name = QStringLiteral("español");
+    } else if (code == QStringLiteral("id")) {
+        name = QStringLiteral("bahasa Indonesia");
+    } else {
+        name = QLocale(code + QStringLiteral("_001")).nativeLanguageName();
+    }
+    if (name.isEmpty()) {
+        return code;
+    }
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+QString installTranslations(QCoreApplication& application, Catalogues catalogues, const QString& language) {
+    for (QTranslator* translator : installedTranslators()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installedTranslators().clear();
+    const QString requested = requestedLanguage(language);
+    if (requested.startsWith(QStringLiteral("en"))) {
+        return QStringLiteral("en");
+    }
+    QString inForce = QStringLiteral("en");
+    const QLocale locale(requested);
+    for (std::size_t index = 0; index < catalogues.size(); ++index) {
+        const shell::UiRegistry::Catalogue& catalogue = catalogues[index];
+        if (catalogue.prefix.isEmpty()) {
+            continue;
+        }
+        if (tryInstall(application, locale, catalogue.prefix.chopped(1), catalogue.directory) && index == 0) {
+            inForce = requested;
+        }
+    }
+    QStringList directories;
+    const QString qtOwn = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!qtOwn.isEmpty()) {
+        directories.append(qtOwn);
+    }
+    const QString besideTheProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (besideTheProgram != qtOwn) {
+        directories.append(besideTheProgram);
+    }
+    for (const QString name : {QStringLiteral("qtbase"), QStringLiteral("qtdeclarative"), QStringLiteral("qt")}) {
+        for (const QString& directory : directories) {
+            if (tryInstall(application, locale, name, directory)) {
+                break;
+            }
+        }
+    }
+    return inForce;
+}
+
+QString installTranslations(QCoreApplication& application, const shell::UiRegistry& registry,
+                            const QString& language) {
+    const std::vector<shell::UiRegistry::Catalogue> catalogues = registry.catalogues();
+    return installTranslations(application, Catalogues(catalogues), language);
+}
+
+}  // namespace tovalin::ui

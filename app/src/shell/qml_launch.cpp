@@ -1,0 +1,254 @@
+#include "qml_launch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileOpenEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlIncubationController>
+#include <QQuickWindow>
+
+#include <utility>
+
+#include "qt_messages.h"
+#include "single_instance.h"
+#include "start_milestones.h"
+#include "tovalin/core/foundation/crash_reports.h"
+#include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/telephony/sip_address.h"
+
+namespace tovalin::ui {
+
+PhoneIncubator::PhoneIncubator(std::function<void(QObject*)> built)
+    : QQmlIncubator(Asynchronous), built_(std::move(built)) {}
+
+void PhoneIncubator::statusChanged(Status status) {
+    if (status != Ready || !built_) {
+        return;
+    }
+    // Once: the action is dropped before it runs.
+    std::function<void(QObject*)> built = std::move(built_);
+    built_ = nullptr;
+    built(object());
+}
+
+TakesTheSplashAway::TakesTheSplashAway(QQuickWindow* splash, std::function<void()> takeAway)
+    : splash_(splash), takeAway_(std::move(takeAway)) {}
+
+bool TakesTheSplashAway::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Expose && takeAway_) {
+        auto* window = qobject_cast<QQuickWindow*>(receiver);
+        if (window != nullptr && window != splash_.data() && window->isExposed()) {
+            std::function<void()> takeAway = std::move(takeAway_);
+            takeAway_ = nullptr;
+            takeAway();
+        }
+    }
+    return false;
+}
+
+LeavesWhenAsked::LeavesWhenAsked(const QPointer<QObject>& mainWindow) : mainWindow_(mainWindow) {}
+
+bool LeavesWhenAsked::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Quit && mainWindow_) {
+        mainWindow_->setProperty("quitting", true);
+    }
+    return false;
+}
+
+AnswersALink::AnswersALink(SingleInstance& instance) : instance_(instance) {}
+
+bool AnswersALink::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::FileOpen) {
+        const QByteArray link = static_cast<QFileOpenEvent*>(event)->url().toString().toUtf8();
+        const std::optional<std::string> target =
+            core::dialLink(std::string_view(link.constData(), static_cast<std::size_t>(link.size())));
+        if (target && !target->empty()) {
+            instance_.broughtALink(QString::fromUtf8(link));
+        }
+    }
+    return false;
+}
+
+}  // namespace tovalin::ui
+
+namespace tovalin::shell {
+namespace {
+
+void logUi(core::LogLevel level, const std::string& message) {
+    core::Logger::instance().log(level, "ui", message);
+}
+
+const char* const kApologyQml = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    width: 620
+    height: 320
+    visible: true
+    title: "Tovalin"
+    property string heading
+    property string said
+    property string hint
+    property string closeText
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+        Label {
+            text: heading
+            textFormat: Text.PlainText
+            font.pixelSize: 18
+            font.bold: true
+        }
+        Label {
+            text: said
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+        }
+        Label {
+            text: hint
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            opacity: 0.7
+        }
+        Button {
+            text: closeText
+            onClicked: Qt.quit()
+        }
+    }
+}
+)";
+
+// Closes the splash once, whoever comes first: the built window or another window's first exposure.
+void closeTheSplash(QmlLaunch& launch, StartMilestones& milestones) {
+    if (!launch.splash) {
+        return;
+    }
+    milestones.noteMilestone("the splash goes");
+    QQuickWindow* splash = launch.splash.data();
+    launch.splash.clear();
+    splash->close();
+}
+
+}  // namespace
+
+QmlLaunch::QmlLaunch() = default;
+QmlLaunch::~QmlLaunch() = default;
+
+std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& engine, StartMilestones& milestones,
+                                    ui::SingleInstance& instance, const QString& link) {
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
+        [&launch, &engine](const QUrl&) { apologise(launch, engine); }, Qt::QueuedConnection);
+    milestones.noteMilestone("the wiring");
+
+    engine.load(QUrl(QString::fromLatin1(kSplashUrl)));
+    milestones.noteMilestone("the splash");
+    const QList<QObject*> roots = engine.rootObjects();
+    launch.splash = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.last());
+    if (launch.splash) {
+        engine.setIncubationController(launch.splash->incubationController());
+    }
+
+    QCoreApplication* application = QCoreApplication::instance();
+    launch.takesTheSplashAway = std::make_unique<ui::TakesTheSplashAway>(
+        launch.splash.data(), [&launch, &milestones] { closeTheSplash(launch, milestones); });
+    application->installEventFilter(launch.takesTheSplashAway.get());
+    launch.leavesWhenAsked = std::make_unique<ui::LeavesWhenAsked>(launch.mainWindow);
+    application->installEventFilter(launch.leavesWhenAsked.get());
+    launch.answersALink = std::make_unique<ui::AnswersALink>(instance);
+    application->installEventFilter(launch.answersALink.get());
+
+    launch.incubation = std::make_unique<QTimer>();
+    launch.component = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromLatin1(kMainUrl)));
+    launch.incubator = std::make_unique<ui::PhoneIncubator>([&launch, &milestones, &instance, link](QObject* window) {
+        milestones.noteMilestone("the window built");
+        launch.mainWindow = window;
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+            // Frames are swapped on the render thread; only the first one's news is wanted.
+            QObject::connect(
+                quick, &QQuickWindow::frameSwapped, quick,
+                [&milestones] { milestones.noteMilestone("the first frame"); },
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        launch.incubation->stop();
+        closeTheSplash(launch, milestones);
+        if (!link.isEmpty()) {
+            instance.broughtALink(link);
+        }
+    });
+
+    if (launch.component->isError()) {
+        for (const QQmlError& error : launch.component->errors()) {
+            logUi(core::LogLevel::error, error.toString().toStdString());
+        }
+        return 1;
+    }
+    launch.incubation->setInterval(0);
+    QObject::connect(launch.incubation.get(), &QTimer::timeout, &engine, [&engine] {
+        if (QQmlIncubationController* controller = engine.incubationController()) {
+            controller->incubateFor(10);
+        }
+    });
+    launch.incubation->start();
+    launch.component->create(*launch.incubator);
+    milestones.startLogging();
+    sayHowThePreviousRunEnded();
+    return std::nullopt;
+}
+
+void apologise(QmlLaunch& launch, QQmlApplicationEngine& engine) {
+    const std::vector<QString> problems = recentQtProblems();
+    QStringList lines(problems.begin(), problems.end());
+    const QString said =
+        lines.isEmpty() ? QStringLiteral("The window could not be built.") : lines.join(QLatin1Char('\n'));
+    const std::filesystem::path logFile = core::defaultLogFile();
+    core::Logger::instance().setSink(std::make_shared<core::FileLogSink>(logFile));
+    logUi(core::LogLevel::error, "the window could not be built: " + said.toStdString());
+
+    launch.apology = std::make_unique<QQmlComponent>(&engine);
+    launch.apology->setData(kApologyQml, QUrl(QStringLiteral("qrc:/tovalin/apology.qml")));
+    QObject* window = launch.apology->isError() ? nullptr : launch.apology->create();
+    if (window == nullptr) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    window->setParent(QCoreApplication::instance());
+    window->setProperty("heading", QCoreApplication::translate("Apology", "The phone could not start."));
+    window->setProperty("said", said);
+    window->setProperty("hint", QCoreApplication::translate("Apology", "The whole of it is in %1")
+                                    .arg(QString::fromStdString(core::asUtf8(logFile))));
+    window->setProperty("closeText", QCoreApplication::translate("Apology", "Close"));
+}
+
+void sayHowThePreviousRunEnded() {
+    const std::optional<core::CrashReport> previous = core::lastRunCrashed();
+    if (!previous) {
+        return;
+    }
+    std::string line = "the previous run ended unexpectedly";
+    if (!previous->report.empty()) {
+        line += "; what it left is in " + previous->report;
+    } else {
+        line += " and left nothing behind, which is what a power cut or a killed process looks like";
+    }
+    if (!previous->dump.empty()) {
+        line += ", with a crash dump beside it";
+    }
+    logUi(core::LogLevel::warning, line);
+}
+
+void takeDownTheWindows(QmlLaunch& launch) {
+    delete launch.mainWindow.data();
+    delete launch.splash.data();
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlIncubator>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QQmlApplicationEngine;
+class QQmlComponent;
+class QQuickWindow;
+
+namespace tovalin::shell {
+class StartMilestones;
+}
+
+namespace tovalin::ui {
+class SingleInstance;
+
+// Builds the main window in slices while the splash shows; hands the window over once, when ready.
+class PhoneIncubator : public QQmlIncubator {
+public:
+    explicit PhoneIncubator(std::function<void(QObject*)> built);
+
+protected:
+    void statusChanged(Status status) override;
+
+private:
+    std::function<void(QObject*)> built_;
+};
+
+// Closes the splash when another Quick window is first exposed (once).
+class TakesTheSplashAway : public QObject {
+    Q_OBJECT
+
+public:
+    TakesTheSplashAway(QQuickWindow* splash, std::function<void()> takeAway);
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    QPointer<QQuickWindow> splash_;
+    std::function<void()> takeAway_;
+};
+
+// Tells the main window, as the application is asked to quit, that it is quitting.
+class LeavesWhenAsked : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LeavesWhenAsked(const QPointer<QObject>& mainWindow);
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    const QPointer<QObject>& mainWindow_;
+};
+
+// A link the desktop opens in the running program goes where a link from another copy goes.
+class AnswersALink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AnswersALink(SingleInstance& instance);
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    SingleInstance& instance_;
+};
+
+}  // namespace tovalin::ui
+
+namespace tovalin::shell {
+
+// What the launch of the windows keeps for the run; the windows are taken down at shutdown.
+struct QmlLaunch {
+    QPointer<QQuickWindow> splash;
+    QPointer<QObject> mainWindow;
+    std::unique_ptr<QTimer> incubation;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<ui::PhoneIncubator> incubator;
+    std::unique_ptr<ui::TakesTheSplashAway> takesTheSplashAway;
+    std::unique_ptr<ui::LeavesWhenAsked> leavesWhenAsked;
+    std::unique_ptr<ui::AnswersALink> answersALink;
+    std::unique_ptr<QQmlComponent> apology;
+
+    QmlLaunch();
+    ~QmlLaunch();
+};
+
+// The module's components, by the qrc: URL the module puts them under.
+inline constexpr const char* kSplashUrl = "qrc:/qt/qml/Tovalin/Splash.qml";
+inline constexpr const char* kMainUrl = "qrc:/qt/qml/Tovalin/Main.qml";
+
+// Shows the splash, starts building the main window under it and installs the filters; the
+// properties the windows read are set before. Answers 1 when the main window's component has
+// errors (each logged). The link is the one of the command line, dialled once the window is built.
+std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& engine, StartMilestones& milestones,
+                                    ui::SingleInstance& instance, const QString& link);
+
+// The window that says the phone could not start, with what Qt complained of.
+void apologise(QmlLaunch& launch, QQmlApplicationEngine& engine);
+
+// The previous-run line, when the previous run did not end cleanly.
+void sayHowThePreviousRunEnded();
+
+// Deletes the main window and, when still there, the splash.
+void takeDownTheWindows(QmlLaunch& launch);
+
+}  // namespace tovalin::shell

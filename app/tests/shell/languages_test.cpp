@@ -1,0 +1,105 @@
+// Which language the interface speaks and which the starter content is filed in, what the settings
+// window offers, and what the translators installed come to.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "languages.h"
+#include "support/environment_variable.h"
+#include "support/temporary_folder.h"
+
+namespace tovalin::ui {
+namespace {
+
+using core::testing::ScopedVariable;
+using core::testing::TemporaryFolder;
+using Catalogue = shell::UiRegistry::Catalogue;
+
+TEST(Languages, ATagFindsItsShippedLanguageOrNone) {
+    const std::vector<std::pair<QString, QString>> rows = {
+        {"de_DE", "de"}, {"de_AT", "de"}, {"sr_Latn_RS", "sr_Latn"}, {"pt_BR", "pt"}, {"nb_NO", "nb"},
+        {"fr", "fr"},    {"en_US", ""},   {"ja_JP", ""},             {"eo", ""},      {"", ""},
+    };
+    for (const auto& [tag, expected] : rows) {
+        EXPECT_EQ(shippedLanguageFor(tag), expected) << tag.toStdString();
+    }
+    EXPECT_EQ(shippedLanguages().size(), 29);
+    EXPECT_FALSE(shippedLanguages().contains("en"));
+}
+
+TEST(Languages, TheStoredChoiceWinsOverTheVariableWhichWinsOverTheSystem) {
+    struct Row {
+        const char* what;
+        QString preference;
+        const char* variable;
+        QString interface;
+        std::string content;
+    };
+    const std::vector<Row> rows = {
+        {"the variable", "", "fr", "fr", "fr"},
+        {"the stored choice", "de", "fr", "de", "de"},
+        {"a language without a catalogue", "", "ja_JP", "", "ja"},
+        {"a script variant", "", "sr_Latn_RS", "sr_Latn", "sr_Latn"},
+        {"English", "en_GB", "fr", "", "en"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScopedVariable variable("TOVALIN_LANG", row.variable);
+        EXPECT_EQ(interfaceLanguage(row.preference), row.interface);
+        EXPECT_EQ(contentLanguage(row.preference), row.content);
+    }
+}
+
+TEST(Languages, OnlyShippedLanguagesWithAFileAreOfferedSortedAndOnce) {
+    TemporaryFolder shell("languages-shell");
+    TemporaryFolder plugin("languages-plugin");
+    for (const char* name : {"tovalin_ru.qm", "tovalin_de.qm", "tovalin_eo.qm", "tovalin_sr_Latn.qm",
+                             "tovalin_de.ts", "other_fr.qm"}) {
+        QFile(QString::fromStdString((shell.path() / name).string())).open(QIODevice::WriteOnly);
+    }
+    for (const char* name : {"capture_de.qm", "capture_bg.qm"}) {
+        QFile(QString::fromStdString((plugin.path() / name).string())).open(QIODevice::WriteOnly);
+    }
+    const std::vector<Catalogue> catalogues = {
+        {"application", QString::fromStdString(shell.path().string()), "tovalin_"},
+        {"capture", QString::fromStdString(plugin.path().string()), "capture_"},
+    };
+    EXPECT_EQ(availableLanguages(catalogues), (QStringList{"bg", "de", "ru", "sr_Latn"}));
+
+    const std::vector<std::pair<QString, QString>> offered = {
+        {"", ""}, {"en", "en"}, {"en_GB", "en_GB"}, {"de", "de"}, {"de_DE", ""}, {"eo", ""}, {"fr", ""},
+    };
+    for (const auto& [language, expected] : offered) {
+        EXPECT_EQ(offeredLanguage(catalogues, language), expected) << language.toStdString();
+    }
+}
+
+TEST(Languages, EachLanguageIsNamedInItselfWithACapital) {
+    const std::vector<std::pair<QString, QString>> rows = {
+        {"es", "Español"}, {"id", "Bahasa Indonesia"}, {"de", "Deutsch"}, {"fr", "Français"}, {"zz", "zz"},
+    };
+    for (const auto& [code, name] : rows) {
+        EXPECT_EQ(languageEndonym(code), name) << code.toStdString();
+    }
+    EXPECT_TRUE(languageEndonym("sr_Latn").at(0).isUpper()) << languageEndonym("sr_Latn").toStdString();
+}
+
+TEST(Languages, EnglishInstallsNothingAndAMissingCatalogueLeavesTheShellInEnglish) {
+    QCoreApplication& application = *QCoreApplication::instance();
+    const std::vector<Catalogue> none = {{"application", ":/no-such-catalogues", "tovalin_"}};
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(installTranslations(application, none, "en_GB"), "en");
+    EXPECT_EQ(cancel(), "Cancel");
+    // The shell has no German catalogue, so it stays English; Qt's own German texts come in.
+    EXPECT_EQ(installTranslations(application, none, "de"), "en");
+    EXPECT_EQ(cancel(), "Abbrechen");
+    // A second call takes out what the first put in.
+    EXPECT_EQ(installTranslations(application, none, "fr"), "en");
+    EXPECT_EQ(cancel(), "Annuler");
+    EXPECT_EQ(installTranslations(application, none, "en"), "en");
+    EXPECT_EQ(cancel(), "Cancel");
+}
+
+}  // namespace
+}  // namespace tovalin::ui
