@@ -80,7 +80,7 @@ std::size_t SignalRing::read(std::int16_t* destination, std::size_t count) {
         return 0;
     }
     const std::uint64_t written = written_.load(std::memory_order_acquire);
-    std::uint64_t first = std::min(taken_, written);
+    std::uint64_t first = std::min(std::max(taken_, dropped_.load(std::memory_order_acquire)), written);
     if (written - first > kCapacity) {
         first = written - kCapacity;
     }
@@ -97,14 +97,24 @@ std::size_t SignalRing::read(std::int16_t* destination, std::size_t count) {
 
 std::size_t SignalRing::waiting() const {
     const std::uint64_t written = written_.load(std::memory_order_acquire);
-    if (taken_ >= written) {
+    const std::uint64_t taken = std::max(taken_, dropped_.load(std::memory_order_acquire));
+    if (taken >= written) {
         return 0;
     }
-    return static_cast<std::size_t>(std::min<std::uint64_t>(written - taken_, kCapacity));
+    return static_cast<std::size_t>(std::min<std::uint64_t>(written - taken, kCapacity));
 }
 
 void SignalRing::clear() {
     taken_ = written_.load(std::memory_order_acquire);
+}
+
+void SignalRing::dropWaiting() {
+    const std::uint64_t written = written_.load(std::memory_order_acquire);
+    // Two threads may drop at once; the higher mark wins.
+    std::uint64_t mark = dropped_.load(std::memory_order_relaxed);
+    while (mark < written && !dropped_.compare_exchange_weak(mark, written, std::memory_order_release,
+                                                             std::memory_order_relaxed)) {
+    }
 }
 
 double signalLevel(std::span<const std::int16_t> samples) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -115,6 +117,77 @@ TEST(SignalRingTest, ClearDropsWhatWaits) {
     EXPECT_EQ(ring.waiting(), 0U);
     std::vector<std::int16_t> out(50);
     EXPECT_EQ(ring.read(out.data(), out.size()), 0U);
+}
+
+// A drop asked for by another thread than the reader's hides what was written before it, and only that.
+TEST(SignalRingTest, ADropAskedElsewhereHidesWhatWasWrittenBeforeIt) {
+    SignalRing ring;
+    ring.dropWaiting();  // nothing written yet: nothing is hidden later
+    const auto first = counting(50);
+    ring.write(first.data(), first.size());
+    EXPECT_EQ(ring.waiting(), 50U);
+    ring.dropWaiting();
+    EXPECT_EQ(ring.waiting(), 0U);
+    std::vector<std::int16_t> out(100);
+    EXPECT_EQ(ring.read(out.data(), out.size()), 0U);
+
+    const auto second = counting(30, 1000);
+    ring.write(second.data(), second.size());
+    EXPECT_EQ(ring.waiting(), 30U);
+    ASSERT_EQ(ring.read(out.data(), out.size()), 30U);
+    EXPECT_EQ(out[0], 1000);
+    EXPECT_EQ(out[29], 1029);
+
+    // A drop older than the reader's own place changes nothing.
+    ring.write(second.data(), 10);
+    ring.clear();
+    ring.write(first.data(), 20);
+    EXPECT_EQ(ring.waiting(), 20U);
+}
+
+// The SIP stack thread drops a muted or unwatched side while the interface thread reads on. A read
+// under way when the drop lands must not bring the dropped sound back: in round r the dropping thread
+// writes sound marked r, drops it, and says so; the reader must never read a mark it was told is gone.
+TEST(SignalRingTest, ADropFromAnotherThreadIsNeverUndoneByAReadUnderWay) {
+    constexpr std::int16_t kRounds = 3000;
+    constexpr std::size_t kBlock = 2000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto late = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+    SignalRing ring;
+    std::atomic<std::int16_t> dropped{0};
+    std::atomic<std::int16_t> seen{0};
+
+    std::thread dropper([&] {
+        std::vector<std::int16_t> block(kBlock);
+        for (std::int16_t round = 1; round <= kRounds; ++round) {
+            std::fill(block.begin(), block.end(), round);
+            ring.write(block.data(), block.size());
+            ring.write(block.data(), block.size());
+            ring.dropWaiting();
+            dropped.store(round, std::memory_order_release);
+            while (seen.load(std::memory_order_acquire) < round && !late()) {
+                std::this_thread::yield();
+            }
+        }
+    });
+
+    std::vector<std::int16_t> out(SignalRing::kCapacity);
+    std::size_t stale = 0;
+    std::int16_t firstStale = 0;
+    while (seen.load(std::memory_order_relaxed) < kRounds && !late()) {
+        const std::int16_t gone = dropped.load(std::memory_order_acquire);
+        const std::size_t copied = ring.read(out.data(), out.size());
+        for (std::size_t i = 0; i < copied; ++i) {
+            if (out[i] <= gone) {
+                firstStale = stale == 0 ? out[i] : firstStale;
+                ++stale;
+            }
+        }
+        seen.store(gone, std::memory_order_release);
+    }
+    dropper.join();
+    EXPECT_FALSE(late());
+    EXPECT_EQ(stale, 0U) << "sound of round " << firstStale << " was read after it was dropped";
 }
 
 // A producer thread that never gets more than half a ring ahead: the reader must then receive every

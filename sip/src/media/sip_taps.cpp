@@ -68,7 +68,7 @@ void SipBackend::Impl::openTap(BridgeTap& tap, const std::vector<int>& wanted, c
             if (std::find(wanted.begin(), wanted.end(), source) == wanted.end()) {
                 bridge.disconnect(source, tap.slot);
                 if (signal != nullptr) {
-                    signal->clear();
+                    signal->dropWaiting();
                 }
             }
         }
@@ -149,15 +149,15 @@ void SipBackend::Impl::refreshSignalTaps() {
         closeTap(farSignalTap);
         std::lock_guard lock(signalsLock);
         if (callSignals) {
-            callSignals->near.ring.clear();
-            callSignals->far.ring.clear();
+            callSignals->near.ring.dropWaiting();
+            callSignals->far.ring.dropWaiting();
         }
         return;
     }
     core::CallSignals& drawn = signals();
     if (anyMuted(routed)) {
         closeTap(nearSignalTap);
-        drawn.near.ring.clear();
+        drawn.near.ring.dropWaiting();
     } else {
         openTap(nearSignalTap, {ConferenceBridge::kSoundDeviceSlot}, &drawn.near.ring, nullptr, nullptr, nullptr);
         if (nearSignalTap.slot >= 0) {

@@ -11,7 +11,8 @@
 namespace tovalin::core {
 
 // Carries one direction's samples from the media thread (the one writer) to the interface thread
-// (the one reader) without a lock. Sample n lives at position n modulo the capacity.
+// (the one reader) without a lock. Sample n lives at position n modulo the capacity. Only the reader
+// moves its own place; any other thread that wants the waiting sound gone asks with dropWaiting.
 class SignalRing {
 public:
     static constexpr std::size_t kCapacity = 8192;
@@ -29,6 +30,10 @@ public:
     std::size_t waiting() const;
     void clear();
 
+    // Any thread: what has been written so far is not to be read. The reader honours it on its next
+    // read or waiting, so a drop cannot be undone by a read that was already under way.
+    void dropWaiting();
+
 private:
     // Relaxed atomics only so that a writer lapping a slow reader is a tolerated mix of old and
     // new sound rather than a data race; they cost nothing over plain stores on this hardware.
@@ -37,6 +42,8 @@ private:
     // reader loads it with acquire, so every sample it counts is already in the ring.
     std::atomic<std::uint64_t> written_{0};
     std::uint64_t taken_ = 0;  // the reader's own
+    // Raised (never lowered) by dropWaiting; the reader skips everything below it.
+    std::atomic<std::uint64_t> dropped_{0};
 
     static_assert(std::atomic<std::int16_t>::is_always_lock_free);
     static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
