@@ -10,6 +10,16 @@ if(TOVALIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ThreadSanitizer (`make tsan`, never part of `make test`): it cannot share a program with
+# AddressSanitizer, so it has a build tree of its own.
+if(TOVALIN_TSAN)
+    if(TOVALIN_SANITIZE OR TOVALIN_FUZZ)
+        message(FATAL_ERROR "TOVALIN_TSAN excludes TOVALIN_SANITIZE and TOVALIN_FUZZ: configure a tree of its own")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Fuzzing (clang only, never part of `make test`): every library is built with coverage for
 # libFuzzer and the sanitizers; each reader's harness is a program of its own.
 if(TOVALIN_FUZZ)

@@ -94,7 +94,7 @@ public:
             // A bus that is not there, so the secret service never answers.
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (path() / "no-bus").string()},
         };
-        for (const char* kept : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        for (const char* kept : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"}) {
             if (const char* value = ::getenv(kept)) {
                 variables[kept] = value;
             }
