@@ -13,7 +13,14 @@ ScrollBar {
     readonly property color awake: Qt.rgba(Material.foreground.r, Material.foreground.g, Material.foreground.b, 0.42)
     readonly property color held: Qt.rgba(Material.foreground.r, Material.foreground.g, Material.foreground.b, 0.58)
 
-    policy: always && size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    // Read once the view's layout has settled: a list guesses its length from its first rows while it
+    // makes them, and one such guess would flash the bar for the style's two and a half seconds.
+    property bool overflowing: false
+    function settle() {
+        overflowing = size > 0 && size < 1.0
+    }
+    onSizeChanged: Qt.callLater(settle)
+    policy: always && overflowing ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
     contentItem: Rectangle {
         implicitWidth: 6

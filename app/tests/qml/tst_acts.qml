@@ -449,8 +449,9 @@ TestCase {
         const window = createTemporaryObject(scrolling, test)
         const bar = window.bar
         compare(bar.policy, ScrollBar.AsNeeded, "content that fits takes no bar")
-        // The style may have flashed the handle while the view was laid out; it settles hidden.
-        tryCompare(bar.contentItem, "opacity", 0, 4000)
+        // No flash while the view is laid out: the handle never shows.
+        waitForRendering(window.contentItem)
+        compare(bar.contentItem.opacity, 0)
         window.rows = 30
         tryCompare(bar, "policy", ScrollBar.AlwaysOn)
         tryCompare(bar.contentItem, "opacity", 1, 2000, "shows without any scrolling")
