@@ -265,6 +265,10 @@ TEST_F(BeastWebSocketTest, AddressesThatCannotBeUsedAreRefusedTheMomentTheyAreGi
         {"", "", "", "this recogniser has no address"},
         {"https://example.org/v1/listen", "", "", "the address is not a WebSocket address"},
         {"WSS://example.org/", "", "", "the address is not a WebSocket address"},
+        // A port beyond 65535 would wrap round to another one.
+        {"ws://127.0.0.1:70000/", "", "", "the address is not a WebSocket address"},
+        {"ws://127.0.0.1:0/", "", "", "the address is not a WebSocket address"},
+        {"wss://127.0.0.1:2147493648/", "", "", "the address is not a WebSocket address"},
         {"ws://example.org/v1/listen", "", "sk-key-12345678",
          "the key is sent only over wss or to this computer; the address ws://example.org uses plain ws"},
     };

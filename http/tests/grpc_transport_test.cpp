@@ -292,6 +292,11 @@ TEST_F(GrpcTransportTest, RefusesAddressesAndPeersThatCannotCarryTheCall) {
          "nothing answered at that address"},
         {wrongName.address(), 14, "the TLS handshake with this recogniser failed"},
         {http1.address(), 14, "this address does not speak HTTP/2, which gRPC requires"},
+        // A port beyond 65535 would wrap round to another one.
+        {"https://127.0.0.1:" + std::to_string(wrongName.port() + 65536), 14, "this recogniser has no address"},
+        {"https://127.0.0.1:0", 14, "this recogniser has no address"},
+        {"https://127.0.0.1:" + std::to_string(wrongName.port() + 2147483648ULL), 14,
+         "this recogniser has no address"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.address);

@@ -26,28 +26,6 @@ using std::chrono::steady_clock;
 using testing::SilentListener;
 using testing::TestServer;
 
-TEST(SplitUrlTest, TakesAddressesApart) {
-    struct Row {
-        std::string url;
-        SplitUrl expected;
-    };
-    const std::vector<Row> rows = {
-        {"https://api.example.com/v1/chat?x=1", {true, true, "https://api.example.com", "/v1/chat?x=1", "api.example.com"}},
-        {"http://127.0.0.1:8080", {true, false, "http://127.0.0.1:8080", "/", "127.0.0.1"}},
-        {"http://host:81/", {true, false, "http://host:81", "/", "host"}},
-        {"https://[::1]:8443/path", {true, true, "https://[::1]:8443", "/path", "[::1]"}},
-        {"https://[::1]/", {true, true, "https://[::1]", "/", "[::1]"}},
-        {"http://", {false, false, "http://", "/", ""}},
-        {"https:///path", {false, true, "https://", "/path", ""}},
-        {"HTTP://host/", {}},
-        {"ftp://host/", {}},
-        {"", {}},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(split(row.url), row.expected) << row.url;
-    }
-}
-
 class HttpClientTest : public testing::TrustedFixture {
 protected:
     // Echoes what arrived: the method, the target, the body and every header as "name: value" lines.
@@ -88,6 +66,38 @@ TEST_F(HttpClientTest, RefusesAddressesItCannotSendToWithoutSendingAnything) {
         EXPECT_EQ(response.error, "not an address this phone can send to: " + url);
     }
     EXPECT_EQ(server_.requests(), 0);
+}
+
+// A port is 1 to 65535 or the address is refused: the library would wrap one beyond, to another
+// port, or throw while reading one past 2^31.
+TEST_F(HttpClientTest, PortsOutsideOneTo65535AreRefusedWithoutWrappingOrThrowing) {
+    echoServer();
+    const std::uint64_t port = server_.port();
+    for (const std::uint64_t written :
+         std::vector<std::uint64_t>{port + 65536, port + 2 * 65536, port + (1ULL << 31), port + (1ULL << 32), 0}) {
+        const std::string url = "http://127.0.0.1:" + std::to_string(written) + "/";
+        HttpResponse response;
+        EXPECT_NO_THROW(response = client_.send(to(url), {})) << url;
+        EXPECT_EQ(response.status, 400) << url;
+        EXPECT_EQ(response.error, "not an address this phone can send to: " + url);
+    }
+    EXPECT_EQ(server_.requests(), 0);
+}
+
+TEST_F(HttpClientTest, AnAddressWithAQueryAndNoPathGoesToTheRootWithItsQuery) {
+    echoServer();
+    const std::string origin = "http://127.0.0.1:" + std::to_string(server_.port());
+    struct Row {
+        std::string url;
+        std::string requestLine;
+    };
+    for (const Row& row : std::vector<Row>{{origin + "?x=1&y=a%20b", "GET /?x=1&y=a%20b\n"},
+                                           {origin + "#part", "GET /\n"},
+                                           {origin + "/p?x=1#part", "GET /p?x=1\n"}}) {
+        const HttpResponse response = client_.send(to(row.url), {});
+        EXPECT_EQ(response.status, 200) << row.url << " " << response.error;
+        EXPECT_TRUE(response.body.starts_with(row.requestLine)) << row.url << " " << response.body;
+    }
 }
 
 TEST_F(HttpClientTest, CancelledBeforeItWasSentSendsNothing) {

@@ -90,6 +90,25 @@ TEST_F(UpdateTransportTest, UnusableAddressesAndSilentServersAreToldApart) {
     EXPECT_FALSE(std::filesystem::exists(target()));
 }
 
+// Ports beyond 65535 would wrap to another port, and those past 2^31 made the library throw.
+TEST_F(UpdateTransportTest, PortsOutsideOneTo65535AreRefusedWithoutWrappingOrThrowing) {
+    ASSERT_TRUE(server_.serving("/manifest.json", "{}", "application/json").start());
+    const std::uint64_t port = server_.port();
+    for (const std::uint64_t written : std::vector<std::uint64_t>{port + 65536, port + (1ULL << 31), 0}) {
+        const std::string url = "http://127.0.0.1:" + std::to_string(written) + "/manifest.json";
+        Fetched fetched;
+        EXPECT_NO_THROW(fetched = transport_.fetch(url)) << url;
+        EXPECT_EQ(fetched, (Fetched{false, 0, "", "the update address is not a URL this can open: " + url}));
+        std::string error;
+        bool done = true;
+        EXPECT_NO_THROW(done = transport_.download(url, target(), always, error)) << url;
+        EXPECT_FALSE(done);
+        EXPECT_EQ(error, "the download address is not a URL this can open");
+        EXPECT_FALSE(std::filesystem::exists(target()));
+    }
+    EXPECT_EQ(server_.requests(), 0);
+}
+
 // A package served in pieces, each sent only once the client has told its progress for the last
 // one, so progress is seen to arrive while the download runs.
 class LockstepPackage {

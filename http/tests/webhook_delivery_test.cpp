@@ -139,5 +139,29 @@ TEST_F(WebhookDeliveryTest, PlainHttpOffThisMachineAndTheApiPortAreNeverContacte
     EXPECT_TRUE(transport_.send(eventTo(receiver.url("/hook"))).delivered);
 }
 
+// A GET without a template puts the fields in the query of the address as it stands, which may
+// have no path: the request goes to "/" with that query.
+TEST_F(WebhookDeliveryTest, AGetToAnAddressWithAQueryAndNoPathIsDelivered) {
+    TestServer receiver;
+    std::string seen;
+    receiver.routes().Get("/", [&](const httplib::Request& request, httplib::Response& response) {
+        seen = request.target;
+        response.status = 204;
+    });
+    ASSERT_TRUE(receiver.start());
+    core::WebhookSettings settings;
+    settings.enabled = true;
+    settings.method = core::HttpMethod::get;
+    settings.url = "http://127.0.0.1:" + std::to_string(receiver.port());
+    core::CallInfo call;
+    call.id = "c1";
+    call.remoteUri = "sip:+100@example.test";
+    const core::WebhookFields fields = core::webhookFields(call, "call-started", {});
+    const auto request = core::webhookFor(settings, fields, "call-started", "");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(transport_.send(*request), (core::WebhookDelivery{true, 204, ""}));
+    EXPECT_EQ(seen, "/?" + core::webhookQuery(fields));
+}
+
 }  // namespace
 }  // namespace tovalin::http

@@ -23,8 +23,8 @@
 
 #include "grpc/grpc_wire.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/web_address.h"
 #include "tovalin/core/telephony/sip_address.h"
-#include "tovalin/http/httplib_http_client.h"
 #include "tovalin/http/machine_trust.h"
 #include "transport/host_names.h"
 
@@ -57,23 +57,6 @@ int leadingNumber(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// The port after the host, when written as digits; the scheme's otherwise.
-std::string portOf(const std::string& origin, bool secure) {
-    const std::size_t scheme = origin.find("://");
-    const std::size_t colon = origin.rfind(':');
-    const std::size_t bracket = origin.rfind(']');
-    const bool afterScheme = scheme != std::string::npos && colon > scheme + 2;
-    const bool afterBracket = bracket == std::string::npos || colon > bracket;
-    if (colon != std::string::npos && afterScheme && afterBracket) {
-        const std::string port = origin.substr(colon + 1);
-        if (!port.empty() &&
-            std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            return port;
-        }
-    }
-    return secure ? "443" : "80";
 }
 
 std::string lowerCase(std::string text) {
@@ -164,18 +147,18 @@ private:
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-        const SplitUrl url = split(call_.address);
-        if (!url.ok || url.host.empty()) {
+        const std::optional<core::WebAddress> url = core::readWebAddress(call_.address);
+        if (!url || (url->scheme != "http" && url->scheme != "https")) {
             say(kUnavailable, "this recogniser has no address");
             return;
         }
-        if (!url.secure) {
+        if (!url->secure()) {
             say(kUnimplemented, "a gRPC recogniser needs an https:// address");
             return;
         }
-        authority_ = url.host;
-        if (!connectTo(unbracketed(url.host), portOf(url.origin, url.secure)) ||
-            !shakeHands(unbracketed(url.host)) || !startSession()) {
+        authority_ = url->host;
+        if (!connectTo(url->hostName(), std::to_string(url->port)) || !shakeHands(url->hostName()) ||
+            !startSession()) {
             return;
         }
         {

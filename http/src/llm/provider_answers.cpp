@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "tovalin/core/foundation/json_guard.h"
-#include "tovalin/http/httplib_http_client.h"
+#include "tovalin/core/foundation/web_address.h"
 
 namespace tovalin::http {
 namespace {
@@ -123,12 +123,12 @@ std::string keyExposureIn(std::string_view address, std::string_view key) {
     if (key.empty()) {
         return {};
     }
-    const SplitUrl url = split(address);
+    const std::optional<core::WebAddress> url = core::readWebAddress(address);
     // An address the client cannot take apart is refused by it before anything is sent.
-    if (!url.ok || url.secure || isLoopback(url.host)) {
+    if (!url || url->scheme != "http" || isLoopback(url->host)) {
         return {};
     }
-    return "the key is sent only over https or to this computer; the address " + url.origin + " uses plain http";
+    return "the key is sent only over https or to this computer; the address " + url->origin() + " uses plain http";
 }
 
 std::string withoutKey(std::string text, std::string_view key) {

@@ -29,6 +29,7 @@
 #include "llm/provider_answers.h"
 #include "tovalin/core/foundation/http_records.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/web_address.h"
 #include "tovalin/http/machine_trust.h"
 
 namespace tovalin::http {
@@ -55,7 +56,7 @@ void logLine(LogLevel level, const std::string& message) {
 struct Address {
     bool secure = false;
     std::string host;        // as dialled: an IPv6 literal without its brackets
-    std::string hostHeader;  // as written, with ":port" when the port is not the scheme's own
+    std::string hostHeader;  // the host (IPv6 in brackets), with ":port" when not the scheme's own
     std::string port;
     std::string target;  // path and query, "/" at least
     bool literal = false;
@@ -72,52 +73,17 @@ bool isAddressLiteral(const std::string& host) {
 }
 
 std::optional<Address> addressOf(const std::string& url) {
+    const std::optional<core::WebAddress> read = core::readWebAddress(url);
+    // The handshake carries no credentials, so an address with some would lose them unseen.
+    if (!read || (read->scheme != "ws" && read->scheme != "wss") || !read->userinfo.empty()) {
+        return std::nullopt;
+    }
     Address address;
-    const std::string scheme = schemeOf(url);
-    address.secure = scheme == "wss";
-    const std::size_t hostAt = scheme.size() + 3;
-    if (url.compare(scheme.size(), 3, "://") != 0) {
-        return std::nullopt;
-    }
-    const std::size_t pathAt = url.find_first_of("/?#", hostAt);
-    const std::string authority = url.substr(hostAt, pathAt == std::string::npos ? std::string::npos : pathAt - hostAt);
-    if (authority.empty() || authority.find('@') != std::string::npos) {
-        return std::nullopt;
-    }
-    std::string written = authority;
-    std::string port;
-    if (authority.front() == '[') {
-        const std::size_t close = authority.find(']');
-        if (close == std::string::npos) {
-            return std::nullopt;
-        }
-        written = authority.substr(0, close + 1);
-        address.host = authority.substr(1, close - 1);
-        if (close + 1 < authority.size()) {
-            if (authority[close + 1] != ':') {
-                return std::nullopt;
-            }
-            port = authority.substr(close + 2);
-        }
-    } else {
-        const std::size_t colon = authority.rfind(':');
-        if (colon != std::string::npos) {
-            written = authority.substr(0, colon);
-            port = authority.substr(colon + 1);
-        }
-        address.host = written;
-    }
-    if (address.host.empty() || port.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    const std::string usual = address.secure ? "443" : "80";
-    address.port = port.empty() ? usual : port;
-    address.hostHeader = address.port == usual ? written : written + ":" + address.port;
-    std::string target = pathAt == std::string::npos ? std::string() : url.substr(pathAt);
-    if (const std::size_t fragment = target.find('#'); fragment != std::string::npos) {
-        target.resize(fragment);
-    }
-    address.target = target.empty() || target.front() != '/' ? "/" + target : target;
+    address.secure = read->secure();
+    address.host = read->hostName();
+    address.hostHeader = read->authority();
+    address.port = std::to_string(read->port);
+    address.target = read->target();
     address.literal = isAddressLiteral(address.host);
     return address;
 }

@@ -17,13 +17,27 @@ std::time_t seconds(std::int64_t value) {
 
 }  // namespace
 
-std::unique_ptr<httplib::Client> clientFor(const SplitUrl& url, const ClientLimits& limits,
-                                           const std::filesystem::path& caFile) {
-    auto client = std::make_unique<httplib::Client>(url.origin);
-    if (!caFile.empty()) {
-        client->set_ca_cert_path(core::asUtf8(caFile));
+std::optional<core::WebAddress> httpAddressOf(std::string_view url) {
+    std::optional<core::WebAddress> address = core::readWebAddress(url);
+    if (address && address->scheme != "http" && address->scheme != "https") {
+        return std::nullopt;
     }
-    trustTheMachine(*client, url.host);
+    return address;
+}
+
+std::unique_ptr<httplib::ClientImpl> clientFor(const core::WebAddress& address, const ClientLimits& limits,
+                                               const std::filesystem::path& caFile) {
+    std::unique_ptr<httplib::ClientImpl> client;
+    if (address.secure()) {
+        auto secure = std::make_unique<httplib::SSLClient>(address.hostName(), address.port);
+        if (!caFile.empty()) {
+            secure->set_ca_cert_path(core::asUtf8(caFile));
+        }
+        trustTheMachine(*secure, address.host);
+        client = std::move(secure);
+    } else {
+        client = std::make_unique<httplib::ClientImpl>(address.hostName(), address.port);
+    }
     client->set_connection_timeout(seconds(limits.connectSeconds), 0);
     client->set_read_timeout(seconds(limits.readSeconds), 0);
     client->set_write_timeout(seconds(limits.writeSeconds), 0);

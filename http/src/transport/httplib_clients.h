@@ -1,5 +1,6 @@
-// What the three outward transports share: how a client for one exchange is made, how headers go
-// out and come back, and the sentence for each of the library's errors.
+// What the three outward transports share: which addresses they dial, how a client for one
+// exchange is made, how headers go out and come back, and the sentence for each of the library's
+// errors.
 #pragma once
 
 #include <httplib.h>
@@ -7,10 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "tovalin/core/foundation/http_records.h"
-#include "tovalin/http/httplib_http_client.h"
+#include "tovalin/core/foundation/web_address.h"
 
 namespace tovalin::http {
 
@@ -20,11 +23,15 @@ struct ClientLimits {
     std::int64_t writeSeconds = 30;
 };
 
-// A client for the address's origin that judges TLS peers for its host (against the CA file when
-// one is given, else the system's anchors), never follows a redirect, opens a fresh connection
-// and sends this program's User-Agent unless the request names its own.
-std::unique_ptr<httplib::Client> clientFor(const SplitUrl& url, const ClientLimits& limits,
-                                           const std::filesystem::path& caFile = {});
+// The address when it is an http or https one; nothing otherwise.
+std::optional<core::WebAddress> httpAddressOf(std::string_view url);
+
+// A client for the address's host and port that judges TLS peers for its host (against the CA
+// file when one is given, else the system's anchors), never follows a redirect, opens a fresh
+// connection and sends this program's User-Agent unless the request names its own. The library
+// is given the parts already read, never the address to read again.
+std::unique_ptr<httplib::ClientImpl> clientFor(const core::WebAddress& address, const ClientLimits& limits,
+                                               const std::filesystem::path& caFile = {});
 
 // Names and values made header-safe; repeated names all go out.
 httplib::Headers headerSetOf(const core::HttpHeaders& headers);

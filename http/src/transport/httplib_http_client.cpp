@@ -34,7 +34,7 @@ struct Outcome {
 
 // One request in flight, shared by the caller's send and the worker; freed by whichever lets go last.
 struct Flight {
-    std::unique_ptr<httplib::Client> client;
+    std::unique_ptr<httplib::ClientImpl> client;
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -185,52 +185,19 @@ void fly(std::shared_ptr<Flight> flight, core::HttpRequest request, std::string 
 
 }  // namespace
 
-SplitUrl split(std::string_view url) {
-    SplitUrl result;
-    std::size_t schemeLength = 0;
-    if (url.starts_with("https://")) {
-        result.secure = true;
-        schemeLength = 8;
-    } else if (url.starts_with("http://")) {
-        schemeLength = 7;
-    } else {
-        return result;
-    }
-    const std::string_view rest = url.substr(schemeLength);
-    const std::size_t slash = rest.find('/');
-    std::string_view authority = rest;
-    if (slash != std::string_view::npos) {
-        result.origin = std::string(url.substr(0, schemeLength + slash));
-        result.path = std::string(rest.substr(slash));
-        authority = rest.substr(0, slash);
-    } else {
-        result.origin = std::string(url);
-        result.path = "/";
-    }
-    const std::size_t bracket = authority.rfind(']');
-    const std::size_t colon = authority.rfind(':');
-    if (colon != std::string_view::npos && (bracket == std::string_view::npos || bracket < colon)) {
-        result.host = std::string(authority.substr(0, colon));
-    } else {
-        result.host = std::string(authority);
-    }
-    result.ok = !result.origin.empty() && result.origin != "http://" && result.origin != "https://";
-    return result;
-}
-
 core::HttpResponse HttplibHttpClient::send(const core::HttpRequest& request, const std::function<bool()>& cancelled) {
     if (cancelled && cancelled()) {
         return failed(0, "cancelled before it was sent");
     }
-    const SplitUrl url = split(request.url);
-    if (!url.ok) {
+    const std::optional<core::WebAddress> address = httpAddressOf(request.url);
+    if (!address) {
         return failed(400, "not an address this phone can send to: " + request.url);
     }
     auto flight = std::make_shared<Flight>();
-    flight->client = clientFor(url, {30, request.timeoutSeconds, request.timeoutSeconds});
+    flight->client = clientFor(*address, {30, request.timeoutSeconds, request.timeoutSeconds});
     flight->client->set_socket_options([raw = flight.get()](int socket) { raw->onSocket(socket); });
     // The worker holds only the flight, never the caller's predicate, which may be gone by then.
-    std::thread(fly, flight, request, url.path).detach();
+    std::thread(fly, flight, request, address->target()).detach();
 
     std::unique_lock lock(flight->mutex);
     while (!flight->done) {

@@ -10,9 +10,9 @@ HttplibTransport::HttplibTransport(std::chrono::seconds timeLimit) : timeLimitSe
 core::WebhookDelivery HttplibTransport::send(const core::WebhookRequest& request) {
     core::WebhookDelivery delivery;
     // The address is not repeated in the error: its path and query carry numbers, names and tokens.
-    const SplitUrl url = split(request.url);
+    const std::optional<core::WebAddress> address = httpAddressOf(request.url);
     std::string refusal = core::webhookAddressRefusal(request.url, refusedPort_.load());
-    if (refusal.empty() && !url.ok) {
+    if (refusal.empty() && !address) {
         refusal = "not a URL this phone can send to";
     }
     if (!refusal.empty()) {
@@ -20,9 +20,9 @@ core::WebhookDelivery HttplibTransport::send(const core::WebhookRequest& request
         delivery.error = std::move(refusal);
         return delivery;
     }
-    auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_});
+    auto client = clientFor(*address, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_});
     httplib::Request out;
-    out.path = url.path;
+    out.path = address->target();
     out.headers = headerSetOf(request.headers);
     if (request.method == core::HttpMethod::get) {
         out.method = "GET";

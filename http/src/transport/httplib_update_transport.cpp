@@ -26,15 +26,15 @@ HttplibUpdateTransport::HttplibUpdateTransport(std::chrono::seconds timeLimit, s
 
 core::Fetched HttplibUpdateTransport::fetch(const std::string& address) {
     core::Fetched fetched;
-    const SplitUrl url = split(address);
-    if (!url.ok) {
+    const std::optional<core::WebAddress> url = httpAddressOf(address);
+    if (!url) {
         fetched.error = "the update address is not a URL this can open: " + address;
         return fetched;
     }
-    auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
+    auto client = clientFor(*url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
     std::string body;
     bool tooBig = false;
-    const httplib::Result result = client->Get(url.path, [&](const char* data, std::size_t length) {
+    const httplib::Result result = client->Get(url->target(), [&](const char* data, std::size_t length) {
         if (body.size() + length > fetchCap) {
             tooBig = true;
             return false;
@@ -63,8 +63,8 @@ bool HttplibUpdateTransport::download(const std::string& address, const std::fil
                                       const std::function<bool(std::uint64_t, std::uint64_t)>& progress,
                                       std::string& error) {
     error.clear();
-    const SplitUrl url = split(address);
-    if (!url.ok) {
+    const std::optional<core::WebAddress> url = httpAddressOf(address);
+    if (!url) {
         error = "the download address is not a URL this can open";
         return false;
     }
@@ -73,7 +73,7 @@ bool HttplibUpdateTransport::download(const std::string& address, const std::fil
         error = "could not open " + core::asUtf8(target) + " to write";
         return false;
     }
-    auto client = clientFor(url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
+    auto client = clientFor(*url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
     bool abandoned = false;
     bool unwritten = false;
     bool answered = false;
@@ -82,7 +82,7 @@ bool HttplibUpdateTransport::download(const std::string& address, const std::fil
     // Progress is told from the receiver: the library reports its own only for answers with a
     // length, and a chunked package must be watched (and stoppable) as well.
     const httplib::Result result = client->Get(
-        url.path, httplib::Headers{},
+        url->target(), httplib::Headers{},
         [&](const httplib::Response& response) {
             answered = isSuccess(response.status);
             expected = answered ? response.get_header_value<std::uint64_t>("Content-Length") : 0;

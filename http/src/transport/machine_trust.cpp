@@ -129,15 +129,24 @@ std::string reissued(std::string_view block) {
     return length > 0 ? std::string(data, static_cast<std::size_t>(length)) : std::string();
 }
 
-}  // namespace
-
-void trustTheMachine(httplib::Client& client, const std::string& host) {
-    // The library loads the anchors (the system's, or its CA file) and leaves the verdict to the
-    // judge, whose verify result fails the request with "SSL server verification failed".
+// The library loads the anchors (the system's, or its CA file) and leaves the verdict to the
+// judge, whose verify result fails the request with "SSL server verification failed".
+template <typename LibraryClient>
+void judgeThePeersOf(LibraryClient& client, const std::string& host) {
     client.enable_server_certificate_verification(true);
     if (SSL_CTX* context = client.ssl_context(); context != nullptr) {
         installTheJudge(context, host);
     }
+}
+
+}  // namespace
+
+void trustTheMachine(httplib::Client& client, const std::string& host) {
+    judgeThePeersOf(client, host);
+}
+
+void trustTheMachine(httplib::SSLClient& client, const std::string& host) {
+    judgeThePeersOf(client, host);
 }
 
 std::string trustTheMachine(ssl_ctx_st* context, const std::string& host) {

@@ -6,6 +6,7 @@
 
 namespace httplib {
 class Client;
+class SSLClient;
 }
 struct ssl_ctx_st;
 
@@ -14,6 +15,7 @@ namespace tovalin::http {
 // Makes the client's TLS handshakes answer to the judge for `host`, with the client's anchors:
 // the system's, or the CA file the client was given. Nothing happens for a plain-HTTP client.
 void trustTheMachine(httplib::Client& client, const std::string& host);
+void trustTheMachine(httplib::SSLClient& client, const std::string& host);
 
 // Makes every handshake of the context answer to the judge for `host`, with the system's anchors.
 // Returns a sentence for the caller's log.
