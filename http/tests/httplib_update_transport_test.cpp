@@ -258,6 +258,48 @@ TEST_F(UpdateTransportTest, TruncatedOrRefusedDownloadLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(target()));
 }
 
+// An error answer is not the package: its body never reaches the target, and only a little of it
+// is read, however long it is and whether or not progress is asked for.
+TEST_F(UpdateTransportTest, AnErrorAnswersBodyIsNeverWrittenAndIsReadOnlyALittle) {
+    constexpr std::size_t announced = std::size_t{256} << 20;
+    auto served = std::make_shared<std::atomic<std::size_t>>(0);
+    auto largestTarget = std::make_shared<std::atomic<std::uintmax_t>>(0);
+    server_.routes().Get("/package", [served, largestTarget, file = target()](const httplib::Request&,
+                                                                             httplib::Response& response) {
+        response.status = 503;
+        response.set_content_provider(announced, "text/html",
+                                      [served, largestTarget, file](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          std::error_code ignored;
+                                          const std::uintmax_t size = std::filesystem::file_size(file, ignored);
+                                          if (!ignored && size > largestTarget->load()) {
+                                              largestTarget->store(size);
+                                          }
+                                          static const std::string block(65536, 'e');
+                                          if (!sink.write(block.data(), block.size())) {
+                                              return false;
+                                          }
+                                          *served += block.size();
+                                          return true;
+                                      });
+    });
+    ASSERT_TRUE(server_.start());
+    int progressCalls = 0;
+    std::string error;
+    EXPECT_FALSE(transport_.download(
+        server_.url("/package"), target(),
+        [&](std::uint64_t, std::uint64_t) {
+            ++progressCalls;
+            return false;
+        },
+        error));
+    EXPECT_EQ(error, "the server answered 503 for the package");
+    EXPECT_FALSE(std::filesystem::exists(target()));
+    EXPECT_EQ(progressCalls, 0);
+    EXPECT_EQ(largestTarget->load(), 0u);
+    // What the kernel's buffers took before the client went is all the server could hand over.
+    EXPECT_LT(served->load(), std::size_t{32} << 20);
+}
+
 TEST_F(UpdateTransportTest, TargetInAMissingFolderFailsBeforeAnyNetworkActivity) {
     ASSERT_TRUE(server_.start());
     const auto nowhere = folder_.path() / "no-such-folder" / "tovalin.deb";

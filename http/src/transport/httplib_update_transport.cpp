@@ -10,6 +10,9 @@ namespace tovalin::http {
 
 namespace {
 
+// The most of an error answer's body that is read before the connection is dropped.
+constexpr std::size_t errorPageCap = 65536;
+
 bool isSuccess(int status) {
     return status >= 200 && status < 300;
 }
@@ -76,26 +79,33 @@ bool HttplibUpdateTransport::download(const std::string& address, const std::fil
     auto client = clientFor(*url, {timeLimitSeconds_, timeLimitSeconds_, timeLimitSeconds_}, certificateFile_);
     bool abandoned = false;
     bool unwritten = false;
-    bool answered = false;
+    int status = 0;
     std::uint64_t expected = 0;
     std::uint64_t received = 0;
+    std::size_t errorPageRead = 0;
     // Progress is told from the receiver: the library reports its own only for answers with a
     // length, and a chunked package must be watched (and stoppable) as well.
     const httplib::Result result = client->Get(
         url->target(), httplib::Headers{},
         [&](const httplib::Response& response) {
-            answered = isSuccess(response.status);
-            expected = answered ? response.get_header_value<std::uint64_t>("Content-Length") : 0;
+            status = response.status;
+            expected = isSuccess(status) ? response.get_header_value<std::uint64_t>("Content-Length") : 0;
             return true;
         },
         [&](const char* data, std::size_t length) {
+            if (!isSuccess(status)) {
+                // An error page is not the package: it never reaches the target, and a long one
+                // is cut off unread.
+                errorPageRead += length;
+                return errorPageRead <= errorPageCap;
+            }
             file.write(data, static_cast<std::streamsize>(length));
             unwritten = !file.good();
             if (unwritten) {
                 return false;
             }
             received += length;
-            if (answered && progress && !progress(received, expected)) {
+            if (progress && !progress(received, expected)) {
                 abandoned = true;
                 return false;
             }
@@ -108,10 +118,10 @@ bool HttplibUpdateTransport::download(const std::string& address, const std::fil
         error = "the download was abandoned";
     } else if (unwritten) {
         error = "the download could not be written to disk";
+    } else if (status != 0 && !isSuccess(status)) {
+        error = "the server answered " + std::to_string(status) + " for the package";
     } else if (result && isSuccess(result->status)) {
         return true;
-    } else if (result) {
-        error = "the server answered " + std::to_string(result->status) + " for the package";
     } else {
         error = "the download did not complete: " + describe(result.error());
     }
