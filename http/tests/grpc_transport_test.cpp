@@ -28,8 +28,11 @@ namespace script = testing::grpcscript;
 class CallEar final : public core::IGrpcStreamSink {
 public:
     void opened() override {
-        std::lock_guard lock(mutex_);
-        ++opens_;
+        {
+            std::lock_guard lock(mutex_);
+            ++opens_;
+        }
+        changed_.notify_all();
     }
     void message(std::string_view bytes) override {
         std::lock_guard lock(mutex_);
@@ -49,6 +52,11 @@ public:
     bool waitClosed(std::chrono::milliseconds limit = 5s) {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, limit, [&] { return closings_ > 0; });
+    }
+    // Waits (bounded) for the server's headers.
+    bool waitOpened(std::chrono::milliseconds limit = 5s) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, limit, [&] { return opens_ > 0; });
     }
     int opens() const {
         std::lock_guard lock(mutex_);
@@ -345,6 +353,40 @@ TEST_F(GrpcTransportTest, APeerThatHangsUpEndsTheCallWithoutEndingTheProgram) {
     }
     ASSERT_EQ(ear.closings(), 1);
     EXPECT_EQ(ear.code(), 14);
+}
+
+// A server that reads nothing more grants no more window: what waits for it is held to a bound,
+// and the audio beyond it is dropped and counted instead of filling memory.
+TEST_F(GrpcTransportTest, WhatWaitsForWindowIsBoundedAndTheRestIsDropped) {
+    GrpcServer server(authority().good, {script::awaitRequest(), script::headers(), script::stall()});
+    CallEar ear;
+    auto stream = transport_.open(callTo(server.address()), ear);
+    ASSERT_TRUE(ear.waitOpened());
+    const std::string chunk(64 * 1024, 'a');
+    bool refused = false;
+    std::size_t taken = 0;
+    for (int i = 0; i < 2000 && !refused; ++i) {
+        refused = !stream->send(chunk);
+        taken += refused ? 0 : chunk.size();
+    }
+    EXPECT_TRUE(refused);
+    // Nothing was refused before the outbox had been filled to its bound; at most the one window
+    // the server granted at the start has left it.
+    EXPECT_GE(taken, kMostWaitingGrpcBytes - chunk.size());
+    EXPECT_LE(taken, kMostWaitingGrpcBytes + 65535);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_FALSE(stream->send(chunk));
+    }
+    EXPECT_TRUE(stream->open()) << "dropping audio does not end the call";
+    stream.reset();
+    const std::vector<std::string> warnings = realtimeWarnings();
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.find("dropped") != std::string::npos; }),
+              2)
+        << "once when the first message is dropped, once with the count at the end";
+    EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
+                           [](const std::string& line) { return line.starts_with("grpc: 10 messages"); }),
+              warnings.end());
 }
 
 TEST_F(GrpcTransportTest, NamesTheHttp2LibraryItRunsOn) {

@@ -105,6 +105,16 @@ public:
         if (socket_ >= 0) {
             ::close(socket_);
         }
+        std::size_t dropped = 0;
+        {
+            std::lock_guard lock(mutex_);
+            dropped = dropped_;
+        }
+        if (dropped > 0) {
+            Logger::instance().log(LogLevel::warning, "realtime",
+                                   "grpc: " + std::to_string(dropped) +
+                                       " messages were dropped because too much was waiting to be written");
+        }
     }
 
     Stream(const Stream&) = delete;
@@ -120,12 +130,27 @@ public:
     }
 
     bool send(std::string_view message) override {
-        std::lock_guard lock(mutex_);
-        if (stopping_ || told_ || finishing_) {
-            return false;
+        std::string framed = grpcwire::framed(message);
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_ || told_ || finishing_) {
+                return false;
+            }
+            // A server that stops granting window would otherwise let the outbox take every
+            // message the caller has.
+            if (waiting_ + framed.size() <= kMostWaitingGrpcBytes) {
+                waiting_ += framed.size();
+                outbox_.push_back(std::move(framed));
+                return true;
+            }
+            if (dropped_++ > 0) {
+                return false;
+            }
         }
-        outbox_.push_back(grpcwire::framed(message));
-        return true;
+        Logger::instance().log(LogLevel::warning, "realtime",
+                               "grpc: the recogniser has too much waiting to be written; messages are dropped "
+                               "until it catches up");
+        return false;
     }
 
     void finishSending() override {
@@ -602,6 +627,7 @@ private:
             const std::size_t taken = std::min(head.size() - self.headOffset_, length);
             std::memcpy(buffer, head.data() + self.headOffset_, taken);
             self.headOffset_ += taken;
+            self.waiting_ -= taken;
             if (self.headOffset_ == head.size()) {
                 self.outbox_.pop_front();
                 self.headOffset_ = 0;
@@ -632,6 +658,8 @@ private:
     int socket_ = -1;  // set under the lock, so that destruction can shut it down
     std::deque<std::string> outbox_;
     std::size_t headOffset_ = 0;
+    std::size_t waiting_ = 0;  // bytes of the outbox not yet handed to HTTP/2
+    std::size_t dropped_ = 0;  // messages refused because the outbox was full
     int failureCode_ = 0;
     bool failed_ = false;
     std::string failureText_;

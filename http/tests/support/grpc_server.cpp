@@ -57,6 +57,9 @@ GrpcStep reset() {
 GrpcStep hangUp() {
     return {GrpcStep::Kind::hangUp, {}, {}, 0};
 }
+GrpcStep stall() {
+    return {GrpcStep::Kind::stall, {}, {}, 0};
+}
 
 std::string frame(const std::string& payload) {
     const auto size = static_cast<std::uint32_t>(payload.size());
@@ -82,6 +85,7 @@ struct GrpcServer::Session {
     bool ending = false;
     Fields trailers;
     bool deferred = false;
+    bool stalled = false;
 
     void note(const std::function<void(GrpcSeen&)>& change) {
         {
@@ -214,6 +218,9 @@ struct GrpcServer::Session {
                 nghttp2_submit_rst_stream(http2, NGHTTP2_FLAG_NONE, stream, NGHTTP2_CANCEL);
                 return true;
             case GrpcStep::Kind::hangUp:
+                return true;
+            case GrpcStep::Kind::stall:
+                stalled = true;
                 return true;
         }
         return true;
@@ -353,6 +360,12 @@ void GrpcServer::serve(const Leaf& leaf) {
             }
             if (hungUp || lost || !flush()) {
                 break;
+            }
+            if (session.stalled) {
+                // What the client sends stays unread in the socket until the server is stopped.
+                std::unique_lock lock(mutex_);
+                changed_.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping_; });
+                continue;
             }
             if (SSL_pending(tls) == 0) {
                 pollfd watch{connection, POLLIN, 0};

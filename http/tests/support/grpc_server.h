@@ -35,6 +35,7 @@ struct GrpcStep {
         end,            // the body ends without trailers
         reset,          // RST_STREAM
         hangUp,         // the connection is closed without a word
+        stall,          // nothing more is read, so no more window is granted
     };
     Kind kind = Kind::awaitRequest;
     Fields fields;
@@ -54,6 +55,7 @@ GrpcStep status(int code, const std::string& message = {});  // trailers with gr
 GrpcStep end();
 GrpcStep reset();
 GrpcStep hangUp();
+GrpcStep stall();
 // A message as gRPC frames it, written independently of the code under test.
 std::string frame(const std::string& payload);
 }  // namespace grpcscript

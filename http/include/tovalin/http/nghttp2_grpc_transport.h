@@ -2,12 +2,17 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "tovalin/core/speech/grpc_transport.h"
 
 namespace tovalin::http {
+
+// The most framed bytes a call holds back while the server grants no window for them; messages
+// that come on top are dropped and counted.
+inline constexpr std::size_t kMostWaitingGrpcBytes = 2 * 1024 * 1024;
 
 class Nghttp2GrpcTransport final : public core::IGrpcTransport {
 public:

@@ -31,7 +31,8 @@ class IGrpcStream {
 public:
     virtual ~IGrpcStream() = default;
 
-    // Queues one message; false once the call is ending or ended, or finishSending was called.
+    // Queues one message; false once the call is ending or ended, or finishSending was called, and
+    // false (the message dropped) while the server leaves too much of what came before unsent.
     virtual bool send(std::string_view message) = 0;
     // Ends the request side once everything queued has gone out; again does nothing.
     virtual void finishSending() = 0;
