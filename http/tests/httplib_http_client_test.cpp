@@ -59,7 +59,7 @@ protected:
 TEST_F(HttpClientTest, RefusesAddressesItCannotSendToWithoutSendingAnything) {
     echoServer();
     const std::string port = std::to_string(server_.port());
-    for (const std::string& url : {"HTTP://127.0.0.1:" + port + "/", "ftp://127.0.0.1:" + port + "/",
+    for (const std::string& url : {"ws://127.0.0.1:" + port + "/", "ftp://127.0.0.1:" + port + "/",
                                    std::string("http://"), std::string("https:///x"), std::string("127.0.0.1:" + port)}) {
         const HttpResponse response = client_.send(to(url), {});
         EXPECT_EQ(response.status, 400) << url;
