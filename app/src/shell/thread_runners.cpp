@@ -45,7 +45,8 @@ AudioProbe audioProbe(plugins::tovalin::EngineHost& engine, const StartupState& 
             return;
         }
         const auto levels = engine.backend->audioLevels();
-        const std::uint32_t received = levels ? levels->second : 0;
+        // The microphone comes first.
+        const std::uint32_t received = levels ? levels->first : 0;
         runQueued(application, [reportLevel, received] { reportLevel(received); });
     };
     return probe;
