@@ -301,16 +301,20 @@ TEST_F(HttpClientTest, CancellationMidExchangeReturnsPromptlyAndTearsTheConnecti
     for (const std::string scheme : {"http", "https"}) {
         SilentListener silent;
         std::atomic<bool> givenUp{false};
-        // Another thread gives the request up once its connection is waiting at the far end.
+        steady_clock::time_point givenUpAt;
+        // Another thread gives the request up once its connection is waiting at the far end. How
+        // long that takes is the machine's business; what is measured is the time from giving up.
         std::thread canceller([&] {
-            silent.connectionWaiting(milliseconds(5000));
+            const bool waiting = silent.connectionWaiting(milliseconds(30000));
+            givenUpAt = steady_clock::now();
             givenUp = true;
+            EXPECT_TRUE(waiting) << scheme;
         });
-        const auto started = steady_clock::now();
         const HttpResponse response = client_.send(
             to(scheme + "://127.0.0.1:" + std::to_string(silent.port()) + "/"), [&] { return givenUp.load(); });
-        const auto took = steady_clock::now() - started;
+        const auto ended = steady_clock::now();
         canceller.join();
+        const auto took = ended - givenUpAt;
         EXPECT_EQ(response.status, 0);
         EXPECT_EQ(response.error, "cancelled while it was in flight");
         EXPECT_LT(took, milliseconds(2000)) << scheme;
