@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+namespace tovalin::ui {
+
+// Where a side panel opens beside the phone.
+struct PanelPlace {
+    int x = 0;
+    int y = 0;
+    bool right = true;
+    bool stuck = true;  // false: no side had room and the panel overlaps the phone
+
+    friend bool operator==(const PanelPlace&, const PanelPlace&) = default;
+};
+
+// A remembered window comes back on a screen that is there now; `screens` are available areas,
+// the primary screen first.
+QRect placeWindow(const QRect& remembered, const QList<QRect>& screens, const QSize& minimum);
+// A notice window flush with the bottom corner of the available area.
+QRect placeNotice(const QRect& available, const QSize& size, bool rightToLeft);
+// The left edge of a panel that stands against the phone on one side.
+int standAgainst(const QRect& phone, int width, const QRect& available, int taken, bool right);
+PanelPlace placePanel(const QRect& phone, int width, const QRect& available, int takenRight, int takenLeft);
+
+}  // namespace tovalin::ui
