@@ -109,7 +109,11 @@ XdgFolders xdgFoldersFromTheEnvironment() {
 std::string defaultApplicationFor(const XdgFolders& folders, const std::string& mimeType) {
     std::vector<std::filesystem::path> lists;
     const auto addFolder = [&](const std::filesystem::path& folder) {
-        for (const std::string& desktop : splitAtSemicolons(folders.currentDesktop)) {
+        std::stringstream desktops(folders.currentDesktop);
+        for (std::string desktop; std::getline(desktops, desktop, ':');) {
+            if (desktop.empty()) {
+                continue;
+            }
             std::string lower;
             for (const char c : desktop) {
                 lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
