@@ -46,22 +46,27 @@ endif()
 # the test needs a window manager).
 set(TOVALIN_WITH_SCREEN ${PROJECT_SOURCE_DIR}/scripts/with-screen CACHE INTERNAL "")
 
-# tovalin_qt_test(<target> SOURCES ... LIBS ... [SCREEN] [WINDOW_MANAGER] [TIMEOUT s] [LABELS ...]
-#                 [WRAPPER command...])
+# tovalin_qt_test(<target> SOURCES ... LIBS ... [SCREEN] [SCREEN_SIZE WxH] [WINDOW_MANAGER] [TIMEOUT s]
+#                 [LABELS ...] [WRAPPER command...])
 # A GoogleTest program over Qt (QSignalSpy, queued calls) with a QApplication made by the shared main.
 # One CTest test per program: its cases share the application object and, often, real peers. SCREEN
-# runs it on a virtual screen of its own; without it the program runs on Qt's offscreen platform.
-# WRAPPER runs the program through a command (the secrets' keyring wrapper, for one).
+# runs it on a virtual screen of its own (1280x800 unless SCREEN_SIZE says otherwise); without it the
+# program runs on Qt's offscreen platform. WRAPPER runs the program through a command (the secrets'
+# keyring wrapper, for one).
 function(tovalin_qt_test target)
     if(NOT TOVALIN_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "SCREEN;WINDOW_MANAGER" "TIMEOUT" "SOURCES;LIBS;LABELS;WRAPPER" ${ARGN})
+    cmake_parse_arguments(ARG "SCREEN;WINDOW_MANAGER" "TIMEOUT;SCREEN_SIZE" "SOURCES;LIBS;LABELS;WRAPPER" ${ARGN})
     add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:tovalin_qt_test_main>)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_qt_test_libs)
     target_precompile_headers(${target} REUSE_FROM tovalin_qt_test_pch)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    tovalin_add_gui_test(${target} ${target} "${ARG_SCREEN}" "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}"
+    set(screen "${ARG_SCREEN}")
+    if(ARG_SCREEN AND ARG_SCREEN_SIZE)
+        set(screen "${ARG_SCREEN_SIZE}")
+    endif()
+    tovalin_add_gui_test(${target} ${target} "${screen}" "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}"
         "${ARG_LABELS}" ${ARG_WRAPPER} $<TARGET_FILE:${target}>)
 endfunction()
 
@@ -83,12 +88,16 @@ function(tovalin_quick_test target)
 endfunction()
 
 # tovalin_add_gui_test(<name> <target> <screen> <wm> <timeout> <labels> <command...>)
+# <screen> is false for the offscreen platform, true for a virtual screen, or its size as WxH.
 function(tovalin_add_gui_test name target screen wm timeout labels)
     set(command ${ARGN})
     if(screen)
         set(wrapper ${TOVALIN_WITH_SCREEN})
         if(wm)
             list(APPEND wrapper --window-manager)
+        endif()
+        if(screen MATCHES "^[0-9]+x[0-9]+$")
+            list(APPEND wrapper --size ${screen})
         endif()
         add_test(NAME ${name} COMMAND ${wrapper} ${command})
         list(APPEND labels gui)

@@ -42,7 +42,7 @@ ColorScheme fromPortal(std::uint32_t value) {
 
 }  // namespace
 
-DesktopColours::DesktopColours(QObject* parent) : QObject(parent) {
+DesktopColours::DesktopColours(QObject* parent, const QDBusConnection& bus) : QObject(parent), bus_(bus) {
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -68,7 +68,7 @@ void DesktopColours::askThePortal() {
         QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("Read"));
     read << kAppearance << kColorScheme;
     auto* watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(read, kPortalLimitMs), this);
+        new QDBusPendingCallWatcher(bus_.asyncCall(read, kPortalLimitMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *call;
@@ -87,7 +87,10 @@ void DesktopColours::watchThePortal() {
     if (watching_) {
         return;
     }
-    watching_ = QDBusConnection::sessionBus().connect(
+    // QtDBus reads the slot's argument types as it hooks the signal; unknown to the meta-type system
+    // then, QDBusVariant makes the hook silently never fire.
+    qRegisterMetaType<QDBusVariant>();
+    watching_ = bus_.connect(
         kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
         SLOT(portalSaidSomething(QString, QString, QDBusVariant)));
 }

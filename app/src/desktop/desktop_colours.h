@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
@@ -23,7 +24,7 @@ class DesktopColours : public QObject {
     Q_OBJECT
 
 public:
-    explicit DesktopColours(QObject* parent = nullptr);
+    explicit DesktopColours(QObject* parent = nullptr, const QDBusConnection& bus = QDBusConnection::sessionBus());
 
     ColorScheme scheme() const;
     // Reads the portal's setting without waiting for it; the answer arrives later.
@@ -43,6 +44,7 @@ protected:
 private:
     void portalSays(std::uint32_t value);
 
+    QDBusConnection bus_;
     ColorScheme portalScheme_ = ColorScheme::Unknown;
     bool watching_ = false;
 };

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include "desktop_colours.h"
+#include "fake_portal.h"
+
+namespace tovalin::ui {
+namespace {
+
+// A D-Bus daemon of the test's own, with the portal on one connection and the program on another.
+class PortalBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(daemon_.waitForStarted(10000));
+        while (!daemon_.canReadLine()) {
+            ASSERT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon gave no address";
+        }
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        portalBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("portal")));
+        programBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("program")));
+        ASSERT_TRUE(portalBus->isConnected());
+        ASSERT_TRUE(programBus->isConnected());
+    }
+
+    void offerThePortal() {
+        ASSERT_TRUE(portalBus->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(portalBus->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    }
+
+    void TearDown() override {
+        programBus.reset();
+        portalBus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+        daemon_.kill();
+        daemon_.waitForFinished(10000);
+    }
+
+    FakePortalSettings portal;
+    std::unique_ptr<QDBusConnection> portalBus;
+    std::unique_ptr<QDBusConnection> programBus;
+
+private:
+    QProcess daemon_;
+    QString address_;
+};
+
+TEST_F(PortalBus, FollowsTheDesktopsDarkAndLightSetting) {
+    portal.scheme = 1;
+    offerThePortal();
+    DesktopColours colours(nullptr, *programBus);
+    QSignalSpy changed(&colours, &DesktopColours::changed);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(colours.scheme(), ColorScheme::Dark);
+    EXPECT_EQ(portal.reads, 1);
+
+    portal.change(2);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(colours.scheme(), ColorScheme::Light);
+
+    // Another setting says nothing about colours; the next word about them still arrives.
+    emit portal.SettingChanged(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"),
+                               QDBusVariant(QVariant::fromValue(1u)));
+    portal.change(1);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(colours.scheme(), ColorScheme::Dark);
+
+    // No preference: the palette decides, and Qt's own palette is light.
+    portal.change(0);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(colours.scheme(), ColorScheme::Light);
+}
+
+TEST_F(PortalBus, WithoutAPortalThePaletteDecidesUntilOneSpeaks) {
+    DesktopColours colours(nullptr, *programBus);
+    QSignalSpy changed(&colours, &DesktopColours::changed);
+    EXPECT_EQ(colours.scheme(), ColorScheme::Light);
+
+    // A portal that starts later is heard from its first change on.
+    offerThePortal();
+    portal.change(1);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(colours.scheme(), ColorScheme::Dark);
+    EXPECT_EQ(portal.reads, 0);
+}
+
+}  // namespace
+}  // namespace tovalin::ui
