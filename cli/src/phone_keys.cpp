@@ -211,18 +211,15 @@ void PhoneSession::startRecording(const core::CallInfo& call) {
     const core::RecordingSettings settings =
         core::recordingFrom(groupText(settingsController_->inForce(), "recording"));
     recordings_->keepStems = settings.keepStems;
-    core::RecordingController::ConsentPlan plan;
     const core::AccountConfig* account = accountOf(call.accountId);
-    plan.posture = account != nullptr ? core::consentFor(settings, *account) : settings.consent;
-    plan.notice = settings.announcement;
-    plan.toneInterval = std::chrono::seconds(settings.toneIntervalSeconds);
-    plan.keepNotices = settings.keepNotices;
+    const core::RecordingController::ConsentPlan plan =
+        consentPlanFor(settings, account != nullptr ? core::consentFor(settings, *account) : settings.consent);
     recordings_->setConsent(plan);
     // The far end is told before anything of it is kept. Without a sound to tell it with nothing
     // would ever be kept, so no file and no row are made for it.
     if (noticeMissing(plan.posture, plan.notice)) {
-        say("  no recording notice is set, so nothing is kept: set the announcement in the recording "
-            "settings, or choose another consent");
+        say("  the recording notice cannot be written to " + printable(core::asUtf8(core::cacheDirectory())) +
+            ", so nothing is kept: set the announcement in the recording settings, or choose another consent");
         return;
     }
 
@@ -235,8 +232,9 @@ void PhoneSession::startRecording(const core::CallInfo& call) {
     say("  recording " + std::to_string(recordings_->subject(call.id).size()) + " leg(s) to " +
         printable(recordings_->file(call.id)) + ", consent " + std::string(core::toString(plan.posture)) + ", " +
         std::to_string(recordings_->states().size()) + " in progress");
-    if (plan.posture == core::ConsentPosture::tone) {
-        say("  no recording tone is available in this build: the far end hears none");
+    if (plan.posture == core::ConsentPosture::tone && plan.tone.empty()) {
+        say("  the recording beep cannot be written to " + printable(core::asUtf8(core::cacheDirectory())) +
+            ": the far end hears none");
     }
 }
 

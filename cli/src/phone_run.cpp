@@ -22,6 +22,7 @@
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
+#include "tovalin/core/telephony/shipped_sounds.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/media/mp3_encoder.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
@@ -66,6 +67,23 @@ std::unique_ptr<storage::SqliteStore> openTheStore(bool sayWhyNot) {
 
 bool noticeMissing(core::ConsentPosture posture, const std::string& notice) {
     return posture == core::ConsentPosture::announce && notice.empty();
+}
+
+core::RecordingController::ConsentPlan consentPlanFor(const core::RecordingSettings& recording,
+                                                      core::ConsentPosture posture) {
+    core::RecordingController::ConsentPlan plan;
+    plan.posture = posture;
+    if (posture == core::ConsentPosture::announce) {
+        const std::string shipped = core::asUtf8(core::shippedSoundCopy(core::kShippedNotice));
+        plan.notice = recording.announcement.empty() ? shipped : recording.announcement;
+        plan.fallbackNotice = shipped;
+    }
+    if (posture == core::ConsentPosture::tone) {
+        plan.tone = core::asUtf8(core::shippedSoundCopy(core::kShippedBeep));
+    }
+    plan.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
+    plan.keepNotices = recording.keepNotices;
+    return plan;
 }
 
 RunPasswords::RunPasswords(std::string accountId, std::string password, const core::ICredentialProvider* keyring)
@@ -281,16 +299,13 @@ void PhoneSession::setRecordingPolicies() {
     std::map<std::string, core::RecordingController::AccountRecording> policies;
     for (const core::AccountConfig& account : settings.accounts) {
         core::RecordingController::AccountRecording entry;
-        // Asking has no one to ask here: it counts as never.
-        entry.consent.posture = core::consentFor(recording, account);
-        // A line that must announce and has nothing to announce with would keep empty files.
+        entry.consent = consentPlanFor(recording, core::consentFor(recording, account));
+        // Asking has no one to ask here: it counts as never. A line that must announce and has
+        // nothing to announce with would keep empty files.
         const bool recordsEveryCall =
             core::recordingPolicyFor(recording, account.id) == core::RecordingPolicy::always &&
-            !noticeMissing(entry.consent.posture, recording.announcement);
+            !noticeMissing(entry.consent.posture, entry.consent.notice);
         entry.policy = recordsEveryCall ? core::RecordingPolicy::always : core::RecordingPolicy::never;
-        entry.consent.notice = recording.announcement;
-        entry.consent.toneInterval = std::chrono::seconds(recording.toneIntervalSeconds);
-        entry.consent.keepNotices = recording.keepNotices;
         policies[account.id] = entry;
     }
     recordings_->keepStems = recording.keepStems;

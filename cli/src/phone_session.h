@@ -18,6 +18,7 @@
 #include "tovalin/core/foundation/event_loop.h"
 #include "tovalin/core/recording/recording_controller.h"
 #include "tovalin/core/settings/setting_changes.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/core/telephony/call_controller.h"
 #include "tovalin/core/telephony/call_history.h"
@@ -48,6 +49,10 @@ private:
 // Whether a recording under this consent could never keep anything: the far end must hear a
 // notice before it is recorded, and there is none to play.
 bool noticeMissing(core::ConsentPosture posture, const std::string& notice);
+// How the far end is told of a recording: the chosen notice, else the shipped one (also the
+// fallback when the chosen one will not play), and the shipped beep.
+core::RecordingController::ConsentPlan consentPlanFor(const core::RecordingSettings& recording,
+                                                      core::ConsentPosture posture);
 
 // One phone run: the SIP stack, the engine and the call controller on one event loop that this
 // thread runs, waiting on the loop, the terminal and the signals together; registers, places or

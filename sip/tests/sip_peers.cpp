@@ -366,6 +366,20 @@ std::vector<std::int16_t> Baresip::newest(const std::string& kind, std::filesyst
     return {};
 }
 
+std::vector<std::int16_t> Baresip::heard(std::filesystem::file_time_type since, unsigned& rate) const {
+    std::filesystem::path newestFile;
+    std::filesystem::file_time_type newestTime = since;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path() / "dump")) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-dec.wav") && entry.last_write_time() >= newestTime) {
+            newestFile = entry.path();
+            newestTime = entry.last_write_time();
+        }
+    }
+    rate = 0;
+    return newestFile.empty() ? std::vector<std::int16_t>{} : firstChannelOf(readFile(newestFile), rate);
+}
+
 bool Baresip::launch() {
     const auto& folder = folder_.path();
     std::filesystem::create_directories(folder / "dump");

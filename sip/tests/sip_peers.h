@@ -142,6 +142,8 @@ public:
     // file was written since the given time, once there is more than that; empty before.
     std::vector<std::int16_t> newest(const std::string& kind, std::filesystem::file_time_type since,
                                      unsigned& rate) const;
+    // All the audio baresip decoded in the newest call whose file was written since the given time.
+    std::vector<std::int16_t> heard(std::filesystem::file_time_type since, unsigned& rate) const;
     std::uint16_t port = 0;
 
 private:

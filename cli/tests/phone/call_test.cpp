@@ -80,39 +80,67 @@ TEST(PhoneCall, ACallRecordedWithTheRKeyLeavesAnMp3OfTheFarEndThatTheLibraryFind
     EXPECT_NE(history.out.find("far"), std::string::npos) << history;
 }
 
-TEST(PhoneCall, WithTheDefaultConsentAndNoNoticeTheRKeyKeepsNoFileAndNoRow) {
+// Where in the audio a tone is first heard, in 20 ms steps; -1 when never.
+std::ptrdiff_t firstHeard(const std::vector<std::int16_t>& audio, double frequency, unsigned rate) {
+    const std::size_t step = rate / 50;
+    for (std::size_t at = 0; step != 0 && at + 2 * step <= audio.size(); at += step) {
+        const std::span<const std::int16_t> window(audio.data() + at, 2 * step);
+        if (sip::testing::toneShare(window, frequency, rate) > 0.5 && media::testing::rms(window) > 500.0) {
+            return static_cast<std::ptrdiff_t>(at / step);
+        }
+    }
+    return -1;
+}
+
+struct ConsentCase {
+    const char* name;
+    const char* consent;  // empty: the settings' default
+    std::string shown;
+    std::vector<double> heardInOrder;
+};
+
+class PhoneConsent : public ::testing::TestWithParam<ConsentCase> {};
+
+TEST_P(PhoneConsent, TheFarEndHearsTheShippedSoundBeforeAnythingIsKept) {
+    const ConsentCase& row = GetParam();
     Profile profile;
+    if (*row.consent != '\0') {
+        setRecordingSettings(profile, {{"consent", row.consent}});
+    }
     const fs::path library = profile.path() / "calls";
+    const auto since = fs::file_time_type::clock::now();
     TerminalRun run(profile, asAlice({"--call", farEndAt(farEnd->port), "--recordings-in", library.string()}),
                     kAlicePassword);
     ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen() << farEnd->log();
-    // The settings' default consent tells the far end by a notice, and there is none to play.
-    std::size_t from = run.mark();
+    const std::size_t from = run.mark();
     run.type("r");
-    EXPECT_TRUE(run.waitFor("  no recording notice is set, so nothing is kept", 10s, from)) << run.screen();
-    // Asked again, the same answer: nothing was started that a second r would stop.
-    from = run.mark();
-    run.type("r");
-    EXPECT_TRUE(run.waitFor("  no recording notice is set, so nothing is kept", 10s, from)) << run.screen();
+    ASSERT_TRUE(run.waitFor(row.shown, 10s, from)) << run.screen();
+    // Heard by the far end: wait for the last sound of the row to reach its decoded audio.
+    unsigned rate = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (firstHeard(farEnd->heard(since, rate), row.heardInOrder.back(), rate) < 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        run.waitFor("never printed", 50ms);
+    }
     run.type("q");
     EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
-    EXPECT_EQ(run.screen().find("  recording "), std::string::npos) << run.screen();
-    EXPECT_EQ(run.screen().find("  recorded "), std::string::npos) << run.screen();
+    EXPECT_EQ(run.screen().find("nothing is kept"), std::string::npos) << run.screen();
+    EXPECT_EQ(run.screen().find("the far end hears none"), std::string::npos) << run.screen();
 
-    std::vector<fs::path> files;
-    if (fs::exists(library)) {
-        for (const auto& entry : fs::recursive_directory_iterator(library)) {
-            if (!entry.is_directory()) {
-                files.push_back(entry.path());
-            }
-        }
+    const std::vector<std::int16_t> heard = farEnd->heard(since, rate);
+    std::ptrdiff_t before = -1;
+    for (const double frequency : row.heardInOrder) {
+        const std::ptrdiff_t at = firstHeard(heard, frequency, rate);
+        EXPECT_GT(at, before) << frequency << " Hz";
+        before = at;
     }
-    EXPECT_TRUE(files.empty()) << files.front();
-    const Outcome listed = profile.run({"recordings", "--deleted"});
-    EXPECT_EQ(listed.out, "0 recordings\n") << listed;
-    const Outcome logged = profile.run({"recordings", "log"});
-    EXPECT_EQ(logged.out, "0 entries\n") << logged;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, PhoneConsent,
+    ::testing::Values(ConsentCase{"DefaultConsentPlaysTheNotice", "", ", consent announce, 1 in progress", {784, 1047}},
+                      ConsentCase{"ToneConsentPlaysTheBeep", "tone", ", consent tone, 1 in progress", {1047}}),
+    [](const ::testing::TestParamInfo<ConsentCase>& param) { return std::string(param.param.name); });
 
 // A call recorded with r and the phone killed outright once a few seconds of it are on the disk,
 // as a power loss or an out-of-memory kill would end it: the file it was writing, and how long it
