@@ -1,0 +1,291 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtTest
+import Tovalin
+import Tovalin.Telephone
+
+// The dialler, its call card and the strip in real windows over the real call and account view
+// models; the calls are handed in as the call controller reports them.
+TestCase {
+    id: test
+    name: "Telephone"
+    when: windowShown
+
+    readonly property string hostile: "<img src=http://127.0.0.1:" + peer.port + "/x.png>"
+
+    Component {
+        id: phoneWindow
+        ApplicationWindow {
+            property alias dialler: dialler
+            property alias page: page
+            width: 400
+            height: 760
+            visible: true
+            Material.accent: Material.Teal
+            StandInPage { id: page }
+            Dialler {
+                id: dialler
+                page: page
+            }
+        }
+    }
+
+    Component {
+        id: stripWindow
+        ApplicationWindow {
+            property alias bar: bar
+            width: 1100
+            height: 54
+            visible: true
+            Material.accent: Material.Teal
+            StandInPage { id: page }
+            BarPage {
+                id: bar
+                page: page
+            }
+        }
+    }
+
+    function init() {
+        calls.dialText = ""
+        telephone.lines(["Office", "Home"], true)
+        tryVerify(() => accounts.connected, 5000, "the lines come up")
+    }
+
+    function cleanup() {
+        for (const id of ["c1", "c2", "c3"])
+            telephone.end(id, "200")
+    }
+
+    function named(root, name) {
+        if (root.objectName === name)
+            return root
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = named(children[i], name)
+            if (found)
+                return found
+        }
+        if (root.contentItem && root.contentItem !== root) {
+            const inside = named(root.contentItem, name)
+            if (inside)
+                return inside
+        }
+        return null
+    }
+
+    function shoot(window, file) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + file)
+    }
+
+    function test_keys_type_into_the_field() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const d = window.dialler
+        waitForRendering(d)
+        for (const digit of ["1", "2", "#"])
+            mouseClick(named(d, "key" + digit))
+        compare(calls.dialText, "12#")
+        compare(d.dialField.text, "12#", "the field follows the view model")
+        // Holding 0 types the plus and no 0.
+        const zero = named(d, "key0")
+        mousePress(zero)
+        tryVerify(() => calls.dialText === "12#+", 3000)
+        mouseRelease(zero)
+        compare(calls.dialText, "12#+")
+        // Clearing the model clears the screen, also after the field wrote its own text.
+        calls.dialText = ""
+        compare(d.dialField.text, "")
+        shoot(window, "dialler-idle.png")
+    }
+
+    function test_field_button_clears_then_switches_view() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const d = window.dialler
+        waitForRendering(d)
+        compare(d.fieldButton.text, "Hide the dialling keys")
+        calls.dialText = "555"
+        compare(d.fieldButton.text, "Clear the number")
+        mouseClick(d.fieldButton)
+        compare(calls.dialText, "")
+        compare(d.fieldButton.text, "Hide the dialling keys")
+        mouseClick(d.fieldButton)
+        verify(!d.dialKeys.visible)
+        verify(named(d, "callKeyBeside").visible, "the call key stands beside the field once the keys fold away")
+    }
+
+    function test_paste_is_cleaned_and_return_dials() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const d = window.dialler
+        window.requestActivate()
+        tryVerify(() => window.active, 3000)
+        d.dialField.forceActiveFocus()
+        tryVerify(() => d.dialField.activeFocus, 3000)
+        for (const typed of "+7 (495) 123-45-678")
+            keyClick(typed)
+        compare(calls.dialText, calls.dialable("+7 (495) 123-45-678"))
+        compare(d.dialField.text, calls.dialText)
+        verify(calls.canDial)
+        const before = telephone.posted
+        keyClick(Qt.Key_Return)
+        compare(calls.dialText, "", "dialling empties the field")
+        compare(d.dialField.text, "")
+        verify(telephone.posted > before, "the call went to the telephone")
+    }
+
+    // The key never dials out of an empty field; a number in it goes to the telephone.
+    function test_call_key_dials_only_a_number() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const key = named(window.dialler, "callKeyUnder")
+        compare(calls.lastDialled, "")
+        verify(!key.enabled, "nothing to dial and nothing dialled yet")
+        calls.dialText = "4711"
+        verify(key.enabled)
+        const before = telephone.posted
+        mouseClick(key)
+        compare(calls.dialText, "")
+        verify(telephone.posted > before)
+    }
+
+    function test_nothing_works_without_a_line() {
+        telephone.lines(["Office"], false)
+        tryVerify(() => !accounts.connected, 5000)
+        const window = createTemporaryObject(phoneWindow, test)
+        const d = window.dialler
+        calls.dialText = "123"
+        verify(!named(d, "callKeyUnder").enabled)
+        verify(!d.dialField.enabled)
+        verify(named(d, "statusDot").visible, "one account shows a dot, not chips")
+        compare(named(d, "statusText").text, "Offline")
+        shoot(window, "dialler-offline.png")
+    }
+
+    function test_chips_choose_the_line() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const d = window.dialler
+        tryVerify(() => d.chipArea.rows === 1, 3000, "two chips lie in one row")
+        compare(d.lineStrip.needed, 28)
+        compare(d.extraHeight, 0)
+        const home = named(d, "chip1")
+        mouseClick(home)
+        tryCompare(accounts, "dialAccount", "a2")
+        verify(home.current)
+    }
+
+    function test_ringing_card_answers_the_call_shown() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const card = window.dialler.card
+        telephone.ringIn("c1", "Ada", "201")
+        tryVerify(() => card.visible, 3000)
+        verify(card.answerButton.visible)
+        verify(card.rejectButton.visible)
+        verify(!card.hangUpButton.visible)
+        compare(card.nameText.text, "Ada")
+        compare(card.detailText.text, calls.remoteDetail)
+        compare(card.stateText.text, "Incoming call")
+        shoot(window, "dialler-ringing.png")
+        const before = telephone.posted
+        mouseClick(card.answerButton)
+        verify(telephone.posted > before, "answer reached the telephone")
+    }
+
+    function test_talking_card_controls() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const card = window.dialler.card
+        const page = window.page
+        telephone.talk("c1", "Ada", "201", false, false)
+        tryVerify(() => card.hangUpButton.visible, 3000)
+        verify(card.muteButton.visible && card.muteButton.enabled)
+        compare(card.holdButton.text, "Hold")
+        verify(card.keypadButton.visible && card.keypadButton.enabled)
+        verify(named(card, "clock").visible)
+        verify(named(card, "clock").text !== "")
+        mouseClick(card.keypadButton)
+        verify(page.keypadShown)
+        verify(card.toneKeys.visible)
+        verify(card.keypadButton.highlighted)
+        shoot(window, "dialler-in-call.png")
+        // Held here: Mute stays and is disabled, Hold reads Resume, the keys go and come back lit.
+        telephone.talk("c1", "Ada", "201", true, false)
+        tryCompare(card.holdButton, "text", "Resume")
+        verify(card.muteButton.visible && !card.muteButton.enabled)
+        verify(!card.keypadButton.enabled && !card.keypadButton.highlighted)
+        verify(!card.toneKeys.visible)
+        telephone.talk("c1", "Ada", "201", false, false)
+        tryVerify(() => card.toneKeys.visible && card.keypadButton.highlighted, 3000)
+        mouseClick(card.hangUpButton)
+        tryVerify(() => calls.ended || telephone.posted > 0, 3000)
+        page.keypadShown = false
+    }
+
+    function test_ended_call_card_has_no_controls() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const card = window.dialler.card
+        telephone.talk("c1", "Ada", "201", false, false)
+        tryVerify(() => card.hangUpButton.visible, 3000)
+        telephone.end("c1", "201")
+        tryVerify(() => calls.ended, 3000)
+        verify(!card.hangUpButton.visible)
+        verify(!card.muteButton.visible)
+    }
+
+    // Outside words shown as typed, nothing fetched, in the card and in the strip.
+    function test_outside_text_is_plain() {
+        const phone = createTemporaryObject(phoneWindow, test)
+        const strip = createTemporaryObject(stripWindow, test)
+        const names = [hostile, "<b>x</b>", "Esc\u001b[31mred"]
+        for (const name of names) {
+            telephone.ringIn("c1", name, "201")
+            tryCompare(phone.dialler.card.nameText, "text", name)
+            tryVerify(() => strip.bar.callRow.children.length > 0, 3000)
+            const widget = named(strip.bar, "call-c1")
+            verify(widget)
+            compare(named(widget, "who").text, name)
+            waitForRendering(phone.dialler)
+            waitForRendering(strip.bar)
+        }
+        telephone.lines([hostile, "<b>x</b>"], true)
+        tryVerify(() => accounts.connected, 3000)
+        waitForRendering(phone.dialler)
+        wait(0)
+        compare(peer.requests, 0, "nothing was fetched")
+    }
+
+    function test_strip_answers_the_call_tapped() {
+        const window = createTemporaryObject(stripWindow, test)
+        const bar = window.bar
+        telephone.talk("c1", "Ada", "201", false, false)
+        telephone.ringIn("c2", "Bob", "202")
+        telephone.ringIn("c3", "Cy", "203")
+        tryVerify(() => named(bar, "call-c3") !== null, 3000)
+        const second = named(bar, "call-c2")
+        verify(named(second, "answer").visible)
+        verify(!named(second, "hold").visible)
+        verify(!named(second, "transfer").visible, "no transfer key on a call not current")
+        compare(named(second, "end").drawing, "call-dismiss")
+        compare(named(named(bar, "call-c1"), "end").drawing, "call-end")
+        verify(named(named(bar, "call-c1"), "hold").visible)
+        shoot(window, "strip-calls.png")
+        verify(named(bar, "barChip0").visible)
+        const before = telephone.posted
+        named(second, "answer").pressedHere()
+        verify(telephone.posted > before, "the answer went to the telephone")
+    }
+
+    function test_strip_call_key_and_do_not_disturb() {
+        const window = createTemporaryObject(stripWindow, test)
+        const bar = window.bar
+        verify(!bar.callKey.enabled)
+        calls.dialText = "99"
+        verify(bar.callKey.enabled)
+        const before = telephone.posted
+        mouseClick(bar.callKey)
+        compare(calls.dialText, "")
+        verify(telephone.posted > before)
+        mouseClick(bar.quiet)
+        tryVerify(() => telephone.posted > before + 1, 3000, "do not disturb goes to the telephone")
+        compare(bar.quiet.focusPolicy, Qt.NoFocus)
+        shoot(window, "strip-idle.png")
+    }
+}
