@@ -4,7 +4,10 @@
 // keeps one copy per user, and loads the plug-in directory it stands beside.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 
 #include <QGuiApplication>
@@ -164,8 +167,10 @@ TEST(DesktopProgramSingleCopy, ASecondStartHandsItsLinkOverAndEnds) {
 
 TEST(DesktopProgramSingleCopy, AStartAsAnotherUserIsNotHeard) {
     if (::geteuid() != 0) {
-        GTEST_SKIP() << "starting as another user needs root";
+        GTEST_SKIP() << "speaking as another user needs root";
     }
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
     Desktop desktop;
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
@@ -173,15 +178,33 @@ TEST(DesktopProgramSingleCopy, AStartAsAnotherUserIsNotHeard) {
     fs::permissions(desktop.folder(), fs::perms(0755));
     fs::permissions(desktop.runtime(), fs::perms(0755));
     fs::permissions(desktop.channel(), fs::perms(0777));
-    ProgramRun stranger(desktop, {"tel:+449876"}, TOVALIN_DESKTOP_PROGRAM,
-                 {"setpriv", "--reuid", "nobody", "--regid", "nogroup", "--clear-groups"});
+    // A process of its own speaks as the other user, so the build tree (maybe in a private
+    // folder) need not be reachable for it.
+    const std::string message = "dial tel:+449876";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, desktop.channel().c_str(), sizeof address.sun_path - 1);
+    const pid_t stranger = ::fork();
+    ASSERT_GE(stranger, 0);
+    if (stranger == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
+            ::_exit(3);
+        }
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::_exit(4);
+        }
+        const bool written = ::write(descriptor, message.data(), message.size()) ==
+                             static_cast<ssize_t>(message.size());
+        ::_exit(written ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(stranger, &status, 0), stranger);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stranger could not speak: " << status;
     EXPECT_TRUE(desktop.logShows("a process of another user spoke on the single-instance channel; it was not heard"))
         << desktop.log();
-    // The stranger handed nothing over: the link never reached this user's phone.
+    // The link never reached this user's phone.
     EXPECT_EQ(desktop.log().find("+449876"), std::string::npos) << desktop.log();
-    EXPECT_EQ(stranger.err().find("handed it the number"), std::string::npos) << stranger;
-    stranger.signal(SIGTERM);
-    stranger.waitForEnd();
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
 }
