@@ -11,6 +11,7 @@
 #include "running_image.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/foundation/text.h"
 
 namespace tovalin::ui {
 namespace {
@@ -43,32 +44,6 @@ std::string replacedAll(std::string text, std::string_view from, std::string_vie
     return out;
 }
 
-std::string escapedForXml(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 bool isFalseWord(std::string_view value) {
     return value == "0" || value == "no" || value == "false";
 }
@@ -89,7 +64,7 @@ std::string launchAgentPlist(const std::string& executable, bool minimised) {
         "    <key>Label</key>\n";
     text += "    <string>" + std::string(kBundleIdentifier) + "</string>\n";
     text += "    <key>ProgramArguments</key>\n    <array>\n";
-    text += "        <string>" + escapedForXml(executable) + "</string>\n";
+    text += "        <string>" + core::escapedForMarkup(executable, core::Quotes::Escaped) + "</string>\n";
     if (minimised) {
         text += "        <string>--minimised</string>\n";
     }

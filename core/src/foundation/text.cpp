@@ -199,4 +199,31 @@ std::string loggableComplaint(std::string_view complaint) {
     return clean;
 }
 
+std::string escapedForMarkup(std::string_view text, Quotes quotes) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += quotes == Quotes::Escaped ? "&quot;" : "\"";
+                break;
+            case '\'':
+                escaped += quotes == Quotes::Escaped ? "&apos;" : "'";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace tovalin::core

@@ -5,6 +5,7 @@
 
 #include "foundation/ascii_text.h"
 #include "foundation/enum_fallback.h"
+#include "tovalin/core/foundation/text.h"
 
 namespace tovalin::core {
 namespace {
@@ -73,27 +74,6 @@ std::string withoutCueArrows(std::string_view text) {
     return safe;
 }
 
-// WebVTT cue text is markup: "<" would open a tag, "&" an entity, and "-->" may not appear at all.
-std::string vttEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // A voice annotation ends at the line.
 std::string onOneLine(std::string_view text) {
@@ -169,7 +149,7 @@ std::string renderTranscript(const Transcript& transcript, TranscriptFormat form
                 break;
             case TranscriptFormat::vtt:
                 out += stamp(line.start_ms, '.') + " --> " + stamp(line.end_ms, '.') + "\n";
-                out += "<v " + vttEscaped(onOneLine(label)) + ">" + vttEscaped(withoutBlankLines(body)) + "\n\n";
+                out += "<v " + core::escapedForMarkup(onOneLine(label), core::Quotes::Kept) + ">" + core::escapedForMarkup(withoutBlankLines(body), core::Quotes::Kept) + "\n\n";
                 break;
         }
     }

@@ -70,5 +70,14 @@ TEST(Text, OnlyWholeCharactersWithoutNulAreWellFormed) {
     EXPECT_EQ(dash.length, 3u);
 }
 
+TEST(Text, MarkupEscapingLeavesNoTagEntityOrAttributeEnd) {
+    const std::string outside = R"(<b a="1" b='2'>Tom & Jerry</b>)";
+    EXPECT_EQ(escapedForMarkup(outside, Quotes::Kept), R"(&lt;b a="1" b='2'&gt;Tom &amp; Jerry&lt;/b&gt;)");
+    EXPECT_EQ(escapedForMarkup(outside, Quotes::Escaped),
+              "&lt;b a=&quot;1&quot; b=&apos;2&apos;&gt;Tom &amp; Jerry&lt;/b&gt;");
+    EXPECT_EQ(escapedForMarkup("&amp;", Quotes::Kept), "&amp;amp;");
+    EXPECT_EQ(escapedForMarkup("plain ünïcode", Quotes::Escaped), "plain ünïcode");
+}
+
 }  // namespace
 }  // namespace tovalin::core

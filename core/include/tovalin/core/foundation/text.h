@@ -14,6 +14,10 @@ std::string tidiedLine(std::string_view text);
 // C0 and C1 controls removed, so it cannot end the line or steer a terminal, and at most 240 bytes,
 // cut between characters.
 std::string loggableComplaint(std::string_view complaint);
+// Text made safe inside markup: "&", "<" and ">" as entities, and the two quotes too where the text
+// may stand in an attribute.
+enum class Quotes { Kept, Escaped };
+std::string escapedForMarkup(std::string_view text, Quotes quotes);
 
 // One character read strictly from UTF-8: an overlong form, a surrogate, a value beyond U+10FFFF or
 // a cut sequence is no character, and reads as U+FFFD over its longest valid start.
