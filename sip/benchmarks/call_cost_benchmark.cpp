@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "sip_peers.h"
+#include "support/process_costs.h"
 
 namespace {
 
@@ -41,67 +42,19 @@ using tovalin::sip::testing::ChildProcess;
 using tovalin::sip::testing::Registrar;
 using tovalin::sip::testing::TemporaryFolder;
 using tovalin::sip::testing::freePort;
-
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Clock ticks of user and system time of the process (every thread, living or gone).
-double cpuSeconds(pid_t pid) {
-    const std::string stat = readAll("/proc/" + std::to_string(pid) + "/stat");
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) {
-        return 0.0;
-    }
-    std::istringstream fields(stat.substr(close + 2));
-    std::vector<std::string> values;
-    for (std::string value; fields >> value;) {
-        values.push_back(value);
-    }
-    // The fields after the name start at the third; utime and stime are the 14th and 15th.
-    if (values.size() < 13) {
-        return 0.0;
-    }
-    const double ticks = std::stod(values[11]) + std::stod(values[12]);
-    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
+using namespace tovalin::core::testing;
 
 // Each living thread's CPU seconds by its name.
-std::map<std::string, double> threadSeconds(pid_t pid) {
+std::map<std::string, double> threadSecondsByName(pid_t pid) {
     std::map<std::string, double> seconds;
-    std::error_code ignored;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, ignored)) {
-        const std::string stat = readAll(task.path() / "stat");
-        const std::size_t open = stat.find('(');
-        const std::size_t close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) {
-            continue;
-        }
-        std::istringstream fields(stat.substr(close + 2));
-        std::vector<std::string> values;
-        for (std::string value; fields >> value;) {
-            values.push_back(value);
-        }
-        if (values.size() >= 13) {
-            seconds[stat.substr(open + 1, close - open - 1)] +=
-                (std::stod(values[11]) + std::stod(values[12])) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-        }
+    for (const auto& [id, thread] : threadSeconds(pid)) {
+        seconds[thread.first] += thread.second;
     }
     return seconds;
 }
 
 double residentMegabytes(pid_t pid) {
-    std::istringstream status(readAll("/proc/" + std::to_string(pid) + "/status"));
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0.0;
+    return procMiB(pid, "status", "VmRSS");
 }
 
 // Our phone, driven through a pipe on its standard input and heard on its standard output.
@@ -290,14 +243,14 @@ struct Window {
 Window measure(pid_t ours, pid_t theirs, std::chrono::seconds length) {
     const double oursFrom = cpuSeconds(ours);
     const double theirsFrom = cpuSeconds(theirs);
-    const auto threadsFrom = threadSeconds(ours);
+    const auto threadsFrom = threadSecondsByName(ours);
     const auto from = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(length);
     const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count() / 60.0;
     Window window;
     window.oursPerMinute = (cpuSeconds(ours) - oursFrom) / minutes;
     window.theirsPerMinute = (cpuSeconds(theirs) - theirsFrom) / minutes;
-    for (const auto& [name, seconds] : threadSeconds(ours)) {
+    for (const auto& [name, seconds] : threadSecondsByName(ours)) {
         const auto before = threadsFrom.find(name);
         const double spent = seconds - (before != threadsFrom.end() ? before->second : 0.0);
         if (spent > 0.0) {
