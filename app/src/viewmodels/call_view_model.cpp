@@ -414,6 +414,11 @@ QString CallViewModel::offeredDetail() const {
     return first != nullptr ? QString::fromStdString(first->remoteDetail()) : QString();
 }
 
+QString CallViewModel::offeredAccountId() const {
+    const core::CallInfo* first = offered();
+    return first != nullptr ? QString::fromStdString(first->accountId) : QString();
+}
+
 qlonglong CallViewModel::endedAtMsOf(const std::string& callId) const {
     const auto at = endedAt_.find(callId);
     return at != endedAt_.end() ? steadyMs(at->second) : 0;

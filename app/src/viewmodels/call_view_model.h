@@ -64,6 +64,7 @@ class CallViewModel : public QObject {
     Q_PROPERTY(QString offeredCallId READ offeredCallId NOTIFY callChanged)
     Q_PROPERTY(QString offeredLabel READ offeredLabel NOTIFY callChanged)
     Q_PROPERTY(QString offeredDetail READ offeredDetail NOTIFY callChanged)
+    Q_PROPERTY(QString offeredAccountId READ offeredAccountId NOTIFY callChanged)
     Q_PROPERTY(QVariantList callList READ callList NOTIFY callChanged)
     Q_PROPERTY(bool moreThanTheCard READ moreThanTheCard NOTIFY callChanged)
     Q_PROPERTY(qlonglong connectedAtMs READ connectedAtMs NOTIFY callChanged)
@@ -191,6 +192,7 @@ public:
     QString offeredCallId() const;
     QString offeredLabel() const;
     QString offeredDetail() const;
+    QString offeredAccountId() const;
     QVariantList callList() const;
     bool moreThanTheCard() const;
     qlonglong connectedAtMs() const;
@@ -222,6 +224,11 @@ public:
     Q_INVOKABLE void toggleDoNotDisturb();
     Q_INVOKABLE void offerLastDialled();
     Q_INVOKABLE QString dialable(const QString& typed) const;
+    // What a link handed over by another program may dial: its dialable part, or nothing when that
+    // is longer than any number or address a person would be shown.
+    Q_INVOKABLE QString linkTarget(const QString& link) const;
+    // Whether the call with that id is up and free to be handed on, whichever call is in front.
+    Q_INVOKABLE bool canTransferCall(const QString& callId) const;
 
 public Q_SLOTS:
     void dial();
@@ -248,6 +255,12 @@ public Q_SLOTS:
     void transferNow(const QString& target);
     void askFirst(const QString& target);
     void transferToCall(const QString& callId);
+    // The same acts on the call a transfer surface was opened for, whatever is in front by now.
+    void beginTransferOf(const QString& callId);
+    void cancelTransferOf(const QString& callId);
+    void transferNowOf(const QString& callId, const QString& target);
+    void askFirstAbout(const QString& callId, const QString& target);
+    void transferToCallOf(const QString& callId, const QString& otherCallId);
     void setContacts(std::vector<core::Contact> contacts);
     void setLines(std::vector<core::AccountConfig> lines);
     void toggleRecording();
@@ -280,6 +293,7 @@ private:
     const core::CallInfo* listed(const std::string& callId) const;
     bool aCallRingsHere() const;
     bool dialAccountUsable() const;
+    static bool transferable(const core::CallInfo* call);
     QVariantMap rowOf(const core::CallInfo& call, const core::CallInfo* front) const;
     qlonglong endedAtMsOf(const std::string& callId) const;
     bool expireEnded();

@@ -164,50 +164,79 @@ void CallViewModel::hangUpConference() {
 
 void CallViewModel::beginTransfer() {
     if (const core::CallInfo* front = foreground()) {
-        postToCalls([id = front->id](core::CallController& calls) { calls.beginTransfer(id); });
+        beginTransferOf(QString::fromStdString(front->id));
     }
 }
 
 void CallViewModel::cancelTransfer() {
     if (const core::CallInfo* front = foreground()) {
-        postToCalls([id = front->id](core::CallController& calls) { calls.cancelTransfer(id); });
+        cancelTransferOf(QString::fromStdString(front->id));
     }
 }
 
 void CallViewModel::transferNow(const QString& target) {
+    if (const core::CallInfo* front = foreground()) {
+        transferNowOf(QString::fromStdString(front->id), target);
+    }
+}
+
+void CallViewModel::askFirst(const QString& target) {
     const core::CallInfo* front = foreground();
+    askFirstAbout(front != nullptr ? QString::fromStdString(front->id) : QString(), target);
+}
+
+void CallViewModel::transferToCall(const QString& callId) {
+    if (const core::CallInfo* front = foreground()) {
+        transferToCallOf(QString::fromStdString(front->id), callId);
+    }
+}
+
+void CallViewModel::beginTransferOf(const QString& callId) {
+    if (const core::CallInfo* call = listed(callId.toStdString())) {
+        postToCalls([id = call->id](core::CallController& calls) { calls.beginTransfer(id); });
+    }
+}
+
+void CallViewModel::cancelTransferOf(const QString& callId) {
+    if (const core::CallInfo* call = listed(callId.toStdString())) {
+        postToCalls([id = call->id](core::CallController& calls) { calls.cancelTransfer(id); });
+    }
+}
+
+void CallViewModel::transferNowOf(const QString& callId, const QString& target) {
+    const core::CallInfo* call = listed(callId.toStdString());
     const std::string typed = target.trimmed().toStdString();
-    if (front == nullptr || typed.empty()) {
+    if (call == nullptr || typed.empty()) {
         return;
     }
-    std::string address = core::dialTarget(typed, lineOf(*front));
-    postToCalls([id = front->id, address = std::move(address)](core::CallController& calls) {
+    std::string address = core::dialTarget(typed, lineOf(*call));
+    postToCalls([id = call->id, address = std::move(address)](core::CallController& calls) {
         calls.transferBlind(id, address);
     });
 }
 
-void CallViewModel::askFirst(const QString& target) {
+void CallViewModel::askFirstAbout(const QString& callId, const QString& target) {
     std::string typed = target.trimmed().toStdString();
     if (typed.empty()) {
         return;
     }
-    const core::CallInfo* front = foreground();
-    const core::AccountConfig line = front != nullptr ? lineOf(*front) : dialAccount_;
+    const core::CallInfo* call = listed(callId.toStdString());
+    const core::AccountConfig line = call != nullptr ? lineOf(*call) : dialAccount_;
     std::string address = core::dialTarget(typed, line);
     // The consultation carries the seance of the call it is about.
-    std::string seance = front != nullptr ? front->seanceId : std::string();
+    std::string seance = call != nullptr ? call->seanceId : std::string();
     postToCalls([account = line.id, address = std::move(address), typed = std::move(typed),
                  seance = std::move(seance)](core::CallController& calls) {
         calls.place(account, address, typed, 0, {}, seance);
     });
 }
 
-void CallViewModel::transferToCall(const QString& callId) {
-    const core::CallInfo* front = foreground();
-    if (front == nullptr || callId.isEmpty()) {
+void CallViewModel::transferToCallOf(const QString& callId, const QString& otherCallId) {
+    const core::CallInfo* call = listed(callId.toStdString());
+    if (call == nullptr || otherCallId.isEmpty()) {
         return;
     }
-    postToCalls([id = front->id, other = callId.toStdString()](core::CallController& calls) {
+    postToCalls([id = call->id, other = otherCallId.toStdString()](core::CallController& calls) {
         calls.transferAttended(id, other);
     });
 }
@@ -230,6 +259,14 @@ void CallViewModel::offerLastDialled() {
 
 QString CallViewModel::dialable(const QString& typed) const {
     return QString::fromStdString(core::dialable(typed.toStdString()));
+}
+
+QString CallViewModel::linkTarget(const QString& link) const {
+    // Longer than the longest address a field shows whole: a link like that is not a number
+    // somebody meant to ring, and a cut one would ring somebody else.
+    constexpr qsizetype longest = 128;
+    const QString target = dialable(link);
+    return target.size() <= longest ? target : QString();
 }
 
 QString CallViewModel::dialText() const {
@@ -289,11 +326,18 @@ bool CallViewModel::transferUnanswered() const {
     return front != nullptr && front->transfer.state == core::TransferState::failed && front->transfer.code == 0;
 }
 
+bool CallViewModel::transferable(const core::CallInfo* call) {
+    return call != nullptr && call->state == core::CallState::active &&
+           call->transfer.state != core::TransferState::requested &&
+           call->transfer.state != core::TransferState::ringing && !call->inConference;
+}
+
 bool CallViewModel::canTransfer() const {
-    const core::CallInfo* front = foreground();
-    return front != nullptr && front->state == core::CallState::active &&
-           front->transfer.state != core::TransferState::requested &&
-           front->transfer.state != core::TransferState::ringing && !front->inConference;
+    return transferable(foreground());
+}
+
+bool CallViewModel::canTransferCall(const QString& callId) const {
+    return transferable(listed(callId.toStdString()));
 }
 
 QVariantList CallViewModel::transferTargets() const {

@@ -75,6 +75,18 @@ TEST_F(CallViewModelTest, AnActionPostsOnlyWhenItsCheckHolds) {
         {"merge with nobody", Scene::none, [](CallViewModel& c) { c.merge(); }, 1},
         {"ask first without a call", Scene::none, [](CallViewModel& c) { c.askFirst("carol"); }, 1},
         {"record without actions", Scene::talking, [](CallViewModel& c) { c.toggleRecording(); }, 0},
+        {"begin a transfer of a call not listed", Scene::talking, [](CallViewModel& c) { c.beginTransferOf("call-2"); }, 0},
+        {"begin a transfer of the call by id", Scene::talking, [](CallViewModel& c) { c.beginTransferOf("call-1"); }, 1},
+        {"give back a call not listed", Scene::talking, [](CallViewModel& c) { c.cancelTransferOf("call-2"); }, 0},
+        {"give back the call by id", Scene::talking, [](CallViewModel& c) { c.cancelTransferOf("call-1"); }, 1},
+        {"transfer a call not listed", Scene::talking, [](CallViewModel& c) { c.transferNowOf("call-2", "carol"); }, 0},
+        {"transfer the call by id to blanks", Scene::talking, [](CallViewModel& c) { c.transferNowOf("call-1", " "); }, 0},
+        {"transfer the call by id", Scene::talking, [](CallViewModel& c) { c.transferNowOf("call-1", "carol"); }, 1},
+        {"ask blanks first about the call", Scene::talking, [](CallViewModel& c) { c.askFirstAbout("call-1", " "); }, 0},
+        {"ask first about the call", Scene::talking, [](CallViewModel& c) { c.askFirstAbout("call-1", "carol"); }, 1},
+        {"hand a call not listed on", Scene::talking, [](CallViewModel& c) { c.transferToCallOf("call-2", "call-1"); }, 0},
+        {"hand the call to no call", Scene::talking, [](CallViewModel& c) { c.transferToCallOf("call-1", ""); }, 0},
+        {"hand the call to a call", Scene::talking, [](CallViewModel& c) { c.transferToCallOf("call-1", "call-3"); }, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -170,6 +182,57 @@ TEST_F(CallViewModelTest, ASecondCallCanBeMergedWithTheHeldOneNamedAsThePartner)
     // With three candidates there is no one partner.
     calls->apply(answered(snapshot("call-3", CallState::active, CallDirection::outgoing, "sip:500@127.0.0.1"), now));
     EXPECT_EQ(calls->mergePartner(), "");
+}
+
+TEST_F(CallViewModelTest, ACallIsTransferableByItsIdWhateverIsInFront) {
+    const auto now = std::chrono::steady_clock::now();
+    core::CallInfo first = answered(snapshot("call-1", CallState::active), now);
+    calls->apply(first);
+    EXPECT_TRUE(calls->canTransferCall("call-1"));
+    EXPECT_FALSE(calls->canTransferCall("call-2"));
+    EXPECT_FALSE(calls->canTransferCall(""));
+    // A second caller rings and is answered: the first is held behind it and may still be handed on.
+    calls->apply(snapshot("call-2", CallState::ringingIn, CallDirection::incoming, "sip:300@127.0.0.1"));
+    EXPECT_FALSE(calls->canTransferCall("call-2"));
+    EXPECT_EQ(calls->offeredCallId(), "call-2");
+    EXPECT_EQ(calls->offeredAccountId(), "a1");
+    first.held = true;
+    calls->apply(first);
+    calls->apply(answered(snapshot("call-2", CallState::active, CallDirection::incoming, "sip:300@127.0.0.1"), now));
+    EXPECT_EQ(calls->currentCallId(), "call-2");
+    EXPECT_EQ(calls->offeredAccountId(), "");
+    EXPECT_TRUE(calls->canTransferCall("call-1"));
+    // Once its transfer is asked for, or it is in a conference, it is not free to be handed on.
+    first.transfer.state = core::TransferState::requested;
+    calls->apply(first);
+    EXPECT_FALSE(calls->canTransferCall("call-1"));
+    first.transfer.state = core::TransferState::failed;
+    first.inConference = true;
+    calls->apply(first);
+    EXPECT_FALSE(calls->canTransferCall("call-1"));
+    calls->apply(endedAs(first, CallEndReason::remoteHangup));
+    EXPECT_FALSE(calls->canTransferCall("call-1"));
+}
+
+TEST_F(CallViewModelTest, ALinkDialsOnlyItsDialablePartAndNothingWhenThatIsTooLong) {
+    const struct {
+        const char* link;
+        std::string target;
+    } rows[] = {
+        {"tel:+49 (30) 123-456", "+4930123456"},
+        {"Reception <sip:200@127.0.0.1>", "sip:200@127.0.0.1"},
+        {"  ", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.link);
+        EXPECT_EQ(calls->linkTarget(row.link).toStdString(), row.target);
+    }
+    const QString longest = "sip:" + QString(118, 'a') + "@b.org";
+    ASSERT_EQ(calls->dialable(longest).size(), 128);
+    EXPECT_EQ(calls->linkTarget(longest), longest);
+    EXPECT_EQ(calls->linkTarget("sip:" + QString(119, 'a') + "@b.org"), "");
+    EXPECT_EQ(calls->linkTarget("tel:" + QString(129, '5')), "");
 }
 
 }  // namespace
