@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
+
+#include "window_placement.h"
 
 namespace tovalin::ui {
 
@@ -21,6 +24,17 @@ QString Desktop::shortcutText(int standardKey) const {
         return {};
     }
     return QKeySequence(static_cast<QKeySequence::StandardKey>(standardKey)).toString(QKeySequence::NativeText);
+}
+
+QRect Desktop::noticePlace(int width, int height) const {
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    if (screen == nullptr) {
+        return {};
+    }
+    return placeNotice(screen->availableGeometry(), QSize(width, height),
+                       QGuiApplication::layoutDirection() == Qt::RightToLeft);
 }
 
 }  // namespace tovalin::ui

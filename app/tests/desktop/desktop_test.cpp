@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -16,6 +17,17 @@ TEST(Desktop, WritesStandardShortcutsInThePlatformsWords) {
     EXPECT_EQ(desktop.shortcutText(QKeySequence::SelectAll).toStdString(), "Ctrl+A");
     EXPECT_TRUE(desktop.shortcutText(QKeySequence::UnknownKey).isEmpty());
     EXPECT_TRUE(desktop.shortcutText(-3).isEmpty());
+}
+
+TEST(Desktop, PutsANoticeInTheBottomCornerOfThePrimaryScreenOnTheSideOfTheLayout) {
+    Desktop desktop;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(area.width(), 340);
+    EXPECT_EQ(desktop.noticePlace(340, 120), QRect(area.right() + 1 - 340, area.bottom() + 1 - 120, 340, 120));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(desktop.noticePlace(340, 120), QRect(area.left(), area.bottom() + 1 - 120, 340, 120));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(desktop.noticePlace(area.width() + 50, 120).width(), area.width());
 }
 
 TEST(Desktop, FollowsTheWindowThatHasTheKeyboard) {
