@@ -229,6 +229,11 @@ public:
     Q_INVOKABLE QString linkTarget(const QString& link) const;
     // Whether the call with that id is up and free to be handed on, whichever call is in front.
     Q_INVOKABLE bool canTransferCall(const QString& callId) const;
+    // Whether a transfer surface opened for that call should go: the call can no longer be handed
+    // on, or another call was taken up in front of it. A call merely ringing in does not count.
+    Q_INVOKABLE bool transferMovedOn(const QString& callId) const;
+    // The calls that call may be handed to, as transferTargets says for the call in front.
+    Q_INVOKABLE QVariantList transferTargetsOf(const QString& callId) const;
 
 public Q_SLOTS:
     void dial();

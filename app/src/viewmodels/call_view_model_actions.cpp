@@ -340,13 +340,25 @@ bool CallViewModel::canTransferCall(const QString& callId) const {
     return transferable(listed(callId.toStdString()));
 }
 
+bool CallViewModel::transferMovedOn(const QString& callId) const {
+    if (!canTransferCall(callId)) {
+        return true;
+    }
+    const core::CallInfo* front = foreground();
+    return front != nullptr && front->id != callId.toStdString() && front->state == core::CallState::active;
+}
+
 QVariantList CallViewModel::transferTargets() const {
     const core::CallInfo* front = foreground();
+    return front != nullptr ? transferTargetsOf(QString::fromStdString(front->id)) : QVariantList();
+}
+
+QVariantList CallViewModel::transferTargetsOf(const QString& callId) const {
     QVariantList entries;
-    if (front == nullptr) {
+    if (listed(callId.toStdString()) == nullptr) {
         return entries;
     }
-    for (const core::CallInfo& call : core::transferCandidates(calls_, front->id)) {
+    for (const core::CallInfo& call : core::transferCandidates(calls_, callId.toStdString())) {
         entries.append(targetEntry(call));
     }
     return entries;

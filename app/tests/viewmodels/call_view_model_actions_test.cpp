@@ -191,17 +191,29 @@ TEST_F(CallViewModelTest, ACallIsTransferableByItsIdWhateverIsInFront) {
     EXPECT_TRUE(calls->canTransferCall("call-1"));
     EXPECT_FALSE(calls->canTransferCall("call-2"));
     EXPECT_FALSE(calls->canTransferCall(""));
-    // A second caller rings and is answered: the first is held behind it and may still be handed on.
+    EXPECT_FALSE(calls->transferMovedOn("call-1"));
+    EXPECT_TRUE(calls->transferMovedOn("call-2"));
+    // Parked for its transfer, a second caller rings in front of it: the transfer has not moved on.
+    first.held = true;
+    calls->apply(first);
     calls->apply(snapshot("call-2", CallState::ringingIn, CallDirection::incoming, "sip:300@127.0.0.1"));
+    EXPECT_EQ(calls->currentCallId(), "call-2");
+    EXPECT_FALSE(calls->transferMovedOn("call-1"));
     EXPECT_FALSE(calls->canTransferCall("call-2"));
     EXPECT_EQ(calls->offeredCallId(), "call-2");
     EXPECT_EQ(calls->offeredAccountId(), "a1");
-    first.held = true;
-    calls->apply(first);
     calls->apply(answered(snapshot("call-2", CallState::active, CallDirection::incoming, "sip:300@127.0.0.1"), now));
     EXPECT_EQ(calls->currentCallId(), "call-2");
     EXPECT_EQ(calls->offeredAccountId(), "");
     EXPECT_TRUE(calls->canTransferCall("call-1"));
+    // Answering the second moved the phone on from the first.
+    EXPECT_TRUE(calls->transferMovedOn("call-1"));
+    EXPECT_FALSE(calls->transferMovedOn("call-2"));
+    ASSERT_EQ(calls->transferTargetsOf("call-1").size(), 1);
+    EXPECT_EQ(calls->transferTargetsOf("call-1").front().toMap().value("callId"), "call-2");
+    EXPECT_EQ(calls->transferTargetsOf("call-2").front().toMap().value("callId"), "call-1");
+    EXPECT_EQ(calls->transferTargets(), calls->transferTargetsOf("call-2"));
+    EXPECT_TRUE(calls->transferTargetsOf("call-9").isEmpty());
     // Once its transfer is asked for, or it is in a conference, it is not free to be handed on.
     first.transfer.state = core::TransferState::requested;
     calls->apply(first);
