@@ -1,0 +1,53 @@
+import QtQuick
+import Tovalin
+
+// Why a press did nothing, one sentence each for a few seconds: a line key that placed no call and a
+// Record that started nothing. Each note is cleared by its own timer, not by whatever happens next.
+QtObject {
+    id: notes
+
+    property string dialRefusal: ""
+    property string recordingRefusal: ""
+    // The callers of the refusals, as the shell publishes them; either may be missing.
+    property var buttons: null
+    property var calls: null
+
+    function refuseDial(reason) {
+        void Qt.uiLanguage
+        // The values of Dialling.Refusal.
+        const words = [qsTr("Not connected yet, so that call could not be placed."),
+                       qsTr("No line is switched on to call from."),
+                       qsTr("That key has no number on it."),
+                       qsTr("As many calls are up as this phone will carry.")]
+        dialRefusal = words[reason] || qsTr("That call could not be placed.")
+        refusalFades.restart()
+    }
+
+    function refuseRecording(why) {
+        void Qt.uiLanguage
+        // CallViewModel.Refusal.NoRoom is 0.
+        recordingRefusal = why === 0
+                ? qsTr("Not recording: the disk is down to the space. Free some, or change the limit in Settings.")
+                : qsTr("The recording would not start.")
+        recordingRefusalFades.restart()
+    }
+
+    property Timer refusalFades: Timer {
+        interval: 8000
+        onTriggered: notes.dialRefusal = ""
+    }
+    property Timer recordingRefusalFades: Timer {
+        interval: 8000
+        onTriggered: notes.recordingRefusal = ""
+    }
+    property Connections fromButtons: Connections {
+        target: notes.buttons
+        ignoreUnknownSignals: true
+        function onDialRefused(reason) { notes.refuseDial(reason) }
+    }
+    property Connections fromCalls: Connections {
+        target: notes.calls
+        ignoreUnknownSignals: true
+        function onRecordingRefused(why) { notes.refuseRecording(why) }
+    }
+}

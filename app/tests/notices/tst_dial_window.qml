@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import QtTest
+import Tovalin
+
+// The small dial window over the running telephone, and a number a link brought: shown and counted
+// down, never rung unseen.
+TestCase {
+    id: test
+    name: "DialWindow"
+    when: windowShown
+
+    Component {
+        id: phoneWithDialWindow
+        StandInPhone {
+            id: phone
+            property alias dialWindow: dialWindow
+            DialWindow {
+                id: dialWindow
+                phone: phone
+                transientParent: phone
+            }
+        }
+    }
+
+    function initTestCase() {
+        tryVerify(() => accounts.connected, 15000, "alice's line registers")
+    }
+
+    function init() {
+        calls.dialText = ""
+    }
+
+    function cleanup() {
+        for (const row of calls.callList) {
+            if (row.state !== 5)
+                calls.hangUpCall(row.callId)
+        }
+        tryVerify(() => !calls.busy, 10000, "every call is over")
+    }
+
+    function shoot(window, file) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + file)
+    }
+
+    // Opened centred a third of the way down; its field is the phone's dial text both ways; the key
+    // rings the number and the window goes.
+    function test_the_window_dials_the_shared_number() {
+        const phone = createTemporaryObject(phoneWithDialWindow, test)
+        const window = phone.dialWindow
+        calls.dialText = "555"
+        window.ask()
+        verify(window.visible)
+        compare(window.x, Math.round(window.screen.virtualX + (window.screen.width - window.width) / 2))
+        compare(window.y, Math.round(window.screen.virtualY + (window.screen.height - window.height) / 3))
+        compare(window.field.text, "555", "the phone's number is in the field")
+        tryVerify(() => window.active && window.field.activeFocus, 5000)
+        keyClick(Qt.Key_Backspace)
+        compare(calls.dialText, "55", "an edit reaches the phone's number")
+        calls.dialText = ""
+        compare(window.field.text, "")
+        verify(!window.callKey.enabled, "nothing to ring")
+        keyClick(Qt.Key_Return)
+        verify(window.visible, "Return with an empty field does nothing")
+
+        calls.dialText = peers.baresip
+        verify(window.callKey.enabled)
+        mouseClick(window.callKey)
+        verify(!window.visible, "the window goes once the call is placed")
+        compare(calls.dialText, "")
+        tryVerify(() => calls.talking, 10000, "the call goes through")
+    }
+
+    // A link's number is shown and counted down with Cancel, then dialled; Cancel leaves it waiting.
+    function test_a_link_is_counted_down_before_it_rings() {
+        const phone = createTemporaryObject(phoneWithDialWindow, test)
+        const window = phone.dialWindow
+        window.ringAfterCountdown("sip:" + peers.baresip)
+        verify(window.visible, "the number is shown")
+        compare(window.field.text, "sip:" + peers.baresip)
+        compare(window.secondsLeft, 3)
+        const words = findChild(window.contentItem, "countdownWords")
+        verify(words.visible)
+        compare(words.text, "Calling in 3 s…")
+        verify(!calls.busy, "nothing rings unseen")
+        shoot(window, "dial-window-countdown.png")
+        tryVerify(() => window.secondsLeft === 2, 2000)
+        mouseClick(window.cancelKey)
+        compare(window.secondsLeft, 0)
+        verify(!words.visible)
+        compare(calls.dialText, "sip:" + peers.baresip, "the number waits for a press")
+        verify(!calls.busy)
+
+        window.ringAfterCountdown("sip:" + peers.baresip)
+        tryVerify(() => calls.busy, 5000, "dialled once the count runs out")
+        verify(!window.visible)
+        tryVerify(() => calls.talking, 10000)
+    }
+
+    // A link too long to be a number, or one with nothing to dial, only shows the window.
+    function test_a_link_with_nothing_to_dial_rings_nothing() {
+        const phone = createTemporaryObject(phoneWithDialWindow, test)
+        const window = phone.dialWindow
+        calls.dialText = "12"
+        window.ringAfterCountdown("tel:" + "5".repeat(200))
+        verify(window.visible)
+        compare(window.secondsLeft, 0)
+        compare(calls.dialText, "12", "the field keeps what was there")
+        window.ringAfterCountdown("<b>x</b>")
+        compare(window.secondsLeft, 3, "an address still shows and counts")
+        tryVerify(() => window.active && window.field.activeFocus, 5000)
+        keyClick(Qt.Key_A)
+        compare(window.secondsLeft, 0, "an edit stops the count")
+        window.close()
+        verify(!window.visible, "the corner's close hides it")
+        verify(!calls.busy)
+    }
+}

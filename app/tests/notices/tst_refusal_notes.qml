@@ -1,0 +1,57 @@
+import QtQuick
+import QtTest
+import Tovalin
+
+// Why a press did nothing: one sentence per refusal, each gone 8 seconds after its last refusal.
+TestCase {
+    id: test
+    name: "RefusalNotes"
+
+    QtObject {
+        id: lineKeys
+        signal dialRefused(int reason)
+    }
+    QtObject {
+        id: recorder
+        signal recordingRefused(int why)
+    }
+
+    Component {
+        id: notesOf
+        RefusalNotes {
+            buttons: lineKeys
+            calls: recorder
+        }
+    }
+
+    function test_each_line_key_refusal_has_its_sentence_data() {
+        return [
+            { tag: "not connected", reason: 0, text: "Not connected yet, so that call could not be placed." },
+            { tag: "no line", reason: 1, text: "No line is switched on to call from." },
+            { tag: "nothing to dial", reason: 2, text: "That key has no number on it." },
+            { tag: "too many calls", reason: 3, text: "As many calls are up as this phone will carry." },
+            { tag: "vanished", reason: 4, text: "That call could not be placed." },
+            { tag: "unknown", reason: 17, text: "That call could not be placed." },
+        ]
+    }
+    function test_each_line_key_refusal_has_its_sentence(data) {
+        const notes = createTemporaryObject(notesOf, test)
+        lineKeys.dialRefused(data.reason)
+        compare(notes.dialRefusal, data.text)
+        compare(notes.recordingRefusal, "")
+    }
+
+    // Both notes stand at once, each on its own timer; a second refusal starts its 8 seconds again.
+    function test_notes_fade_on_their_own_timers() {
+        const notes = createTemporaryObject(notesOf, test)
+        recorder.recordingRefused(0)
+        compare(notes.recordingRefusal,
+                "Not recording: the disk is down to the space. Free some, or change the limit in Settings.")
+        lineKeys.dialRefused(1)
+        recorder.recordingRefused(1)
+        compare(notes.recordingRefusal, "The recording would not start.")
+        const since = Date.now()
+        tryVerify(() => notes.dialRefusal === "" && notes.recordingRefusal === "", 10000)
+        verify(Date.now() - since >= 7900, "they stood their 8 seconds")
+    }
+}
