@@ -14,8 +14,8 @@ ApplicationWindow {
     readonly property int cardButtonHeight: 44
     readonly property int cardButtonPad: 12
     readonly property int cardGlyphSize: 20
-    readonly property int dialogPad: 24
-    readonly property int dialogTitleSize: 24
+    property int dialogPad: 24
+    property int dialogTitleSize: 24
     readonly property string clearGlyph: "\u2715"
     readonly property string expandGlyph: "\u25be"
     readonly property string collapseGlyph: "\u25b4"

@@ -61,6 +61,7 @@ TestCase {
         tryCompare(banner, "x", Screen.desktopAvailableWidth - banner.width, 5000, "flush with the right edge")
         tryCompare(banner, "y", Screen.desktopAvailableHeight - banner.height, 5000, "flush with the bottom edge")
         compare(phone.visible, false, "the phone stays where it was")
+        verify(!banner.active, "the banner never takes the keyboard")
         shoot(banner, "banner-incoming.png")
         // The keys stand at the right, Answer last.
         const answerRight = banner.answerKey.mapToItem(null, banner.answerKey.width, 0).x

@@ -157,12 +157,39 @@ TestCase {
         const banner = phone.notices.banner
         const caller = peers.ringIn("Carol", "carol")
         tryVerify(() => banner.visible, 10000, "the banner comes up over the window")
+        verify(!banner.active, "and leaves the keyboard where it was")
         verify(window.visible, "a call ringing in does not move the transfer on")
         compare(banner.who, "Carol")
         mouseClick(banner.answerKey)
         tryVerify(() => !window.visible, 10000, "the window goes once another call is taken up")
         passed(caller)
         verify(rowOf(first).held, "the first call stays parked, not given back over the new one")
+    }
+
+    // The dialog's width and title follow the phone's arrangement; the title names the call.
+    function test_the_dialog_fits_the_arrangement_data() {
+        return [
+            { tag: "compact", width: 300, pad: 14, titleSize: 16, expected: 252 },
+            { tag: "windows", width: 420, pad: 24, titleSize: 24, expected: 360 },
+        ]
+    }
+    function test_the_dialog_fits_the_arrangement(data) {
+        const phone = createTemporaryObject(phoneWithTransfer, test,
+                                            { width: data.width, dialogPad: data.pad, dialogTitleSize: data.titleSize })
+        phone.showTheWindow()
+        const id = talkingTo(peers.baresip)
+        const dialog = phone.transferDialog
+        dialog.open()
+        tryVerify(() => dialog.opened, 5000)
+        compare(dialog.width, data.expected)
+        compare(dialog.header.font.pixelSize, data.titleSize)
+        compare(dialog.header.leftPadding, data.pad)
+        compare(dialog.header.bottomPadding, 0)
+        compare(dialog.header.text, "Transfer far")
+        tryVerify(() => rowOf(id).held, 10000)
+        mouseClick(dialog.body.cancelButton)
+        tryVerify(() => !dialog.visible, 5000)
+        tryVerify(() => !rowOf(id).held, 10000, "Cancel gives the call back")
     }
 
     // The transfer as a dialog in the phone's window: Escape gives the call back; the list offers the
