@@ -3,6 +3,7 @@
 #include "live_reports.h"
 #include "terminal_text.h"
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/settings/settings_in_effect.h"
 
 namespace tovalin::cli {
 
@@ -17,9 +18,7 @@ CliSettingsSink::CliSettingsSink(core::Engine& engine, core::CallController& cal
 
 void CliSettingsSink::applyAudio(const core::AudioSettings& audio) {
     audio_ = audio;
-    const core::AudioApplyResult result = devices_.applyAudio(audio);
-    calls_.audioDeviceChanged();
-    devices_.applyVolumes(audio.volumes);
+    const core::AudioApplyResult result = core::putAudioInEffect(devices_, calls_, audio);
     out_ << "  microphone " << selectionText(result.microphone) << '\n'
          << "  speakers   " << selectionText(result.speakers) << '\n'
          << "  ringer     " << selectionText(result.ringer)
@@ -45,8 +44,7 @@ void CliSettingsSink::applyVolumes(const core::Volumes& volumes) {
 void CliSettingsSink::applyCallSettings(const core::CallSettings& calls) {
     // The order the C key chose reaches the stack, so that the next call offers it.
     if (!calls.codecs.empty()) {
-        const std::vector<core::CodecInfo> stack = codecs_.codecs();
-        codecs_.applyCodecs(core::planCodecs(calls.codecs, stack));
+        (void)core::putCodecsInEffect(codecs_, calls.codecs);
     }
     out_ << "  dials on " << (calls.dialAccount.empty() ? "(the first account)" : printable(calls.dialAccount))
          << '\n'
@@ -54,33 +52,22 @@ void CliSettingsSink::applyCallSettings(const core::CallSettings& calls) {
 }
 
 void CliSettingsSink::applyAccount(const core::AccountConfig& account) {
-    const auto rejected = [this](core::ConfigProblem problem) {
+    if (const core::ConfigProblem problem = core::putAccountInEffect(engine_, calls_, account);
+        problem != core::ConfigProblem::none) {
         out_ << "  account rejected: " << core::toString(problem) << '\n' << std::flush;
-    };
-    if (const core::ConfigProblem problem = core::validate(account); problem != core::ConfigProblem::none) {
-        rejected(problem);
         return;
     }
-    calls_.setAccountPolicy(account.id, core::callPolicyFor(account));
     if (!account.enabled) {
-        engine_.stopRegistration(account.id);
         out_ << "  account " << printable(account.id) << " switched off\n" << std::flush;
         return;
     }
-    if (const core::ConfigProblem problem = engine_.addAccount(account); problem != core::ConfigProblem::none) {
-        rejected(problem);
-        return;
-    }
-    engine_.startRegistration(account.id);
     out_ << "  account " << printable(account.id) << " re-registering, dtmf " << core::toString(account.dtmfTransport)
          << '\n'
          << std::flush;
 }
 
 void CliSettingsSink::removeAccount(const core::AccountConfig& account) {
-    engine_.stopRegistration(account.id);
-    engine_.removeAccount(account.id);
-    calls_.forgetAccountPolicy(account.id);
+    core::takeAccountOutOfEffect(engine_, calls_, account);
     out_ << "  account " << printable(account.id) << " forgotten\n" << std::flush;
 }
 

@@ -49,6 +49,10 @@ DesktopProgram::~DesktopProgram() {
     if (startupThread) {
         startupThread->join();
     }
+    // The settings sink and the reporters are called from the telephone's loop.
+    if (engine) {
+        engine->stop();
+    }
     if (host) {
         host->leave();
     }
@@ -237,20 +241,29 @@ void followTheDictionaries(DesktopProgram& program) {
     }
 }
 
-// Until the accounts are wired to their page, the stored lines that are switched on register as
-// they stand; the SIP stack asks the keyring for each password itself.
+void wireTheSettings(DesktopProgram& program) {
+    SettingsParts parts;
+    parts.application = program.application.get();
+    parts.engine = program.engine.get();
+    parts.host = program.host.get();
+    parts.registry = program.registry.get();
+    parts.integration = program.integration.get();
+    parts.qml = [&program]() -> QQmlEngine* { return program.qml.get(); };
+    program.settings = std::make_unique<SettingsWiring>(std::move(parts));
+    program.settings->makeTheViewModel();
+    program.settings->wireTheSink(program.options.logLevel);
+    program.settings->makeTheController();
+    program.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
+}
+
+// Until the accounts are wired to their page, the stored lines that are switched on go into effect
+// as the settings hold them; the SIP stack asks the keyring for each password itself.
 void connectTheStoredLines(DesktopProgram& program) {
+    ui::ShellSettingsSink& sink = *program.settings->sink;
     plugins::tovalin::EngineHost& engine = *program.engine;
-    engine.post([&engine] {
+    engine.post([&engine, &sink] {
         for (const core::AccountConfig& account : core::enabledAccounts(engine.stored)) {
-            if (const core::ConfigProblem problem = engine.engine->addAccount(account);
-                problem != core::ConfigProblem::none) {
-                core::Logger::instance().log(core::LogLevel::warning, "accounts",
-                                             "a stored line cannot be used: " + std::string(core::toString(problem)),
-                                             {{"line", account.id}});
-                continue;
-            }
-            engine.engine->startRegistration(account.id);
+            sink.applyAccount(account);
         }
     });
 }
@@ -261,6 +274,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("instance"), program.instance.get());
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
+    root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());
     return launchTheWindows(program.launch, *program.qml, *program.milestones, *program.instance,
                             QString::fromStdString(program.scan.link));
 }
@@ -310,6 +324,7 @@ int runTheDesktopProgram(int& argc, char** argv) {
         return *nowhere;
     }
     followTheDictionaries(program);
+    wireTheSettings(program);
     connectTheStoredLines(program);
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;

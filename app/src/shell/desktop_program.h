@@ -26,6 +26,7 @@
 #include "tovalin/plugins/tovalin/tovalin_plugin.h"
 #include "tovalin/shell/interface_registry.h"
 #include "interface_loader.h"
+#include "settings_wiring.h"
 #include "vocabulary.h"
 
 namespace tovalin::shell {
@@ -68,6 +69,8 @@ struct DesktopProgram {
     PluginHooks hooks;
     plugins::storage::IStorageAccess* storageAccess = nullptr;
     std::unique_ptr<ui::Vocabulary> vocabulary;
+    // The settings view model, sink and controller; goes before the engine host, which stops first.
+    std::unique_ptr<SettingsWiring> settings;
     RelaunchRequest relaunch;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;
@@ -98,6 +101,9 @@ void hostThePlugins(DesktopProgram& program);
 void loadTheInterfaces(DesktopProgram& program);
 std::optional<int> findTheStorage(DesktopProgram& program);
 void followTheDictionaries(DesktopProgram& program);
+// The settings backbone: the view model, the sink and its reporters, the controller; the stored
+// settings are applied on the telephone's loop once it runs.
+void wireTheSettings(DesktopProgram& program);
 void connectTheStoredLines(DesktopProgram& program);
 // The windows: the properties they read, the splash, the main window built under it.
 std::optional<int> launchTheInterface(DesktopProgram& program);

@@ -115,22 +115,6 @@ QString offeredLanguage(const shell::UiRegistry& registry, const QString& langua
     return offeredLanguage(Catalogues(catalogues), language);
 }
 
-QString languageEndonym(const QString& code) {
-    QString name;
-    if (code == QStringLiteral("es")) {
-        name = QStringLiteral("español");
-    } else if (code == QStringLiteral("id")) {
-        name = QStringLiteral("bahasa Indonesia");
-    } else {
-        name = QLocale(code + QStringLiteral("_001")).nativeLanguageName();
-    }
-    if (name.isEmpty()) {
-        return code;
-    }
-    name[0] = name[0].toUpper();
-    return name;
-}
-
 QString installTranslations(QCoreApplication& application, Catalogues catalogues, const QString& language) {
     for (QTranslator* translator : installedTranslators()) {
         QCoreApplication::removeTranslator(translator);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tovalin/shell/interface_registry.h"
+#include "viewmodels/language_names.h"
 
 class QCoreApplication;
 
@@ -32,8 +33,6 @@ QStringList availableLanguages(const shell::UiRegistry& registry);
 // The language when it can be offered (empty, English, or available), else empty: follow the system.
 QString offeredLanguage(Catalogues catalogues, const QString& language);
 QString offeredLanguage(const shell::UiRegistry& registry, const QString& language);
-// The language's name in itself, with a capital first letter; the code when the locale knows none.
-QString languageEndonym(const QString& code);
 
 // Replaces the translators installed before with the catalogues' and Qt's own for the requested
 // language; answers the language now in force, "en" unless the first catalogue loaded. GUI thread.

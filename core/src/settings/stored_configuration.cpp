@@ -161,6 +161,13 @@ std::string groupText(const StoredConfiguration& configuration, std::string_view
     return found == configuration.owned.end() ? std::string() : found->second.text;
 }
 
+void putGroup(StoredConfiguration& configuration, std::string_view group, std::string text, const std::string& owner) {
+    if (groupText(configuration, group) == text) {
+        return;
+    }
+    configuration.owned[std::string(group)] = OwnedSettings{owner, std::move(text)};
+}
+
 std::string dialingAccount(const StoredConfiguration& configuration) {
     if (const AccountConfig* chosen = find(configuration, configuration.settings.calls.dialAccount);
         chosen != nullptr && chosen->enabled) {

@@ -141,6 +141,9 @@ std::vector<AccountConfig> enabledAccounts(const StoredConfiguration& configurat
 // The JSON text of the named group among the configuration's other setting groups; empty when
 // there is none.
 std::string groupText(const StoredConfiguration& configuration, std::string_view group);
+// Stores the text as the named group with that owner; a text equal to the present one changes
+// nothing, not even the owner, so an empty text never creates a group.
+void putGroup(StoredConfiguration& configuration, std::string_view group, std::string text, const std::string& owner);
 // The chosen dialling account when it is switched on, else the first enabled account, else empty.
 std::string dialingAccount(const StoredConfiguration& configuration);
 // Replaces the account with the same id in its place (keeping its uuid when the new one has none),

@@ -1,0 +1,325 @@
+#include "settings_wiring.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QQmlEngine>
+
+#include <unistd.h>
+
+#include <typeinfo>
+
+#include "desktop/shipped_sounds.h"
+#include "languages.h"
+#include "tovalin/container/host.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/recording/consent_policy.h"
+#include "tovalin/plugins/storage/storage_access.h"
+#include "tovalin/plugins/storage/storage_plugin.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+#include "tovalin/shell/interface_registry.h"
+#include "viewmodels/shell_settings_groups.h"
+
+namespace tovalin::shell {
+namespace {
+
+void say(core::LogLevel level, const std::string& message) {
+    core::Logger::instance().log(level, "ui", message);
+}
+
+}  // namespace
+
+void SettingsControl::make(core::ISettingsSink& sink, core::StoredConfiguration inForce, Saved saved,
+                           Changed changed) {
+    controller_ = std::make_unique<core::SettingsController>(sink, std::move(inForce), std::move(saved),
+                                                             std::move(changed));
+    publish();
+}
+
+bool SettingsControl::exists() const {
+    const std::lock_guard lock(mutex_);
+    return exists_;
+}
+
+std::vector<core::SettingChange> SettingsControl::request(core::StoredConfiguration wanted,
+                                                          std::span<const core::CallInfo> calls) {
+    std::vector<core::SettingChange> changes = controller_->request(std::move(wanted), calls);
+    publish();
+    return changes;
+}
+
+void SettingsControl::callsChanged(std::span<const core::CallInfo> calls) {
+    controller_->callsChanged(calls);
+    publish();
+}
+
+void SettingsControl::withdrawPending() {
+    controller_->withdrawPending();
+    publish();
+}
+
+const core::SettingsController& SettingsControl::now() const {
+    return *controller_;
+}
+
+void SettingsControl::publish() {
+    // Copied outside the lock: only this thread changes the controller.
+    core::StoredConfiguration inForce = controller_->inForce();
+    core::StoredConfiguration wanted = controller_->wanted();
+    std::vector<core::SettingChange> pending = controller_->pending();
+    const std::lock_guard lock(mutex_);
+    exists_ = true;
+    inForce_ = std::move(inForce);
+    wanted_ = std::move(wanted);
+    pending_ = std::move(pending);
+}
+
+core::StoredConfiguration SettingsControl::inForce() const {
+    const std::lock_guard lock(mutex_);
+    return inForce_;
+}
+
+core::StoredConfiguration SettingsControl::wanted() const {
+    const std::lock_guard lock(mutex_);
+    return wanted_;
+}
+
+std::vector<core::SettingChange> SettingsControl::pending() const {
+    const std::lock_guard lock(mutex_);
+    return pending_;
+}
+
+SettingsWiring::SettingsWiring(SettingsParts given) : parts(std::move(given)) {}
+
+SettingsWiring::~SettingsWiring() = default;
+
+void SettingsWiring::onTheGuiThread(std::function<void()> work) const {
+    QMetaObject::invokeMethod(parts.application, std::move(work), Qt::QueuedConnection);
+}
+
+core::StoredConfiguration SettingsWiring::configuration() const {
+    return control.exists() ? control.inForce() : parts.engine->stored;
+}
+
+void SettingsWiring::requestWith(const std::function<void(core::StoredConfiguration&)>& change) {
+    if (!control.exists()) {
+        return;
+    }
+    core::StoredConfiguration wanted = control.now().wanted();
+    change(wanted);
+    (void)control.request(std::move(wanted), parts.engine->calls->calls());
+}
+
+void SettingsWiring::storeGroup(const std::string& group, std::string text) {
+    requestWith([&](core::StoredConfiguration& wanted) {
+        core::putGroup(wanted, group, std::move(text), ui::ownerOfGroup(group));
+    });
+}
+
+void SettingsWiring::makeTheViewModel() {
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    ui::SettingsViewModel::AudioProbe probe;
+    probe.play = [&engine](core::ToneOutput output, const std::string& file, core::ToneLevel level) {
+        if (!file.empty()) {
+            engine.startTone(file, false, output, level);
+        }
+    };
+    probe.stop = [&engine] { engine.stopTone(); };
+    // The probe runs as a task of the telephone's loop, which runs only while the stack does.
+    probe.watch = [&engine](bool on) {
+        if (on) {
+            engine.backend->startMetering();
+        } else {
+            engine.backend->stopMetering();
+        }
+    };
+    viewModel = std::make_unique<ui::SettingsViewModel>(
+        [&engine](std::function<void()> task) { engine.post(std::move(task)); },
+        [this] {
+            if (control.exists()) {
+                control.withdrawPending();
+            }
+        },
+        [this](core::AudioSettings audio) {
+            requestWith([&](core::StoredConfiguration& wanted) { wanted.settings.audio = std::move(audio); });
+        },
+        [this] {
+            if (sink) {
+                sink->republish();
+            }
+        },
+        std::move(probe),
+        [this](std::vector<core::CodecChoice> codecs) {
+            requestWith([&](core::StoredConfiguration& wanted) { wanted.settings.calls.codecs = std::move(codecs); });
+        },
+        [this](core::AppearanceSettings appearance) { storeGroup("appearance", core::asText(appearance)); },
+        [this](core::StartupSettings startup) { storeGroup("startup", core::asText(startup)); },
+        [this](core::HotkeySettings hotkeys) { storeGroup("hotkeys", core::asText(hotkeys)); });
+    colours = std::make_unique<ui::DesktopColours>();
+    viewModel->followTheDesktop([colours = colours.get()] { return colours->scheme(); });
+    QObject::connect(colours.get(), &ui::DesktopColours::changed, viewModel.get(),
+                     &ui::SettingsViewModel::theDesktopChangedItsMind);
+    colours->watchThePortal();
+    colours->askThePortal();
+    viewModel->setLanguages(ui::availableLanguages(*parts.registry));
+    viewModel->setRunningLayout(core::appearanceFrom(core::groupText(engine.stored, "appearance")).layout);
+    viewModel->applyAppearance(core::appearanceFrom(core::groupText(engine.stored, "appearance")));
+    viewModel->setFirstRun(engine.stored.accounts.empty());
+}
+
+void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel) {
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    autostart = ui::makeAutostart();
+    menuEntry = ui::makeMenuEntry();
+    sink.reset();
+    sink = std::make_unique<ui::ShellSettingsSink>(
+        *engine.backend, *engine.backend, *engine.engine, *engine.calls, *engine.redial, nullptr, nullptr,
+        [this](core::AppearanceSettings settings) {
+            onTheGuiThread([this, settings = std::move(settings)] { appearanceApplied(settings); });
+        },
+        [&engine](const core::AccountConfig& account) {
+            if (engine.forgetPassword(account) != secrets::SecretStatus::ok) {
+                say(core::LogLevel::warning, "the keyring kept the password of the account " + account.id +
+                                                 " that was just removed");
+            }
+        },
+        nullptr, autostart.get(), nullptr);
+    sink->keepTheLogLevel(commandLineLevel);
+    sink->setButtonsReporter([this, &engine](const core::ButtonSettings& settings) {
+        const std::string account =
+            core::dialingAccount(control.exists() ? control.now().inForce() : engine.stored);
+        engine.setButtons(settings.buttons, account);
+    });
+    sink->setApiReporter([this](const core::ApiSettings& settings) {
+        if (parts.integration != nullptr) {
+            parts.integration->applyApi(settings);
+        }
+    });
+    sink->setRecordingReporter([this](const core::RecordingSettings& settings) { recordingApplied(settings); });
+    sink->setWebhooksReporter([this](const core::WebhookSettings& settings) {
+        if (parts.integration != nullptr) {
+            parts.integration->applyWebhooks(settings);
+        }
+    });
+    sink->setMenuEntry(menuEntry.get());
+    linkHandler = ui::makeLinkHandler();
+    sink->setDiagnosticsReporter(
+        [&engine](const core::DiagnosticsSettings& settings) { engine.setStackLogLevel(settings.level); });
+    sink->ownedBy("capture", [this](const std::string& text) {
+        auto* capture = static_cast<plugins::capture::ICaptureControl*>(parts.host->services.lookUp(
+            "capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+        if (capture != nullptr) {
+            capture->setSettings(ui::asControllerSettings(ui::captureFrom(text), static_cast<std::uint32_t>(::getpid())));
+        }
+    });
+}
+
+void SettingsWiring::recordingApplied(const core::RecordingSettings& settings) {
+    consentPosture->store(settings.consent);
+    std::string notice = ui::noticeFile(settings.announcement);
+    std::string tone = ui::recordingToneFile();
+    std::string shipped = ui::shippedNoticeFile();
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    container::Host& host = *parts.host;
+    engine.post([&engine, &host, settings, notice = std::move(notice), tone = std::move(tone),
+                 shipped = std::move(shipped)] {
+        engine.applyRecordingSettings(settings);
+        auto* consent = static_cast<plugins::recording::IConsentPolicy*>(
+            host.services.lookUp("recording.consent", typeid(plugins::recording::IConsentPolicy), {}));
+        if (consent != nullptr) {
+            consent->apply(settings, notice, tone, shipped);
+        }
+    });
+}
+
+void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings) {
+    viewModel->applyAppearance(settings);
+    auto* application = static_cast<QCoreApplication*>(parts.application);
+    const QString language =
+        ui::installTranslations(*application, *parts.registry, QString::fromStdString(settings.language));
+    if (QQmlEngine* qml = parts.qml ? parts.qml() : nullptr) {
+        qml->setUiLanguage(language);
+        qml->retranslate();
+    }
+    parts.registry->retitle();
+    // The content follows the language asked for, also where the interface falls back to English
+    // for want of a catalogue: the start filed the starter content in it.
+    const std::string content = ui::contentLanguage(QString::fromStdString(settings.language));
+    if (auto* storage = static_cast<plugins::storage::IStorageAccess*>(parts.host->services.lookUp(
+            plugins::storage::kStorageAccess, typeid(plugins::storage::IStorageAccess), {}))) {
+        storage->setContentLanguage(content);
+    }
+    language_ = language;
+    if (webPageLanguage) {
+        webPageLanguage();
+    }
+}
+
+void SettingsWiring::makeTheController() {
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    control.make(
+        *sink, engine.stored,
+        [&engine](const core::StoredConfiguration& wanted) { (void)engine.config.save(wanted); },
+        [this] {
+            control.publish();
+            std::vector<core::SettingChange> pending = control.now().pending();
+            onTheGuiThread([this, pending = std::move(pending)]() mutable { viewModel->apply(std::move(pending)); });
+        });
+    // The settings wait for the calls they would disturb; the calls are heard on the same loop.
+    std::function<void(const core::CallInfo&)> earlier = engine.callListener;
+    engine.setCallListener([this, &engine, earlier = std::move(earlier)](const core::CallInfo& call) {
+        if (earlier) {
+            earlier(call);
+        }
+        control.callsChanged(engine.calls->calls());
+    });
+    engine.post([this] { applyStoredSettingsAtStart(); });
+}
+
+void SettingsWiring::applyStoredSettingsAtStart() {
+    const core::StoredConfiguration& loaded = parts.engine->stored;
+    sink->applyAudio(loaded.settings.audio);
+    sink->applyCallSettings(loaded.settings.calls);
+    sink->applyButtons(core::buttonsFrom(core::groupText(loaded, "buttons")));
+    sink->applyAppearance(core::appearanceFrom(core::groupText(loaded, "appearance")));
+    sink->applyHotkeys(core::hotkeysFrom(core::groupText(loaded, "hotkeys")));
+    sink->applyDiagnostics(core::diagnosticsFrom(core::groupText(loaded, "diagnostics")));
+    sink->applyWebhooks(core::webhooksFrom(core::groupText(loaded, "webhooks")));
+    sink->applyRecording(core::recordingFrom(core::groupText(loaded, "recording")));
+    sink->applyApi(core::apiFrom(core::groupText(loaded, "api")));
+    sink->applyUpdates(core::updatesFrom(core::groupText(loaded, "updates")));
+
+    const core::StartupSettings startup = core::startupFrom(core::groupText(loaded, "startup"));
+    const ui::AutostartState entry = autostart ? autostart->state() : ui::AutostartState{};
+    if (startup.autostart && entry.present && !entry.enabled) {
+        say(core::LogLevel::info, "the session's own settings have switched autostart off; following that");
+        core::StartupSettings followed = core::startupFrom(core::groupText(control.now().wanted(), "startup"));
+        followed.autostart = false;
+        storeGroup("startup", core::asText(followed));
+        return;
+    }
+    sink->applyStartup(startup);
+}
+
+void SettingsWiring::reapplyStoredSettings() {
+    // The sink belongs to the telephone's loop, so the whole re-application runs there, in order.
+    parts.engine->post([this] {
+        const core::StoredConfiguration configuration = this->configuration();
+        sink->applyAppearance(core::appearanceFrom(core::groupText(configuration, "appearance")));
+        sink->applyHotkeys(core::hotkeysFrom(core::groupText(configuration, "hotkeys")));
+        sink->applyDiagnostics(core::diagnosticsFrom(core::groupText(configuration, "diagnostics")));
+        sink->applyWebhooks(core::webhooksFrom(core::groupText(configuration, "webhooks")));
+        sink->applyApi(core::apiFrom(core::groupText(configuration, "api")));
+        sink->applyUpdates(core::updatesFrom(core::groupText(configuration, "updates")));
+        sink->applyRecording(core::recordingFrom(core::groupText(configuration, "recording")));
+        sink->reapplyAudio(configuration.settings.audio);
+        sink->applyCallSettings(configuration.settings.calls);
+        sink->applyButtons(core::buttonsFrom(core::groupText(configuration, "buttons")));
+        if (routes) {
+            routes();
+        }
+    });
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "desktop/autostart.h"
+#include "desktop/desktop_colours.h"
+#include "desktop/link_handler.h"
+#include "desktop/menu_entry.h"
+#include "shell_settings_sink.h"
+#include "tovalin/core/recording/consent_posture.h"
+#include "tovalin/core/settings/setting_changes.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "viewmodels/settings_view_model.h"
+
+class QCoreApplication;
+class QQmlEngine;
+
+namespace tovalin::container {
+class Host;
+}
+namespace tovalin::plugins::integration {
+class IntegrationPlugin;
+}
+namespace tovalin::plugins::tovalin {
+class EngineHost;
+}
+
+namespace tovalin::shell {
+
+class UiRegistry;
+
+// The desktop program's one settings controller. It is driven on the telephone's event loop only
+// (requests, the calls' changes, withdrawing); what other threads read is a copy published after
+// every call, under the lock, so the controller itself is never read across threads.
+class SettingsControl {
+public:
+    using Saved = core::SettingsController::SavedCallback;
+    using Changed = core::SettingsController::ChangedCallback;
+
+    // Once; before anything is posted that uses it.
+    void make(core::ISettingsSink& sink, core::StoredConfiguration inForce, Saved saved, Changed changed);
+    // Any thread.
+    bool exists() const;
+
+    // The telephone's event loop only.
+    std::vector<core::SettingChange> request(core::StoredConfiguration wanted, std::span<const core::CallInfo> calls);
+    void callsChanged(std::span<const core::CallInfo> calls);
+    void withdrawPending();
+    // The engine loop, inside the controller's own callbacks: what it holds at this moment.
+    const core::SettingsController& now() const;
+
+    // Any thread: copies of what the controller held after its last call.
+    core::StoredConfiguration inForce() const;
+    core::StoredConfiguration wanted() const;
+    std::vector<core::SettingChange> pending() const;
+
+    // Publishes the controller's state for the other threads; the engine loop only.
+    void publish();
+
+private:
+    std::unique_ptr<core::SettingsController> controller_;
+    mutable std::mutex mutex_;
+    bool exists_ = false;
+    core::StoredConfiguration inForce_;
+    core::StoredConfiguration wanted_;
+    std::vector<core::SettingChange> pending_;
+};
+
+// What the settings wiring needs of the program, each owned by it for the whole run.
+struct SettingsParts {
+    QCoreApplication* application = nullptr;
+    plugins::tovalin::EngineHost* engine = nullptr;
+    container::Host* host = nullptr;
+    UiRegistry* registry = nullptr;
+    plugins::integration::IntegrationPlugin* integration = nullptr;
+    // Read when the language changes; null until the QML engine is made.
+    std::function<QQmlEngine*()> qml;
+};
+
+// The settings backbone of the desktop program: the view model behind "settings", the sink through
+// which stored settings take effect, the controller that decides when, and the platform switches
+// the sink writes. Built on the GUI thread, in this order, and taken down in reverse once the
+// telephone's event loop has stopped.
+struct SettingsWiring {
+    explicit SettingsWiring(SettingsParts parts);
+    ~SettingsWiring();
+    SettingsWiring(const SettingsWiring&) = delete;
+    SettingsWiring& operator=(const SettingsWiring&) = delete;
+
+    // The view model and its hooks.
+    void makeTheViewModel();
+    // The platform switches, the sink and its reporters.
+    void wireTheSink(std::optional<core::LogLevel> commandLineLevel);
+    // The controller over the stored configuration; posts the start's application of it.
+    void makeTheController();
+
+    // Stores one group through the controller; the telephone's event loop only.
+    void storeGroup(const std::string& group, std::string text);
+    // Asks the controller for a copy of what it wants with one change made; the event loop only.
+    void requestWith(const std::function<void(core::StoredConfiguration&)>& change);
+    // Brings the running system into line with the configuration in force again (a plug-in was
+    // switched on, or the stack started again); any thread, the work runs on the event loop.
+    void reapplyStoredSettings();
+    // The configuration a routine reads its groups from: the one in force, or the loaded one.
+    core::StoredConfiguration configuration() const;
+    // The interface language the last appearance settled on.
+    QString language() const { return language_; }
+
+    SettingsParts parts;
+    std::unique_ptr<ui::IAutostart> autostart;
+    std::unique_ptr<ui::IMenuEntry> menuEntry;
+    std::unique_ptr<ui::ILinkHandler> linkHandler;
+    std::unique_ptr<ui::DesktopColours> colours;
+    std::unique_ptr<ui::SettingsViewModel> viewModel;
+    std::unique_ptr<ui::ShellSettingsSink> sink;
+    SettingsControl control;
+    // The default consent posture of the last recording settings, read by later wiring anywhere.
+    std::shared_ptr<std::atomic<core::ConsentPosture>> consentPosture =
+        std::make_shared<std::atomic<core::ConsentPosture>>(core::ConsentPosture::announce);
+    // Filled later in the start; empty until then.
+    std::function<void()> webPageLanguage;
+    std::function<void()> routes;
+
+private:
+    // Runs the work on the GUI thread, queued, as a copy.
+    void onTheGuiThread(std::function<void()> work) const;
+    void applyStoredSettingsAtStart();
+    void appearanceApplied(const core::AppearanceSettings& settings);
+    void recordingApplied(const core::RecordingSettings& settings);
+
+    QString language_;
+};
+
+}  // namespace tovalin::shell
