@@ -171,6 +171,10 @@ void chooseTheLanguages(DesktopProgram& program) {
     const QString offered = ui::offeredLanguage(*program.registry, QString::fromStdString(stored));
     program.interfaceLanguage = ui::installTranslations(*program.application, *program.registry, offered);
     program.qml->setUiLanguage(program.interfaceLanguage);
+    // Neither is chosen in sight of the person when nothing is stored: say what was.
+    logAs(core::LogLevel::info, "ui",
+          "speaking " + program.interfaceLanguage.toStdString() + "; the starter content is in " +
+              ui::contentLanguage(QString::fromStdString(stored)));
 }
 
 void sayWhereTheLogGoes() {
@@ -256,18 +260,6 @@ void wireTheSettings(DesktopProgram& program) {
     program.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
 }
 
-// Until the accounts are wired to their page, the stored lines that are switched on go into effect
-// as the settings hold them; the SIP stack asks the keyring for each password itself.
-void connectTheStoredLines(DesktopProgram& program) {
-    ui::ShellSettingsSink& sink = *program.settings->sink;
-    plugins::tovalin::EngineHost& engine = *program.engine;
-    engine.post([&engine, &sink] {
-        for (const core::AccountConfig& account : core::enabledAccounts(engine.stored)) {
-            sink.applyAccount(account);
-        }
-    });
-}
-
 std::optional<int> launchTheInterface(DesktopProgram& program) {
     QQmlContext* root = program.qml->rootContext();
     root->setContextProperty(QStringLiteral("startsHidden"), program.options.minimised);
@@ -325,7 +317,7 @@ int runTheDesktopProgram(int& argc, char** argv) {
     }
     followTheDictionaries(program);
     wireTheSettings(program);
-    connectTheStoredLines(program);
+    program.settings->putTheStoredLinesInEffect();
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;
     }

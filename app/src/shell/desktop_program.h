@@ -104,7 +104,6 @@ void followTheDictionaries(DesktopProgram& program);
 // The settings backbone: the view model, the sink and its reporters, the controller; the stored
 // settings are applied on the telephone's loop once it runs.
 void wireTheSettings(DesktopProgram& program);
-void connectTheStoredLines(DesktopProgram& program);
 // The windows: the properties they read, the splash, the main window built under it.
 std::optional<int> launchTheInterface(DesktopProgram& program);
 int runTheEventLoop(DesktopProgram& program);

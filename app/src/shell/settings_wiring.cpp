@@ -207,8 +207,9 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     sink->setDiagnosticsReporter(
         [&engine](const core::DiagnosticsSettings& settings) { engine.setStackLogLevel(settings.level); });
     sink->ownedBy("capture", [this](const std::string& text) {
-        auto* capture = static_cast<plugins::capture::ICaptureControl*>(parts.host->services.lookUp(
-            "capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+        auto* capture = parts.host == nullptr ? nullptr
+                                              : static_cast<plugins::capture::ICaptureControl*>(parts.host->services.lookUp(
+                                                    "capture.controller", typeid(plugins::capture::ICaptureControl), {}));
         if (capture != nullptr) {
             capture->setSettings(ui::asControllerSettings(ui::captureFrom(text), static_cast<std::uint32_t>(::getpid())));
         }
@@ -221,12 +222,13 @@ void SettingsWiring::recordingApplied(const core::RecordingSettings& settings) {
     std::string tone = ui::recordingToneFile();
     std::string shipped = ui::shippedNoticeFile();
     plugins::tovalin::EngineHost& engine = *parts.engine;
-    container::Host& host = *parts.host;
-    engine.post([&engine, &host, settings, notice = std::move(notice), tone = std::move(tone),
+    container::Host* host = parts.host;
+    engine.post([&engine, host, settings, notice = std::move(notice), tone = std::move(tone),
                  shipped = std::move(shipped)] {
         engine.applyRecordingSettings(settings);
-        auto* consent = static_cast<plugins::recording::IConsentPolicy*>(
-            host.services.lookUp("recording.consent", typeid(plugins::recording::IConsentPolicy), {}));
+        auto* consent = host == nullptr ? nullptr
+                                        : static_cast<plugins::recording::IConsentPolicy*>(host->services.lookUp(
+                                              "recording.consent", typeid(plugins::recording::IConsentPolicy), {}));
         if (consent != nullptr) {
             consent->apply(settings, notice, tone, shipped);
         }
@@ -246,14 +248,25 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
     // The content follows the language asked for, also where the interface falls back to English
     // for want of a catalogue: the start filed the starter content in it.
     const std::string content = ui::contentLanguage(QString::fromStdString(settings.language));
-    if (auto* storage = static_cast<plugins::storage::IStorageAccess*>(parts.host->services.lookUp(
-            plugins::storage::kStorageAccess, typeid(plugins::storage::IStorageAccess), {}))) {
+    if (auto* storage = parts.host == nullptr ? nullptr
+                                              : static_cast<plugins::storage::IStorageAccess*>(parts.host->services.lookUp(
+                                                    plugins::storage::kStorageAccess,
+                                                    typeid(plugins::storage::IStorageAccess), {}))) {
         storage->setContentLanguage(content);
     }
     language_ = language;
     if (webPageLanguage) {
         webPageLanguage();
     }
+}
+
+void SettingsWiring::putTheStoredLinesInEffect() {
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    engine.post([this, &engine] {
+        for (const core::AccountConfig& account : core::enabledAccounts(engine.stored)) {
+            sink->applyAccount(account);
+        }
+    });
 }
 
 void SettingsWiring::makeTheController() {
@@ -266,15 +279,18 @@ void SettingsWiring::makeTheController() {
             std::vector<core::SettingChange> pending = control.now().pending();
             onTheGuiThread([this, pending = std::move(pending)]() mutable { viewModel->apply(std::move(pending)); });
         });
-    // The settings wait for the calls they would disturb; the calls are heard on the same loop.
-    std::function<void(const core::CallInfo&)> earlier = engine.callListener;
-    engine.setCallListener([this, &engine, earlier = std::move(earlier)](const core::CallInfo& call) {
-        if (earlier) {
-            earlier(call);
-        }
-        control.callsChanged(engine.calls->calls());
+    // The settings wait for the calls they would disturb; the calls are heard on the same loop, and
+    // the listener is set there, since the stack may already run.
+    engine.post([this, &engine] {
+        std::function<void(const core::CallInfo&)> earlier = engine.callListener;
+        engine.setCallListener([this, &engine, earlier = std::move(earlier)](const core::CallInfo& call) {
+            if (earlier) {
+                earlier(call);
+            }
+            control.callsChanged(engine.calls->calls());
+        });
+        applyStoredSettingsAtStart();
     });
-    engine.post([this] { applyStoredSettingsAtStart(); });
 }
 
 void SettingsWiring::applyStoredSettingsAtStart() {

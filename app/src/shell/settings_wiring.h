@@ -78,7 +78,7 @@ private:
 struct SettingsParts {
     QCoreApplication* application = nullptr;
     plugins::tovalin::EngineHost* engine = nullptr;
-    container::Host* host = nullptr;
+    container::Host* host = nullptr;  // null: no plug-in services are looked up
     UiRegistry* registry = nullptr;
     plugins::integration::IntegrationPlugin* integration = nullptr;
     // Read when the language changes; null until the QML engine is made.
@@ -102,6 +102,9 @@ struct SettingsWiring {
     // The controller over the stored configuration; posts the start's application of it.
     void makeTheController();
 
+    // Until the accounts have their own wiring: the stored lines that are switched on go into effect
+    // through the sink as they stand, on the telephone's loop once it runs.
+    void putTheStoredLinesInEffect();
     // Stores one group through the controller; the telephone's event loop only.
     void storeGroup(const std::string& group, std::string text);
     // Asks the controller for a copy of what it wants with one change made; the event loop only.

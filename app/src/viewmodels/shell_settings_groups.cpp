@@ -1,12 +1,13 @@
 #include "shell_settings_groups.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_group_json.h"
 
 namespace tovalin::ui {
 namespace {
@@ -17,74 +18,33 @@ using plugins::capture::OnFinding;
 
 constexpr std::uint32_t kMostPreRollSeconds = 300;
 
+using core::settings_json::compactText;
+using core::settings_json::flagAt;
+using core::settings_json::objectIn;
+using core::settings_json::textAt;
+using core::settings_json::wholeNumberAt;
+
+// The core's readers take arrays for some older groups; these groups are objects only.
 json objectFrom(std::string_view text) {
-    if (text.empty()) {
-        return json::object();
-    }
-    json parsed = json::parse(text, nullptr, false, false);
+    json parsed = objectIn(text);
     return parsed.is_object() ? parsed : json::object();
 }
 
-std::string compact(const json& object) {
-    return object.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// A JSON number as a whole number of the type: a fraction is cut toward zero, and a number beyond
-// the type's range is held at its end before it is converted, since converting it is undefined.
-template <typename Integer>
-std::optional<Integer> wholeNumber(const json& value) {
-    constexpr Integer lowest = std::numeric_limits<Integer>::lowest();
-    constexpr Integer highest = std::numeric_limits<Integer>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        return number > static_cast<std::uint64_t>(highest) ? highest : static_cast<Integer>(number);
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < static_cast<std::int64_t>(lowest)) {
-            return lowest;
-        }
-        if (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(highest)) {
-            return highest;
-        }
-        return static_cast<Integer>(number);
-    }
-    if (value.is_number_float()) {
-        const double number = std::trunc(value.get<double>());
-        if (std::isnan(number)) {
-            return std::nullopt;
-        }
-        // 2^63 and 2^64 are exact doubles; every integer bound below them converts exactly or up.
-        if (number <= static_cast<double>(lowest)) {
-            return lowest;
-        }
-        if (number >= static_cast<double>(highest)) {
-            return highest;
-        }
-        return static_cast<Integer>(number);
-    }
-    return std::nullopt;
-}
-
+// A whole number held to the field's own range: nothing wraps.
 template <typename Integer>
 void readWhole(const json& object, const char* key, Integer& field) {
-    if (const auto found = object.find(key); found != object.end()) {
-        if (const std::optional<Integer> number = wholeNumber<Integer>(*found)) {
-            field = *number;
-        }
+    if (const std::optional<std::int64_t> number = wholeNumberAt(object, key)) {
+        field = static_cast<Integer>(std::clamp<std::int64_t>(*number, std::numeric_limits<Integer>::lowest(),
+                                                              std::numeric_limits<Integer>::max()));
     }
 }
 
 void readFlag(const json& object, const char* key, bool& field) {
-    if (const auto found = object.find(key); found != object.end() && found->is_boolean()) {
-        field = found->get<bool>();
-    }
+    field = flagAt(object, key, field);
 }
 
 void readText(const json& object, const char* key, std::string& field) {
-    if (const auto found = object.find(key); found != object.end() && found->is_string()) {
-        field = found->get<std::string>();
-    }
+    field = textAt(object, key, field);
 }
 
 std::string_view answerText(OnFinding answer) {
@@ -124,10 +84,6 @@ std::optional<core::Visualisation> drawingFrom(const json& object, const char* k
     return core::parseVisualisation(found->get_ref<const std::string&>());
 }
 
-template <typename Number>
-Number heldTo(Number value, Number lowest, Number highest) {
-    return value < lowest ? lowest : (value > highest ? highest : value);
-}
 
 }  // namespace
 
@@ -137,7 +93,7 @@ std::string asText(const PipelineSettings& settings) {
     object["monthlyCeilingMicros"] = settings.monthlyCeilingMicros;
     object["monthlyCeilingTokens"] = settings.monthlyCeilingTokens;
     object["currency"] = settings.currency;
-    return compact(object);
+    return compactText(object);
 }
 
 std::string asText(const RealtimeSettings& settings) {
@@ -151,14 +107,14 @@ std::string asText(const RealtimeSettings& settings) {
     object["columnTextPixels"] = settings.columnTextPixels;
     object["repeatTheLast"] = settings.repeatTheLast;
     object["repeatTextPixels"] = settings.repeatTextPixels;
-    return compact(object);
+    return compactText(object);
 }
 
 std::string asText(const TranscriptionSettings& settings) {
     json object = json::object();
     object["automatic"] = settings.automatic;
     object["language"] = settings.language;
-    return compact(object);
+    return compactText(object);
 }
 
 std::string asText(const CaptureSettings& settings) {
@@ -176,7 +132,7 @@ std::string asText(const CaptureSettings& settings) {
     object["inputDevice"] = settings.inputDevice;
     object["pageDrawing"] = core::toString(settings.pageDrawing);
     object["stripDrawing"] = core::toString(settings.stripDrawing);
-    return compact(object);
+    return compactText(object);
 }
 
 PipelineSettings pipelineFrom(std::string_view text) {
@@ -201,8 +157,8 @@ RealtimeSettings realtimeFrom(std::string_view text) {
     readWhole(object, "columnTextPixels", settings.columnTextPixels);
     readFlag(object, "repeatTheLast", settings.repeatTheLast);
     readWhole(object, "repeatTextPixels", settings.repeatTextPixels);
-    settings.columnTextPixels = heldTo(settings.columnTextPixels, 13, 40);
-    settings.repeatTextPixels = heldTo(settings.repeatTextPixels, 15, 50);
+    settings.columnTextPixels = std::clamp(settings.columnTextPixels, 13, 40);
+    settings.repeatTextPixels = std::clamp(settings.repeatTextPixels, 15, 50);
     return settings;
 }
 
@@ -269,13 +225,9 @@ CaptureSettings captureFrom(std::string_view text) {
         settings.stripDrawing = core::Visualisation::levels;
     }
     // A negative number is as far out of range as a large one: both end at the limit.
-    if (const auto found = object.find("preRollSeconds"); found != object.end() && found->is_number()) {
-        const std::optional<std::int64_t> seconds = wholeNumber<std::int64_t>(*found);
-        if (seconds) {
-            settings.preRollSeconds = *seconds < 0 || *seconds > kMostPreRollSeconds
-                                          ? kMostPreRollSeconds
-                                          : static_cast<std::uint32_t>(*seconds);
-        }
+    if (const std::optional<std::int64_t> seconds = wholeNumberAt(object, "preRollSeconds")) {
+        settings.preRollSeconds = *seconds < 0 || *seconds > kMostPreRollSeconds ? kMostPreRollSeconds
+                                                                                 : static_cast<std::uint32_t>(*seconds);
     }
     return settings;
 }

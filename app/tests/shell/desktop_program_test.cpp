@@ -125,6 +125,21 @@ TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWith
     EXPECT_TRUE(desktop.channel().empty());
 }
 
+// With nothing stored and no TOVALIN_LANG, the system's language decides: the interface speaks it
+// where the shell ships its catalogue and English otherwise, while the starter content is filed in
+// its content language either way.
+TEST(DesktopProgramRun, AGermanSystemSpeaksGermanWhereACatalogueShipsAndFilesGermanContent) {
+    const std::string catalogues = " " + std::string(TOVALIN_TEST_SHELL_CATALOGUES) + " ";
+    const std::string spoken = catalogues.find(" de ") != std::string::npos ? "de" : "en";
+    Desktop desktop;
+    desktop.also["LANG"] = "de_DE.UTF-8";
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("ui: speaking " + spoken + "; the starter content is in de")) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone;
+}
+
 TEST(DesktopProgramRun, QuitFromASecondStartEndsTheFirstInOrder) {
     Desktop desktop;
     storeAlicesLine(desktop);

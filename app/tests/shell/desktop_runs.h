@@ -64,6 +64,9 @@ public:
             {"LANG", "C.UTF-8"},
             {"TZ", "UTC"},
         };
+        for (const auto& [variable, value] : also) {
+            variables[variable] = value;
+        }
         for (const char* kept : {"PATH", "DBUS_SESSION_BUS_ADDRESS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
             if (const char* value = ::getenv(kept)) {
                 variables[kept] = value;
@@ -80,6 +83,9 @@ public:
     }
 
     std::string log() const { return core::testing::readFile(logFile()); }
+
+    // Variables the runs get besides (or instead of) the usual ones, such as another LANG.
+    std::map<std::string, std::string> also;
 
     // Waits until the log holds the text, waking whenever the log's folder changes; false after the limit.
     bool logShows(const std::string& text, std::chrono::milliseconds limit = 60s) const {

@@ -1,4 +1,4 @@
-#include "settings/settings_group_json.h"
+#include "tovalin/core/settings/settings_group_json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +83,11 @@ std::int32_t numberAt(const Json& object, std::string_view key, std::int32_t fal
     }
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         *number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<std::int64_t> wholeNumberAt(const Json& object, std::string_view key) {
+    const Json* member = memberAt(object, key);
+    return member == nullptr ? std::nullopt : wholeNumberOf(*member);
 }
 
 std::optional<std::int64_t> numberWithin(const Json& object, std::string_view key, std::int64_t low,

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "settings/settings_group_enum_texts.h"
-#include "settings/settings_group_json.h"
+#include "tovalin/core/settings/settings_group_json.h"
 #include "tovalin/core/settings/countries.h"
 
 namespace tovalin::core {

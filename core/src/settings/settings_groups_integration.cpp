@@ -5,10 +5,13 @@
 #include <span>
 #include <utility>
 
-#include "settings/settings_group_json.h"
+#include "tovalin/core/settings/settings_group_json.h"
 
 namespace tovalin::core {
 namespace {
+
+// The ports below are the system's; a stored one of them is as unusable as one past the end.
+constexpr std::int64_t kLowestApiPort = 1024;
 
 using settings_json::flagAt;
 using settings_json::Json;
@@ -128,7 +131,7 @@ ApiSettings apiFrom(std::string_view text) {
     settings.enabled = flagAt(object, "enabled", settings.enabled);
     settings.openReads = flagAt(object, "openReads", settings.openReads);
     if (const auto port =
-            settings_json::numberWithin(object, "port", 0, std::numeric_limits<std::uint16_t>::max())) {
+            settings_json::numberWithin(object, "port", kLowestApiPort, std::numeric_limits<std::uint16_t>::max())) {
         settings.port = static_cast<std::uint16_t>(*port);
     }
     if (auto disabled = settings_json::textsAt(object, "disabled")) {

@@ -324,5 +324,24 @@ TEST_F(InspectRingtoneFile, JudgesTheSoundFormat) {
     }
 }
 
+TEST(SettingsGroups, PutGroupStoresAChangedTextAndKeepsAnUnchangedOne) {
+    StoredConfiguration configuration;
+    EXPECT_EQ(groupText(configuration, "pipeline"), "");
+    // An empty text under a name never stored is no change: no group appears.
+    putGroup(configuration, "pipeline", "", "processing");
+    EXPECT_TRUE(configuration.owned.empty());
+
+    putGroup(configuration, "pipeline", R"({"automatic":true})", "processing");
+    EXPECT_EQ(configuration.owned.at("pipeline"), (OwnedSettings{"processing", R"({"automatic":true})"}));
+    // The same text under another owner changes nothing, not even the owner.
+    putGroup(configuration, "pipeline", R"({"automatic":true})", "someone-else");
+    EXPECT_EQ(configuration.owned.at("pipeline").owner, "processing");
+    // Names are exact bytes: another spelling is another group.
+    putGroup(configuration, "Pipeline", R"({})", "application");
+    EXPECT_EQ(configuration.owned.size(), 2u);
+    putGroup(configuration, "pipeline", R"({"automatic":false})", "application");
+    EXPECT_EQ(configuration.owned.at("pipeline"), (OwnedSettings{"application", R"({"automatic":false})"}));
+}
+
 }  // namespace
 }  // namespace tovalin::core

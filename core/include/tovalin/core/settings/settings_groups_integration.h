@@ -51,7 +51,7 @@ std::string asText(const ApiSettings& settings);
 ButtonSettings buttonsFrom(std::string_view text);
 // Reads the older per-event flags and placeholder names as well.
 WebhookSettings webhooksFrom(std::string_view text);
-// Reads the older per-resource flags as well; a port outside 0 to 65535 keeps 8377.
+// Reads the older per-resource flags as well; a port outside 1024 to 65535 keeps 8377.
 ApiSettings apiFrom(std::string_view text);
 
 }  // namespace tovalin::core

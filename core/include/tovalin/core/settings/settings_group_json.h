@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading and writing the settings group texts; shared by the group readers and writers only.
+// Reading and writing the settings group texts, for the core's groups and the programs' own.
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +23,8 @@ std::string textAt(const Json& object, std::string_view key, std::string_view fa
 bool flagAt(const Json& object, std::string_view key, bool fallback);
 // Any JSON number, a fraction cut toward zero, held to the 32-bit range.
 std::int32_t numberAt(const Json& object, std::string_view key, std::int32_t fallback);
+// Any JSON number, a fraction cut toward zero, held to the 64-bit range before it is converted.
+std::optional<std::int64_t> wholeNumberAt(const Json& object, std::string_view key);
 // A JSON number, a fraction cut toward zero, only when it lies in [low, high].
 std::optional<std::int64_t> numberWithin(const Json& object, std::string_view key, std::int64_t low,
                                          std::int64_t high);

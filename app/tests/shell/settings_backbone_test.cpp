@@ -1,0 +1,261 @@
+// The desktop program's settings backbone over the real telephone: the engine host with settings.json
+// in a profile of the test's own, kamailio as the registrar, baresip as the far end, the keyring on a
+// session bus of its own; the view model, the sink and the controller wired as the program wires them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+#include <future>
+
+// The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
+#pragma push_macro("slots")
+#undef slots
+#include "sip_peers.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+#pragma pop_macro("slots")
+#include "settings_wiring.h"
+#include "support/temporary_folder.h"
+#include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/shell/interface_registry.h"
+
+namespace tovalin::shell {
+namespace {
+
+using namespace std::chrono_literals;
+using Schedule = ui::SettingsViewModel::Schedule;
+
+const auto* const registrarPeer = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
+sip::testing::Baresip* baresip = nullptr;
+const auto* const farEnd = ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(baresip));
+
+sip::testing::Registrar& registrar() {
+    return sip::testing::RegistrarEnvironment::peer();
+}
+
+// Runs the work on the telephone's loop and hands back its result; after everything posted before.
+template <typename Work>
+auto onTelephone(plugins::tovalin::EngineHost& host, Work work) -> decltype(work()) {
+    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+    auto result = task->get_future();
+    host.post([task] { (*task)(); });
+    if (result.wait_for(10s) != std::future_status::ready) {
+        ADD_FAILURE() << "the telephone's loop did not answer";
+        std::abort();
+    }
+    return result.get();
+}
+
+// Runs the GUI thread's events until the condition holds, within the limit.
+bool within(const std::function<bool()>& holds, std::chrono::milliseconds limit = 15s) {
+    return QTest::qWaitFor(holds, static_cast<int>(limit.count()));
+}
+
+class SettingsBackbone : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The sink writes the log, the autostart entry and the menu entry under the profile.
+        ::setenv("TOVALIN_PROFILE", profile.path().c_str(), 1);
+        ::setenv("TOVALIN_LOG_LEVEL", "debug", 1);
+        alice.id = "work";
+        alice.username = "alice";
+        alice.domain = "127.0.0.1";
+        alice.port = registrar().port;
+        alice.expirySeconds = 120;
+        core::StoredConfiguration stored;
+        stored.accounts = {alice};
+        ASSERT_EQ(core::ConfigStore(configFolder.path()).save(stored), core::ConfigStoreStatus::ok);
+
+        host = std::make_unique<plugins::tovalin::EngineHost>(true, std::nullopt, configFolder.path(),
+                                                              dataFolder.path(), "en", core::ConfigDocument{});
+        ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+        ASSERT_EQ(host->start(), std::nullopt);
+        registry = std::make_unique<UiRegistry>();
+        SettingsParts parts;
+        parts.application = QCoreApplication::instance();
+        parts.engine = host.get();
+        parts.registry = registry.get();
+        wiring = std::make_unique<SettingsWiring>(std::move(parts));
+        wiring->makeTheViewModel();
+        wiring->wireTheSink(std::nullopt);
+        wiring->makeTheController();
+        wiring->putTheStoredLinesInEffect();
+    }
+
+    void TearDown() override {
+        // The telephone first: the sink and its reporters are called from its loop.
+        host->stop();
+        core::Logger::instance().setSink(nullptr);
+        wiring.reset();
+        host.reset();
+        ::unsetenv("TOVALIN_LOG_LEVEL");
+        ::unsetenv("TOVALIN_PROFILE");
+    }
+
+    core::StoredConfiguration saved() const {
+        core::StoredConfiguration configuration;
+        EXPECT_EQ(core::ConfigStore(configFolder.path()).load(configuration), core::ConfigStoreStatus::ok);
+        return configuration;
+    }
+
+    bool registered() {
+        return onTelephone(*host, [this] { return host->engine->registrationState("work"); }) ==
+               core::RegistrationState::registered;
+    }
+
+    // A call on alice's line to baresip, once it talks.
+    std::string callTheFarEnd() {
+        const std::string target = "sip:far@127.0.0.1:" + std::to_string(baresip->port);
+        const std::string id =
+            onTelephone(*host, [&] { return host->calls->place("work", target, "far", 0, "", ""); });
+        EXPECT_FALSE(id.empty());
+        EXPECT_TRUE(within([&] {
+            return onTelephone(*host, [this] { return host->calls->active().has_value(); });
+        })) << baresip->log();
+        return id;
+    }
+
+    // Asks for alice's line with another registration expiry, as the account page will.
+    std::vector<core::SettingChange> askForExpiry(std::int32_t seconds) {
+        return onTelephone(*host, [&] {
+            core::StoredConfiguration wanted = wiring->control.now().wanted();
+            core::find(wanted, "work")->expirySeconds = seconds;
+            return wiring->control.request(std::move(wanted), host->calls->calls());
+        });
+    }
+
+    static std::int32_t expiryIn(const core::StoredConfiguration& configuration) {
+        const core::AccountConfig* line = core::find(configuration, "work");
+        return line == nullptr ? -1 : line->expirySeconds;
+    }
+
+    core::testing::TemporaryFolder profile{"tovalin-settings-profile"};
+    core::testing::TemporaryFolder configFolder{"tovalin-settings-config"};
+    core::testing::TemporaryFolder dataFolder{"tovalin-settings-data"};
+    core::AccountConfig alice;
+    std::unique_ptr<plugins::tovalin::EngineHost> host;
+    std::unique_ptr<UiRegistry> registry;
+    std::unique_ptr<SettingsWiring> wiring;
+};
+
+TEST_F(SettingsBackbone, TheStoredLineRegistersAndAChoiceReachesTheSinkAndTheFile) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    EXPECT_TRUE(registrar().bindsAny("alice", "alice-secret"));
+    // The start's application has run once everything posted before this has.
+    onTelephone(*host, [] { return 0; });
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    QSignalSpy shown(&settings, &ui::SettingsViewModel::appearanceChanged);
+    QSignalSpy dark(&settings, &ui::SettingsViewModel::darkWantedChanged);
+    settings.chooseTheme(ui::SettingsViewModel::Theme::Dark);
+    // Shown at once, before anything was applied.
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(dark.count(), 1);
+    ASSERT_TRUE(within([&] { return log->contains(core::LogLevel::debug, "appearance: language (system), theme dark"); }));
+    EXPECT_EQ(core::appearanceFrom(core::groupText(wiring->control.inForce(), "appearance")).theme, core::Theme::dark);
+    EXPECT_EQ(core::appearanceFrom(core::groupText(saved(), "appearance")).theme, core::Theme::dark);
+    EXPECT_EQ(saved().owned.at("appearance").owner, "application");
+    // The report came back to the view model: the same group, so nothing more to show.
+    ASSERT_TRUE(within([&] { return wiring->language() == "en"; }));
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(settings.pendingCount(), 0);
+}
+
+TEST_F(SettingsBackbone, AChangeMadeDuringACallIsHeldAndAppliedAtHangUp) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    const std::string call = callTheFarEnd();
+    QSignalSpy pending(&settings, &ui::SettingsViewModel::pendingChanged);
+
+    const std::vector<core::SettingChange> changes = askForExpiry(300);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.front().schedule, core::ApplySchedule::whenCallsEnd);
+    ASSERT_TRUE(within([&] { return settings.pendingCount() == 1; }));
+    EXPECT_EQ(settings.pendingSchedule(), Schedule::WhenCallsEnd);
+    // Asked for and kept, not yet in force.
+    EXPECT_EQ(expiryIn(saved()), 300);
+    EXPECT_EQ(expiryIn(wiring->control.inForce()), 120);
+    EXPECT_TRUE(onTelephone(*host, [this] { return host->calls->active().has_value(); }));
+
+    onTelephone(*host, [&] {
+        host->calls->hangUp(call);
+        return 0;
+    });
+    ASSERT_TRUE(within([&] { return settings.pendingCount() == 0; }));
+    EXPECT_EQ(expiryIn(wiring->control.inForce()), 300);
+    // Applied through the sink: the line registered again under the new settings.
+    EXPECT_TRUE(within([this] { return registered(); })) << registrar().log();
+    EXPECT_GE(pending.count(), 2);
+}
+
+TEST_F(SettingsBackbone, WithdrawingUndoesAHeldChange) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    const std::string call = callTheFarEnd();
+    ASSERT_EQ(askForExpiry(300).size(), 1u);
+    ASSERT_TRUE(within([&] { return settings.pendingCount() == 1; }));
+
+    settings.withdrawPending();
+    ASSERT_TRUE(within([&] { return settings.pendingCount() == 0; }));
+    EXPECT_EQ(expiryIn(wiring->control.wanted()), 120);
+    EXPECT_EQ(expiryIn(saved()), 120);
+
+    onTelephone(*host, [&] {
+        host->calls->hangUp(call);
+        return 0;
+    });
+    ASSERT_TRUE(within([this] { return onTelephone(*host, [this] { return host->calls->calls().empty(); }); }));
+    onTelephone(*host, [] { return 0; });
+    EXPECT_EQ(expiryIn(wiring->control.inForce()), 120);
+    EXPECT_EQ(settings.pendingCount(), 0);
+}
+
+TEST_F(SettingsBackbone, AGroupNobodyClaimedIsKeptAsItIsAndAReleasedClaimIsNoClaim) {
+    onTelephone(*host, [] { return 0; });
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    int captured = 0;
+    onTelephone(*host, [&] {
+        wiring->sink->applyOwned("region", R"({"country":"DE"})");
+        wiring->sink->ownedBy("capture", [&captured](const std::string&) { ++captured; });
+        wiring->sink->applyOwned("capture", "{}");
+        wiring->sink->ownedBy("capture", nullptr);
+        wiring->sink->applyOwned("capture", "{}");
+        return 0;
+    });
+    EXPECT_TRUE(log->contains(core::LogLevel::debug,
+                              "no plugin has claimed the settings group 'region'; it is kept as it is"));
+    EXPECT_TRUE(log->contains(core::LogLevel::debug, "settings group 'capture' to whoever claimed it"));
+    EXPECT_TRUE(log->contains(core::LogLevel::debug,
+                              "no plugin has claimed the settings group 'capture'; it is kept as it is"));
+    EXPECT_EQ(captured, 1);
+}
+
+TEST_F(SettingsBackbone, TheLogLevelFollowsTheEnvironmentAndTheRecordSaysTheStoredOne) {
+    onTelephone(*host, [] { return 0; });
+    ::setenv("TOVALIN_LOG_LEVEL", "trace", 1);
+    onTelephone(*host, [&] {
+        core::DiagnosticsSettings diagnostics;
+        diagnostics.level = core::LogLevel::warning;
+        wiring->sink->applyDiagnostics(diagnostics);
+        return 0;
+    });
+    EXPECT_EQ(core::Logger::instance().level(), core::LogLevel::trace);
+    EXPECT_NE(core::testing::readFile(core::defaultLogFile()).find("logging at warning"), std::string::npos)
+        << core::testing::readFile(core::defaultLogFile());
+    // The command line's level outranks the environment's.
+    onTelephone(*host, [&] {
+        wiring->sink->keepTheLogLevel(core::LogLevel::error);
+        wiring->sink->applyDiagnostics(core::DiagnosticsSettings{});
+        return 0;
+    });
+    EXPECT_EQ(core::Logger::instance().level(), core::LogLevel::error);
+}
+
+}  // namespace
+}  // namespace tovalin::shell
