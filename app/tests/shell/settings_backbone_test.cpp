@@ -19,7 +19,9 @@
 #include "settings_wiring.h"
 #include "support/temporary_folder.h"
 #include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/container/settings.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/shell/interface_registry.h"
 
 namespace tovalin::shell {
@@ -67,10 +69,15 @@ protected:
         alice.expirySeconds = 120;
         core::StoredConfiguration stored;
         stored.accounts = {alice};
-        ASSERT_EQ(core::ConfigStore(configFolder.path()).save(stored), core::ConfigStoreStatus::ok);
+        // The shared document, as the program keeps it: each group in its owner's section.
+        document = std::make_unique<container::Settings>(settingsFile(), container::noProtection());
+        ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(*document), core::defaultConfigLayout())
+                      .save(stored),
+                  core::ConfigStoreStatus::ok);
 
-        host = std::make_unique<plugins::tovalin::EngineHost>(true, std::nullopt, configFolder.path(),
-                                                              dataFolder.path(), "en", core::ConfigDocument{});
+        host = std::make_unique<plugins::tovalin::EngineHost>(true, std::nullopt, std::filesystem::path(),
+                                                              dataFolder.path(), "en",
+                                                              plugins::didazuro::settingsDocument(*document));
         ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
         ASSERT_EQ(host->start(), std::nullopt);
         registry = std::make_unique<UiRegistry>();
@@ -91,13 +98,21 @@ protected:
         core::Logger::instance().setSink(nullptr);
         wiring.reset();
         host.reset();
+        document.reset();
         ::unsetenv("TOVALIN_LOG_LEVEL");
         ::unsetenv("TOVALIN_PROFILE");
     }
 
+    std::filesystem::path settingsFile() const { return configFolder.path() / "settings.json"; }
+
+    // What a fresh reader of settings.json finds.
     core::StoredConfiguration saved() const {
+        container::Settings reread(settingsFile(), container::noProtection());
+        EXPECT_EQ(reread.load(), container::SettingsStatus::ok);
         core::StoredConfiguration configuration;
-        EXPECT_EQ(core::ConfigStore(configFolder.path()).load(configuration), core::ConfigStoreStatus::ok);
+        EXPECT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(reread), core::defaultConfigLayout())
+                      .load(configuration),
+                  core::ConfigStoreStatus::ok);
         return configuration;
     }
 
@@ -118,24 +133,29 @@ protected:
         return id;
     }
 
-    // Asks for alice's line with another registration expiry, as the account page will.
-    std::vector<core::SettingChange> askForExpiry(std::int32_t seconds) {
+    // Asks for the configuration without alice's line, as the account page's removal will.
+    std::vector<core::SettingChange> askToRemoveTheLine() {
         return onTelephone(*host, [&] {
             core::StoredConfiguration wanted = wiring->control.now().wanted();
-            core::find(wanted, "work")->expirySeconds = seconds;
+            core::remove(wanted, "work");
             return wiring->control.request(std::move(wanted), host->calls->calls());
         });
     }
 
-    static std::int32_t expiryIn(const core::StoredConfiguration& configuration) {
-        const core::AccountConfig* line = core::find(configuration, "work");
-        return line == nullptr ? -1 : line->expirySeconds;
+    bool keyringHoldsThePassword() {
+        std::string password;
+        return host->credentials->fetch("alice@127.0.0.1", password) == secrets::SecretStatus::ok;
+    }
+
+    bool engineKnowsTheLine() {
+        return onTelephone(*host, [this] { return host->engine->hasAccount("work"); });
     }
 
     core::testing::TemporaryFolder profile{"tovalin-settings-profile"};
     core::testing::TemporaryFolder configFolder{"tovalin-settings-config"};
     core::testing::TemporaryFolder dataFolder{"tovalin-settings-data"};
     core::AccountConfig alice;
+    std::unique_ptr<container::Settings> document;
     std::unique_ptr<plugins::tovalin::EngineHost> host;
     std::unique_ptr<UiRegistry> registry;
     std::unique_ptr<SettingsWiring> wiring;
@@ -157,7 +177,12 @@ TEST_F(SettingsBackbone, TheStoredLineRegistersAndAChoiceReachesTheSinkAndTheFil
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(dark.count(), 1);
     ASSERT_TRUE(within([&] { return log->contains(core::LogLevel::debug, "appearance: language (system), theme dark"); }));
-    EXPECT_EQ(core::appearanceFrom(core::groupText(wiring->control.inForce(), "appearance")).theme, core::Theme::dark);
+    // In force and saved once the request is over.
+    ASSERT_TRUE(within([&] {
+        return core::appearanceFrom(core::groupText(wiring->control.inForce(), "appearance")).theme ==
+               core::Theme::dark;
+    }));
+    onTelephone(*host, [] { return 0; });
     EXPECT_EQ(core::appearanceFrom(core::groupText(saved(), "appearance")).theme, core::Theme::dark);
     EXPECT_EQ(saved().owned.at("appearance").owner, "application");
     // The report came back to the view model: the same group, so nothing more to show.
@@ -166,20 +191,24 @@ TEST_F(SettingsBackbone, TheStoredLineRegistersAndAChoiceReachesTheSinkAndTheFil
     EXPECT_EQ(settings.pendingCount(), 0);
 }
 
-TEST_F(SettingsBackbone, AChangeMadeDuringACallIsHeldAndAppliedAtHangUp) {
+// An edit of a line reaches it at once; its removal waits for the line's calls to end.
+TEST_F(SettingsBackbone, ALineRemovedDuringACallStaysUntilHangUpAndThenGoesWithItsPassword) {
     ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
     ui::SettingsViewModel& settings = *wiring->viewModel;
     const std::string call = callTheFarEnd();
     QSignalSpy pending(&settings, &ui::SettingsViewModel::pendingChanged);
 
-    const std::vector<core::SettingChange> changes = askForExpiry(300);
+    const std::vector<core::SettingChange> changes = askToRemoveTheLine();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes.front().schedule, core::ApplySchedule::whenCallsEnd);
+    EXPECT_EQ(changes.front().calls, std::vector<std::string>{call});
     ASSERT_TRUE(within([&] { return settings.pendingCount() == 1; }));
     EXPECT_EQ(settings.pendingSchedule(), Schedule::WhenCallsEnd);
-    // Asked for and kept, not yet in force.
-    EXPECT_EQ(expiryIn(saved()), 300);
-    EXPECT_EQ(expiryIn(wiring->control.inForce()), 120);
+    // Asked for and saved, not yet in force: the line and its call go on.
+    EXPECT_EQ(core::find(saved(), "work"), nullptr);
+    EXPECT_NE(core::find(wiring->control.inForce(), "work"), nullptr);
+    EXPECT_TRUE(engineKnowsTheLine());
+    EXPECT_TRUE(registered());
     EXPECT_TRUE(onTelephone(*host, [this] { return host->calls->active().has_value(); }));
 
     onTelephone(*host, [&] {
@@ -187,23 +216,27 @@ TEST_F(SettingsBackbone, AChangeMadeDuringACallIsHeldAndAppliedAtHangUp) {
         return 0;
     });
     ASSERT_TRUE(within([&] { return settings.pendingCount() == 0; }));
-    EXPECT_EQ(expiryIn(wiring->control.inForce()), 300);
-    // Applied through the sink: the line registered again under the new settings.
-    EXPECT_TRUE(within([this] { return registered(); })) << registrar().log();
-    EXPECT_GE(pending.count(), 2);
+    EXPECT_EQ(pending.count(), 2);
+    EXPECT_EQ(core::find(wiring->control.inForce(), "work"), nullptr);
+    EXPECT_FALSE(engineKnowsTheLine());
+    EXPECT_TRUE(within([this] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
+    EXPECT_FALSE(keyringHoldsThePassword());
 }
 
-TEST_F(SettingsBackbone, WithdrawingUndoesAHeldChange) {
+TEST_F(SettingsBackbone, WithdrawingUndoesAHeldRemoval) {
     ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
     ui::SettingsViewModel& settings = *wiring->viewModel;
     const std::string call = callTheFarEnd();
-    ASSERT_EQ(askForExpiry(300).size(), 1u);
+    ASSERT_EQ(askToRemoveTheLine().size(), 1u);
     ASSERT_TRUE(within([&] { return settings.pendingCount() == 1; }));
 
     settings.withdrawPending();
+    // The view model empties its list only when the controller's answer comes back.
+    EXPECT_EQ(settings.pendingCount(), 1);
     ASSERT_TRUE(within([&] { return settings.pendingCount() == 0; }));
-    EXPECT_EQ(expiryIn(wiring->control.wanted()), 120);
-    EXPECT_EQ(expiryIn(saved()), 120);
+    EXPECT_NE(core::find(wiring->control.wanted(), "work"), nullptr);
+    onTelephone(*host, [] { return 0; });
+    EXPECT_NE(core::find(saved(), "work"), nullptr);
 
     onTelephone(*host, [&] {
         host->calls->hangUp(call);
@@ -211,7 +244,10 @@ TEST_F(SettingsBackbone, WithdrawingUndoesAHeldChange) {
     });
     ASSERT_TRUE(within([this] { return onTelephone(*host, [this] { return host->calls->calls().empty(); }); }));
     onTelephone(*host, [] { return 0; });
-    EXPECT_EQ(expiryIn(wiring->control.inForce()), 120);
+    EXPECT_NE(core::find(wiring->control.inForce(), "work"), nullptr);
+    EXPECT_TRUE(engineKnowsTheLine());
+    EXPECT_TRUE(registered());
+    EXPECT_TRUE(keyringHoldsThePassword());
     EXPECT_EQ(settings.pendingCount(), 0);
 }
 
