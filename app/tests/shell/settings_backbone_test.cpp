@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <fstream>
 #include <future>
 
 // The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
@@ -69,6 +70,7 @@ protected:
         alice.expirySeconds = 120;
         core::StoredConfiguration stored;
         stored.accounts = {alice};
+        prepare(stored);
         // The shared document, as the program keeps it: each group in its owner's section.
         document = std::make_unique<container::Settings>(settingsFile(), container::noProtection());
         ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(*document), core::defaultConfigLayout())
@@ -91,6 +93,9 @@ protected:
         wiring->makeTheController();
         wiring->putTheStoredLinesInEffect();
     }
+
+    // What a test stores besides alice's line, before the telephone reads it.
+    virtual void prepare(core::StoredConfiguration&) {}
 
     void TearDown() override {
         // The telephone first: the sink and its reporters are called from its loop.
@@ -291,6 +296,38 @@ TEST_F(SettingsBackbone, TheLogLevelFollowsTheEnvironmentAndTheRecordSaysTheStor
         return 0;
     });
     EXPECT_EQ(core::Logger::instance().level(), core::LogLevel::error);
+}
+
+// Autostart is wanted in the settings, and the login session has an entry that it has switched off.
+class SettingsWithAutostartSwitchedOff : public SettingsBackbone {
+protected:
+    void prepare(core::StoredConfiguration& stored) override {
+        core::StartupSettings startup;
+        startup.autostart = true;
+        startup.startMinimised = true;
+        core::putGroup(stored, "startup", core::asText(startup), "application");
+        const std::filesystem::path entries = profile.path() / "autostart";
+        std::filesystem::create_directories(entries);
+        std::ofstream(entries / "tovalin.desktop")
+            << ui::autostartEntry("/usr/bin/tovalin", false) << "X-GNOME-Autostart-enabled=false\n";
+    }
+};
+
+TEST_F(SettingsWithAutostartSwitchedOff, TheStartFollowsTheSessionAndStoresAutostartOff) {
+    onTelephone(*host, [] { return 0; });
+    ASSERT_TRUE(within([this] {
+        return !core::startupFrom(core::groupText(wiring->control.inForce(), "startup")).autostart;
+    }));
+    onTelephone(*host, [] { return 0; });
+    const core::StartupSettings stored = core::startupFrom(core::groupText(saved(), "startup"));
+    EXPECT_FALSE(stored.autostart);
+    EXPECT_TRUE(stored.startMinimised);
+    const std::string log = core::testing::readFile(core::defaultLogFile());
+    const std::string line = "the session's own settings have switched autostart off; following that";
+    ASSERT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line));
+    // The entry was applied through the sink as the stored settings now say: switched off.
+    EXPECT_FALSE(ui::makeAutostart()->state().enabled);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(IntegrationGroups, RecordsRoundTripThroughTheirTexts) {
     EXPECT_EQ(webhooksFrom(asText(webhooks)), webhooks) << asText(webhooks);
 
     for (const ApiSettings& api :
-         {ApiSettings{}, ApiSettings{true, 0, {}}, ApiSettings{true, 65535, {"metrics", "contacts"}, true}}) {
+         {ApiSettings{}, ApiSettings{true, 1024, {}}, ApiSettings{true, 65535, {"metrics", "contacts"}, true}}) {
         EXPECT_EQ(apiFrom(asText(api)), api) << asText(api);
     }
 }
