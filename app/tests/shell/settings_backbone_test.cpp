@@ -298,6 +298,142 @@ TEST_F(SettingsBackbone, TheLogLevelFollowsTheEnvironmentAndTheRecordSaysTheStor
     EXPECT_EQ(core::Logger::instance().level(), core::LogLevel::error);
 }
 
+// A sink of the test's own over the same telephone, whose reporters count what they are told.
+class SinkOverTheTelephone : public SettingsBackbone {
+protected:
+    void SetUp() override {
+        SettingsBackbone::SetUp();
+        sink = std::make_unique<ui::ShellSettingsSink>(
+            *host->backend, *host->backend, *host->engine, *host->calls, *host->redial,
+            [this](ui::AudioReport report) { audioReports.push_back(std::move(report)); },
+            [this](ui::CodecReport report) { codecReports.push_back(std::move(report)); }, nullptr,
+            [this](core::AccountConfig account) { removed.push_back(std::move(account)); }, nullptr, nullptr,
+            nullptr);
+    }
+    void TearDown() override {
+        // The devices' callbacks name the sink until the telephone stops.
+        host->stop();
+        sink.reset();
+        SettingsBackbone::TearDown();
+    }
+
+    std::unique_ptr<ui::ShellSettingsSink> sink;
+    std::vector<ui::AudioReport> audioReports;
+    std::vector<ui::CodecReport> codecReports;
+    std::vector<core::AccountConfig> removed;
+};
+
+TEST_F(SinkOverTheTelephone, TheSameAudioIsAppliedAgainOnlyAfterItWasForgotten) {
+    core::AudioSettings audio;
+    audio.volumes.ring = 30;
+    onTelephone(*host, [&] {
+        sink->applyAudio(audio);
+        sink->reapplyAudio(audio);
+        return 0;
+    });
+    EXPECT_EQ(audioReports.size(), 1u);
+    sink->forgetTheAudio();
+    onTelephone(*host, [&] {
+        sink->reapplyAudio(audio);
+        return 0;
+    });
+    ASSERT_EQ(audioReports.size(), 2u);
+    EXPECT_EQ(audioReports.back().settings, audio);
+    // Other settings are applied in full, forgotten or not.
+    core::AudioSettings louder = audio;
+    louder.volumes.speakers = 95;
+    onTelephone(*host, [&] {
+        sink->reapplyAudio(louder);
+        return 0;
+    });
+    EXPECT_EQ(audioReports.size(), 3u);
+}
+
+TEST_F(SinkOverTheTelephone, ARingtoneAndVolumesAreReportedWithTheHeldAudio) {
+    core::AudioSettings audio;
+    onTelephone(*host, [&] {
+        sink->applyAudio(audio);
+        sink->applyRingtone(core::RingtoneChoice{"bell", {}});
+        sink->applyVolumes(core::Volumes{10, 20, 30, 40});
+        return 0;
+    });
+    ASSERT_EQ(audioReports.size(), 3u);
+    EXPECT_EQ(audioReports[1].settings.ringtone.bundled, "bell");
+    EXPECT_EQ(audioReports[2].settings.ringtone.bundled, "bell");
+    EXPECT_EQ(audioReports[2].settings.volumes, (core::Volumes{10, 20, 30, 40}));
+    EXPECT_EQ(audioReports[2].result, audioReports[0].result);
+}
+
+TEST_F(SinkOverTheTelephone, CallSettingsReachTheStackAndAreReportedWithThePlan) {
+    core::CallSettings calls;
+    calls.codecs = {{"PCMA/8000", true}, {"PCMU/8000", false}};
+    calls.callWaiting = core::CallWaiting::busy;
+    calls.dialAccount = "work";
+    calls.redialIntervalSeconds = 30;
+    calls.redialGiveUpMinutes = 10;
+    calls.historyDays = 90;
+    onTelephone(*host, [&] {
+        sink->applyCallSettings(calls);
+        return 0;
+    });
+    ASSERT_EQ(codecReports.size(), 1u);
+    const ui::CodecReport& report = codecReports.front();
+    EXPECT_FALSE(report.stackCodecs.empty());
+    EXPECT_EQ(report.codecs, calls.codecs);
+    ASSERT_FALSE(report.plannedCodecs.empty());
+    EXPECT_EQ(report.plannedCodecs.front().id, "PCMA/8000");
+    EXPECT_EQ(report.callWaiting, core::CallWaiting::busy);
+    EXPECT_EQ(report.dialAccount, "work");
+    EXPECT_EQ(report.redialIntervalSeconds, 30);
+    EXPECT_EQ(report.redialGiveUpMinutes, 10);
+    EXPECT_EQ(report.historyDays, 90);
+}
+
+TEST_F(SinkOverTheTelephone, AccountsAreTakenSwitchedOffRefusedAndRemoved) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    onTelephone(*host, [] { return 0; });
+    core::Logger::instance().setSink(log);
+
+    core::AccountConfig off = alice;
+    off.enabled = false;
+    off.dtmfTransport = core::DtmfTransport::sipInfo;
+    onTelephone(*host, [&] {
+        sink->applyAccount(off);
+        return 0;
+    });
+    EXPECT_TRUE(within([this] {
+        return onTelephone(*host, [this] { return host->engine->registrationState("work"); }) ==
+               core::RegistrationState::offline;
+    }));
+    EXPECT_TRUE(engineKnowsTheLine());
+    EXPECT_EQ(onTelephone(*host, [this] { return host->calls->accountPolicy("work").dtmf; }), core::DtmfTransport::sipInfo);
+
+    core::AccountConfig broken = alice;
+    broken.id = "broken";
+    broken.domain.clear();
+    onTelephone(*host, [&] {
+        sink->applyAccount(broken);
+        return 0;
+    });
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the settings hold an account the engine will not take: "));
+    EXPECT_FALSE(onTelephone(*host, [this] { return host->engine->hasAccount("broken"); }));
+
+    onTelephone(*host, [&] {
+        sink->applyAccount(alice);
+        return 0;
+    });
+    EXPECT_TRUE(within([this] { return registered(); })) << registrar().log();
+    onTelephone(*host, [&] {
+        sink->removeAccount(alice);
+        return 0;
+    });
+    EXPECT_FALSE(engineKnowsTheLine());
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed.front().id, "work");
+    EXPECT_TRUE(within([this] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
+}
+
 // Autostart is wanted in the settings, and the login session has an entry that it has switched off.
 class SettingsWithAutostartSwitchedOff : public SettingsBackbone {
 protected:
