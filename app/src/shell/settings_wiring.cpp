@@ -95,7 +95,9 @@ SettingsWiring::SettingsWiring(SettingsParts given) : parts(std::move(given)) {}
 SettingsWiring::~SettingsWiring() = default;
 
 void SettingsWiring::onTheGuiThread(std::function<void()> work) const {
-    QMetaObject::invokeMethod(parts.application, std::move(work), Qt::QueuedConnection);
+    // Aimed at the view model, so that a report still queued when the wiring goes is dropped with it.
+    QObject* context = viewModel ? static_cast<QObject*>(viewModel.get()) : parts.application;
+    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }
 
 core::StoredConfiguration SettingsWiring::configuration() const {
