@@ -19,6 +19,10 @@
 #include <cstring>
 #include <set>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 #include "desktop_runs.h"
 #include "sip_peers.h"
 #include "tovalin/container/build_key.h"
@@ -27,6 +31,7 @@
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/starter_content.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/secrets/credential_store.h"
@@ -136,8 +141,41 @@ TEST(DesktopProgramRun, AGermanSystemSpeaksGermanWhereACatalogueShipsAndFilesGer
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows("ui: speaking " + spoken + "; the starter content is in de")) << phone << desktop.log();
     ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("shipped dictionary entries this database had not seen")) << desktop.log();
     phone.signal(SIGTERM);
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone;
+    ASSERT_EQ(phone.waitForEnd(), 0) << phone;
+
+    // The shipped dictionaries were filed with their German titles.
+    std::map<std::string, std::string> german;
+    bool differsFromEnglish = false;
+    const std::vector<core::TaxonomyEntry> english = core::starterTaxonomy("en");
+    for (const core::TaxonomyEntry& entry : core::starterTaxonomy("de")) {
+        german[entry.code] = entry.title;
+        differsFromEnglish = differsFromEnglish ||
+                             std::none_of(english.begin(), english.end(), [&entry](const core::TaxonomyEntry& other) {
+                                 return other.code == entry.code && other.title == entry.title;
+                             });
+    }
+    ASSERT_TRUE(differsFromEnglish);
+    const fs::path database = desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << database;
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT code, title FROM taxonomy_entries WHERE built_in = 1", -1, &rows,
+                                 nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(handle);
+    int filed = 0;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const std::string code = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        const std::string title = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+        ASSERT_TRUE(german.contains(code)) << code;
+        EXPECT_EQ(title, german[code]) << code;
+        ++filed;
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(handle);
+    EXPECT_EQ(filed, static_cast<int>(german.size()));
 }
 
 TEST(DesktopProgramRun, QuitFromASecondStartEndsTheFirstInOrder) {
