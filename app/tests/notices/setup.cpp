@@ -29,9 +29,9 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
 #include "desktop/desktop.h"
-#include "desktop/glyphs_and_clipboard.h"
 #include "viewmodels/accounts_view_model.h"
 #include "viewmodels/call_view_model.h"
+#include "viewmodels/settings_view_model.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 
@@ -170,7 +170,10 @@ public Q_SLOTS:
             host->engine->startRegistration(alice.id);
         });
 
-        settings_ = std::make_unique<tovalin::ui::GlyphsAndClipboard>();
+        // The settings as the person chose them; nothing is stored.
+        settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
+            [this](std::function<void()> task) { host_->post(std::move(task)); }, nullptr, nullptr, nullptr,
+            tovalin::ui::SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr, nullptr);
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
         peers_ = std::make_unique<Peers>(host_->backend->boundPort(), baresip_.port, web_);
     }
@@ -192,6 +195,7 @@ public Q_SLOTS:
         host_->stop();
         peers_.reset();
         desktop_.reset();
+        settings_.reset();
         accounts_.reset();
         calls_.reset();
         host_.reset();
@@ -206,7 +210,7 @@ private:
     std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
     std::unique_ptr<tovalin::ui::CallViewModel> calls_;
     std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
-    std::unique_ptr<tovalin::ui::GlyphsAndClipboard> settings_;
+    std::unique_ptr<tovalin::ui::SettingsViewModel> settings_;
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
     std::unique_ptr<Peers> peers_;
 };

@@ -109,6 +109,25 @@ TestCase {
         passed(second)
     }
 
+    // Told to raise itself, the phone comes forward and no banner shows; told to be silent, nothing
+    // happens but the ring.
+    function test_the_setting_decides_how_a_call_is_told_data() {
+        return [
+            { tag: "raise", notice: 1, shown: 1 },
+            { tag: "silent", notice: 2, shown: 0 },
+        ]
+    }
+    function test_the_setting_decides_how_a_call_is_told(data) {
+        settings.chooseCallNotice(data.notice)
+        const phone = createTemporaryObject(phoneWithNotices, test)
+        const caller = peers.ringAndGiveUp("Erin", "erin", 1500)
+        tryVerify(() => calls.offeredCallId !== "", 10000)
+        compare(phone.shownTimes, data.shown)
+        verify(!phone.notices.banner.visible, "no banner")
+        settings.chooseCallNotice(0)
+        passed(caller)
+    }
+
     // The phone in front gets no banner.
     function test_no_banner_while_the_phone_is_in_front() {
         const phone = createTemporaryObject(phoneWithNotices, test)
