@@ -313,16 +313,23 @@ std::optional<std::uint64_t> CaptureSession::positionFor(Side side, Clock::time_
             std::chrono::duration_cast<std::chrono::nanoseconds>(at - mapping_.origin).count());
         ideal = nanoseconds / 1'000'000'000 * rate_ + nanoseconds % 1'000'000'000 * rate_ / 1'000'000'000;
     }
-    std::uint64_t& next = mapping_.next[indexOf(side)];
+    const std::size_t which = indexOf(side);
+    std::uint64_t& next = mapping_.next[which];
+    const auto slack = static_cast<std::uint64_t>(rate_) * 60 / 1000;
     std::uint64_t position = ideal;
     if (next > ideal) {
         // A side a little ahead stays contiguous; one far ahead waits for the clock to catch up.
-        if (next - ideal > static_cast<std::uint64_t>(rate_) * 60 / 1000) {
+        if (next - ideal > slack) {
             shed_.fetch_add(1);
             return std::nullopt;
         }
         position = next;
+    } else if (mapping_.begun[which] && ideal - next <= slack) {
+        // So does one a little behind: its dates jitter and are steered by milliseconds, and a hole of
+        // a few samples in sound that came whole would be a click. Farther behind is a gap in the source.
+        position = next;
     }
+    mapping_.begun[which] = true;
     next = position + count;
     return position;
 }
@@ -353,11 +360,18 @@ void CaptureSession::keep(Held& held, std::span<const std::int16_t> samples, Clo
         const auto follows =
             held.times[last] + std::chrono::nanoseconds(std::uint64_t{length} * 1'000'000'000ULL / rate_);
         const auto apart = at > follows ? at - follows : follows - at;
-        if (length != 0 && length + samples.size() <= held.frameSamples && apart <= std::chrono::milliseconds(1)) {
-            std::copy(samples.begin(), samples.end(),
-                      held.samples.begin() + static_cast<std::ptrdiff_t>(last * held.frameSamples + length));
-            held.lengths[last] = length + static_cast<std::uint32_t>(samples.size());
-            return;
+        if (length != 0 && length < held.frameSamples && apart <= std::chrono::milliseconds(1)) {
+            // As much as the slot has room for; the rest begins the next one, or pieces whose sum
+            // runs across a frame's end would leave every slot part empty.
+            const std::size_t joined = std::min<std::size_t>(held.frameSamples - length, samples.size());
+            std::copy_n(samples.begin(), joined,
+                        held.samples.begin() + static_cast<std::ptrdiff_t>(last * held.frameSamples + length));
+            held.lengths[last] = length + static_cast<std::uint32_t>(joined);
+            samples = samples.subspan(joined);
+            if (samples.empty()) {
+                return;
+            }
+            at = follows + std::chrono::nanoseconds(std::uint64_t{joined} * 1'000'000'000ULL / rate_);
         }
     }
     const auto slot = static_cast<std::size_t>(written % held.slots);

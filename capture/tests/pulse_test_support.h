@@ -41,9 +41,10 @@ public:
     OtherApplication(const OtherApplication&) = delete;
     OtherApplication& operator=(const OtherApplication&) = delete;
 
-    // Plays the raw 16 kHz mono file into the sink.
+    // Plays the raw 16 kHz mono file into the sink, a fifth of a second queued: with less, a loaded
+    // machine leaves the player short and the sink plays silence in the middle of its sound.
     bool play(const fs::path& sound, const std::string& sink) {
-        return launch({"--playback", "--device=" + sink, sound.string()});
+        return launch({"--playback", "--latency-msec=200", "--device=" + sink, sound.string()});
     }
     // Records the source and throws it away.
     bool record(const std::string& source) { return launch({"--record", "--device=" + source, "/dev/null"}); }

@@ -159,15 +159,16 @@ std::vector<std::int16_t> joined(std::initializer_list<std::vector<std::int16_t>
     return all;
 }
 
-// Which quarter seconds of the channel are mostly this tone.
-std::vector<std::size_t> quartersOf(const std::vector<std::int16_t>& samples, double hz) {
-    std::vector<std::size_t> quarters;
-    for (std::size_t at = 0; at + 4000 <= samples.size(); at += 4000) {
-        if (sip::testing::toneShare(std::span<const std::int16_t>(samples).subspan(at, 4000), hz, 16000.0) > 0.8) {
-            quarters.push_back(at / 4000);
+// Which tenths of a second of the channel are mostly this tone. A tenth is short enough that a
+// stretch a loaded machine left short spoils only the tenth it falls in, not a quarter on each side.
+std::vector<std::size_t> tenthsOf(const std::vector<std::int16_t>& samples, double hz) {
+    std::vector<std::size_t> tenths;
+    for (std::size_t at = 0; at + 1600 <= samples.size(); at += 1600) {
+        if (sip::testing::toneShare(std::span<const std::int16_t>(samples).subspan(at, 1600), hz, 16000.0) > 0.8) {
+            tenths.push_back(at / 1600);
         }
     }
-    return quarters;
+    return tenths;
 }
 
 TEST_F(CapturePluginTest, AMeetingIsRecordedWithItsPreRollAcrossTheCeilingUntilItFallsQuiet) {
@@ -239,13 +240,14 @@ TEST_F(CapturePluginTest, AMeetingIsRecordedWithItsPreRollAcrossTheCeilingUntilI
     const media::testing::DecodedMp3 decoded = media::testing::decodeMp3(core::recordingsDirectory() / written[0].file_path);
     ASSERT_EQ(decoded.error, "");
     ASSERT_EQ(decoded.channels, 2);
-    const std::vector<std::size_t> opening = quartersOf(decoded.channel(1), 1000.0);
-    const std::vector<std::size_t> after = quartersOf(decoded.channel(1), 500.0);
-    ASSERT_GE(opening.size(), 8U) << ::testing::PrintToString(after) << " of " << decoded.channel(1).size() / 4000
-                                  << " quarters, the recording began " << waitedMs << " ms into the meeting";
+    // Two of its two and a half seconds: a pre-roll that fell short by half a second or more fails.
+    const std::vector<std::size_t> opening = tenthsOf(decoded.channel(1), 1000.0);
+    const std::vector<std::size_t> after = tenthsOf(decoded.channel(1), 500.0);
+    ASSERT_GE(opening.size(), 20U) << ::testing::PrintToString(opening) << " of " << decoded.channel(1).size() / 1600
+                                   << " tenths, the recording began " << waitedMs << " ms into the meeting";
     ASSERT_FALSE(after.empty());
     EXPECT_LT(opening.back(), after.front());
-    EXPECT_TRUE(quartersOf(decoded.channel(0), 1000.0).empty());
+    EXPECT_TRUE(tenthsOf(decoded.channel(0), 1000.0).empty());
 }
 
 TEST_F(CapturePluginTest, AnApplicationToAskAboutIsReportedFoundAndLostAndNotRecorded) {
