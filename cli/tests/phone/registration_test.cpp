@@ -75,13 +75,15 @@ TEST(PhoneRegistration, ThePasswordInTheEnvironmentIsGivenToTheRunsOwnLineOnly) 
         SCOPED_TRACE(row.what);
         Profile profile;
         sip::testing::Sipp otherRegistrar;
-        ASSERT_TRUE(otherRegistrar.launch("uas_register_challenge.xml", {}, 0));
         const Outcome saved =
             profile.run({"--account", row.line, "--user", row.user, "--domain", "127.0.0.1", "--port",
                          std::to_string(otherRegistrar.port), "--save", "--list-audio", "--no-audio"},
                         {{"TOVALIN_SIP_PASSWORD", "other-secret"}});
         ASSERT_EQ(saved.code, 0) << saved;
         ASSERT_TRUE(fs::remove(profile.sealedCredentials()));
+        // Started for the run that speaks to it: SIPp lives ten seconds, which a loaded machine could
+        // spend on the saving run alone, and a REGISTER sent after it ended is never answered.
+        ASSERT_TRUE(otherRegistrar.launch("uas_register_challenge.xml", {}, 0));
 
         const Outcome both = profile.run(asAlice({"--all-accounts"}), kAlicePassword);
         EXPECT_NE(both.out.find("watching 2 account(s)\n"), std::string::npos) << both;
