@@ -40,16 +40,16 @@ test: build-test
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # ThreadSanitizer on the test programs where threads meet (never part of `make test`): the engine
-# host, the telephone, capture and realtime plug-ins, the job runner, the signal rings, live speech,
-# HTTP, every SIP program (the command-line phone's too), playback and recorded calls. Races made
-# inside libpulse are suppressed by scripts/tsan.supp, so a report in our code fails its test; the
-# command-line phone the tests start inherits the same options.
+# host, the job runner, the signal rings, live speech, every SIP program, and every test program of
+# the HTTP library, the plug-ins, media and the command-line phone. Races made inside libpulse and
+# GLib are suppressed by scripts/tsan.supp, so a report in our code fails its test; the command-line
+# phone the tests start inherits the same options. The tree stretches every test's time limit.
 TSAN_TESTS := core_telephony_tests core_processing_tests core_speech_tests http_tests \
 	sip_tests sip_backend_test sip_switch_test sip_timeout_test sip_call_test sip_conference_test \
 	sip_taps_test sip_hold_test sip_call_media_test sip_codec_test sip_srtp_test sip_watching_test \
 	sip_transfer_test sound_devices_test sound_backend_test playback_test \
-	cli_registration_test cli_call_test engine_host_test telephone_plugin_test capture_plugin_test \
-	realtime_plugin_tests media_tests media_playback_test media_recorded_call_test
+	cli_tests cli_registration_test cli_call_test plugins_tests engine_host_test telephone_plugin_test \
+	capture_plugin_test realtime_plugin_tests media_tests media_playback_test media_recorded_call_test
 TSAN_OPTIONS_USED := suppressions=$(CURDIR)/scripts/tsan.supp second_deadlock_stack=1 history_size=4
 empty :=
 space := $(empty) $(empty)
@@ -62,7 +62,7 @@ build-tsan: setup $(BUILD)/tsan/build.ninja
 	cmake --build $(BUILD)/tsan -j $(JOBS) --target $(TSAN_TESTS)
 
 tsan: build-tsan
-	cd $(BUILD)/tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_USED)" ctest --output-on-failure -j $(JOBS) --timeout 600 \
+	cd $(BUILD)/tsan && TSAN_OPTIONS="$(TSAN_OPTIONS_USED)" ctest --output-on-failure -j $(JOBS) \
 		-R '^($(subst $(space),|,$(strip $(TSAN_TESTS))))([.]|$$)'
 
 # Benchmarks run on the optimised build; they are never part of `make test`.

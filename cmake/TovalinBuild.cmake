@@ -20,6 +20,23 @@ if(TOVALIN_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
+# Every test's time limit is given as it holds in the test tree and stretched here for a tree that
+# runs slower: ThreadSanitizer makes each step several times slower.
+if(TOVALIN_TSAN)
+    set(TOVALIN_TEST_TIME_SCALE 5)
+else()
+    set(TOVALIN_TEST_TIME_SCALE 1)
+endif()
+# What a test program without a limit of its own may take, before the stretch.
+set(TOVALIN_TEST_TIMEOUT 300)
+
+# tovalin_test_timeout(<test> <seconds>)
+# The CTest test's time limit: the seconds it takes in the test tree, stretched for this tree.
+function(tovalin_test_timeout test seconds)
+    math(EXPR scaled "${seconds} * ${TOVALIN_TEST_TIME_SCALE}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${scaled})
+endfunction()
+
 # Fuzzing (clang only, never part of `make test`): every library is built with coverage for
 # libFuzzer and the sanitizers; each reader's harness is a program of its own.
 if(TOVALIN_FUZZ)
@@ -73,17 +90,20 @@ function(tovalin_test target)
     # Test sources spend their compile time instantiating the same GoogleTest and library templates;
     # compiled in batches they do it once a batch. Names inside one folder's tests must not clash.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    math(EXPR timeout "${TOVALIN_TEST_TIMEOUT} * ${TOVALIN_TEST_TIME_SCALE}")
     if(ARG_WHOLE)
         add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES TIMEOUT ${timeout})
         if(ARG_LABELS)
             set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
         endif()
     else()
         if(ARG_LABELS)
             gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60
-                PROPERTIES LABELS "${ARG_LABELS}")
+                PROPERTIES TIMEOUT ${timeout} LABELS "${ARG_LABELS}")
         else()
-            gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60)
+            gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60
+                PROPERTIES TIMEOUT ${timeout})
         endif()
     endif()
 endfunction()

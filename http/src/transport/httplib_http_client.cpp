@@ -1,14 +1,17 @@
 #include "tovalin/http/httplib_http_client.h"
 
 #include <fcntl.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "tovalin/core/foundation/paths.h"
@@ -71,6 +74,54 @@ struct Flight {
             ::shutdown(wire, SHUT_RDWR);
         }
     }
+};
+
+// The flights still in the air. OpenSSL frees what every connection shares in an exit handler of
+// its own, and a detached flight still in a handshake or reading the machine's certificates would
+// go on in freed memory: before that handler runs, the flights are cut and given a while to land.
+class Airspace {
+public:
+    static Airspace& instance() {
+        // Never destroyed: a flight may land while the program's statics are being torn down.
+        static Airspace* const airspace = new Airspace;
+        return *airspace;
+    }
+
+    void takeOff(std::shared_ptr<Flight> flight) {
+        std::call_once(handler_, [] {
+            // OpenSSL registers its exit handler when it starts; ours, registered after, runs before it.
+            OPENSSL_init_ssl(0, nullptr);
+            std::atexit([] { Airspace::instance().landEveryFlight(); });
+        });
+        std::lock_guard lock(mutex_);
+        flying_.insert(std::move(flight));
+    }
+
+    void landed(std::shared_ptr<Flight> flight) {
+        std::lock_guard lock(mutex_);
+        flying_.erase(flight);
+        // Freed here when this was the last hold on it: its connection still speaks to OpenSSL, so
+        // that is over before an exit waiting for this lock goes on to OpenSSL's own handler.
+        flight.reset();
+        empty_.notify_all();
+    }
+
+private:
+    static constexpr auto landingTime = std::chrono::seconds(5);
+
+    void landEveryFlight() {
+        std::unique_lock lock(mutex_);
+        for (const std::shared_ptr<Flight>& flight : flying_) {
+            flight->cancelled = true;
+            flight->cut();
+        }
+        empty_.wait_for(lock, landingTime, [this] { return flying_.empty(); });
+    }
+
+    std::once_flag handler_;
+    std::mutex mutex_;
+    std::condition_variable empty_;
+    std::set<std::shared_ptr<Flight>> flying_;
 };
 
 core::HttpResponse failed(std::int32_t status, std::string error) {
@@ -181,6 +232,7 @@ void fly(std::shared_ptr<Flight> flight, core::HttpRequest request, std::string 
         flight->done = true;
     }
     flight->finished.notify_all();
+    Airspace::instance().landed(std::move(flight));
 }
 
 }  // namespace
@@ -197,6 +249,7 @@ core::HttpResponse HttplibHttpClient::send(const core::HttpRequest& request, con
     flight->client = clientFor(*address, {30, request.timeoutSeconds, request.timeoutSeconds});
     flight->client->set_socket_options([raw = flight.get()](int socket) { raw->onSocket(socket); });
     // The worker holds only the flight, never the caller's predicate, which may be gone by then.
+    Airspace::instance().takeOff(flight);
     std::thread(fly, flight, request, address->target()).detach();
 
     std::unique_lock lock(flight->mutex);
