@@ -81,6 +81,15 @@ struct Holdings {
 };
 
 Holdings holdings() {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer starts a thread of its own along with the first one a program makes: one made
+    // here first means no count sees it arrive between two looks.
+    static const bool sanitizerThreadStarted = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    (void)sanitizerThreadStarted;
+#endif
     Holdings held;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
         (void)entry;
