@@ -19,7 +19,14 @@ ScrollBar {
     function settle() {
         overflowing = size > 0 && size < 1.0
     }
-    onSizeChanged: Qt.callLater(settle)
+    // A timer of the bar's own, not Qt.callLater: a deferred call outlives a bar destroyed meanwhile
+    // and then runs on nothing.
+    onSizeChanged: settling.restart()
+    Timer {
+        id: settling
+        interval: 0
+        onTriggered: bar.settle()
+    }
     policy: always && overflowing ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
     contentItem: Rectangle {

@@ -49,7 +49,7 @@ DesktopProgram::~DesktopProgram() {
     if (startupThread) {
         startupThread->join();
     }
-    // The settings sink and the reporters are called from the telephone's loop.
+    // The settings sink, the reporters and the view models are called from the telephone's loop.
     if (engine) {
         engine->stop();
     }
@@ -260,10 +260,65 @@ void wireTheSettings(DesktopProgram& program) {
     program.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
 }
 
+void makeTheAccountsViewModel(DesktopProgram& program) {
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    // Before anything registers: the engine reports registrations to it from now on.
+    program.accounts = std::make_unique<ui::AccountsViewModel>(
+        *engine.engine, [&engine](std::function<void()> task) { engine.post(std::move(task)); });
+    program.accounts->applyAccounts(engine.stored.accounts, core::dialingAccount(engine.stored));
+}
+
+void makeTheCallViewModel(DesktopProgram& program) {
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    const core::StoredConfiguration& stored = engine.stored;
+    program.calls = std::make_unique<ui::CallViewModel>(
+        *engine.calls, *engine.redial, [&engine](std::function<void()> task) { engine.post(std::move(task)); },
+        nullptr);
+    ui::CallViewModel* const calls = program.calls.get();
+    calls->setLines(stored.accounts);
+    if (const core::AccountConfig* dialling = core::find(stored, core::dialingAccount(stored))) {
+        calls->setAccount(*dialling);
+    }
+    // The calls follow the line chosen for dialling.
+    ui::AccountsViewModel* const accounts = program.accounts.get();
+    QObject::connect(accounts, &ui::AccountsViewModel::accountsChanged, calls, [accounts, calls] {
+        const core::AccountConfig dialling = accounts->accountRecord(accounts->dialAccount());
+        if (!dialling.id.empty()) {
+            calls->setAccount(dialling);
+        }
+    });
+    // Set on the telephone's loop, which may already run, after whoever listened before; every
+    // report reaches the view model on the GUI thread as a copy.
+    engine.post([&engine, calls] {
+        std::function<void(const core::CallInfo&)> earlier = engine.callListener;
+        engine.setCallListener([calls, earlier = std::move(earlier)](const core::CallInfo& call) {
+            if (earlier) {
+                earlier(call);
+            }
+            QMetaObject::invokeMethod(calls, [calls, call] { calls->apply(call); }, Qt::QueuedConnection);
+        });
+        engine.setRedialListener([calls](const core::RedialController::State& state) {
+            QMetaObject::invokeMethod(calls, [calls, state] { calls->applyRedial(state); }, Qt::QueuedConnection);
+        });
+    });
+
+    const core::Layout layout =
+        ui::shapeToRunIn(core::appearanceFrom(core::groupText(stored, "appearance")).layout);
+    program.shape = std::make_unique<ui::PhoneShape>(layout);
+    program.windows = std::make_unique<ui::WindowMemory>(ui::shapeKey(layout));
+    program.desktop = std::make_unique<ui::Desktop>();
+}
+
 std::optional<int> launchTheInterface(DesktopProgram& program) {
     QQmlContext* root = program.qml->rootContext();
-    root->setContextProperty(QStringLiteral("startsHidden"), program.options.minimised);
+    root->setContextProperty(QStringLiteral("startsHidden"),
+                             program.options.minimised || program.shape->name() == QStringLiteral("no-window"));
     root->setContextProperty(QStringLiteral("instance"), program.instance.get());
+    root->setContextProperty(QStringLiteral("accounts"), program.accounts.get());
+    root->setContextProperty(QStringLiteral("windows"), program.windows.get());
+    root->setContextProperty(QStringLiteral("shape"), program.shape.get());
+    root->setContextProperty(QStringLiteral("desktop"), program.desktop.get());
+    root->setContextProperty(QStringLiteral("calls"), program.calls.get());
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());
@@ -283,6 +338,10 @@ void shutDown(DesktopProgram& program) {
     program.startupThread->join();
     program.registry->stopAnnouncing();
     takeDownTheWindows(program.launch);
+    // The building's own controller, when it took over from the splash, goes with the launch.
+    if (program.launch.ownIncubation) {
+        program.qml->setIncubationController(nullptr);
+    }
     program.engine->stop();
     QThreadPool::globalInstance()->clear();
     program.host->leave();
@@ -316,8 +375,10 @@ int runTheDesktopProgram(int& argc, char** argv) {
         return *nowhere;
     }
     followTheDictionaries(program);
+    makeTheAccountsViewModel(program);
     wireTheSettings(program);
     program.settings->putTheStoredLinesInEffect();
+    makeTheCallViewModel(program);
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;
     }

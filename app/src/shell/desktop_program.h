@@ -25,8 +25,13 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #include "tovalin/plugins/tovalin/tovalin_plugin.h"
 #include "tovalin/shell/interface_registry.h"
+#include "desktop/desktop.h"
+#include "desktop/phone_shape.h"
+#include "desktop/window_memory.h"
 #include "interface_loader.h"
 #include "settings_wiring.h"
+#include "viewmodels/accounts_view_model.h"
+#include "viewmodels/call_view_model.h"
 #include "vocabulary.h"
 
 namespace tovalin::shell {
@@ -69,8 +74,16 @@ struct DesktopProgram {
     PluginHooks hooks;
     plugins::storage::IStorageAccess* storageAccess = nullptr;
     std::unique_ptr<ui::Vocabulary> vocabulary;
+    // The lines as the windows show them; made before the settings, whose start registers them.
+    std::unique_ptr<ui::AccountsViewModel> accounts;
     // The settings view model, sink and controller; goes before the engine host, which stops first.
     std::unique_ptr<SettingsWiring> settings;
+    // What else the windows read: the calls, the arrangement of the run, the windows' memory and the
+    // desktop.
+    std::unique_ptr<ui::CallViewModel> calls;
+    std::unique_ptr<ui::PhoneShape> shape;
+    std::unique_ptr<ui::WindowMemory> windows;
+    std::unique_ptr<ui::Desktop> desktop;
     RelaunchRequest relaunch;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;
@@ -101,9 +114,13 @@ void hostThePlugins(DesktopProgram& program);
 void loadTheInterfaces(DesktopProgram& program);
 std::optional<int> findTheStorage(DesktopProgram& program);
 void followTheDictionaries(DesktopProgram& program);
+// The view model of the lines, the engine's listener from now on.
+void makeTheAccountsViewModel(DesktopProgram& program);
 // The settings backbone: the view model, the sink and its reporters, the controller; the stored
 // settings are applied on the telephone's loop once it runs.
 void wireTheSettings(DesktopProgram& program);
+// The call view model over the engine host, and the desktop's objects the windows read.
+void makeTheCallViewModel(DesktopProgram& program);
 // The windows: the properties they read, the splash, the main window built under it.
 std::optional<int> launchTheInterface(DesktopProgram& program);
 int runTheEventLoop(DesktopProgram& program);

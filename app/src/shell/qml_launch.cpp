@@ -128,9 +128,13 @@ ApplicationWindow {
 )";
 
 // Closes the splash once, whoever comes first: the built window or another window's first exposure.
-void closeTheSplash(QmlLaunch& launch, StartMilestones& milestones) {
+void closeTheSplash(QmlLaunch& launch, StartMilestones& milestones, QQmlEngine& engine) {
     if (!launch.splash) {
         return;
+    }
+    if (!launch.mainWindow && engine.incubationController() == launch.splash->incubationController()) {
+        launch.ownIncubation = std::make_unique<QQmlIncubationController>();
+        engine.setIncubationController(launch.ownIncubation.get());
     }
     milestones.noteMilestone("the splash goes");
     QQuickWindow* splash = launch.splash.data();
@@ -160,7 +164,7 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
 
     QCoreApplication* application = QCoreApplication::instance();
     launch.takesTheSplashAway = std::make_unique<ui::TakesTheSplashAway>(
-        launch.splash.data(), [&launch, &milestones] { closeTheSplash(launch, milestones); });
+        launch.splash.data(), [&launch, &milestones, &engine] { closeTheSplash(launch, milestones, engine); });
     application->installEventFilter(launch.takesTheSplashAway.get());
     launch.leavesWhenAsked = std::make_unique<ui::LeavesWhenAsked>(launch.mainWindow);
     application->installEventFilter(launch.leavesWhenAsked.get());
@@ -169,7 +173,8 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
 
     launch.incubation = std::make_unique<QTimer>();
     launch.component = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromLatin1(kMainUrl)));
-    launch.incubator = std::make_unique<ui::PhoneIncubator>([&launch, &milestones, &instance, link](QObject* window) {
+    launch.incubator = std::make_unique<ui::PhoneIncubator>([&launch, &milestones, &instance, &engine,
+                                                             link](QObject* window) {
         milestones.noteMilestone("the window built");
         launch.mainWindow = window;
         if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
@@ -180,7 +185,7 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         }
         launch.incubation->stop();
-        closeTheSplash(launch, milestones);
+        closeTheSplash(launch, milestones, engine);
         if (!link.isEmpty()) {
             instance.broughtALink(link);
         }
@@ -247,6 +252,13 @@ void sayHowThePreviousRunEnded() {
 }
 
 void takeDownTheWindows(QmlLaunch& launch) {
+    // A window still being built is abandoned before the objects its bindings read go.
+    if (launch.incubation) {
+        launch.incubation->stop();
+    }
+    if (launch.incubator) {
+        launch.incubator->clear();
+    }
     delete launch.mainWindow.data();
     delete launch.splash.data();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlIncubator>
+#include <QQmlIncubationController>
 #include <QString>
 #include <QTimer>
 
@@ -86,6 +87,9 @@ struct QmlLaunch {
     std::unique_ptr<ui::LeavesWhenAsked> leavesWhenAsked;
     std::unique_ptr<ui::AnswersALink> answersALink;
     std::unique_ptr<QQmlComponent> apology;
+    // Takes over the building when the splash goes before the main window is built: the splash's
+    // own controller goes with it, and nothing would build the rest.
+    std::unique_ptr<QQmlIncubationController> ownIncubation;
 
     QmlLaunch();
     ~QmlLaunch();

@@ -10,51 +10,16 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
+
+#include "support/counting_server.h"
 
 #include "desktop/desktop.h"
 #include "desktop/glyphs_and_clipboard.h"
 #include "tovalin/core/telephony/sip_address.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
-
-// Answers every request on 127.0.0.1 with 404 and counts them.
-class CountingServer : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int port READ port CONSTANT)
-    Q_PROPERTY(int requests READ requests NOTIFY requestsChanged)
-
-public:
-    CountingServer() {
-        listener_.listen(QHostAddress::LocalHost, 0);
-        connect(&listener_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = listener_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().isEmpty() && !socket->property("counted").toBool()) {
-                        socket->setProperty("counted", true);
-                        ++requests_;
-                        Q_EMIT requestsChanged();
-                        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                        socket->disconnectFromHost();
-                    }
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    int port() const { return listener_.serverPort(); }
-    int requests() const { return requests_; }
-
-Q_SIGNALS:
-    void requestsChanged();
-
-private:
-    QTcpServer listener_;
-    int requests_ = 0;
-};
 
 // Reads the X clipboard with xclip. Never waited for on this thread: the clipboard's owner is this
 // process, which has to answer xclip's request.

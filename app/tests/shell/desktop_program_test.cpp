@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <sys/un.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -17,7 +18,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -372,19 +376,26 @@ TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitCl
     char name[] = "desktop_program_test";
     char* argv[] = {name, nullptr};
     QGuiApplication screenReader(argc, argv);
-    const QImage seen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const fs::path shot = fs::path(TOVALIN_SCREENSHOTS_DIR) / "shell-main-window.png";
-    fs::create_directories(shot.parent_path());
-    EXPECT_TRUE(seen.save(QString::fromStdString(shot.string())));
     const XWindow& window = windows.front();
     ASSERT_GT(window.width, 100);
     ASSERT_GT(window.height, 100);
+    // The page comes a moment after the window's first frame: looked at until it is drawn.
+    QImage seen;
     std::set<QRgb> colours;
-    for (int y = window.y; y < window.y + window.height && y < seen.height(); y += 4) {
-        for (int x = window.x; x < window.x + window.width && x < seen.width(); x += 4) {
-            colours.insert(seen.pixel(x, y));
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (colours.size() <= 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        seen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        colours.clear();
+        for (int y = window.y; y < window.y + window.height && y < seen.height(); y += 4) {
+            for (int x = window.x; x < window.x + window.width && x < seen.width(); x += 4) {
+                colours.insert(seen.pixel(x, y));
+            }
         }
     }
+    const fs::path shot = fs::path(TOVALIN_SCREENSHOTS_DIR) / "shell-main-window.png";
+    fs::create_directories(shot.parent_path());
+    EXPECT_TRUE(seen.save(QString::fromStdString(shot.string())));
     EXPECT_GT(colours.size(), 2u) << "the window was not drawn";
 
     ProgramRun quit(desktop, {"--quit"});
@@ -393,6 +404,165 @@ TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitCl
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
     EXPECT_FALSE(aliceIsBound()) << desktop.log();
     EXPECT_TRUE(windowsCalled("Tovalin").empty());
+}
+
+// The screen as it is now, through Qt on the test's own display.
+class ScreenReader {
+public:
+    QImage now() const { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+    // The window's part of the screen, written into the screenshots' folder under the name.
+    QImage shoot(const XWindow& window, const std::string& name) const {
+        const QImage seen = now().copy(window.x, window.y, window.width, window.height);
+        const fs::path shot = fs::path(TOVALIN_SCREENSHOTS_DIR) / (name + ".png");
+        fs::create_directories(shot.parent_path());
+        EXPECT_TRUE(seen.save(QString::fromStdString(shot.string())));
+        return seen;
+    }
+
+private:
+    // Before the application: it reads them as it is made.
+    struct OnTheTestDisplay {
+        OnTheTestDisplay() {
+            ::setenv("DISPLAY", ::getenv("TOVALIN_TEST_DISPLAY"), 1);
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        }
+    } display_;
+    int argc_ = 1;
+    char name_[32] = "desktop_program_test";
+    char* argv_[2] = {name_, nullptr};
+    QGuiApplication application_{argc_, argv_};
+};
+
+// The middle of the pixels of exactly this colour, when a block of at least `least` of them in a
+// row stands in the picture.
+std::optional<std::pair<int, int>> middleOf(const QImage& picture, QRgb colour, int least) {
+    int left = picture.width();
+    int right = -1;
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            run = (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000) ? run + 1 : 0;
+            if (run >= least) {
+                left = std::min(left, x - run + 1);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return std::nullopt;
+    }
+    return std::make_pair((left + right) / 2, (top + bottom) / 2);
+}
+
+void xdotool(const std::string& arguments) {
+    ASSERT_EQ(std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()), 0) << arguments;
+}
+
+// Waits, looking at the screen every tenth of a second, until the test holds; false after the limit.
+template <typename Holds>
+bool seen(Holds holds, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// The hang-up key on the card: Material's red at its 500 weight, as the light page draws it.
+constexpr QRgb kHangUpRed = 0xfff44336;
+
+TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAndHangsUpFromIt) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    // The stack was up before the window stood, so the window opens on its column.
+    const std::string started = desktop.log();
+    EXPECT_LT(started.find("ui: start: the sip stack at "), started.find("ui: start: the first frame at "))
+        << started;
+
+    std::vector<XWindow> windows = windowsCalled("Tovalin");
+    ASSERT_EQ(windows.size(), 1u);
+    XWindow window = windows.front();
+    // The stored arrangement is the default one: a 420-pixel column, at least 640 tall.
+    EXPECT_EQ(window.width, 420);
+    EXPECT_GE(window.height, 640);
+    // Idle: the dial keys under the field, and no call card (nothing in the hang-up red).
+    const QImage idle = screen.shoot(window, "phone-idle");
+    EXPECT_FALSE(middleOf(idle, kHangUpRed, 30).has_value());
+
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
+    // Typed into the dial field as a person types, and Return dials.
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    xdotool("type --delay 20 'sip:far@127.0.0.1:" + std::to_string(far.port) + "'");
+    xdotool("key Return");
+
+    std::optional<std::pair<int, int>> hangUp;
+    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                       window.height), kHangUpRed, 30))
+                                      .has_value(); }, 8s))
+        << far.output() << desktop.log();
+    const QImage inCall = screen.shoot(window, "phone-in-call");
+    EXPECT_TRUE(middleOf(inCall, kHangUpRed, 30).has_value());
+
+    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
+            " click 1");
+    // The far end got its BYE: the scenario ends well.
+    EXPECT_EQ(far.wait(10s), 0) << far.output() << desktop.log();
+    EXPECT_TRUE(seen([&] { return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
+                                            kHangUpRed, 30).has_value(); }, 10s));
+    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
+
+    // Moved by the desktop, it remembers where, and the next start opens there.
+    const std::string id = [] {
+        FILE* search = ::popen("xdotool search --onlyvisible --name '^Tovalin$'", "r");
+        char line[64] = {};
+        const bool read = search != nullptr && std::fgets(line, sizeof line, search) != nullptr;
+        if (search != nullptr) {
+            ::pclose(search);
+        }
+        return read ? std::string(line, std::strcspn(line, "\n")) : std::string();
+    }();
+    ASSERT_FALSE(id.empty());
+    xdotool("windowmove " + id + " 300 120");
+    const fs::path memory = desktop.profile() / "Application Support" / "tovalin" / "windows.ini";
+    ASSERT_TRUE(seen([&] { return core::testing::readFile(memory).find("@Rect(300 120 420 ") != std::string::npos; },
+                     5s))
+        << core::testing::readFile(memory);
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+
+    ProgramRun again(desktop, {});
+    const auto frames = [&] {
+        const std::string log = desktop.log();
+        int count = 0;
+        for (std::size_t at = log.find("ui: start: the first frame at "); at != std::string::npos;
+             at = log.find("ui: start: the first frame at ", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    ASSERT_TRUE(seen([&] { return frames() == 2; }, 60s)) << again << desktop.log();
+    ASSERT_TRUE(seen([&] { return windowsCalled("Tovalin").size() == 1; }, 10s));
+    window = windowsCalled("Tovalin").front();
+    EXPECT_EQ(window.x, 300);
+    EXPECT_EQ(window.y, 120);
+    ProgramRun quitAgain(desktop, {"--quit"});
+    EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
+    EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ public:
             variables["DISPLAY"] = display;
             // The X client libraries under Qt's xcb platform leave two small blocks behind at exit, from
             // frames the leak checker cannot unwind; the offscreen runs keep checking for leaks.
+            // Nor do they need the full stacks the leak suppressions read, which slow every allocation.
             std::string& asan = variables["ASAN_OPTIONS"];
-            asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+            asan += asan.empty() ? "detect_leaks=0:fast_unwind_on_malloc=1" : ":detect_leaks=0:fast_unwind_on_malloc=1";
         }
         return variables;
     }

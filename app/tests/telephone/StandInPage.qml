@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Tovalin
+import Tovalin.ViewModels
 
 // The main window's members the telephone's pages read, with the main window's values, until the
 // window itself stands. It records what the pages ask of it.
@@ -36,7 +37,7 @@ QtObject {
     property bool keypadShown: false
     readonly property bool keysOffered: calls.talking && !calls.inConference
     readonly property bool keysReachable: keysOffered && !calls.held
-    readonly property bool ringingOut: calls.state === 1 || calls.state === 2
+    readonly property bool ringingOut: calls.state === CallViewModel.Dialing || calls.state === CallViewModel.RingingOut
     property string dialRefusal: ""
     property string recordingRefusal: ""
     readonly property bool chipsCentred: true
@@ -53,10 +54,10 @@ QtObject {
     function showNextView() { mainView = nextView }
     function dropFocus() { ++droppedFocus }
     function spotlightSentence() { return "" }
-    function statusColor(state) { return state === 2 ? Mark.good : Mark.muted }
-    function statusText(state) { return state === 2 ? "Ready" : "Offline" }
+    function statusColor(state) { return state === AccountsViewModel.Registered ? Mark.good : Mark.muted }
+    function statusText(state) { return state === AccountsViewModel.Registered ? "Ready" : "Offline" }
     function lineColor(entry) { return !entry || entry.enabled !== true ? Mark.muted : statusColor(entry.state) }
-    function callColor(entry) { return !entry || entry.state == 5 ? Mark.muted : entry.state == 3 ? Mark.info : Mark.good }
+    function callColor(entry) { return !entry || entry.state === CallViewModel.Ended ? Mark.muted : entry.state === CallViewModel.RingingIn ? Mark.info : Mark.good }
     function callStateText(state, held, heldByThem, ending, inConference) {
         return ["", "Calling…", "Ringing…", "Incoming call",
                 held ? "On hold" : heldByThem ? "Held by them" : inConference ? "In conference" : "On a call",

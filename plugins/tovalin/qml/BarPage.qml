@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
+import Tovalin.ViewModels
 
 // The whole telephone as a strip along a screen edge: dialling at the left, one widget per call,
 // the lines at the right. The three groups never move, whatever is happening.
@@ -107,11 +108,8 @@ RowLayout {
                 delegate: Rectangle {
                     id: widget
                     required property var modelData
-                    readonly property bool ringing: modelData.state == ringingInState
-                    readonly property bool over: modelData.state == endedState
-                    // The values of CallViewModel.State the strip tells apart (the view model's enum order).
-                    readonly property int ringingInState: 3
-                    readonly property int endedState: 5
+                    readonly property bool ringing: modelData.state === CallViewModel.RingingIn
+                    readonly property bool over: modelData.state === CallViewModel.Ended
                     objectName: "call-" + modelData.callId
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     height: bar.keyHeight

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
+import Tovalin.ViewModels
 
 // The framed card of the call in front: who, what the call is doing and for how long, the notices
 // that arrive during it, and every control that acts on it. Notices are lines, never dialogs, so
@@ -11,11 +12,6 @@ Frame {
     id: card
 
     required property var page
-
-    // The values of CallViewModel.Transfer the card tells apart (the view model's enum order).
-    readonly property int transferRequested: 1
-    readonly property int transferRinging: 2
-    readonly property int transferFailed: 4
 
     property alias stateText: stateText
     property alias nameText: nameText
@@ -47,8 +43,11 @@ Frame {
         Layout.preferredHeight: card.page.cardButtonHeight
         topInset: 0
         bottomInset: 0
-        topPadding: card.page.cardButtonPad
-        bottomPadding: card.page.cardButtonPad
+        // The air around the picture never makes the button taller than the height it is drawn at.
+        readonly property real pad: Math.min(card.page.cardButtonPad,
+                                             Math.max(0, (card.page.cardButtonHeight - card.page.cardGlyphSize) / 2))
+        topPadding: pad
+        bottomPadding: pad
         display: AbstractButton.IconOnly
         icon.source: card.page.glyph(glyph)
         icon.width: card.page.cardGlyphSize
@@ -245,9 +244,9 @@ Frame {
         Label {
             objectName: "transferProgress"
             Layout.fillWidth: true
-            visible: !calls.ended && (calls.transfer === card.transferRequested || calls.transfer === card.transferRinging)
+            visible: !calls.ended && (calls.transfer === CallViewModel.TransferRequested || calls.transfer === CallViewModel.TransferRinging)
             textFormat: Text.PlainText
-            text: calls.transfer === card.transferRinging ? qsTr("Ringing %1…").arg(calls.transferTarget)
+            text: calls.transfer === CallViewModel.TransferRinging ? qsTr("Ringing %1…").arg(calls.transferTarget)
                                                           : qsTr("Transferring to %1…").arg(calls.transferTarget)
             font.pixelSize: 12
             opacity: 0.7
@@ -260,7 +259,7 @@ Frame {
             // Said once, then it stops being said while the call goes on.
             property bool showing: true
             Layout.fillWidth: true
-            visible: calls.transfer === card.transferFailed && showing
+            visible: calls.transfer === CallViewModel.TransferFailed && showing
             textFormat: Text.PlainText
             text: card.page.transferFailureText(calls.transferStatus, calls.transferTarget)
             onTextChanged: showing = true
