@@ -68,8 +68,8 @@ ApplicationWindow {
     readonly property bool keysReachable: keysOffered && !calls.held
     property bool keypadShown: false
     // Why a dial or a recording was refused, said under the page; nothing refuses yet.
-    property string dialRefusal: ""
-    property string recordingRefusal: ""
+    readonly property string dialRefusal: refusals.dialRefusal
+    readonly property string recordingRefusal: refusals.recordingRefusal
 
     // Drawing colours and sizes.
     readonly property color nearColour: Material.accentColor
@@ -211,8 +211,20 @@ ApplicationWindow {
     function showTheWaysIn(button) {
     }
 
-    // The transfer surface is not built yet.
+    // The transfer column: a dialog in the window, or a window of its own where the phone has no room.
     function askWhereToTransfer() {
+        if (transferApart.item)
+            transferApart.item.ask()
+        else
+            transferDialog.open()
+    }
+
+    // The small dial window, built on the first request.
+    property DialWindow dialWindow: null
+    function askToDial() {
+        if (!dialWindow)
+            dialWindow = dialWindowMaker.createObject(root, { phone: root, transientParent: root })
+        dialWindow.ask()
     }
 
     // Words and colours of calls and lines: one function per fact, for the card and the lists alike.
@@ -561,7 +573,7 @@ ApplicationWindow {
         }
         // A link never dials by itself: the number waits in the field.
         function onDialRequested(link) {
-            calls.dialText = calls.dialable(link)
+            calls.dialText = calls.linkTarget(link)
             root.showNormal()
             root.raise()
         }
@@ -569,6 +581,33 @@ ApplicationWindow {
 
     Item {
         id: focusSink
+    }
+
+    // A ringing call is told by the corner banner or by raising the phone, as the settings say.
+    CallNotices {
+        phone: root
+    }
+    RefusalNotes {
+        id: refusals
+        fromLineKeys: typeof buttons === "undefined" ? null : buttons
+        fromCalls: calls
+    }
+    TransferDialog {
+        id: transferDialog
+        page: root
+    }
+    Loader {
+        id: transferApart
+        active: root.isTheBar || root.hasNoWindow
+        sourceComponent: Component {
+            TransferWindow {
+                phone: root
+            }
+        }
+    }
+    Component {
+        id: dialWindowMaker
+        DialWindow {}
     }
 
     // Taps on the ground take the keyboard back; declared first, so everything else lies above it.

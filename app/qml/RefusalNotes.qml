@@ -8,9 +8,9 @@ QtObject {
 
     property string dialRefusal: ""
     property string recordingRefusal: ""
-    // The callers of the refusals, as the shell publishes them; either may be missing.
-    property var buttons: null
-    property var calls: null
+    // Where the refusals come from: the line keys' view model and the call view model; either may be missing.
+    property var fromLineKeys: null
+    property var fromCalls: null
 
     function refuseDial(reason) {
         void Qt.uiLanguage
@@ -40,13 +40,13 @@ QtObject {
         interval: 8000
         onTriggered: notes.recordingRefusal = ""
     }
-    property Connections fromButtons: Connections {
-        target: notes.buttons
+    property Connections lineKeyWatch: Connections {
+        target: notes.fromLineKeys
         ignoreUnknownSignals: true
         function onDialRefused(reason) { notes.refuseDial(reason) }
     }
-    property Connections fromCalls: Connections {
-        target: notes.calls
+    property Connections callWatch: Connections {
+        target: notes.fromCalls
         ignoreUnknownSignals: true
         function onRecordingRefused(why) { notes.refuseRecording(why) }
     }

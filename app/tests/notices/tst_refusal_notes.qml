@@ -19,8 +19,8 @@ TestCase {
     Component {
         id: notesOf
         RefusalNotes {
-            buttons: lineKeys
-            calls: recorder
+            fromLineKeys: lineKeys
+            fromCalls: recorder
         }
     }
 
