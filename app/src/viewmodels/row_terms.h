@@ -1,0 +1,29 @@
+// What the history, contacts and buttons view models share in building their rows.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include <QString>
+
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/telephony/account_config.h"
+
+namespace tovalin::ui {
+
+inline QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The switched-on accounts: with one, there is no line worth naming.
+inline int switchedOn(std::span<const core::AccountConfig> accounts) {
+    return static_cast<int>(
+        std::count_if(accounts.begin(), accounts.end(), [](const core::AccountConfig& account) { return account.enabled; }));
+}
+
+inline void logUi(core::LogLevel level, const std::string& message) {
+    core::Logger::instance().log(level, "ui", message);
+}
+
+}  // namespace tovalin::ui

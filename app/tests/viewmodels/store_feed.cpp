@@ -1,0 +1,166 @@
+#include "store_feed.h"
+
+#include <future>
+
+#include <QMetaObject>
+
+#include <gtest/gtest.h>
+
+#include "tovalin/plugins/directory/collections.h"
+#include "tovalin/plugins/mediastorage/collections.h"
+#include "tovalin/plugins/tovalin/collections.h"
+
+namespace tovalin::ui::testing {
+
+using core::StoreStatus;
+
+TestStore::TestStore(const std::filesystem::path& file) {
+    std::promise<StoreStatus> opened;
+    host.start(file, [&opened](StoreStatus status) { opened.set_value(status); });
+    EXPECT_EQ(opened.get_future().get(), StoreStatus::ok);
+    host.declareCollections(std::string(plugins::tovalin::collectionsOwner), plugins::tovalin::collectionsVersion,
+                            std::string(plugins::tovalin::collectionsDdl));
+    host.declareCollections(std::string(plugins::directory::collectionsOwner), plugins::directory::collectionsVersion,
+                            std::string(plugins::directory::collectionsDdl));
+    host.declareCollections(std::string(plugins::mediastorage::collectionsOwner),
+                            plugins::mediastorage::collectionsVersion, std::string(plugins::mediastorage::collectionsDdl));
+    run([](storage::SqliteStore&) {});
+}
+
+TestStore::~TestStore() {
+    host.stop();
+}
+
+void TestStore::run(const std::function<void(storage::SqliteStore&)>& work) {
+    std::promise<void> done;
+    host.post([&](core::IContactStore& contacts, core::ICallLog&) {
+        work(dynamic_cast<storage::SqliteStore&>(contacts));
+        done.set_value();
+    });
+    done.get_future().get();
+}
+
+StoreFeed::StoreFeed(plugins::storage::StorageHost& store, HistoryViewModel* history, ContactsViewModel* contacts)
+    : store_(store), history_(history), contacts_(contacts) {
+    if (history_ != nullptr) {
+        connections_.push_back(
+            QObject::connect(history_, &HistoryViewModel::queryChanged, history_, [this] { reloadHistory(); }));
+        connections_.push_back(QObject::connect(history_, &HistoryViewModel::pageRequested, history_, [this] {
+            ++pagesAsked;
+            const core::CallLogQuery page = history_->nextPageQuery();
+            HistoryViewModel* view = history_;
+            store_.post([this, view, page, alive = alive_](core::IContactStore&, core::ICallLog& log) {
+                std::vector<core::CallRecord> rows;
+                const StoreStatus status = log.calls(page, rows);
+                QMetaObject::invokeMethod(
+                    view,
+                    [this, view, status, rows = std::move(rows), alive]() mutable {
+                        if (!*alive) {
+                            return;
+                        }
+                        ++pages;
+                        view->setAvailable(status == StoreStatus::ok);
+                        if (status == StoreStatus::ok) {
+                            view->appendCalls(std::move(rows));
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
+        }));
+        connections_.push_back(QObject::connect(history_, &HistoryViewModel::callDropped, history_, [this](const QString& id) {
+            store_.post([id = id.toStdString()](core::IContactStore&, core::ICallLog& log) { log.removeCall(id); });
+            reloadHistory();
+        }));
+        connections_.push_back(QObject::connect(history_, &HistoryViewModel::clearRequested, history_, [this] {
+            store_.post([](core::IContactStore&, core::ICallLog& log) { log.clearCalls(); });
+            reloadHistory();
+        }));
+    }
+    if (contacts_ != nullptr) {
+        connections_.push_back(QObject::connect(
+            contacts_, &ContactsViewModel::contactSubmitted, contacts_, [this](const core::Contact& submitted) {
+                ContactsViewModel* view = contacts_;
+                store_.post([this, view, submitted, alive = alive_](core::IContactStore& book, core::ICallLog&) {
+                    core::Contact stored = submitted;
+                    const StoreStatus status = book.save(stored);
+                    QMetaObject::invokeMethod(
+                        view,
+                        [this, view, status, alive] {
+                            if (*alive) {
+                                view->contactStored(status);
+                                reloadContacts();
+                            }
+                        },
+                        Qt::QueuedConnection);
+                });
+            }));
+        connections_.push_back(
+            QObject::connect(contacts_, &ContactsViewModel::contactDropped, contacts_, [this](const QString& id) {
+                store_.post([id = id.toStdString()](core::IContactStore& book, core::ICallLog&) { book.removeContact(id); });
+                reloadContacts();
+            }));
+    }
+}
+
+StoreFeed::~StoreFeed() {
+    *alive_ = false;
+    for (const QMetaObject::Connection& connection : connections_) {
+        QObject::disconnect(connection);
+    }
+}
+
+void StoreFeed::reloadHistory() {
+    ++historyAsked;
+    const core::CallLogQuery list = history_->query();
+    const core::CallLogQuery newest = history_->newestQuery();
+    HistoryViewModel* view = history_;
+    store_.post([this, view, list, newest, alive = alive_](core::IContactStore&, core::ICallLog& log) {
+        std::vector<core::CallRecord> rows;
+        std::vector<core::CallRecord> newestRows;
+        StoreStatus status = log.calls(list, rows);
+        if (status == StoreStatus::ok) {
+            status = log.calls(newest, newestRows);
+        }
+        QMetaObject::invokeMethod(
+            view,
+            [this, view, status, rows = std::move(rows), newestRows = std::move(newestRows), alive]() mutable {
+                if (!*alive) {
+                    return;
+                }
+                ++historyReads;
+                view->setAvailable(status == StoreStatus::ok);
+                if (status == StoreStatus::ok) {
+                    view->applyCalls(std::move(rows));
+                    view->applyNewest(std::move(newestRows));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StoreFeed::reloadContacts() {
+    ContactsViewModel* contacts = contacts_;
+    HistoryViewModel* history = history_;
+    store_.post([this, contacts, history, alive = alive_](core::IContactStore& book, core::ICallLog&) {
+        std::vector<core::Contact> all;
+        const StoreStatus status = book.contacts(all);
+        QMetaObject::invokeMethod(
+            contacts,
+            [this, contacts, history, status, all = std::move(all), alive]() mutable {
+                if (!*alive) {
+                    return;
+                }
+                ++contactReads;
+                contacts->setAvailable(status == StoreStatus::ok);
+                if (status == StoreStatus::ok) {
+                    if (history != nullptr) {
+                        history->setContacts(all);
+                    }
+                    contacts->applyContacts(std::move(all));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+}  // namespace tovalin::ui::testing
