@@ -46,6 +46,12 @@ QtObject {
     property bool waysInMarked: false
     readonly property string lineInTheCard: calls.hasCall ? calls.accountId : ""
 
+    property bool onScreen: true
+    readonly property string glyphs: settings.glyphSet
+    property var windows: ["people"]
+    property var tabs: ["tovalin.history"]
+    property var shownSections: []
+
     property int droppedFocus: 0
     property int transferAsked: 0
 
@@ -74,4 +80,12 @@ QtObject {
     function askWhereToTransfer() { ++transferAsked }
     function redialProgress() { return "" }
     function showTheWaysIn(button) {}
+    function callStamp(ms) {
+        const when = new Date(ms)
+        return when.toDateString() === new Date().toDateString() ? when.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+                                                                  : when.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+    }
+    function hasWindow(id) { return windows.indexOf(id) >= 0 }
+    function panelHasTab(window, tab) { return hasWindow(window) && tabs.indexOf(tab) >= 0 }
+    function showPanelSection(window, tab) { shownSections = shownSections.concat([window + "/" + tab]) }
 }

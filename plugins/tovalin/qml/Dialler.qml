@@ -24,6 +24,7 @@ ColumnLayout {
     property alias fieldButton: fieldButton
     property alias dialKeys: dialKeys
     property alias card: card
+    property alias lists: lists
     property alias lineStrip: lineStrip
     property alias chipArea: chipArea
 
@@ -260,6 +261,14 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: phone.pageAir
                 Layout.rightMargin: phone.pageAir
+            }
+
+            CallLists {
+                id: lists
+                page: phone.page
+                phone: phone
+                scrollArea: scroller
+                Layout.fillWidth: true
             }
 
             Item {
