@@ -166,3 +166,84 @@ TEST_F(ButtonsTest, LineLabelsOnlyWhenThereIsMoreThanOneAccount) {
 
 }  // namespace
 }  // namespace tovalin::ui::testing
+
+namespace tovalin::ui::testing {
+namespace {
+
+std::string dialogInfoBody(const std::string& state, const std::string& dialogs) {
+    return "<dialog-info xmlns=\"urn:ietf:params:xml:ns:dialog-info\" version=\"0\" state=\"" + state +
+           "\" entity=\"sip:200@127.0.0.1\">" + dialogs + "</dialog-info>";
+}
+
+std::string dialogOf(const std::string& id, const std::string& state) {
+    return "<dialog id=\"" + id + "\" direction=\"recipient\"><state>" + state + "</state></dialog>";
+}
+
+// The keys over the real telephone: its busy-lamp controller subscribes to the watched line at a
+// SIPp notifier, and every lamp it reports reaches the view model queued to the GUI thread.
+class ButtonLampsTest : public CallViewModelTest {
+protected:
+    void SetUp() override {
+        CallViewModelTest::SetUp();
+        ButtonsViewModel* const view = &buttons;
+        host->setLampListener([view](const std::string& key, const core::LampState& lamp) {
+            QMetaObject::invokeMethod(
+                view, [view, id = QString::fromStdString(key), lamp] { view->applyState(id, lamp); },
+                Qt::QueuedConnection);
+        });
+        if (!HasFatalFailure()) {
+            startWithAlice();
+        }
+    }
+
+    void TearDown() override {
+        host->stop();
+        host->setLampListener(nullptr);
+        CallViewModelTest::TearDown();
+    }
+
+    ButtonsViewModel buttons;
+};
+
+TEST_F(ButtonLampsTest, TheLampFollowsTheDialogsTheSwitchReports) {
+    sip::testing::Sipp notifier;
+    ASSERT_TRUE(notifier.launch("watch_notifier.xml",
+                                sip::testing::dialogNotifies({dialogInfoBody("full", dialogOf("a", "confirmed")),
+                                                              dialogInfoBody("partial", dialogOf("a", "terminated")),
+                                                              dialogInfoBody("full", dialogOf("b", "early")),
+                                                              dialogInfoBody("full", "")}),
+                                0))
+        << notifier.output();
+    core::PhoneButton watched;
+    watched.id = "button-1";
+    watched.title = "Reception";
+    watched.number = "200@127.0.0.1:" + std::to_string(notifier.port);
+    watched.account = alice.id;
+    watched.watched = true;
+    buttons.applyAccounts({alice}, alice.id);
+    buttons.applyButtons({watched});
+
+    std::vector<int> seen;
+    QObject::connect(&buttons, &ButtonsViewModel::buttonsChanged, [&] {
+        const int state = buttons.buttons().at(0).toMap().value("state").toInt();
+        if (state != static_cast<int>(ButtonsViewModel::Lamp::Unknown) && (seen.empty() || seen.back() != state)) {
+            seen.push_back(state);
+        }
+    });
+    onTelephone(*host, [&] {
+        host->setKnownAccounts({alice});
+        host->setButtons({watched}, alice.id);
+        host->lamps->setAccountRegistered(alice.id, true);
+        return true;
+    });
+    host->armLamps(true);
+
+    using Lamp = ButtonsViewModel::Lamp;
+    const std::vector<int> expected{static_cast<int>(Lamp::Busy), static_cast<int>(Lamp::Idle),
+                                    static_cast<int>(Lamp::Ringing), static_cast<int>(Lamp::Idle)};
+    EXPECT_TRUE(waitFor([&] { return seen == expected; }, 15s)) << notifier.output();
+    EXPECT_EQ(buttons.buttons().at(0).toMap().value("trouble").toInt(), static_cast<int>(ButtonsViewModel::Trouble::None));
+}
+
+}  // namespace
+}  // namespace tovalin::ui::testing
