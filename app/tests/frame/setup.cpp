@@ -20,6 +20,7 @@
 
 #include "support/counting_server.h"
 #include "support/telephone_reports.h"
+#include "viewmodels/history_view_model.h"
 
 #include "desktop/desktop.h"
 #include "desktop/glyphs_and_clipboard.h"
@@ -106,6 +107,7 @@ public Q_SLOTS:
         accounts_ = std::make_unique<tovalin::ui::AccountsViewModel>(
             *host_->engine, [this](std::function<void()> task) { host_->post(std::move(task)); });
         telephone_ = std::make_unique<Telephone>(*host_, *calls_, *accounts_, posted_);
+        history_ = std::make_unique<tovalin::ui::HistoryViewModel>();
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
         tovalin::plugins::tovalin::contributeInterface(*registry_);
         startup_ = std::make_unique<tovalin::ui::StartupState>();
@@ -123,6 +125,7 @@ public Q_SLOTS:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("startsHidden"), false);
         context->setContextProperty(QStringLiteral("calls"), calls_.get());
+        context->setContextProperty(QStringLiteral("history"), history_.get());
         context->setContextProperty(QStringLiteral("accounts"), accounts_.get());
         context->setContextProperty(QStringLiteral("telephone"), telephone_.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
@@ -139,6 +142,7 @@ public Q_SLOTS:
         registry_->stopAnnouncing();
         frame_.reset();
         telephone_.reset();
+        history_.reset();
         accounts_.reset();
         calls_.reset();
         host_.reset();
@@ -148,6 +152,7 @@ private:
     QTemporaryDir folders_;
     int posted_ = 0;
     std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
+    std::unique_ptr<tovalin::ui::HistoryViewModel> history_;
     std::unique_ptr<tovalin::ui::CallViewModel> calls_;
     std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
     std::unique_ptr<Telephone> telephone_;

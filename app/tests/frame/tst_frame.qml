@@ -169,9 +169,7 @@ TestCase {
         shoot(window, "frame-in-call")
         window.keypadShown = false
 
-        // Known: in this window Qt 6.4's RowLayout leaves the buttons that appear in the card's first
-        // row once the call is answered unplaced under the hang-up key. Checked last: a failure ends the test.
-        expectFail("", "mute and hold are not placed in the row shown before they appeared")
+        // Mute and hold appear in the card's first row once the call is answered, left of hang-up.
         tryVerify(() => card.muteButton.x < card.holdButton.x && card.holdButton.x < card.hangUpButton.x, 2000)
     }
 
