@@ -304,6 +304,10 @@ void makeTheCallViewModel(DesktopProgram& program) {
 
     const core::Layout layout =
         ui::shapeToRunIn(core::appearanceFrom(core::groupText(stored, "appearance")).layout);
+    // The view models' own clocks: an empty function makes each take its default.
+    program.contacts = std::make_unique<ui::ContactsViewModel>();
+    program.history = std::make_unique<ui::HistoryViewModel>();
+    program.buttons = std::make_unique<ui::ButtonsViewModel>();
     program.shape = std::make_unique<ui::PhoneShape>(layout);
     program.windows = std::make_unique<ui::WindowMemory>(ui::shapeKey(layout));
     program.desktop = std::make_unique<ui::Desktop>();
@@ -319,6 +323,9 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("shape"), program.shape.get());
     root->setContextProperty(QStringLiteral("desktop"), program.desktop.get());
     root->setContextProperty(QStringLiteral("calls"), program.calls.get());
+    root->setContextProperty(QStringLiteral("contacts"), program.contacts.get());
+    root->setContextProperty(QStringLiteral("history"), program.history.get());
+    root->setContextProperty(QStringLiteral("buttons"), program.buttons.get());
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());

@@ -31,7 +31,10 @@
 #include "interface_loader.h"
 #include "settings_wiring.h"
 #include "viewmodels/accounts_view_model.h"
+#include "viewmodels/buttons_view_model.h"
 #include "viewmodels/call_view_model.h"
+#include "viewmodels/contacts_view_model.h"
+#include "viewmodels/history_view_model.h"
 #include "vocabulary.h"
 
 namespace tovalin::shell {
@@ -81,6 +84,9 @@ struct DesktopProgram {
     // What else the windows read: the calls, the arrangement of the run, the windows' memory and the
     // desktop.
     std::unique_ptr<ui::CallViewModel> calls;
+    std::unique_ptr<ui::ContactsViewModel> contacts;
+    std::unique_ptr<ui::HistoryViewModel> history;
+    std::unique_ptr<ui::ButtonsViewModel> buttons;
     std::unique_ptr<ui::PhoneShape> shape;
     std::unique_ptr<ui::WindowMemory> windows;
     std::unique_ptr<ui::Desktop> desktop;
