@@ -324,9 +324,10 @@ std::optional<std::uint64_t> CaptureSession::positionFor(Side side, Clock::time_
             return std::nullopt;
         }
         position = next;
-    } else if (mapping_.begun[which] && ideal - next <= slack) {
+    } else if (mapping_.begun[which] && ideal - next <= static_cast<std::uint64_t>(rate_) * 10 / 1000) {
         // So does one a little behind: its dates jitter and are steered by milliseconds, and a hole of
-        // a few samples in sound that came whole would be a click. Farther behind is a gap in the source.
+        // a few samples in sound that came whole would be a click. Within half a frame, so the two
+        // sides never drift a frame apart; farther behind is a gap in the source.
         position = next;
     }
     mapping_.begun[which] = true;
