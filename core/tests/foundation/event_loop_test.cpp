@@ -357,8 +357,9 @@ TEST(EventLoop, RunWakesForADueTimerWithNothingPosted) {
 TEST(EventLoop, RunForRunsATimerDueBeforeTheLimitAndReturnsThen) {
     EventLoop loop;
     bool ran = false;
-    loop.scheduleAfter(10, [&ran] { ran = true; });
+    // Timed from before the timer is set: a pause between the two would read as a timer run early.
     const auto start = Clock::now();
+    loop.scheduleAfter(10, [&ran] { ran = true; });
     // A long limit keeps a loaded machine's late wake-up apart from waiting out the limit.
     loop.runFor(2000);
     const auto elapsed = millisecondsSince(start);
