@@ -19,6 +19,7 @@
 #include <QtQuickTest>
 
 #include "support/counting_server.h"
+#include "support/quick_setup.h"
 #include "support/telephone_reports.h"
 #include "viewmodels/history_view_model.h"
 
@@ -87,26 +88,9 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void applicationAvailable() {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        // Mesa's GL driver, loaded and unloaded under Xvfb, leaks blocks LeakSanitizer cannot name.
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        drawLikeTheProgram();
         qputenv("TOVALIN_PROFILE", folders_.filePath(QStringLiteral("profile")).toUtf8());
-        const std::filesystem::path config = folders_.filePath(QStringLiteral("config")).toStdString();
-        const std::filesystem::path data = folders_.filePath(QStringLiteral("data")).toStdString();
-        std::filesystem::create_directories(config);
-        std::filesystem::create_directories(data);
-        host_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(true, tovalin::core::LogLevel::info, config,
-                                                                        data, "en", tovalin::core::ConfigDocument{});
-        calls_ = std::make_unique<tovalin::ui::CallViewModel>(
-            *host_->calls, *host_->redial,
-            [this](std::function<void()> task) {
-                ++posted_;
-                host_->post(std::move(task));
-            },
-            nullptr);
-        accounts_ = std::make_unique<tovalin::ui::AccountsViewModel>(
-            *host_->engine, [this](std::function<void()> task) { host_->post(std::move(task)); });
-        telephone_ = std::make_unique<Telephone>(*host_, *calls_, *accounts_, posted_);
+        telephone_ = std::make_unique<TelephoneUnderTest>(folders_);
         history_ = std::make_unique<tovalin::ui::HistoryViewModel>();
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
         tovalin::plugins::tovalin::contributeInterface(*registry_);
@@ -118,16 +102,14 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QDir().mkpath(QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
+        QQmlContext* context = prepareTheEngine(engine);
         frame_ = std::make_unique<Frame>(*engine, *registry_, *startup_, *instance_);
         frame_->arrange(QStringLiteral("windows"));
-        QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("startsHidden"), false);
-        context->setContextProperty(QStringLiteral("calls"), calls_.get());
+        context->setContextProperty(QStringLiteral("calls"), telephone_->calls.get());
         context->setContextProperty(QStringLiteral("history"), history_.get());
-        context->setContextProperty(QStringLiteral("accounts"), accounts_.get());
-        context->setContextProperty(QStringLiteral("telephone"), telephone_.get());
+        context->setContextProperty(QStringLiteral("accounts"), telephone_->accounts.get());
+        context->setContextProperty(QStringLiteral("telephone"), telephone_->reports.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("startup"), startup_.get());
         context->setContextProperty(QStringLiteral("instance"), instance_.get());
@@ -135,27 +117,19 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("frame"), frame_.get());
-        context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
     }
 
     void cleanupTestCase() {
         registry_->stopAnnouncing();
         frame_.reset();
-        telephone_.reset();
         history_.reset();
-        accounts_.reset();
-        calls_.reset();
-        host_.reset();
+        telephone_.reset();
     }
 
 private:
     QTemporaryDir folders_;
-    int posted_ = 0;
-    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
+    std::unique_ptr<TelephoneUnderTest> telephone_;
     std::unique_ptr<tovalin::ui::HistoryViewModel> history_;
-    std::unique_ptr<tovalin::ui::CallViewModel> calls_;
-    std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
-    std::unique_ptr<Telephone> telephone_;
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
     std::unique_ptr<tovalin::ui::StartupState> startup_;
     std::unique_ptr<tovalin::ui::SingleInstance> instance_;

@@ -23,6 +23,7 @@
 #pragma push_macro("slots")
 #undef slots
 #include "sip_peers.h"
+#include "../support/quick_setup.h"
 #include "support/loopback.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/stored_configuration.h"
@@ -106,9 +107,7 @@ class Setup : public QObject {
 
 public Q_SLOTS:
     void applicationAvailable() {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        // Mesa's GL driver, loaded and unloaded under Xvfb, leaks blocks LeakSanitizer cannot name.
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        drawLikeTheProgram();
         // Nothing of the person's desktop: the password goes to the sealed file of a state folder of
         // the test's own, as it does wherever no keyring answers.
         for (const char* name : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -179,15 +178,12 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QDir().mkpath(QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
-        QQmlContext* context = engine->rootContext();
+        QQmlContext* context = prepareTheEngine(engine);
         context->setContextProperty(QStringLiteral("calls"), calls_.get());
         context->setContextProperty(QStringLiteral("accounts"), accounts_.get());
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peers"), peers_.get());
-        context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
     }
 
     void cleanupTestCase() {

@@ -13,6 +13,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include "support/quick_setup.h"
 #include "support/counting_server.h"
 
 #include "desktop/desktop.h"
@@ -68,10 +69,7 @@ class Setup : public QObject {
 public Q_SLOTS:
     // The objects are made once the application exists: the desktop object follows its focus window.
     void applicationAvailable() {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        // Real X windows drawn by the software scene graph: Mesa's GL driver, loaded and unloaded
-        // under Xvfb, leaks two blocks that LeakSanitizer cannot even name.
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        drawLikeTheProgram();
         settings_ = std::make_unique<tovalin::ui::GlyphsAndClipboard>();
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
         peer_ = std::make_unique<CountingServer>();
@@ -80,16 +78,13 @@ public Q_SLOTS:
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QDir().mkpath(QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
-        QQmlContext* context = engine->rootContext();
+        QQmlContext* context = prepareTheEngine(engine);
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("xclip"), xclip_.get());
         context->setContextProperty(QStringLiteral("dialRule"), dialRule_.get());
         context->setContextProperty(QStringLiteral("home"), QDir::homePath());
-        context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
     }
 
 private:

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
 #pragma push_macro("slots")
@@ -106,4 +110,39 @@ private:
     tovalin::ui::CallViewModel& calls_;
     tovalin::ui::AccountsViewModel& accounts_;
     const int& posted_;
+};
+
+// The telephone's engine host in the folders' "config" and "data", with the call and line view
+// models over it and the reports the tests hand in; the posts to its loop are counted.
+class TelephoneUnderTest {
+    int posted_ = 0;
+
+public:
+    explicit TelephoneUnderTest(const QTemporaryDir& folders) {
+        const std::filesystem::path config = folders.filePath(QStringLiteral("config")).toStdString();
+        const std::filesystem::path data = folders.filePath(QStringLiteral("data")).toStdString();
+        std::filesystem::create_directories(config);
+        std::filesystem::create_directories(data);
+        host = std::make_unique<tovalin::plugins::tovalin::EngineHost>(true, tovalin::core::LogLevel::info, config,
+                                                                       data, "en", tovalin::core::ConfigDocument{});
+        calls = std::make_unique<tovalin::ui::CallViewModel>(
+            *host->calls, *host->redial,
+            [this](std::function<void()> task) {
+                ++posted_;
+                host->post(std::move(task));
+                if (reports) {
+                    reports->notePosted();
+                }
+            },
+            nullptr);
+        accounts = std::make_unique<tovalin::ui::AccountsViewModel>(
+            *host->engine, [this](std::function<void()> task) { host->post(std::move(task)); });
+        reports = std::make_unique<Telephone>(*host, *calls, *accounts, posted_);
+    }
+
+    // Gone in the reverse order of making: the view models name the host.
+    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host;
+    std::unique_ptr<tovalin::ui::CallViewModel> calls;
+    std::unique_ptr<tovalin::ui::AccountsViewModel> accounts;
+    std::unique_ptr<Telephone> reports;
 };

@@ -1,0 +1,26 @@
+// What every Quick test program of the interface sets up alike: the style and the renderer, the
+// engine's import path and the screenshots' folder.
+#pragma once
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+// Real X windows drawn by the software scene graph: Mesa's GL driver, loaded and unloaded under
+// Xvfb, leaks blocks that LeakSanitizer cannot even name.
+inline void drawLikeTheProgram() {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+// The module's components by their qrc: addresses, and where the tests write their screenshots.
+inline QQmlContext* prepareTheEngine(QQmlEngine* engine) {
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QDir().mkpath(QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
+    QQmlContext* context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
+    return context;
+}
