@@ -18,6 +18,7 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
 #include "settings_wiring.h"
+#include "../support/on_telephone.h"
 #include "support/temporary_folder.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/container/settings.h"
@@ -37,19 +38,6 @@ const auto* const farEnd = ::testing::AddGlobalTestEnvironment(new sip::testing:
 
 sip::testing::Registrar& registrar() {
     return sip::testing::RegistrarEnvironment::peer();
-}
-
-// Runs the work on the telephone's loop and hands back its result; after everything posted before.
-template <typename Work>
-auto onTelephone(plugins::tovalin::EngineHost& host, Work work) -> decltype(work()) {
-    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-    auto result = task->get_future();
-    host.post([task] { (*task)(); });
-    if (result.wait_for(10s) != std::future_status::ready) {
-        ADD_FAILURE() << "the telephone's loop did not answer";
-        std::abort();
-    }
-    return result.get();
 }
 
 // Runs the GUI thread's events until the condition holds, within the limit.

@@ -21,6 +21,7 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
 #include "viewmodels/call_view_model.h"
+#include "../support/on_telephone.h"
 
 namespace tovalin::ui::testing {
 
@@ -28,19 +29,6 @@ using namespace std::chrono_literals;
 
 // Runs the GUI thread's events until the condition holds or the limit passes; its last answer.
 bool waitFor(const std::function<bool()>& holds, std::chrono::milliseconds limit = 10s);
-
-// Runs the work on the telephone thread and hands back its result.
-template <typename Work>
-auto onTelephone(plugins::tovalin::EngineHost& host, Work work) -> decltype(work()) {
-    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-    auto result = task->get_future();
-    host.post([task] { (*task)(); });
-    if (result.wait_for(10s) != std::future_status::ready) {
-        ADD_FAILURE() << "the telephone thread did not answer";
-        std::abort();
-    }
-    return result.get();
-}
 
 // A call as the controller would report it, on alice's line.
 core::CallInfo snapshot(const std::string& id, core::CallState state,
