@@ -37,7 +37,8 @@ build-test: setup $(BUILD)/test/build.ninja
 	cmake --build $(BUILD)/test -j $(JOBS)
 
 test: build-test
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300 \
+		|| { $(CURDIR)/scripts/tell-failures .; exit 8; }
 
 # ThreadSanitizer on the test programs where threads meet (never part of `make test`): the engine
 # host, the job runner, the signal rings, live speech, every SIP program, and every test program of

@@ -126,9 +126,12 @@ std::vector<std::size_t> clicksIn(const std::vector<std::int16_t>& samples) {
     return onsets;
 }
 
-TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsWithinOneFrameOnBothChannels) {
-    // A microphone that hears exactly what the speakers play: the near and far streams are two
-    // readers of one sound, so only the capture can put them out of step.
+TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsInStepOnBothChannelsForTheWholeRecording) {
+    // A microphone that hears what the speakers play: the near and far streams are two readers of
+    // one sound. The server's remapped source hands its sound on about a block (20 ms) later than
+    // the monitor it reads, though both streams are delivered together, so the clicks may stand up
+    // to two frames apart; what the capture must never do is move one side against the other while
+    // it records.
     const auto loaded = sip::testing::run("pactl load-module module-remap-source master=speakers.monitor "
                                           "source_name=loopmic");
     ASSERT_TRUE(loaded.has_value());
@@ -160,11 +163,14 @@ TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsWithinOneFrameOnBothChannel
     const std::vector<std::size_t> far = clicksIn(decoded.channel(1));
     ASSERT_EQ(far.size(), 4U);
     ASSERT_EQ(near.size(), far.size());
+    std::vector<std::int64_t> apart;
     for (std::size_t i = 0; i < far.size(); ++i) {
-        const auto apart = static_cast<std::int64_t>(near[i]) - static_cast<std::int64_t>(far[i]);
-        std::cout << "click " << i << ": near " << near[i] << ", far " << far[i] << " (" << apart << " samples)\n";
-        EXPECT_LE(std::abs(apart), 320) << "click " << i;
+        apart.push_back(static_cast<std::int64_t>(near[i]) - static_cast<std::int64_t>(far[i]));
+        std::cout << "click " << i << ": near " << near[i] << ", far " << far[i] << " (" << apart[i] << " samples)\n";
+        EXPECT_LE(std::abs(apart[i]), 640) << "click " << i;
     }
+    const auto [least, most] = std::minmax_element(apart.begin(), apart.end());
+    EXPECT_LE(*most - *least, 32) << "the sides moved against each other by " << *most - *least << " samples";
 }
 
 TEST_F(PulseCaptureTest, ANewDefaultOutputIsFollowedAndReported) {

@@ -15,13 +15,30 @@ using Clock = std::chrono::steady_clock;
 
 const Clock::time_point kStart = Clock::time_point{} + 10s;
 
-TEST(StreamClockTest, SamplesAreDatedByTheirCountAndSteeredSlowlyByTheReports) {
+TEST(StreamClockTest, SamplesAreDatedByTheirCountAndFollowTheEarliestReports) {
     StreamClock clock(16000);
     EXPECT_EQ(clock.date(kStart, 320), kStart);
     EXPECT_EQ(clock.date(kStart + 20ms, 320), kStart + 20ms);
-    // A read 16 ms late moves the count by one millisecond only, one 8 ms early by half of one.
-    EXPECT_EQ(clock.date(kStart + 40ms + 16ms, 320), kStart + 41ms);
-    EXPECT_EQ(clock.date(kStart + 61ms - 8ms, 320), kStart + 61ms - 500us);
+    // A read 16 ms late moves the count by a quarter of a millisecond only, one 8 ms early by half of that.
+    EXPECT_EQ(clock.date(kStart + 40ms + 16ms, 320), kStart + 40ms + 250us);
+    EXPECT_EQ(clock.date(kStart + 60ms + 250us - 8ms, 320), kStart + 60ms + 250us - 4ms);
+}
+
+// Two readers of one sound, one handled promptly and one often kept waiting: dated alike.
+TEST(StreamClockTest, AReaderOftenKeptWaitingIsDatedLikeAPromptOne) {
+    StreamClock prompt(16000);
+    StreamClock busy(16000);
+    Clock::time_point promptDate;
+    Clock::time_point busyDate;
+    for (int n = 0; n < 500; ++n) {
+        const Clock::time_point taken = kStart + 20ms * n;
+        promptDate = prompt.date(taken + 1ms, 320);
+        // Three reads in four are handled 5 to 20 ms late.
+        const auto waited = n % 4 == 0 ? 1ms : std::chrono::milliseconds(5 + (n * 7) % 16);
+        busyDate = busy.date(taken + waited, 320);
+    }
+    const auto apart = std::chrono::duration_cast<std::chrono::microseconds>(busyDate - promptDate);
+    EXPECT_LE(std::abs(apart.count()), 2000) << apart.count() << " us";
 }
 
 TEST(StreamClockTest, AGapStartsTheCountOverAndABurstLeavesItStanding) {

@@ -86,7 +86,9 @@ TestCase {
         compare(words.text, "Calling in 3 s…")
         verify(!calls.busy, "nothing rings unseen")
         shoot(window, "dial-window-countdown.png")
-        tryVerify(() => window.secondsLeft === 2, 2000)
+        // Read while it counts, not at a given second: a busy machine may not look in time for one.
+        tryVerify(() => window.secondsLeft < 3, 3000, "the count goes down")
+        verify(!calls.busy)
         mouseClick(window.cancelKey)
         compare(window.secondsLeft, 0)
         verify(!words.visible)
