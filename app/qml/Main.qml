@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
+import Qt.labs.platform as Platform
 import Tovalin.ViewModels
 
 // The phone's main window: one object for the whole run, whatever the arrangement. The pages the
@@ -25,8 +26,9 @@ ApplicationWindow {
         void uiRegistry.markRevision
         return uiRegistry.anythingMarked()
     }
-    // The row of ways in is not drawn yet, so it adds no lines.
-    readonly property int waysInExtra: 0
+    // Every line of ways in beyond the first.
+    readonly property int waysInExtra: waysInAsRow && toolbarRow.rows > 1
+                                       ? (toolbarRow.rows - 1) * (toolbarRow.rowHeight + toolbarRow.rowSpacing) : 0
     property bool pageHoldsTheMenu: false
     property int primaryLeast: shape.leastHeight
     readonly property int leastMiddle: 560
@@ -34,19 +36,50 @@ ApplicationWindow {
     readonly property int noCeiling: 16777215
     property point wanted: Qt.point(0, 0)
     property bool placeKnown: false
-    // There is no icon in the notification area yet.
-    readonly property bool trayShown: false
+    // Qt's own answer has no change signal, so the desktop follows the notification area itself.
+    readonly property bool trayShown: desktop.trayAvailable === true
     // A minimised window is visible to Qt and on nobody's screen.
     readonly property bool onScreen: visible && visibility !== Window.Minimized
     readonly property bool darkWanted: settings.darkWanted === true
 
-    // The strip along a screen edge and the one window with the zones are not drawn yet: every
-    // arrangement stands as a column until they are.
-    readonly property bool isTheBar: false
-    readonly property bool zonesInside: false
+    // The arrangements: a strip along an edge, no window, the workspace inside or apart.
+    readonly property bool isTheBar: shape.name === "bar"
+    readonly property bool zonesInside: shape.inAWorkspace && shape.phoneInTheWorkspace
+    readonly property bool workspaceApart: shape.inAWorkspace && !shape.phoneInTheWorkspace
     readonly property bool hasNoWindow: shape.name === "no-window"
-    readonly property bool strandedWithoutATray: false
-    readonly property int barHeight: 54
+    readonly property bool strandedWithoutATray: hasNoWindow && !trayShown
+    readonly property int barHeight: Math.max(40, barRow.implicitHeight)
+    property string barEdge: windows.chose("bar.edge", "top")
+
+    // Contributed windows standing beside the phone, in the order they opened.
+    property var pluginWindows: ({})
+    readonly property bool buildEveryWindow: Qt.application.arguments.indexOf("--build-every-page") >= 0
+    property var panelOrder: []
+    property var panelsHiddenWithWindow: []
+
+    // The one window's list of sections under the column.
+    readonly property int pageFloor: 360
+    readonly property var sectionsOffered: zonesHere.tabsOffered.filter(entry => entry.window !== "diagnostics")
+    readonly property int sectionsHeight: {
+        const wantedHeight = sectionsOffered.length * 34 + 11
+        const keys = keyBandNow === 0 ? 0 : keyBandNow + 6
+        const room = height - dndBand.height - footerExtra - keys - pageFloor - 24
+        return Math.max(0, Math.min(wantedHeight, room))
+    }
+    readonly property string settingsName: qsTr("Settings")
+    readonly property bool trayAvailable: trayShown
+    readonly property string settingsProblem: problemText(accounts.spotlightProblem)
+    readonly property string settingsSummary: spotlightSentence()
+
+    // What the tray's menu lists.
+    readonly property var noCall: ({ who: "", callId: "", state: CallViewModel.Ended, ending: 0, held: false,
+                                     heldByThem: false, inConference: false, current: false, live: false })
+    readonly property var trayWindows: {
+        void uiRegistry.slotRevision
+        return uiRegistry.windows.filter(id => id !== "people" && id !== "diagnostics")
+    }
+    property var trayDialLines: []
+    readonly property var trayCalls: calls.callList.filter(row => row.state !== CallViewModel.Ended)
 
     // The column; its pages are built when the window stands (standUp).
     property bool standing: false
@@ -55,6 +88,8 @@ ApplicationWindow {
     readonly property int keyBandRows: 4
     readonly property int keyBandNow: keyColumns === 0 ? 0 : sideSlot.implicitHeight
     readonly property int columnEnds: columnWidth + (keyColumns === 0 ? sideSlot.implicitWidth : 0)
+    // Line keys in a band under the page stand on the list of sections in the one window.
+    readonly property int columnFoot: zonesInside ? sectionsZone.height + 6 : 0
 
     // The call on the card, as the wording reads it.
     readonly property bool ringingOut: calls.hasCall && !calls.ended && calls.direction === CallViewModel.Outgoing
@@ -205,10 +240,6 @@ ApplicationWindow {
 
     function dropFocus() {
         focusSink.forceActiveFocus()
-    }
-
-    // Nothing behind the ways in yet.
-    function showTheWaysIn(button) {
     }
 
     // The transfer column: a dialog in the window, or a window of its own where the phone has no room.
@@ -508,8 +539,15 @@ ApplicationWindow {
             console.warn("this desktop has no notification area, so the phone is showing its "
                          + "window: the arrangement it was set to has no other way in")
         }
+        if (strandedWithoutATray)
+            Qt.callLater(root.showTheWindow)
         fitTheWidth()
-        const place = windows.restore("main", minimumWidth, minimumHeight)
+        readTrayDialLines()
+        if (buildEveryWindow)
+            buildPluginWindows()
+        if (isTheBar)
+            Qt.callLater(root.placeTheBar)
+        const place = isTheBar ? Qt.rect(0, 0, 0, 0) : windows.restore("main", minimumWidth, minimumHeight)
         if (place.width > 0 && place.height > 0) {
             height = place.height
             x = place.x
@@ -579,9 +617,1008 @@ ApplicationWindow {
         }
     }
 
+    // Contributed windows: a panel of its own beside the phone in the "windows" arrangement, a tab of
+    // the workspace in the others. Callers only say which window, or which of its tabs.
+    function hasWindow(id) {
+        return uiRegistry.windows.indexOf(id) >= 0
+    }
+
+    function zoneFor(id) {
+        return shape.inAWorkspace ? shape.zoneOfWindow(id) : ""
+    }
+
+    function panelNamed(id) {
+        return zoneFor(id) !== "" ? null : buildPanel(id)
+    }
+
+    function buildPanel(id) {
+        if (pluginWindows[id])
+            return pluginWindows[id]
+        if (!hasWindow(id))
+            return null
+        const maker = Qt.createComponent("BodyPanel.qml")
+        if (maker.status !== Component.Ready) {
+            console.warn("the window", id, "did not load:", maker.errorString())
+            return null
+        }
+        const panel = maker.createObject(root, { transientParent: root, windowId: id })
+        if (!panel) {
+            console.warn("the window", id, "could not be created")
+            return null
+        }
+        panel.height = Qt.binding(() => root.height)
+        panel.glyphs = Qt.binding(() => root.glyphs)
+        panel.phoneX = Qt.binding(() => root.placeKnown ? root.wanted.x : root.x)
+        panel.phoneY = Qt.binding(() => root.placeKnown ? root.wanted.y : root.y)
+        panel.takenRight = Qt.binding(() => root.roomTaken(panel, "right"))
+        panel.takenLeft = Qt.binding(() => root.roomTaken(panel, "left"))
+        panel.recordingsRequested.connect(callId => {
+            if (typeof recordings !== "undefined")
+                recordings.showCallsOf(callId, true)
+            root.showPanelNamed("recordings")
+        })
+        const kept = pluginWindows
+        kept[id] = panel
+        pluginWindows = kept
+        return panel
+    }
+
+    function buildPluginWindows() {
+        for (const id of uiRegistry.windows)
+            buildPanel(id)
+    }
+
+    function workspaceWindow() {
+        return workspaceApart ? workspaceApartWindow.item : null
+    }
+
+    function zonesNow() {
+        if (workspaceApart)
+            return workspaceApartWindow.item ? workspaceApartWindow.item.zones : null
+        return zonesInside ? zonesHere : null
+    }
+
+    function showInTheMiddle(id, control) {
+        const zones = zonesNow()
+        if (zones)
+            zones.reveal(id, control === undefined ? "" : control)
+    }
+
+    function raiseTheZoneWindow() {
+        const apart = workspaceWindow()
+        if (apart)
+            apart.showAgain()
+    }
+
+    function raiseInAZone(id, control) {
+        const zone = zoneFor(id)
+        if (zone === "")
+            return false
+        if (zone === "main")
+            showInTheMiddle(id, control)
+        raiseTheZoneWindow()
+        return true
+    }
+
+    function showPanelNamed(id, control) {
+        if (raiseInAZone(id, control))
+            return
+        const panel = panelNamed(id)
+        if (!panel)
+            return
+        if (!panel.visible) {
+            panel.openBeside(root)
+        } else {
+            panel.raise()
+            panel.requestActivate()
+        }
+        if (control !== undefined && control !== "")
+            panel.reveal(control)
+    }
+
+    function showPanelSection(id, which) {
+        if (zoneFor(id) !== "") {
+            showInTheMiddle(which)
+            raiseTheZoneWindow()
+            return
+        }
+        const panel = panelNamed(id)
+        if (!panel)
+            return
+        panel.showSection(which)
+        if (!panel.visible) {
+            panel.openBeside(root)
+        } else {
+            panel.raise()
+            panel.requestActivate()
+        }
+    }
+
+    function panelHasTab(id, tab) {
+        void uiRegistry.slotRevision
+        return uiRegistry.itemsIn(id + ".tabs").indexOf(tab) >= 0
+    }
+
+    function dropWithdrawnWindows() {
+        const kept = pluginWindows
+        for (const id of Object.keys(kept)) {
+            if (hasWindow(id))
+                continue
+            const panel = kept[id]
+            delete kept[id]
+            if (!panel)
+                continue
+            panel.hide()
+            panelClosed(panel)
+            panel.destroy()
+        }
+        pluginWindows = kept
+    }
+
+    function panelOpened(panel) {
+        if (panelOrder.indexOf(panel) < 0)
+            panelOrder = panelOrder.concat([panel])
+        panelsMoved()
+    }
+
+    function panelClosed(panel) {
+        const at = panelOrder.indexOf(panel)
+        if (at < 0)
+            return
+        const rest = panelOrder.slice()
+        rest.splice(at, 1)
+        panelOrder = rest
+        panelsMoved()
+    }
+
+    function roomTaken(panel, side) {
+        const at = panelOrder.indexOf(panel)
+        const before = at < 0 ? panelOrder : panelOrder.slice(0, at)
+        let taken = 0
+        for (const other of before) {
+            if (other.visible && other.stuckTo === side)
+                taken += other.width
+        }
+        return taken
+    }
+
+    function panelsMoved(held) {
+        for (const panel of panelOrder) {
+            if (panel !== held && panel.visible)
+                panel.restick()
+        }
+    }
+
+    function hidePanels() {
+        const shown = panelOrder.filter(panel => panel.visible)
+        panelsHiddenWithWindow = shown
+        for (const panel of shown) {
+            panel.awayWithThePhone = true
+            panel.hide()
+        }
+    }
+
+    function showPanels() {
+        const back = panelsHiddenWithWindow
+        panelsHiddenWithWindow = []
+        for (const panel of back) {
+            panel.showInPlace()
+            panel.awayWithThePhone = false
+        }
+    }
+
+    onVisibilityChanged: {
+        if (visibility === Window.Minimized) {
+            if (panelOrder.length > 0)
+                hidePanels()
+            return
+        }
+        if (visibility === Window.Hidden)
+            return
+        takeThePlaceBack()
+        showPanels()
+    }
+
+    Connections {
+        target: uiRegistry
+        function onWindowsChanged() {
+            root.dropWithdrawnWindows()
+            if (root.buildEveryWindow)
+                root.buildPluginWindows()
+        }
+    }
+
+    // The settings: a window of their own, or a tab of the workspace. The settings interface is not
+    // drawn yet, so there is only the workspace's tab to bring forward.
+    function showSettings(section) {
+        const zones = zonesNow()
+        if (zones && section !== undefined && section !== "")
+            zones.openSettingsAt(section)
+        if (shape.inAWorkspace) {
+            showInTheMiddle("settings")
+            raiseTheZoneWindow()
+        }
+    }
+
+    function hideSettings() {
+        const zones = zonesNow()
+        if (shape.inAWorkspace && zones)
+            zones.closeTab("settings")
+    }
+
+    function settingsSections() {
+        return uiRegistry.settingsSections
+    }
+
+    // The strip along an edge of a screen.
+    function screenForTheBar() {
+        const named = settings.barScreen === undefined ? "" : settings.barScreen
+        if (named !== "") {
+            for (const candidate of Qt.application.screens) {
+                if (candidate.name === named)
+                    return candidate
+            }
+        }
+        return root.screen
+    }
+
+    function screenForOurWindows() {
+        const chosen = isTheBar ? screenForTheBar() : root.screen
+        return chosen ? chosen : root.screen
+    }
+
+    function ourScreenHolds(atX, atY) {
+        if (!isTheBar)
+            return true
+        const where = screenForOurWindows()
+        if (!where)
+            return true
+        return atX >= where.virtualX && atX < where.virtualX + where.width
+               && atY >= where.virtualY && atY < where.virtualY + where.height
+    }
+
+    function roomBesideTheBar() {
+        const where = screenForOurWindows()
+        if (!where)
+            return null
+        const band = isTheBar ? barHeight : 0
+        const top = barEdge === "top" ? where.virtualY + band : where.virtualY
+        const foot = barEdge === "top" ? where.virtualY + where.height : where.virtualY + where.height - band
+        return Qt.rect(where.virtualX + 12, top + 12, Math.max(320, where.width - 24), Math.max(320, foot - top - 24))
+    }
+
+    function placeTheBar() {
+        if (!isTheBar)
+            return
+        const where = screenForTheBar()
+        if (!where)
+            return
+        if (root.screen !== where)
+            root.screen = where
+        width = where.width
+        height = barHeight
+        x = where.virtualX
+        y = barEdge === "top" ? where.virtualY : where.virtualY + where.height - barHeight
+        desktop.reserveEdge(root, barEdge, visible ? barHeight : 0)
+    }
+
+    onBarHeightChanged: placeTheBar()
+    onBarEdgeChanged: {
+        windows.remembers("bar.edge", barEdge)
+        placeTheBar()
+    }
+    onScreenChanged: placeTheBar()
+    onVisibleChanged: {
+        if (isTheBar)
+            Qt.callLater(root.placeTheBar)
+    }
+
+    Timer {
+        interval: 400
+        running: root.isTheBar && root.visible
+        onTriggered: root.placeTheBar()
+    }
+
+    Connections {
+        target: root.isTheBar ? settings : null
+        ignoreUnknownSignals: true
+        function onAppearanceChanged() { root.placeTheBar() }
+    }
+
+    // The tray's lists.
+    function readTrayDialLines() {
+        const lines = []
+        for (let index = 0; index < accounts.count; ++index) {
+            const row = accounts.accountAt(index)
+            if (row.enabled === true && row.state === AccountsViewModel.Registered)
+                lines.push({ id: row.id, label: row.label })
+        }
+        if (lines.length !== trayDialLines.length
+                || lines.some((line, at) => line.id !== trayDialLines[at].id || line.label !== trayDialLines[at].label))
+            trayDialLines = lines
+    }
+
+    // Registrations change without the count moving, so every change of the lines is read.
+    Connections {
+        target: accounts
+        function onAccountsChanged() { root.readTrayDialLines() }
+    }
+
+    function trayCallTitle(row) {
+        void Qt.uiLanguage
+        const state = callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference)
+        return state !== "" ? qsTr("%1 — %2").arg(row.who).arg(state) : row.who
+    }
+
+    function entriesBefore(instantiator, index) {
+        let built = 0
+        for (let at = 0; at < index; ++at) {
+            if (instantiator.objectAt(at))
+                ++built
+        }
+        return built
+    }
+
+    function entriesPlaced(instantiator, index) {
+        let built = 0
+        for (let at = 0; at < instantiator.count; ++at) {
+            if (at !== index && instantiator.objectAt(at))
+                ++built
+        }
+        return built
+    }
+
+    function itemIndexIn(menu, item) {
+        for (let at = 0; at < menu.items.length; ++at) {
+            if (menu.items[at] === item)
+                return at
+        }
+        return menu.items.length
+    }
+
+    // The window verbs of the tray, the hotkeys and other copies of the program.
+    function keepsRunningOnClose() {
+        return settings.closeToTray === true
+    }
+
+    function putThePhoneAway() {
+        hidePanels()
+        if (!trayShown) {
+            showMinimized()
+            return
+        }
+        hide()
+    }
+
+    function showTheWindow() {
+        if (hasNoWindow && !strandedWithoutATray)
+            return
+        if (visibility === Window.Minimized)
+            showNormal()
+        else
+            show()
+        raise()
+        requestActivate()
+        desktop.bringToFront(root)
+    }
+
+    function toggleWindow() {
+        if (onScreen)
+            putThePhoneAway()
+        else
+            showTheWindow()
+    }
+
+    function askForANumber() {
+        askToDial()
+    }
+
+    function quitApplication() {
+        hidePanels()
+        quitting = true
+        Qt.quit()
+    }
+
+    // Hosts may read a tooltip as markup, so the sentence goes as text.
+    function escaped(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+    }
+
+    function trayTooltip() {
+        void Qt.uiLanguage
+        void uiRegistry.slotRevision
+        if (typeof trayModel === "undefined")
+            return ""
+        if (trayModel.recording && trayModel.ringing)
+            return qsTr("Recording. %1 is calling").arg(trayModel.callLabel)
+        if (trayModel.recording && trayModel.recordings > 1)
+            return qsTr("Recording %n conversation(s)", "", trayModel.recordings)
+        if (trayModel.recording)
+            return qsTr("Recording: %1").arg(trayModel.callLabel)
+        if (settings.captureRunning === true)
+            return qsTr("Capturing: %1").arg(settings.captureWhat)
+        if (trayModel.ringing)
+            return qsTr("%1 is calling").arg(trayModel.callLabel)
+        if (trayModel.inCall && trayModel.held)
+            return qsTr("On hold: %1").arg(trayModel.callLabel)
+        if (trayModel.inCall)
+            return qsTr("On a call with %1").arg(trayModel.callLabel)
+        if (uiRegistry.itemsIn("primary").indexOf("tovalin.dialler") < 0)
+            return qsTr("The telephone is turned off")
+        if (trayModel.lines === 0)
+            return qsTr("No account is set up")
+        if (trayModel.connected === 0 && trayModel.failed > 0)
+            return qsTr("Not connected: %1").arg(trayModel.lineLabel)
+        if (trayModel.connected === 0)
+            return qsTr("Connecting…")
+        if (trayModel.failed > 0)
+            return qsTr("%n line(s) connected; %1 is not", "", trayModel.connected).arg(trayModel.lineLabel)
+        return qsTr("%n line(s) connected", "", trayModel.connected)
+    }
+
+    // What a hotkey does, pressed in the window or grabbed from the whole desktop.
+    function runHotkey(action) {
+        if (typeof trayModel === "undefined")
+            return
+        switch (action) {
+        case SettingsViewModel.Answer:
+            if (trayModel.canAnswer) {
+                calls.answer()
+                showTheWindow()
+            }
+            return
+        case SettingsViewModel.HangUp:
+            if (trayModel.canReject)
+                calls.reject()
+            else if (trayModel.canHangUp)
+                calls.hangUp()
+            return
+        case SettingsViewModel.HoldResume:
+            if (calls.hasCall)
+                calls.toggleHold()
+            return
+        case SettingsViewModel.Mute:
+            if (trayModel.canMute)
+                calls.toggleMute()
+            return
+        case SettingsViewModel.ShowWindow:
+            toggleWindow()
+            return
+        }
+    }
+
     Item {
         id: focusSink
     }
+
+    // The ways into the other windows: a row that wraps under the column, or one menu.
+    Item {
+        id: toolbarRow
+        objectName: "toolbarRow"
+        readonly property int rowHeight: 34
+        readonly property int rowSpacing: 4
+        readonly property int actSpacing: 4
+        property var places: []
+        property int rows: 0
+        readonly property int contributed: toolbarActs.count
+        visible: root.waysInAsRow
+        enabled: startup.ready
+        x: root.pageAir
+        width: root.columnWidth - 2 * root.pageAir
+        height: rows * rowHeight + Math.max(0, rows - 1) * rowSpacing
+        y: parent.height - 6 - height
+
+        function measure() {
+            if (width <= 0) {
+                places = []
+                rows = 0
+                return
+            }
+            const widths = []
+            for (let at = 0; at < toolbarActs.count; ++at) {
+                const act = toolbarActs.itemAt(at)
+                widths.push(act && act.wanted ? act.implicitWidth : 0)
+            }
+            widths.push(settingsAct.implicitWidth)
+            const laid = shape.placeInRows(widths, width, actSpacing, rowHeight, rowSpacing)
+            places = laid.places
+            rows = laid.rows
+        }
+
+        function placeOf(index) {
+            return index < places.length ? places[index] : Qt.point(0, 0)
+        }
+
+        onWidthChanged: Qt.callLater(toolbarRow.measure)
+        onContributedChanged: Qt.callLater(toolbarRow.measure)
+        Component.onCompleted: measure()
+
+        Repeater {
+            id: toolbarActs
+            model: {
+                void uiRegistry.slotRevision
+                return root.standing ? uiRegistry.itemsIn("toolbar") : []
+            }
+            delegate: SlotLoader {
+                required property string modelData
+                required property int index
+                readonly property bool wanted: item !== null && item.offered === true
+                what: modelData
+                page: root
+                noun: "the toolbar act"
+                x: toolbarRow.placeOf(index).x
+                y: toolbarRow.placeOf(index).y
+                visible: wanted
+                onWantedChanged: Qt.callLater(toolbarRow.measure)
+                onImplicitWidthChanged: Qt.callLater(toolbarRow.measure)
+            }
+        }
+        ToolbarAct {
+            id: settingsAct
+            objectName: "settingsAct"
+            x: toolbarRow.placeOf(toolbarActs.count).x
+            y: toolbarRow.placeOf(toolbarActs.count).y
+            text: qsTr("Settings")
+            icon.source: settings.glyphSet + "/settings.svg"
+            onImplicitWidthChanged: Qt.callLater(toolbarRow.measure)
+            onClicked: root.showSettings()
+        }
+    }
+
+    function showTheWaysIn(under) {
+        const entries = []
+        const acts = []
+        for (let at = 0; at < toolbarActs.count; ++at) {
+            const loader = toolbarActs.itemAt(at)
+            acts.push(loader ? loader.item : null)
+        }
+        acts.push(settingsAct)
+        for (const act of acts) {
+            if (!act || !act.text || act.offered === false)
+                continue
+            entries.push({ label: act.text, offered: act.enabled, button: act, picture: act.icon.source.toString(),
+                           marked: act.marked === true })
+        }
+        waysInEntries.model = entries
+        waysInMenu.present(under)
+    }
+
+    Item {
+        id: waysInHost
+        visible: false
+    }
+    RightMenu {
+        id: waysInMenu
+        objectName: "waysInMenu"
+        host: waysInHost
+        Repeater {
+            id: waysInEntries
+            model: []
+            delegate: TextMenuItem {
+                required property var modelData
+                text: modelData.label
+                enabled: modelData.offered
+                picture: modelData.picture
+                marked: modelData.marked
+                onTriggered: modelData.button.clicked()
+            }
+        }
+    }
+
+    // The strip: the bar slot's page, what each module adds to it and the button of the ways in.
+    RowLayout {
+        id: barRow
+        objectName: "barRow"
+        anchors.fill: parent
+        visible: root.isTheBar
+        spacing: 4
+
+        Repeater {
+            model: {
+                void uiRegistry.slotRevision
+                return root.isTheBar && root.standing ? uiRegistry.itemsIn("bar").slice(0, 1) : []
+            }
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the bar page"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            visible: uiRegistry.slotRevision >= 0 && uiRegistry.itemsIn("bar").length === 0
+        }
+        Repeater {
+            model: {
+                void uiRegistry.slotRevision
+                return root.isTheBar && root.standing ? uiRegistry.itemsIn("bar-extras") : []
+            }
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the bar extra"
+                Layout.fillHeight: true
+            }
+        }
+        ToolButton {
+            id: barMenuButton
+            objectName: "barMenuButton"
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            Layout.alignment: Qt.AlignVCenter
+            padding: 0
+            display: AbstractButton.IconOnly
+            icon.source: settings.glyphSet + "/more-vertical.svg"
+            icon.width: 20
+            icon.height: 20
+            text: qsTr("Windows")
+            Accessible.name: text
+            onClicked: root.showTheWaysIn(barMenuButton)
+            WaitingDot {
+                shown: root.waysInMarked
+            }
+        }
+    }
+
+    // The one window: the list of sections under the column, the workspace beside it.
+    Item {
+        id: sectionsZone
+        objectName: "sectionsZone"
+        visible: root.zonesInside
+        x: 0
+        width: root.columnWidth
+        height: root.zonesInside ? root.sectionsHeight : 0
+        y: parent.height - 6 - height
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Qt.alpha(root.Material.foreground, 0.1)
+        }
+        ListView {
+            id: sectionsList
+            anchors.fill: parent
+            anchors.topMargin: 5
+            anchors.leftMargin: root.pageAir
+            anchors.rightMargin: root.pageAir
+            clip: true
+            model: root.sectionsOffered
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: ItemDelegate {
+                id: sectionRow
+                required property var modelData
+                readonly property bool open: zonesHere.showing === modelData.key
+                objectName: "section:" + modelData.key
+                width: sectionsList.width
+                height: 34
+                leftPadding: 8
+                spacing: 10
+                font.pixelSize: 13
+                font.bold: open
+                text: modelData.label
+                icon.source: modelData.glyph !== "" ? root.glyph(modelData.glyph) : ""
+                icon.width: 18
+                icon.height: 18
+                contentItem: Row {
+                    spacing: 10
+                    Item {
+                        width: 18
+                        height: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        Image {
+                            anchors.fill: parent
+                            source: sectionRow.icon.source
+                            sourceSize: Qt.size(18, 18)
+                        }
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: sectionRow.text
+                        font: sectionRow.font
+                    }
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: sectionRow.open ? Qt.alpha(root.Material.accentColor, 0.12)
+                           : sectionRow.hovered ? Qt.alpha(root.Material.foreground, 0.06) : "transparent"
+                }
+                Rectangle {
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: Mark.bad
+                    x: sectionRow.leftPadding + 18 - 3
+                    y: (sectionRow.height - 18) / 2 - 2
+                    visible: {
+                        void uiRegistry.markRevision
+                        return uiRegistry.marked(sectionRow.modelData.key)
+                    }
+                }
+                onClicked: zonesHere.show(modelData.key)
+            }
+        }
+    }
+
+    WorkspaceZones {
+        id: zonesHere
+        objectName: "zonesHere"
+        page: root
+        active: root.active
+        visible: root.zonesInside
+        x: root.columnEnds
+        y: dndBand.height
+        width: Math.max(0, parent.width - x)
+        height: Math.max(0, parent.height - y)
+    }
+
+    Loader {
+        id: workspaceApartWindow
+        active: root.workspaceApart
+        sourceComponent: Component {
+            WorkspaceWindow {
+                phone: root
+                transientParent: root.isTheBar || root.hasNoWindow ? null : root
+                glyphs: root.glyphs
+                phoneX: root.placeKnown ? root.wanted.x : root.x
+                phoneY: root.placeKnown ? root.wanted.y : root.y
+                takenRight: root.roomTaken(this, "right")
+                takenLeft: root.roomTaken(this, "left")
+            }
+        }
+    }
+
+    // The notification-area icon: the phone's state at a glance, and a menu that reaches every
+    // window, line and call.
+    Platform.SystemTrayIcon {
+        id: tray
+        visible: root.trayShown
+        icon.source: typeof trayModel === "undefined" ? "" : trayModel.icon
+        tooltip: root.escaped(root.trayTooltip())
+        onActivated: reason => {
+            if (reason !== Platform.SystemTrayIcon.Trigger && reason !== Platform.SystemTrayIcon.DoubleClick)
+                return
+            if (root.isTheBar)
+                root.showTheWindow()
+            else
+                root.toggleWindow()
+        }
+        onMessageClicked: root.showTheWindow()
+        menu: Platform.Menu {
+            id: trayMenu
+            Platform.MenuItem {
+                id: traySentence
+                text: root.trayTooltip()
+                enabled: false
+            }
+            Platform.MenuSeparator {}
+            Platform.MenuSeparator {
+                visible: root.trayCalls.length > 0
+            }
+            Platform.MenuItem {
+                visible: settings.captureAvailable === true && settings.captureEnabled === true
+                text: settings.captureRunning === true ? qsTr("Stop capturing %1").arg(settings.captureWhat)
+                                                       : qsTr("Start capture")
+                onTriggered: {
+                    if (settings.captureRunning === true)
+                        settings.stopRecordingHere()
+                    else
+                        settings.startRecordingHere(qsTr("Another application"))
+                }
+            }
+            Platform.MenuSeparator {
+                visible: settings.captureAvailable === true && settings.captureEnabled === true
+            }
+            Platform.MenuItem {
+                objectName: "dialEntry"
+                visible: root.trayDialLines.length < 2
+                //: Opens the small window a number is typed into; the ellipsis: it asks first.
+                text: qsTr("Dial…")
+                onTriggered: root.askForANumber()
+            }
+            Platform.Menu {
+                id: dialLinesMenu
+                visible: root.trayDialLines.length >= 2
+                title: qsTr("Dial…")
+            }
+            Platform.MenuSeparator {}
+            Platform.MenuItem {
+                visible: !root.hasNoWindow && !root.isTheBar
+                text: root.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
+                onTriggered: root.toggleWindow()
+            }
+            Platform.MenuItem {
+                visible: root.panelHasTab("people", "directory.contacts")
+                text: qsTr("Contacts…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showPanelSection("people", "directory.contacts")
+                }
+            }
+            Platform.MenuItem {
+                visible: root.panelHasTab("people", "tovalin.history")
+                text: qsTr("Call history…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showPanelSection("people", "tovalin.history")
+                }
+            }
+            Platform.MenuItem {
+                id: settingsEntry
+                text: qsTr("Settings…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showSettings()
+                }
+            }
+            Platform.MenuSeparator {}
+            Platform.MenuItem {
+                text: qsTr("Quit")
+                onTriggered: root.quitApplication()
+            }
+        }
+    }
+
+    // One folder per call that has not ended, after the sentence and its separator.
+    Instantiator {
+        id: perCall
+        objectName: "trayCallFolders"
+        model: root.trayCalls.length
+        delegate: Platform.Menu {
+            id: folder
+            required property int index
+            readonly property var row: index < root.trayCalls.length ? root.trayCalls[index] : root.noCall
+            readonly property bool ringingIn: row.state === CallViewModel.RingingIn
+            readonly property bool looking: row.current === true
+            title: root.trayCallTitle(row)
+            visible: index < root.trayCalls.length
+
+            Platform.MenuItem {
+                objectName: "answer"
+                visible: folder.ringingIn
+                text: qsTr("Answer")
+                onTriggered: {
+                    calls.answerCall(folder.row.callId)
+                    root.showTheWindow()
+                }
+            }
+            Platform.MenuItem {
+                objectName: "decline"
+                visible: folder.ringingIn
+                //: The entry that turns away a call that is still ringing.
+                text: qsTr("Decline")
+                onTriggered: calls.rejectCall(folder.row.callId)
+            }
+            Platform.MenuItem {
+                objectName: "hold"
+                visible: !folder.ringingIn
+                text: folder.row.held ? qsTr("Resume") : qsTr("Hold")
+                onTriggered: calls.toggleHoldCall(folder.row.callId)
+            }
+            Platform.MenuItem {
+                objectName: "mute"
+                visible: folder.row.live === true
+                text: typeof trayModel !== "undefined" && trayModel.muted ? qsTr("Unmute") : qsTr("Mute")
+                onTriggered: calls.toggleMute()
+            }
+            Platform.MenuItem {
+                objectName: "record"
+                visible: folder.looking && calls.talking && calls.canRecord === true
+                enabled: calls.canStartRecording === true
+                text: !calls.recording ? qsTr("Record")
+                                       : calls.recordingPaused === true ? qsTr("Resume recording")
+                                                                        : qsTr("Pause recording")
+                onTriggered: calls.toggleRecording()
+            }
+            Platform.MenuSeparator {
+                visible: folder.looking && (calls.canTransfer || calls.canMerge || calls.inConference)
+            }
+            Platform.MenuItem {
+                objectName: "transfer"
+                visible: folder.looking && calls.canTransfer
+                text: qsTr("Transfer…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.askWhereToTransfer()
+                }
+            }
+            Platform.MenuItem {
+                objectName: "merge"
+                visible: folder.looking && calls.canMerge
+                text: {
+                    void Qt.uiLanguage
+                    return calls.mergePartner !== undefined && calls.mergePartner !== ""
+                           ? qsTr("Merge with %1").arg(calls.mergePartner) : qsTr("Merge all")
+                }
+                onTriggered: calls.merge()
+            }
+            Platform.MenuItem {
+                objectName: "split"
+                visible: folder.looking && calls.inConference
+                text: qsTr("Split")
+                onTriggered: calls.split()
+            }
+            Platform.MenuSeparator {
+                visible: !folder.ringingIn
+            }
+            Platform.MenuItem {
+                objectName: "hangUp"
+                visible: !folder.ringingIn
+                text: qsTr("Hang up")
+                onTriggered: calls.hangUpCall(folder.row.callId)
+            }
+        }
+        onObjectAdded: (index, object) => trayMenu.insertMenu(2 + root.entriesBefore(perCall, index), object)
+        onObjectRemoved: (index, object) => trayMenu.removeMenu(object)
+    }
+
+    Instantiator {
+        id: dialLines
+        model: root.trayDialLines.length > 1 ? root.trayDialLines.length : 0
+        delegate: Platform.MenuItem {
+            required property int index
+            readonly property var line: index < root.trayDialLines.length ? root.trayDialLines[index] : null
+            text: line ? line.label : ""
+            onTriggered: {
+                if (!line)
+                    return
+                accounts.chooseDialAccount(line.id)
+                root.askForANumber()
+            }
+        }
+        onObjectAdded: (index, object) => dialLinesMenu.insertItem(root.entriesBefore(dialLines, index), object)
+        onObjectRemoved: (index, object) => dialLinesMenu.removeItem(object)
+    }
+
+    // The other windows, just above "Settings…": everything before them moves with the calls.
+    Instantiator {
+        id: trayWindowEntries
+        model: root.trayWindows.length
+        delegate: Platform.MenuItem {
+            required property int index
+            readonly property string windowId: index < root.trayWindows.length ? root.trayWindows[index] : ""
+            text: {
+                void uiRegistry.revision
+                return qsTr("%1…").arg(uiRegistry.windowTitle(windowId))
+            }
+            onTriggered: {
+                root.showTheWindow()
+                root.showPanelNamed(windowId)
+            }
+        }
+        onObjectAdded: (index, object) => trayMenu.insertItem(
+                           Math.max(0, root.itemIndexIn(trayMenu, settingsEntry)
+                                       - root.entriesPlaced(trayWindowEntries, index)
+                                       + root.entriesBefore(trayWindowEntries, index)), object)
+        onObjectRemoved: (index, object) => trayMenu.removeItem(object)
+    }
+
+    // The keyboard: the settings shortcut and the window's hotkeys.
+    Shortcut {
+        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        context: Qt.WindowShortcut
+        onActivated: root.showSettings()
+    }
+    Instantiator {
+        model: settings.hotkeys === undefined ? [] : settings.hotkeys
+        delegate: Shortcut {
+            required property var modelData
+            sequence: modelData.sequence
+            enabled: modelData.sequence !== "" && !modelData.global && settings.capturingKeys !== true
+            context: Qt.WindowShortcut
+            onActivated: root.runHotkey(modelData.action)
+        }
+    }
+    Connections {
+        target: settings
+        ignoreUnknownSignals: true
+        function onHotkeyActivated(action) { root.runHotkey(action) }
+    }
+
 
     // A ringing call is told by the corner banner or by raising the phone, as the settings say.
     CallNotices {
@@ -624,7 +1661,7 @@ ApplicationWindow {
         objectName: "sideSlot"
         visible: !root.isTheBar
         x: root.keyColumns === 0 ? root.columnWidth : 0
-        y: root.keyColumns === 0 ? dndBand.height : parent.height - height
+        y: root.keyColumns === 0 ? dndBand.height : parent.height - root.columnFoot - height
         width: root.keyColumns === 0 ? implicitWidth : root.columnWidth
         height: root.keyColumns === 0 ? parent.height - dndBand.height : root.keyBandNow
 
@@ -771,7 +1808,9 @@ ApplicationWindow {
         visible: !root.isTheBar
         x: root.pageAir
         width: root.columnWidth - 2 * root.pageAir
-        y: root.keyColumns === 0 ? parent.height - 6 - height : sideSlot.y - height
+        y: root.keyColumns === 0 ? parent.height - 6 - height - (root.waysInAsRow && toolbarRow.rows > 0
+                                                                 ? toolbarRow.height + 6 : 0)
+                                 : sideSlot.y - height
         spacing: 4
 
         ColumnLayout {

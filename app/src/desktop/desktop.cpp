@@ -1,22 +1,81 @@
 #include "desktop/desktop.h"
 
+#include <cstdlib>
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 
+#include "tovalin/core/foundation/logger.h"
 #include "window_placement.h"
+#include "x11_windows.h"
 
 namespace tovalin::ui {
 
-Desktop::Desktop(QObject* parent) : QObject(parent) {
+// What tells the platform layer's tray watch apart from the desktop's own header.
+class TrayWatch {
+public:
+    std::unique_ptr<platform::TrayWatch> watch;
+};
+
+namespace {
+
+// A window manager that shifts a window further than this has not added a frame: it refused.
+constexpr int kLargestCorrection = 64;
+constexpr int kCheckAfterMs = 120;
+
+QWindow* asWindow(QObject* object) {
+    return object != nullptr && object->isWindowType() ? static_cast<QWindow*>(object) : nullptr;
+}
+
+bool withScreens() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QRect phoneRect(const QWindow& phone, int x, int y) {
+    return {x, y, phone.width(), phone.height()};
+}
+
+QRect availableFor(const QWindow& phone) {
+    return phone.screen() != nullptr ? phone.screen()->availableGeometry() : QRect();
+}
+
+void say(core::LogLevel level, const std::string& message) {
+    core::Logger::instance().log(level, "ui", message);
+}
+
+}  // namespace
+
+Desktop::Desktop(QObject* parent) : QObject(parent), tray_(std::make_unique<TrayWatch>()) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::focusWindowChanged, this, &Desktop::focusWindowChanged);
+        connect(application, &QCoreApplication::aboutToQuit, this, &Desktop::releaseTheEdge);
+        if (platform::onX11()) {
+            tray_->watch = platform::watchTheTray([this] { Q_EMIT trayAvailableChanged(); });
+        }
     }
 }
 
+Desktop::~Desktop() {
+    releaseTheEdge();
+}
+
 QWindow* Desktop::focusWindow() const {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::focusWindow()
-                                                                        : nullptr;
+    return withScreens() ? QGuiApplication::focusWindow() : nullptr;
+}
+
+bool Desktop::edgesReservable() const {
+    return platform::onX11();
+}
+
+bool Desktop::controlsTaskbarEntry() const {
+    return platform::onX11();
+}
+
+bool Desktop::trayAvailable() const {
+    return tray_->watch != nullptr && tray_->watch->available();
 }
 
 QString Desktop::shortcutText(int standardKey) const {
@@ -27,14 +86,157 @@ QString Desktop::shortcutText(int standardKey) const {
 }
 
 QRect Desktop::noticePlace(int width, int height) const {
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen* screen = withScreens() ? QGuiApplication::primaryScreen() : nullptr;
     if (screen == nullptr) {
         return {};
     }
     return placeNotice(screen->availableGeometry(), QSize(width, height),
                        QGuiApplication::layoutDirection() == Qt::RightToLeft);
+}
+
+QVariantMap Desktop::panelPlace(QObject* phone, int phoneX, int phoneY, int width, int takenRight,
+                                int takenLeft) const {
+    const QWindow* window = asWindow(phone);
+    if (window == nullptr) {
+        return {};
+    }
+    const PanelPlace at = placePanel(phoneRect(*window, phoneX, phoneY), width, availableFor(*window), takenRight,
+                                     takenLeft);
+    return {{QStringLiteral("x"), at.x},
+            {QStringLiteral("y"), at.y},
+            {QStringLiteral("right"), at.right},
+            {QStringLiteral("stuck"), at.stuck}};
+}
+
+int Desktop::panelStand(QObject* phone, int phoneX, int phoneY, int width, int taken, bool right) const {
+    const QWindow* window = asWindow(phone);
+    if (window == nullptr) {
+        return phoneX;
+    }
+    return standAgainst(phoneRect(*window, phoneX, phoneY), width, availableFor(*window), taken, right);
+}
+
+void Desktop::keepPlace(QObject* object, int x, int y) {
+    QWindow* window = asWindow(object);
+    if (window == nullptr) {
+        return;
+    }
+    window->setPosition(window->isVisible() ? QPoint(x, y) : QPoint(x, y) + correction_);
+    if (placeTimer_ == nullptr) {
+        placeTimer_ = new QTimer(this);
+        placeTimer_->setSingleShot(true);
+    }
+    placeTimer_->disconnect();
+    connect(placeTimer_, &QTimer::timeout, this, [this, held = QPointer<QWindow>(window), asked = QPoint(x, y)] {
+        if (held.isNull()) {
+            return;
+        }
+        const std::optional<QPoint> actual = platform::whereOnScreen(*held);
+        if (!actual || *actual == asked) {
+            return;
+        }
+        const QPoint off = asked - *actual;
+        if (std::abs(off.x()) <= kLargestCorrection && std::abs(off.y()) <= kLargestCorrection) {
+            correction_ += off;
+        }
+        say(core::LogLevel::debug, "the desktop placed a window " + std::to_string(off.y()) +
+                                       " pixels from where it was asked; correcting, and remembering for next time");
+        held->setPosition(asked + correction_);
+    });
+    placeTimer_->start(kCheckAfterMs);
+}
+
+void Desktop::placeNow(QObject* object, int x, int y) {
+    QWindow* window = asWindow(object);
+    if (window == nullptr) {
+        return;
+    }
+    if (placeTimer_ != nullptr) {
+        placeTimer_->stop();
+    }
+    window->setPosition(x, y);
+}
+
+void Desktop::learnFrame(QObject* object) {
+    if (QWindow* window = asWindow(object); window != nullptr && !framed_.contains(window)) {
+        framed_.append(window);
+    }
+}
+
+QPoint Desktop::frameOffset() const {
+    // A window of the program that the window manager has framed answers for every other one:
+    // on X11 a window that was never mapped has no frame to measure.
+    for (const QPointer<QWindow>& window : framed_) {
+        if (!window.isNull() && window->isVisible()) {
+            const QMargins margins = window->frameMargins();
+            if (!margins.isNull()) {
+                return {margins.left(), margins.top()};
+            }
+        }
+    }
+    return {};
+}
+
+bool Desktop::pointerHeld() const {
+    return platform::pointerHeld();
+}
+
+void Desktop::setTaskbarEntry(QObject* object, bool listed) {
+    if (QWindow* window = asWindow(object)) {
+        platform::setTaskbarEntry(*window, listed);
+    }
+}
+
+void Desktop::bringToFront(QObject* object) {
+    if (QWindow* window = asWindow(object)) {
+        platform::bringToFront(*window);
+    }
+}
+
+bool Desktop::reserveEdge(QObject* object, const QString& edge, int thickness) {
+    QWindow* window = asWindow(object);
+    if (window == nullptr) {
+        return false;
+    }
+    if (thickness >= 1) {
+        if (!strip_.isNull() && strip_ != window) {
+            strip_->removeEventFilter(this);
+        }
+        window->installEventFilter(this);
+        strip_ = window;
+        stripEdge_ = edge;
+    } else {
+        if (!strip_.isNull()) {
+            strip_->removeEventFilter(this);
+        }
+        strip_.clear();
+    }
+    stripThickness_ = thickness >= 1 ? thickness : 0;
+    return platform::reserveEdge(*window, edge == QStringLiteral("bottom") ? platform::ScreenEdge::bottom
+                                                                          : platform::ScreenEdge::top,
+                                 stripThickness_);
+}
+
+void Desktop::releaseTheEdge() {
+    if (stripThickness_ <= 0) {
+        return;
+    }
+    stripThickness_ = 0;
+    say(core::LogLevel::info, "giving the desktop back the room the strip reserved");
+    if (!strip_.isNull()) {
+        strip_->removeEventFilter(this);
+        platform::reserveEdge(*strip_, platform::ScreenEdge::top, 0);
+    }
+    strip_.clear();
+}
+
+bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == strip_ && event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        releaseTheEdge();
+    }
+    return false;
 }
 
 }  // namespace tovalin::ui

@@ -1,23 +1,42 @@
 #pragma once
 
+#include <memory>
+
+#include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTimer>
+#include <QVariantMap>
 #include <QWindow>
 
 namespace tovalin::ui {
 
+class TrayWatch;
+
 // What the windows ask of the desktop that a window cannot answer by itself: which of the program's
-// windows has the keyboard (a context menu closes when it is not its own) and the platform's text of
-// a standard shortcut, and where a notice stands. Made once by the shell and exposed as `desktop`.
+// windows has the keyboard, the platform's text of a standard shortcut, where a notice and a side
+// panel stand, a place the window manager is not allowed to shift, a band of the screen kept for the
+// strip, the task bar, a held pointer, and whether there is a notification area at all. Made once by
+// the shell and exposed as `desktop`.
 class Desktop : public QObject {
     Q_OBJECT
     Q_PROPERTY(QWindow* focusWindow READ focusWindow NOTIFY focusWindowChanged)
+    Q_PROPERTY(bool edgesReservable READ edgesReservable CONSTANT)
+    Q_PROPERTY(bool controlsTaskbarEntry READ controlsTaskbarEntry CONSTANT)
+    Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
 
 public:
     explicit Desktop(QObject* parent = nullptr);
+    ~Desktop() override;
 
     QWindow* focusWindow() const;
+    bool edgesReservable() const;
+    bool controlsTaskbarEntry() const;
+    // Whether a notification area stands on the desktop now; followed as hosts come and go.
+    bool trayAvailable() const;
 
     // The key sequence of a QKeySequence::StandardKey in the platform's own words ("Ctrl+C");
     // empty where the platform binds no key to it.
@@ -27,8 +46,47 @@ public:
     // available area, the right one unless the layout runs right to left; empty without a screen.
     Q_INVOKABLE QRect noticePlace(int width, int height) const;
 
+    // Where a side panel of that width first stands beside the phone, the phone being where the
+    // shell asked for it: "x", "y", "right", "stuck"; empty for anything but a window.
+    Q_INVOKABLE QVariantMap panelPlace(QObject* phone, int phoneX, int phoneY, int width, int takenRight,
+                                       int takenLeft) const;
+    // The x of a stuck panel on one side of the phone, outside `taken` pixels.
+    Q_INVOKABLE int panelStand(QObject* phone, int phoneX, int phoneY, int width, int taken, bool right) const;
+
+    // Moves the window and checks shortly after that it stands there, correcting what the window
+    // manager added (learned for the next window put there while hidden).
+    Q_INVOKABLE void keepPlace(QObject* window, int x, int y);
+    // Moves the window at once and drops a pending check.
+    Q_INVOKABLE void placeNow(QObject* window, int x, int y);
+    // Learns the size of a window frame from the first of the windows given that is framed.
+    Q_INVOKABLE void learnFrame(QObject* window);
+    // The left and top frame margins learned: the left edge's width and the title bar's height;
+    // (0, 0) until a window given has been framed.
+    Q_INVOKABLE QPoint frameOffset() const;
+    Q_INVOKABLE bool pointerHeld() const;
+    Q_INVOKABLE void setTaskbarEntry(QObject* window, bool listed);
+    Q_INVOKABLE void bringToFront(QObject* window);
+    // Keeps a band of `thickness` pixels along the "top" or "bottom" of the window's screen clear of
+    // other windows (0 gives it back); whether the platform keeps it.
+    Q_INVOKABLE bool reserveEdge(QObject* window, const QString& edge, int thickness);
+
+    void releaseTheEdge();
+
 Q_SIGNALS:
     void focusWindowChanged();
+    void trayAvailableChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPoint correction_;
+    QList<QPointer<QWindow>> framed_;
+    QPointer<QWindow> strip_;
+    QString stripEdge_ = QStringLiteral("top");
+    int stripThickness_ = 0;
+    QTimer* placeTimer_ = nullptr;
+    std::unique_ptr<TrayWatch> tray_;
 };
 
 }  // namespace tovalin::ui

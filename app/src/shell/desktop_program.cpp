@@ -311,6 +311,7 @@ void makeTheCallViewModel(DesktopProgram& program) {
     program.shape = std::make_unique<ui::PhoneShape>(layout);
     program.windows = std::make_unique<ui::WindowMemory>(ui::shapeKey(layout));
     program.desktop = std::make_unique<ui::Desktop>();
+    program.trayModel = std::make_unique<ui::TrayViewModel>(*program.accounts, *program.calls, program.history.get());
 }
 
 std::optional<int> launchTheInterface(DesktopProgram& program) {
@@ -322,6 +323,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("windows"), program.windows.get());
     root->setContextProperty(QStringLiteral("shape"), program.shape.get());
     root->setContextProperty(QStringLiteral("desktop"), program.desktop.get());
+    root->setContextProperty(QStringLiteral("trayModel"), program.trayModel.get());
     root->setContextProperty(QStringLiteral("calls"), program.calls.get());
     root->setContextProperty(QStringLiteral("contacts"), program.contacts.get());
     root->setContextProperty(QStringLiteral("history"), program.history.get());

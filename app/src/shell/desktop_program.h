@@ -35,6 +35,7 @@
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/tray_view_model.h"
 #include "vocabulary.h"
 
 namespace tovalin::shell {
@@ -90,6 +91,7 @@ struct DesktopProgram {
     std::unique_ptr<ui::PhoneShape> shape;
     std::unique_ptr<ui::WindowMemory> windows;
     std::unique_ptr<ui::Desktop> desktop;
+    std::unique_ptr<ui::TrayViewModel> trayModel;
     RelaunchRequest relaunch;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;

@@ -150,6 +150,8 @@ public:
 
     // What the other parts of the view model and the shell use.
     const core::CallInfo* foreground() const;
+    // Every call the phone holds, ended ones included, in the order they came.
+    const std::vector<core::CallInfo>& heldCalls() const { return calls_; }
     bool handedOverAndGone(const core::CallInfo& call) const;
     core::AccountConfig lineOf(const core::CallInfo& call) const;
     bool carriedOnHere(const core::CallInfo& call) const;

@@ -1,0 +1,317 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Window
+
+// A window that stands against the side of the phone: it opens where there is room, follows the
+// phone, clicks back when dropped near a side, goes down and comes back with the phone and never has
+// a task-bar entry of its own. Built once and then only hidden and shown, so what is typed in it
+// stays. Every position it uses is the shell's own answer, never one read back from the desktop,
+// which maps a window where it likes and corrects it a moment later.
+ApplicationWindow {
+    id: panel
+
+    property var phone: transientParent
+    property string memoryKey: ""
+    property bool follows: true
+    property int takenRight: 0
+    property int takenLeft: 0
+    property string glyphs: "qrc:/glyphs/regular"
+    property bool resizing: false
+    property int phoneX: 0
+    property int phoneY: 0
+    property string stuckTo: ""
+    property bool awayWithThePhone: false
+    readonly property int snapDistance: 16
+    property bool placing: false
+    property point wanted: Qt.point(0, 0)
+    property bool placeKnown: false
+
+    minimumHeight: phone ? phone.minimumHeight : 640
+    flags: (follows ? Qt.Dialog : Qt.Window) | Qt.WindowTitleHint | Qt.WindowSystemMenuHint
+           | Qt.WindowCloseButtonHint
+    Material.theme: settings.darkWanted === true ? Material.Dark : Material.Light
+    Material.accent: Material.Teal
+    Material.background: settings.darkWanted === true ? "#1c1b1f" : "#fffbfe"
+
+    function has(name) {
+        return phone && typeof phone[name] === "function"
+    }
+
+    function openBeside(other) {
+        if (!follows) {
+            standWhereItBelongs()
+            showInPlace()
+            raise()
+            requestActivate()
+            return
+        }
+        if (!visible && other) {
+            const at = desktop.panelPlace(other, phoneX, phoneY, width, takenRight, takenLeft)
+            if (at && at.stuck !== undefined) {
+                if (at.stuck) {
+                    stuckTo = at.right ? "right" : "left"
+                } else {
+                    stuckTo = ""
+                    wanted = Qt.point(at.x, at.y)
+                    placeKnown = true
+                }
+            } else {
+                stuckTo = "right"
+            }
+            follow()
+        }
+        if (!visible) {
+            desktop.setTaskbarEntry(panel, false)
+            show()
+        }
+        raise()
+        requestActivate()
+    }
+
+    function flushPositions() {
+        if (!phone)
+            return null
+        return {
+            right: Qt.point(desktop.panelStand(phone, phoneX, phoneY, width, takenRight, true), phoneY),
+            left: Qt.point(desktop.panelStand(phone, phoneX, phoneY, width, takenLeft, false), phoneY)
+        }
+    }
+
+    function follow() {
+        placeAfterMap()
+        standAsTall()
+    }
+
+    function standAsTall() {
+        if (!phone || !follows)
+            return
+        const tall = Math.max(minimumHeight, phone.height)
+        if (height !== tall)
+            height = tall
+    }
+
+    function matchHeight() {
+        if (stuckTo !== "")
+            standAsTall()
+    }
+
+    function place() {
+        placeThrough(false)
+    }
+
+    function placeAfterMap() {
+        placeThrough(true)
+    }
+
+    function placeThrough(checked) {
+        if (!follows)
+            return
+        if (stuckTo === "") {
+            if (!placeKnown)
+                return
+        } else {
+            const flush = flushPositions()
+            if (!flush)
+                return
+            wanted = stuckTo === "right" ? flush.right : flush.left
+            placeKnown = true
+        }
+        placing = true
+        if (checked)
+            desktop.keepPlace(panel, wanted.x, wanted.y)
+        else
+            desktop.placeNow(panel, wanted.x, wanted.y)
+        placed.restart()
+    }
+
+    function standAt(atX, atY) {
+        x = atX
+        y = atY
+        wanted = Qt.point(atX, atY)
+        placeKnown = true
+    }
+
+    function standWhereItBelongs() {
+        if (follows || memoryKey === "")
+            return
+        const left = windows.restore(memoryKey, minimumWidth, minimumHeight)
+        const room = has("roomBesideTheBar") ? phone.roomBesideTheBar() : null
+        const remembered = left.width > 0
+        const hereStill = remembered && has("ourScreenHolds") ? phone.ourScreenHolds(left.x, left.y) : true
+        if (remembered && hereStill) {
+            width = left.width
+            height = left.height
+            standAt(left.x, left.y)
+        } else if (room) {
+            const wide = Math.min(remembered ? left.width : width, room.width)
+            const tall = Math.min(Math.max(remembered ? left.height : height, minimumHeight), room.height)
+            width = wide
+            height = tall
+            standAt(Math.round(room.x + (room.width - wide) / 2), room.y)
+        }
+    }
+
+    function showInPlace() {
+        placing = true
+        if (!follows && placeKnown) {
+            const room = has("roomBesideTheBar") ? phone.roomBesideTheBar() : null
+            const frame = desktop.frameOffset()
+            if (room && wanted.y < room.y + frame.y)
+                wanted = Qt.point(wanted.x, room.y + frame.y)
+        }
+        if (stuckTo !== "")
+            placeAfterMap()
+        else if (placeKnown)
+            desktop.keepPlace(panel, wanted.x, wanted.y)
+        desktop.setTaskbarEntry(panel, false)
+        show()
+    }
+
+    function restick() {
+        if (stuckTo !== "")
+            place()
+    }
+
+    function maybeMoved() {
+        if (placing || !visible || !phone || phone.visibility !== Window.Windowed)
+            return
+        settling.restart()
+    }
+
+    function settle() {
+        if (desktop.pointerHeld()) {
+            settling.restart()
+            return
+        }
+        wanted = Qt.point(x, y)
+        placeKnown = true
+        if (resizing) {
+            resizing = false
+            if (stuckTo !== "") {
+                place()
+                if (has("panelsMoved"))
+                    phone.panelsMoved(panel)
+                return
+            }
+        }
+        const flush = flushPositions()
+        if (flush) {
+            for (const side of ["right", "left"]) {
+                const at = flush[side]
+                if (Math.abs(x - at.x) <= snapDistance && Math.abs(y - at.y) <= snapDistance) {
+                    stuckTo = side
+                    place()
+                    return
+                }
+            }
+        }
+        stuckTo = ""
+    }
+
+    onXChanged: {
+        maybeMoved()
+        if (!follows)
+            rememberGeometry.restart()
+    }
+    onYChanged: {
+        maybeMoved()
+        if (!follows)
+            rememberGeometry.restart()
+    }
+    onHeightChanged: {
+        if (!follows)
+            rememberGeometry.restart()
+    }
+    onWidthChanged: {
+        rememberGeometry.restart()
+        if (desktop.pointerHeld()) {
+            resizing = true
+            settling.restart()
+        }
+        if (has("panelsMoved"))
+            phone.panelsMoved(resizing ? panel : null)
+    }
+    onVisibleChanged: {
+        placing = true
+        settling.stop()
+        if (visible) {
+            replacing.restart()
+            if (has("panelOpened"))
+                phone.panelOpened(panel)
+        } else {
+            placed.stop()
+            if (has("panelClosed"))
+                phone.panelClosed(panel)
+        }
+    }
+    onClosing: close => {
+        if (phone && phone.quitting === true)
+            return
+        close.accepted = false
+        hide()
+    }
+
+    Connections {
+        target: panel.follows ? panel.phone : null
+        function onXChanged() { panel.place() }
+        function onYChanged() { panel.place() }
+        function onWidthChanged() { panel.place() }
+        function onHeightChanged() { panel.matchHeight() }
+    }
+    // The phone's place as the shell means it arrives through these.
+    onPhoneXChanged: place()
+    onPhoneYChanged: place()
+
+    Timer {
+        id: rememberGeometry
+        interval: 500
+        onTriggered: {
+            if (panel.memoryKey === "")
+                return
+            if (panel.follows)
+                windows.rememberSize(panel.memoryKey, panel.width, panel.height)
+            else
+                windows.remember(panel.memoryKey, panel.x, panel.y, panel.width, panel.height)
+        }
+    }
+    Timer {
+        id: placed
+        interval: 300
+        onTriggered: panel.placing = false
+    }
+    Timer {
+        id: settling
+        interval: 150
+        onTriggered: panel.settle()
+    }
+    Timer {
+        id: replacing
+        interval: 150
+        onTriggered: {
+            if (panel.stuckTo !== "") {
+                panel.placeAfterMap()
+            } else if (panel.placeKnown) {
+                panel.placing = true
+                desktop.keepPlace(panel, panel.wanted.x, panel.wanted.y)
+                placed.restart()
+            } else {
+                panel.placing = false
+            }
+            desktop.setTaskbarEntry(panel, false)
+        }
+    }
+
+    Component.onCompleted: {
+        desktop.learnFrame(panel)
+        if (memoryKey === "")
+            return
+        if (!follows) {
+            standWhereItBelongs()
+            return
+        }
+        const size = windows.restoreSize(memoryKey, minimumWidth, height)
+        if (size.width > 0)
+            width = size.width
+    }
+}

@@ -1,0 +1,346 @@
+// What a window asks of an X11 desktop through EWMH: a dock type and a strut for the strip, the
+// task bar, the pointer, activation and where a window really landed; and whether a notification
+// area is there, from the tray selection's owner and the StatusNotifierWatcher on the session bus.
+#include "x11_windows.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+namespace tovalin::ui::platform {
+namespace {
+
+// Qt reads this property of a window when it maps it and announces these window types.
+constexpr const char* kQtWindowType = "_q_xcb_wm_window_type";
+constexpr int kQtDockType = 0x4;
+constexpr std::uint32_t kButtonsHeld = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
+                                       XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 |
+                                       XCB_KEY_BUT_MASK_BUTTON_5;
+
+xcb_connection_t* qtConnection() {
+    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = application != nullptr ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomOf(xcb_connection_t* connection, const char* name) {
+    static std::map<std::string, xcb_atom_t> known;
+    if (const auto found = known.find(name); found != known.end()) {
+        return found->second;
+    }
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    known[name] = atom;
+    return atom;
+}
+
+xcb_screen_t* firstScreen(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+}
+
+// A request to the window manager about one of our windows, as EWMH sends it: to the root window.
+void tellTheWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* message,
+                          const std::array<std::uint32_t, 5>& data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atomOf(connection, message);
+    std::memcpy(event.data.data32, data.data(), sizeof(event.data.data32));
+    xcb_send_event(connection, 0, firstScreen(connection)->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+}  // namespace
+
+bool onX11() {
+    return qtConnection() != nullptr;
+}
+
+bool reserveEdge(QWindow& window, ScreenEdge edge, int thickness) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return false;
+    }
+    // A dock from its first map on: the window manager reads the type only then.
+    window.setProperty(kQtWindowType, kQtDockType);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t partial = atomOf(connection, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t whole = atomOf(connection, "_NET_WM_STRUT");
+    if (window.isVisible()) {
+        const xcb_atom_t dock = atomOf(connection, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atomOf(connection, "_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
+    }
+    if (thickness <= 0) {
+        xcb_delete_property(connection, id, partial);
+        xcb_delete_property(connection, id, whole);
+        xcb_flush(connection);
+        return true;
+    }
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return false;
+    }
+    // Struts are measured from the edges of the whole X screen, across every monitor.
+    const QRect area = screen->geometry();
+    const int rootHeight = firstScreen(connection)->height_in_pixels;
+    const auto left = static_cast<std::uint32_t>(area.left());
+    const auto right = static_cast<std::uint32_t>(area.right());
+    std::array<std::uint32_t, 12> strut{};
+    if (edge == ScreenEdge::top) {
+        strut[2] = static_cast<std::uint32_t>(area.top() + thickness);
+        strut[8] = left;
+        strut[9] = right;
+    } else {
+        strut[3] = static_cast<std::uint32_t>(rootHeight - (area.bottom() + 1) + thickness);
+        strut[10] = left;
+        strut[11] = right;
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, partial, XCB_ATOM_CARDINAL, 32, 12, strut.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, whole, XCB_ATOM_CARDINAL, 32, 4, strut.data());
+    xcb_flush(connection);
+    return true;
+}
+
+void setTaskbarEntry(QWindow& window, bool listed) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = atomOf(connection, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> skips{atomOf(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                          atomOf(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    if (window.isVisible()) {
+        tellTheWindowManager(connection, id, "_NET_WM_STATE", {listed ? 0U : 1U, skips[0], skips[1], 1, 0});
+        return;
+    }
+    // Before the map the state is ours to write; Qt adds its own to it when it maps the window.
+    std::vector<xcb_atom_t> atoms;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int index = 0; index < xcb_get_property_value_length(reply) / 4; ++index) {
+            if (values[index] != skips[0] && values[index] != skips[1]) {
+                atoms.push_back(values[index]);
+            }
+        }
+    }
+    std::free(reply);
+    if (!listed) {
+        atoms.insert(atoms.end(), skips.begin(), skips.end());
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(connection);
+}
+
+bool pointerHeld() {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return false;
+    }
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, firstScreen(connection)->root), nullptr);
+    const bool held = reply != nullptr && (reply->mask & kButtonsHeld) != 0;
+    std::free(reply);
+    return held;
+}
+
+void bringToFront(QWindow& window) {
+    if (xcb_connection_t* connection = qtConnection(); connection != nullptr && window.isVisible()) {
+        // Source 2, a pager: a request the window manager does not weigh against focus stealing.
+        tellTheWindowManager(connection, static_cast<xcb_window_t>(window.winId()), "_NET_ACTIVE_WINDOW",
+                             {2, XCB_CURRENT_TIME, 0, 0, 0});
+    }
+}
+
+std::optional<QPoint> whereOnScreen(const QWindow& window) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr || !window.isVisible()) {
+        return std::nullopt;
+    }
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()),
+                                  firstScreen(connection)->root, 0, 0),
+        nullptr);
+    if (reply == nullptr) {
+        return std::nullopt;
+    }
+    const QPoint where(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return where;
+}
+
+namespace {
+
+// The tray selection's owner on a connection of its own, so that what it selects on the root window
+// never changes what Qt selects there: a host announces itself to the root window as it takes the
+// selection, and its window is destroyed as it goes.
+class SelectionWatch : public QObject {
+public:
+    explicit SelectionWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty()) {
+            return;
+        }
+        int screenNumber = 0;
+        connection_ = xcb_connect(display.constData(), &screenNumber);
+        if (xcb_connection_has_error(connection_) != 0) {
+            xcb_disconnect(connection_);
+            connection_ = nullptr;
+            return;
+        }
+        selection_ = atomOf(connection_, ("_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber)).c_str());
+        manager_ = atomOf(connection_, "MANAGER");
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, firstScreen(connection_)->root, XCB_CW_EVENT_MASK, &mask);
+        notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
+        lookForTheOwner();
+    }
+
+    ~SelectionWatch() override {
+        if (connection_ != nullptr) {
+            delete notifier_;
+            xcb_disconnect(connection_);
+        }
+    }
+
+    bool owned() const { return owner_ != XCB_WINDOW_NONE; }
+
+private:
+    void lookForTheOwner() {
+        xcb_get_selection_owner_reply_t* reply =
+            xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection_), nullptr);
+        const xcb_window_t owner = reply != nullptr ? reply->owner : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+        std::free(reply);
+        if (owner != XCB_WINDOW_NONE) {
+            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection_, owner, XCB_CW_EVENT_MASK, &mask);
+        }
+        xcb_flush(connection_);
+        owner_ = owner;
+    }
+
+    void readEvents() {
+        bool lookAgain = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const std::uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+                lookAgain = lookAgain || (message->type == manager_ && message->data.data32[1] == selection_);
+            } else if (type == XCB_DESTROY_NOTIFY) {
+                lookAgain = lookAgain || reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == owner_;
+            }
+            std::free(event);
+        }
+        if (lookAgain) {
+            const bool before = owned();
+            lookForTheOwner();
+            if (before != owned()) {
+                changed_();
+            }
+        }
+    }
+
+    std::function<void()> changed_;
+    xcb_connection_t* connection_ = nullptr;
+    QSocketNotifier* notifier_ = nullptr;
+    xcb_atom_t selection_ = XCB_ATOM_NONE;
+    xcb_atom_t manager_ = XCB_ATOM_NONE;
+    xcb_window_t owner_ = XCB_WINDOW_NONE;
+};
+
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+// A StatusNotifierWatcher with a host registered: the notification area of the D-Bus desktops.
+class WatcherOnTheBus : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WatcherOnTheBus(std::function<void()> changed) : changed_(std::move(changed)) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) {
+            return;
+        }
+        auto* service = new QDBusServiceWatcher(kWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(service, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { askForAHost(); });
+        for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+            bus.connect(kWatcher, kWatcherPath, kWatcher, QString::fromLatin1(signal), this, SLOT(hostsMoved()));
+        }
+        askForAHost();
+    }
+
+    bool hostThere() const { return host_; }
+
+private Q_SLOTS:
+    void hostsMoved() { askForAHost(); }
+
+private:
+    void askForAHost() {
+        QDBusMessage ask = QDBusMessage::createMethodCall(kWatcher, kWatcherPath,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        ask << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
+        auto* pending = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask, 2000), this);
+        connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+            const QDBusPendingReply<QDBusVariant> reply = *call;
+            call->deleteLater();
+            const bool host = !reply.isError() && reply.value().variant().toBool();
+            if (host != host_) {
+                host_ = host;
+                changed_();
+            }
+        });
+    }
+
+    std::function<void()> changed_;
+    bool host_ = false;
+};
+
+class BothWatches : public TrayWatch {
+public:
+    explicit BothWatches(const std::function<void()>& changed) : selection_(changed), bus_(changed) {}
+    bool available() const override { return selection_.owned() || bus_.hostThere(); }
+
+private:
+    SelectionWatch selection_;
+    WatcherOnTheBus bus_;
+};
+
+}  // namespace
+
+std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed) {
+    return std::make_unique<BothWatches>(changed);
+}
+
+}  // namespace tovalin::ui::platform
+
+#include "x11_windows.moc"

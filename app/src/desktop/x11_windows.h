@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QPoint>
+#include <QWindow>
+
+// What differs between window systems when a window asks the desktop for something: here X11 (the
+// xcb platform); on any other platform every request is declined and every question unanswered.
+namespace tovalin::ui::platform {
+
+enum class ScreenEdge { top, bottom };
+
+// True on X11, where a dock window with a strut keeps its band and the task bar can be asked.
+bool onX11();
+// Makes the window a dock that keeps `thickness` pixels along the edge of its screen clear; 0 gives
+// the band back. Whether the request could be made.
+bool reserveEdge(QWindow& window, ScreenEdge edge, int thickness);
+void setTaskbarEntry(QWindow& window, bool listed);
+bool pointerHeld();
+void bringToFront(QWindow& window);
+// Where the window's contents stand on the screen, as the X server says; nothing off X11.
+std::optional<QPoint> whereOnScreen(const QWindow& window);
+
+// Follows whether a notification area is on the desktop: the owner of the system tray selection
+// (XEmbed hosts such as trayer) and, on the session bus, a StatusNotifierWatcher with a host.
+class TrayWatch {
+public:
+    virtual ~TrayWatch() = default;
+    virtual bool available() const = 0;
+};
+
+std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed);
+
+}  // namespace tovalin::ui::platform
