@@ -48,7 +48,8 @@ ApplicationWindow {
     readonly property bool workspaceApart: shape.inAWorkspace && !shape.phoneInTheWorkspace
     readonly property bool hasNoWindow: shape.name === "no-window"
     readonly property bool strandedWithoutATray: hasNoWindow && !trayShown
-    readonly property int barHeight: Math.max(40, barRow.implicitHeight)
+    readonly property int barHeight: Math.max(40, barPageHeight, barRow.implicitHeight)
+    property int barPageHeight: 0
     property string barEdge: windows.chose("bar.edge", "top")
 
     // Contributed windows standing beside the phone, in the order they opened.
@@ -807,7 +808,9 @@ ApplicationWindow {
         }
     }
 
-    onVisibilityChanged: {
+    onVisibilityChanged: followTheVisibility()
+
+    function followTheVisibility() {
         if (visibility === Window.Minimized) {
             if (panelOrder.length > 0)
                 hidePanels()
@@ -1090,535 +1093,6 @@ ApplicationWindow {
     Item {
         id: focusSink
     }
-
-    // The ways into the other windows: a row that wraps under the column, or one menu.
-    Item {
-        id: toolbarRow
-        objectName: "toolbarRow"
-        readonly property int rowHeight: 34
-        readonly property int rowSpacing: 4
-        readonly property int actSpacing: 4
-        property var places: []
-        property int rows: 0
-        readonly property int contributed: toolbarActs.count
-        visible: root.waysInAsRow
-        enabled: startup.ready
-        x: root.pageAir
-        width: root.columnWidth - 2 * root.pageAir
-        height: rows * rowHeight + Math.max(0, rows - 1) * rowSpacing
-        y: parent.height - 6 - height
-
-        function measure() {
-            if (width <= 0) {
-                places = []
-                rows = 0
-                return
-            }
-            const widths = []
-            for (let at = 0; at < toolbarActs.count; ++at) {
-                const act = toolbarActs.itemAt(at)
-                widths.push(act && act.wanted ? act.implicitWidth : 0)
-            }
-            widths.push(settingsAct.implicitWidth)
-            const laid = shape.placeInRows(widths, width, actSpacing, rowHeight, rowSpacing)
-            places = laid.places
-            rows = laid.rows
-        }
-
-        function placeOf(index) {
-            return index < places.length ? places[index] : Qt.point(0, 0)
-        }
-
-        onWidthChanged: Qt.callLater(toolbarRow.measure)
-        onContributedChanged: Qt.callLater(toolbarRow.measure)
-        Component.onCompleted: measure()
-
-        Repeater {
-            id: toolbarActs
-            model: {
-                void uiRegistry.slotRevision
-                return root.standing ? uiRegistry.itemsIn("toolbar") : []
-            }
-            delegate: SlotLoader {
-                required property string modelData
-                required property int index
-                readonly property bool wanted: item !== null && item.offered === true
-                what: modelData
-                page: root
-                noun: "the toolbar act"
-                x: toolbarRow.placeOf(index).x
-                y: toolbarRow.placeOf(index).y
-                visible: wanted
-                onWantedChanged: Qt.callLater(toolbarRow.measure)
-                onImplicitWidthChanged: Qt.callLater(toolbarRow.measure)
-            }
-        }
-        ToolbarAct {
-            id: settingsAct
-            objectName: "settingsAct"
-            x: toolbarRow.placeOf(toolbarActs.count).x
-            y: toolbarRow.placeOf(toolbarActs.count).y
-            text: qsTr("Settings")
-            icon.source: settings.glyphSet + "/settings.svg"
-            onImplicitWidthChanged: Qt.callLater(toolbarRow.measure)
-            onClicked: root.showSettings()
-        }
-    }
-
-    function showTheWaysIn(under) {
-        const entries = []
-        const acts = []
-        for (let at = 0; at < toolbarActs.count; ++at) {
-            const loader = toolbarActs.itemAt(at)
-            acts.push(loader ? loader.item : null)
-        }
-        acts.push(settingsAct)
-        for (const act of acts) {
-            if (!act || !act.text || act.offered === false)
-                continue
-            entries.push({ label: act.text, offered: act.enabled, button: act, picture: act.icon.source.toString(),
-                           marked: act.marked === true })
-        }
-        waysInEntries.model = entries
-        waysInMenu.present(under)
-    }
-
-    Item {
-        id: waysInHost
-        visible: false
-    }
-    RightMenu {
-        id: waysInMenu
-        objectName: "waysInMenu"
-        host: waysInHost
-        Repeater {
-            id: waysInEntries
-            model: []
-            delegate: TextMenuItem {
-                required property var modelData
-                text: modelData.label
-                enabled: modelData.offered
-                picture: modelData.picture
-                marked: modelData.marked
-                onTriggered: modelData.button.clicked()
-            }
-        }
-    }
-
-    // The strip: the bar slot's page, what each module adds to it and the button of the ways in.
-    RowLayout {
-        id: barRow
-        objectName: "barRow"
-        anchors.fill: parent
-        visible: root.isTheBar
-        spacing: 4
-
-        Repeater {
-            model: {
-                void uiRegistry.slotRevision
-                return root.isTheBar && root.standing ? uiRegistry.itemsIn("bar").slice(0, 1) : []
-            }
-            delegate: SlotLoader {
-                required property string modelData
-                what: modelData
-                page: root
-                noun: "the bar page"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-        }
-        Item {
-            Layout.fillWidth: true
-            visible: uiRegistry.slotRevision >= 0 && uiRegistry.itemsIn("bar").length === 0
-        }
-        Repeater {
-            model: {
-                void uiRegistry.slotRevision
-                return root.isTheBar && root.standing ? uiRegistry.itemsIn("bar-extras") : []
-            }
-            delegate: SlotLoader {
-                required property string modelData
-                what: modelData
-                page: root
-                noun: "the bar extra"
-                Layout.fillHeight: true
-            }
-        }
-        ToolButton {
-            id: barMenuButton
-            objectName: "barMenuButton"
-            Layout.preferredWidth: 34
-            Layout.preferredHeight: 34
-            Layout.alignment: Qt.AlignVCenter
-            padding: 0
-            display: AbstractButton.IconOnly
-            icon.source: settings.glyphSet + "/more-vertical.svg"
-            icon.width: 20
-            icon.height: 20
-            text: qsTr("Windows")
-            Accessible.name: text
-            onClicked: root.showTheWaysIn(barMenuButton)
-            WaitingDot {
-                shown: root.waysInMarked
-            }
-        }
-    }
-
-    // The one window: the list of sections under the column, the workspace beside it.
-    Item {
-        id: sectionsZone
-        objectName: "sectionsZone"
-        visible: root.zonesInside
-        x: 0
-        width: root.columnWidth
-        height: root.zonesInside ? root.sectionsHeight : 0
-        y: parent.height - 6 - height
-
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: Qt.alpha(root.Material.foreground, 0.1)
-        }
-        ListView {
-            id: sectionsList
-            anchors.fill: parent
-            anchors.topMargin: 5
-            anchors.leftMargin: root.pageAir
-            anchors.rightMargin: root.pageAir
-            clip: true
-            model: root.sectionsOffered
-            ScrollBar.vertical: ThinScrollBar {}
-            delegate: ItemDelegate {
-                id: sectionRow
-                required property var modelData
-                readonly property bool open: zonesHere.showing === modelData.key
-                objectName: "section:" + modelData.key
-                width: sectionsList.width
-                height: 34
-                leftPadding: 8
-                spacing: 10
-                font.pixelSize: 13
-                font.bold: open
-                text: modelData.label
-                icon.source: modelData.glyph !== "" ? root.glyph(modelData.glyph) : ""
-                icon.width: 18
-                icon.height: 18
-                contentItem: Row {
-                    spacing: 10
-                    Item {
-                        width: 18
-                        height: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        Image {
-                            anchors.fill: parent
-                            source: sectionRow.icon.source
-                            sourceSize: Qt.size(18, 18)
-                        }
-                    }
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: sectionRow.text
-                        font: sectionRow.font
-                    }
-                }
-                background: Rectangle {
-                    radius: 4
-                    color: sectionRow.open ? Qt.alpha(root.Material.accentColor, 0.12)
-                           : sectionRow.hovered ? Qt.alpha(root.Material.foreground, 0.06) : "transparent"
-                }
-                Rectangle {
-                    width: 7
-                    height: 7
-                    radius: 3.5
-                    color: Mark.bad
-                    x: sectionRow.leftPadding + 18 - 3
-                    y: (sectionRow.height - 18) / 2 - 2
-                    visible: {
-                        void uiRegistry.markRevision
-                        return uiRegistry.marked(sectionRow.modelData.key)
-                    }
-                }
-                onClicked: zonesHere.show(modelData.key)
-            }
-        }
-    }
-
-    WorkspaceZones {
-        id: zonesHere
-        objectName: "zonesHere"
-        page: root
-        active: root.active
-        visible: root.zonesInside
-        x: root.columnEnds
-        y: dndBand.height
-        width: Math.max(0, parent.width - x)
-        height: Math.max(0, parent.height - y)
-    }
-
-    Loader {
-        id: workspaceApartWindow
-        active: root.workspaceApart
-        sourceComponent: Component {
-            WorkspaceWindow {
-                phone: root
-                transientParent: root.isTheBar || root.hasNoWindow ? null : root
-                glyphs: root.glyphs
-                phoneX: root.placeKnown ? root.wanted.x : root.x
-                phoneY: root.placeKnown ? root.wanted.y : root.y
-                takenRight: root.roomTaken(this, "right")
-                takenLeft: root.roomTaken(this, "left")
-            }
-        }
-    }
-
-    // The notification-area icon: the phone's state at a glance, and a menu that reaches every
-    // window, line and call.
-    Platform.SystemTrayIcon {
-        id: tray
-        visible: root.trayShown
-        icon.source: typeof trayModel === "undefined" ? "" : trayModel.icon
-        tooltip: root.escaped(root.trayTooltip())
-        onActivated: reason => {
-            if (reason !== Platform.SystemTrayIcon.Trigger && reason !== Platform.SystemTrayIcon.DoubleClick)
-                return
-            if (root.isTheBar)
-                root.showTheWindow()
-            else
-                root.toggleWindow()
-        }
-        onMessageClicked: root.showTheWindow()
-        menu: Platform.Menu {
-            id: trayMenu
-            Platform.MenuItem {
-                id: traySentence
-                text: root.trayTooltip()
-                enabled: false
-            }
-            Platform.MenuSeparator {}
-            Platform.MenuSeparator {
-                visible: root.trayCalls.length > 0
-            }
-            Platform.MenuItem {
-                visible: settings.captureAvailable === true && settings.captureEnabled === true
-                text: settings.captureRunning === true ? qsTr("Stop capturing %1").arg(settings.captureWhat)
-                                                       : qsTr("Start capture")
-                onTriggered: {
-                    if (settings.captureRunning === true)
-                        settings.stopRecordingHere()
-                    else
-                        settings.startRecordingHere(qsTr("Another application"))
-                }
-            }
-            Platform.MenuSeparator {
-                visible: settings.captureAvailable === true && settings.captureEnabled === true
-            }
-            Platform.MenuItem {
-                objectName: "dialEntry"
-                visible: root.trayDialLines.length < 2
-                //: Opens the small window a number is typed into; the ellipsis: it asks first.
-                text: qsTr("Dial…")
-                onTriggered: root.askForANumber()
-            }
-            Platform.Menu {
-                id: dialLinesMenu
-                visible: root.trayDialLines.length >= 2
-                title: qsTr("Dial…")
-            }
-            Platform.MenuSeparator {}
-            Platform.MenuItem {
-                visible: !root.hasNoWindow && !root.isTheBar
-                text: root.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
-                onTriggered: root.toggleWindow()
-            }
-            Platform.MenuItem {
-                visible: root.panelHasTab("people", "directory.contacts")
-                text: qsTr("Contacts…")
-                onTriggered: {
-                    root.showTheWindow()
-                    root.showPanelSection("people", "directory.contacts")
-                }
-            }
-            Platform.MenuItem {
-                visible: root.panelHasTab("people", "tovalin.history")
-                text: qsTr("Call history…")
-                onTriggered: {
-                    root.showTheWindow()
-                    root.showPanelSection("people", "tovalin.history")
-                }
-            }
-            Platform.MenuItem {
-                id: settingsEntry
-                text: qsTr("Settings…")
-                onTriggered: {
-                    root.showTheWindow()
-                    root.showSettings()
-                }
-            }
-            Platform.MenuSeparator {}
-            Platform.MenuItem {
-                text: qsTr("Quit")
-                onTriggered: root.quitApplication()
-            }
-        }
-    }
-
-    // One folder per call that has not ended, after the sentence and its separator.
-    Instantiator {
-        id: perCall
-        objectName: "trayCallFolders"
-        model: root.trayCalls.length
-        delegate: Platform.Menu {
-            id: folder
-            required property int index
-            readonly property var row: index < root.trayCalls.length ? root.trayCalls[index] : root.noCall
-            readonly property bool ringingIn: row.state === CallViewModel.RingingIn
-            readonly property bool looking: row.current === true
-            title: root.trayCallTitle(row)
-            visible: index < root.trayCalls.length
-
-            Platform.MenuItem {
-                objectName: "answer"
-                visible: folder.ringingIn
-                text: qsTr("Answer")
-                onTriggered: {
-                    calls.answerCall(folder.row.callId)
-                    root.showTheWindow()
-                }
-            }
-            Platform.MenuItem {
-                objectName: "decline"
-                visible: folder.ringingIn
-                //: The entry that turns away a call that is still ringing.
-                text: qsTr("Decline")
-                onTriggered: calls.rejectCall(folder.row.callId)
-            }
-            Platform.MenuItem {
-                objectName: "hold"
-                visible: !folder.ringingIn
-                text: folder.row.held ? qsTr("Resume") : qsTr("Hold")
-                onTriggered: calls.toggleHoldCall(folder.row.callId)
-            }
-            Platform.MenuItem {
-                objectName: "mute"
-                visible: folder.row.live === true
-                text: typeof trayModel !== "undefined" && trayModel.muted ? qsTr("Unmute") : qsTr("Mute")
-                onTriggered: calls.toggleMute()
-            }
-            Platform.MenuItem {
-                objectName: "record"
-                visible: folder.looking && calls.talking && calls.canRecord === true
-                enabled: calls.canStartRecording === true
-                text: !calls.recording ? qsTr("Record")
-                                       : calls.recordingPaused === true ? qsTr("Resume recording")
-                                                                        : qsTr("Pause recording")
-                onTriggered: calls.toggleRecording()
-            }
-            Platform.MenuSeparator {
-                visible: folder.looking && (calls.canTransfer || calls.canMerge || calls.inConference)
-            }
-            Platform.MenuItem {
-                objectName: "transfer"
-                visible: folder.looking && calls.canTransfer
-                text: qsTr("Transfer…")
-                onTriggered: {
-                    root.showTheWindow()
-                    root.askWhereToTransfer()
-                }
-            }
-            Platform.MenuItem {
-                objectName: "merge"
-                visible: folder.looking && calls.canMerge
-                text: {
-                    void Qt.uiLanguage
-                    return calls.mergePartner !== undefined && calls.mergePartner !== ""
-                           ? qsTr("Merge with %1").arg(calls.mergePartner) : qsTr("Merge all")
-                }
-                onTriggered: calls.merge()
-            }
-            Platform.MenuItem {
-                objectName: "split"
-                visible: folder.looking && calls.inConference
-                text: qsTr("Split")
-                onTriggered: calls.split()
-            }
-            Platform.MenuSeparator {
-                visible: !folder.ringingIn
-            }
-            Platform.MenuItem {
-                objectName: "hangUp"
-                visible: !folder.ringingIn
-                text: qsTr("Hang up")
-                onTriggered: calls.hangUpCall(folder.row.callId)
-            }
-        }
-        onObjectAdded: (index, object) => trayMenu.insertMenu(2 + root.entriesBefore(perCall, index), object)
-        onObjectRemoved: (index, object) => trayMenu.removeMenu(object)
-    }
-
-    Instantiator {
-        id: dialLines
-        model: root.trayDialLines.length > 1 ? root.trayDialLines.length : 0
-        delegate: Platform.MenuItem {
-            required property int index
-            readonly property var line: index < root.trayDialLines.length ? root.trayDialLines[index] : null
-            text: line ? line.label : ""
-            onTriggered: {
-                if (!line)
-                    return
-                accounts.chooseDialAccount(line.id)
-                root.askForANumber()
-            }
-        }
-        onObjectAdded: (index, object) => dialLinesMenu.insertItem(root.entriesBefore(dialLines, index), object)
-        onObjectRemoved: (index, object) => dialLinesMenu.removeItem(object)
-    }
-
-    // The other windows, just above "Settings…": everything before them moves with the calls.
-    Instantiator {
-        id: trayWindowEntries
-        model: root.trayWindows.length
-        delegate: Platform.MenuItem {
-            required property int index
-            readonly property string windowId: index < root.trayWindows.length ? root.trayWindows[index] : ""
-            text: {
-                void uiRegistry.revision
-                return qsTr("%1…").arg(uiRegistry.windowTitle(windowId))
-            }
-            onTriggered: {
-                root.showTheWindow()
-                root.showPanelNamed(windowId)
-            }
-        }
-        onObjectAdded: (index, object) => trayMenu.insertItem(
-                           Math.max(0, root.itemIndexIn(trayMenu, settingsEntry)
-                                       - root.entriesPlaced(trayWindowEntries, index)
-                                       + root.entriesBefore(trayWindowEntries, index)), object)
-        onObjectRemoved: (index, object) => trayMenu.removeItem(object)
-    }
-
-    // The keyboard: the settings shortcut and the window's hotkeys.
-    Shortcut {
-        sequences: [StandardKey.Preferences, "Ctrl+,"]
-        context: Qt.WindowShortcut
-        onActivated: root.showSettings()
-    }
-    Instantiator {
-        model: settings.hotkeys === undefined ? [] : settings.hotkeys
-        delegate: Shortcut {
-            required property var modelData
-            sequence: modelData.sequence
-            enabled: modelData.sequence !== "" && !modelData.global && settings.capturingKeys !== true
-            context: Qt.WindowShortcut
-            onActivated: root.runHotkey(modelData.action)
-        }
-    }
-    Connections {
-        target: settings
-        ignoreUnknownSignals: true
-        function onHotkeyActivated(action) { root.runHotkey(action) }
-    }
-
 
     // A ringing call is told by the corner banner or by raising the phone, as the settings say.
     CallNotices {
@@ -1905,5 +1379,536 @@ ApplicationWindow {
                 color: startup.problem === "" ? root.Material.foreground : Ink.bad(root.Material.theme)
             }
         }
+    }
+
+    // The ways into the other windows: a row that wraps under the column, or one menu.
+    Item {
+        id: toolbarRow
+        objectName: "toolbarRow"
+        readonly property int rowHeight: 34
+        readonly property int rowSpacing: 4
+        readonly property int actSpacing: 4
+        property var places: []
+        property int rows: 0
+        readonly property int contributed: toolbarActs.count
+        visible: root.waysInAsRow
+        enabled: startup.ready
+        x: root.pageAir
+        width: root.columnWidth - 2 * root.pageAir
+        height: rows * rowHeight + Math.max(0, rows - 1) * rowSpacing
+        y: parent.height - 6 - height
+
+        function measure() {
+            if (width <= 0) {
+                places = []
+                rows = 0
+                return
+            }
+            const widths = []
+            for (let at = 0; at < toolbarActs.count; ++at) {
+                const act = toolbarActs.itemAt(at)
+                widths.push(act && act.wanted ? act.implicitWidth : 0)
+            }
+            widths.push(settingsAct.implicitWidth)
+            const laid = shape.placeInRows(widths, width, actSpacing, rowHeight, rowSpacing)
+            places = laid.places
+            rows = laid.rows
+        }
+
+        function placeOf(index) {
+            return index < places.length ? places[index] : Qt.point(0, 0)
+        }
+
+        onWidthChanged: Qt.callLater(toolbarRow.measure)
+        onContributedChanged: Qt.callLater(toolbarRow.measure)
+        Component.onCompleted: measure()
+
+        Repeater {
+            id: toolbarActs
+            model: {
+                void uiRegistry.slotRevision
+                return root.standing ? uiRegistry.itemsIn("toolbar") : []
+            }
+            delegate: SlotLoader {
+                required property string modelData
+                required property int index
+                readonly property bool wanted: item !== null && item.offered === true
+                what: modelData
+                page: root
+                noun: "the toolbar act"
+                x: toolbarRow.placeOf(index).x
+                y: toolbarRow.placeOf(index).y
+                visible: wanted
+                onWantedChanged: Qt.callLater(toolbarRow.measure)
+                onImplicitWidthChanged: Qt.callLater(toolbarRow.measure)
+            }
+        }
+        ToolbarAct {
+            id: settingsAct
+            objectName: "settingsAct"
+            x: toolbarRow.placeOf(toolbarActs.count).x
+            y: toolbarRow.placeOf(toolbarActs.count).y
+            text: qsTr("Settings")
+            icon.source: settings.glyphSet + "/settings.svg"
+            onImplicitWidthChanged: Qt.callLater(toolbarRow.measure)
+            onClicked: root.showSettings()
+        }
+    }
+
+    function showTheWaysIn(under) {
+        const entries = []
+        const acts = []
+        for (let at = 0; at < toolbarActs.count; ++at) {
+            const loader = toolbarActs.itemAt(at)
+            acts.push(loader ? loader.item : null)
+        }
+        acts.push(settingsAct)
+        for (const act of acts) {
+            if (!act || !act.text || act.offered === false)
+                continue
+            entries.push({ label: act.text, offered: act.enabled, button: act, picture: act.icon.source.toString(),
+                           marked: act.marked === true })
+        }
+        waysInEntries.model = entries
+        waysInMenu.present(under)
+    }
+
+    Item {
+        id: waysInHost
+        visible: false
+    }
+    RightMenu {
+        id: waysInMenu
+        objectName: "waysInMenu"
+        host: waysInHost
+        Repeater {
+            id: waysInEntries
+            model: []
+            delegate: TextMenuItem {
+                required property var modelData
+                text: modelData.label
+                enabled: modelData.offered
+                picture: modelData.picture
+                marked: modelData.marked
+                onTriggered: modelData.button.clicked()
+            }
+        }
+    }
+
+    // The strip: the bar slot's page, what each module adds to it and the button of the ways in.
+    RowLayout {
+        id: barRow
+        objectName: "barRow"
+        anchors.fill: parent
+        visible: root.isTheBar
+        spacing: 4
+
+        Repeater {
+            model: {
+                void uiRegistry.slotRevision
+                return root.isTheBar && root.standing ? uiRegistry.itemsIn("bar").slice(0, 1) : []
+            }
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the bar page"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                onLoaded: root.barPageHeight = Qt.binding(() => item && item.stripHeight !== undefined
+                                                                 ? item.stripHeight : 0)
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            visible: uiRegistry.slotRevision >= 0 && uiRegistry.itemsIn("bar").length === 0
+        }
+        Repeater {
+            model: {
+                void uiRegistry.slotRevision
+                return root.isTheBar && root.standing ? uiRegistry.itemsIn("bar-extras") : []
+            }
+            delegate: SlotLoader {
+                required property string modelData
+                what: modelData
+                page: root
+                noun: "the bar extra"
+                Layout.fillHeight: true
+            }
+        }
+        ToolButton {
+            id: barMenuButton
+            objectName: "barMenuButton"
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            Layout.alignment: Qt.AlignVCenter
+            padding: 0
+            display: AbstractButton.IconOnly
+            icon.source: settings.glyphSet + "/more-vertical.svg"
+            icon.width: 20
+            icon.height: 20
+            text: qsTr("Windows")
+            Accessible.name: text
+            onClicked: root.showTheWaysIn(barMenuButton)
+            WaitingDot {
+                shown: root.waysInMarked
+            }
+        }
+    }
+
+    // The one window: the list of sections under the column, the workspace beside it.
+    Item {
+        id: sectionsZone
+        objectName: "sectionsZone"
+        visible: root.zonesInside
+        x: 0
+        width: root.columnWidth
+        height: root.zonesInside ? root.sectionsHeight : 0
+        y: parent.height - 6 - height
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Qt.alpha(root.Material.foreground, 0.1)
+        }
+        ListView {
+            id: sectionsList
+            anchors.fill: parent
+            anchors.topMargin: 5
+            anchors.leftMargin: root.pageAir
+            anchors.rightMargin: root.pageAir
+            clip: true
+            model: root.sectionsOffered
+            ScrollBar.vertical: ThinScrollBar {}
+            delegate: ItemDelegate {
+                id: sectionRow
+                required property var modelData
+                readonly property bool open: zonesHere.showing === modelData.key
+                objectName: "section:" + modelData.key
+                width: sectionsList.width
+                height: 34
+                leftPadding: 8
+                spacing: 10
+                font.pixelSize: 13
+                font.bold: open
+                text: modelData.label
+                icon.source: modelData.glyph !== "" ? root.glyph(modelData.glyph) : ""
+                icon.width: 18
+                icon.height: 18
+                contentItem: Row {
+                    spacing: 10
+                    Item {
+                        width: 18
+                        height: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        Image {
+                            anchors.fill: parent
+                            source: sectionRow.icon.source
+                            sourceSize: Qt.size(18, 18)
+                        }
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: sectionRow.text
+                        font: sectionRow.font
+                    }
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: sectionRow.open ? Qt.alpha(root.Material.accentColor, 0.12)
+                           : sectionRow.hovered ? Qt.alpha(root.Material.foreground, 0.06) : "transparent"
+                }
+                Rectangle {
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: Mark.bad
+                    x: sectionRow.leftPadding + 18 - 3
+                    y: (sectionRow.height - 18) / 2 - 2
+                    visible: {
+                        void uiRegistry.markRevision
+                        return uiRegistry.marked(sectionRow.modelData.key)
+                    }
+                }
+                onClicked: zonesHere.show(modelData.key)
+            }
+        }
+    }
+
+    WorkspaceZones {
+        id: zonesHere
+        objectName: "zonesHere"
+        page: root
+        active: root.active
+        visible: root.zonesInside
+        x: root.columnEnds
+        y: dndBand.height
+        width: Math.max(0, parent.width - x)
+        height: Math.max(0, parent.height - y)
+    }
+
+    Loader {
+        id: workspaceApartWindow
+        active: root.workspaceApart
+        sourceComponent: Component {
+            WorkspaceWindow {
+                phone: root
+                transientParent: root.isTheBar || root.hasNoWindow ? null : root
+                glyphs: root.glyphs
+                phoneX: root.placeKnown ? root.wanted.x : root.x
+                phoneY: root.placeKnown ? root.wanted.y : root.y
+                takenRight: root.roomTaken(this, "right")
+                takenLeft: root.roomTaken(this, "left")
+            }
+        }
+    }
+
+    // The notification-area icon: the phone's state at a glance, and a menu that reaches every
+    // window, line and call.
+    Platform.SystemTrayIcon {
+        id: tray
+        objectName: "tray"
+        visible: root.trayShown
+        icon.source: typeof trayModel === "undefined" ? "" : trayModel.icon
+        tooltip: root.escaped(root.trayTooltip())
+        onActivated: reason => {
+            if (reason !== Platform.SystemTrayIcon.Trigger && reason !== Platform.SystemTrayIcon.DoubleClick)
+                return
+            if (root.isTheBar)
+                root.showTheWindow()
+            else
+                root.toggleWindow()
+        }
+        onMessageClicked: root.showTheWindow()
+        menu: Platform.Menu {
+            id: trayMenu
+            Platform.MenuItem {
+                id: traySentence
+                text: root.trayTooltip()
+                enabled: false
+            }
+            Platform.MenuSeparator {}
+            Platform.MenuSeparator {
+                visible: root.trayCalls.length > 0
+            }
+            Platform.MenuItem {
+                visible: settings.captureAvailable === true && settings.captureEnabled === true
+                text: settings.captureRunning === true ? qsTr("Stop capturing %1").arg(settings.captureWhat)
+                                                       : qsTr("Start capture")
+                onTriggered: {
+                    if (settings.captureRunning === true)
+                        settings.stopRecordingHere()
+                    else
+                        settings.startRecordingHere(qsTr("Another application"))
+                }
+            }
+            Platform.MenuSeparator {
+                visible: settings.captureAvailable === true && settings.captureEnabled === true
+            }
+            Platform.MenuItem {
+                objectName: "dialEntry"
+                visible: root.trayDialLines.length < 2
+                //: Opens the small window a number is typed into; the ellipsis: it asks first.
+                text: qsTr("Dial…")
+                onTriggered: root.askForANumber()
+            }
+            Platform.Menu {
+                id: dialLinesMenu
+                visible: root.trayDialLines.length >= 2
+                title: qsTr("Dial…")
+            }
+            Platform.MenuSeparator {}
+            Platform.MenuItem {
+                visible: !root.hasNoWindow && !root.isTheBar
+                text: root.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
+                onTriggered: root.toggleWindow()
+            }
+            Platform.MenuItem {
+                visible: root.panelHasTab("people", "directory.contacts")
+                text: qsTr("Contacts…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showPanelSection("people", "directory.contacts")
+                }
+            }
+            Platform.MenuItem {
+                visible: root.panelHasTab("people", "tovalin.history")
+                text: qsTr("Call history…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showPanelSection("people", "tovalin.history")
+                }
+            }
+            Platform.MenuItem {
+                id: settingsEntry
+                text: qsTr("Settings…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.showSettings()
+                }
+            }
+            Platform.MenuSeparator {}
+            Platform.MenuItem {
+                text: qsTr("Quit")
+                onTriggered: root.quitApplication()
+            }
+        }
+    }
+
+    // One folder per call that has not ended, after the sentence and its separator.
+    Instantiator {
+        id: perCall
+        objectName: "trayCallFolders"
+        model: root.trayCalls.length
+        delegate: Platform.Menu {
+            id: folder
+            required property int index
+            readonly property var row: index < root.trayCalls.length ? root.trayCalls[index] : root.noCall
+            readonly property bool ringingIn: row.state === CallViewModel.RingingIn
+            readonly property bool looking: row.current === true
+            title: root.trayCallTitle(row)
+            visible: index < root.trayCalls.length
+
+            Platform.MenuItem {
+                objectName: "answer"
+                visible: folder.ringingIn
+                text: qsTr("Answer")
+                onTriggered: {
+                    calls.answerCall(folder.row.callId)
+                    root.showTheWindow()
+                }
+            }
+            Platform.MenuItem {
+                objectName: "decline"
+                visible: folder.ringingIn
+                //: The entry that turns away a call that is still ringing.
+                text: qsTr("Decline")
+                onTriggered: calls.rejectCall(folder.row.callId)
+            }
+            Platform.MenuItem {
+                objectName: "hold"
+                visible: !folder.ringingIn
+                text: folder.row.held ? qsTr("Resume") : qsTr("Hold")
+                onTriggered: calls.toggleHoldCall(folder.row.callId)
+            }
+            Platform.MenuItem {
+                objectName: "mute"
+                visible: folder.row.live === true
+                text: typeof trayModel !== "undefined" && trayModel.muted ? qsTr("Unmute") : qsTr("Mute")
+                onTriggered: calls.toggleMute()
+            }
+            Platform.MenuItem {
+                objectName: "record"
+                visible: folder.looking && calls.talking && calls.canRecord === true
+                enabled: calls.canStartRecording === true
+                text: !calls.recording ? qsTr("Record")
+                                       : calls.recordingPaused === true ? qsTr("Resume recording")
+                                                                        : qsTr("Pause recording")
+                onTriggered: calls.toggleRecording()
+            }
+            Platform.MenuSeparator {
+                visible: folder.looking && (calls.canTransfer || calls.canMerge || calls.inConference)
+            }
+            Platform.MenuItem {
+                objectName: "transfer"
+                visible: folder.looking && calls.canTransfer
+                text: qsTr("Transfer…")
+                onTriggered: {
+                    root.showTheWindow()
+                    root.askWhereToTransfer()
+                }
+            }
+            Platform.MenuItem {
+                objectName: "merge"
+                visible: folder.looking && calls.canMerge
+                text: {
+                    void Qt.uiLanguage
+                    return calls.mergePartner !== undefined && calls.mergePartner !== ""
+                           ? qsTr("Merge with %1").arg(calls.mergePartner) : qsTr("Merge all")
+                }
+                onTriggered: calls.merge()
+            }
+            Platform.MenuItem {
+                objectName: "split"
+                visible: folder.looking && calls.inConference
+                text: qsTr("Split")
+                onTriggered: calls.split()
+            }
+            Platform.MenuSeparator {
+                visible: !folder.ringingIn
+            }
+            Platform.MenuItem {
+                objectName: "hangUp"
+                visible: !folder.ringingIn
+                text: qsTr("Hang up")
+                onTriggered: calls.hangUpCall(folder.row.callId)
+            }
+        }
+        onObjectAdded: (index, object) => trayMenu.insertMenu(2 + root.entriesBefore(perCall, index), object)
+        onObjectRemoved: (index, object) => trayMenu.removeMenu(object)
+    }
+
+    Instantiator {
+        id: dialLines
+        model: root.trayDialLines.length > 1 ? root.trayDialLines.length : 0
+        delegate: Platform.MenuItem {
+            required property int index
+            readonly property var line: index < root.trayDialLines.length ? root.trayDialLines[index] : null
+            text: line ? line.label : ""
+            onTriggered: {
+                if (!line)
+                    return
+                accounts.chooseDialAccount(line.id)
+                root.askForANumber()
+            }
+        }
+        onObjectAdded: (index, object) => dialLinesMenu.insertItem(root.entriesBefore(dialLines, index), object)
+        onObjectRemoved: (index, object) => dialLinesMenu.removeItem(object)
+    }
+
+    // The other windows, just above "Settings…": everything before them moves with the calls.
+    Instantiator {
+        id: trayWindowEntries
+        model: root.trayWindows.length
+        delegate: Platform.MenuItem {
+            required property int index
+            readonly property string windowId: index < root.trayWindows.length ? root.trayWindows[index] : ""
+            text: {
+                void uiRegistry.revision
+                return qsTr("%1…").arg(uiRegistry.windowTitle(windowId))
+            }
+            onTriggered: {
+                root.showTheWindow()
+                root.showPanelNamed(windowId)
+            }
+        }
+        onObjectAdded: (index, object) => trayMenu.insertItem(
+                           Math.max(0, root.itemIndexIn(trayMenu, settingsEntry)
+                                       - root.entriesPlaced(trayWindowEntries, index)
+                                       + root.entriesBefore(trayWindowEntries, index)), object)
+        onObjectRemoved: (index, object) => trayMenu.removeItem(object)
+    }
+
+    // The keyboard: the settings shortcut and the window's hotkeys.
+    Shortcut {
+        sequences: [StandardKey.Preferences, "Ctrl+,"]
+        context: Qt.WindowShortcut
+        onActivated: root.showSettings()
+    }
+    Instantiator {
+        model: settings.hotkeys === undefined ? [] : settings.hotkeys
+        delegate: Shortcut {
+            required property var modelData
+            sequence: modelData.sequence
+            enabled: modelData.sequence !== "" && !modelData.global && settings.capturingKeys !== true
+            context: Qt.WindowShortcut
+            onActivated: root.runHotkey(modelData.action)
+        }
+    }
+    Connections {
+        target: settings
+        ignoreUnknownSignals: true
+        function onHotkeyActivated(action) { root.runHotkey(action) }
     }
 }

@@ -18,7 +18,9 @@ RowLayout {
     property alias callRow: callRow
     property alias quiet: quiet
 
-    implicitHeight: 54
+    // What the strip is asked to be: a layout writes its own implicit height over a declared one.
+    readonly property int stripHeight: 54
+    implicitHeight: stripHeight
     anchors.fill: parent
     anchors.leftMargin: 8
     anchors.rightMargin: 6

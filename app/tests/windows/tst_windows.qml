@@ -1,0 +1,276 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import Tovalin
+import Tovalin.ViewModels
+
+// The windows around the phone as the program builds them, with openbox framing and placing them.
+TestCase {
+    id: test
+    name: "Windows"
+    when: windowShown
+
+    readonly property string markup: "<img src=http://127.0.0.1:" + peer.port + "/x.png>"
+
+    SignalSpy {
+        id: moves
+        signalName: "xChanged"
+    }
+
+    Component {
+        id: phoneWindow
+        Main {}
+    }
+
+    function phone() {
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.visibility === Window.Windowed, 5000)
+        return window
+    }
+
+    function shoot(window, name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
+    }
+
+    // A platform menu's entries are a list property: read by index.
+    function shownEntries(menu) {
+        const names = []
+        for (let at = 0; at < menu.items.length; ++at) {
+            const entry = menu.items[at]
+            if (entry.visible && !entry.separator)
+                names.push(entry.objectName)
+        }
+        return names
+    }
+
+    function entryNamed(menu, name) {
+        for (let at = 0; at < menu.items.length; ++at) {
+            if (menu.items[at].objectName === name)
+                return menu.items[at]
+        }
+        return null
+    }
+
+    function passed(peer) {
+        tryVerify(() => around.finished(peer), 15000, "SIPp ends")
+        compare(around.status(peer), 0, around.output(peer))
+    }
+
+    function initTestCase() {
+        tryVerify(() => accounts.connected, 15000, "alice's line registers")
+    }
+
+    function init() {
+        around.arrange("windows")
+    }
+
+    function cleanup() {
+        for (const row of calls.callList) {
+            if (row.state !== CallViewModel.Ended)
+                calls.hangUpCall(row.callId)
+        }
+        tryVerify(() => !calls.busy, 10000, "every call is over")
+        around.stopTray()
+        tryVerify(() => !desktop.trayAvailable, 5000, "the notification area is gone")
+    }
+
+    // A panel opens stuck to the phone's right edge, as tall as the phone and out of the task bar;
+    // it follows the phone, goes down with it and comes back in place with what was typed in it.
+    function test_a_panel_follows_the_phone_and_keeps_what_was_typed() {
+        const window = phone()
+        desktop.placeNow(window, 40, 40)
+        tryCompare(window, "x", 40, 3000)
+        window.showPanelNamed("notes")
+        const panel = window.pluginWindows["notes"]
+        verify(panel)
+        tryVerify(() => panel.visible && !panel.placing, 3000, "the panel stands")
+        compare(panel.stuckTo, "right")
+        compare(panel.title, "Notes")
+        compare(window.panelOrder.length, 1)
+        tryCompare(panel, "x", window.x + window.width, 3000)
+        tryCompare(panel, "y", window.y, 3000)
+        compare(panel.height, window.height)
+        verify(around.xprop(panel, "_NET_WM_STATE").indexOf("_NET_WM_STATE_SKIP_TASKBAR") >= 0,
+               around.xprop(panel, "_NET_WM_STATE"))
+
+        const field = findChild(panel.contentItem, "notesField")
+        verify(field)
+        field.forceActiveFocus()
+        verify(around.typeInto(panel, "ring back at 5"))
+        tryCompare(field, "text", "ring back at 5", 5000)
+        shoot(panel, "panels-beside-the-phone")
+
+        // Moved by the shell: the stuck panel moves with it.
+        desktop.placeNow(window, window.x + 40, window.y + 30)
+        tryCompare(panel, "x", window.x + window.width, 3000)
+        tryCompare(panel, "y", window.y, 3000)
+        const before = Qt.point(panel.x, panel.y)
+
+        window.showMinimized()
+        tryVerify(() => !panel.visible, 3000, "the panel goes down with the phone")
+        verify(panel.awayWithThePhone)
+        tryVerify(() => window.panelOrder.length === 0, 3000, "a panel away with the phone stands beside nothing")
+        window.showNormal()
+        tryVerify(() => panel.visible && !panel.awayWithThePhone, 3000, "the panel comes back")
+        tryVerify(() => !panel.placing, 3000)
+        compare(panel.stuckTo, "right")
+        compare(Qt.point(panel.x, panel.y), before)
+        compare(field.text, "ring back at 5")
+
+        // Its own corner hides it; opened again it is the same window with the same words.
+        panel.close()
+        tryVerify(() => !panel.visible, 3000)
+        window.showPanelNamed("notes")
+        compare(window.pluginWindows["notes"], panel)
+        tryVerify(() => panel.visible, 3000)
+        compare(field.text, "ring back at 5")
+    }
+
+    // A second panel stands outside the first; a panel dropped 10 pixels off clicks back, 17 off it
+    // stays where it was left.
+    function test_a_second_panel_stands_outside_and_a_dropped_panel_snaps_within_reach() {
+        const window = phone()
+        desktop.placeNow(window, 40, 40)
+        tryCompare(window, "x", 40, 3000)
+        window.showPanelNamed("notes")
+        const notes = window.pluginWindows["notes"]
+        tryVerify(() => notes.visible && !notes.placing && window.panelOrder.indexOf(notes) === 0, 3000)
+        window.showPanelNamed("people")
+        const people = window.pluginWindows["people"]
+        verify(people)
+        tryVerify(() => people.visible && !people.placing, 3000)
+        compare(window.roomTaken(people, "right"), notes.width)
+        compare(people.stuckTo, "right")
+        // Outside the first where that fits on the screen, else flush against the phone.
+        tryVerify(() => people.x === desktop.panelStand(window, window.wanted.x, window.wanted.y, people.width,
+                                                        notes.width, true), 3000)
+        // The contacts and calls container shows its one tab and takes its title.
+        tryCompare(people, "title", "History", 3000)
+
+        const flush = notes.x
+        moves.target = notes
+        moves.clear()
+        desktop.placeNow(notes, flush + 10, notes.y)
+        tryVerify(() => moves.count >= 2 && notes.x === flush, 3000, "dropped 10 pixels off, it clicks back")
+        compare(notes.stuckTo, "right")
+        tryVerify(() => !notes.placing, 3000)
+        desktop.placeNow(notes, flush + 17, notes.y)
+        tryVerify(() => notes.stuckTo === "", 3000, "dropped 17 pixels off, it stays")
+        compare(notes.x, flush + 17)
+        const left = notes.x
+        desktop.placeNow(window, window.x + 20, window.y)
+        tryVerify(() => people.x === desktop.panelStand(window, window.wanted.x, window.wanted.y, people.width, 0,
+                                                        true), 3000)
+        compare(notes.x, left)
+    }
+
+    // The strip along the top edge of the 1280-pixel screen keeps its band as a dock with a strut.
+    function test_the_bar_reserves_its_edge() {
+        around.arrange("bar")
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window)
+        tryVerify(() => window.visible, 5000)
+        tryCompare(window, "width", 1280, 3000)
+        tryCompare(window, "height", 54, 3000)
+        compare(window.y, 0)
+        tryVerify(() => around.xprop(window, "_NET_WM_STRUT_PARTIAL").indexOf("= 0, 0, 54, 0") >= 0, 3000,
+                  around.xprop(window, "_NET_WM_STRUT_PARTIAL"))
+        verify(around.xprop(window, "_NET_WM_WINDOW_TYPE").indexOf("_NET_WM_WINDOW_TYPE_DOCK") >= 0)
+        const room = window.roomBesideTheBar()
+        compare(Qt.rect(room.x, room.y, room.width, room.height), Qt.rect(12, 66, 1256, 722))
+        shoot(window, "strip-along-the-top")
+
+        // Its ways in are the workspace, a window of its own placed in the room beside the strip.
+        window.showPanelNamed("notes")
+        const apart = window.workspaceWindow()
+        verify(apart)
+        tryVerify(() => apart.visible, 3000)
+        verify(!apart.follows)
+        compare(apart.zones.showing, "notes")
+        tryVerify(() => apart.y >= room.y, 3000)
+        shoot(apart, "strip-workspace-window")
+    }
+
+    // The one window holds the workspace beside the column and lists its sections under it.
+    function test_the_one_window_lists_its_sections_and_opens_the_first() {
+        around.arrange("workspace")
+        const window = phone()
+        const zones = window.zonesNow()
+        verify(zones)
+        tryVerify(() => zones.tabsOffered.length === 2, 3000)
+        compare(zones.tabsOffered.map(entry => entry.key), ["tovalin.history", "notes"])
+        compare(zones.tabsOffered[0].label, "History")
+        tryCompare(zones, "showing", "tovalin.history", 3000)
+        verify(window.sectionsHeight > 0 && window.sectionsHeight <= 2 * 34 + 11, window.sectionsHeight)
+        const row = findChild(window.contentItem, "section:notes")
+        verify(row)
+        mouseClick(row)
+        tryCompare(zones, "showing", "notes", 3000)
+        verify(row.open)
+        shoot(window, "workspace-one-window")
+    }
+
+    // A caller whose name is markup rings: the tray's menu holds a folder for the call, titled as
+    // typed, and its Answer answers it; the tooltip carries the name escaped, and nothing is fetched.
+    function test_a_ringing_call_is_answered_from_the_tray() {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000, "the notification area is there")
+        const window = phone()
+        verify(window.trayShown)
+        const tray = findChild(window, "tray")
+        verify(tray)
+        const caller = around.ringIn(markup, "777")
+        verify(caller >= 0)
+        tryVerify(() => window.trayCalls.length === 1 && window.trayCalls[0].state === CallViewModel.RingingIn,
+                  10000, "the call rings")
+        const folders = findChild(window, "trayCallFolders")
+        verify(folders)
+        tryVerify(() => folders.objectAt(0) !== null, 3000)
+        const folder = folders.objectAt(0)
+        compare(window.itemIndexIn(tray.menu, folder.menuItem), 2)
+        compare(folder.title, markup + " — " + window.callStateText(CallViewModel.RingingIn, false, false, 0, false))
+        compare(shownEntries(folder), ["answer", "decline"])
+        verify(tray.tooltip.indexOf("&lt;img") >= 0, tray.tooltip)
+        verify(tray.tooltip.indexOf("<img") < 0)
+
+        window.putThePhoneAway()
+        tryVerify(() => !window.visible, 3000)
+        entryNamed(folder, "answer").triggered()
+        tryVerify(() => calls.talking, 10000, "the call is answered")
+        tryVerify(() => window.visible, 3000, "answering brings the phone up")
+        passed(caller)
+        compare(peer.requests, 0)
+    }
+
+    // The notification area goes away while the phone is in it: the window comes back.
+    function test_losing_the_tray_brings_the_phone_back() {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        window.putThePhoneAway()
+        tryVerify(() => !window.visible, 3000)
+        around.stopTray()
+        tryVerify(() => !desktop.trayAvailable, 5000, "the loss is seen")
+        tryVerify(() => window.visible, 3000, "the phone comes back")
+        // Without a tray, putting it away only minimises it.
+        window.showNormal()
+        tryVerify(() => window.visibility === Window.Windowed, 3000)
+        window.putThePhoneAway()
+        tryVerify(() => window.visibility === Window.Minimized, 3000)
+    }
+
+    // The hotkeys act only where there is something to act on.
+    function test_hotkeys_answer_and_hang_up() {
+        const window = phone()
+        window.runHotkey(SettingsViewModel.Answer)
+        verify(!calls.busy)
+        const caller = around.ringIn("Hotkey caller", "778")
+        tryVerify(() => typeof trayModel !== "undefined" && trayModel.canAnswer, 10000)
+        window.runHotkey(SettingsViewModel.Answer)
+        tryVerify(() => calls.talking, 10000, "the hotkey answers")
+        passed(caller)
+    }
+}
