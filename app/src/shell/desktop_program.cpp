@@ -252,12 +252,14 @@ void wireTheSettings(DesktopProgram& program) {
     parts.host = program.host.get();
     parts.registry = program.registry.get();
     parts.integration = program.integration.get();
+    parts.startup = program.startup.get();
     parts.qml = [&program]() -> QQmlEngine* { return program.qml.get(); };
     program.settings = std::make_unique<SettingsWiring>(std::move(parts));
     program.settings->makeTheViewModel();
     program.settings->wireTheSink(program.options.logLevel);
     program.settings->makeTheController();
     program.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
+    program.storeStatusReached = [&program](core::StoreStatus status) { program.settings->storage->applyStatus(status); };
 }
 
 void makeTheAccountsViewModel(DesktopProgram& program) {
@@ -331,6 +333,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());
+    root->setContextProperty(QStringLiteral("storage"), program.settings->storage.get());
     return launchTheWindows(program.launch, *program.qml, *program.milestones, *program.instance,
                             QString::fromStdString(program.scan.link));
 }

@@ -10,6 +10,10 @@
 
 #include "desktop/shipped_sounds.h"
 #include "languages.h"
+#include "startup_state.h"
+#include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/telephony/call_tones.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/settings/config_store.h"
@@ -19,6 +23,7 @@
 #include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 #include "tovalin/shell/interface_registry.h"
+#include "tovalin/storage/sqlite_store.h"
 #include "viewmodels/shell_settings_groups.h"
 
 namespace tovalin::shell {
@@ -119,8 +124,13 @@ void SettingsWiring::storeGroup(const std::string& group, std::string text) {
     });
 }
 
-void SettingsWiring::makeTheViewModel() {
+ui::SettingsViewModel::AudioProbe SettingsWiring::soundProbe() {
     plugins::tovalin::EngineHost& engine = *parts.engine;
+    const ui::StartupState* startup = parts.startup;
+    // The stack may be off or still starting; the probe then leaves the sound device alone.
+    auto running = [&engine, startup] {
+        return engine.backend != nullptr && (startup == nullptr || startup->stackRunning());
+    };
     ui::SettingsViewModel::AudioProbe probe;
     probe.play = [&engine](core::ToneOutput output, const std::string& file, core::ToneLevel level) {
         if (!file.empty()) {
@@ -128,14 +138,30 @@ void SettingsWiring::makeTheViewModel() {
         }
     };
     probe.stop = [&engine] { engine.stopTone(); };
-    // The probe runs as a task of the telephone's loop, which runs only while the stack does.
-    probe.watch = [&engine](bool on) {
+    probe.watch = [&engine, running](bool on) {
+        if (!running()) {
+            return;
+        }
         if (on) {
             engine.backend->startMetering();
         } else {
             engine.backend->stopMetering();
         }
     };
+    probe.measure = [this, &engine, running] {
+        if (!running()) {
+            return;
+        }
+        const auto levels = engine.backend->audioLevels();
+        const std::uint32_t microphone = levels ? levels->first : 0;
+        onTheGuiThread([this, microphone] { viewModel->reportLevel(microphone); });
+    };
+    return probe;
+}
+
+void SettingsWiring::makeTheViewModel() {
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    ui::SettingsViewModel::AudioProbe probe = soundProbe();
     viewModel = std::make_unique<ui::SettingsViewModel>(
         [&engine](std::function<void()> task) { engine.post(std::move(task)); },
         [this] {
@@ -168,6 +194,62 @@ void SettingsWiring::makeTheViewModel() {
     viewModel->setRunningLayout(core::appearanceFrom(core::groupText(engine.stored, "appearance")).layout);
     viewModel->applyAppearance(core::appearanceFrom(core::groupText(engine.stored, "appearance")));
     viewModel->setFirstRun(engine.stored.accounts.empty());
+    hookTheGroups();
+    fillTheGroups();
+
+    storage = std::make_unique<ui::StorageViewModel>();
+    container::Host* host = parts.host;
+    ui::StorageViewModel* storageModel = storage.get();
+    storage->setRecreator([host, storageModel](std::function<void(core::StoreStatus)> done) {
+        auto* access = host == nullptr ? nullptr
+                                       : static_cast<plugins::storage::IStorageAccess*>(host->services.lookUp(
+                                             plugins::storage::kStorageAccess, typeid(plugins::storage::IStorageAccess), {}));
+        if (access == nullptr) {
+            done(core::StoreStatus::unavailable);
+            return;
+        }
+        // Told on the store thread; the completion runs on the GUI thread, unless the model went.
+        access->startAgain([storageModel, done = std::move(done)](core::StoreStatus status) {
+            QMetaObject::invokeMethod(storageModel, [done, status] { done(status); }, Qt::QueuedConnection);
+        });
+    });
+}
+
+void SettingsWiring::hookTheGroups() {
+    ui::SettingsViewModel& model = *viewModel;
+    model.setDiagnosticsCallback(
+        [this](core::DiagnosticsSettings settings) { storeGroup("diagnostics", core::asText(settings)); });
+    model.setWebhooksCallback([this](core::WebhookSettings settings) { storeGroup("webhooks", core::asText(settings)); });
+    model.setApiCallback([this](core::ApiSettings settings) { storeGroup("api", core::asText(settings)); });
+    model.setUpdatesCallback([this](core::UpdateSettings settings) { storeGroup("updates", core::asText(settings)); });
+    model.setRecordingCallback(
+        [this](core::RecordingSettings settings) { storeGroup("recording", core::asText(settings)); });
+    model.setCaptureCallback([this](ui::CaptureSettings settings) { storeGroup("capture", ui::asText(settings)); });
+    model.setCallsCallback([this](int interval, int giveUp, int days, core::CallWaiting waiting) {
+        requestWith([&](core::StoredConfiguration& wanted) {
+            wanted.settings.calls.redialIntervalSeconds = interval;
+            wanted.settings.calls.redialGiveUpMinutes = giveUp;
+            wanted.settings.calls.historyDays = days;
+            wanted.settings.calls.callWaiting = waiting;
+        });
+    });
+}
+
+void SettingsWiring::fillTheGroups() {
+    const core::StoredConfiguration& stored = parts.engine->stored;
+    ui::SettingsViewModel& model = *viewModel;
+    const core::CallSettings& calls = stored.settings.calls;
+    model.applyCallSettings(calls.redialIntervalSeconds, calls.redialGiveUpMinutes, calls.historyDays,
+                            calls.callWaiting);
+    model.applyDiagnostics(core::diagnosticsFrom(core::groupText(stored, "diagnostics")));
+    model.applyWebhooks(core::webhooksFrom(core::groupText(stored, "webhooks")));
+    model.applyApi(core::apiFrom(core::groupText(stored, "api")));
+    model.applyUpdates(core::updatesFrom(core::groupText(stored, "updates")));
+    model.applyRecording(core::recordingFrom(core::groupText(stored, "recording")));
+    model.applyCapture(ui::captureFrom(core::groupText(stored, "capture")));
+    model.setPaths(QString::fromStdString(core::asUtf8(core::defaultLogFile())),
+                   QString::fromStdString(core::asUtf8(parts.engine->config.filePath())),
+                   QString::fromStdString(core::asUtf8(storage::defaultDatabaseFile())));
 }
 
 void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel) {
@@ -176,7 +258,19 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     menuEntry = ui::makeMenuEntry();
     sink.reset();
     sink = std::make_unique<ui::ShellSettingsSink>(
-        *engine.backend, *engine.backend, *engine.engine, *engine.calls, *engine.redial, nullptr, nullptr,
+        *engine.backend, *engine.backend, *engine.engine, *engine.calls, *engine.redial,
+        [this](ui::AudioReport report) {
+            onTheGuiThread([this, report = std::move(report)]() mutable {
+                viewModel->applyAudio(std::move(report.devices), std::move(report.settings), report.result);
+            });
+        },
+        [this](ui::CodecReport report) {
+            onTheGuiThread([this, report = std::move(report)]() mutable {
+                viewModel->applyCodecs(std::move(report.stackCodecs), std::move(report.plannedCodecs));
+                viewModel->applyCallSettings(report.redialIntervalSeconds, report.redialGiveUpMinutes,
+                                             report.historyDays, report.callWaiting);
+            });
+        },
         [this](core::AppearanceSettings settings) {
             onTheGuiThread([this, settings = std::move(settings)] { appearanceApplied(settings); });
         },
@@ -197,18 +291,27 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         if (parts.integration != nullptr) {
             parts.integration->applyApi(settings);
         }
+        onTheGuiThread([this, settings] { viewModel->applyApi(settings); });
     });
     sink->setRecordingReporter([this](const core::RecordingSettings& settings) { recordingApplied(settings); });
     sink->setWebhooksReporter([this](const core::WebhookSettings& settings) {
         if (parts.integration != nullptr) {
             parts.integration->applyWebhooks(settings);
         }
+        onTheGuiThread([this, settings] { viewModel->applyWebhooks(settings); });
+    });
+    sink->setUpdateReporter([this](const core::UpdateSettings& settings) {
+        onTheGuiThread([this, settings] { viewModel->applyUpdates(settings); });
     });
     sink->setMenuEntry(menuEntry.get());
     linkHandler = ui::makeLinkHandler();
-    sink->setDiagnosticsReporter(
-        [&engine](const core::DiagnosticsSettings& settings) { engine.setStackLogLevel(settings.level); });
+    sink->setDiagnosticsReporter([this, &engine](const core::DiagnosticsSettings& settings) {
+        engine.setStackLogLevel(settings.level);
+        onTheGuiThread([this, settings] { viewModel->applyDiagnostics(settings); });
+    });
+    engine.setToneEndedCallback([this] { onTheGuiThread([this] { viewModel->reportToneEnded(); }); });
     sink->ownedBy("capture", [this](const std::string& text) {
+        onTheGuiThread([this, settings = ui::captureFrom(text)] { viewModel->applyCapture(settings); });
         auto* capture = parts.host == nullptr ? nullptr
                                               : static_cast<plugins::capture::ICaptureControl*>(parts.host->services.lookUp(
                                                     "capture.controller", typeid(plugins::capture::ICaptureControl), {}));
@@ -220,6 +323,7 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
 
 void SettingsWiring::recordingApplied(const core::RecordingSettings& settings) {
     consentPosture->store(settings.consent);
+    onTheGuiThread([this, settings] { viewModel->applyRecording(settings); });
     std::string notice = ui::noticeFile(settings.announcement);
     std::string tone = ui::recordingToneFile();
     std::string shipped = ui::shippedNoticeFile();
@@ -290,6 +394,8 @@ void SettingsWiring::makeTheController() {
                 earlier(call);
             }
             control.callsChanged(engine.calls->calls());
+            const bool testable = core::testSoundAllowed(engine.calls->calls());
+            onTheGuiThread([this, testable] { viewModel->setCanTest(testable); });
         });
         applyStoredSettingsAtStart();
     });

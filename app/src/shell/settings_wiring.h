@@ -19,6 +19,7 @@
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "viewmodels/settings_view_model.h"
+#include "viewmodels/storage_view_model.h"
 
 class QCoreApplication;
 class QQmlEngine;
@@ -31,6 +32,10 @@ class IntegrationPlugin;
 }
 namespace tovalin::plugins::tovalin {
 class EngineHost;
+}
+
+namespace tovalin::ui {
+class StartupState;
 }
 
 namespace tovalin::shell {
@@ -81,6 +86,8 @@ struct SettingsParts {
     container::Host* host = nullptr;  // null: no plug-in services are looked up
     UiRegistry* registry = nullptr;
     plugins::integration::IntegrationPlugin* integration = nullptr;
+    // Whether the SIP stack runs; null: the sound probe asks the stack itself.
+    const ui::StartupState* startup = nullptr;
     // Read when the language changes; null until the QML engine is made.
     std::function<QQmlEngine*()> qml;
 };
@@ -123,6 +130,7 @@ struct SettingsWiring {
     std::unique_ptr<ui::ILinkHandler> linkHandler;
     std::unique_ptr<ui::DesktopColours> colours;
     std::unique_ptr<ui::SettingsViewModel> viewModel;
+    std::unique_ptr<ui::StorageViewModel> storage;
     std::unique_ptr<ui::ShellSettingsSink> sink;
     SettingsControl control;
     // The default consent posture of the last recording settings, read by later wiring anywhere.
@@ -138,6 +146,10 @@ private:
     void applyStoredSettingsAtStart();
     void appearanceApplied(const core::AppearanceSettings& settings);
     void recordingApplied(const core::RecordingSettings& settings);
+    // The hooks through which the view model's groups leave, and what it shows at first.
+    void hookTheGroups();
+    void fillTheGroups();
+    ui::SettingsViewModel::AudioProbe soundProbe();
 
     QString language_;
 };

@@ -9,6 +9,7 @@ namespace tovalin::ui {
 namespace {
 
 constexpr int kLevelSampleMs = 50;
+constexpr int kVolumeCommitMs = 250;
 
 // An enumeration number from QML may be any int; out-of-table values take the first one.
 template <typename Enum>
@@ -40,7 +41,12 @@ SettingsViewModel::SettingsViewModel(Post post, std::function<void()> withdraw,
       storeHotkeys_(std::move(storeHotkeys)) {
     darkWanted_ = darkByTheRules();
     microphoneLevelTimer_.setInterval(kLevelSampleMs);
+    captureLevelTimer_.setInterval(kLevelSampleMs);
+    volumeCommitTimer_.setInterval(kVolumeCommitMs);
+    volumeCommitTimer_.setSingleShot(true);
     connect(&microphoneLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sample);
+    connect(&captureLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sampleTheCapture);
+    connect(&volumeCommitTimer_, &QTimer::timeout, this, &SettingsViewModel::commitVolumes);
 }
 
 int SettingsViewModel::pendingCount() const {

@@ -1,23 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "desktop/desktop_colours.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/core/telephony/call_tones.h"
 #include "tovalin/core/telephony/codec_plan.h"
+#include "tovalin/core/telephony/signal_meters.h"
+#include "tovalin/core/telephony/sound_devices.h"
+#include "viewmodels/shell_settings_groups.h"
 
 namespace tovalin::ui {
 
@@ -49,6 +60,99 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(Layout runningLayout READ runningLayout CONSTANT)
     Q_PROPERTY(bool layoutAwaitsARestart READ layoutAwaitsARestart NOTIFY appearanceChanged)
     Q_PROPERTY(QString barScreen READ barScreen NOTIFY appearanceChanged)
+    Q_PROPERTY(Sketch captureSketch READ captureSketch NOTIFY captureChanged)
+    Q_PROPERTY(Sketch captureStripSketch READ captureStripSketch NOTIFY captureChanged)
+    Q_PROPERTY(double captureNearLevel READ captureNearLevel NOTIFY captureLevelChanged)
+    Q_PROPERTY(double captureFarLevel READ captureFarLevel NOTIFY captureLevelChanged)
+
+    Q_PROPERTY(QVariantList microphones READ microphones NOTIFY audioChanged)
+    Q_PROPERTY(QVariantList speakers READ speakers NOTIFY audioChanged)
+    Q_PROPERTY(QVariantList ringers READ ringers NOTIFY audioChanged)
+    Q_PROPERTY(int microphoneIndex READ microphoneIndex NOTIFY audioChanged)
+    Q_PROPERTY(int speakerIndex READ speakerIndex NOTIFY audioChanged)
+    Q_PROPERTY(int ringerIndex READ ringerIndex NOTIFY audioChanged)
+    Q_PROPERTY(QVariantList ringtones READ ringtones NOTIFY audioChanged)
+    Q_PROPERTY(int ringtoneIndex READ ringtoneIndex NOTIFY audioChanged)
+    Q_PROPERTY(RingProblem ringtoneProblem READ ringtoneProblem NOTIFY ringtoneProblemChanged)
+    Q_PROPERTY(QString ringtoneProblemFile READ ringtoneProblemFile NOTIFY ringtoneProblemChanged)
+    Q_PROPERTY(int microphoneVolume READ microphoneVolume WRITE setMicrophoneVolume NOTIFY volumesChanged)
+    Q_PROPERTY(int speakerVolume READ speakerVolume WRITE setSpeakerVolume NOTIFY volumesChanged)
+    Q_PROPERTY(int ringVolume READ ringVolume WRITE setRingVolume NOTIFY volumesChanged)
+    Q_PROPERTY(int noticeVolume READ noticeVolume WRITE setNoticeVolume NOTIFY volumesChanged)
+    Q_PROPERTY(bool audioIsDefault READ audioIsDefault NOTIFY audioChanged)
+    Q_PROPERTY(bool microphoneMissing READ microphoneMissing NOTIFY audioChanged)
+    Q_PROPERTY(bool speakersMissing READ speakersMissing NOTIFY audioChanged)
+    Q_PROPERTY(bool ringerMissing READ ringerMissing NOTIFY audioChanged)
+    Q_PROPERTY(double microphoneLevel READ microphoneLevel NOTIFY levelChanged)
+    Q_PROPERTY(bool canTest READ canTest NOTIFY canTestChanged)
+    Q_PROPERTY(bool ringPlaying READ ringPlaying NOTIFY ringPlayingChanged)
+
+    Q_PROPERTY(QVariantList codecs READ codecs NOTIFY codecsChanged)
+    Q_PROPERTY(int offeredCodecCount READ offeredCodecCount NOTIFY codecsChanged)
+
+    Q_PROPERTY(Verbosity logLevel READ logLevel NOTIFY diagnosticsChanged)
+    Q_PROPERTY(bool systemLog READ systemLog NOTIFY diagnosticsChanged)
+    Q_PROPERTY(QString systemLogCommand READ systemLogCommand CONSTANT)
+    Q_PROPERTY(bool systemLogAvailable READ systemLogAvailable CONSTANT)
+    Q_PROPERTY(QString logPath READ logPath NOTIFY pathsChanged)
+    Q_PROPERTY(QString configPath READ configPath NOTIFY pathsChanged)
+    Q_PROPERTY(QString databasePath READ databasePath NOTIFY pathsChanged)
+    Q_PROPERTY(qint64 logBytes READ logBytes NOTIFY logChanged)
+    Q_PROPERTY(qint64 configBytes READ configBytes NOTIFY pathsChanged)
+    Q_PROPERTY(qint64 databaseBytes READ databaseBytes NOTIFY pathsChanged)
+
+    Q_PROPERTY(bool webhooksEnabled READ webhooksEnabled NOTIFY webhooksChanged)
+    Q_PROPERTY(QString webhookUrl READ webhookUrl NOTIFY webhooksChanged)
+    Q_PROPERTY(bool webhookPost READ webhookPost NOTIFY webhooksChanged)
+    Q_PROPERTY(int webhookRevision READ webhookRevision NOTIFY webhooksChanged)
+    Q_PROPERTY(QString webhookTemplate READ webhookTemplate NOTIFY webhooksChanged)
+    Q_PROPERTY(QString webhookHeaderName READ webhookHeaderName NOTIFY webhooksChanged)
+    Q_PROPERTY(QString postName READ postName CONSTANT)
+    Q_PROPERTY(QString getName READ getName CONSTANT)
+    Q_PROPERTY(QStringList webhookPlaceholders READ webhookPlaceholders CONSTANT)
+    Q_PROPERTY(QStringList webhookTemplateProblems READ webhookTemplateProblems NOTIFY webhooksChanged)
+    Q_PROPERTY(bool webhookTokenStored READ webhookTokenStored NOTIFY webhookTokenChanged)
+    Q_PROPERTY(bool apiEnabled READ apiEnabled NOTIFY apiChanged)
+    Q_PROPERTY(int apiPort READ apiPort NOTIFY apiChanged)
+    Q_PROPERTY(int apiRevision READ apiRevision NOTIFY apiChanged)
+    Q_PROPERTY(bool apiTokenStored READ apiTokenStored NOTIFY apiTokenChanged)
+    Q_PROPERTY(QString apiAddress READ apiAddress NOTIFY apiChanged)
+
+    Q_PROPERTY(int redialIntervalSeconds READ redialIntervalSeconds NOTIFY redialSettingsChanged)
+    Q_PROPERTY(int redialGiveUpMinutes READ redialGiveUpMinutes NOTIFY redialSettingsChanged)
+    Q_PROPERTY(CallWaiting callWaiting READ callWaiting NOTIFY redialSettingsChanged)
+    Q_PROPERTY(int historyDays READ historyDays NOTIFY redialSettingsChanged)
+    Q_PROPERTY(int historyDaysLimit READ historyDaysLimit CONSTANT)
+    Q_PROPERTY(int minRedialIntervalSeconds READ minRedialIntervalSeconds CONSTANT)
+    Q_PROPERTY(int maxRedialIntervalSeconds READ maxRedialIntervalSeconds CONSTANT)
+    Q_PROPERTY(int minRedialGiveUpMinutes READ minRedialGiveUpMinutes CONSTANT)
+    Q_PROPERTY(int maxRedialGiveUpMinutes READ maxRedialGiveUpMinutes CONSTANT)
+    Q_PROPERTY(bool automaticUpdates READ automaticUpdates NOTIFY updatesChanged)
+
+    Q_PROPERTY(int recordingPolicy READ recordingPolicy WRITE setRecordingPolicy NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingConsent READ recordingConsent WRITE setRecordingConsent NOTIFY recordingChanged)
+    Q_PROPERTY(QString recordingAnnouncement READ recordingAnnouncement WRITE setRecordingAnnouncement
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(RingProblem recordingAnnouncementProblem READ recordingAnnouncementProblem NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingToneInterval READ recordingToneInterval WRITE setRecordingToneInterval
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(bool recordingKeepStems READ recordingKeepStems WRITE setRecordingKeepStems NOTIFY recordingChanged)
+    Q_PROPERTY(bool recordingKeepNotices READ recordingKeepNotices WRITE setRecordingKeepNotices
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(QString recordingLibrary READ recordingLibrary NOTIFY recordingChanged)
+    Q_PROPERTY(QString recordingsPath READ recordingLibrary NOTIFY recordingChanged)
+    Q_PROPERTY(bool recordingSilently READ recordingSilently NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingToneMinimum READ recordingToneMinimum CONSTANT)
+    Q_PROPERTY(int recordingToneMaximum READ recordingToneMaximum CONSTANT)
+    Q_PROPERTY(int recordingMaxAgeDays READ recordingMaxAgeDays WRITE setRecordingMaxAgeDays NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingMaxSize READ recordingMaxSize WRITE setRecordingMaxSize NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingStemDays READ recordingStemDays WRITE setRecordingStemDays NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingFreeSpaceFloor READ recordingFreeSpaceFloor WRITE setRecordingFreeSpaceFloor
+                   NOTIFY recordingChanged)
+    Q_PROPERTY(int recordingMaxAgeLimit READ recordingMaxAgeLimit CONSTANT)
+    Q_PROPERTY(int recordingMaxSizeLimit READ recordingMaxSizeLimit CONSTANT)
+    Q_PROPERTY(int recordingFloorMinimum READ recordingFloorMinimum CONSTANT)
+    Q_PROPERTY(int recordingFloorMaximum READ recordingFloorMaximum CONSTANT)
 
 public:
     // Mirrors core::ApplySchedule value for value.
@@ -127,6 +231,152 @@ public:
     void followTheDesktop(std::function<ColorScheme()> reader);
     const core::AppearanceSettings& appearance() const { return appearance_; }
 
+    // The capture group's drawings and live levels.
+    void setCaptureCallback(std::function<void(CaptureSettings)> hook);
+    void setCaptureDrawingCallback(std::function<void(core::Visualisation)> hook);
+    // Near and far, 0 to 255 each; asked on every tick of the capture level timer.
+    void setCaptureLevelSource(std::function<std::pair<std::uint32_t, std::uint32_t>()> source);
+    void applyCapture(const CaptureSettings& settings);
+    void applyCaptureState(bool available, bool watchAvailable, bool running, const QString& what, bool heldOff);
+    void applyCaptureLevels(std::uint32_t nearLevel, std::uint32_t farLevel);
+    // The timer runs exactly while capture is available and switched on.
+    void refreshCaptureSampler();
+    const CaptureSettings& capture() const { return capture_; }
+    double captureNearLevel() const;
+    double captureFarLevel() const;
+    bool captureSampling() const { return captureLevelTimer_.isActive(); }
+
+    // Sound.
+    QVariantList microphones() const;
+    QVariantList speakers() const;
+    QVariantList ringers() const;
+    int microphoneIndex() const;
+    int speakerIndex() const;
+    int ringerIndex() const;
+    QVariantList ringtones() const;
+    int ringtoneIndex() const;
+    RingProblem ringtoneProblem() const { return ringtoneProblem_; }
+    QString ringtoneProblemFile() const { return ringtoneProblemFile_; }
+    int microphoneVolume() const { return shownVolumes_.microphone; }
+    int speakerVolume() const { return shownVolumes_.speakers; }
+    int ringVolume() const { return shownVolumes_.ring; }
+    int noticeVolume() const { return shownVolumes_.notifications; }
+    bool audioIsDefault() const;
+    bool microphoneMissing() const;
+    bool speakersMissing() const;
+    bool ringerMissing() const;
+    double microphoneLevel() const { return microphoneMeter_.shown; }
+    bool canTest() const { return canTest_; }
+    bool ringPlaying() const { return ringPlaying_; }
+    // The sink's audio report: the devices worth offering, the settings in force, what each role got.
+    void applyAudio(std::vector<core::AudioDeviceInfo> devices, core::AudioSettings settings,
+                    core::AudioApplyResult result);
+    void setCanTest(bool allowed);
+    void reportToneEnded();
+    // A microphone level of 0 to 255, answering the probe's measure.
+    void reportLevel(std::uint32_t level);
+    const core::AudioSettings& audio() const { return audio_; }
+    bool volumesWaiting() const { return volumeCommitTimer_.isActive(); }
+    bool watchingTheMicrophone() const { return microphoneLevelTimer_.isActive(); }
+
+    // Codecs.
+    QVariantList codecs() const;
+    int offeredCodecCount() const;
+    // The sink's codec report: the stack's codecs and the order it was handed.
+    void applyCodecs(std::vector<core::CodecInfo> infos, std::vector<core::CodecChoice> choices);
+    void chooseCodecs(std::vector<core::CodecChoice> choices);
+    const std::vector<core::CodecChoice>& codecChoices() const { return codecChoices_; }
+
+    // Diagnostics and the log.
+    Verbosity logLevel() const;
+    bool systemLog() const { return diagnostics_.systemLog; }
+    QString systemLogCommand() const;
+    bool systemLogAvailable() const;
+    QString logPath() const { return logPath_; }
+    QString configPath() const { return configPath_; }
+    QString databasePath() const { return databasePath_; }
+    qint64 logBytes() const { return logBytes_; }
+    qint64 configBytes() const { return sizeOf(configPath_); }
+    qint64 databaseBytes() const { return sizeOf(databasePath_); }
+    void setDiagnosticsCallback(std::function<void(core::DiagnosticsSettings)> hook);
+    void applyDiagnostics(const core::DiagnosticsSettings& settings);
+    void setPaths(const QString& log, const QString& config, const QString& database);
+    // 0 for an empty path and for anything that is not a readable file.
+    static qint64 sizeOf(const QString& path);
+
+    // Webhooks and the local API.
+    bool webhooksEnabled() const { return webhooks_.enabled; }
+    QString webhookUrl() const { return QString::fromStdString(webhooks_.url); }
+    bool webhookPost() const { return webhooks_.method == core::HttpMethod::post; }
+    int webhookRevision() const { return webhookRevision_; }
+    QString webhookTemplate() const { return QString::fromStdString(webhooks_.urlTemplate); }
+    QString webhookHeaderName() const { return QString::fromStdString(webhooks_.headerName); }
+    QString postName() const;
+    QString getName() const;
+    QStringList webhookPlaceholders() const;
+    QStringList webhookTemplateProblems() const;
+    bool webhookTokenStored() const { return webhookTokenStored_; }
+    bool apiEnabled() const { return api_.enabled; }
+    int apiPort() const { return api_.port; }
+    int apiRevision() const { return apiRevision_; }
+    bool apiTokenStored() const { return apiTokenStored_; }
+    QString apiAddress() const;
+    void setWebhooksCallback(std::function<void(core::WebhookSettings)> hook);
+    // The token hooks run at once on the GUI thread; an empty token asks for the stored one to go.
+    void setWebhookTokenCallback(std::function<void(QString)> hook);
+    void setWebhookTestCallback(std::function<void()> hook);
+    void setApiCallback(std::function<void(core::ApiSettings)> hook);
+    void setApiTokenCallback(std::function<void(QString)> hook);
+    void applyWebhooks(const core::WebhookSettings& settings);
+    void applyApi(const core::ApiSettings& settings);
+    void setWebhookTokenStored(bool stored);
+    void setApiTokenStored(bool stored);
+    const core::WebhookSettings& webhooks() const { return webhooks_; }
+    const core::ApiSettings& api() const { return api_; }
+
+    // Redial, history, call waiting and updates.
+    int redialIntervalSeconds() const { return redialIntervalSeconds_; }
+    int redialGiveUpMinutes() const { return redialGiveUpMinutes_; }
+    CallWaiting callWaiting() const;
+    int historyDays() const { return historyDays_; }
+    int historyDaysLimit() const;
+    int minRedialIntervalSeconds() const;
+    int maxRedialIntervalSeconds() const;
+    int minRedialGiveUpMinutes() const;
+    int maxRedialGiveUpMinutes() const;
+    bool automaticUpdates() const { return updates_.automatic; }
+    using CallsHook = std::function<void(int redialIntervalSeconds, int redialGiveUpMinutes, int historyDays,
+                                         core::CallWaiting waiting)>;
+    void setCallsCallback(CallsHook hook);
+    void setUpdatesCallback(std::function<void(core::UpdateSettings)> hook);
+    void applyCallSettings(int redialIntervalSeconds, int redialGiveUpMinutes, int historyDays,
+                           core::CallWaiting waiting);
+    void applyUpdates(const core::UpdateSettings& settings);
+
+    // Recording.
+    int recordingPolicy() const { return static_cast<int>(recording_.policy); }
+    int recordingConsent() const { return static_cast<int>(recording_.consent); }
+    QString recordingAnnouncement() const { return QString::fromStdString(recording_.announcement); }
+    RingProblem recordingAnnouncementProblem() const { return announcementProblem_; }
+    int recordingToneInterval() const { return recording_.toneIntervalSeconds; }
+    bool recordingKeepStems() const { return recording_.keepStems; }
+    bool recordingKeepNotices() const { return recording_.keepNotices; }
+    QString recordingLibrary() const;
+    bool recordingSilently() const { return recording_.consent == core::ConsentPosture::silent; }
+    int recordingToneMinimum() const;
+    int recordingToneMaximum() const;
+    int recordingMaxAgeDays() const { return recording_.maxAgeDays; }
+    int recordingMaxSize() const { return recording_.maxSizeMegabytes; }
+    int recordingStemDays() const { return recording_.dropStemsAfterDays; }
+    int recordingFreeSpaceFloor() const { return recording_.freeSpaceFloorMegabytes; }
+    int recordingMaxAgeLimit() const;
+    int recordingMaxSizeLimit() const;
+    int recordingFloorMinimum() const;
+    int recordingFloorMaximum() const;
+    void setRecordingCallback(std::function<void(core::RecordingSettings)> hook);
+    void applyRecording(const core::RecordingSettings& settings);
+    const core::RecordingSettings& recording() const { return recording_; }
+
 public slots:
     void withdrawPending();
     // Asks the desktop again whether it is dark.
@@ -136,6 +386,8 @@ public slots:
     Layout runningLayout() const;
     bool layoutAwaitsARestart() const;
     QString barScreen() const;
+    Sketch captureSketch() const;
+    Sketch captureStripSketch() const;
 
     void chooseLanguage(const QString& code);
     void chooseTheme(Theme theme);
@@ -148,6 +400,74 @@ public slots:
     void chooseBarScreen(const QString& name);
     // Asks for a restart into the chosen arrangement when it is not the running one.
     void applyTheLayout();
+    void chooseCaptureSketch(Sketch sketch);
+    void chooseCaptureStripSketch(Sketch sketch);
+    // Switches the picture the capture feeds, at once.
+    void useCaptureDrawing(Sketch sketch);
+
+    void chooseMicrophone(int index);
+    void chooseSpeakers(int index);
+    void chooseRinger(int index);
+    void chooseRingtone(int index);
+    void chooseRingtoneFile(const QUrl& url);
+    void setMicrophoneVolume(int volume);
+    void setSpeakerVolume(int volume);
+    void setRingVolume(int volume);
+    void setNoticeVolume(int volume);
+    void resetAudio();
+    void refreshDevices();
+    void testSpeakers();
+    void testRinger();
+    void stopTest();
+    void watchMicrophone(bool watching);
+
+    void offerCodec(int index, bool offered);
+    void moveCodec(int index, int by);
+
+    void chooseLogLevel(Verbosity level);
+    void setSystemLog(bool wanted);
+    void openLog();
+    void clearLog();
+    void refreshLog();
+    QString readablePath(const QString& path) const;
+    void copyToClipboard(const QString& text) const;
+
+    void setWebhooksEnabled(bool wanted);
+    void setWebhookUrl(const QString& wanted);
+    void setWebhookPost(bool wanted);
+    void setWebhookEvent(const QString& event, bool wanted);
+    void setWebhookTemplate(const QString& wanted);
+    void setWebhookHeaderName(const QString& wanted);
+    void setWebhookToken(const QString& token);
+    void sendTestWebhook();
+    void setApiEnabled(bool wanted);
+    void setApiPort(int wanted);
+    void setApiResource(const QString& resource, bool wanted);
+    void setApiToken(const QString& token);
+    bool webhookWants(const QString& event) const;
+    bool apiServes(const QString& resource) const;
+
+    void chooseRedialInterval(int seconds);
+    void chooseRedialGiveUp(int minutes);
+    void chooseHistoryDays(int days);
+    void chooseCallWaiting(CallWaiting waiting);
+    void setAutomaticUpdates(bool wanted);
+
+    void setRecordingPolicy(int policy);
+    void setRecordingConsent(int consent);
+    // A sound file of the user's, inspected as a ring file is; empty: the shipped chime.
+    void setRecordingAnnouncement(const QString& path);
+    void setRecordingToneInterval(int seconds);
+    void setRecordingKeepStems(bool keeping);
+    void setRecordingKeepNotices(bool keeping);
+    void setRecordingMaxAgeDays(int days);
+    void setRecordingMaxSize(int megabytes);
+    void setRecordingStemDays(int days);
+    void setRecordingFreeSpaceFloor(int megabytes);
+    bool recordsAccount(const QString& accountId) const;
+    void setRecordsAccount(const QString& accountId, bool records);
+    void chooseAnnouncementFile(const QUrl& url);
+    void useTheShippedChime();
 
 signals:
     void pendingChanged();
@@ -155,6 +475,26 @@ signals:
     void appearanceChanged();
     void darkWantedChanged();
     void layoutRestartWanted();
+    void captureChanged();
+    void captureLevelChanged();
+    void audioChanged();
+    void levelChanged();
+    void canTestChanged();
+    void ringtoneProblemChanged();
+    void volumesChanged();
+    void ringPlayingChanged();
+    void codecsChanged();
+    void diagnosticsChanged();
+    void pathsChanged();
+    void logChanged();
+    void logOpenRequested(const QString& path);
+    void webhooksChanged();
+    void webhookTokenChanged();
+    void apiChanged();
+    void apiTokenChanged();
+    void updatesChanged();
+    void redialSettingsChanged();
+    void recordingChanged();
 
 private:
     // Posts a task that owns copies of the hook and the value; nothing leaves without both.
@@ -171,6 +511,30 @@ private:
     void chooseAppearance(const core::AppearanceSettings& wanted);
     // The microphone level timer's target: one level sample, taken on the telephone's loop.
     void sample();
+    void sampleTheCapture();
+    void chooseCapture(const CaptureSettings& wanted);
+
+    // Sound.
+    QVariantList entriesFor(Picker picker, bool markMissing) const;
+    std::vector<core::AudioDevice> devicesFor(Picker picker) const;
+    QString describe(const core::AudioDevice& device, core::DeviceRole role) const;
+    int indexIn(Picker picker) const;
+    core::AudioDevice chosenFor(Picker picker) const;
+    const core::DeviceSelection& selectionFor(Picker picker) const;
+    void choose(Picker picker, int index);
+    void inspectChosenRingtone();
+    void clearRingtoneProblem();
+    void playTest(core::ToneOutput output, const std::string& file, core::ToneLevel level);
+    void setVolume(std::int32_t core::Volumes::*volume, int value);
+    void commitVolumes();
+    void setRingPlaying(bool playing);
+
+    void askForDiagnostics();
+    void webhooksMoved(bool store);
+    void askForWebhooks();
+    void apiMoved();
+    void askForCalls();
+    void chooseRecording(const core::RecordingSettings& wanted);
 
     QList<QString> languageCodes_;
     Post post_;
@@ -179,6 +543,8 @@ private:
     std::function<void()> refresh_;
     std::vector<core::SettingChange> pending_;
     bool firstRun_ = false;
+    std::vector<core::AudioDeviceInfo> devices_;
+    core::AudioSettings audio_;
     AudioProbe probe_;
     std::function<void(std::vector<core::CodecChoice>)> storeCodecs_;
     std::function<void(core::AppearanceSettings)> storeAppearance_;
@@ -188,7 +554,69 @@ private:
     std::function<ColorScheme()> desktopScheme_;
     std::function<void(core::StartupSettings)> storeStartup_;
     std::function<void(core::HotkeySettings)> storeHotkeys_;
+
+    // Sound: a device unplugged is still described by name from what was last seen of it.
+    std::map<std::pair<std::string, std::string>, core::AudioDeviceInfo> rememberedDevices_;
+    core::AudioApplyResult audioResult_;
+    core::Volumes shownVolumes_;
+    RingProblem ringtoneProblem_ = RingProblem::Playable;
+    QString ringtoneProblemFile_;
+    bool canTest_ = true;
+    bool ringPlaying_ = false;
+    core::LevelMeter microphoneMeter_;
+
+    std::vector<core::CodecInfo> stackCodecs_;
+    std::vector<core::CodecChoice> codecChoices_;
+
+    core::DiagnosticsSettings diagnostics_;
+    QString logPath_;
+    QString configPath_;
+    QString databasePath_;
+    qint64 logBytes_ = 0;
+    std::function<void(core::DiagnosticsSettings)> storeDiagnostics_;
+
+    core::WebhookSettings webhooks_;
+    core::ApiSettings api_;
+    int webhookRevision_ = 0;
+    int apiRevision_ = 0;
+    bool webhookTokenStored_ = false;
+    bool apiTokenStored_ = false;
+    std::function<void(core::WebhookSettings)> storeWebhooks_;
+    std::function<void(QString)> webhookToken_;
+    std::function<void()> webhookTest_;
+    std::function<void(core::ApiSettings)> storeApi_;
+    std::function<void(QString)> apiToken_;
+
+    int redialIntervalSeconds_ = 15;
+    int redialGiveUpMinutes_ = 30;
+    int historyDays_ = 0;
+    core::CallWaiting callWaiting_ = core::CallWaiting::allowed;
+    core::UpdateSettings updates_;
+    CallsHook storeCalls_;
+    std::function<void(core::UpdateSettings)> storeUpdates_;
+
+    core::RecordingSettings recording_;
+    RingProblem announcementProblem_ = RingProblem::Playable;
+    std::function<void(core::RecordingSettings)> storeRecording_;
+
+    CaptureSettings capture_;
+    bool captureAvailable_ = false;
+    bool captureWatchAvailable_ = false;
+    bool captureRunning_ = false;
+    bool captureHeldOff_ = false;
+    QString captureWhat_;
+    core::LevelMeter nearMeter_;
+    core::LevelMeter farMeter_;
+    std::function<void(CaptureSettings)> storeCapture_;
+    std::function<void(core::Visualisation)> captureDrawing_;
+    std::function<std::pair<std::uint32_t, std::uint32_t>()> captureLevels_;
+
     QTimer microphoneLevelTimer_;
+    QTimer captureLevelTimer_;
+    QTimer volumeCommitTimer_;
 };
+
+// One picker entry: "name", "driver", "description", "present".
+QVariantMap entryFor(const core::AudioDevice& device, const QString& description, bool present);
 
 }  // namespace tovalin::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include "tovalin/core/foundation/store_status.h"
+
+namespace tovalin::ui {
+
+// Whether the phone's database can be used, and the way to have it made again. It knows nothing of
+// the store: the outcome of opening it arrives as a status, and making it again goes through a hook.
+class StorageViewModel : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(StorageViewModel)
+    QML_UNCREATABLE("Created by the application and exposed as `storage`.")
+
+    Q_PROPERTY(Problem problem READ problem NOTIFY problemChanged)
+    Q_PROPERTY(bool working READ working NOTIFY problemChanged)
+
+public:
+    enum class Problem { None, Unreadable, Unusable };
+    Q_ENUM(Problem)
+
+    // Called with a completion that the shell runs on the GUI thread with the outcome.
+    using Recreator = std::function<void(std::function<void(core::StoreStatus)>)>;
+
+    explicit StorageViewModel(QObject* parent = nullptr);
+
+    Problem problem() const { return problem_; }
+    bool working() const { return working_; }
+
+    void setRecreator(Recreator recreator);
+    // How opening the database went; the GUI thread.
+    void applyStatus(core::StoreStatus status);
+    void apply(Problem problem);
+
+    static Problem problemOf(core::StoreStatus status);
+
+public slots:
+    void startAgain();
+
+signals:
+    void problemChanged();
+    void startedAgain();
+
+private:
+    Problem problem_ = Problem::None;
+    bool working_ = false;
+    Recreator recreator_;
+};
+
+}  // namespace tovalin::ui
