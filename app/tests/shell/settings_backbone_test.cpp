@@ -184,6 +184,59 @@ TEST_F(SettingsBackbone, TheStoredLineRegistersAndAChoiceReachesTheSinkAndTheFil
     EXPECT_EQ(settings.pendingCount(), 0);
 }
 
+// Each topic's choice goes through the controller into force and into settings.json, and what the
+// sink applied comes back to the view model.
+TEST_F(SettingsBackbone, EveryTopicsChoiceReachesTheSinkAndComesBack) {
+    onTelephone(*host, [] { return 0; });
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    ASSERT_TRUE(within([&] { return settings.offeredCodecCount() > 0; }));
+    struct Row {
+        const char* what;
+        std::function<void()> choose;
+        std::function<bool(const core::StoredConfiguration&)> inForce;
+        std::function<bool()> shown;
+        // The history's length takes effect where the history is kept, not through the sink.
+        bool putInForce = true;
+    };
+    const std::string firstCodec = settings.codecChoices().front().id;
+    const std::vector<Row> rows = {
+        {"log level", [&] { settings.chooseLogLevel(ui::SettingsViewModel::Verbosity::Debug); },
+         [](const auto& c) { return core::diagnosticsFrom(core::groupText(c, "diagnostics")).level == core::LogLevel::debug; },
+         [&] { return settings.logLevel() == ui::SettingsViewModel::Verbosity::Debug; }},
+        {"history days", [&] { settings.chooseHistoryDays(30); },
+         [](const auto& c) { return c.settings.calls.historyDays == 30; }, [&] { return settings.historyDays() == 30; },
+         false},
+        {"call waiting", [&] { settings.chooseCallWaiting(ui::SettingsViewModel::CallWaiting::Busy); },
+         [](const auto& c) { return c.settings.calls.callWaiting == core::CallWaiting::busy; },
+         [&] { return settings.callWaiting() == ui::SettingsViewModel::CallWaiting::Busy; }},
+        {"codec order", [&] { settings.moveCodec(0, 1); },
+         [firstCodec](const auto& c) { return c.settings.calls.codecs.size() > 1 && c.settings.calls.codecs[1].id == firstCodec; },
+         [&] { return settings.codecChoices()[1].id == firstCodec; }},
+        {"api port", [&] { settings.setApiPort(9123); },
+         [](const auto& c) { return core::apiFrom(core::groupText(c, "api")).port == 9123; },
+         [&] { return settings.apiPort() == 9123; }},
+        {"webhook address", [&] { settings.setWebhookUrl(" https://hooks.example.test/in "); },
+         [](const auto& c) { return core::webhooksFrom(core::groupText(c, "webhooks")).url == "https://hooks.example.test/in"; },
+         [&] { return settings.webhookUrl() == "https://hooks.example.test/in"; }},
+        {"updates", [&] { settings.setAutomaticUpdates(false); },
+         [](const auto& c) { return !core::updatesFrom(core::groupText(c, "updates")).automatic; },
+         [&] { return !settings.automaticUpdates(); }},
+        {"recording", [&] { settings.setRecordingToneInterval(30); },
+         [](const auto& c) { return core::recordingFrom(core::groupText(c, "recording")).toneIntervalSeconds == 30; },
+         [&] { return settings.recordingToneInterval() == 30; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.choose();
+        EXPECT_TRUE(within([&] { return row.inForce(row.putInForce ? wiring->control.inForce() : wiring->control.wanted()); }));
+        EXPECT_TRUE(within(row.shown));
+        onTelephone(*host, [] { return 0; });
+        EXPECT_TRUE(row.inForce(saved()));
+    }
+    EXPECT_EQ(saved().owned.at("api").owner, "integration");
+    EXPECT_EQ(settings.pendingCount(), 0);
+}
+
 // An edit of a line reaches it at once; its removal waits for the line's calls to end.
 TEST_F(SettingsBackbone, ALineRemovedDuringACallStaysUntilHangUpAndThenGoesWithItsPassword) {
     ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
