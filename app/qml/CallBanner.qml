@@ -25,7 +25,7 @@ NoticeBanner {
     heading: line !== "" ? qsTr("Incoming call · %1").arg(line) : qsTr("Incoming call")
     // Filled in one pass: a name holding "%2" must not take the number's place.
     name: number !== "" && number !== who
-          ? qsTr("%1 (%2)").replace(/%([12])/g, (all, place) => place === "1" ? who : number)
+          ? Words.filled(qsTr("%1 (%2)"), [who, number])
           : who
     onPressed: shown()
 

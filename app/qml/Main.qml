@@ -372,8 +372,8 @@ ApplicationWindow {
             return problem
         const others = accounts.failedCount - 1
         if (others > 0)
-            return qsTr("%1: %2 (and %n other account(s))", "", others).arg(accounts.spotlightLabel).arg(problem)
-        return qsTr("%1: %2").arg(accounts.spotlightLabel).arg(problem)
+            return Words.filled(qsTr("%1: %2 (and %n other account(s))", "", others), [accounts.spotlightLabel, problem])
+        return Words.filled(qsTr("%1: %2"), [accounts.spotlightLabel, problem])
     }
 
     function lineNote(accountId) {
@@ -430,7 +430,7 @@ ApplicationWindow {
         if (!accounts.severalLines)
             return state
         const line = accounts.labelOf(entry.accountId)
-        return line !== "" ? qsTr("%1 · %2").arg(state).arg(line) : state
+        return line !== "" ? Words.filled(qsTr("%1 · %2"), [state, line]) : state
     }
 
     function transferFailureText(status, who) {

@@ -219,7 +219,7 @@ ColumnLayout {
             focusPolicy: Qt.NoFocus
             contentItem: Label {
                 text: row.modelData.number !== ""
-                      ? qsTr("%1 (%2)").replace(/%([12])/g, (all, place) => place === "1" ? row.modelData.who : row.modelData.number)
+                      ? Words.filled(qsTr("%1 (%2)"), [row.modelData.who, row.modelData.number])
                       : row.modelData.who
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

@@ -75,6 +75,7 @@ TestCase {
     function cleanup() {
         if (callNow !== "")
             telephone.end(callNow, "201")
+        telephone.letTheEndedGo()
         callNow = ""
         frame.withdraw("test")
         frame.telephoneBack()

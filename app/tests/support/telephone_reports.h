@@ -21,6 +21,7 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
 #include "viewmodels/accounts_view_model.h"
+#include "viewmodels/call_terms.h"
 #include "viewmodels/call_view_model.h"
 
 class Telephone : public QObject {
@@ -29,8 +30,9 @@ class Telephone : public QObject {
 
 public:
     Telephone(tovalin::plugins::tovalin::EngineHost& host, tovalin::ui::CallViewModel& calls,
-              tovalin::ui::AccountsViewModel& accounts, const int& posted)
-        : host_(host), calls_(calls), accounts_(accounts), posted_(posted) {}
+              tovalin::ui::AccountsViewModel& accounts, const int& posted,
+              std::chrono::steady_clock::duration& passed)
+        : host_(host), calls_(calls), accounts_(accounts), posted_(posted), passed_(passed) {}
 
     int posted() const { return posted_; }
     void notePosted() { Q_EMIT postedChanged(); }
@@ -78,7 +80,7 @@ public:
     Q_INVOKABLE void talk(const QString& id, const QString& name, const QString& number, bool held, bool heldByThem) {
         auto call = snapshot(id, tovalin::core::CallState::active, tovalin::core::CallDirection::incoming, number);
         call.remoteName = name.toStdString();
-        call.answeredAt = std::chrono::steady_clock::now() - std::chrono::seconds(10);
+        call.answeredAt = std::chrono::steady_clock::now() + passed_ - std::chrono::seconds(10);
         call.held = held;
         call.remoteHeld = heldByThem;
         calls_.apply(call);
@@ -88,12 +90,18 @@ public:
         call.end.reason = tovalin::core::CallEndReason::remoteHangup;
         calls_.apply(call);
     }
+    // The view model's clock moves past the time an ended call stays shown, so the next case
+    // starts without the last one's card.
+    Q_INVOKABLE void letTheEndedGo() {
+        passed_ += tovalin::ui::kLinger + std::chrono::seconds(1);
+        calls_.tick();
+    }
 
 Q_SIGNALS:
     void postedChanged();
 
 private:
-    static tovalin::core::CallInfo snapshot(const QString& id, tovalin::core::CallState state,
+    tovalin::core::CallInfo snapshot(const QString& id, tovalin::core::CallState state,
                                             tovalin::core::CallDirection direction, const QString& number) {
         tovalin::core::CallInfo call;
         call.id = id.toStdString();
@@ -102,7 +110,7 @@ private:
         call.direction = direction;
         call.remoteUri = "sip:" + number.toStdString() + "@127.0.0.1";
         call.state = state;
-        call.createdAt = std::chrono::steady_clock::now() - std::chrono::seconds(12);
+        call.createdAt = std::chrono::steady_clock::now() + passed_ - std::chrono::seconds(12);
         return call;
     }
 
@@ -110,12 +118,14 @@ private:
     tovalin::ui::CallViewModel& calls_;
     tovalin::ui::AccountsViewModel& accounts_;
     const int& posted_;
+    std::chrono::steady_clock::duration& passed_;
 };
 
 // The telephone's engine host in the folders' "config" and "data", with the call and line view
 // models over it and the reports the tests hand in; the posts to its loop are counted.
 class TelephoneUnderTest {
     int posted_ = 0;
+    std::chrono::steady_clock::duration passed_{};
 
 public:
     explicit TelephoneUnderTest(const QTemporaryDir& folders) {
@@ -134,10 +144,10 @@ public:
                     reports->notePosted();
                 }
             },
-            nullptr);
+            [this] { return std::chrono::steady_clock::now() + passed_; });
         accounts = std::make_unique<tovalin::ui::AccountsViewModel>(
             *host->engine, [this](std::function<void()> task) { host->post(std::move(task)); });
-        reports = std::make_unique<Telephone>(*host, *calls, *accounts, posted_);
+        reports = std::make_unique<Telephone>(*host, *calls, *accounts, posted_, passed_);
     }
 
     // Gone in the reverse order of making: the view models name the host.

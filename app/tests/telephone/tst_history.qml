@@ -98,7 +98,8 @@ TestCase {
         for (const id of ["c1", "c2", "c3", "c4"])
             telephone.end(id, "200")
         // Ended calls linger on the card, which would name their line to the next test.
-        tryVerify(() => { calls.tick(); return !calls.hasCall }, 10000, "the ended calls leave")
+        telephone.letTheEndedGo()
+        verify(!calls.hasCall, "the ended calls left")
     }
 
     function named(root, name) {
@@ -168,9 +169,9 @@ TestCase {
 
     function test_short_log_folds_and_rings_back_on_a_double_press() {
         historyLog.log([
-            call("r1", "0301234", true, false, cancelled, { name: "Dora" }),
-            call("r2", "0301234", true, false, cancelled, { name: "Dora" }),
-            call("r3", "0301234", true, false, cancelled, { name: "Dora" }),
+            call("r1", "0301234", true, false, cancelled, { name: "Dora %2" }),
+            call("r2", "0301234", true, false, cancelled, { name: "Dora %2" }),
+            call("r3", "0301234", true, false, cancelled, { name: "Dora %2" }),
             call("r4", "0301234", true, true, remoteHangup, { name: "0301234" }),
             call("r5", "555", false, true, remoteHangup, { name: hostile, minutesAgo: 60 * 24 * 3 }),
         ], false)
@@ -180,7 +181,7 @@ TestCase {
         compare(log.count, 3)
         compare(log.height, 3 * 44)
         const first = log.itemAtIndex(0)
-        compare(named(first, "logName").text, "Dora (3)")
+        compare(named(first, "logName").text, "Dora %2 (3)", "a name with a place marker is shown as typed")
         verify(named(first, "logNumber").visible)
         verify(!named(log.itemAtIndex(1), "logNumber").visible, "a name that is the number shows once")
         compare(named(log.itemAtIndex(2), "logName").text, hostile, "shown as typed")

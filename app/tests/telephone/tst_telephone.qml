@@ -56,6 +56,9 @@ TestCase {
     function cleanup() {
         for (const id of ["c1", "c2", "c3"])
             telephone.end(id, "200")
+        // The ended card would stand in the next case's pictures.
+        telephone.letTheEndedGo()
+        verify(!calls.hasCall, "the ended calls left")
     }
 
     function named(root, name) {

@@ -300,7 +300,7 @@ Frame {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         text: member.modelData.number !== ""
-                              ? "%1 (%2)".arg(member.modelData.who).arg(member.modelData.number) : member.modelData.who
+                              ? Words.filled(qsTr("%1 (%2)"), [member.modelData.who, member.modelData.number]) : member.modelData.who
                         elide: Text.ElideRight
                     }
                     Label {

@@ -204,7 +204,7 @@ ColumnLayout {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.weight: callRow.entry.current === true ? Font.Medium : Font.Normal
-                        text: callRow.entry.number ? qsTr("%1 (%2)").arg(callRow.entry.who).arg(callRow.entry.number)
+                        text: callRow.entry.number ? Words.filled(qsTr("%1 (%2)"), [callRow.entry.who, callRow.entry.number])
                                                    : callRow.entry.who
                     }
                     Label {
@@ -355,7 +355,7 @@ ColumnLayout {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: 13
-                        text: logRow.row.times > 1 ? qsTr("%1 (%2)").arg(logRow.shownName).arg(logRow.row.times)
+                        text: logRow.row.times > 1 ? Words.filled(qsTr("%1 (%2)"), [logRow.shownName, logRow.row.times])
                                                    : logRow.shownName
                     }
                     Label {
