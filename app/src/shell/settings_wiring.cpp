@@ -1,6 +1,8 @@
 #include "settings_wiring.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMetaObject>
 #include <QQmlEngine>
 
@@ -196,6 +198,9 @@ void SettingsWiring::makeTheViewModel() {
     viewModel->setFirstRun(engine.stored.accounts.empty());
     hookTheGroups();
     fillTheGroups();
+    QObject::connect(viewModel.get(), &ui::SettingsViewModel::logOpenRequested, [](const QString& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    });
 
     storage = std::make_unique<ui::StorageViewModel>();
     container::Host* host = parts.host;

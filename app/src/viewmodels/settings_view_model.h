@@ -404,6 +404,8 @@ public slots:
     void chooseCaptureStripSketch(Sketch sketch);
     // Switches the picture the capture feeds, at once.
     void useCaptureDrawing(Sketch sketch);
+    // The drawings that can be drawn in a row, for the capture strip.
+    QVariantList sketchesInARow() const;
 
     void chooseMicrophone(int index);
     void chooseSpeakers(int index);
@@ -477,6 +479,7 @@ signals:
     void layoutRestartWanted();
     void captureChanged();
     void captureLevelChanged();
+    void captureStateChanged();
     void audioChanged();
     void levelChanged();
     void canTestChanged();

@@ -124,6 +124,16 @@ void SettingsViewModel::useCaptureDrawing(Sketch sketch) {
     }
 }
 
+QVariantList SettingsViewModel::sketchesInARow() const {
+    QVariantList sketches;
+    for (int number = 0; number <= 7; ++number) {
+        if (core::fitsInARow(static_cast<core::Visualisation>(number))) {
+            sketches.append(QVariant::fromValue(static_cast<Sketch>(number)));
+        }
+    }
+    return sketches;
+}
+
 void SettingsViewModel::applyCapture(const CaptureSettings& settings) {
     if (settings == capture_) {
         return;
@@ -144,6 +154,7 @@ void SettingsViewModel::applyCaptureState(bool available, bool watchAvailable, b
     captureRunning_ = running;
     captureWhat_ = what;
     captureHeldOff_ = heldOff;
+    emit captureStateChanged();
     refreshCaptureSampler();
 }
 

@@ -707,13 +707,23 @@ TEST_F(SettingsTopics, CaptureDrawingsAreStoredWithTheCaptureGroupAndTheLevelsRu
     model->setCaptureDrawingCallback([&used](core::Visualisation drawing) { used.push_back(drawing); });
     model->useCaptureDrawing(SettingsViewModel::Sketch::Histogram);
     EXPECT_EQ(used, std::vector<core::Visualisation>{core::Visualisation::histogram});
+    QVariantList inARow;
+    for (const auto sketch : {SettingsViewModel::Sketch::Nothing, SettingsViewModel::Sketch::Levels,
+                              SettingsViewModel::Sketch::Histogram, SettingsViewModel::Sketch::Wave,
+                              SettingsViewModel::Sketch::Spectrum, SettingsViewModel::Sketch::Aurora}) {
+        inARow.append(QVariant::fromValue(sketch));
+    }
+    EXPECT_EQ(model->sketchesInARow(), inARow);
 
     int asked = 0;
     model->setCaptureLevelSource([&asked] {
         ++asked;
         return std::pair<std::uint32_t, std::uint32_t>{255, 51};
     });
+    QSignalSpy state(model.get(), &SettingsViewModel::captureStateChanged);
     model->applyCaptureState(true, false, false, {}, false);
+    model->applyCaptureState(true, false, false, {}, false);
+    EXPECT_EQ(state.count(), 1);
     EXPECT_FALSE(model->captureSampling());
     CaptureSettings enabled = model->capture();
     enabled.enabled = true;
