@@ -670,12 +670,17 @@ ApplicationWindow {
     }
 
     function workspaceWindow() {
-        return workspaceApart ? workspaceApartWindow.item : null
+        if (!workspaceApart)
+            return null
+        workspaceApartWindow.everWanted = true
+        return workspaceApartWindow.item
     }
 
     function zonesNow() {
-        if (workspaceApart)
-            return workspaceApartWindow.item ? workspaceApartWindow.item.zones : null
+        if (workspaceApart) {
+            const apart = workspaceWindow()
+            return apart ? apart.zones : null
+        }
         return zonesInside ? zonesHere : null
     }
 
@@ -1642,15 +1647,18 @@ ApplicationWindow {
         page: root
         active: root.active
         visible: root.zonesInside
+        building: root.zonesInside
         x: root.columnEnds
         y: dndBand.height
         width: Math.max(0, parent.width - x)
         height: Math.max(0, parent.height - y)
     }
 
+    // Built at the first request and kept from then on, so what is typed in it stays.
     Loader {
         id: workspaceApartWindow
-        active: root.workspaceApart
+        property bool everWanted: false
+        active: root.workspaceApart && everWanted
         sourceComponent: Component {
             WorkspaceWindow {
                 phone: root

@@ -11,6 +11,8 @@ Item {
 
     required property var page
     property bool active: false
+    // Zones that stand nowhere in this arrangement build no bodies.
+    property bool building: true
     property var tabsOffered: []
     readonly property int offerMoved: uiRegistry.slotRevision + uiRegistry.revision + mainZone.bodiesRevision
     readonly property string showing: mainZone.showing
@@ -326,7 +328,7 @@ Item {
             Repeater {
                 model: {
                     void uiRegistry.slotRevision
-                    return uiRegistry.windows.filter(id => zones.page.zoneFor(id) === "main")
+                    return zones.building ? uiRegistry.windows.filter(id => zones.page.zoneFor(id) === "main") : []
                 }
                 delegate: WindowBody {
                     id: zoneBody
