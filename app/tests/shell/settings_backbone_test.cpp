@@ -237,6 +237,19 @@ TEST_F(SettingsBackbone, EveryTopicsChoiceReachesTheSinkAndComesBack) {
     EXPECT_EQ(settings.pendingCount(), 0);
 }
 
+TEST_F(SettingsBackbone, TestSoundsWaitWhileACallIsUp) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    EXPECT_TRUE(settings.canTest());
+    const std::string call = callTheFarEnd();
+    ASSERT_TRUE(within([&] { return !settings.canTest(); }));
+    onTelephone(*host, [&] {
+        host->calls->hangUp(call);
+        return 0;
+    });
+    EXPECT_TRUE(within([&] { return settings.canTest(); }));
+}
+
 // An edit of a line reaches it at once; its removal waits for the line's calls to end.
 TEST_F(SettingsBackbone, ALineRemovedDuringACallStaysUntilHangUpAndThenGoesWithItsPassword) {
     ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
