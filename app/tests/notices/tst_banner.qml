@@ -96,7 +96,8 @@ TestCase {
     function test_the_banner_follows_the_call_that_rings_now() {
         const phone = createTemporaryObject(phoneWithNotices, test)
         const banner = phone.notices.banner
-        const first = peers.ringAndGiveUp("First", "101", 1500)
+        // Long enough for a second caller to be started and ring on a busy machine.
+        const first = peers.ringAndGiveUp("First", "101", 5000)
         tryVerify(() => banner.visible && banner.who === "First", 10000)
         const second = peers.ringIn("Second", "102")
         tryVerify(() => calls.callList.filter(row => row.state === 3).length === 2, 10000, "both ring")
