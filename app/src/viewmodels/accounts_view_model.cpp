@@ -124,6 +124,9 @@ void AccountsViewModel::couldNotReadThePassword(const std::string& accountId, st
 void AccountsViewModel::applyAccounts(std::vector<core::AccountConfig> accounts, std::string dialAccount) {
     accounts_ = std::move(accounts);
     dialAccount_ = std::move(dialAccount);
+    if (editing_ && !draft_.id.empty() && find(draft_.id) == nullptr) {
+        openEditor(false, core::AccountConfig{});
+    }
     Q_EMIT accountsChanged();
 }
 

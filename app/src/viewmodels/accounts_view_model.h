@@ -47,6 +47,32 @@ class AccountsViewModel : public QObject, public core::EngineListener {
     Q_PROPERTY(QString dialLabel READ dialLabel NOTIFY accountsChanged)
     Q_PROPERTY(Keyring keyring READ keyring NOTIFY keyringChanged)
 
+    // The editor: a draft of one stored account or of a new one. The typed password is write-only
+    // (setPassword): QML learns only whether one was typed, so no other component can read it.
+    Q_PROPERTY(QString selectedId READ selectedId NOTIFY selectionChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY selectionChanged)
+    Q_PROPERTY(bool addingNew READ addingNew NOTIFY selectionChanged)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY editorChanged)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY editorChanged)
+    Q_PROPERTY(QString domain READ domain WRITE setDomain NOTIFY editorChanged)
+    Q_PROPERTY(bool passwordTyped READ passwordTyped NOTIFY editorChanged)
+    Q_PROPERTY(int port READ port WRITE setPort NOTIFY editorChanged)
+    Q_PROPERTY(Dtmf dtmfTransport READ dtmfTransport WRITE setDtmfTransport NOTIFY editorChanged)
+    Q_PROPERTY(bool autoAnswer READ autoAnswer WRITE setAutoAnswer NOTIFY editorChanged)
+    Q_PROPERTY(int autoAnswerAfterSeconds READ autoAnswerAfterSeconds WRITE setAutoAnswerAfterSeconds NOTIFY
+                   editorChanged)
+    Q_PROPERTY(int maxAutoAnswerAfterSeconds READ maxAutoAnswerAfterSeconds CONSTANT)
+    Q_PROPERTY(QString authUser READ authUser WRITE setAuthUser NOTIFY editorChanged)
+    Q_PROPERTY(QString registrar READ registrar WRITE setRegistrar NOTIFY editorChanged)
+    Q_PROPERTY(QString outboundProxy READ outboundProxy WRITE setOutboundProxy NOTIFY editorChanged)
+    Q_PROPERTY(Transport transport READ transport WRITE setTransport NOTIFY editorChanged)
+    Q_PROPERTY(bool verifyCertificate READ verifyCertificate WRITE setVerifyCertificate NOTIFY editorChanged)
+    Q_PROPERTY(Encryption mediaEncryption READ mediaEncryption WRITE setMediaEncryption NOTIFY editorChanged)
+    Q_PROPERTY(int expirySeconds READ expirySeconds WRITE setExpirySeconds NOTIFY editorChanged)
+    Q_PROPERTY(Fault fault READ fault NOTIFY editorChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY editorChanged)
+    Q_PROPERTY(State selectedState READ selectedState NOTIFY accountsChanged)
+
 public:
     enum class State { Offline, Registering, Registered, Failed, Unregistering };
     Q_ENUM(State)
@@ -66,6 +92,14 @@ public:
     Q_ENUM(Problem)
     enum class Keyring { Working, Sealed, Locked, Unreadable, Unavailable };
     Q_ENUM(Keyring)
+    enum class Dtmf { Rfc2833, SipInfo };
+    Q_ENUM(Dtmf)
+    enum class Transport { Udp, Tcp, Tls };
+    Q_ENUM(Transport)
+    enum class Encryption { Off, Offered, Required };
+    Q_ENUM(Encryption)
+    enum class Fault { None, MissingUsername, MissingDomain, InvalidPort, InvalidExpiry };
+    Q_ENUM(Fault)
 
     // The last registration report of one account.
     struct Registration {
@@ -84,6 +118,9 @@ public:
     };
 
     using Post = std::function<void(std::function<void()>)>;
+    // Told of a saved account (its id empty when new) and the password typed for it (empty when
+    // none was): a C++ hand-over rather than a signal, so that no QML handler sees the password.
+    using Submitted = std::function<void(core::AccountConfig account, QString password)>;
 
     // Becomes the engine's listener; the post function runs a task on the engine loop. The view
     // model must outlive every task it posted and the engine's loop.
@@ -102,6 +139,9 @@ public:
     core::AccountConfig accountRecord(const QString& accountId) const;
     QVariantMap entryFor(const core::AccountConfig& account) const;
     Registration registrationOf(const std::string& accountId) const;
+    void setSubmitter(Submitted submitter);
+    // The draft as it would be saved: texts trimmed, the typed port and expiry.
+    core::AccountConfig edited() const;
     const core::AccountConfig* find(const std::string& accountId) const;
     std::string spotlight() const;
 
@@ -126,6 +166,46 @@ public:
     QString dialLabel() const;
     Keyring keyring() const;
 
+    QString selectedId() const;
+    bool editing() const;
+    bool addingNew() const;
+    QString displayName() const;
+    void setDisplayName(const QString& text);
+    QString username() const;
+    void setUsername(const QString& text);
+    QString domain() const;
+    void setDomain(const QString& text);
+    bool passwordTyped() const;
+    int port() const;
+    void setPort(int port);
+    Dtmf dtmfTransport() const;
+    void setDtmfTransport(Dtmf dtmf);
+    bool autoAnswer() const;
+    void setAutoAnswer(bool on);
+    int autoAnswerAfterSeconds() const;
+    void setAutoAnswerAfterSeconds(int seconds);
+    static int maxAutoAnswerAfterSeconds() { return 20; }
+    QString authUser() const;
+    void setAuthUser(const QString& text);
+    QString registrar() const;
+    void setRegistrar(const QString& text);
+    QString outboundProxy() const;
+    void setOutboundProxy(const QString& text);
+    Transport transport() const;
+    void setTransport(Transport transport);
+    bool verifyCertificate() const;
+    void setVerifyCertificate(bool on);
+    Encryption mediaEncryption() const;
+    void setMediaEncryption(Encryption encryption);
+    int expirySeconds() const;
+    void setExpirySeconds(int seconds);
+    Fault fault() const;
+    bool canSave() const;
+    State selectedState() const;
+
+    // Write-only: the typed password is kept for save and never handed back.
+    Q_INVOKABLE void setPassword(const QString& password);
+
     Q_INVOKABLE QVariantMap accountAt(int index) const;
     Q_INVOKABLE tovalin::ui::AccountsViewModel::State stateOf(const QString& accountId) const;
     Q_INVOKABLE QString labelOf(const QString& accountId) const;
@@ -143,10 +223,16 @@ public Q_SLOTS:
     void disconnectAccount(const QString& accountId);
     int reconnectWhatIsDown();
     int theAddressesMoved();
+    void select(const QString& accountId);
+    void addAccount();
+    void cancelEdit();
+    void save();
 
 Q_SIGNALS:
     void accountsChanged();
     void keyringChanged();
+    void selectionChanged();
+    void editorChanged();
     void accountDropped(const QString& accountId);
     // Only the switch travels: the rest of the account may have changed since this list was
     // handed in, and a whole stale copy stored back would undo that.
@@ -160,6 +246,10 @@ private:
     void applyReport(const std::string& accountId, Registration registration);
     void postRegistration(const core::AccountConfig& account);
     int indexOf(const std::string& accountId) const;
+    // Opens the editor on the draft (editing) or closes it; the typed password is always wiped.
+    void openEditor(bool editing, core::AccountConfig draft);
+    void wipePassword();
+    void editText(std::string core::AccountConfig::*field, const QString& text);
 
     core::Engine& engine_;
     Post post_;
@@ -168,6 +258,12 @@ private:
     std::map<std::string, Registration> registrations_;
     std::vector<std::string> pending_;
     Keyring keyring_ = Keyring::Working;
+    bool editing_ = false;
+    core::AccountConfig draft_;
+    QString password_;
+    int port_ = 5060;
+    int expiry_ = 300;
+    Submitted submitter_;
 };
 
 }  // namespace tovalin::ui

@@ -1,5 +1,7 @@
 // The accounts view model over a real engine host: registration reports come from the engine on
 // its loop (made up there, or real ones from kamailio), actions go back as posted tasks.
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include "call_view_model_support.h"
@@ -383,6 +385,136 @@ TEST_F(AccountsViewModelTest, HostileAccountNamesAreHandedOnAsTyped) {
         EXPECT_EQ(view->spotlightLabel().toStdString(), name);
         EXPECT_EQ(view->dialLabel().toStdString(), name);
     }
+}
+
+using Fault = AccountsViewModel::Fault;
+using Transport = AccountsViewModel::Transport;
+
+TEST_F(AccountsViewModelTest, TheEditorJudgesPortThenUsernameThenDomainThenExpiry) {
+    struct Row {
+        const char* username;
+        const char* domain;
+        int port;
+        int expiry;
+        Fault fault;
+    };
+    const std::vector<Row> rows = {
+        {"", "", 5060, 300, Fault::MissingUsername},
+        {"   ", "example.test", 5060, 300, Fault::MissingUsername},
+        {" alice ", "example.test", 5060, 300, Fault::None},
+        {"alice", "", 5060, 300, Fault::MissingDomain},
+        {"", "", 0, 300, Fault::InvalidPort},
+        {"alice", "example.test", 70000, 300, Fault::InvalidPort},
+        {"alice", "example.test", 65535, 300, Fault::None},
+        {"alice", "example.test", 5060, 29, Fault::InvalidExpiry},
+        {"alice", "example.test", 5060, 86401, Fault::InvalidExpiry},
+        {"alice", "example.test", 5060, 30, Fault::None},
+        {"alice", "example.test", 5060, 86400, Fault::None},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.username) + "|" + row.domain + "|" + std::to_string(row.port) + "|" +
+                     std::to_string(row.expiry));
+        view->addAccount();
+        view->setUsername(row.username);
+        view->setDomain(row.domain);
+        view->setPort(row.port);
+        view->setExpirySeconds(row.expiry);
+        EXPECT_EQ(view->fault(), row.fault);
+        EXPECT_EQ(view->canSave(), row.fault == Fault::None);
+    }
+}
+
+TEST_F(AccountsViewModelTest, ANewEditorStartsFromTheDefaultsAndThePortFollowsAnUnchosenTransport) {
+    QSignalSpy selection(view.get(), &AccountsViewModel::selectionChanged);
+    view->addAccount();
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_TRUE(view->addingNew());
+    EXPECT_TRUE(view->selectedId().isEmpty());
+    EXPECT_EQ(view->port(), 5060);
+    EXPECT_EQ(view->expirySeconds(), 300);
+    EXPECT_EQ(view->fault(), Fault::MissingUsername);
+    EXPECT_FALSE(view->canSave());
+
+    view->setTransport(Transport::Tls);
+    EXPECT_EQ(view->port(), 5061);
+    view->setTransport(Transport::Tcp);
+    EXPECT_EQ(view->port(), 5060);
+    view->setPort(5070);
+    view->setTransport(Transport::Tls);
+    EXPECT_EQ(view->port(), 5070);
+    view->setTransport(static_cast<Transport>(7));
+    EXPECT_EQ(view->transport(), Transport::Udp);
+    view->setMediaEncryption(static_cast<AccountsViewModel::Encryption>(9));
+    EXPECT_EQ(view->mediaEncryption(), AccountsViewModel::Encryption::Offered);
+    view->setAutoAnswerAfterSeconds(45);
+    EXPECT_EQ(view->autoAnswerAfterSeconds(), 20);
+    view->setAutoAnswerAfterSeconds(-3);
+    EXPECT_EQ(view->autoAnswerAfterSeconds(), 0);
+
+    QSignalSpy closed(view.get(), &AccountsViewModel::selectionChanged);
+    view->cancelEdit();
+    view->cancelEdit();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(view->editing());
+}
+
+// The typed password leaves only through the shell's hand-over; QML can write it, never read it.
+TEST_F(AccountsViewModelTest, SavingHandsOverTheTrimmedDraftAndThePasswordWhichNothingCanReadBack) {
+    const QMetaObject* meta = view->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        EXPECT_FALSE(QString::fromLatin1(meta->property(i).name()).compare("password", Qt::CaseInsensitive) == 0);
+    }
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal) {
+            EXPECT_FALSE(method.parameterTypes().contains("QString") && method.name().contains("ubmit"))
+                << method.methodSignature().toStdString();
+        }
+    }
+
+    std::vector<std::pair<core::AccountConfig, QString>> submitted;
+    view->setSubmitter([&](core::AccountConfig account, QString password) {
+        submitted.emplace_back(std::move(account), std::move(password));
+    });
+    view->applyAccounts({account("a", true)}, "a");
+    view->select("a");
+    EXPECT_EQ(view->selectedId(), "a");
+    EXPECT_FALSE(view->passwordTyped());
+    view->setPassword("typed secret");
+    EXPECT_TRUE(view->passwordTyped());
+    view->setDisplayName("  Desk  ");
+    view->save();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0].first.id, "a");
+    EXPECT_EQ(submitted[0].first.displayName, "Desk");
+    EXPECT_EQ(submitted[0].second, "typed secret");
+    EXPECT_FALSE(view->editing());
+    EXPECT_FALSE(view->passwordTyped());
+
+    // Closing the editor forgets what was typed; opening it again starts without a password.
+    view->select("a");
+    view->setPassword("half typed");
+    view->cancelEdit();
+    view->select("a");
+    EXPECT_FALSE(view->passwordTyped());
+    view->save();
+    ASSERT_EQ(submitted.size(), 2u);
+    EXPECT_TRUE(submitted[1].second.isEmpty());
+
+    // A draft with a fault is not handed over and stays open.
+    view->addAccount();
+    view->save();
+    EXPECT_EQ(submitted.size(), 2u);
+    EXPECT_TRUE(view->editing());
+    // The selected account leaving the list closes its editor; a new one stays open.
+    view->applyAccounts({}, "");
+    EXPECT_TRUE(view->editing());
+    view->applyAccounts({account("a", true)}, "a");
+    view->select("a");
+    view->setPassword("x");
+    view->applyAccounts({account("b", true)}, "b");
+    EXPECT_FALSE(view->editing());
+    EXPECT_FALSE(view->passwordTyped());
 }
 
 // Real registrations at kamailio (the program's registrar environment): the right password, a
