@@ -20,8 +20,10 @@
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/processing/processing_stores.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
 
@@ -245,6 +247,54 @@ void followTheDictionaries(DesktopProgram& program) {
     }
 }
 
+void reportUsage(DesktopProgram& program) {
+    program.telemetry = std::make_unique<TelemetryWiring>(core::stateDirectory() / "telemetry.json");
+    const core::StoredConfiguration& stored = program.engine->stored;
+    program.telemetry->listenForServers(*program.engine);
+    const core::AppearanceSettings appearance = core::appearanceFrom(core::groupText(stored, "appearance"));
+    program.telemetry->describe(core::toString(ui::shapeToRunIn(appearance.layout)),
+                                ui::contentLanguage(QString::fromStdString(appearance.language)));
+    program.telemetry->applyStored(stored);
+}
+
+void recordTheCalls(DesktopProgram& program) {
+    program.keyring = std::make_unique<KeyringWorker>(kKeyringLimit);
+    auto* events = static_cast<plugins::integration::IOutboundEvents*>(program.host->services.lookUp(
+        "integration.events", typeid(plugins::integration::IOutboundEvents), {}));
+    // The lines as they are in force, once the settings are wired; the loaded ones until then.
+    program.callRecords = std::make_unique<CallRecords>(
+        *program.engine, *program.storageAccess->callLog(), events, *program.keyring, [&program] {
+            return program.settings ? program.settings->configuration() : program.engine->stored;
+        });
+    program.callRecords->listen();
+}
+
+void feedTheLists(DesktopProgram& program) {
+    program.buttons->applyButtons(core::buttonsFrom(core::groupText(program.engine->stored, "buttons")).buttons);
+    CallRecords* records = program.callRecords.get();
+    program.storeFeed = std::make_unique<StoreFeed>(
+        *program.storageAccess, program.history.get(), program.contacts.get(),
+        [records](std::vector<core::Contact> contacts) { records->contactsRead(std::move(contacts)); });
+    program.storeFeed->reloadContacts();
+    program.storeFeed->reloadHistory();
+    ui::HistoryViewModel* history = program.history.get();
+    StoreFeed* feed = program.storeFeed.get();
+    // Written on the store thread after this is told; the reload is queued behind the write there.
+    program.callRecords->setOnRecorded([history, feed](const core::CallRecord& record) {
+        const bool missed = record.direction == core::CallDirection::incoming &&
+                            core::outcome(record) == core::CallOutcome::missed;
+        QMetaObject::invokeMethod(
+            history,
+            [history, feed, missed] {
+                if (missed) {
+                    history->missedOne();
+                }
+                feed->reloadHistory();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void wireTheSettings(DesktopProgram& program) {
     SettingsParts parts;
     parts.application = program.application.get();
@@ -253,6 +303,7 @@ void wireTheSettings(DesktopProgram& program) {
     parts.registry = program.registry.get();
     parts.integration = program.integration.get();
     parts.startup = program.startup.get();
+    parts.records = program.callRecords.get();
     parts.qml = [&program]() -> QQmlEngine* { return program.qml.get(); };
     program.settings = std::make_unique<SettingsWiring>(std::move(parts));
     program.settings->makeTheViewModel();
@@ -316,6 +367,39 @@ void makeTheCallViewModel(DesktopProgram& program) {
     program.trayModel = std::make_unique<ui::TrayViewModel>(*program.accounts, *program.calls, program.history.get());
 }
 
+void wireTheAccounts(DesktopProgram& program) {
+    AccountParts parts;
+    parts.application = program.application.get();
+    parts.engine = program.engine.get();
+    parts.host = program.host.get();
+    parts.settings = program.settings.get();
+    parts.accounts = program.accounts.get();
+    parts.contacts = program.contacts.get();
+    parts.history = program.history.get();
+    parts.buttons = program.buttons.get();
+    parts.keyring = program.keyring.get();
+    program.accountWiring = std::make_unique<AccountWiring>(parts);
+    AccountWiring& accounts = *program.accountWiring;
+    accounts.setCalls(program.calls.get());
+    accounts.handOutTheAccounts(program.engine->stored);
+    accounts.showTheKeyring();
+    accounts.connectTheEnabledAccounts();
+    program.settings->pendingMoved = [&accounts] { accounts.refresh(); };
+
+    TelephoneSwitchParts telephone;
+    telephone.engine = program.engine.get();
+    telephone.startup = program.startup.get();
+    telephone.thread = &program.startupThread;
+    telephone.forgetTheAudio = [&program] { program.settings->sink->forgetTheAudio(); };
+    telephone.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
+    telephone.connectTheEnabledAccounts = [&accounts] { accounts.connectTheEnabledAccounts(); };
+    program.telephoneSwitch = std::make_unique<TelephoneSwitch>(std::move(telephone));
+    program.switchTheTelephone = [&program](bool on) { (*program.telephoneSwitch)(on); };
+
+    accounts.listen();
+    accounts.followTheNetwork();
+}
+
 std::optional<int> launchTheInterface(DesktopProgram& program) {
     QQmlContext* root = program.qml->rootContext();
     root->setContextProperty(QStringLiteral("startsHidden"),
@@ -342,10 +426,12 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
 int runTheEventLoop(DesktopProgram& program) {
     QObject::connect(program.instance.get(), &ui::SingleInstance::quitRequested, program.application.get(),
                      [] { QCoreApplication::quit(); });
+    program.telemetry->start();
     return QApplication::exec();
 }
 
 void shutDown(DesktopProgram& program) {
+    program.telemetry->stop();
     core::markCleanExit();
     program.startupThread->join();
     program.registry->stopAnnouncing();
@@ -387,10 +473,13 @@ int runTheDesktopProgram(int& argc, char** argv) {
         return *nowhere;
     }
     followTheDictionaries(program);
+    reportUsage(program);
+    recordTheCalls(program);
     makeTheAccountsViewModel(program);
     wireTheSettings(program);
-    program.settings->putTheStoredLinesInEffect();
     makeTheCallViewModel(program);
+    feedTheLists(program);
+    wireTheAccounts(program);
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;
     }

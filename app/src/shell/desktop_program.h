@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "account_wiring.h"
+#include "call_records.h"
 #include "command_line.h"
 #include "plugin_hosting.h"
 #include "qml_launch.h"
@@ -15,6 +17,9 @@
 #include "single_instance.h"
 #include "start_milestones.h"
 #include "startup_state.h"
+#include "store_feed.h"
+#include "telemetry_wiring.h"
+#include "telephone_switch.h"
 #include "tovalin/container/host.h"
 #include "tovalin/container/loader.h"
 #include "tovalin/core/foundation/store_status.h"
@@ -66,6 +71,7 @@ struct DesktopProgram {
     // The interface language in force ("en" when the shell has no catalogue for it).
     QString interfaceLanguage;
     std::unique_ptr<ui::StartupState> startup;
+    // The first start's thread, then each restart's.
     std::unique_ptr<ui::StartupThread> startupThread;
     // Hears the database's status on the GUI thread; empty until the storage page is wired.
     std::function<void(core::StoreStatus)> storeStatusReached;
@@ -78,6 +84,12 @@ struct DesktopProgram {
     PluginHooks hooks;
     plugins::storage::IStorageAccess* storageAccess = nullptr;
     std::unique_ptr<ui::Vocabulary> vocabulary;
+    // Usage reports; made before the call records, stopped right after the event loop.
+    std::unique_ptr<TelemetryWiring> telemetry;
+    // Every keyring call of the telephone's loop, each waited for only so long.
+    std::unique_ptr<KeyringWorker> keyring;
+    // The call log's writer and the webhooks; made before the settings, whose webhooks group they follow.
+    std::unique_ptr<CallRecords> callRecords;
     // The lines as the windows show them; made before the settings, whose start registers them.
     std::unique_ptr<ui::AccountsViewModel> accounts;
     // The settings view model, sink and controller; goes before the engine host, which stops first.
@@ -92,6 +104,11 @@ struct DesktopProgram {
     std::unique_ptr<ui::WindowMemory> windows;
     std::unique_ptr<ui::Desktop> desktop;
     std::unique_ptr<ui::TrayViewModel> trayModel;
+    // The history and the address book read from the store.
+    std::unique_ptr<StoreFeed> storeFeed;
+    // The accounts' requests, passwords and hand-out; goes before the view models it feeds.
+    std::unique_ptr<AccountWiring> accountWiring;
+    std::unique_ptr<TelephoneSwitch> telephoneSwitch;
     RelaunchRequest relaunch;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;
@@ -122,6 +139,12 @@ void hostThePlugins(DesktopProgram& program);
 void loadTheInterfaces(DesktopProgram& program);
 std::optional<int> findTheStorage(DesktopProgram& program);
 void followTheDictionaries(DesktopProgram& program);
+// Usage reports: the store, the servers met, the service told what reports carry.
+void reportUsage(DesktopProgram& program);
+// Ended calls written to the call log and sent as webhooks.
+void recordTheCalls(DesktopProgram& program);
+// The history and the address book filled from the store, and told of the calls written.
+void feedTheLists(DesktopProgram& program);
 // The view model of the lines, the engine's listener from now on.
 void makeTheAccountsViewModel(DesktopProgram& program);
 // The settings backbone: the view model, the sink and its reporters, the controller; the stored
@@ -129,6 +152,9 @@ void makeTheAccountsViewModel(DesktopProgram& program);
 void wireTheSettings(DesktopProgram& program);
 // The call view model over the engine host, and the desktop's objects the windows read.
 void makeTheCallViewModel(DesktopProgram& program);
+// The accounts: handed out, the keyring's state, the enabled lines connected, the telephone's switch,
+// the requests of the accounts view model, the network and the machine waking.
+void wireTheAccounts(DesktopProgram& program);
 // The windows: the properties they read, the splash, the main window built under it.
 std::optional<int> launchTheInterface(DesktopProgram& program);
 int runTheEventLoop(DesktopProgram& program);

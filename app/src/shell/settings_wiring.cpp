@@ -10,6 +10,7 @@
 
 #include <typeinfo>
 
+#include "call_records.h"
 #include "desktop/shipped_sounds.h"
 #include "languages.h"
 #include "startup_state.h"
@@ -303,6 +304,9 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         if (parts.integration != nullptr) {
             parts.integration->applyWebhooks(settings);
         }
+        if (parts.records != nullptr) {
+            parts.records->applyWebhooks(settings);
+        }
         onTheGuiThread([this, settings] { viewModel->applyWebhooks(settings); });
     });
     sink->setUpdateReporter([this](const core::UpdateSettings& settings) {
@@ -371,15 +375,6 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
     }
 }
 
-void SettingsWiring::putTheStoredLinesInEffect() {
-    plugins::tovalin::EngineHost& engine = *parts.engine;
-    engine.post([this, &engine] {
-        for (const core::AccountConfig& account : core::enabledAccounts(engine.stored)) {
-            sink->applyAccount(account);
-        }
-    });
-}
-
 void SettingsWiring::makeTheController() {
     plugins::tovalin::EngineHost& engine = *parts.engine;
     control.make(
@@ -389,6 +384,10 @@ void SettingsWiring::makeTheController() {
             control.publish();
             std::vector<core::SettingChange> pending = control.now().pending();
             onTheGuiThread([this, pending = std::move(pending)]() mutable { viewModel->apply(std::move(pending)); });
+            // After the controller's call is over: it is not to be read from inside its callback.
+            if (pendingMoved) {
+                parts.engine->post(pendingMoved);
+            }
         });
     // The settings wait for the calls they would disturb; the calls are heard on the same loop, and
     // the listener is set there, since the stack may already run.

@@ -40,6 +40,7 @@ class StartupState;
 
 namespace tovalin::shell {
 
+class CallRecords;
 class UiRegistry;
 
 // The desktop program's one settings controller. It is driven on the telephone's event loop only
@@ -88,6 +89,7 @@ struct SettingsParts {
     plugins::integration::IntegrationPlugin* integration = nullptr;
     // Whether the SIP stack runs; null: the sound probe asks the stack itself.
     const ui::StartupState* startup = nullptr;
+    CallRecords* records = nullptr;  // told the webhook settings; may be missing
     // Read when the language changes; null until the QML engine is made.
     std::function<QQmlEngine*()> qml;
 };
@@ -109,9 +111,6 @@ struct SettingsWiring {
     // The controller over the stored configuration; posts the start's application of it.
     void makeTheController();
 
-    // Until the accounts have their own wiring: the stored lines that are switched on go into effect
-    // through the sink as they stand, on the telephone's loop once it runs.
-    void putTheStoredLinesInEffect();
     // Stores one group through the controller; the telephone's event loop only.
     void storeGroup(const std::string& group, std::string text);
     // Asks the controller for a copy of what it wants with one change made; the event loop only.
@@ -139,6 +138,9 @@ struct SettingsWiring {
     // Filled later in the start; empty until then.
     std::function<void()> webPageLanguage;
     std::function<void()> routes;
+    // Posted to the telephone's loop whenever the controller's pending changes moved (the accounts
+    // follow what it then holds in force).
+    std::function<void()> pendingMoved;
 
 private:
     // Runs the work on the GUI thread, queued, as a copy.

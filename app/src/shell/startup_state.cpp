@@ -40,6 +40,31 @@ void StartupState::theTelephoneIsOff() {
     core::Logger::instance().log(core::LogLevel::info, "ui", "the telephone is off: the stack is not started");
 }
 
+void StartupState::theTelephoneWasSwitchedOff() {
+    become(true, QString());
+    core::Logger::instance().log(core::LogLevel::info, "ui", "the telephone is off: the stack is stopped");
+}
+
+void StartupState::theStackIsStarting() {
+    become(false, QString());
+}
+
+void StartupState::theStackStartedAgain(const std::optional<std::string>& problem) {
+    if (problem) {
+        core::Logger::instance().log(core::LogLevel::error, "ui", "the sip stack would not start again: " + *problem);
+        become(false, QString::fromStdString(*problem));
+        return;
+    }
+    become(true, QString());
+}
+
+StartupThread::StartupThread(Start start, StartupState& state, Answer answer) {
+    thread_ = std::thread([start = std::move(start), &state, answer = std::move(answer)] {
+        std::optional<std::string> problem = start();
+        QMetaObject::invokeMethod(&state, [answer, problem] { answer(problem); }, Qt::QueuedConnection);
+    });
+}
+
 StartupThread::StartupThread(Start start, StartupState& state, bool telephoneEnabled) {
     thread_ = std::thread([start = std::move(start), &state, telephoneEnabled] {
         // The answer is queued on the state itself: when the event loop has ended first, it is

@@ -35,6 +35,10 @@ public:
     // The answer of the stack's start: its failure text, or none when it runs.
     void theStackStarted(const std::optional<std::string>& problem);
     void theTelephoneIsOff();
+    // The telephone switched off and on while the program runs.
+    void theTelephoneWasSwitchedOff();
+    void theStackIsStarting();
+    void theStackStartedAgain(const std::optional<std::string>& problem);
 
 signals:
     void changed();
@@ -57,7 +61,10 @@ public:
     // The stack's start (EngineHost::start in the program) answers its failure text; the state
     // outlives the thread.
     using Start = std::function<std::optional<std::string>()>;
+    // Told the answer on the GUI thread (queued on the state, so it is dropped with it).
+    using Answer = std::function<void(const std::optional<std::string>&)>;
     StartupThread(Start start, StartupState& state, bool telephoneEnabled);
+    StartupThread(Start start, StartupState& state, Answer answer);
     ~StartupThread();
 
     StartupThread(const StartupThread&) = delete;

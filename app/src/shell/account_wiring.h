@@ -1,0 +1,136 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QMetaObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/secrets/credential_store.h"
+#include "viewmodels/accounts_view_model.h"
+
+class QObject;
+
+namespace tovalin::container {
+class Host;
+}
+namespace tovalin::plugins::tovalin {
+class EngineHost;
+}
+namespace tovalin::ui {
+class ButtonsViewModel;
+class CallViewModel;
+class ContactsViewModel;
+class HistoryViewModel;
+}  // namespace tovalin::ui
+
+namespace tovalin::shell {
+
+struct SettingsWiring;
+
+// The keyring state shown beside the accounts, from a store's answer and the kind of store.
+ui::AccountsViewModel::Keyring keyringFor(secrets::SecretStatus status, secrets::CredentialStoreKind kind);
+
+// How long the telephone's loop waits for the keyring.
+inline constexpr std::chrono::milliseconds kKeyringLimit{3000};
+
+// Runs keyring calls one after the other on a thread of its own and waits for each only so long: a
+// keyring that sits on an unlock prompt (or a service that hangs) answers denied when the time is up,
+// and the caller goes on. A call that overstays still runs to its end; later calls queue behind it.
+class KeyringWorker {
+public:
+    explicit KeyringWorker(std::chrono::milliseconds limit);
+    // Waits for the call under way: the calls use the credential store, which outlives the worker.
+    ~KeyringWorker();
+    KeyringWorker(const KeyringWorker&) = delete;
+    KeyringWorker& operator=(const KeyringWorker&) = delete;
+
+    // Any thread. The call owns copies of what it uses.
+    secrets::SecretStatus run(std::function<secrets::SecretStatus()> call);
+    std::chrono::milliseconds limit() const { return limit_; }
+
+private:
+    void work();
+
+    std::chrono::milliseconds limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> calls_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// What the account wiring reaches, each owned by the program for the whole run.
+struct AccountParts {
+    QObject* application = nullptr;
+    plugins::tovalin::EngineHost* engine = nullptr;
+    container::Host* host = nullptr;  // null: no consent policy is told
+    SettingsWiring* settings = nullptr;
+    ui::AccountsViewModel* accounts = nullptr;
+    ui::ContactsViewModel* contacts = nullptr;  // the three may be missing
+    ui::HistoryViewModel* history = nullptr;
+    ui::ButtonsViewModel* buttons = nullptr;
+    KeyringWorker* keyring = nullptr;
+};
+
+// The desktop program's accounts: what the accounts view model asks for becomes a wanted
+// configuration for the settings controller and entries of the credential store, always on the
+// telephone's loop; the stored result is handed to every view model that shows accounts, to the
+// engine and to the consent policy; the enabled accounts are connected once their passwords can be
+// read, and again when the network comes back or the machine wakes.
+class AccountWiring {
+public:
+    explicit AccountWiring(AccountParts parts);
+    ~AccountWiring();
+    AccountWiring(const AccountWiring&) = delete;
+    AccountWiring& operator=(const AccountWiring&) = delete;
+
+    // GUI thread: every consumer gets the accounts and the dialling account of the configuration.
+    void handOutTheAccounts(const core::StoredConfiguration& configuration);
+    // GUI thread, once at start: the store's kind at once, then what it answers.
+    void showTheKeyring();
+    // The enabled accounts whose passwords can be read register; at start and after every restart.
+    void connectTheEnabledAccounts();
+    // GUI thread: from now on the accounts view model's requests are carried out.
+    void listen();
+    // GUI thread: the network coming back and the machine waking make the lines register again.
+    void followTheNetwork();
+    // The call view model joins the hand-out once it is wired.
+    void setCalls(ui::CallViewModel* calls) { calls_ = calls; }
+
+    // The telephone's loop: the work behind each request (public for the tests of their order).
+    void submitted(core::AccountConfig account, const std::string& password);
+    void switched(const std::string& id, bool enabled);
+    void dropped(const std::string& id);
+    void reordered(const std::vector<std::string>& ids);
+    void dialFrom(const std::string& id);
+
+    // The wake-up check's step: the wall-clock gap since its last tick, in milliseconds.
+    void wakeUpTick(std::int64_t nowMs);
+
+    // The telephone's loop: the stored result back to the GUI thread, with the waiting changes.
+    void refresh();
+
+private:
+    // The telephone's loop: one change of the wanted configuration, then the refresh.
+    void request(const std::function<void(core::StoredConfiguration&)>& change);
+    void onTheGuiThread(std::function<void()> work) const;
+
+    AccountParts parts_;
+    ui::CallViewModel* calls_ = nullptr;
+    std::unique_ptr<QTimer> wakeUp_;
+    std::vector<QMetaObject::Connection> connections_;
+    std::int64_t lastTickMs_ = 0;
+};
+
+}  // namespace tovalin::shell

@@ -1,0 +1,85 @@
+#include "call_records.h"
+
+#include "account_wiring.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+
+namespace tovalin::shell {
+
+CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& log,
+                         plugins::integration::IOutboundEvents* events, KeyringWorker& keyring,
+                         Configuration configuration)
+    : engine_(engine) {
+    auto accountLookup = [configuration = std::move(configuration)](const std::string& id) {
+        const core::StoredConfiguration now = configuration();
+        const core::AccountConfig* account = core::find(now, id);
+        return account == nullptr ? core::CallHistorian::AccountIdentity{}
+                                  : core::CallHistorian::AccountIdentity{account->uuid, core::accountAddress(*account)};
+    };
+    auto nameLookup = [book = book_](const std::string& address) { return book->nameFor(address); };
+
+    historian_ = std::make_unique<core::CallHistorian>(log, engine.loop, core::defaultWallClock());
+    historian_->setAddressLookup(accountLookup);
+    historian_->setNameLookup(nameLookup);
+
+    if (events != nullptr) {
+        for (const char* event : {"call-started", "call-ended", "call-state-changed"}) {
+            events->declare(event);
+        }
+    }
+    notifier_ = std::make_unique<core::WebhookNotifier>(
+        engine.loop,
+        [events](core::WebhookRequest request) {
+            if (events != nullptr) {
+                events->post(std::move(request));
+            }
+        },
+        core::defaultWallClock());
+    notifier_->setAddressLookup(std::move(accountLookup));
+    notifier_->setNameLookup(std::move(nameLookup));
+    // Whatever the store answers short of the secret (missing, locked, out of time) sends no header.
+    notifier_->setSecretLookup([&engine, &keyring] {
+        auto secret = std::make_shared<std::string>();
+        if (keyring.run([&engine, secret] { return engine.credentials->fetch(kWebhookSecretName, *secret); }) !=
+            secrets::SecretStatus::ok) {
+            return std::string();
+        }
+        return *secret;
+    });
+}
+
+CallRecords::~CallRecords() = default;
+
+void CallRecords::listen() {
+    core::CallHistorian* historian = historian_.get();
+    core::WebhookNotifier* notifier = notifier_.get();
+    plugins::tovalin::EngineHost& engine = engine_;
+    engine.post([&engine, historian, notifier] {
+        std::function<void(const core::CallInfo&)> earlier = engine.callListener;
+        engine.setCallListener([historian, notifier, earlier = std::move(earlier)](const core::CallInfo& call) {
+            historian->observe(call);
+            notifier->observe(call);
+            if (earlier) {
+                earlier(call);
+            }
+        });
+    });
+}
+
+void CallRecords::setOnRecorded(core::CallHistorian::RecordedCallback recorded) {
+    engine_.post([historian = historian_.get(), recorded = std::move(recorded)] { historian->setOnRecorded(recorded); });
+}
+
+void CallRecords::contactsRead(std::vector<core::Contact> contacts) {
+    engine_.post([book = book_, contacts = std::move(contacts)]() mutable { book->reset(std::move(contacts)); });
+}
+
+void CallRecords::applyWebhooks(const core::WebhookSettings& settings) {
+    notifier_->setSettings(settings);
+}
+
+void CallRecords::sendTestEvent() {
+    engine_.post([notifier = notifier_.get()] { notifier->sendTestEvent(); });
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,36 @@
+#include "tokens.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "account_wiring.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/secrets/credential_store.h"
+
+namespace tovalin::shell {
+
+bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name, std::string typed,
+               std::string_view refusal) {
+    const bool erase = typed.empty();
+    const secrets::SecretStatus status = keyring.run([&store, name = std::string(name), typed, erase]() mutable {
+        const secrets::SecretStatus kept = erase ? store.erase(name) : store.store(name, typed);
+        std::fill(typed.begin(), typed.end(), '\0');
+        return kept;
+    });
+    std::fill(typed.begin(), typed.end(), '\0');
+    if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
+        core::Logger::instance().log(core::LogLevel::warning, "ui", refusal);
+    }
+    return tokenHeld(keyring, store, name);
+}
+
+bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name) {
+    return keyring.run([&store, name = std::string(name)] {
+        std::string dropped;
+        const secrets::SecretStatus status = store.fetch(name, dropped);
+        std::fill(dropped.begin(), dropped.end(), '\0');
+        return status;
+    }) == secrets::SecretStatus::ok;
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovalin::secrets {
+class ICredentialStore;
+}
+
+namespace tovalin::shell {
+
+class KeyringWorker;
+
+// The credential items of the local API's token and of the webhook header's secret.
+inline constexpr std::string_view kApiTokenName = "integration:api";
+inline constexpr std::string_view kWebhookSecretName = "integration:webhook";
+
+// Keeps the typed token under the name (an empty one erases it), logging the refusal's words when the
+// store would not; answers whether the store holds a token under the name now. The value is never
+// logged and never kept anywhere but the store. Bounded by the worker's limit.
+bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name, std::string typed,
+               std::string_view refusal);
+// Whether the store holds a token under the name; the value is dropped at once.
+bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name);
+
+}  // namespace tovalin::shell

@@ -1,0 +1,319 @@
+// The accounts of the desktop program over the real telephone: added, changed and dropped through
+// the accounts view model with their passwords in a real keyring (then locked), registered at
+// kamailio; the telephone switched off and on again.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDateTime>
+#include <QDir>
+
+#include <algorithm>
+
+#include "settings_backbone.h"
+#include "telemetry_wiring.h"
+#include "tovalin/core/outward/usage_report.h"
+#include "telephone_switch.h"
+#include "tokens.h"
+
+namespace tovalin::shell::testing {
+namespace {
+
+using Keyring = ui::AccountsViewModel::Keyring;
+using LineState = ui::AccountsViewModel::State;
+using Problem = ui::AccountsViewModel::Problem;
+
+// The keyring's login collection locked, as a session does when the screen locks; no prompt can be
+// shown here, so every unlock it would need is refused.
+void lockTheKeyring() {
+    QDBusMessage lock = QDBusMessage::createMethodCall(
+        "org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "Lock");
+    lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(lock, QDBus::Block, 10000);
+    ASSERT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+}
+
+// The telephone's own threads by name, and how many threads and sockets the process holds.
+struct ProcessCounts {
+    std::vector<std::string> stackThreads;
+    std::size_t threads = 0;
+    std::size_t sockets = 0;
+};
+
+ProcessCounts countTheProcess() {
+    ProcessCounts counts;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        ++counts.threads;
+        std::ifstream comm("/proc/self/task/" + task.toStdString() + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "tovalin-stack") {
+            counts.stackThreads.push_back(task.toStdString());
+        }
+    }
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code failed;
+        if (std::filesystem::read_symlink(fd.path(), failed).string().starts_with("socket:")) {
+            ++counts.sockets;
+        }
+    }
+    return counts;
+}
+
+class AccountsWiring : public SettingsBackbone {
+protected:
+    QString stateWord(const QString& id) const {
+        return QString::number(static_cast<int>(accounts->stateOf(id)));
+    }
+
+    // Saves what the editor holds with the typed password, as the account form does.
+    void saveWithPassword(const QString& password) {
+        accounts->setPassword(password);
+        accounts->save();
+    }
+};
+
+// Nothing stored: the first account arrives through the editor.
+class AFirstAccount : public AccountsWiring {
+protected:
+    void prepare(core::StoredConfiguration& stored) override { stored.accounts.clear(); }
+};
+
+TEST_F(AFirstAccount, AddedWithItsPasswordItRegistersAndEachNewPasswordRegistersItAgain) {
+    ASSERT_TRUE(wiring->viewModel->firstRun());
+    accounts->addAccount();
+    accounts->setUsername(" alice ");
+    accounts->setDomain("127.0.0.1");
+    accounts->setPort(registrar().port);
+    accounts->setExpirySeconds(120);
+    saveWithPassword("alice-secret");
+
+    // Stored under a minted id with a uuid, the editor open on it again, the first run over.
+    ASSERT_TRUE(within([&] { return accounts->count() == 1 && accounts->editing(); }));
+    const QString id = accounts->selectedId();
+    EXPECT_EQ(id, "account-1");
+    EXPECT_FALSE(accounts->passwordTyped());
+    EXPECT_FALSE(wiring->viewModel->firstRun());
+    EXPECT_EQ(accounts->keyring(), Keyring::Working);
+    const core::AccountConfig stored = accounts->accountRecord(id);
+    EXPECT_EQ(stored.username, "alice");
+    EXPECT_FALSE(stored.uuid.empty());
+    ASSERT_TRUE(within([&] { return accounts->stateOf(id) == LineState::Registered; }, 20s))
+        << stateWord(id).toStdString() << registrar().log();
+    EXPECT_TRUE(keyringHoldsThePassword());
+    onTelephone(*host, [] { return 0; });
+    ASSERT_NE(core::find(saved(), id.toStdString()), nullptr);
+    EXPECT_EQ(core::find(saved(), id.toStdString())->uuid, stored.uuid);
+
+    // Only the password changes: the line registers again at once, with it. The editor is still
+    // open on the new account.
+    ASSERT_EQ(accounts->selectedId(), id);
+    saveWithPassword("not-alices-secret");
+    ASSERT_TRUE(within([&] {
+        return accounts->stateOf(id) == LineState::Failed &&
+               accounts->registrationOf(id.toStdString()).problem == Problem::AuthenticationRejected;
+    }, 20s)) << stateWord(id).toStdString();
+    accounts->select(id);
+    saveWithPassword("alice-secret");
+    ASSERT_TRUE(within([&] { return accounts->stateOf(id) == LineState::Registered; }, 20s))
+        << stateWord(id).toStdString();
+    std::string kept;
+    ASSERT_EQ(host->credentials->fetch("alice@127.0.0.1", kept), secrets::SecretStatus::ok);
+    EXPECT_EQ(kept, "alice-secret");
+}
+
+// The list's actions reach the stored configuration through the controller, each on its own.
+TEST_F(AccountsWiring, TheListsActionsAreStoredAndARemovedLineTakesItsPasswordAlong) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    // A second line, saved through the editor without a password.
+    accounts->addAccount();
+    accounts->setUsername("bob");
+    accounts->setDomain("example.test");
+    accounts->save();
+    ASSERT_TRUE(within([&] { return accounts->count() == 2; }));
+    EXPECT_TRUE(accounts->find("account-1")->enabled);
+    std::string none;
+    EXPECT_EQ(host->credentials->fetch("bob@example.test", none), secrets::SecretStatus::notFound);
+
+    accounts->moveAccount("account-1", -1);
+    ASSERT_TRUE(within([&] { return wiring->control.inForce().accounts.front().id == "account-1"; }));
+    // Nothing chosen: the first enabled line dials.
+    ASSERT_TRUE(within([&] { return accounts->dialAccount() == "account-1"; }));
+    accounts->chooseDialAccount("work");
+    ASSERT_TRUE(within([&] { return wiring->control.inForce().settings.calls.dialAccount == "work"; }));
+    accounts->setAccountEnabled("work", false);
+    ASSERT_TRUE(within([&] { return !core::find(wiring->control.inForce(), "work")->enabled; }));
+    // The chosen line switched off: the dialling falls back to the first enabled one.
+    ASSERT_TRUE(within([&] { return accounts->dialAccount() == "account-1"; }));
+    EXPECT_TRUE(within([this] { return !registered(); }));
+    onTelephone(*host, [] { return 0; });
+    const core::StoredConfiguration file = saved();
+    ASSERT_EQ(file.accounts.size(), 2u);
+    EXPECT_EQ(file.accounts[0].id, "account-1");
+    EXPECT_FALSE(file.accounts[1].enabled);
+    EXPECT_EQ(file.accounts[1].username, "alice");
+    EXPECT_EQ(file.settings.calls.dialAccount, "work");
+
+    accounts->removeAccount("work");
+    ASSERT_TRUE(within([&] { return accounts->count() == 1; }));
+    EXPECT_TRUE(within([this] { return !keyringHoldsThePassword(); }));
+}
+
+// A reorder that leaves an account out puts it after the named ones.
+TEST_F(AccountsWiring, AReorderThatOmitsAnAccountKeepsItAfterTheNamedOnes) {
+    onTelephone(*host, [this] {
+        core::AccountConfig second = alice;
+        second.id = "home";
+        second.username = "bob";
+        wiring->requestWith([&](core::StoredConfiguration& wanted) { core::upsert(wanted, second); });
+        accountWiring->reordered({"home", "nobody"});
+        return 0;
+    });
+    const std::vector<core::AccountConfig> order = wiring->control.inForce().accounts;
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0].id, "home");
+    EXPECT_EQ(order[1].id, "work");
+}
+
+// With the keyring locked: the state says so, and the line says it cannot read its password. It stays
+// locked for the rest of the program, so this test runs alone (its own CTest test).
+TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWaitsForIt) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    lockTheKeyring();
+
+    const auto asked = std::chrono::steady_clock::now();
+    accounts->select("work");
+    saveWithPassword("typed while locked");
+    ASSERT_TRUE(within([&] { return accounts->keyring() == Keyring::Locked; }, keyringLimit + 2s));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, keyringLimit + 2s);
+    accountWiring->connectTheEnabledAccounts();
+    ASSERT_TRUE(within([&] { return accounts->registrationOf("work").problem == Problem::PasswordUnavailable; },
+                       keyringLimit + 2s));
+    EXPECT_EQ(accounts->registrationOf("work").detail, "denied");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "no password for work: denied"));
+    // A token typed now is refused with a warning, and none counts as held.
+    EXPECT_FALSE(keepToken(keyring, *host->credentials, kWebhookSecretName, "hook",
+                           "the keyring would not keep the webhook token"));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "the keyring would not keep the webhook token"));
+    // The telephone's loop goes on.
+    EXPECT_EQ(onTelephone(*host, [] { return 7; }), 7);
+}
+
+// A token typed in the settings is kept under its name and only its presence is told; an empty one
+// erases it, quietly also when nothing was there.
+TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameAndAnEmptyOneErasesIt) {
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    secrets::ICredentialStore& store = *host->credentials;
+    EXPECT_FALSE(tokenHeld(keyring, store, kApiTokenName));
+    EXPECT_TRUE(keepToken(keyring, store, kApiTokenName, "api-token", "the keyring would not keep the API token"));
+    std::string kept;
+    ASSERT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::ok);
+    EXPECT_EQ(kept, "api-token");
+    EXPECT_FALSE(tokenHeld(keyring, store, kWebhookSecretName));
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_FALSE(keepToken(keyring, store, kApiTokenName, "", "the keyring would not keep the API token"));
+    }
+    EXPECT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::notFound);
+    EXPECT_FALSE(log->contains(core::LogLevel::warning, "the keyring would not keep the API token"));
+    onTelephone(*host, [] { return 0; });
+    std::ifstream file(settingsFile());
+    const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(document.find("api-token"), std::string::npos);
+}
+
+// The registrar names itself in its answers: the kind is kept once, however often the line registers.
+TEST_F(AccountsWiring, TheRegistrarsKindIsKeptOnceAndSaidAtEveryRegistration) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    TelemetryWiring telemetry(profile.path() / "telemetry.json");
+    telemetry.listenForServers(*host);
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    const std::string kind = core::sipServerKind("tovalin-test-registrar");
+    ASSERT_FALSE(kind.empty());
+    for (int again = 0; again < 2; ++again) {
+        accounts->select("work");
+        saveWithPassword("alice-secret");
+        ASSERT_TRUE(within([&] {
+            const auto lines = log->lines();
+            return std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+                       return line.message == "a registrar said what it is";
+                   }) > again;
+        }, 20s));
+    }
+    EXPECT_EQ(telemetry.store.state().sipServers, std::vector<std::string>{kind});
+    // The stack is stopped before the listeners' owner goes.
+    host->stop();
+}
+
+// Ticks 20 s apart say nothing; a tick after five minutes away tells the stack its addresses moved.
+TEST_F(AccountsWiring, AMachineAwayForMinutesIsToldOnceAndTheLinesComeBack) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    accountWiring->followTheNetwork();
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    const std::string away =
+        "this machine was away for longer than a tick of ours; telling the stack its addresses may have moved";
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    accountWiring->wakeUpTick(now + 20000);
+    accountWiring->wakeUpTick(now + 40000);
+    EXPECT_FALSE(log->contains(core::LogLevel::info, away));
+    accountWiring->wakeUpTick(now + 40000 + 300000);
+    EXPECT_TRUE(log->contains(core::LogLevel::info, away));
+    // The stack was told on its loop; the line is still (or again) registered.
+    onTelephone(*host, [] { return 0; });
+    EXPECT_TRUE(within([this] { return registered(); }, 20s));
+}
+
+// The telephone switched off while idle and on again: a new stack, the line back, nothing left over.
+TEST_F(AccountsWiring, TheTelephoneSwitchedOffAndOnStartsAFreshStackAndTheLineRegistersAgain) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    onTelephone(*host, [] { return 0; });
+    const ProcessCounts before = countTheProcess();
+    ASSERT_EQ(before.stackThreads.size(), 1u);
+
+    ui::StartupState startup;
+    startup.theStackStarted(std::nullopt);
+    std::unique_ptr<ui::StartupThread> thread;
+    TelephoneSwitchParts parts;
+    parts.engine = host.get();
+    parts.startup = &startup;
+    parts.thread = &thread;
+    parts.forgetTheAudio = [this] { wiring->sink->forgetTheAudio(); };
+    parts.reapplyStoredSettings = [this] { wiring->reapplyStoredSettings(); };
+    parts.connectTheEnabledAccounts = [this] { accountWiring->connectTheEnabledAccounts(); };
+    TelephoneSwitch telephone(std::move(parts));
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+
+    telephone(false);
+    EXPECT_TRUE(startup.ready());
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "the telephone is off: the stack is stopped"));
+    EXPECT_TRUE(countTheProcess().stackThreads.empty());
+    EXPECT_FALSE(host->loopThread.joinable());
+
+    QSignalSpy changed(&startup, &ui::StartupState::changed);
+    telephone(true);
+    EXPECT_FALSE(startup.ready());
+    ASSERT_TRUE(within([&] { return startup.ready(); }));
+    EXPECT_TRUE(startup.problem().isEmpty());
+    // Switching on while it runs changes nothing.
+    telephone(true);
+    EXPECT_TRUE(startup.ready());
+    EXPECT_EQ(changed.count(), 2);
+
+    ASSERT_TRUE(within([&] { return registered(); }, 20s))
+        << registrar().log();
+    const ProcessCounts after = countTheProcess();
+    ASSERT_EQ(after.stackThreads.size(), 1u);
+    EXPECT_NE(after.stackThreads.front(), before.stackThreads.front());
+    EXPECT_TRUE(within([&] {
+        const ProcessCounts now = countTheProcess();
+        return now.threads == before.threads && now.sockets == before.sockets;
+    })) << "threads " << before.threads << " → " << countTheProcess().threads << ", sockets " << before.sockets
+        << " → " << countTheProcess().sockets;
+}
+
+}  // namespace
+}  // namespace tovalin::shell::testing

@@ -1,0 +1,135 @@
+// Ended calls of the real telephone written to a real call log and sent as webhooks to a loopback
+// receiver, with the secret from the real keyring in their header.
+#include <httplib.h>
+
+#include <mutex>
+
+#include "call_records.h"
+#include "support/loopback.h"
+#include "settings_backbone.h"
+#include "tovalin/http/httplib_transport.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/storage/storage_host.h"
+#include "tovalin/plugins/tovalin/collections.h"
+
+namespace tovalin::shell::testing {
+namespace {
+
+// What the receiver was sent: the event of each request and the header the secret travels in.
+class WebhookReceiver {
+public:
+    WebhookReceiver() {
+        server.routes().Post("/hook", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex_);
+            bodies_.push_back(request.body);
+            headers_.push_back(request.get_header_value("Authorization"));
+            response.status = 200;
+        });
+        EXPECT_TRUE(server.start());
+    }
+
+    bool heard(const std::string& event) const {
+        const std::lock_guard lock(mutex_);
+        return std::any_of(bodies_.begin(), bodies_.end(),
+                           [&](const std::string& body) { return body.find("\"" + event + "\"") != std::string::npos; });
+    }
+    std::vector<std::string> headers() const {
+        const std::lock_guard lock(mutex_);
+        return headers_;
+    }
+
+    http::testing::TestServer server;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> bodies_;
+    std::vector<std::string> headers_;
+};
+
+class CallRecordsOnTheTelephone : public SettingsBackbone {
+protected:
+    void prepare(core::StoredConfiguration& stored) override { stored.accounts.front().uuid = "uuid-of-work"; }
+
+    void SetUp() override {
+        SettingsBackbone::SetUp();
+        std::promise<core::StoreStatus> opened;
+        storage.start(dataFolder.path() / "records.db", [&opened](core::StoreStatus status) { opened.set_value(status); });
+        ASSERT_EQ(opened.get_future().get(), core::StoreStatus::ok);
+        storage.declareCollections(std::string(plugins::tovalin::collectionsOwner), plugins::tovalin::collectionsVersion,
+                                   std::string(plugins::tovalin::collectionsDdl));
+        hooks.setSettings(webhooks());
+        hooks.start();
+        records = std::make_unique<CallRecords>(*host, *storage.callLog(), &hooks, keyring,
+                                                [this] { return wiring->configuration(); });
+        records->listen();
+        onTelephone(*host, [this] {
+            records->applyWebhooks(webhooks());
+            return 0;
+        });
+    }
+
+    void TearDown() override {
+        host->stop();
+        hooks.stop();
+        records.reset();
+        storage.stop();
+        SettingsBackbone::TearDown();
+    }
+
+    core::WebhookSettings webhooks() const {
+        core::WebhookSettings settings;
+        settings.enabled = true;
+        settings.url = receiver.server.url("/hook");
+        return settings;
+    }
+
+    std::vector<core::CallRecord> rows() {
+        std::promise<std::vector<core::CallRecord>> read;
+        storage.post([&read](core::IContactStore&, core::ICallLog& log) {
+            std::vector<core::CallRecord> found;
+            core::CallLogQuery query;
+            query.limit = 10;
+            (void)log.calls(query, found);
+            read.set_value(std::move(found));
+        });
+        return read.get_future().get();
+    }
+
+    WebhookReceiver receiver;
+    http::HttplibTransport transport{std::chrono::seconds(5)};
+    plugins::integration::IntegrationPlugin::Outbound hooks{transport};
+    plugins::storage::StorageHost storage;
+    std::unique_ptr<CallRecords> records;
+};
+
+TEST_F(CallRecordsOnTheTelephone, ACallThatEndsIsOneRowWithItsLineAndNameAndItsEventsCarryTheSecret) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    ASSERT_EQ(host->credentials->store(kWebhookSecretName, "hook-secret"), secrets::SecretStatus::ok);
+    core::Contact friendOf;
+    friendOf.name = "<b>Far</b> Friend";
+    friendOf.number = "sip:far@127.0.0.1:" + std::to_string(baresip->port);
+    records->contactsRead({friendOf});
+
+    const std::string call = callTheFarEnd();
+    onTelephone(*host, [&] {
+        host->calls->hangUp(call);
+        return 0;
+    });
+    ASSERT_TRUE(within([this] { return rows().size() == 1; })) << baresip->log();
+    const core::CallRecord row = rows().front();
+    EXPECT_EQ(row.direction, core::CallDirection::outgoing);
+    EXPECT_EQ(row.accountId, "uuid-of-work");
+    EXPECT_EQ(row.accountAddress, "alice@127.0.0.1");
+    EXPECT_EQ(row.name, "<b>Far</b> Friend");
+
+    ASSERT_TRUE(within([this] { return receiver.heard("call-started") && receiver.heard("call-ended"); }));
+    const std::vector<std::string> headers = receiver.headers();
+    ASSERT_FALSE(headers.empty());
+    for (const std::string& header : headers) {
+        EXPECT_NE(header.find("hook-secret"), std::string::npos) << header;
+    }
+    EXPECT_EQ(hooks.declared(), (std::vector<std::string>{"call-started", "call-ended", "call-state-changed"}));
+}
+
+}  // namespace
+}  // namespace tovalin::shell::testing
