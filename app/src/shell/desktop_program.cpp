@@ -307,6 +307,8 @@ void wireTheSettings(DesktopProgram& program) {
     parts.qml = [&program]() -> QQmlEngine* { return program.qml.get(); };
     program.settings = std::make_unique<SettingsWiring>(std::move(parts));
     program.settings->makeTheViewModel();
+    wireTheTokens(*program.settings->viewModel, *program.keyring, *program.engine->credentials,
+                  program.callRecords.get());
     program.settings->wireTheSink(program.options.logLevel);
     program.settings->makeTheController();
     program.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "account_wiring.h"
+#include "call_records.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/secrets/credential_store.h"
+#include "viewmodels/settings_view_model.h"
 
 namespace tovalin::shell {
 
@@ -31,6 +33,25 @@ bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::st
         std::fill(dropped.begin(), dropped.end(), '\0');
         return status;
     }) == secrets::SecretStatus::ok;
+}
+
+void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
+                   CallRecords* records) {
+    settings.setApiTokenCallback([&settings, &keyring, &store](QString typed) {
+        settings.setApiTokenStored(
+            keepToken(keyring, store, kApiTokenName, typed.toStdString(), "the keyring would not keep the API token"));
+    });
+    settings.setApiTokenStored(tokenHeld(keyring, store, kApiTokenName));
+    settings.setWebhookTokenCallback([&settings, &keyring, &store](QString typed) {
+        settings.setWebhookTokenStored(keepToken(keyring, store, kWebhookSecretName, typed.toStdString(),
+                                                 "the keyring would not keep the webhook token"));
+    });
+    settings.setWebhookTestCallback([records] {
+        if (records != nullptr) {
+            records->sendTestEvent();
+        }
+    });
+    settings.setWebhookTokenStored(tokenHeld(keyring, store, kWebhookSecretName));
 }
 
 }  // namespace tovalin::shell

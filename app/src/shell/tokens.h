@@ -7,8 +7,13 @@ namespace tovalin::secrets {
 class ICredentialStore;
 }
 
+namespace tovalin::ui {
+class SettingsViewModel;
+}
+
 namespace tovalin::shell {
 
+class CallRecords;
 class KeyringWorker;
 
 // The credential items of the local API's token and of the webhook header's secret.
@@ -22,5 +27,11 @@ bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::st
                std::string_view refusal);
 // Whether the store holds a token under the name; the value is dropped at once.
 bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name);
+
+// The settings window's two tokens and its webhook test: a typed token is kept (or erased) and the
+// window told whether one is held, at once for both at start; the test sends one made-up event. The
+// records may be missing (no test then). GUI thread; the store and the worker outlive the view model.
+void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
+                   CallRecords* records);
 
 }  // namespace tovalin::shell

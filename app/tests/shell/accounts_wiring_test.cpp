@@ -200,23 +200,33 @@ TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWait
     EXPECT_EQ(onTelephone(*host, [] { return 7; }), 7);
 }
 
-// A token typed in the settings is kept under its name and only its presence is told; an empty one
-// erases it, quietly also when nothing was there.
+// A token typed in the settings window is kept under its name as one trimmed line, and the window
+// learns only whether one is held; an empty one erases it, quietly also when nothing was there.
 TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameAndAnEmptyOneErasesIt) {
     auto log = std::make_shared<sip::testing::CapturedLog>();
     core::Logger::instance().setSink(log);
     secrets::ICredentialStore& store = *host->credentials;
-    EXPECT_FALSE(tokenHeld(keyring, store, kApiTokenName));
-    EXPECT_TRUE(keepToken(keyring, store, kApiTokenName, "api-token", "the keyring would not keep the API token"));
+    ASSERT_EQ(store.store(kWebhookSecretName, "kept before"), secrets::SecretStatus::ok);
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    wireTheTokens(settings, keyring, store, nullptr);
+    // At start: what the store holds.
+    EXPECT_FALSE(settings.apiTokenStored());
+    EXPECT_TRUE(settings.webhookTokenStored());
+
+    QSignalSpy told(&settings, &ui::SettingsViewModel::apiTokenChanged);
+    settings.setApiToken("  api-token \n");
+    EXPECT_TRUE(settings.apiTokenStored());
+    EXPECT_EQ(told.count(), 1);
     std::string kept;
     ASSERT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::ok);
     EXPECT_EQ(kept, "api-token");
-    EXPECT_FALSE(tokenHeld(keyring, store, kWebhookSecretName));
     for (int twice = 0; twice < 2; ++twice) {
-        EXPECT_FALSE(keepToken(keyring, store, kApiTokenName, "", "the keyring would not keep the API token"));
+        settings.setApiToken("");
+        EXPECT_FALSE(settings.apiTokenStored());
     }
     EXPECT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::notFound);
     EXPECT_FALSE(log->contains(core::LogLevel::warning, "the keyring would not keep the API token"));
+    EXPECT_TRUE(tokenHeld(keyring, store, kWebhookSecretName));
     onTelephone(*host, [] { return 0; });
     std::ifstream file(settingsFile());
     const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "call_records.h"
+#include "tokens.h"
 #include "support/loopback.h"
 #include "settings_backbone.h"
 #include "tovalin/http/httplib_transport.h"
@@ -129,6 +130,17 @@ TEST_F(CallRecordsOnTheTelephone, ACallThatEndsIsOneRowWithItsLineAndNameAndItsE
         EXPECT_NE(header.find("hook-secret"), std::string::npos) << header;
     }
     EXPECT_EQ(hooks.declared(), (std::vector<std::string>{"call-started", "call-ended", "call-state-changed"}));
+}
+
+// The settings window's test button sends one made-up event through the same road.
+TEST_F(CallRecordsOnTheTelephone, TheTestButtonSendsOneMadeUpEventWithTheSecret) {
+    wireTheTokens(*wiring->viewModel, keyring, *host->credentials, records.get());
+    wiring->viewModel->setWebhookToken("test-secret");
+    wiring->viewModel->sendTestWebhook();
+    ASSERT_TRUE(within([this] { return receiver.heard("call-started"); }));
+    EXPECT_TRUE(receiver.heard("test-event"));
+    EXPECT_NE(receiver.headers().front().find("test-secret"), std::string::npos);
+    EXPECT_TRUE(rows().empty());
 }
 
 }  // namespace
