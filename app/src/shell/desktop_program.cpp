@@ -309,6 +309,9 @@ void wireTheSettings(DesktopProgram& program) {
     program.settings->makeTheViewModel();
     wireTheTokens(*program.settings->viewModel, *program.keyring, *program.engine->credentials,
                   program.callRecords.get());
+    // Filled before the main window's own handler of the same wish leaves the application.
+    QObject::connect(program.settings->viewModel.get(), &ui::SettingsViewModel::layoutRestartWanted,
+                     program.application.get(), [&program] { program.relaunch = howToStartAgain(); });
     program.settings->wireTheSink(program.options.logLevel);
     program.settings->makeTheController();
     program.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
