@@ -836,22 +836,56 @@ ApplicationWindow {
         }
     }
 
-    // The settings: a window of their own, or a tab of the workspace. The settings interface is not
-    // drawn yet, so there is only the workspace's tab to bring forward.
+    // The settings: one body, in a window of its own beside the phone, built at the first request and
+    // kept, so a half-typed form survives closing it. The workspace has no settings tab yet, so its
+    // arrangements use the same window.
+    property SettingsWindow settingsWindow: null
+
+    function settingsWindowNow() {
+        if (!settingsWindow)
+            settingsWindow = settingsWindowMaker.createObject(root)
+        return settingsWindow
+    }
+
     function showSettings(section) {
-        const zones = zonesNow()
-        if (zones && section !== undefined && section !== "")
-            zones.openSettingsAt(section)
-        if (shape.inAWorkspace) {
-            showInTheMiddle("settings")
-            raiseTheZoneWindow()
+        const window = settingsWindowNow()
+        if (!window)
+            return
+        // Chosen before the window shows, so it opens on the section instead of moving after.
+        if (section !== undefined && section !== "")
+            window.section = section
+        if (!window.visible) {
+            window.openBeside(root)
+        } else {
+            window.raise()
+            window.requestActivate()
         }
     }
 
     function hideSettings() {
-        const zones = zonesNow()
-        if (shape.inAWorkspace && zones)
-            zones.closeTab("settings")
+        if (settingsWindow)
+            settingsWindow.hide()
+    }
+
+    Component {
+        id: settingsWindowMaker
+        SettingsWindow {
+            phone: root
+            transientParent: root.isTheBar || root.hasNoWindow ? null : root
+            glyphs: root.glyphs
+            phoneX: root.placeKnown ? root.wanted.x : root.x
+            phoneY: root.placeKnown ? root.wanted.y : root.y
+            takenRight: root.roomTaken(this, "right")
+            takenLeft: root.roomTaken(this, "left")
+            registrationProblem: root.settingsProblem
+            registrationSummary: root.settingsSummary
+            trayAvailable: root.trayAvailable
+            trayShown: root.trayShown
+            onDiagnosticsRequested: root.showPanelNamed("diagnostics")
+            onApiPageRequested: address => Qt.openUrlExternally(address)
+            onWindowRequested: (id, control) => root.showPanelNamed(id, control)
+            onPhoneRequested: root.showTheWindow()
+        }
     }
 
     function settingsSections() {
