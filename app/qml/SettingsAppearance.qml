@@ -30,38 +30,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
-    // A picker of values whose words come from one of the body's label functions.
-    component Choice: LabelledPicker {
-        id: choice
-        required property var values
-        required property var current
-        property var words: value => ""
-        signal chosen(var value)
-
-        Layout.fillWidth: true
-        model: values
-        currentIndex: Math.max(0, values.indexOf(current))
-        displayText: words(values[currentIndex])
-        delegate: ItemDelegate {
-            required property var modelData
-            required property int index
-            width: choice.width
-            highlighted: choice.highlightedIndex === index
-            contentItem: Label {
-                text: choice.words(modelData)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-            }
-        }
-        onActivated: index => chosen(values[index])
-        Connections {
-            target: settings
-            function onAppearanceChanged() {
-                choice.currentIndex = Qt.binding(() => Math.max(0, choice.values.indexOf(choice.current)))
-            }
-        }
-    }
-
     Heading { text: qsTr("Layout") }
 
     GridLayout {
@@ -208,7 +176,8 @@ ColumnLayout {
         text: qsTr("The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.")
     }
 
-    Choice {
+    ValuePicker {
+        follows: settings
         objectName: "theme"
         placeholderText: qsTr("Theme")
         values: [SettingsViewModel.Default, SettingsViewModel.Light, SettingsViewModel.Dark]
@@ -222,7 +191,8 @@ ColumnLayout {
         Layout.topMargin: 8
         text: qsTr("Icons")
     }
-    Choice {
+    ValuePicker {
+        follows: settings
         objectName: "glyphs"
         placeholderText: qsTr("Weight")
         values: [SettingsViewModel.Solid, SettingsViewModel.Outline]
@@ -230,7 +200,8 @@ ColumnLayout {
         words: value => appearance.page.glyphsLabel(value)
         onChosen: value => settings.chooseGlyphs(value)
     }
-    Choice {
+    ValuePicker {
+        follows: settings
         objectName: "iconScale"
         placeholderText: qsTr("Size")
         values: [SettingsViewModel.Normal, SettingsViewModel.Large]
@@ -242,7 +213,8 @@ ColumnLayout {
         text: qsTr("The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.")
     }
 
-    Choice {
+    ValuePicker {
+        follows: settings
         objectName: "sketch"
         Layout.topMargin: 8
         placeholderText: qsTr("Call card")
@@ -255,7 +227,8 @@ ColumnLayout {
     }
     Small { text: qsTr("The card can show what it is hearing, in both directions.") }
 
-    Choice {
+    ValuePicker {
+        follows: settings
         objectName: "incomingNotice"
         Layout.topMargin: 8
         placeholderText: qsTr("Incoming calls")

@@ -39,6 +39,14 @@ Item {
     readonly property string templateExample: "https://crm.example.com/pop?number=[number]&who=[name]"
 
     readonly property Component keyCard: keyCardMaker
+    readonly property Component accountCard: accountCardMaker
+
+    // A typed password lives no longer than the view that shows it.
+    signal forgetTypedSecrets()
+    onOnScreenChanged: {
+        if (!onScreen)
+            forgetTypedSecrets()
+    }
 
     signal diagnosticsRequested()
     signal apiPageRequested(string address)
@@ -390,6 +398,44 @@ Item {
     }
 
     // Accounts.
+    function transportLabel(value) {
+        if (value === AccountsViewModel.Tcp)
+            return "TCP"
+        if (value === AccountsViewModel.Tls)
+            return "TLS"
+        return "UDP"
+    }
+
+    function encryptionLabel(value) {
+        void Qt.uiLanguage
+        if (value === AccountsViewModel.Off)
+            return qsTranslate("call encryption", "Off")
+        if (value === AccountsViewModel.Required)
+            return qsTr("Required")
+        return qsTr("If the server supports it")
+    }
+
+    function faultText(value) {
+        void Qt.uiLanguage
+        switch (value) {
+        case AccountsViewModel.MissingUsername: return qsTr("This account needs a username.")
+        case AccountsViewModel.MissingDomain: return qsTr("This account needs a server address.")
+        case AccountsViewModel.InvalidPort: return qsTr("A port is a number from 1 to 65535.")
+        case AccountsViewModel.InvalidExpiry: return qsTr("Re-registering happens between 30 seconds and 24 hours apart.")
+        }
+        return ""
+    }
+
+    function dtmfShort(value) {
+        void Qt.uiLanguage
+        return value === AccountsViewModel.SipInfo ? qsTr("SIP INFO") : qsTr("Audio stream")
+    }
+
+    function dtmfLabel(value) {
+        void Qt.uiLanguage
+        return value === AccountsViewModel.SipInfo ? qsTr("As SIP INFO messages") : qsTr("In the audio stream (RFC 2833)")
+    }
+
     function selectedLabel() {
         const model = named("accounts")
         if (!model || model.selectedId === undefined)
@@ -792,6 +838,282 @@ Item {
                     onSave: buttons.save()
                     onCancel: buttons.cancel()
                     onRemove: removeKeyDialog.open()
+                }
+            }
+        }
+    }
+
+    // The one form of an account. The password field is write-only: what is typed goes to the view
+    // model's setter, the stored password is never read back, and the field empties when the view goes.
+    Component {
+        id: accountCardMaker
+
+        Item {
+            id: accountCard
+            readonly property Item firstField: nameField
+            implicitHeight: accountColumn.implicitHeight + 24
+
+            function number(text) {
+                const value = parseInt(text, 10)
+                return isNaN(value) ? 0 : value
+            }
+
+            Connections {
+                target: settingsBody
+                function onForgetTypedSecrets() {
+                    passwordField.clear()
+                    accounts.setPassword("")
+                }
+            }
+
+            ColumnLayout {
+                id: accountColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: 12
+                spacing: 12
+
+                TextField {
+                    id: nameField
+                    objectName: "accountName"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Name (optional)")
+                    text: accounts.displayName
+                    onTextEdited: accounts.displayName = text
+                    TextMenu {}
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    TextField {
+                        objectName: "accountUsername"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        placeholderText: qsTr("Username")
+                        text: accounts.username
+                        onTextEdited: accounts.username = text
+                        TextMenu {}
+                    }
+                    TextField {
+                        id: passwordField
+                        objectName: "accountPassword"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        placeholderText: qsTr("Password")
+                        echoMode: TextInput.Password
+                        onTextEdited: accounts.setPassword(text)
+                        TextMenu {}
+                    }
+                }
+                TextField {
+                    objectName: "accountDomain"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Server address")
+                    text: accounts.domain
+                    onTextEdited: accounts.domain = text
+                    TextMenu {}
+                }
+                Label {
+                    objectName: "secretNote"
+                    Layout.fillWidth: true
+                    text: settingsBody.secretNote()
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: settingsBody.secretNoteIsPlain() ? accountCard.Material.foreground
+                                                            : Ink.warn(accountCard.Material.theme)
+                    opacity: settingsBody.secretNoteIsPlain() ? 0.6 : 1.0
+                }
+                Button {
+                    objectName: "serverSettings"
+                    Layout.fillWidth: true
+                    flat: true
+                    text: settingsBody.advancedShown ? qsTr("Hide server settings") : qsTr("Server settings")
+                    onClicked: settingsBody.advancedShown = !settingsBody.advancedShown
+                }
+                ColumnLayout {
+                    visible: settingsBody.advancedShown
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    TextField {
+                        objectName: "accountAuthUser"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Authentication user")
+                        text: accounts.authUser
+                        onTextEdited: accounts.authUser = text
+                        TextMenu {}
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        ValuePicker {
+                            Layout.preferredWidth: 1
+                            follows: accounts
+                            objectName: "accountTransport"
+                            placeholderText: qsTr("Transport")
+                            values: [AccountsViewModel.Udp, AccountsViewModel.Tcp, AccountsViewModel.Tls]
+                            current: accounts.transport
+                            words: value => settingsBody.transportLabel(value)
+                            onChosen: value => accounts.transport = value
+                        }
+                        TextField {
+                            objectName: "accountPort"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            placeholderText: qsTr("Port")
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            validator: IntValidator { bottom: 1; top: 65535 }
+                            text: accounts.port > 0 ? String(accounts.port) : ""
+                            onTextEdited: accounts.port = accountCard.number(text)
+                            TextMenu {}
+                        }
+                    }
+                    ColumnLayout {
+                        visible: accounts.transport === AccountsViewModel.Tls
+                        Layout.fillWidth: true
+                        spacing: 12
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            CheckBox {
+                                objectName: "accountVerify"
+                                text: qsTr("Verify the certificate")
+                                checked: accounts.verifyCertificate
+                                onToggled: accounts.verifyCertificate = checked
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTr("Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.")
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 12
+                                opacity: 0.6
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            ValuePicker {
+                                follows: accounts
+                                objectName: "accountEncryption"
+                                placeholderText: qsTr("Call encryption")
+                                values: [AccountsViewModel.Off, AccountsViewModel.Offered, AccountsViewModel.Required]
+                                current: accounts.mediaEncryption
+                                words: value => settingsBody.encryptionLabel(value)
+                                onChosen: value => accounts.mediaEncryption = value
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTr("Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.")
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 12
+                                opacity: 0.6
+                            }
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        TextField {
+                            objectName: "accountProxy"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            placeholderText: qsTr("Outbound proxy")
+                            text: accounts.outboundProxy
+                            onTextEdited: accounts.outboundProxy = text
+                            TextMenu {}
+                        }
+                        TextField {
+                            objectName: "accountRegistrar"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            placeholderText: qsTr("Registrar")
+                            text: accounts.registrar
+                            onTextEdited: accounts.registrar = text
+                            TextMenu {}
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        TextField {
+                            objectName: "accountExpiry"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            placeholderText: qsTr("Re-register, seconds")
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            text: accounts.expirySeconds > 0 ? String(accounts.expirySeconds) : ""
+                            onTextEdited: accounts.expirySeconds = accountCard.number(text)
+                            TextMenu {}
+                        }
+                        ValuePicker {
+                            Layout.preferredWidth: 1
+                            follows: accounts
+                            id: dtmfPicker
+                            objectName: "accountDtmf"
+                            placeholderText: qsTr("Keypad tones")
+                            values: [AccountsViewModel.Rfc2833, AccountsViewModel.SipInfo]
+                            current: accounts.dtmfTransport
+                            words: value => settingsBody.dtmfLabel(value)
+                            displayText: settingsBody.dtmfShort(values[currentIndex])
+                            onChosen: value => accounts.dtmfTransport = value
+                        }
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Answering")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 15
+                    font.bold: true
+                }
+                CheckBox {
+                    objectName: "accountAutoAnswer"
+                    text: qsTr("Answer automatically")
+                    checked: accounts.autoAnswer
+                    onToggled: accounts.autoAnswer = checked
+                }
+                TextField {
+                    objectName: "accountDelay"
+                    visible: accounts.autoAnswer
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Ring first, seconds")
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: IntValidator { bottom: 1; top: accounts.maxAutoAnswerAfterSeconds }
+                    text: accounts.autoAnswerAfterSeconds > 0 ? String(accounts.autoAnswerAfterSeconds) : ""
+                    onTextEdited: accounts.autoAnswerAfterSeconds = accountCard.number(text)
+                    TextMenu {}
+                }
+                Label {
+                    visible: accounts.autoAnswer
+                    Layout.fillWidth: true
+                    text: qsTr("Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.")
+                          .arg(accounts.maxAutoAnswerAfterSeconds)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    opacity: 0.6
+                }
+                Label {
+                    objectName: "accountFault"
+                    visible: text !== ""
+                    Layout.fillWidth: true
+                    text: settingsBody.faultText(accounts.fault)
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: Ink.warn(accountCard.Material.theme)
+                }
+                CardButtons {
+                    Layout.fillWidth: true
+                    canSave: accounts.canSave
+                    removable: !accounts.addingNew
+                    onSave: accounts.save()
+                    onCancel: accounts.cancelEdit()
+                    onRemove: removeAccountDialog.open()
                 }
             }
         }

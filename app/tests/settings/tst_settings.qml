@@ -93,6 +93,7 @@ TestCase {
 
     function cleanup() {
         buttons.cancel()
+        accounts.cancelEdit()
         around.withdraw()
         around.lines([])
         around.waiting(0)
@@ -232,16 +233,69 @@ TestCase {
         compare(body.section, "rows")
     }
 
+    // A new account's card: empty fields, the fault that says what is missing, a password that goes
+    // only to the view model's setter and is forgotten when the view goes, the keyring's note.
+    function test_accountCard() {
+        around.keyring(AccountsViewModel.Working)
+        const window = bodyShown()
+        const body = window.body
+        around.contributeSection("rows", "telephone", 40, "Buttons", "qrc:/settings-test/contributions/Rows.qml")
+        tryVerify(() => body.sectionKeys.indexOf("rows") >= 0, 5000, "the section arrives")
+        body.section = "rows"
+        accounts.addAccount()
+        const name = shownCalled(window.contentItem, "accountName")
+        tryVerify(() => name.activeFocus, 5000, "the cursor is in the Name field")
+        const fault = ItemsCalled.under(window.contentItem, "accountFault")
+        compare(fault.text, "This account needs a username.")
+        const save = ItemsCalled.under(window.contentItem, "cardSave")
+        verify(!save.enabled)
+        const note = ItemsCalled.under(window.contentItem, "secretNote")
+        compare(note.text, "It is kept in this computer's keyring, never in a settings file.")
+        compare(note.opacity, 0.6)
+        around.keyring(AccountsViewModel.Locked)
+        compare(note.text, "Your system keyring is locked, so it cannot be saved. Unlock it and try again.")
+        compare(note.opacity, 1.0)
+        verify(!anyCalled(window.contentItem, "accountTransport").visible, "the server settings are folded")
+
+        ItemsCalled.under(window.contentItem, "accountUsername").forceActiveFocus()
+        keyClick(Qt.Key_B)
+        compare(accounts.username, "b")
+        compare(fault.text, "This account needs a server address.")
+        accounts.domain = "127.0.0.1"
+        verify(save.enabled)
+        const password = ItemsCalled.under(window.contentItem, "accountPassword")
+        password.forceActiveFocus()
+        keyClick(Qt.Key_S)
+        verify(accounts.passwordTyped)
+        compare(accounts.password, undefined, "the password cannot be read from the view model")
+        ItemsCalled.under(window.contentItem, "serverSettings").clicked()
+        tryVerify(() => anyCalled(window.contentItem, "accountTransport").visible, 2000)
+        shoot(window, "settings-accountcard")
+
+        body.onScreen = false
+        compare(password.text, "", "the field forgets what was typed when the view goes")
+        verify(!accounts.passwordTyped)
+        body.onScreen = true
+        compare(accounts.username, "b", "the rest of the draft stays")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !accounts.editing, 2000, "Escape closes the account's card")
+        body.advancedShown = false
+    }
+
     // Escape closes one card at a time, the nearest first: the accounts' editor is closed last.
     function test_escapeOrder() {
         const window = bodyShown()
         const body = window.body
         compare(body.escapeOrder, ["automations", "templates", "models", "taxonomy", "providers", "buttons",
                                    "accounts"])
+        accounts.addAccount()
         buttons.addButton()
         verify(body.editingModel() === buttons)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !buttons.editing, 2000)
+        verify(accounts.editing, "the account's card is closed last")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !accounts.editing, 2000)
         verify(body.editingModel() === null)
         keyClick(Qt.Key_Escape)
         verify(window.visible)

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tovalin
 
 // A section of phone buttons as an interface plug-in draws it: a row per button, its card under the
-// open row, a new one's card at the end of a long list.
+// open row, a new one's card at the end of a long list; and a new account's card after it.
 ColumnLayout {
     id: rows
     required property var page
@@ -58,6 +58,11 @@ ColumnLayout {
         settingsPage: rows.page
         card: rows.page.keyCard
         active: buttons.addingNew
+    }
+    CardLoader {
+        settingsPage: rows.page
+        card: rows.page.accountCard
+        active: accounts.addingNew
     }
     Button {
         objectName: "addButton"
