@@ -1,5 +1,6 @@
 #include "tovalin/core/telephony/sip_trace.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tovalin/core/foundation/redaction.h"
@@ -71,6 +72,33 @@ void SipTrace::onSipMessage(SipMessage message) {
 std::vector<SipMessage> SipTrace::messages() const {
     std::lock_guard lock(mutex_);
     return messages_;
+}
+
+std::vector<SipMessage> SipTrace::summaries() const {
+    std::vector<SipMessage> list;
+    std::lock_guard lock(mutex_);
+    list.reserve(messages_.size());
+    for (const SipMessage& message : messages_) {
+        SipMessage summary;
+        summary.sequence = message.sequence;
+        summary.at = message.at;
+        summary.direction = message.direction;
+        summary.transport = message.transport;
+        summary.local = message.local;
+        summary.peer = message.peer;
+        summary.summary = message.summary;
+        summary.callId = message.callId;
+        list.push_back(std::move(summary));
+    }
+    return list;
+}
+
+std::string SipTrace::textOf(std::uint64_t sequence) const {
+    std::lock_guard lock(mutex_);
+    // Sequences rise along the list, so the one asked for is found by halving.
+    const auto found = std::lower_bound(messages_.begin(), messages_.end(), sequence,
+                                        [](const SipMessage& message, std::uint64_t wanted) { return message.sequence < wanted; });
+    return found != messages_.end() && found->sequence == sequence ? found->text : std::string();
 }
 
 std::size_t SipTrace::size() const {

@@ -74,6 +74,31 @@ TEST(SipTraceTest, RemovesSecretsFromTheText) {
     EXPECT_NE(kept.find("REGISTER sip:pbx.example.org SIP/2.0"), std::string::npos);
 }
 
+TEST(SipTraceTest, SummariesCarryEveryFieldButTheTextAndTheTextIsFetchedBySequence) {
+    SipTrace trace(2, kFourMiB);
+    trace.onSipMessage(message("OPTIONS sip:a SIP/2.0\r\n\r\n"));
+    trace.onSipMessage(message("OPTIONS sip:b SIP/2.0\r\n\r\n"));
+    trace.onSipMessage(message("OPTIONS sip:c SIP/2.0\r\n\r\n"));
+
+    const std::vector<SipMessage> summaries = trace.summaries();
+    const std::vector<SipMessage> whole = trace.messages();
+    ASSERT_EQ(summaries.size(), 2U);
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        EXPECT_TRUE(summaries[i].text.empty());
+        SipMessage withoutText = whole[i];
+        withoutText.text.clear();
+        EXPECT_EQ(summaries[i], withoutText);
+    }
+    EXPECT_EQ(trace.textOf(3), "OPTIONS sip:c SIP/2.0\r\n\r\n");
+    EXPECT_EQ(trace.textOf(2), "OPTIONS sip:b SIP/2.0\r\n\r\n");
+    // Dropped, never held, and after a clear.
+    EXPECT_EQ(trace.textOf(1), "");
+    EXPECT_EQ(trace.textOf(4), "");
+    trace.clear();
+    EXPECT_EQ(trace.textOf(3), "");
+    EXPECT_TRUE(trace.summaries().empty());
+}
+
 TEST(SipTraceTest, TheMessageAfterTheCountBoundDropsTheOldest) {
     SipTrace trace(500, kFourMiB);
     for (int i = 0; i < 501; ++i) {

@@ -53,6 +53,10 @@ public:
     void onSipMessage(SipMessage message) override;
 
     std::vector<SipMessage> messages() const;
+    // Every message but its text: what a list of the messages needs, copied without the megabytes.
+    std::vector<SipMessage> summaries() const;
+    // The whole text of the message with that sequence; empty when it is no longer held.
+    std::string textOf(std::uint64_t sequence) const;
     std::size_t size() const;
     std::uint64_t dropped() const;
     // Sequence numbers go on after a clear.
