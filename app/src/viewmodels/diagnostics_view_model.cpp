@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <QPointer>
+
 #include "tovalin/core/foundation/metrics.h"
 
 namespace tovalin::ui {
@@ -182,9 +184,10 @@ void DiagnosticsViewModel::refresh() {
     publish(false);
     Q_EMIT countersChanged();
     if (pollHook_) {
-        pollHook_([this, round = watchRound_](std::vector<core::CallMedia> media) {
-            if (round == watchRound_ && watching_) {
-                applyMedia(std::move(media));
+        // The answer comes back later on this thread, perhaps after this view model has gone.
+        pollHook_([self = QPointer<DiagnosticsViewModel>(this), round = watchRound_](std::vector<core::CallMedia> media) {
+            if (self && round == self->watchRound_ && self->watching_) {
+                self->applyMedia(std::move(media));
             }
         });
     }

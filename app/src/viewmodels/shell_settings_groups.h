@@ -7,14 +7,7 @@
 
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/stored_configuration.h"
-// The capture library names members after words Qt takes as keywords.
-#pragma push_macro("signals")
-#pragma push_macro("slots")
-#undef signals
-#undef slots
-#include "tovalin/plugins/capture/capture_control.h"
-#pragma pop_macro("slots")
-#pragma pop_macro("signals")
+#include "capture_control_unkeyworded.h"
 
 namespace tovalin::ui {
 
