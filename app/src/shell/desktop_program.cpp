@@ -10,8 +10,10 @@
 #include <iostream>
 #include <typeinfo>
 
+#include "api_dependencies.h"
 #include "builtin_contributions.h"
 #include "languages.h"
+#include "leaving_the_desk.h"
 #include "qt_messages.h"
 #include "tovalin/core/foundation/crash_reports.h"
 #include "tovalin/core/foundation/log_sinks.h"
@@ -48,6 +50,7 @@ const char* colourSchemeMilestone() {
 }  // namespace
 
 DesktopProgram::~DesktopProgram() {
+    ui::platform::stopWatchingForLeaving();
     if (startupThread) {
         startupThread->join();
     }
@@ -372,6 +375,35 @@ void makeTheCallViewModel(DesktopProgram& program) {
     program.trayModel = std::make_unique<ui::TrayViewModel>(*program.accounts, *program.calls, program.history.get());
 }
 
+void wireTheCallSide(DesktopProgram& program) {
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    QObject& application = *program.application;
+    ui::CallViewModel& calls = *program.calls;
+    ui::SettingsViewModel* settings = program.settings->viewModel.get();
+    const RingtoneNow ringtone = [settings] { return settings->audio().ringtone; };
+    playTheWishedTones(calls, application, ui::engineRunner(engine), ringtone, enginesTones(engine));
+    soundTheCues(calls, application, ui::engineRunner(engine), ringtone, enginesTones(engine));
+    relayTheRecordings(engine, calls, {});
+    dialFor(*program.history, application, engine);
+    dialFor(*program.contacts, application, engine);
+    dialFor(*program.buttons, application, engine);
+    feedTheLampRegistrations(*program.accounts, application, engine);
+    CallSideEffects effects;
+    effects.telemetry = &program.telemetry->store;
+    effects.host = program.host.get();
+    followTheCalls(engine, std::move(effects));
+    program.diagnosticsModel =
+        std::make_unique<ui::DiagnosticsViewModel>(traceHook(engine), pollHook(engine, application));
+    program.jobs = std::make_unique<ui::JobsViewModel>();
+    program.deeds =
+        std::make_unique<ui::DashboardViewModel>(std::make_unique<core::ProgressStore>(core::stateDirectory() / "progress.json"));
+    program.rearm = [&program] { ui::rearmThePlugins(*program.host, *program.engine); };
+    program.rearm();
+    // A capture of another application's conversation is not left running at an empty desk.
+    container::Host* host = program.host.get();
+    ui::platform::watchForLeaving([host](ui::platform::Away away) { ui::applyLeaving(*host, away, {}); });
+}
+
 void wireTheAccounts(DesktopProgram& program) {
     AccountParts parts;
     parts.application = program.application.get();
@@ -420,6 +452,9 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("history"), program.history.get());
     root->setContextProperty(QStringLiteral("buttons"), program.buttons.get());
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
+    root->setContextProperty(QStringLiteral("diagnostics"), program.diagnosticsModel.get());
+    root->setContextProperty(QStringLiteral("jobs"), program.jobs.get());
+    root->setContextProperty(QStringLiteral("deeds"), program.deeds.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());
     root->setContextProperty(QStringLiteral("storage"), program.settings->storage.get());
@@ -445,6 +480,7 @@ void shutDown(DesktopProgram& program) {
     if (program.launch.ownIncubation) {
         program.qml->setIncubationController(nullptr);
     }
+    ui::platform::stopWatchingForLeaving();
     program.engine->stop();
     QThreadPool::globalInstance()->clear();
     program.host->leave();
@@ -484,6 +520,7 @@ int runTheDesktopProgram(int& argc, char** argv) {
     wireTheSettings(program);
     makeTheCallViewModel(program);
     feedTheLists(program);
+    wireTheCallSide(program);
     wireTheAccounts(program);
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;

@@ -9,6 +9,7 @@
 
 #include "account_wiring.h"
 #include "call_records.h"
+#include "call_wiring.h"
 #include "command_line.h"
 #include "plugin_hosting.h"
 #include "qml_launch.h"
@@ -39,6 +40,9 @@
 #include "viewmodels/buttons_view_model.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
+#include "viewmodels/dashboard_view_model.h"
+#include "viewmodels/diagnostics_view_model.h"
+#include "viewmodels/jobs_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/tray_view_model.h"
 #include "vocabulary.h"
@@ -104,6 +108,10 @@ struct DesktopProgram {
     std::unique_ptr<ui::WindowMemory> windows;
     std::unique_ptr<ui::Desktop> desktop;
     std::unique_ptr<ui::TrayViewModel> trayModel;
+    // The SIP trace and call figures, the background jobs and the things done for the first time.
+    std::unique_ptr<ui::DiagnosticsViewModel> diagnosticsModel;
+    std::unique_ptr<ui::JobsViewModel> jobs;
+    std::unique_ptr<ui::DashboardViewModel> deeds;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;
     // The accounts' requests, passwords and hand-out; goes before the view models it feeds.
@@ -152,6 +160,8 @@ void makeTheAccountsViewModel(DesktopProgram& program);
 void wireTheSettings(DesktopProgram& program);
 // The call view model over the engine host, and the desktop's objects the windows read.
 void makeTheCallViewModel(DesktopProgram& program);
+// The call side's tones, cues, recordings, dials from the lists, lamps and the calls' side effects.
+void wireTheCallSide(DesktopProgram& program);
 // The accounts: handed out, the keyring's state, the enabled lines connected, the telephone's switch,
 // the requests of the accounts view model, the network and the machine waking.
 void wireTheAccounts(DesktopProgram& program);

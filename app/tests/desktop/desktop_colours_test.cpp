@@ -7,6 +7,7 @@
 
 #include "desktop_colours.h"
 #include "fake_portal.h"
+#include "../support/private_bus.h"
 
 namespace tovalin::ui {
 namespace {
@@ -15,13 +16,7 @@ namespace {
 class PortalBus : public ::testing::Test {
 protected:
     void SetUp() override {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon_.waitForStarted(10000));
-        while (!daemon_.canReadLine()) {
-            ASSERT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon gave no address";
-        }
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        ASSERT_NO_FATAL_FAILURE(daemon_.start(address_));
         portalBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("portal")));
         programBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("program")));
         ASSERT_TRUE(portalBus->isConnected());
@@ -39,8 +34,7 @@ protected:
         portalBus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("program"));
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        daemon_.kill();
-        daemon_.waitForFinished(10000);
+        daemon_.stop();
     }
 
     FakePortalSettings portal;
@@ -48,7 +42,7 @@ protected:
     std::unique_ptr<QDBusConnection> programBus;
 
 private:
-    QProcess daemon_;
+    PrivateBus daemon_;
     QString address_;
 };
 

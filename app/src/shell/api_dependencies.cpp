@@ -1,0 +1,57 @@
+#include "api_dependencies.h"
+
+#include <QMetaObject>
+
+#include <utility>
+
+#include "tovalin/container/host.h"
+#include "tovalin/plugins/storage/storage_access.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+
+namespace tovalin::ui {
+
+ApiDependencies apiDependencies(plugins::storage::IStorageAccess& storage, plugins::tovalin::EngineHost& engine,
+                                std::function<core::SettingsController*()> settingsController, QObject& application,
+                                std::function<void()> reloadContacts, std::function<void()> reloadHistory) {
+    using StoreTask = std::function<void(core::IContactStore&, core::ICallLog&)>;
+    using TaxonomyTask = std::function<void(core::ITaxonomyStore&)>;
+    ApiDependencies hooks;
+    hooks.storeRunner = [&storage](std::function<std::string(core::IContactStore&, core::ICallLog&)> work) {
+        const std::function<void(StoreTask)> handOver = [&storage](StoreTask task) { storage.post(std::move(task)); };
+        return runAndWait(handOver, std::move(work));
+    };
+    hooks.engineRunner = [&engine](std::function<std::string()> work) {
+        const std::function<void(std::function<void()>)> handOver = [&engine](std::function<void()> task) {
+            engine.post(std::move(task));
+        };
+        return runAndWait(handOver, std::move(work));
+    };
+    hooks.taxonomyRunner = [&storage](std::function<std::string(core::ITaxonomyStore&)> work) {
+        // The recordings' face only carries the work onto the store thread.
+        const std::function<void(TaxonomyTask)> handOver = [&storage](TaxonomyTask task) {
+            storage.withRecordings([&storage, task = std::move(task)](core::IRecordingStore&) { task(*storage.taxonomy()); });
+        };
+        return runAndWait(handOver, std::move(work));
+    };
+    hooks.callController = [&engine]() -> core::CallController& { return *engine.calls; };
+    hooks.configuration = [&engine]() -> const core::StoredConfiguration& { return engine.stored; };
+    hooks.registrationState = [&engine](const std::string& id) {
+        return std::string(core::toString(engine.engine->registrationState(id)));
+    };
+    hooks.settingsController = std::move(settingsController);
+    QObject* receiver = &application;
+    hooks.contactsChanged = [receiver, reload = std::move(reloadContacts)] {
+        QMetaObject::invokeMethod(receiver, reload, Qt::QueuedConnection);
+    };
+    hooks.historyChanged = [receiver, reload = std::move(reloadHistory)] {
+        QMetaObject::invokeMethod(receiver, reload, Qt::QueuedConnection);
+    };
+    return hooks;
+}
+
+void rearmThePlugins(container::Host& host, plugins::tovalin::EngineHost& engine) {
+    const container::Entry* lamps = host.registry.find("blf");
+    engine.armLamps(lamps != nullptr && lamps->plugin != nullptr && lamps->state == container::LoadState::ready);
+}
+
+}  // namespace tovalin::ui
