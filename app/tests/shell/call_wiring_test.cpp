@@ -158,6 +158,26 @@ TEST_F(CallWiring, OnlyAnAnsweredCallIsCountedForTheUsageReportsWhenItEnds) {
     ASSERT_TRUE(within([&telemetry] { return telemetry.state().counters.calls == 1U; }));
 }
 
+TEST_F(CallWiring, TheLampsWatchOnlyOnALineTheAccountsShowRegistered) {
+    feedTheLampRegistrations(*accounts, *QCoreApplication::instance(), *host);
+    core::PhoneButton key;
+    key.id = "button-1";
+    key.title = "<b>x</b>";
+    key.number = "201";
+    key.watched = true;
+    onTelephone(*host, [this, &key] { host->setButtons({key}, "work"); });
+    host->armLamps(true);
+    const auto watching = [this] { return onTelephone(*host, [this] { return host->lamps->watches().size(); }); };
+    ASSERT_TRUE(within([this] { return registered(); }));
+    ASSERT_TRUE(within([&watching] { return watching() == 1U; })) << registrar().log();
+    EXPECT_EQ(onTelephone(*host, [this] { return host->lamps->watches().begin()->second.account; }), "work");
+
+    accounts->disconnectAccount(QStringLiteral("work"));
+    ASSERT_TRUE(within([&watching] { return watching() == 0U; }));
+    accounts->connectAccount(QStringLiteral("work"));
+    ASSERT_TRUE(within([&watching] { return watching() == 1U; }));
+}
+
 TEST_F(CallWiring, ADialForALineThatWentAwayIsRefusedToTheListThatAsked) {
     // Once the stored settings are in force, their log sink is not installed over the test's.
     ASSERT_TRUE(within([this] { return registered(); }));
