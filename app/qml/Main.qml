@@ -882,7 +882,7 @@ ApplicationWindow {
             trayAvailable: root.trayAvailable
             trayShown: root.trayShown
             onDiagnosticsRequested: root.showPanelNamed("diagnostics")
-            onApiPageRequested: address => Qt.openUrlExternally(address)
+            onApiPageRequested: address => desktop.openApiPage(address, settings.apiPort)
             onWindowRequested: (id, control) => root.showPanelNamed(id, control)
             onPhoneRequested: root.showTheWindow()
         }

@@ -151,8 +151,10 @@ TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsInStepOnBothChannelsForTheW
     ASSERT_TRUE(eventually([&] { return session.elapsed() >= 2500; }, 10s));
     testing::OtherApplication player(root(), "clicker", "Clicks");
     ASSERT_TRUE(player.play(root() / "clicks.raw", "speakers"));
-    const std::int64_t from = session.elapsed();
-    ASSERT_TRUE(eventually([&] { return session.elapsed() >= from + 6000; }, 20s));
+    // Recorded until the player has played its last click out, then a little beyond.
+    ASSERT_TRUE(player.ended(30s));
+    const std::int64_t played = session.elapsed();
+    ASSERT_TRUE(eventually([&] { return session.elapsed() >= played + 600; }, 10s));
     session.stop();
     player.quit();
     sip::testing::run("pactl unload-module " + module);
@@ -161,6 +163,12 @@ TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsInStepOnBothChannelsForTheW
     ASSERT_EQ(decoded.error, "");
     const std::vector<std::size_t> near = clicksIn(decoded.channel(0));
     const std::vector<std::size_t> far = clicksIn(decoded.channel(1));
+    for (const std::size_t at : near) {
+        std::cout << "near click at " << at << "\n";
+    }
+    for (const std::size_t at : far) {
+        std::cout << "far click at " << at << "\n";
+    }
     ASSERT_EQ(far.size(), 4U);
     ASSERT_EQ(near.size(), far.size());
     std::vector<std::int64_t> apart;

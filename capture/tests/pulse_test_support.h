@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -45,6 +46,16 @@ public:
     // machine leaves the player short and the sink plays silence in the middle of its sound.
     bool play(const fs::path& sound, const std::string& sink) {
         return launch({"--playback", "--latency-msec=200", "--device=" + sink, sound.string()});
+    }
+    // Whether every program it started has ended by itself within the limit: a player ends once
+    // its sound has played out, however late a busy machine let it play.
+    bool ended(std::chrono::milliseconds limit) {
+        return sip::testing::eventually(
+            [this] {
+                std::erase_if(pids_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid; });
+                return pids_.empty();
+            },
+            limit);
     }
     // Records the source and throws it away.
     bool record(const std::string& source) { return launch({"--record", "--device=" + source, "/dev/null"}); }

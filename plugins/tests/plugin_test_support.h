@@ -13,12 +13,13 @@
 
 namespace tovalin::plugins::testing {
 
-// Waits until everything posted to the host's store thread so far has run; false after a minute.
-inline bool drained(storage::IStorageAccess& access) {
+// Waits until everything posted to the host's store thread so far has run; false after the limit.
+inline bool drained(storage::IStorageAccess& access,
+                    std::chrono::steady_clock::duration limit = std::chrono::minutes(1)) {
     auto reached = std::make_shared<std::promise<void>>();
     std::future<void> done = reached->get_future();
     access.post([reached](core::IContactStore&, core::ICallLog&) { reached->set_value(); });
-    return done.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    return done.wait_for(limit) == std::future_status::ready;
 }
 
 // Where the system keeps files in memory, when it does: heavy writing tests there wait for no disk.

@@ -257,7 +257,8 @@ TEST(QueuedCallLogUnderLoad, LosesNothingAndKeepsEachWritersOrder) {
     for (std::thread& writer : writers) {
         writer.join();
     }
-    ASSERT_TRUE(drained(host));
+    // A hundred thousand queued writes take a while on a busy machine; order is what is judged here.
+    ASSERT_TRUE(drained(host, std::chrono::minutes(4)));
 
     RawDatabase reader(folder.path() / "tovalin.db");
     EXPECT_EQ(reader.number("SELECT COUNT(*) FROM calls;"), kThreads * (kEach - kEach / 10));

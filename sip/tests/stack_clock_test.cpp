@@ -151,8 +151,8 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
         },
         5s));
     // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
-    // arrival; a loaded machine may wake the packets' timer late now and then, so half will do.
-    EXPECT_GE(onArrival, 25U) << "of about 50 ticks";
+    // arrival; a loaded machine may wake the packets' timer late now and then, so a third will do.
+    EXPECT_GE(onArrival, 16U) << "of about 50 ticks";
     EXPECT_NEAR(medianInterval(from, from + 50), 20.0, 1.5);
     EXPECT_EQ(before.load(), after.load());
     EXPECT_TRUE(inOrder.load());

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
+#include <QUrl>
 
 #include "tovalin/core/foundation/logger.h"
 #include "window_placement.h"
@@ -83,6 +85,18 @@ QString Desktop::shortcutText(int standardKey) const {
         return {};
     }
     return QKeySequence(static_cast<QKeySequence::StandardKey>(standardKey)).toString(QKeySequence::NativeText);
+}
+
+bool Desktop::openApiPage(const QString& address, int apiPort) const {
+    const QUrl url(address, QUrl::StrictMode);
+    const QString host = url.host();
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || !url.userInfo().isEmpty() ||
+        (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost")) || apiPort <= 0 ||
+        url.port() != apiPort) {
+        say(core::LogLevel::warning, "a page that is not the local API's was not opened");
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 QRect Desktop::noticePlace(int width, int height) const {

@@ -42,6 +42,11 @@ public:
     // empty where the platform binds no key to it.
     Q_INVOKABLE QString shortcutText(int standardKey) const;
 
+    // Opens a page of the local API in the browser: only plain http to this machine
+    // (127.0.0.1 or localhost) on the API's own port, so a page of settings cannot send the browser
+    // elsewhere; whether it was handed to the browser.
+    Q_INVOKABLE bool openApiPage(const QString& address, int apiPort) const;
+
     // Where a notice window of that size stands: flush with the bottom corner of the primary screen's
     // available area, the right one unless the layout runs right to left; empty without a screen.
     Q_INVOKABLE QRect noticePlace(int width, int height) const;

@@ -274,6 +274,7 @@ void recordTheCalls(DesktopProgram& program) {
 
 void feedTheLists(DesktopProgram& program) {
     program.buttons->applyButtons(core::buttonsFrom(core::groupText(program.engine->stored, "buttons")).buttons);
+    program.settings->wireTheButtons(*program.buttons);
     CallRecords* records = program.callRecords.get();
     program.storeFeed = std::make_unique<StoreFeed>(
         *program.storageAccess, program.history.get(), program.contacts.get(),

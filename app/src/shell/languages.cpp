@@ -145,7 +145,7 @@ QString installTranslations(QCoreApplication& application, Catalogues catalogues
     if (besideTheProgram != qtOwn) {
         directories.append(besideTheProgram);
     }
-    for (const QString name : {QStringLiteral("qtbase"), QStringLiteral("qtdeclarative"), QStringLiteral("qt")}) {
+    for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qtdeclarative"), QStringLiteral("qt")}) {
         for (const QString& directory : directories) {
             if (tryInstall(application, locale, name, directory)) {
                 break;

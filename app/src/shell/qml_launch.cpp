@@ -170,6 +170,8 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
     application->installEventFilter(launch.leavesWhenAsked.get());
     launch.answersALink = std::make_unique<ui::AnswersALink>(instance);
     application->installEventFilter(launch.answersALink.get());
+    launch.wheelAccelerator = std::make_unique<ui::WheelAccelerator>();
+    application->installEventFilter(launch.wheelAccelerator.get());
 
     launch.incubation = std::make_unique<QTimer>();
     launch.component = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromLatin1(kMainUrl)));

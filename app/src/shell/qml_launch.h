@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "desktop/wheel_accelerator.h"
+
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QQuickWindow;
@@ -86,6 +88,7 @@ struct QmlLaunch {
     std::unique_ptr<ui::TakesTheSplashAway> takesTheSplashAway;
     std::unique_ptr<ui::LeavesWhenAsked> leavesWhenAsked;
     std::unique_ptr<ui::AnswersALink> answersALink;
+    std::unique_ptr<ui::WheelAccelerator> wheelAccelerator;
     std::unique_ptr<QQmlComponent> apology;
     // Takes over the building when the splash goes before the main window is built: the splash's
     // own controller goes with it, and nothing would build the rest.

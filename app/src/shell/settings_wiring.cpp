@@ -127,6 +127,41 @@ void SettingsWiring::storeGroup(const std::string& group, std::string text) {
     });
 }
 
+void SettingsWiring::wireTheButtons(ui::ButtonsViewModel& buttons) {
+    buttons_ = &buttons;
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    ui::ButtonsViewModel* const view = &buttons;
+    // Lamps are lit on the telephone's loop, which may already run; the view model hears copies.
+    engine.post([&engine, view] {
+        engine.setLampListener([view](const std::string& key, const core::LampState& lamp) {
+            QMetaObject::invokeMethod(
+                view, [view, id = QString::fromStdString(key), lamp] { view->applyState(id, lamp); },
+                Qt::QueuedConnection);
+        });
+    });
+    QObject::connect(
+        view, &ui::ButtonsViewModel::buttonsEdited, view, [this, &engine](const QVariantList& edited) {
+            // Before the controller stands nothing can be stored.
+            if (!control.exists()) {
+                return;
+            }
+            core::ButtonSettings settings;
+            for (const QVariant& entry : edited) {
+                const QVariantMap map = entry.toMap();
+                core::PhoneButton button;
+                button.id = map.value(QStringLiteral("id")).toString().toStdString();
+                button.title = map.value(QStringLiteral("title")).toString().toStdString();
+                button.number = map.value(QStringLiteral("number")).toString().toStdString();
+                button.account = map.value(QStringLiteral("accountId")).toString().toStdString();
+                button.watched = map.value(QStringLiteral("watched")).toBool();
+                settings.buttons.push_back(std::move(button));
+            }
+            // Stored through the controller, the buttons come back through the buttons reporter.
+            engine.post(
+                [this, text = core::asText(settings)]() mutable { storeGroup("buttons", std::move(text)); });
+        });
+}
+
 ui::SettingsViewModel::AudioProbe SettingsWiring::soundProbe() {
     plugins::tovalin::EngineHost& engine = *parts.engine;
     const ui::StartupState* startup = parts.startup;
@@ -292,6 +327,11 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         const std::string account =
             core::dialingAccount(control.exists() ? control.now().inForce() : engine.stored);
         engine.setButtons(settings.buttons, account);
+        onTheGuiThread([this, buttons = settings.buttons] {
+            if (buttons_ != nullptr) {
+                buttons_->applyButtons(buttons);
+            }
+        });
     });
     sink->setApiReporter([this](const core::ApiSettings& settings) {
         if (parts.integration != nullptr) {
@@ -363,11 +403,11 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
     // The content follows the language asked for, also where the interface falls back to English
     // for want of a catalogue: the start filed the starter content in it.
     const std::string content = ui::contentLanguage(QString::fromStdString(settings.language));
-    if (auto* storage = parts.host == nullptr ? nullptr
-                                              : static_cast<plugins::storage::IStorageAccess*>(parts.host->services.lookUp(
-                                                    plugins::storage::kStorageAccess,
-                                                    typeid(plugins::storage::IStorageAccess), {}))) {
-        storage->setContentLanguage(content);
+    if (auto* access = parts.host == nullptr ? nullptr
+                                             : static_cast<plugins::storage::IStorageAccess*>(parts.host->services.lookUp(
+                                                   plugins::storage::kStorageAccess,
+                                                   typeid(plugins::storage::IStorageAccess), {}))) {
+        access->setContentLanguage(content);
     }
     language_ = language;
     if (webPageLanguage) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QString>
 
 #include "desktop/autostart.h"
@@ -18,6 +19,7 @@
 #include "tovalin/core/recording/consent_posture.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "viewmodels/buttons_view_model.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/storage_view_model.h"
 
@@ -111,6 +113,10 @@ struct SettingsWiring {
     // The controller over the stored configuration; posts the start's application of it.
     void makeTheController();
 
+    // The phone buttons' view model: shown the stored buttons as they take effect and the lamps as
+    // the telephone lights them, and its edits stored through the controller; GUI thread, once.
+    void wireTheButtons(ui::ButtonsViewModel& buttons);
+
     // Stores one group through the controller; the telephone's event loop only.
     void storeGroup(const std::string& group, std::string text);
     // Asks the controller for a copy of what it wants with one change made; the event loop only.
@@ -154,6 +160,7 @@ private:
     ui::SettingsViewModel::AudioProbe soundProbe();
 
     QString language_;
+    QPointer<ui::ButtonsViewModel> buttons_;
 };
 
 }  // namespace tovalin::shell

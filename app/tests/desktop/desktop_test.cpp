@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -28,6 +29,34 @@ TEST(Desktop, PutsANoticeInTheBottomCornerOfThePrimaryScreenOnTheSideOfTheLayout
     EXPECT_EQ(desktop.noticePlace(340, 120), QRect(area.left(), area.bottom() + 1 - 120, 340, 120));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(desktop.noticePlace(area.width() + 50, 120).width(), area.width());
+}
+
+// Stands in for the browser: what the desktop hands to it.
+class BrowserStandIn : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+TEST(Desktop, OpensOnlyTheLocalApisOwnPagesInTheBrowser) {
+    Desktop desktop;
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    for (const char* page : {"http://127.0.0.1:8765/ui", "http://localhost:8765/ui/recordings/7?lang=de"}) {
+        EXPECT_TRUE(desktop.openApiPage(QString::fromUtf8(page), 8765)) << page;
+    }
+    for (const char* other :
+         {"https://127.0.0.1:8765/ui", "http://127.0.0.1:8766/ui", "http://127.0.0.1/ui",
+          "http://example.com:8765/ui", "http://127.0.0.1.example.com:8765/", "http://user@127.0.0.1:8765/",
+          "file:///etc/passwd", "javascript:alert(1)", "ftp://127.0.0.1:8765/", "", "http://[::1]:8765/"}) {
+        EXPECT_FALSE(desktop.openApiPage(QString::fromUtf8(other), 8765)) << other;
+    }
+    EXPECT_FALSE(desktop.openApiPage(QStringLiteral("http://127.0.0.1:0/"), 0));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_EQ(browser.opened,
+              QStringList({"http://127.0.0.1:8765/ui", "http://localhost:8765/ui/recordings/7?lang=de"}));
 }
 
 TEST(Desktop, FollowsTheWindowThatHasTheKeyboard) {
@@ -78,3 +107,5 @@ TEST(GlyphsAndClipboard, PutsTheTextOnTheClipboard) {
 
 }  // namespace
 }  // namespace tovalin::ui
+
+#include "desktop_test.moc"

@@ -229,8 +229,8 @@ TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameAndAnEmptyOneErasesIt) {
     EXPECT_TRUE(tokenHeld(keyring, store, kWebhookSecretName));
     onTelephone(*host, [] { return 0; });
     std::ifstream file(settingsFile());
-    const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(document.find("api-token"), std::string::npos);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written.find("api-token"), std::string::npos);
 }
 
 // The registrar names itself in its answers: the kind is kept once, however often the line registers.

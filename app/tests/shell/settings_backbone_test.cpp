@@ -95,6 +95,50 @@ TEST_F(SettingsBackbone, EveryTopicsChoiceReachesTheSinkAndComesBack) {
     EXPECT_EQ(settings.pendingCount(), 0);
 }
 
+// A key edited in the keys view is stored through the controller, reaches the telephone and comes
+// back to the view model; the telephone's lamps light it there.
+TEST_F(SettingsBackbone, AnEditedKeyIsStoredReachesTheTelephoneAndItsLampIsShown) {
+    onTelephone(*host, [] { return 0; });
+    ui::ButtonsViewModel buttons;
+    wiring->wireTheButtons(buttons);
+    QSignalSpy shown(&buttons, &ui::ButtonsViewModel::buttonsChanged);
+
+    buttons.addButton();
+    const QString id = buttons.selectedId();
+    buttons.setDraftTitle(QStringLiteral("<b>Reception</b>"));
+    buttons.setDraftNumber(QStringLiteral("200"));
+    buttons.save();
+    ASSERT_TRUE(
+        within([&] { return !core::buttonsFrom(core::groupText(saved(), "buttons")).buttons.empty(); }));
+    const std::vector<core::PhoneButton> stored =
+        core::buttonsFrom(core::groupText(saved(), "buttons")).buttons;
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].id, id.toStdString());
+    EXPECT_EQ(stored[0].title, "<b>Reception</b>");
+    EXPECT_EQ(stored[0].number, "200");
+    EXPECT_EQ(onTelephone(*host, [this] { return host->buttons; }), stored);
+
+    // Told back by the sink: the view model holds what was stored, nothing more.
+    ASSERT_TRUE(within([&] { return shown.count() >= 2; }));
+    ASSERT_EQ(buttons.buttons().size(), 1);
+    EXPECT_EQ(buttons.buttons()[0].toMap().value("title").toString(), "<b>Reception</b>");
+
+    onTelephone(*host, [&] {
+        host->lampListener(id.toStdString(),
+                           core::LampState{core::LineState::busy, core::WatchTrouble::none});
+        return 0;
+    });
+    ASSERT_TRUE(within([&] {
+        return buttons.buttons()[0].toMap().value("state").toInt() ==
+               static_cast<int>(ui::ButtonsViewModel::Lamp::Busy);
+    }));
+    // The view model goes before the telephone does.
+    onTelephone(*host, [this] {
+        host->setLampListener(nullptr);
+        return 0;
+    });
+}
+
 TEST_F(SettingsBackbone, TestSoundsWaitWhileACallIsUp) {
     ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
     ui::SettingsViewModel& settings = *wiring->viewModel;

@@ -98,7 +98,8 @@ protected:
         router_.add({"PUT", "/contacts/{id}", ApiAccess::write, "contacts", "replace"}, answering("replace"));
         router_.add({"GET", "/orphan", ApiAccess::read, "", "an area nobody named"}, answering("orphan"));
         router_.add({"GET", "/later", ApiAccess::read, "history", "not yet"}, {});
-        router_.handleRoot([](const ApiRequest&) { return ApiResponse{200, "text/html", "help"}; });
+        router_.handleRoot(
+            [](const ApiRequest&) { return ApiResponse{200, "text/html", "help", {}, {}, 0}; });
     }
 
     static ApiRouter::Handler answering(std::string name) {

@@ -82,14 +82,27 @@ inline std::string realtimeEvent(const std::string& type, const std::string& mem
 }
 
 // What a dialect should make of one message, for the table tests of its reader.
+// Rows leave their last fields out, so the defaults are a constructor's.
 struct HeardRow {
+    HeardRow(std::string text, std::string form, bool read = false, std::size_t partialCount = 0,
+             std::size_t turnCount = 0, bool closed = false, core::AsrStatus outcome = core::AsrStatus::ok,
+             std::string why = {})
+        : message(std::move(text)),
+          shape(std::move(form)),
+          understood(read),
+          partials(partialCount),
+          turns(turnCount),
+          ended(closed),
+          status(outcome),
+          complaint(std::move(why)) {}
+
     std::string message;
     std::string shape;
-    bool understood = false;
-    std::size_t partials = 0;
-    std::size_t turns = 0;
-    bool ended = false;
-    core::AsrStatus status = core::AsrStatus::ok;  // the message failed the session unless ok
+    bool understood;
+    std::size_t partials;
+    std::size_t turns;
+    bool ended;
+    core::AsrStatus status;  // the message failed the session unless ok
     std::string complaint;
 };
 

@@ -38,7 +38,7 @@ Session::Session(Opening opening, std::unique_ptr<core::IStreamingAsr> recognise
     opening_.turnRules = core::withTurnKnobs(opening_.turnRules, recogniser_ != nullptr ? recogniser_->type() : "",
                                              opening_.recogniser.params);
     engine_ = std::make_unique<core::TurnEngine>(
-        opening_.turnRules, [this](const core::AskedTurns& ask) { heard(ask); },
+        opening_.turnRules, [this](const core::AskedTurns& turns) { heard(turns); },
         [this](const core::AsrTurn& turn, std::uint64_t number) { settled(turn, number); },
         [this](core::Voice voice) { endTurn(voice); });
 
