@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
+import Tovalin.ViewModels
 
 // What stands under the call card in the dialler's column: the card of a call offered during a
 // conversation, every call once there are more than the card shows, and the newest calls of the
@@ -14,11 +15,6 @@ ColumnLayout {
     // The dialler: its margins and its scroll area, which decides whether the newest calls are seen.
     required property Item phone
     required property Item scrollArea
-
-    // CallViewModel.State, in the view model's order.
-    readonly property int ringingIn: 3
-    readonly property int active: 4
-    readonly property int ended: 5
 
     property alias waitingCard: waitingCard
     property alias callList: callList
@@ -162,7 +158,7 @@ ColumnLayout {
             required property var modelData
             required property int index
             readonly property var entry: modelData
-            readonly property bool showsControls: hovered && entry.state !== lists.ended
+            readonly property bool showsControls: hovered && entry.state !== CallViewModel.Ended
             width: ListView.view.width
             height: 52
             hoverEnabled: true
@@ -174,7 +170,7 @@ ColumnLayout {
 
             contentItem: RowLayout {
                 spacing: 8
-                opacity: callRow.entry.state === lists.ended ? 0.5 : 1.0
+                opacity: callRow.entry.state === CallViewModel.Ended ? 0.5 : 1.0
 
                 Item {
                     Layout.preferredWidth: 16
@@ -232,7 +228,7 @@ ColumnLayout {
                     spacing: 0
                     CallRowButton {
                         objectName: "rowHold"
-                        visible: callRow.entry.state === lists.active && callRow.entry.inConference !== true
+                        visible: callRow.entry.state === CallViewModel.Active && callRow.entry.inConference !== true
                         glyph: callRow.entry.held === true ? "resume" : "hold"
                         text: callRow.entry.held === true ? qsTr("Resume") : qsTr("Hold")
                         onClicked: calls.toggleHoldCall(callRow.entry.callId)
@@ -240,9 +236,9 @@ ColumnLayout {
                     CallRowButton {
                         objectName: "rowEnd"
                         glyph: "call-end"
-                        text: callRow.entry.state === lists.ringingIn ? qsTr("Reject") : qsTr("Hang up")
+                        text: callRow.entry.state === CallViewModel.RingingIn ? qsTr("Reject") : qsTr("Hang up")
                         onClicked: {
-                            if (callRow.entry.state === lists.ringingIn)
+                            if (callRow.entry.state === CallViewModel.RingingIn)
                                 calls.rejectCall(callRow.entry.callId)
                             else
                                 calls.hangUpCall(callRow.entry.callId)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
+import Tovalin.ViewModels
 
 // The call history as a tab of the people window: a filter and a search over the log, the calls
 // newest first with older ones a page at a time, and on each row the ways to call back, keep the
@@ -26,12 +27,9 @@ ColumnLayout {
     readonly property var textLocale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale()
     readonly property var formatLocale: Qt.locale()
 
-    // HistoryViewModel's enumerations, in the view model's order.
-    readonly property var filters: [0, 1, 2, 3, 4]
-    readonly property int outcomeAnswered: 0
-    readonly property int outcomeMissed: 1
-    readonly property int outcomeDeclined: 2
-    readonly property int outcomeElsewhere: 4
+    readonly property var filters: [HistoryViewModel.Filter.All, HistoryViewModel.Filter.Missed,
+                                    HistoryViewModel.Filter.Declined, HistoryViewModel.Filter.Incoming,
+                                    HistoryViewModel.Filter.Outgoing]
 
     property alias filterPicker: filterPicker
     property alias searchField: searchField
@@ -62,11 +60,11 @@ ColumnLayout {
         void Qt.uiLanguage
         switch (filter) {
         //: A filter over the call history
-        case 1: return qsTr("Missed", "filter, several calls")
+        case HistoryViewModel.Filter.Missed: return qsTr("Missed", "filter, several calls")
         //: A filter over the call history: the incoming calls this telephone refused, whether somebody pressed Reject or it answered for them under do not disturb.
-        case 2: return qsTr("Declined", "filter, several calls")
-        case 3: return qsTr("Incoming", "filter, several calls")
-        case 4: return qsTr("Outgoing", "filter, several calls")
+        case HistoryViewModel.Filter.Declined: return qsTr("Declined", "filter, several calls")
+        case HistoryViewModel.Filter.Incoming: return qsTr("Incoming", "filter, several calls")
+        case HistoryViewModel.Filter.Outgoing: return qsTr("Outgoing", "filter, several calls")
         default: return qsTr("All calls")
         }
     }
@@ -74,19 +72,21 @@ ColumnLayout {
     function outcomeText(row) {
         void Qt.uiLanguage
         switch (row.outcome) {
-        case outcomeAnswered: return row.incoming ? qsTr("Incoming", "one call") : qsTr("Outgoing", "one call")
-        case outcomeMissed: return row.incoming ? qsTr("Missed", "one call") : qsTr("No answer", "one call")
-        case outcomeDeclined: return row.incoming ? qsTr("Declined") : qsTr("Busy or declined")
-        case outcomeElsewhere: return qsTr("Answered elsewhere")
+        case HistoryViewModel.Outcome.Answered: return row.incoming ? qsTr("Incoming", "one call") : qsTr("Outgoing", "one call")
+        case HistoryViewModel.Outcome.Missed: return row.incoming ? qsTr("Missed", "one call") : qsTr("No answer", "one call")
+        case HistoryViewModel.Outcome.Declined: return row.incoming ? qsTr("Declined") : qsTr("Busy or declined")
+        case HistoryViewModel.Outcome.PickedUpElsewhere: return qsTr("Answered elsewhere")
         default: return qsTr("Did not go through")
         }
     }
 
+    // Answered is also a key of the outcomes, so its own keys are named unscoped.
     function answeredText(row) {
         void Qt.uiLanguage
-        if (row.answeredBy === 1 || row.answeredBy === 3)
+        if (row.answeredBy === HistoryViewModel.Invitation
+                || row.answeredBy === HistoryViewModel.SwitchRequest)
             return qsTr("Answered by the switch")
-        if (row.answeredBy === 2)
+        if (row.answeredBy === HistoryViewModel.AccountSetting)
             return qsTr("Answered automatically")
         return ""
     }
@@ -108,11 +108,11 @@ ColumnLayout {
         const when = new Date(row.startedAtMs)
         const clock = when.toLocaleTimeString(formatLocale, Locale.ShortFormat)
         switch (row.stamp) {
-        case 0: return clock
-        case 1: return qsTr("Yesterday, %1").arg(clock)
-        case 2: return qsTr("%1, %2").arg(raised(textLocale.dayName(when.getDay(), Locale.LongFormat))).arg(clock)
+        case HistoryViewModel.Stamp.Time: return clock
+        case HistoryViewModel.Stamp.Yesterday: return qsTr("Yesterday, %1").arg(clock)
+        case HistoryViewModel.Stamp.Weekday: return qsTr("%1, %2").arg(raised(textLocale.dayName(when.getDay(), Locale.LongFormat))).arg(clock)
         //: The date of a call this year: day and month name
-        case 3: return qsTr("%1, %2").arg(raised(when.toLocaleDateString(textLocale, qsTr("d MMMM")))).arg(clock)
+        case HistoryViewModel.Stamp.DayMonth: return qsTr("%1, %2").arg(raised(when.toLocaleDateString(textLocale, qsTr("d MMMM")))).arg(clock)
         default: return qsTr("%1, %2").arg(when.toLocaleDateString(formatLocale, Locale.ShortFormat)).arg(clock)
         }
     }
