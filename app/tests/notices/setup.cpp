@@ -110,12 +110,7 @@ public Q_SLOTS:
         drawLikeTheProgram();
         // Nothing of the person's desktop: the password goes to the sealed file of a state folder of
         // the test's own, as it does wherever no keyring answers.
-        for (const char* name : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            const QString folder = folders_.filePath(QString::fromLatin1(name));
-            QDir().mkpath(folder);
-            qputenv(name, folder.toLocal8Bit());
-        }
-        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folders_.filePath(QStringLiteral("no-bus"))).toLocal8Bit());
+        keepToTheTestsFolders(folders_);
 
         if (!registrar_.start()) {
             qFatal("kamailio would not start: %s", registrar_.log().c_str());

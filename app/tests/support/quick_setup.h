@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDir>
+#include <QString>
+#include <QTemporaryDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -23,4 +25,15 @@ inline QQmlContext* prepareTheEngine(QQmlEngine* engine) {
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("screenshots"), QStringLiteral(TOVALIN_SCREENSHOTS_DIR));
     return context;
+}
+
+// Nothing of the person's desktop: the state, settings, data and cache folders are the test's own,
+// and no session bus answers.
+inline void keepToTheTestsFolders(const QTemporaryDir& folders) {
+    for (const char* name : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = folders.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        qputenv(name, folder.toLocal8Bit());
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folders.filePath(QStringLiteral("no-bus"))).toLocal8Bit());
 }

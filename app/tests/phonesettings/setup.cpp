@@ -1,0 +1,274 @@
+// The Quick tests of the telephone's settings sections: the accounts, the devices and the calls, in
+// the shell's settings body in a real window on a virtual screen. The settings view model is the
+// program's own wiring over a telephone that runs with sound, on a headless sound server of the
+// program's own (a silent sink "speakers" and a 300 Hz source "mic"); the accounts and history view
+// models are the real ones, handed the lines and calls the shell would hand them.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#pragma push_macro("slots")
+#undef slots
+#include "pulse_server.h"
+#include "support/on_telephone.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+#pragma pop_macro("slots")
+#include "support/counting_server.h"
+#include "support/quick_setup.h"
+
+#include "settings_wiring.h"
+#include "tovalin/container/settings.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/tovalin/telephone_interface.h"
+#include "tovalin/shell/interface_registry.h"
+#include "viewmodels/accounts_view_model.h"
+#include "viewmodels/buttons_view_model.h"
+#include "desktop/desktop.h"
+#include "viewmodels/history_view_model.h"
+
+Q_IMPORT_QML_PLUGIN(TovalinPlugin)
+Q_IMPORT_QML_PLUGIN(Tovalin_TelephonePlugin)
+
+namespace {
+
+// What the tests change around the sections and ask of the sound server and the telephone.
+class Around : public QObject {
+    Q_OBJECT
+
+public:
+    Around(tovalin::plugins::tovalin::EngineHost& host, tovalin::ui::AccountsViewModel& accounts,
+           tovalin::ui::HistoryViewModel& history, tovalin::shell::SettingsWiring& wiring, QString folder)
+        : host_(host), accounts_(accounts), history_(history), wiring_(wiring), folder_(std::move(folder)) {}
+
+    // Lines a1, a2... with these names as the settings controller hands them back; the first dials.
+    // Those named in `up` are registered, the others offline; those in `off` are switched off.
+    Q_INVOKABLE void lines(const QStringList& names, const QStringList& up, const QStringList& off) {
+        std::vector<tovalin::core::AccountConfig> configs;
+        for (int at = 0; at < names.size(); ++at) {
+            tovalin::core::AccountConfig line;
+            line.id = "a" + std::to_string(at + 1);
+            line.displayName = names[at].toStdString();
+            line.username = "user" + std::to_string(at + 1);
+            line.domain = "127.0.0.1";
+            line.enabled = !off.contains(names[at]);
+            configs.push_back(line);
+        }
+        accounts_.applyAccounts(configs, configs.empty() ? std::string() : configs.front().id);
+        for (int at = 0; at < names.size(); ++at) {
+            accounts_.onRegistrationStateChanged(configs[at].id,
+                                                 up.contains(names[at]) ? tovalin::core::RegistrationState::registered
+                                                                        : tovalin::core::RegistrationState::offline,
+                                                 {});
+        }
+    }
+
+    // So many calls in the history, which is readable or not.
+    Q_INVOKABLE void calls(int count, bool readable) {
+        history_.setAvailable(readable);
+        std::vector<tovalin::core::CallRecord> rows;
+        for (int at = 0; at < count; ++at) {
+            tovalin::core::CallRecord row;
+            row.id = std::to_string(at + 1);
+            row.number = std::to_string(200 + at);
+            row.remoteUri = "sip:" + row.number + "@127.0.0.1";
+            rows.push_back(row);
+        }
+        history_.applyCalls(std::move(rows));
+    }
+
+    // The sources the sound server offers, by name, whether or not they are offered as microphones.
+    Q_INVOKABLE QStringList serverSources() const {
+        QStringList names;
+        const auto listed = tovalin::sip::testing::run("pactl list short sources");
+        if (!listed) {
+            return names;
+        }
+        for (const QString& line : QString::fromStdString(*listed).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() > 1) {
+                names.append(fields.at(1));
+            }
+        }
+        return names;
+    }
+
+    // Whether the telephone holds the microphone open for the meter now.
+    Q_INVOKABLE bool metering() { return onTelephone(host_, [this] { return host_.backend->metering(); }); }
+
+    // Returns once the telephone's loop has run everything posted to it before.
+    Q_INVOKABLE void settle() { onTelephone(host_, [] { return true; }); }
+
+    // What the settings controller holds in force, as stored in settings.json.
+    Q_INVOKABLE int storedRedialInterval() const {
+        return wiring_.control.inForce().settings.calls.redialIntervalSeconds;
+    }
+    Q_INVOKABLE int storedSpeakerVolume() const { return wiring_.control.inForce().settings.audio.volumes.speakers; }
+    Q_INVOKABLE QString storedRingtoneFile() const {
+        return QString::fromStdString(wiring_.control.inForce().settings.audio.ringtone.file.string());
+    }
+
+    // The sound settings the view model shows, in words, for a failing test to print.
+    Q_INVOKABLE QString audioNow() const {
+        const tovalin::core::AudioSettings& audio = wiring_.viewModel->audio();
+        const auto device = [](const tovalin::core::AudioDevice& d) { return d.driver + "/" + d.name; };
+        return QString::fromStdString(device(audio.microphone) + " " + device(audio.speakers) + " " +
+                                      device(audio.ringer) + " " + audio.ringtone.bundled + " " +
+                                      audio.ringtone.file.string() + " " + std::to_string(audio.volumes.microphone) +
+                                      " " + std::to_string(audio.volumes.speakers) + " " +
+                                      std::to_string(audio.volumes.ring) + " " +
+                                      std::to_string(audio.volumes.notifications));
+    }
+
+    // A short tone as a 16-bit mono WAV, or bytes that are no sound at all, in a file of that name.
+    Q_INVOKABLE QUrl soundFile(const QString& name, bool wave) const {
+        const std::filesystem::path file = std::filesystem::path(folder_.toStdString()) / name.toStdString();
+        std::ofstream out(file, std::ios::binary);
+        if (!wave) {
+            out << "ID3 this is not a wave";
+            return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+        }
+        const std::uint32_t rate = 8000;
+        const std::uint32_t samples = rate / 2;
+        const std::uint32_t dataBytes = samples * 2;
+        const auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        const auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + dataBytes);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        out.write("data", 4);
+        u32(dataBytes);
+        for (std::uint32_t at = 0; at < samples; ++at) {
+            u16(static_cast<std::uint16_t>((at / 10) % 2 == 0 ? 8000 : -8000));
+        }
+        return QUrl::fromLocalFile(QString::fromStdString(file.string()));
+    }
+
+private:
+    tovalin::plugins::tovalin::EngineHost& host_;
+    tovalin::ui::AccountsViewModel& accounts_;
+    tovalin::ui::HistoryViewModel& history_;
+    tovalin::shell::SettingsWiring& wiring_;
+    QString folder_;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        drawLikeTheProgram();
+        // The server points this process (libpulse and pactl) at itself.
+        if (!server_.start()) {
+            qFatal("no sound server came up");
+        }
+        keepToTheTestsFolders(folders_);
+        qputenv("TOVALIN_PROFILE", folders_.filePath(QStringLiteral("profile")).toUtf8());
+
+        const std::filesystem::path config = folders_.filePath(QStringLiteral("config")).toStdString();
+        const std::filesystem::path data = folders_.filePath(QStringLiteral("data")).toStdString();
+        std::filesystem::create_directories(config);
+        std::filesystem::create_directories(data);
+        QDir().mkpath(folders_.filePath(QStringLiteral("sounds")));
+        document_ = std::make_unique<tovalin::container::Settings>(config / "settings.json",
+                                                                   tovalin::container::noProtection());
+        if (tovalin::core::ConfigStore(tovalin::plugins::didazuro::settingsDocument(*document_),
+                                       tovalin::core::defaultConfigLayout())
+                .save(tovalin::core::StoredConfiguration{}) != tovalin::core::ConfigStoreStatus::ok) {
+            qFatal("the settings would not be written");
+        }
+        // With sound: the backend opens the server's devices.
+        host_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(
+            false, std::nullopt, std::filesystem::path(), data, "en",
+            tovalin::plugins::didazuro::settingsDocument(*document_));
+        if (const auto problem = host_->start()) {
+            qFatal("the telephone would not start: %s", problem->c_str());
+        }
+        registry_ = std::make_unique<tovalin::shell::UiRegistry>();
+        tovalin::plugins::tovalin::contributeInterface(*registry_);
+        tovalin::shell::SettingsParts parts;
+        parts.application = QCoreApplication::instance();
+        parts.engine = host_.get();
+        parts.registry = registry_.get();
+        wiring_ = std::make_unique<tovalin::shell::SettingsWiring>(std::move(parts));
+        wiring_->makeTheViewModel();
+        wiring_->wireTheSink(std::nullopt);
+        wiring_->makeTheController();
+        accounts_ = std::make_unique<tovalin::ui::AccountsViewModel>(
+            *host_->engine, [this](std::function<void()> task) { host_->post(std::move(task)); });
+        history_ = std::make_unique<tovalin::ui::HistoryViewModel>();
+        buttons_ = std::make_unique<tovalin::ui::ButtonsViewModel>();
+        desktop_ = std::make_unique<tovalin::ui::Desktop>();
+        peer_ = std::make_unique<CountingServer>();
+        around_ = std::make_unique<Around>(*host_, *accounts_, *history_, *wiring_,
+                                           folders_.filePath(QStringLiteral("sounds")));
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        QQmlContext* context = prepareTheEngine(engine);
+        context->setContextProperty(QStringLiteral("settings"), wiring_->viewModel.get());
+        context->setContextProperty(QStringLiteral("accounts"), accounts_.get());
+        context->setContextProperty(QStringLiteral("history"), history_.get());
+        context->setContextProperty(QStringLiteral("buttons"), buttons_.get());
+        context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
+        context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("around"), around_.get());
+    }
+
+    void cleanupTestCase() {
+        registry_->stopAnnouncing();
+        host_->stop();
+        tovalin::core::Logger::instance().setSink(nullptr);
+        around_.reset();
+        buttons_.reset();
+        desktop_.reset();
+        history_.reset();
+        accounts_.reset();
+        wiring_.reset();
+        host_.reset();
+        document_.reset();
+        server_.stop();
+    }
+
+private:
+    QTemporaryDir folders_;
+    tovalin::sip::testing::PulseServer server_;
+    std::unique_ptr<tovalin::container::Settings> document_;
+    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
+    std::unique_ptr<tovalin::shell::UiRegistry> registry_;
+    std::unique_ptr<tovalin::shell::SettingsWiring> wiring_;
+    std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
+    std::unique_ptr<tovalin::ui::HistoryViewModel> history_;
+    std::unique_ptr<tovalin::ui::ButtonsViewModel> buttons_;
+    std::unique_ptr<tovalin::ui::Desktop> desktop_;
+    std::unique_ptr<CountingServer> peer_;
+    std::unique_ptr<Around> around_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(phonesettings, Setup)
+
+#include "setup.moc"
