@@ -83,7 +83,7 @@ TEST_F(CallWiring, TheTraceShowsARegisterItsChallengeAndTheAnswerWithTheDigestRe
     EXPECT_EQ(host->traceSink, nullptr);
 }
 
-TEST_F(CallWiring, TheCallsCardShowsTheFarEndsFiguresAndTheirRestartAfterHold) {
+TEST_F(CallWiring, TheCallsCardShowsTheFarEndsFiguresAndKeepsCountingAcrossHold) {
     ASSERT_TRUE(within([this] { return registered(); }));
     ui::DiagnosticsViewModel diagnostics(traceHook(*host), pollHook(*host, *QCoreApplication::instance()));
     // With no call at all a poll delivers an empty list on this thread.
@@ -113,7 +113,8 @@ TEST_F(CallWiring, TheCallsCardShowsTheFarEndsFiguresAndTheirRestartAfterHold) {
     EXPECT_TRUE(talking.value(QStringLiteral("remoteAddress")).toString().startsWith(QStringLiteral("127.0.0.1:")));
     EXPECT_EQ(talking.value(QStringLiteral("number")).toString(), QStringLiteral("far"));
 
-    // Held and taken back: whatever the stream's own counters do, the totals only grow.
+    // Held and taken back: the stream goes on (this back end keeps its counters across the re-INVITEs),
+    // and the totals go on with it.
     const qulonglong sentBefore = talking.value(QStringLiteral("sentPacketsTotal")).toULongLong();
     onTelephone(*host, [this, &id] { host->calls->hold(id); });
     ASSERT_TRUE(within([this] { return onTelephone(*host, [this] { return host->calls->calls().front().held; }); }));
@@ -125,7 +126,7 @@ TEST_F(CallWiring, TheCallsCardShowsTheFarEndsFiguresAndTheirRestartAfterHold) {
                now.value(QStringLiteral("sentPacketsTotal")).toULongLong() > sentBefore + 25;
     }));
     const QVariantMap resumed = card();
-    EXPECT_GE(resumed.value(QStringLiteral("sentPacketsTotal")).toULongLong(),
+    EXPECT_EQ(resumed.value(QStringLiteral("sentPacketsTotal")).toULongLong(),
               resumed.value(QStringLiteral("sentPackets")).toULongLong());
 
     // Hung up: the card stays, ended, until the ended cards are cleared.
