@@ -173,6 +173,37 @@ TEST_F(Logind, SleepIsReportedWhileTheMachineWaitsAndTheWaitEndsOnceItWasHandled
     EXPECT_EQ(told.size(), 1U);
 }
 
+TEST_F(Logind, ASessionNoLongerActiveIsGoneUntilItIsActiveAgainAndShutdownIsReportedLikeSleep) {
+    const core::testing::ScopedVariable session("XDG_SESSION_ID", "c7");
+    std::vector<platform::Away> told;
+    platform::SessionWatch watch(*program, [&told](platform::Away away) { told.push_back(away); });
+    QSignalSpy found(&watch, &platform::SessionWatch::sessionFound);
+    ASSERT_TRUE(found.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&watch] { return watch.holdsTheInhibitor(); }, 10000));
+
+    const auto setActive = [this](bool active) {
+        QDBusMessage update =
+            QDBusMessage::createMethodCall(kLogin, sessionPath, kMock, QStringLiteral("UpdateProperties"));
+        update << QStringLiteral("org.freedesktop.login1.Session")
+               << QVariantMap{{QStringLiteral("Active"), active}};
+        const QDBusMessage updated = test->call(update);
+        ASSERT_EQ(updated.type(), QDBusMessage::ReplyMessage) << updated.errorMessage().toStdString();
+    };
+    setActive(false);
+    ASSERT_TRUE(QTest::qWaitFor([&told] { return told.size() == 1; }, 10000));
+    EXPECT_EQ(told.back(), platform::Away::locked);
+    setActive(true);
+    ASSERT_TRUE(QTest::qWaitFor([&told] { return told.size() == 2; }, 10000));
+    EXPECT_EQ(told.back(), platform::Away::back);
+
+    emitFrom(kManagerPath, QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForShutdown"),
+             QStringLiteral("b"), {true});
+    ASSERT_TRUE(QTest::qWaitFor([&told] { return told.size() == 3; }, 10000));
+    EXPECT_EQ(told.back(), platform::Away::sleeping);
+    EXPECT_FALSE(watch.holdsTheInhibitor());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return inhibitors().isEmpty(); }, 10000));
+}
+
 TEST(LeavingTheDeskBus, ABusThatCannotBeReachedReportsNothingAndHoldsNothing) {
     QDBusConnection empty = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                           QStringLiteral("nowhere"));
