@@ -179,7 +179,7 @@ TEST_F(CallWiring, TheLampsWatchOnlyOnALineTheAccountsShowRegistered) {
     ASSERT_TRUE(within([&watching] { return watching() == 1U; }));
 }
 
-TEST_F(CallWiring, ADialForALineThatWentAwayIsRefusedToTheListThatAsked) {
+TEST_F(CallWiring, ADialIsPlacedOnAKnownLineAndRefusedToTheListThatAskedWhenItsLineWentAway) {
     // Once the stored settings are in force, their log sink is not installed over the test's.
     ASSERT_TRUE(within([this] { return registered(); }));
     ui::HistoryViewModel history;
@@ -198,6 +198,16 @@ TEST_F(CallWiring, ADialForALineThatWentAwayIsRefusedToTheListThatAsked) {
     EXPECT_NE(std::find(said.begin(), said.end(), "dial: the account deleted-line is no longer in the configuration"),
               said.end())
         << ::testing::PrintToString(said);
+
+    // On a line the engine knows the call is placed, with the typed number as the last one dialled,
+    // and the list is told nothing.
+    Q_EMIT other.dialRequested(QStringLiteral("far"), QStringLiteral("work"));
+    ASSERT_TRUE(within([this] { return host->calls->lastDialled() == "far"; }));
+    // Once the dial's task is over (the loop runs in order), a refusal would be queued here.
+    onTelephone(*host, [] {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(otherRefused.count(), 0);
+    EXPECT_EQ(refused.count(), 1);
 }
 
 }  // namespace
