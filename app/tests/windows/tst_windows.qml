@@ -167,6 +167,54 @@ TestCase {
         compare(notes.x, left)
     }
 
+    // By the arrangement the ways in are a row at the column's foot, the shell's Settings act last,
+    // or one menu holding the same acts in the same order; either opens what its act opens.
+    function test_the_ways_in_are_a_row_or_one_menu_by_the_arrangement() {
+        const window = phone()
+        const row = findChild(window.contentItem, "toolbarRow")
+        verify(row)
+        verify(window.waysInAsRow)
+        // One contributed act and the Settings act, laid out on one line.
+        tryVerify(() => row.visible && row.contributed === 1 && row.places.length === 2 && row.rows === 1, 3000,
+                  JSON.stringify(row.places))
+        const settingsAct = findChild(row, "settingsAct")
+        verify(settingsAct)
+        verify(row.placeOf(0).x < row.placeOf(1).x, "the Settings act stands after the contributed one")
+        compare(row.placeOf(1).y, row.placeOf(0).y)
+        compare(settingsAct.x, row.placeOf(1).x)
+        verify(row.y + row.height <= window.height - 6)
+        mouseClick(settingsAct)
+        tryVerify(() => window.settingsWindow !== null && window.settingsWindow.visible, 5000, "Settings opens")
+        window.settingsWindow.close()
+        window.destroy()
+
+        around.arrange("compact")
+        const compact = phone()
+        verify(compact.waysInAsMenu)
+        const compactRow = findChild(compact.contentItem, "toolbarRow")
+        verify(!compactRow.visible)
+        tryVerify(() => compactRow.contributed === 1, 3000)
+        const menu = findChild(compact, "waysInMenu")
+        verify(menu)
+        compact.showTheWaysIn(compact.contentItem)
+        tryVerify(() => menu.opened, 3000, "the menu opens")
+        const labels = []
+        let historyEntry = null
+        for (let at = 0; at < menu.count; ++at) {
+            const entry = menu.itemAt(at)
+            if (entry && entry.text) {
+                labels.push(entry.text)
+                if (entry.text === "History")
+                    historyEntry = entry
+            }
+        }
+        compare(labels, ["History", "Settings"])
+        verify(historyEntry)
+        mouseClick(historyEntry)
+        tryVerify(() => compact.panelHasTab("people", "tovalin.history") && compact.hasWindow("people"), 3000)
+        tryVerify(() => !menu.opened, 3000, "the menu closes once an entry is chosen")
+    }
+
     // The strip along the top edge of the 1280-pixel screen keeps its band as a dock with a strut.
     function test_the_bar_reserves_its_edge() {
         around.arrange("bar")
