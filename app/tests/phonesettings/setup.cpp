@@ -51,9 +51,11 @@ class Around : public QObject {
     Q_OBJECT
 
 public:
-    Around(tovalin::plugins::tovalin::EngineHost& host, tovalin::ui::AccountsViewModel& accounts,
-           tovalin::ui::HistoryViewModel& history, tovalin::shell::SettingsWiring& wiring, QString folder)
-        : host_(host), accounts_(accounts), history_(history), wiring_(wiring), folder_(std::move(folder)) {}
+    Around(const tovalin::sip::testing::PulseServer& server, tovalin::plugins::tovalin::EngineHost& host,
+           tovalin::ui::AccountsViewModel& accounts, tovalin::ui::HistoryViewModel& history,
+           tovalin::shell::SettingsWiring& wiring, QString folder)
+        : server_(server), host_(host), accounts_(accounts), history_(history), wiring_(wiring),
+          folder_(std::move(folder)) {}
 
     // Lines a1, a2... with these names as the settings controller hands them back; the first dials.
     // Those named in `up` are registered, the others offline; those in `off` are switched off.
@@ -109,6 +111,15 @@ public:
 
     // Whether the telephone holds the microphone open for the meter now.
     Q_INVOKABLE bool metering() { return onTelephone(host_, [this] { return host_.backend->metering(); }); }
+
+    // What the settings wiring tells the view model when a call comes up or the last one ends.
+    Q_INVOKABLE void callUp(bool up) { wiring_.viewModel->setCanTest(!up); }
+
+    // How loud the server's sink "speakers" is over a quarter of a second; -1 when nothing came.
+    Q_INVOKABLE double heard() const {
+        const auto samples = server_.record("speakers", 4000);
+        return samples ? tovalin::sip::testing::loudness(*samples) : -1.0;
+    }
 
     // Returns once the telephone's loop has run everything posted to it before.
     Q_INVOKABLE void settle() { onTelephone(host_, [] { return true; }); }
@@ -166,6 +177,7 @@ public:
     }
 
 private:
+    const tovalin::sip::testing::PulseServer& server_;
     tovalin::plugins::tovalin::EngineHost& host_;
     tovalin::ui::AccountsViewModel& accounts_;
     tovalin::ui::HistoryViewModel& history_;
@@ -221,7 +233,7 @@ public Q_SLOTS:
         buttons_ = std::make_unique<tovalin::ui::ButtonsViewModel>();
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
         peer_ = std::make_unique<CountingServer>();
-        around_ = std::make_unique<Around>(*host_, *accounts_, *history_, *wiring_,
+        around_ = std::make_unique<Around>(server_, *host_, *accounts_, *history_, *wiring_,
                                            folders_.filePath(QStringLiteral("sounds")));
     }
 

@@ -138,6 +138,9 @@ TestCase {
     }
 
     function cleanup() {
+        // A volume moved plays a sample of it, which must not ring into the next case.
+        settings.stopTest()
+        tryVerify(() => !settings.ringPlaying, 5000, "nothing plays")
         accounts.cancelEdit()
         around.lines([], [], [])
         around.calls(0, true)
@@ -363,6 +366,36 @@ TestCase {
         shoot(window, "phonesettings-devices-refused")
         settings.chooseRingtone(0)
         tryVerify(() => !warning.visible, 5000, "a ring chosen from the list clears the refusal")
+    }
+
+    // The ring is tried on the sound server and stopped with the same button; while a call is up
+    // neither test can be started, and the tip says why.
+    function test_devices_tests() {
+        const window = shown("audio")
+        const section = shownCalled(window.contentItem, "audioSection")
+        const ringer = shownCalled(section, "testRinger")
+        const speakers = shownCalled(section, "testSpeakers")
+        verify(ringer.enabled && speakers.enabled)
+        compare(ringer.text, "Test")
+        mouseClick(ringer)
+        tryVerify(() => settings.ringPlaying, 5000, "the ring plays")
+        compare(ringer.text, "Stop")
+        const loudness = around.heard()
+        verify(loudness > 100, "the ring is heard on the sound server: " + loudness)
+        mouseClick(ringer)
+        tryVerify(() => !settings.ringPlaying, 5000, "Stop stops it")
+        compare(ringer.text, "Test")
+
+        around.callUp(true)
+        verify(!ringer.enabled && !speakers.enabled, "nothing is tried during a call")
+        const tip = shownCalled(section, "testSpeakersTip")
+        mouseMove(tip, tip.width / 2, tip.height / 2)
+        tryVerify(() => tip.hint.opened, 5000, "the tip says why")
+        compare(tip.hint.text, "Not while a call is up")
+        shoot(window, "phonesettings-devices-call-up")
+        around.callUp(false)
+        verify(ringer.enabled && speakers.enabled)
+        tryVerify(() => !tip.hint.visible, 5000, "no tip once testing is allowed again")
     }
 
     // Restore defaults acts only while something differs from the defaults.

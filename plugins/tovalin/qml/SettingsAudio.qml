@@ -96,6 +96,7 @@ ColumnLayout {
         required property string tip
         property bool tipWanted: true
         default property alias button: holder.data
+        readonly property alias hint: hint
         implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
         implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
         Layout.alignment: Qt.AlignVCenter
@@ -106,6 +107,7 @@ ColumnLayout {
         }
         HoverHandler { id: hover }
         Hint {
+            id: hint
             owner: tipped
             visible: hover.hovered && tipped.tipWanted
             text: tipped.tip
@@ -155,6 +157,7 @@ ColumnLayout {
             onActivated: index => settings.chooseSpeakers(index)
         }
         Tipped {
+            objectName: "testSpeakersTip"
             tip: qsTr("Not while a call is up")
             tipWanted: !settings.canTest
             Button {
@@ -215,6 +218,7 @@ ColumnLayout {
             }
         }
         Tipped {
+            objectName: "testRingerTip"
             tip: qsTr("Not while a call is up")
             tipWanted: !settings.canTest && !settings.ringPlaying
             Button {
