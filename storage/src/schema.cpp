@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <ctime>
 #include <string>
 
 #include "migration_steps.h"
@@ -201,6 +202,18 @@ StoreStatus SqliteStore::recreate() {
         return open(path_.empty() ? std::filesystem::path(":memory:") : path_);
     }
     closeHandle();
+    setAside_.clear();
+    // Going back to an older build must not cost what the newer one wrote.
+    if (versionOnDisk() > kCurrentSchema) {
+        const StoreStatus moved = moveAside();
+        if (moved != StoreStatus::ok) {
+            return moved;
+        }
+        Logger::instance().log(LogLevel::warning, "storage",
+                               "the database a newer build wrote was set aside, untouched, at " +
+                                   core::asUtf8(setAside_) + "; an empty one was made at " + core::asUtf8(path_));
+        return open(path_);
+    }
     const StoreStatus reset = resetInPlace();
     if (reset != StoreStatus::ok) {
         return reset;
@@ -208,6 +221,67 @@ StoreStatus SqliteStore::recreate() {
     Logger::instance().log(LogLevel::warning, "storage",
                            "the database was thrown away and made again: " + core::asUtf8(path_));
     return open(path_);
+}
+
+std::filesystem::path SqliteStore::setAside() const {
+    std::lock_guard lock(mutex_);
+    return setAside_;
+}
+
+int SqliteStore::versionOnDisk() const {
+    std::error_code error;
+    if (!std::filesystem::exists(path_, error)) {
+        return -1;
+    }
+    sqlite3* opened = nullptr;
+    const std::string name = core::asUtf8(path_);
+    int version = -1;
+    if (sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(opened, 5000);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(opened, "PRAGMA user_version;", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            version = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(opened);
+    return version;
+}
+
+// The file with its journal files, renamed together so that the pair stays readable: beside the
+// original, named for the moment it was set aside.
+StoreStatus SqliteStore::moveAside() {
+    char stamp[32] = {};
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int attempt = 0;; ++attempt) {
+        aside = path_;
+        aside += std::string(".newer-") + stamp + (attempt == 0 ? "" : "-" + std::to_string(attempt));
+        if (!std::filesystem::exists(aside, error)) {
+            break;
+        }
+    }
+    std::filesystem::rename(path_, aside, error);
+    if (error) {
+        errorText_ = "could not set the newer database aside: " + error.message();
+        return StoreStatus::unwritable;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path from = path_;
+        from += suffix;
+        std::filesystem::path to = aside;
+        to += suffix;
+        if (std::filesystem::exists(from, error)) {
+            std::filesystem::rename(from, to, error);
+        }
+    }
+    setAside_ = aside;
+    return StoreStatus::ok;
 }
 
 // Other connections, in this process or another, may hold the file: deleting it would leave their

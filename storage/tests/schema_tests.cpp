@@ -483,5 +483,55 @@ TEST_F(SchemaTest, RecreateMakesARefusedOrDamagedFileNew) {
     }
 }
 
+// Going back to an older build: what the newer one wrote is moved aside whole, with its journal, and
+// said where; the place is taken by an empty file.
+TEST_F(SchemaTest, RecreateSetsANewerBuildsFileAsideWhole) {
+    {
+        // Its journal is kept when it closes, as a crash would leave it.
+        RawDatabase raw(file());
+        int persist = 1;
+        ASSERT_EQ(sqlite3_file_control(raw.handle(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist), SQLITE_OK);
+        ASSERT_EQ(raw.run("PRAGMA journal_mode = WAL;"
+                          "CREATE TABLE calls (id TEXT PRIMARY KEY); INSERT INTO calls VALUES ('kept');"
+                          "PRAGMA user_version = " +
+                          std::to_string(kCurrentSchema + 1) + ";"),
+                  SQLITE_OK);
+    }
+    ASSERT_TRUE(std::filesystem::exists(file().string() + "-wal"));
+    {
+        SqliteStore store;
+        EXPECT_EQ(store.open(file()), StoreStatus::unsupportedSchema);
+        testing::LogCapture log;
+        ASSERT_EQ(store.recreate(), StoreStatus::ok) << store.lastError();
+        EXPECT_EQ(store.schemaVersion(), kCurrentSchema);
+        const std::filesystem::path aside = store.setAside();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(aside.parent_path(), file().parent_path());
+        EXPECT_TRUE(aside.filename().string().starts_with(file().filename().string() + ".newer-")) << aside;
+        EXPECT_TRUE(std::filesystem::exists(aside.string() + "-wal"));
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, core::LogLevel::warning);
+        EXPECT_EQ(lines[0].message, "the database a newer build wrote was set aside, untouched, at " + aside.string() +
+                                        "; an empty one was made at " + file().string());
+        store.close();
+
+        // The newer file reads as it was written, its row still in the journal beside it.
+        RawDatabase kept(aside);
+        EXPECT_EQ(kept.number("PRAGMA user_version;"), kCurrentSchema + 1);
+        EXPECT_EQ(kept.text("SELECT id FROM calls;"), "kept");
+    }
+    RawDatabase fresh(file());
+    EXPECT_EQ(fresh.number("PRAGMA user_version;"), kCurrentSchema);
+    EXPECT_EQ(fresh.column("SELECT name FROM sqlite_master WHERE type = 'table';"),
+              std::vector<std::string>{"seeded"});
+
+    // A file of this build's own is still emptied in place, and nothing is set aside.
+    SqliteStore again;
+    ASSERT_EQ(again.open(file()), StoreStatus::ok);
+    ASSERT_EQ(again.recreate(), StoreStatus::ok);
+    EXPECT_TRUE(again.setAside().empty());
+}
+
 }  // namespace
 }  // namespace tovalin::storage

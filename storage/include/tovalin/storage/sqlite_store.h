@@ -83,8 +83,11 @@ public:
     // the file once. The work's own failures stay its own; when no transaction can be begun the
     // work still runs, each write on its own.
     void inOneTransaction(const std::function<void()>& work);
-    // Empties the database file in place and opens it again as a new file.
+    // Empties the database file in place and opens it again as a new file. A file a newer build
+    // wrote is not emptied: it is moved aside, whole, and a new file is made where it was.
     core::StoreStatus recreate();
+    // Where the last recreate moved a newer build's file; empty when it moved none.
+    std::filesystem::path setAside() const;
     // Offer the shipped content of the content language that this database has not been offered yet.
     core::StoreStatus installShippedTaxonomy();
     core::StoreStatus installShippedPrompts();
@@ -199,6 +202,9 @@ private:
     core::StoreStatus migrate();
     core::StoreStatus refuseUnsupportedSchema();
     core::StoreStatus resetInPlace();
+    // The schema number the file on disk carries; -1 when it cannot be read.
+    int versionOnDisk() const;
+    core::StoreStatus moveAside();
     core::StoreStatus countRecordingsOn(const std::string& callId);
     core::StoreStatus deleteOneById(const char* sql, const std::string& id);
     // The person's text as a full-text expression, without terms the index holds no token of.
@@ -236,6 +242,7 @@ private:
     std::unique_ptr<KeptStatements> keptStatements_;
     bool searchFunctions_ = false;  // our rank and call-log functions are registered with the connection
     std::filesystem::path path_;
+    std::filesystem::path setAside_;
     std::string errorText_;
     std::string contentLanguage_ = "en";
     int queueLock_ = -1;  // the job queue's lock file while this store owns the queue
