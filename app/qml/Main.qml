@@ -203,7 +203,16 @@ ApplicationWindow {
         if (!trayShown && !visible)
             showMinimized()
     }
-    onClosing: Qt.quit()
+    // Closed by a person, the phone is put away or asks as Quit does; on the way out every close is let go.
+    onClosing: close => {
+        if (quitting)
+            return
+        close.accepted = false
+        if (keepsRunningOnClose())
+            putThePhoneAway()
+        else
+            quitApplication()
+    }
 
     // The three bounds of the width say one fact: set in an order that never clamps, so the
     // window resizes once.
@@ -615,6 +624,22 @@ ApplicationWindow {
             calls.dialText = calls.linkTarget(link)
             root.showNormal()
             root.raise()
+        }
+        // Anything on this user's channel may ask: over a call the person is asked first. A copy that
+        // asks keeps asking while it waits; a no stands for as long as it waits.
+        function onQuitRequested() {
+            if (quitDialog.visible || Date.now() - root.quitDeclinedAt < root.askingCopyWaits)
+                return
+            root.quitApplication()
+            root.askedByACopy = quitDialog.visible
+        }
+    }
+    Connections {
+        target: settings
+        ignoreUnknownSignals: true
+        function onLayoutRestartWanted() {
+            root.restartWaits = true
+            root.restartWhenFree()
         }
     }
 
@@ -1055,11 +1080,57 @@ ApplicationWindow {
         askToDial()
     }
 
-    function quitApplication() {
-        hidePanels()
+    // Leaving: the one way out. Every window of the phone lets itself be closed once this is set.
+    function leave() {
         quitting = true
         Qt.quit()
     }
+
+    // What quitting would cut: a call ringing, up, held or being placed, or a capture running.
+    readonly property bool somethingAtStake: typeof trayModel !== "undefined"
+                                             && (trayModel.ringing || trayModel.canHangUp)
+                                             || settings.captureRunning === true
+    // A new arrangement waits for the calls to end: a restart never cuts one.
+    property bool restartWaits: false
+    property double quitDeclinedAt: 0
+    property bool askedByACopy: false
+    readonly property int askingCopyWaits: 30000
+
+    function quitApplication() {
+        askedByACopy = false
+        if (!somethingAtStake) {
+            hidePanels()
+            leave()
+            return
+        }
+        // The tray's Quit sits by Hang up and no window shows the call: the question comes up in front.
+        if (hasNoWindow) {
+            showNormal()
+            raise()
+            requestActivate()
+        } else {
+            showTheWindow()
+        }
+        quitDialog.open()
+    }
+
+    function quitQuestion() {
+        void Qt.uiLanguage
+        if (typeof trayModel !== "undefined" && trayModel.ringing)
+            return Words.filled(qsTr("%1 is calling. Quitting will refuse the call."), [trayModel.callLabel])
+        if (typeof trayModel !== "undefined" && trayModel.canHangUp)
+            return Words.filled(qsTr("You are on a call with %1. Quitting will hang it up."), [trayModel.callLabel])
+        //: Stands where a capture of another application's conversation runs.
+        return Words.filled(qsTr("%1 is being captured. Quitting will stop the recording."), [settings.captureWhat])
+    }
+
+    function restartWhenFree() {
+        if (!restartWaits || somethingAtStake || quitting)
+            return
+        hidePanels()
+        leave()
+    }
+    onSomethingAtStakeChanged: Qt.callLater(root.restartWhenFree)
 
     // Hosts may read a tooltip as markup, so the sentence goes as text.
     function escaped(text) {
@@ -1145,6 +1216,130 @@ ApplicationWindow {
     TransferDialog {
         id: transferDialog
         page: root
+    }
+    // The first-start questions, one after another and never two at once: what is reported, then the
+    // arrangement, then the applications-menu entry. Each is built only while it is wanted.
+    // Without the reporting model (a window built on its own) nothing is asked.
+    // Nor in a screenshot run, whose pictures would have them in front.
+    readonly property bool firstStartAsked: typeof telemetry !== "undefined" && telemetry !== null
+                                            && !screenshotsLoader.active
+    readonly property bool telemetryNoticeWanted: firstStartAsked && telemetry.noticeWanted === true
+    readonly property bool shapeAnswered: {
+        void windows.noticeRevision
+        return windows.noticeGiven("layout-1")
+    }
+    Loader {
+        id: telemetryNoticeLoader
+        objectName: "telemetryNoticeLoader"
+        active: root.telemetryNoticeWanted
+        sourceComponent: Component {
+            TelemetryNotice {
+                phone: root
+            }
+        }
+        onLoaded: item.ask()
+    }
+    Connections {
+        target: typeof telemetry !== "undefined" ? telemetry : null
+        ignoreUnknownSignals: true
+        function onChanged() {
+            if (root.telemetryNoticeWanted && telemetryNoticeLoader.item)
+                telemetryNoticeLoader.item.ask()
+        }
+    }
+    Loader {
+        id: shapeChoiceLoader
+        objectName: "shapeChoiceLoader"
+        active: root.firstStartAsked && !root.telemetryNoticeWanted && !root.shapeAnswered
+        sourceComponent: Component {
+            ShapeChoice {
+                phone: root
+                trayAvailable: root.trayAvailable
+            }
+        }
+        onLoaded: item.ask()
+    }
+    Loader {
+        id: menuEntryLoader
+        objectName: "menuEntryLoader"
+        active: root.firstStartAsked && settings.menuEntryUnanswered === true && !root.telemetryNoticeWanted
+                && root.shapeAnswered
+        sourceComponent: Component {
+            MenuEntryOffer {
+                phone: root
+                onAnswered: wanted => settings.setMenuEntry(wanted)
+            }
+        }
+        onLoaded: item.ask()
+    }
+
+    // A screenshot run's driver; nothing on every other start.
+    Loader {
+        id: screenshotsLoader
+        objectName: "screenshotsLoader"
+        active: typeof shots !== "undefined" && shots !== null && shots.wanted.length > 0
+        sourceComponent: Component {
+            Screenshots {
+                phone: root
+            }
+        }
+    }
+
+    // A database this build cannot read: asked once a run; starting again never destroys what a
+    // newer build wrote, which is moved aside beside it.
+    ConfirmDialog {
+        id: databaseDialog
+        objectName: "databaseDialog"
+        property bool asked: false
+        home: root.contentItem
+        title: qsTr("Database cannot be read")
+        actionText: qsTr("Start again")
+        actionEnabled: typeof storage === "undefined" || storage.working !== true
+        Label {
+            Layout.fillWidth: true
+            text: Words.filled(qsTr("This phone's database was made by a different version and this one cannot read it. There is no way to bring it across.\n\nStarting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected."),
+                               [root.databaseFolder()])
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: storage.startAgain()
+    }
+    Connections {
+        target: typeof storage !== "undefined" ? storage : null
+        ignoreUnknownSignals: true
+        function onProblemChanged() {
+            if (storage.problem === StorageViewModel.Unreadable && !databaseDialog.asked) {
+                databaseDialog.asked = true
+                databaseDialog.open()
+            }
+        }
+    }
+
+    function databaseFolder() {
+        const path = typeof settings.databasePath === "string" ? settings.databasePath : ""
+        const folder = path.lastIndexOf("/") > 0 ? path.substring(0, path.lastIndexOf("/")) : path
+        return typeof settings.readablePath === "function" ? settings.readablePath(folder) : folder
+    }
+
+    ConfirmDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        home: root.contentItem
+        title: qsTr("Quit the phone?")
+        actionText: qsTr("Quit")
+        Label {
+            objectName: "quitQuestion"
+            Layout.fillWidth: true
+            text: root.quitQuestion()
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: root.leave()
+        onRejected: {
+            if (root.askedByACopy)
+                root.quitDeclinedAt = Date.now()
+            root.askedByACopy = false
+        }
     }
     Loader {
         id: transferApart
@@ -1792,6 +1987,7 @@ ApplicationWindow {
             }
             Platform.MenuSeparator {}
             Platform.MenuItem {
+                objectName: "quit"
                 text: qsTr("Quit")
                 onTriggered: root.quitApplication()
             }

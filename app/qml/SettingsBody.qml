@@ -375,17 +375,14 @@ Item {
         return 0
     }
 
+    // One vocabulary for the arrangements, shared with the first-start question.
+    ShapeWords {
+        id: shapeWords
+    }
+
     function layoutLabel(value) {
         void Qt.uiLanguage
-        switch (value) {
-        case SettingsViewModel.WorkspaceAndPhone: return qsTr("Two windows")
-        case SettingsViewModel.Windows: return qsTr("Multiple windows")
-        case SettingsViewModel.Compact: return qsTr("Compact")
-        case SettingsViewModel.Workspace: return qsTr("One window")
-        case SettingsViewModel.Bar: return qsTr("Edge bar")
-        case SettingsViewModel.NoWindow: return qsTr("Tray only")
-        }
-        return ""
+        return shapeWords.labelFor(value)
     }
 
     function themeLabel(value) {

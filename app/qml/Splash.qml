@@ -2,23 +2,39 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// Shown while the main window is built under it.
+// Stands while the main window is built under it: a picture and a turning indicator, no words, in
+// the phone's own theme so a dark phone is not preceded by the desktop's white.
 Window {
-    width: 320
+    id: splash
+
+    readonly property bool darkWanted: typeof settings !== "undefined" && settings !== null && settings.darkWanted === true
+
+    width: 260
     height: 180
+    x: Screen.virtualX + Math.round((Screen.width - width) / 2)
+    y: Screen.virtualY + Math.round((Screen.height - height) / 2)
     visible: true
-    flags: Qt.SplashScreen | Qt.FramelessWindowHint
-    title: "Tovalin"
-    color: Material.background
+    flags: Qt.SplashScreen
+    color: "transparent"
+    Material.theme: darkWanted ? Material.Dark : Material.Light
+    Material.accent: Material.Teal
+    Material.background: darkWanted ? "#1c1b1f" : "#fffbfe"
+
+    // The splash flag draws no border: a grey halfway between the themes stands out on both.
+    Rectangle {
+        anchors.fill: parent
+        color: splash.Material.background
+        border.color: "#808080"
+        border.width: 1
+    }
 
     Column {
         anchors.centerIn: parent
-        spacing: 16
-        Label {
+        spacing: 20
+        Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tovalin"
-            textFormat: Text.PlainText
-            font.pixelSize: 24
+            source: "qrc:/icons/tovalin.svg"
+            sourceSize: Qt.size(64, 64)
         }
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -22,6 +22,7 @@
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/processing/processing_stores.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
@@ -127,6 +128,14 @@ std::optional<int> readTheOptions(DesktopProgram& program) {
         return 1;
     }
     program.options = *options;
+    program.shotOptions = readShotOptions(QCoreApplication::arguments());
+    // Made-up calls go nowhere near a person's history, webhooks or recordings.
+    if (!program.shotOptions.wanted.isEmpty() && !inAThrowawayProfile()) {
+        std::cerr << "Screenshots are taken only in a profile made for them: set TOVALIN_PROFILE to a folder "
+                     "holding a file named \""
+                  << kThrowawayMark << "\".\n";
+        return 2;
+    }
     return std::nullopt;
 }
 
@@ -322,6 +331,25 @@ void wireTheSettings(DesktopProgram& program) {
     program.storeStatusReached = [&program](core::StoreStatus status) { program.settings->storage->applyStatus(status); };
 }
 
+void showWhatIsReported(DesktopProgram& program) {
+    program.telemetryModel = std::make_unique<ui::TelemetryViewModel>();
+    TelemetryWiring* telemetry = program.telemetry.get();
+    plugins::tovalin::EngineHost* engine = program.engine.get();
+    SettingsWiring* settings = program.settings.get();
+    program.telemetryModel->applyMode(core::telemetryFrom(core::groupText(engine->stored, "telemetry")).mode);
+    program.telemetryModel->bind(
+        &telemetry->store, [telemetry](core::TelemetryMode mode) { telemetry->setMode(mode); },
+        [engine, settings](core::TelemetryMode mode) {
+            engine->post([settings, mode] {
+                core::TelemetrySettings chosen = core::telemetryFrom(core::groupText(settings->configuration(), "telemetry"));
+                chosen.mode = mode;
+                settings->storeGroup("telemetry", core::asText(chosen));
+            });
+        });
+    QObject::connect(program.telemetryModel.get(), &ui::TelemetryViewModel::noticeAccepted, program.application.get(),
+                     [telemetry] { telemetry->service.setNoticeAnswered(true); });
+}
+
 void makeTheAccountsViewModel(DesktopProgram& program) {
     plugins::tovalin::EngineHost& engine = *program.engine;
     // Before anything registers: the engine reports registrations to it from now on.
@@ -459,14 +487,20 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());
     root->setContextProperty(QStringLiteral("storage"), program.settings->storage.get());
+    root->setContextProperty(QStringLiteral("telemetry"), program.telemetryModel.get());
+    program.shots = std::make_unique<Screenshots>(program.shotOptions);
+    if (!program.shotOptions.wanted.isEmpty()) {
+        program.demo = std::make_unique<DemoCalls>(*program.calls);
+    }
+    root->setContextProperty(QStringLiteral("shots"), program.shots.get());
+    root->setContextProperty(QStringLiteral("demo"), program.demo.get());
+    program.launch.whenBuilt = [shots = program.shots.get()] { shots->thePhoneIsBuilt(); };
     return launchTheWindows(program.launch, *program.qml, *program.milestones, *program.instance,
                             QString::fromStdString(program.scan.link));
 }
 
-// Another copy's "quit" leaves as the window's own Quit does.
+// Another copy's "quit" is the main window's: it asks first over a call, as its own Quit does.
 int runTheEventLoop(DesktopProgram& program) {
-    QObject::connect(program.instance.get(), &ui::SingleInstance::quitRequested, program.application.get(),
-                     [] { QCoreApplication::quit(); });
     program.telemetry->start();
     return QApplication::exec();
 }
@@ -519,6 +553,7 @@ int runTheDesktopProgram(int& argc, char** argv) {
     recordTheCalls(program);
     makeTheAccountsViewModel(program);
     wireTheSettings(program);
+    showWhatIsReported(program);
     makeTheCallViewModel(program);
     feedTheLists(program);
     wireTheCallSide(program);

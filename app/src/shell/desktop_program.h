@@ -15,6 +15,7 @@
 #include "qml_launch.h"
 #include "quit_on_signals.h"
 #include "relaunch.h"
+#include "screenshots.h"
 #include "single_instance.h"
 #include "start_milestones.h"
 #include "startup_state.h"
@@ -44,6 +45,7 @@
 #include "viewmodels/diagnostics_view_model.h"
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/telemetry_view_model.h"
 #include "viewmodels/tray_view_model.h"
 #include "vocabulary.h"
 
@@ -98,6 +100,8 @@ struct DesktopProgram {
     std::unique_ptr<ui::AccountsViewModel> accounts;
     // The settings view model, sink and controller; goes before the engine host, which stops first.
     std::unique_ptr<SettingsWiring> settings;
+    // What is reported, and the notice that says so; over the telemetry store and the settings.
+    std::unique_ptr<ui::TelemetryViewModel> telemetryModel;
     // What else the windows read: the calls, the arrangement of the run, the windows' memory and the
     // desktop.
     std::unique_ptr<ui::CallViewModel> calls;
@@ -118,6 +122,11 @@ struct DesktopProgram {
     std::unique_ptr<AccountWiring> accountWiring;
     std::unique_ptr<TelephoneSwitch> telephoneSwitch;
     RelaunchRequest relaunch;
+    // The camera of a screenshot run (inert on every other start) and, only in such a run, its
+    // made-up calls.
+    ShotOptions shotOptions;
+    std::unique_ptr<Screenshots> shots;
+    std::unique_ptr<DemoCalls> demo;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;
 
@@ -158,6 +167,8 @@ void makeTheAccountsViewModel(DesktopProgram& program);
 // The settings backbone: the view model, the sink and its reporters, the controller; the stored
 // settings are applied on the telephone's loop once it runs.
 void wireTheSettings(DesktopProgram& program);
+// The reporting mode and notice as the windows read them, stored through the settings.
+void showWhatIsReported(DesktopProgram& program);
 // The call view model over the engine host, and the desktop's objects the windows read.
 void makeTheCallViewModel(DesktopProgram& program);
 // The call side's tones, cues, recordings, dials from the lists, lamps and the calls' side effects.

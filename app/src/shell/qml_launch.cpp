@@ -179,6 +179,9 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
                                                              link](QObject* window) {
         milestones.noteMilestone("the window built");
         launch.mainWindow = window;
+        if (launch.whenBuilt) {
+            launch.whenBuilt();
+        }
         if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
             // Frames are swapped on the render thread; only the first one's news is wanted.
             QObject::connect(

@@ -93,6 +93,8 @@ struct QmlLaunch {
     // Takes over the building when the splash goes before the main window is built: the splash's
     // own controller goes with it, and nothing would build the rest.
     std::unique_ptr<QQmlIncubationController> ownIncubation;
+    // Told once the main window is built; may be empty.
+    std::function<void()> whenBuilt;
 
     QmlLaunch();
     ~QmlLaunch();

@@ -232,6 +232,7 @@ void SettingsWiring::makeTheViewModel() {
     viewModel->setRunningLayout(core::appearanceFrom(core::groupText(engine.stored, "appearance")).layout);
     viewModel->applyAppearance(core::appearanceFrom(core::groupText(engine.stored, "appearance")));
     viewModel->setFirstRun(engine.stored.accounts.empty());
+    viewModel->applyStartup(core::startupFrom(core::groupText(engine.stored, "startup")));
     hookTheGroups();
     fillTheGroups();
     QObject::connect(viewModel.get(), &ui::SettingsViewModel::logOpenRequested, [](const QString& path) {
@@ -297,6 +298,7 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     plugins::tovalin::EngineHost& engine = *parts.engine;
     autostart = ui::makeAutostart();
     menuEntry = ui::makeMenuEntry();
+    viewModel->setMenuEntryPossible(menuEntry != nullptr);
     sink.reset();
     sink = std::make_unique<ui::ShellSettingsSink>(
         *engine.backend, *engine.backend, *engine.engine, *engine.calls, *engine.redial,
@@ -321,7 +323,10 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
                                                  " that was just removed");
             }
         },
-        nullptr, autostart.get(), nullptr);
+        [this](core::StartupSettings settings) {
+            onTheGuiThread([this, settings] { viewModel->applyStartup(settings); });
+        },
+        autostart.get(), nullptr);
     sink->keepTheLogLevel(commandLineLevel);
     sink->setButtonsReporter([this, &engine](const core::ButtonSettings& settings) {
         const std::string account =

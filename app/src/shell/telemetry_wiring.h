@@ -7,6 +7,7 @@
 #include "tovalin/core/outward/telemetry_store.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/http/httplib_http_client.h"
+#include "viewmodels/telemetry_view_model.h"
 
 namespace tovalin::plugins::tovalin {
 class EngineHost;
@@ -15,7 +16,7 @@ class EngineHost;
 namespace tovalin::shell {
 
 // The notice whose answer lets reports go.
-inline constexpr std::string_view kTelemetryNotice = "0.6.0";
+using ui::kTelemetryNotice;
 
 // Usage reports: the store on its file, the kinds of SIP server the phone meets, and the service with
 // its own client, told what every report carries. Built on the GUI thread; the service sends on a

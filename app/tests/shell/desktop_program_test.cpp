@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <thread>
@@ -563,6 +564,63 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     ProgramRun quitAgain(desktop, {"--quit"});
     EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+}
+
+// The colours in a picture, every fourth pixel across and down.
+std::size_t coloursIn(const QImage& picture) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 4) {
+        for (int x = 0; x < picture.width(); x += 4) {
+            colours.insert(picture.pixel(x, y));
+        }
+    }
+    return colours.size();
+}
+
+// Made-up calls are played only in a profile marked as one to throw away; there the phone photographs
+// the scenes it is given and ends, and none of its calls reaches the history.
+TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    const fs::path into = desktop.folder() / "pictures";
+    const std::vector<std::string> arguments = {"--screenshot", " dialer, ,call ", "--screenshot-into", into.string()};
+
+    ProgramRun refused(desktop, arguments);
+    EXPECT_EQ(refused.waitForEnd(), 2) << refused;
+    EXPECT_NE(refused.err().find("TOVALIN_PROFILE"), std::string::npos) << refused;
+    EXPECT_FALSE(fs::exists(into));
+
+    std::ofstream(desktop.profile() / "throwaway") << "";
+    ProgramRun shots(desktop, arguments);
+    ASSERT_EQ(shots.waitForEnd(180s), 0) << shots << desktop.log();
+    for (const char* scene : {"dialer", "call"}) {
+        const QImage picture(QString::fromStdString((into / (std::string(scene) + ".png")).string()));
+        ASSERT_FALSE(picture.isNull()) << scene << desktop.log();
+        EXPECT_GT(picture.width(), 100) << scene;
+        EXPECT_GT(coloursIn(picture), 2u) << scene;
+        const fs::path copy = fs::path(TOVALIN_SCREENSHOTS_DIR) / ("shell-screenshot-" + std::string(scene) + ".png");
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(into / (std::string(scene) + ".png"), copy, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(into), fs::directory_iterator()), 2);
+    EXPECT_TRUE(desktop.logShows("screenshots: call: ", 0s)) << desktop.log();
+
+    // The made-up call is in no history, and the phone wrote nothing of its own outside the profile.
+    const fs::path database = desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << database;
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT COUNT(*) FROM calls;", -1, &rows, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 0);
+    sqlite3_finalize(rows);
+    sqlite3_close(handle);
+    for (const auto& entry : fs::recursive_directory_iterator(desktop.home())) {
+        EXPECT_EQ(fs::relative(entry.path(), desktop.home()).string().find("tovalin"), std::string::npos)
+            << entry.path();
+    }
 }
 
 }  // namespace

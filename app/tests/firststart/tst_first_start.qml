@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import Tovalin
+import Tovalin.ViewModels
+
+// A fresh profile: what is reported first, then the arrangement, then the applications-menu entry,
+// each a window of its own and never two at once.
+TestCase {
+    id: test
+    name: "FirstStart"
+    when: windowShown
+
+    property int gone: 0
+
+    // The phone as the program builds it, but leaving only counts: the test program goes on.
+    Component {
+        id: phoneWindow
+        Main {
+            property int left: 0
+            function leave() {
+                quitting = true
+                ++left
+            }
+            Component.onDestruction: ++test.gone
+        }
+    }
+
+    Component {
+        id: drawingMaker
+        ShapeDrawing {}
+    }
+
+    function phone() {
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible, 5000)
+        return window
+    }
+
+    function question(loader) {
+        tryVerify(() => loader.item !== null && loader.item.visible, 5000, "the question is up")
+        return loader.item
+    }
+
+    function shoot(window, name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
+    }
+
+    function loaders(window) {
+        return {
+            notice: findChild(window, "telemetryNoticeLoader"),
+            shape: findChild(window, "shapeChoiceLoader"),
+            menu: findChild(window, "menuEntryLoader")
+        }
+    }
+
+    // The next start: this window goes, a new one is built over what was remembered.
+    function startAgain(window) {
+        const before = gone
+        window.destroy()
+        tryVerify(() => gone === before + 1, 5000, "the window has gone")
+        return phone()
+    }
+
+    // Continue only once the whole statement has been in front of the reader; answers the button.
+    function readToTheEnd(notice) {
+        const bar = findChild(notice.contentItem, "statementBar")
+        const button = findChild(notice.contentItem, "continue")
+        if (bar.size < 1) {
+            verify(!button.enabled)
+            const statement = findChild(notice.contentItem, "statement").contentItem
+            statement.contentY = statement.contentHeight - statement.height
+        }
+        tryVerify(() => button.enabled, 3000, "read to the end")
+        return button
+    }
+
+    function test_a_fresh_profile_is_asked_three_questions_in_turn() {
+        let window = phone()
+        let asked = loaders(window)
+
+        // What is reported comes first, with basic marked; nothing else is built meanwhile.
+        const notice = question(asked.notice)
+        verify(!asked.shape.active)
+        verify(!asked.menu.active)
+        compare(telemetry.mode, "basic")
+        verify(findChild(notice.contentItem, "mode-basic").checked)
+        verify(!findChild(notice.contentItem, "mode-extended").checked)
+        shoot(notice, "telemetry-notice")
+        readToTheEnd(notice)
+
+        // Disabled checks one and unchecks the others, and is stored.
+        mouseClick(findChild(notice.contentItem, "mode-off"))
+        compare(telemetry.mode, "off")
+        compare(kept.storedMode, "off")
+        verify(!findChild(notice.contentItem, "mode-basic").checked)
+        mouseClick(findChild(notice.contentItem, "mode-basic"))
+        compare(kept.storedMode, "basic")
+
+        // The frame's corner means "ask me next time": nothing is accepted, and the next start asks again.
+        notice.close()
+        tryVerify(() => !notice.visible, 3000)
+        verify(telemetry.noticeWanted)
+        compare(kept.noticeSeen(), "")
+        verify(!asked.shape.active)
+        window = startAgain(window)
+        asked = loaders(window)
+        const again = question(asked.notice)
+
+        const button = readToTheEnd(again)
+        mouseClick(button)
+        verify(!telemetry.noticeWanted)
+        compare(kept.noticeSeen(), "0.6.0")
+
+        // Then the arrangement: two windows marked first, and kept as it is.
+        const choice = question(asked.shape)
+        verify(!asked.notice.active)
+        verify(!asked.menu.active)
+        const settle = findChild(choice.contentItem, "settle")
+        compare(choice.picked, SettingsViewModel.WorkspaceAndPhone)
+        compare(settle.text, "Keep this one")
+        shoot(choice, "shape-choice")
+        mouseClick(findChild(choice.contentItem, "shape-compact"))
+        compare(choice.picked, SettingsViewModel.Compact)
+        compare(settle.text, "Use this one and restart")
+        mouseClick(findChild(choice.contentItem, "shape-workspace-and-phone"))
+        compare(settle.text, "Keep this one")
+        mouseClick(findChild(choice.contentItem, "shape-compact"))
+
+        // Stored, remembered, and the phone leaves to start again in it.
+        mouseClick(settle)
+        verify(windows.noticeGiven("layout-1"))
+        compare(settings.layout, SettingsViewModel.Compact)
+        compare(window.left, 1)
+
+        // Last, the menu entry: added once.
+        const offer = question(asked.menu)
+        verify(!asked.shape.active)
+        compare(kept.menuEntry, "")
+        shoot(offer, "menu-entry-offer")
+        mouseClick(findChild(offer.contentItem, "add"))
+        compare(kept.menuEntry, "wanted")
+        tryVerify(() => !asked.menu.active, 3000, "answered for good")
+        verify(!settings.menuEntryUnanswered)
+
+        // A later start asks nothing.
+        window = startAgain(window)
+        asked = loaders(window)
+        verify(!asked.notice.active)
+        verify(!asked.shape.active)
+        verify(!asked.menu.active)
+    }
+
+    // However wide or tall the box, the drawing keeps 96 : 68 and stands centred.
+    function test_a_drawing_keeps_its_proportions_data() {
+        return [
+            { tag: "wide", width: 400, height: 68, frameWidth: 96, frameHeight: 68 },
+            { tag: "tall", width: 96, height: 300, frameWidth: 96, frameHeight: 68 },
+            { tag: "as drawn", width: 192, height: 136, frameWidth: 192, frameHeight: 136 },
+        ]
+    }
+
+    function test_a_drawing_keeps_its_proportions(row) {
+        const drawing = createTemporaryObject(drawingMaker, test, { shape: "compact", width: row.width,
+                                                                     height: row.height })
+        verify(drawing)
+        const frame = findChild(drawing, "frame")
+        compare(frame.width, row.frameWidth)
+        compare(frame.height, row.frameHeight)
+        compare(frame.x, Math.round((row.width - row.frameWidth) / 2))
+        compare(frame.y, Math.round((row.height - row.frameHeight) / 2))
+        compare(drawing.parts.length, 2)
+    }
+
+    function test_an_unknown_arrangement_draws_nothing_and_is_named_as_multiple_windows() {
+        const drawing = createTemporaryObject(drawingMaker, test, { shape: "sideways" })
+        compare(drawing.parts.length, 0)
+        const words = Qt.createQmlObject("import Tovalin; ShapeWords {}", test)
+        compare(words.labelFor(17), "Multiple windows")
+        compare(words.wordFor(17), "windows")
+        compare(words.wordFor(SettingsViewModel.NoWindow), "no-window")
+        words.destroy()
+    }
+}
