@@ -67,6 +67,18 @@ void storeAlicesLine(const Desktop& desktop) {
     ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
 }
 
+// A phone whose first start lies behind it: what is reported was read and the arrangement answered,
+// so no question stands over the window.
+void answerTheFirstStart(const Desktop& desktop) {
+    const fs::path state = desktop.profile() / "Logs" / "tovalin";
+    fs::create_directories(state);
+    std::ofstream(state / "telemetry.json")
+        << R"({"instanceId":"3f2b8c1e-5d4a-4c6b-9e7f-1a2b3c4d5e6f","noticeSeen":"0.6.0"})";
+    const fs::path data = desktop.profile() / "Application Support" / "tovalin";
+    fs::create_directories(data);
+    std::ofstream(data / "windows.ini") << "[notices]\nlayout-1=true\n";
+}
+
 bool aliceIsBound() {
     return registrar().bindsAny("alice", "alice-secret");
 }
@@ -485,6 +497,7 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
     storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
     ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
