@@ -239,6 +239,11 @@ bool XdgAutostart::enable(bool minimised) {
                 "cannot start with the session: this process cannot say where its own binary is");
         return false;
     }
+    if (hasControlCharacters(core::asUtf8(executable_))) {
+        logLine(core::LogLevel::warning,
+                "cannot start with the session: the path of this program holds a control character");
+        return false;
+    }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {

@@ -2,6 +2,16 @@
 
 namespace tovalin::ui {
 
+bool hasControlCharacters(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string escapedForTheFile(std::string_view text) {
     std::string escaped;
     for (const char c : text) {

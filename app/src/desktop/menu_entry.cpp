@@ -169,12 +169,20 @@ bool XdgMenuEntry::add() {
     if (image_.image.empty() || image_.directory.empty()) {
         return false;
     }
+    if (hasControlCharacters(core::asUtf8(image_.image))) {
+        warn("the image's path holds a control character, so no menu entry can name it");
+        return false;
+    }
     const std::filesystem::path icon = copyTheIcons();
     if (icon.empty()) {
         return false;
     }
     const std::string carried =
         wholeFile(image_.directory / "usr" / "share" / "applications" / "tovalin.desktop");
+    if (hasControlCharacters(core::asUtf8(icon))) {
+        warn("the icons' folder holds a control character, so no menu entry can name it");
+        return false;
+    }
     const std::string text = menuEntryText(carried, image_.image, icon);
     if (text.empty()) {
         warn("the image carries no desktop entry to put in the menu");

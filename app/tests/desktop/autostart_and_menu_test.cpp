@@ -96,6 +96,21 @@ TEST_F(Autostart, SwitchesOnAndOffAndSaysSo) {
     core::Logger::instance().setSink(nullptr);
 }
 
+// A line break would end the Exec line early and start a line of the path's choosing.
+TEST_F(Autostart, RefusesAProgramWhosePathHoldsAControlCharacter) {
+    auto log = std::make_shared<KeptLog>();
+    core::Logger::instance().setSink(log);
+    for (const std::string& folder : {std::string("line\nExec=/bin/evil"), std::string("tab\there"), std::string("bell\x07"),
+                                     std::string("carriage\rreturn"), std::string("delete\x7f")}) {
+        XdgAutostart autostart(root / "config" / "autostart", root / folder / "tovalin");
+        EXPECT_FALSE(autostart.enable(false)) << folder;
+        EXPECT_FALSE(std::filesystem::exists(autostart.entryPath())) << folder;
+    }
+    EXPECT_TRUE(log->has("warning ui cannot start with the session: the path of this program holds a control character"));
+    EXPECT_FALSE(hasControlCharacters("/opt/Tovalin \"phone\" 100% \u00e9t\u00e9/tovalin"));
+    core::Logger::instance().setSink(nullptr);
+}
+
 TEST_F(Autostart, ReadsAnEntrySwitchedOffInTheDesktopsOwnSettings) {
     XdgAutostart autostart(root / "config" / "autostart", "/usr/bin/tovalin");
     ASSERT_TRUE(autostart.enable(false));
@@ -250,6 +265,16 @@ TEST_F(MenuEntry, RefusesAnImageWithoutAnEntryOrIcons) {
     EXPECT_TRUE(log->has("warning ui the image carries no icons at " +
                          (root / "empty-mount/usr/share/icons/hicolor").string()));
     EXPECT_EQ(menuEntryText("[Desktop Entry]\nIcon=x\n", image, "/i.png"), "");
+    core::Logger::instance().setSink(nullptr);
+}
+
+TEST_F(MenuEntry, RefusesAnImageWhosePathHoldsALineBreak) {
+    auto log = std::make_shared<KeptLog>();
+    core::Logger::instance().setSink(log);
+    XdgMenuEntry entry({root / "odd\nExec=/bin/evil" / "Tovalin.AppImage", mounted}, root / "data");
+    EXPECT_FALSE(entry.add());
+    EXPECT_FALSE(std::filesystem::exists(entry.entryPath()));
+    EXPECT_TRUE(log->has("warning ui the image's path holds a control character, so no menu entry can name it"));
     core::Logger::instance().setSink(nullptr);
 }
 
