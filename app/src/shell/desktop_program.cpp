@@ -466,7 +466,77 @@ void wireTheAccounts(DesktopProgram& program) {
     accounts.followTheNetwork();
 }
 
+// The modules' list over the started host; the host is driven on the telephone's loop from now on.
+void listThePlugins(DesktopProgram& program) {
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    program.plugins =
+        std::make_unique<ui::PluginsViewModel>([&engine](std::function<void()> task) { engine.post(std::move(task)); });
+    program.plugins->observe(program.host.get(), program.host->settings.get());
+    ui::PluginsViewModel::Hooks hooks;
+    hooks.openLibrary = program.hooks.open;
+    hooks.addInterface = program.hooks.contribute;
+    hooks.withdrawInterface = program.hooks.withdraw;
+    hooks.applyStored = program.hooks.turnedOn;
+    program.plugins->wire(std::move(hooks));
+    // Names and summaries follow the interface language.
+    QObject::connect(program.settings->viewModel.get(), &ui::SettingsViewModel::appearanceChanged,
+                     program.plugins.get(), &ui::PluginsViewModel::retranslated);
+}
+
+// The talking call's sound, drawn as the appearance says; the stack's taps are told on its loop.
+void drawTheSound(DesktopProgram& program) {
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    program.sound = std::make_unique<ui::SoundViewModel>(
+        engine.backend.get(), [&engine](std::function<void()> work) { engine.post(std::move(work)); });
+    ui::SoundViewModel* sound = program.sound.get();
+    ui::CallViewModel* calls = program.calls.get();
+    ui::SettingsViewModel* settings = program.settings->viewModel.get();
+    const auto follow = [sound, calls] { sound->follow(calls->talking() ? calls->currentCallId() : QString()); };
+    QObject::connect(calls, &ui::CallViewModel::callChanged, sound, follow);
+    const auto draw = [sound, settings] { sound->chooseDrawing(settings->appearance().visualisation); };
+    QObject::connect(settings, &ui::SettingsViewModel::appearanceChanged, sound, draw);
+    draw();
+    follow();
+}
+
+// Updates from this build's channel; nothing is looked for without manifests and a key.
+void offerUpdates(DesktopProgram& program) {
+    const core::UpdateChannel channel = core::buildChannel();
+    if (!channel.manifests.empty() && !channel.publicKey.empty()) {
+        program.updateTransport = std::make_unique<http::HttplibUpdateTransport>(std::chrono::seconds(30),
+                                                                                 std::filesystem::path());
+        program.updateSignatures = std::make_unique<http::OpenSslSignatures>();
+        program.updateService =
+            std::make_unique<core::UpdateService>(channel, core::version(), *program.updateTransport,
+                                                  *program.updateSignatures, core::cacheDirectory() / "updates");
+    }
+    program.updates =
+        std::make_unique<ui::UpdateViewModel>(program.updateService.get(), QString::fromStdString(channel.appImage));
+    ui::UpdateViewModel* updates = program.updates.get();
+    ui::SettingsViewModel* settings = program.settings->viewModel.get();
+    updates->automatic(settings->automaticUpdates());
+    QObject::connect(settings, &ui::SettingsViewModel::updatesChanged, updates,
+                     [updates, settings] { updates->automatic(settings->automaticUpdates()); });
+    ui::CallViewModel* calls = program.calls.get();
+    QObject::connect(calls, &ui::CallViewModel::callChanged, updates, [updates, calls] { updates->inACall(calls->busy()); });
+    QObject::connect(settings, &ui::SettingsViewModel::captureStateChanged, updates,
+                     [updates, settings] { updates->capturing(settings->captureRunning()); });
+    QObject::connect(updates, &ui::UpdateViewModel::restartWanted, updates, [&program](const QString& image) {
+        program.relaunch = image.isEmpty() ? RelaunchRequest{} : RelaunchRequest{image, {}};
+    });
+    if (core::UpdateService* service = program.updateService.get()) {
+        QObject::connect(program.settings->about.get(), &ui::About::countryChanged, updates,
+                         [service, about = program.settings->about.get()] {
+                             service->setCountry(about->country().toStdString());
+                         });
+        service->setCountry(program.settings->about->country().toStdString());
+    }
+}
+
 std::optional<int> launchTheInterface(DesktopProgram& program) {
+    listThePlugins(program);
+    offerUpdates(program);
+    drawTheSound(program);
     QQmlContext* root = program.qml->rootContext();
     root->setContextProperty(QStringLiteral("startsHidden"),
                              program.options.minimised || program.shape->name() == QStringLiteral("no-window"));
@@ -495,6 +565,10 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("shots"), program.shots.get());
     root->setContextProperty(QStringLiteral("demo"), program.demo.get());
     program.launch.whenBuilt = [shots = program.shots.get()] { shots->thePhoneIsBuilt(); };
+    root->setContextProperty(QStringLiteral("plugins"), program.plugins.get());
+    root->setContextProperty(QStringLiteral("sound"), program.sound.get());
+    root->setContextProperty(QStringLiteral("updates"), program.updates.get());
+    root->setContextProperty(QStringLiteral("about"), program.settings->about.get());
     return launchTheWindows(program.launch, *program.qml, *program.milestones, *program.instance,
                             QString::fromStdString(program.scan.link));
 }

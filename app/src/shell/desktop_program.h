@@ -46,6 +46,11 @@
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
+#include "viewmodels/plugins_view_model.h"
+#include "viewmodels/sound_view_model.h"
+#include "viewmodels/update_view_model.h"
+#include "tovalin/http/httplib_update_transport.h"
+#include "tovalin/http/openssl_signatures.h"
 #include "viewmodels/tray_view_model.h"
 #include "vocabulary.h"
 
@@ -102,6 +107,15 @@ struct DesktopProgram {
     std::unique_ptr<SettingsWiring> settings;
     // What is reported, and the notice that says so; over the telemetry store and the settings.
     std::unique_ptr<ui::TelemetryViewModel> telemetryModel;
+    // The modules' list; it switches plug-ins on the telephone's loop, which stops before it goes.
+    std::unique_ptr<ui::PluginsViewModel> plugins;
+    // Self-update: the service only when this build has an update channel; the view model always.
+    std::unique_ptr<http::HttplibUpdateTransport> updateTransport;
+    std::unique_ptr<http::OpenSslSignatures> updateSignatures;
+    std::unique_ptr<core::UpdateService> updateService;
+    std::unique_ptr<ui::UpdateViewModel> updates;
+    // The call's sound as the call card draws it.
+    std::unique_ptr<ui::SoundViewModel> sound;
     // What else the windows read: the calls, the arrangement of the run, the windows' memory and the
     // desktop.
     std::unique_ptr<ui::CallViewModel> calls;

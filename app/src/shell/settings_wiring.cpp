@@ -235,6 +235,7 @@ void SettingsWiring::makeTheViewModel() {
     viewModel->applyStartup(core::startupFrom(core::groupText(engine.stored, "startup")));
     hookTheGroups();
     fillTheGroups();
+    hotkeyGrabs = std::make_unique<HotkeyGrabs>(*viewModel);
     QObject::connect(viewModel.get(), &ui::SettingsViewModel::logOpenRequested, [](const QString& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     });
@@ -267,6 +268,10 @@ void SettingsWiring::hookTheGroups() {
     model.setRecordingCallback(
         [this](core::RecordingSettings settings) { storeGroup("recording", core::asText(settings)); });
     model.setCaptureCallback([this](ui::CaptureSettings settings) { storeGroup("capture", ui::asText(settings)); });
+    model.setTranscriptionCallback(
+        [this](ui::TranscriptionSettings settings) { storeGroup("transcription", ui::asText(settings)); });
+    model.setRealtimeCallback([this](ui::RealtimeSettings settings) { storeGroup("realtime", ui::asText(settings)); });
+    model.setPipelineCallback([this](ui::PipelineSettings settings) { storeGroup("pipeline", ui::asText(settings)); });
     model.setCallsCallback([this](int interval, int giveUp, int days, core::CallWaiting waiting) {
         requestWith([&](core::StoredConfiguration& wanted) {
             wanted.settings.calls.redialIntervalSeconds = interval;
@@ -289,6 +294,11 @@ void SettingsWiring::fillTheGroups() {
     model.applyUpdates(core::updatesFrom(core::groupText(stored, "updates")));
     model.applyRecording(core::recordingFrom(core::groupText(stored, "recording")));
     model.applyCapture(ui::captureFrom(core::groupText(stored, "capture")));
+    model.applyTranscription(ui::transcriptionFrom(core::groupText(stored, "transcription")));
+    model.applyRealtime(ui::realtimeFrom(core::groupText(stored, "realtime")));
+    model.applyPipeline(ui::pipelineFrom(core::groupText(stored, "pipeline")));
+    model.applyStartup(core::startupFrom(core::groupText(stored, "startup")));
+    model.applyHotkeys(core::hotkeysFrom(core::groupText(stored, "hotkeys")));
     model.setPaths(QString::fromStdString(core::asUtf8(core::defaultLogFile())),
                    QString::fromStdString(core::asUtf8(parts.engine->config.filePath())),
                    QString::fromStdString(core::asUtf8(storage::defaultDatabaseFile())));
@@ -326,7 +336,10 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         [this](core::StartupSettings settings) {
             onTheGuiThread([this, settings] { viewModel->applyStartup(settings); });
         },
-        autostart.get(), nullptr);
+        autostart.get(),
+        [this](core::HotkeySettings settings) {
+            onTheGuiThread([this, settings = std::move(settings)] { viewModel->applyHotkeys(settings); });
+        });
     sink->keepTheLogLevel(commandLineLevel);
     sink->setButtonsReporter([this, &engine](const core::ButtonSettings& settings) {
         const std::string account =
@@ -358,10 +371,29 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         onTheGuiThread([this, settings] { viewModel->applyUpdates(settings); });
     });
     sink->setMenuEntry(menuEntry.get());
+    viewModel->thisRunsFromAnImage(menuEntry != nullptr);
     linkHandler = ui::makeLinkHandler();
+    viewModel->answersLinksThrough(linkHandler.get());
     sink->setDiagnosticsReporter([this, &engine](const core::DiagnosticsSettings& settings) {
         engine.setStackLogLevel(settings.level);
         onTheGuiThread([this, settings] { viewModel->applyDiagnostics(settings); });
+    });
+    sink->ownedBy("region", [this](const std::string& text) {
+        onTheGuiThread([this, region = core::regionFrom(text)] {
+            if (about) {
+                about->applyRegion(region);
+            }
+        });
+    });
+    // The groups of plug-ins the settings edit: shown as they were applied.
+    sink->ownedBy("transcription", [this](const std::string& text) {
+        onTheGuiThread([this, settings = ui::transcriptionFrom(text)] { viewModel->applyTranscription(settings); });
+    });
+    sink->ownedBy("realtime", [this](const std::string& text) {
+        onTheGuiThread([this, settings = ui::realtimeFrom(text)] { viewModel->applyRealtime(settings); });
+    });
+    sink->ownedBy("pipeline", [this](const std::string& text) {
+        onTheGuiThread([this, settings = ui::pipelineFrom(text)] { viewModel->applyPipeline(settings); });
     });
     engine.setToneEndedCallback([this] { onTheGuiThread([this] { viewModel->reportToneEnded(); }); });
     sink->ownedBy("capture", [this](const std::string& text) {
@@ -415,6 +447,9 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
         access->setContentLanguage(content);
     }
     language_ = language;
+    if (about) {
+        about->speak(language);
+    }
     if (webPageLanguage) {
         webPageLanguage();
     }
@@ -448,6 +483,20 @@ void SettingsWiring::makeTheController() {
         });
         applyStoredSettingsAtStart();
     });
+    makeTheAbout();
+}
+
+void SettingsWiring::makeTheAbout() {
+    about = std::make_unique<ui::About>([](const QString& language) { return ui::interfaceLanguage(language); });
+    about->speak(language_);
+    about->setRegionCallback([this](core::RegionSettings region) {
+        parts.engine->post([this, region] { storeGroup("region", core::asText(region)); });
+    });
+    const core::RegionSettings region = core::regionFrom(core::groupText(parts.engine->stored, "region"));
+    about->applyRegion(region);
+    if (!region.decided) {
+        about->detectCountry();
+    }
 }
 
 void SettingsWiring::applyStoredSettingsAtStart() {

@@ -15,10 +15,12 @@
 #include "desktop/desktop_colours.h"
 #include "desktop/link_handler.h"
 #include "desktop/menu_entry.h"
+#include "hotkey_grabs.h"
 #include "shell_settings_sink.h"
 #include "tovalin/core/recording/consent_posture.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "viewmodels/about_view_model.h"
 #include "viewmodels/buttons_view_model.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/storage_view_model.h"
@@ -135,7 +137,11 @@ struct SettingsWiring {
     std::unique_ptr<ui::ILinkHandler> linkHandler;
     std::unique_ptr<ui::DesktopColours> colours;
     std::unique_ptr<ui::SettingsViewModel> viewModel;
+    // After the view model: it goes first and gives the chords back.
+    std::unique_ptr<HotkeyGrabs> hotkeyGrabs;
     std::unique_ptr<ui::StorageViewModel> storage;
+    // The About page; its country is the "region" group. Made with the controller.
+    std::unique_ptr<ui::About> about;
     std::unique_ptr<ui::ShellSettingsSink> sink;
     SettingsControl control;
     // The default consent posture of the last recording settings, read by later wiring anywhere.
@@ -152,6 +158,8 @@ private:
     // Runs the work on the GUI thread, queued, as a copy.
     void onTheGuiThread(std::function<void()> work) const;
     void applyStoredSettingsAtStart();
+    // The About page's view model over the stored region; a first start detects the country.
+    void makeTheAbout();
     void appearanceApplied(const core::AppearanceSettings& settings);
     void recordingApplied(const core::RecordingSettings& settings);
     // The hooks through which the view model's groups leave, and what it shows at first.

@@ -40,6 +40,7 @@ SettingsViewModel::SettingsViewModel(Post post, std::function<void()> withdraw,
       storeStartup_(std::move(storeStartup)),
       storeHotkeys_(std::move(storeHotkeys)) {
     darkWanted_ = darkByTheRules();
+    hotkeys_ = defaultHotkeys();
     microphoneLevelTimer_.setInterval(kLevelSampleMs);
     captureLevelTimer_.setInterval(kLevelSampleMs);
     volumeCommitTimer_.setInterval(kVolumeCommitMs);

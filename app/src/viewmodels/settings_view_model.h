@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "desktop/desktop_colours.h"
+#include "desktop/global_hotkeys.h"
+#include "desktop/link_handler.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
@@ -64,6 +69,57 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(Sketch captureStripSketch READ captureStripSketch NOTIFY captureChanged)
     Q_PROPERTY(double captureNearLevel READ captureNearLevel NOTIFY captureLevelChanged)
     Q_PROPERTY(double captureFarLevel READ captureFarLevel NOTIFY captureLevelChanged)
+    Q_PROPERTY(bool captureAvailable READ captureAvailable NOTIFY captureStateChanged)
+    Q_PROPERTY(bool captureWatchAvailable READ captureWatchAvailable NOTIFY captureStateChanged)
+    Q_PROPERTY(bool captureEnabled READ captureEnabled WRITE setCaptureEnabled NOTIFY captureChanged)
+    Q_PROPERTY(OnFinding captureOnFinding READ captureOnFinding WRITE setCaptureOnFinding NOTIFY captureChanged)
+    Q_PROPERTY(int capturePreRoll READ capturePreRoll WRITE setCapturePreRoll NOTIFY captureChanged)
+    Q_PROPERTY(int maxCapturePreRoll READ maxCapturePreRoll CONSTANT)
+    Q_PROPERTY(bool captureRemind READ captureRemind WRITE setCaptureRemind NOTIFY captureChanged)
+    Q_PROPERTY(QStringList captureExceptions READ captureExceptions NOTIFY captureChanged)
+    Q_PROPERTY(bool captureRunning READ captureRunning NOTIFY captureStateChanged)
+    Q_PROPERTY(bool captureHeldOff READ captureHeldOff NOTIFY captureStateChanged)
+    Q_PROPERTY(QString captureWhat READ captureWhat NOTIFY captureStateChanged)
+
+    Q_PROPERTY(bool transcribeAutomatically READ transcribeAutomatically WRITE setTranscribeAutomatically
+                   NOTIFY transcriptionChanged)
+    Q_PROPERTY(QString transcriptionLanguage READ transcriptionLanguage WRITE setTranscriptionLanguage
+                   NOTIFY transcriptionChanged)
+    Q_PROPERTY(bool prompterOffered READ prompterOffered WRITE setPrompterOffered NOTIFY realtimeChanged)
+    Q_PROPERTY(QString realtimeRecogniserCeiling READ realtimeRecogniserCeiling WRITE setRealtimeRecogniserCeiling
+                   NOTIFY realtimeChanged)
+    Q_PROPERTY(QString realtimeModelCeiling READ realtimeModelCeiling WRITE setRealtimeModelCeiling
+                   NOTIFY realtimeChanged)
+    Q_PROPERTY(int prompterColumnText READ prompterColumnText WRITE setPrompterColumnText NOTIFY realtimeChanged)
+    Q_PROPERTY(bool prompterRepeatsTheLast READ prompterRepeatsTheLast WRITE setPrompterRepeatsTheLast
+                   NOTIFY realtimeChanged)
+    Q_PROPERTY(int prompterRepeatText READ prompterRepeatText WRITE setPrompterRepeatText NOTIFY realtimeChanged)
+    Q_PROPERTY(int leastPrompterColumnText READ leastPrompterColumnText CONSTANT)
+    Q_PROPERTY(int mostPrompterColumnText READ mostPrompterColumnText CONSTANT)
+    Q_PROPERTY(int leastPrompterRepeatText READ leastPrompterRepeatText CONSTANT)
+    Q_PROPERTY(int mostPrompterRepeatText READ mostPrompterRepeatText CONSTANT)
+    Q_PROPERTY(bool processAutomatically READ processAutomatically WRITE setProcessAutomatically
+                   NOTIFY pipelineChanged)
+    Q_PROPERTY(QString monthlyCeiling READ monthlyCeiling WRITE setMonthlyCeiling NOTIFY pipelineChanged)
+    Q_PROPERTY(QString monthlyTokenCeiling READ monthlyTokenCeiling WRITE setMonthlyTokenCeiling
+                   NOTIFY pipelineChanged)
+    Q_PROPERTY(QString monthSoFar READ monthSoFar NOTIFY spendChanged)
+    Q_PROPERTY(bool processingPaused READ processingPaused NOTIFY spendChanged)
+
+    Q_PROPERTY(bool closeToTray READ closeToTray NOTIFY startupChanged)
+    Q_PROPERTY(bool autostart READ autostart NOTIFY startupChanged)
+    Q_PROPERTY(bool startMinimised READ startMinimised NOTIFY startupChanged)
+    Q_PROPERTY(bool fromAnImage READ fromAnImage NOTIFY startupChanged)
+    Q_PROPERTY(bool menuEntryWanted READ menuEntryWanted NOTIFY startupChanged)
+    Q_PROPERTY(bool menuEntryUnanswered READ menuEntryUnanswered NOTIFY startupChanged)
+    Q_PROPERTY(bool callLinkDialsAtOnce READ callLinkDialsAtOnce NOTIFY startupChanged)
+    Q_PROPERTY(bool linksPossible READ linksPossible NOTIFY linksChanged)
+    Q_PROPERTY(bool linksOurs READ linksOurs NOTIFY linksChanged)
+    Q_PROPERTY(QString linksHeldBy READ linksHeldBy NOTIFY linksChanged)
+
+    Q_PROPERTY(QVariantList hotkeys READ hotkeys NOTIFY hotkeysChanged)
+    Q_PROPERTY(bool globalSupported READ globalSupported NOTIFY hotkeysChanged)
+    Q_PROPERTY(bool capturingKeys READ capturingKeys WRITE setCapturingKeys NOTIFY capturingKeysChanged)
 
     Q_PROPERTY(QVariantList microphones READ microphones NOTIFY audioChanged)
     Q_PROPERTY(QVariantList speakers READ speakers NOTIFY audioChanged)
@@ -206,6 +262,7 @@ public:
                       std::function<void(core::AppearanceSettings)> storeAppearance,
                       std::function<void(core::StartupSettings)> storeStartup,
                       std::function<void(core::HotkeySettings)> storeHotkeys, QObject* parent = nullptr);
+    ~SettingsViewModel() override;
 
     // Pending changes and first run.
     int pendingCount() const;
@@ -248,6 +305,86 @@ public:
     double captureNearLevel() const;
     double captureFarLevel() const;
     bool captureSampling() const { return captureLevelTimer_.isActive(); }
+    bool captureAvailable() const { return captureAvailable_; }
+    bool captureWatchAvailable() const { return captureWatchAvailable_; }
+    bool captureEnabled() const { return capture_.enabled; }
+    OnFinding captureOnFinding() const;
+    int capturePreRoll() const { return static_cast<int>(capture_.preRollSeconds); }
+    int maxCapturePreRoll() const;
+    bool captureRemind() const { return capture_.remind; }
+    bool captureRunning() const { return captureRunning_; }
+    bool captureHeldOff() const { return captureHeldOff_; }
+    QString captureWhat() const { return captureWhat_; }
+    using CaptureCommand = std::function<bool(bool start, QString what, QString process)>;
+    void setCaptureCommand(CaptureCommand command);
+    void setCaptureElapsed(std::function<int()> elapsed);
+    void setCaptureRename(std::function<bool(const QString&)> rename);
+    void setCaptureNotACall(std::function<bool(const QString&)> notACall);
+    // The answers the capture controller was given for single applications; the one apply that
+    // stores, since they were given outside the settings.
+    void applyCapturePolicies(const std::vector<plugins::capture::ApplicationPolicy>& policies);
+    void sayFound(const QString& what, const QString& process);
+    void sayLost();
+
+    // Transcription, the live prompter and processing: groups the plug-ins own.
+    bool transcribeAutomatically() const { return transcription_.automatic; }
+    QString transcriptionLanguage() const { return QString::fromStdString(transcription_.language); }
+    bool prompterOffered() const { return realtime_.offered; }
+    QString realtimeRecogniserCeiling() const;
+    QString realtimeModelCeiling() const;
+    int prompterColumnText() const { return realtime_.columnTextPixels; }
+    bool prompterRepeatsTheLast() const { return realtime_.repeatTheLast; }
+    int prompterRepeatText() const { return realtime_.repeatTextPixels; }
+    int leastPrompterColumnText() const;
+    int mostPrompterColumnText() const;
+    int leastPrompterRepeatText() const;
+    int mostPrompterRepeatText() const;
+    bool processAutomatically() const { return pipeline_.automatic; }
+    QString monthlyCeiling() const;
+    QString monthlyTokenCeiling() const;
+    QString monthSoFar() const { return monthSoFar_; }
+    bool processingPaused() const { return processingPaused_; }
+    void setTranscriptionCallback(std::function<void(TranscriptionSettings)> hook);
+    void setRealtimeCallback(std::function<void(RealtimeSettings)> hook);
+    void setPipelineCallback(std::function<void(PipelineSettings)> hook);
+    void applyTranscription(const TranscriptionSettings& settings);
+    void applyRealtime(const RealtimeSettings& settings);
+    void applyPipeline(const PipelineSettings& settings);
+    void applySpend(const QString& text, bool paused);
+    const TranscriptionSettings& transcription() const { return transcription_; }
+    const RealtimeSettings& realtime() const { return realtime_; }
+    const PipelineSettings& pipeline() const { return pipeline_; }
+    // An amount typed with a point; 0 for anything that is not a positive number.
+    static std::int64_t millionthsOf(const QString& amount);
+    // Two decimals at most, trailing zeros gone; empty for 0 or less.
+    static QString amountOf(std::int64_t millionths);
+
+    // Start-up and links.
+    bool closeToTray() const { return startup_.closeToTray; }
+    bool autostart() const { return startup_.autostart; }
+    bool startMinimised() const { return startup_.startMinimised; }
+    bool fromAnImage() const { return fromAnImage_; }
+    bool menuEntryWanted() const { return startup_.menuEntry == core::MenuEntry::wanted; }
+    bool menuEntryUnanswered() const { return fromAnImage_ && startup_.menuEntry == core::MenuEntry::notAsked; }
+    bool callLinkDialsAtOnce() const { return startup_.callLinkDialsAtOnce; }
+    bool linksPossible() const { return links_.possible; }
+    bool linksOurs() const { return links_.ours; }
+    QString linksHeldBy() const { return QString::fromStdString(links_.heldBy); }
+    void applyStartup(const core::StartupSettings& settings);
+    void thisRunsFromAnImage(bool fromAnImage);
+    // The handler outlives the view model; null: links cannot be asked about.
+    void answersLinksThrough(ILinkHandler* handler);
+    bool claimingLinks() const { return linkClaim_ != nullptr; }
+    const core::StartupSettings& startup() const { return startup_; }
+
+    // Hotkeys.
+    QVariantList hotkeys() const;
+    bool globalSupported() const { return globalSupported_; }
+    bool capturingKeys() const { return capturingKeys_; }
+    void applyHotkeys(const core::HotkeySettings& settings);
+    void applyHotkeyGrabs(std::span<const GrabOutcome> outcomes, bool supported);
+    void announceHotkey(Action action);
+    const std::vector<core::Hotkey>& hotkeyList() const { return hotkeys_; }
 
     // Sound.
     QVariantList microphones() const;
@@ -484,6 +621,51 @@ public slots:
     void chooseAnnouncementFile(const QUrl& url);
     void useTheShippedChime();
 
+    void setCaptureEnabled(bool enabled);
+    void setCaptureOnFinding(OnFinding answer);
+    void setCapturePreRoll(int seconds);
+    void setCaptureRemind(bool remind);
+    OnFinding capturePolicyFor(const QString& process) const;
+    void setCapturePolicyFor(const QString& process, OnFinding answer);
+    void captureFollowsTheDefault(const QString& process);
+    QStringList captureExceptions() const;
+    bool startRecordingHere(const QString& what);
+    bool startCaptureOf(const QString& what, const QString& process);
+    void stopRecordingHere();
+    bool renameCapture(const QString& what);
+    int captureElapsedSeconds() const;
+    bool notACall(const QString& recordingId);
+
+    void setTranscribeAutomatically(bool automatic);
+    void setTranscriptionLanguage(const QString& code);
+    void setPrompterOffered(bool wanted);
+    void setRealtimeRecogniserCeiling(const QString& amount);
+    void setRealtimeModelCeiling(const QString& amount);
+    void setPrompterColumnText(int pixels);
+    void setPrompterRepeatsTheLast(bool wanted);
+    void setPrompterRepeatText(int pixels);
+    void setProcessAutomatically(bool automatic);
+    void setMonthlyCeiling(const QString& amount);
+    void setMonthlyTokenCeiling(const QString& amount);
+
+    void setCloseToTray(bool value);
+    void setAutostart(bool value);
+    void setStartMinimised(bool value);
+    void setMenuEntry(bool wanted);
+    void setCallLinkDialsAtOnce(bool value);
+    void refreshLinks();
+    // Runs the claim on a thread of its own (the desktop's tool may take its time) and reads the
+    // state again when it is over.
+    void claimLinks();
+
+    void bindHotkey(Action action, const QString& sequence);
+    void setHotkeyGlobal(Action action, bool global);
+    void resetHotkeys();
+    void setCapturingKeys(bool capturing);
+    QString sequenceFor(int key, int modifiers) const;
+    KeyProblem checkSequence(const QString& sequence) const;
+    QString shownSequence(const QString& sequence) const;
+
 signals:
     void pendingChanged();
     void firstRunChanged();
@@ -512,6 +694,17 @@ signals:
     void startupChanged();
     void redialSettingsChanged();
     void recordingChanged();
+    void captureFound(const QString& what, const QString& process);
+    void captureLost();
+    void transcriptionChanged();
+    void realtimeChanged();
+    void pipelineChanged();
+    void spendChanged();
+    void startupChanged();
+    void linksChanged();
+    void hotkeysChanged();
+    void capturingKeysChanged();
+    void hotkeyActivated(Action action);
 
 private:
     // Posts a task that owns copies of the hook and the value; nothing leaves without both.
@@ -530,6 +723,12 @@ private:
     void sample();
     void sampleTheCapture();
     void chooseCapture(const CaptureSettings& wanted);
+    void askForTranscription();
+    void askForRealtime();
+    void askForPipeline();
+    void chooseStartup(const core::StartupSettings& wanted);
+    void linksAre(const LinkState& state);
+    void chooseHotkeys(std::vector<core::Hotkey> wanted);
 
     // Sound.
     QVariantList entriesFor(Picker picker, bool markMissing) const;
@@ -629,6 +828,32 @@ private:
     std::function<void(CaptureSettings)> storeCapture_;
     std::function<void(core::Visualisation)> captureDrawing_;
     std::function<std::pair<std::uint32_t, std::uint32_t>()> captureLevels_;
+
+    CaptureCommand captureCommand_;
+    std::function<int()> captureElapsed_;
+    std::function<bool(const QString&)> captureRename_;
+    std::function<bool(const QString&)> captureNotACall_;
+
+    TranscriptionSettings transcription_;
+    RealtimeSettings realtime_;
+    PipelineSettings pipeline_;
+    QString monthSoFar_;
+    bool processingPaused_ = false;
+    std::function<void(TranscriptionSettings)> storeTranscription_;
+    std::function<void(RealtimeSettings)> storeRealtime_;
+    std::function<void(PipelineSettings)> storePipeline_;
+
+    core::StartupSettings startup_;
+    bool fromAnImage_ = false;
+    ILinkHandler* linkHandler_ = nullptr;
+    LinkState links_;
+    // The claim under way; joined before the view model goes.
+    std::unique_ptr<std::thread> linkClaim_;
+
+    std::vector<core::Hotkey> hotkeys_;
+    std::map<core::HotkeyAction, Grab> grabs_;
+    bool globalSupported_ = false;
+    bool capturingKeys_ = false;
 
     QTimer microphoneLevelTimer_;
     QTimer captureLevelTimer_;

@@ -136,6 +136,9 @@ QVariantList SettingsViewModel::sketchesInARow() const {
 
 void SettingsViewModel::applyCapture(const CaptureSettings& settings) {
     if (settings == capture_) {
+        // The switch shows at once, so the group that comes back is often the one held: the
+        // sampler still follows it.
+        refreshCaptureSampler();
         return;
     }
     capture_ = settings;

@@ -15,6 +15,30 @@
 
 namespace tovalin::ui {
 
+// desktop-file-validate's verdict: empty when the entry is valid, else what it said.
+inline std::string desktopEntryComplaints(const std::filesystem::path& entry) {
+    QProcess validator;
+    validator.setProcessChannelMode(QProcess::MergedChannels);
+    validator.start(QStringLiteral("desktop-file-validate"), {QString::fromStdString(entry.string())});
+    if (!validator.waitForFinished(20000)) {
+        return "desktop-file-validate did not finish";
+    }
+    // This validator predates version 1.5 of the Desktop Entry Specification, which the entries
+    // declare; that one line is its only objection to 1.5, and every other still counts.
+    const std::string known = ": error: value \"1.5\" for key \"Version\" in group \"Desktop Entry\" is not a known version";
+    std::string complaints;
+    std::istringstream said(validator.readAll().toStdString());
+    for (std::string line; std::getline(said, line);) {
+        if (line.find(known) == std::string::npos) {
+            complaints += line + "\n";
+        }
+    }
+    if (complaints.empty() && validator.exitCode() != 0 && validator.exitCode() != 1) {
+        return "exit code " + std::to_string(validator.exitCode());
+    }
+    return complaints;
+}
+
 // Temporary XDG folders and profile for one test; the environment is put back afterwards.
 class TemporaryDesktop : public ::testing::Test {
 protected:
@@ -63,29 +87,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    // desktop-file-validate's verdict: empty when the entry is valid, else what it said.
-    static std::string validatorComplaints(const std::filesystem::path& entry) {
-        QProcess validator;
-        validator.setProcessChannelMode(QProcess::MergedChannels);
-        validator.start(QStringLiteral("desktop-file-validate"), {QString::fromStdString(entry.string())});
-        if (!validator.waitForFinished(20000)) {
-            return "desktop-file-validate did not finish";
-        }
-        // This validator predates version 1.5 of the Desktop Entry Specification, which the entries
-        // declare; that one line is its only objection to 1.5, and every other still counts.
-        const std::string known = ": error: value \"1.5\" for key \"Version\" in group \"Desktop Entry\" is not a known version";
-        std::string complaints;
-        std::istringstream said(validator.readAll().toStdString());
-        for (std::string line; std::getline(said, line);) {
-            if (line.find(known) == std::string::npos) {
-                complaints += line + "\n";
-            }
-        }
-        if (complaints.empty() && validator.exitCode() != 0 && validator.exitCode() != 1) {
-            return "exit code " + std::to_string(validator.exitCode());
-        }
-        return complaints;
-    }
+    static std::string validatorComplaints(const std::filesystem::path& entry) { return desktopEntryComplaints(entry); }
 
     std::filesystem::path root;
 

@@ -218,7 +218,7 @@ TEST_F(SettingsBackbone, AGroupNobodyClaimedIsKeptAsItIsAndAReleasedClaimIsNoCla
     core::Logger::instance().setSink(log);
     int captured = 0;
     onTelephone(*host, [&] {
-        wiring->sink->applyOwned("region", R"({"country":"DE"})");
+        wiring->sink->applyOwned("webui", R"({"port":8089})");
         wiring->sink->ownedBy("capture", [&captured](const std::string&) { ++captured; });
         wiring->sink->applyOwned("capture", "{}");
         wiring->sink->ownedBy("capture", nullptr);
@@ -226,7 +226,7 @@ TEST_F(SettingsBackbone, AGroupNobodyClaimedIsKeptAsItIsAndAReleasedClaimIsNoCla
         return 0;
     });
     EXPECT_TRUE(log->contains(core::LogLevel::debug,
-                              "no plugin has claimed the settings group 'region'; it is kept as it is"));
+                              "no plugin has claimed the settings group 'webui'; it is kept as it is"));
     EXPECT_TRUE(log->contains(core::LogLevel::debug, "settings group 'capture' to whoever claimed it"));
     EXPECT_TRUE(log->contains(core::LogLevel::debug,
                               "no plugin has claimed the settings group 'capture'; it is kept as it is"));

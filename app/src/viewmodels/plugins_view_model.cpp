@@ -1,0 +1,293 @@
+#include "plugins_view_model.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <array>
+
+namespace tovalin::ui {
+namespace {
+
+struct Shown {
+    const char* id;
+    const char* name;
+    const char* summary;
+};
+
+// The shell's own plug-ins, named in the interface's words.
+constexpr std::array<Shown, 15> kShown{{
+    {"application", QT_TRANSLATE_NOOP("PluginsViewModel", "Application"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Main window, settings, icons etc.")},
+    {"blf", QT_TRANSLATE_NOOP("PluginsViewModel", "Buttons"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "The buttons beside the dialler, and the lamps on them")},
+    {"capture", QT_TRANSLATE_NOOP("PluginsViewModel", "Capture"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Recording a conversation happening in another application")},
+    {"diagnostics", QT_TRANSLATE_NOOP("PluginsViewModel", "Diagnostics"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "The SIP trace, the media statistics and the counters")},
+    {"directory", QT_TRANSLATE_NOOP("PluginsViewModel", "Directory"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "The address book")},
+    {"integration", QT_TRANSLATE_NOOP("PluginsViewModel", "Integration"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "The local API, and webhooks")},
+    {"mediastorage", QT_TRANSLATE_NOOP("PluginsViewModel", "Mediastorage"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "The library of conversations and how long they are kept")},
+    {"processing", QT_TRANSLATE_NOOP("PluginsViewModel", "Processing"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Prompts and the rules that fire them")},
+    {"realtime", QT_TRANSLATE_NOOP("PluginsViewModel", "Prompter"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Listening to a conversation in progress, and suggesting")},
+    {"recording", QT_TRANSLATE_NOOP("PluginsViewModel", "Recording"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Recording calls, and telling the other party about it")},
+    {"tovalin", QT_TRANSLATE_NOOP("PluginsViewModel", "Telephone"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "SIP, accounts, calls, the dialler and the call history")},
+    {"storage", QT_TRANSLATE_NOOP("PluginsViewModel", "Local database"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "The database used as a local storage")},
+    {"taxonomy", QT_TRANSLATE_NOOP("PluginsViewModel", "Dictionaries"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Categories, tags and red flags \u2014 the codes everything else points at")},
+    {"transcription", QT_TRANSLATE_NOOP("PluginsViewModel", "Transcription"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Recognisers, the queue that drives them, and the transcripts they produce")},
+    {"webui", QT_TRANSLATE_NOOP("PluginsViewModel", "Browser interface"),
+     QT_TRANSLATE_NOOP("PluginsViewModel", "Some features in a local browser")},
+}};
+
+const Shown* shownFor(const std::string& id) {
+    const auto found = std::find_if(kShown.begin(), kShown.end(), [&](const Shown& row) { return id == row.id; });
+    return found != kShown.end() ? &*found : nullptr;
+}
+
+QString stateWord(container::LoadState state) {
+    switch (state) {
+        case container::LoadState::ready:
+            return QStringLiteral("running");
+        case container::LoadState::disabled:
+            return QStringLiteral("off");
+        case container::LoadState::blocked:
+            return QStringLiteral("blocked");
+        case container::LoadState::cycle:
+            return QStringLiteral("cycle");
+        case container::LoadState::failed:
+            return QStringLiteral("failed");
+        case container::LoadState::waiting:
+            break;
+    }
+    return QStringLiteral("waiting");
+}
+
+void forget(std::vector<std::string>& ids, const std::string& id) {
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+}  // namespace
+
+PluginsViewModel::PluginsViewModel(Post post, QObject* parent)
+    : QObject(parent), post_(std::move(post)), loopDisabled_(std::make_shared<std::vector<std::string>>()) {}
+
+void PluginsViewModel::observe(container::Host* host, container::Settings* settings) {
+    host_ = host;
+    settings_ = settings;
+    seen_ = host != nullptr ? host->registry : container::PluginRegistry{};
+    disabled_ = settings != nullptr ? settings->disabledPlugins() : std::vector<std::string>{};
+    *loopDisabled_ = disabled_;
+    emit rowsChanged();
+}
+
+void PluginsViewModel::wire(Hooks hooks) {
+    hooks_ = std::move(hooks);
+}
+
+void PluginsViewModel::publish() {
+    emit rowsChanged();
+}
+
+void PluginsViewModel::retranslated() {
+    emit rowsChanged();
+}
+
+QString PluginsViewModel::nameOf(const container::Entry& entry) const {
+    if (const Shown* shown = shownFor(entry.manifest.id)) {
+        return QCoreApplication::translate("PluginsViewModel", shown->name);
+    }
+    return QString::fromStdString(entry.manifest.name.empty() ? entry.manifest.id : entry.manifest.name);
+}
+
+QString PluginsViewModel::summaryOf(const container::Entry& entry) const {
+    if (const Shown* shown = shownFor(entry.manifest.id)) {
+        return QCoreApplication::translate("PluginsViewModel", shown->summary);
+    }
+    return QString::fromStdString(entry.manifest.summary);
+}
+
+QVariantList PluginsViewModel::rows() const {
+    if (host_ == nullptr) {
+        return {};
+    }
+    struct Row {
+        bool required;
+        QString name;
+        QVariantMap map;
+    };
+    std::vector<Row> rows;
+    for (const container::Entry& entry : seen_.entries) {
+        const container::Manifest& manifest = entry.manifest;
+        const bool enabled = std::find(disabled_.begin(), disabled_.end(), manifest.id) == disabled_.end();
+        const QString name = nameOf(entry);
+        rows.push_back({manifest.required, name,
+                        QVariantMap{
+                            {QStringLiteral("id"), QString::fromStdString(manifest.id)},
+                            {QStringLiteral("name"), name},
+                            {QStringLiteral("summary"), summaryOf(entry)},
+                            {QStringLiteral("version"), QStringLiteral("%1.%2.%3")
+                                                            .arg(manifest.version.major)
+                                                            .arg(manifest.version.minor)
+                                                            .arg(manifest.version.patch)},
+                            {QStringLiteral("state"), stateWord(entry.state)},
+                            {QStringLiteral("problem"), QString::fromStdString(entry.problem)},
+                            {QStringLiteral("required"), manifest.required},
+                            {QStringLiteral("enabled"), enabled},
+                            {QStringLiteral("missing"), enabled && entry.plugin == nullptr},
+                        }});
+    }
+    QCollator collator;
+    std::stable_sort(rows.begin(), rows.end(), [&collator](const Row& a, const Row& b) {
+        if (a.required != b.required) {
+            return a.required;
+        }
+        return collator.compare(a.name, b.name) < 0;
+    });
+    QVariantList list;
+    for (const Row& row : rows) {
+        list.append(row.map);
+    }
+    return list;
+}
+
+QStringList PluginsViewModel::dependentsOf(const QString& id) const {
+    if (host_ == nullptr) {
+        return {};
+    }
+    const std::vector<std::string> needing = seen_.dependentsOf(id.toStdString());
+    QStringList names;
+    for (const container::Entry& entry : seen_.entries) {
+        if (entry.state == container::LoadState::ready &&
+            std::find(needing.begin(), needing.end(), entry.manifest.id) != needing.end()) {
+            names.append(nameOf(entry));
+        }
+    }
+    return names;
+}
+
+QStringList PluginsViewModel::suggestersOf(const QString& id) const {
+    if (host_ == nullptr) {
+        return {};
+    }
+    QStringList names;
+    for (const std::string& suggester : seen_.suggestersOf(id.toStdString())) {
+        if (const container::Entry* entry = seen_.find(suggester)) {
+            names.append(nameOf(*entry));
+        }
+    }
+    return names;
+}
+
+void PluginsViewModel::setEnabled(const QString& id, bool on) {
+    const std::string wanted = id.toStdString();
+    const container::Entry* entry = seen_.find(wanted);
+    if (host_ == nullptr || entry == nullptr) {
+        return;
+    }
+    problem_.clear();
+    if (!on && entry->manifest.required) {
+        return;
+    }
+    if (!post_) {
+        return;
+    }
+    ++switching_;
+    // The task owns copies of all it uses but the host and the settings, which outlive the loop's work.
+    post_([host = host_, settings = settings_, disabled = loopDisabled_, openLibrary = hooks_.openLibrary,
+           applyStored = hooks_.applyStored, wanted, on, guard = QPointer<PluginsViewModel>(this)] {
+        Switched outcome;
+        const auto turnOn = [&](const std::string& each) {
+            const container::Entry* known = host->registry.find(each);
+            if (known == nullptr || known->state == container::LoadState::ready) {
+                forget(*disabled, each);
+                return true;
+            }
+            if (known->plugin == nullptr && openLibrary) {
+                const QString refused = openLibrary(QString::fromStdString(each));
+                if (!refused.isEmpty()) {
+                    outcome.problem = refused.toStdString();
+                    return false;
+                }
+            }
+            container::Host::LiveChange change = host->activate(each);
+            if (!change.problem.empty()) {
+                outcome.problem = std::move(change.problem);
+                return false;
+            }
+            outcome.turnedOn.push_back(each);
+            if (applyStored) {
+                applyStored(QString::fromStdString(each));
+            }
+            forget(*disabled, each);
+            return true;
+        };
+        if (on) {
+            std::vector<std::string> order = host->registry.requirementsOf(wanted);
+            order.push_back(wanted);
+            for (const std::string& each : order) {
+                if (!turnOn(each)) {
+                    break;
+                }
+            }
+        } else {
+            container::Host::LiveChange change = host->deactivate(wanted);
+            outcome.problem = std::move(change.problem);
+            for (const std::string& off : change.changed) {
+                outcome.turnedOff.push_back(off);
+                if (std::find(disabled->begin(), disabled->end(), off) == disabled->end()) {
+                    disabled->push_back(off);
+                }
+            }
+        }
+        if (settings != nullptr) {
+            settings->setDisabledPlugins(*disabled);
+            (void)settings->save();
+        }
+        outcome.registry = host->registry;
+        outcome.disabled = *disabled;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, outcome = std::move(outcome)] {
+                if (guard) {
+                    guard->switched(outcome);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PluginsViewModel::switched(const Switched& outcome) {
+    --switching_;
+    seen_ = outcome.registry;
+    disabled_ = outcome.disabled;
+    for (const std::string& off : outcome.turnedOff) {
+        if (hooks_.withdrawInterface) {
+            hooks_.withdrawInterface(QString::fromStdString(off));
+        }
+    }
+    for (const std::string& on : outcome.turnedOn) {
+        // A refused interface leaves the plug-in on; the refusal is told.
+        const QString refused = hooks_.addInterface ? hooks_.addInterface(QString::fromStdString(on)) : QString();
+        if (!refused.isEmpty()) {
+            problem_ = refused;
+        }
+    }
+    if (!outcome.problem.empty()) {
+        problem_ = QString::fromStdString(outcome.problem);
+    }
+    emit rowsChanged();
+}
+
+}  // namespace tovalin::ui

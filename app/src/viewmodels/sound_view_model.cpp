@@ -1,0 +1,282 @@
+#include "sound_view_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tovalin/core/foundation/logger.h"
+
+namespace tovalin::ui {
+namespace {
+
+constexpr int kTickMs = 16;
+constexpr std::size_t kFloorWindow = 60;
+constexpr double kMostFloor = 0.85;
+
+template <typename Value>
+double floorOf(std::vector<Value> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    const std::size_t at = values.size() / 10;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return static_cast<double>(values[at]);
+}
+
+double lifted(double level, double floor) {
+    if (!(level > 0.0)) {
+        return 0.0;
+    }
+    const double f = std::min(std::clamp(floor, 0.0, 1.0) + 1.0 / 30.0, kMostFloor);
+    return std::clamp((level - f) / (0.9 - f), 0.0, 1.0) * 0.94 + 0.06;
+}
+
+template <typename Value>
+void raise(std::span<Value> levels) {
+    std::vector<Value> above;
+    for (const Value value : levels) {
+        if (value > 0) {
+            above.push_back(value);
+        }
+    }
+    if (above.empty()) {
+        return;
+    }
+    const double floor = floorOf(std::move(above));
+    for (Value& value : levels) {
+        value = static_cast<Value>(lifted(static_cast<double>(value), floor));
+    }
+}
+
+std::string twoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string describe(const core::SignalChannel& channel) {
+    const double level = channel.meter.shown;
+    const double dbfs = level > 0.0 ? (level - 1.0) * 60.0 : -60.0;
+    const auto& trail = channel.trail.values;
+    const auto lastSecond = trail.end() - 20;
+    const auto [lowest, highest] = std::minmax_element(lastSecond, trail.end());
+    return twoDecimals(level) + " (" + twoDecimals(dbfs) + " dBFS) peak " + twoDecimals(channel.peak) + " second " +
+           twoDecimals(*lowest) + ".." + twoDecimals(*highest);
+}
+
+}  // namespace
+
+double shaped(double level) {
+    return std::pow(std::clamp(level, 0.0, 1.0), 0.85);
+}
+
+double noiseFloor(std::span<const double> levels) {
+    const std::size_t count = std::min(levels.size(), kFloorWindow);
+    return floorOf(std::vector<double>(levels.end() - static_cast<std::ptrdiff_t>(count), levels.end()));
+}
+
+double aboveTheFloor(double level, double floor) {
+    return lifted(level, floor);
+}
+
+Strip stripFor(double width, int count, double fill) {
+    if (!(width > 0.0) || count < 2) {
+        return {};
+    }
+    Strip strip;
+    strip.pitch = width / std::max(count - 12, 1);
+    strip.shift = std::clamp(fill, 0.0, 1.0) * strip.pitch;
+    strip.barWidth = std::max(0.62 * strip.pitch, 1.5);
+    return strip;
+}
+
+double columnX(const Strip& strip, double right, int index, int count) {
+    if (count == 0) {
+        return right;
+    }
+    const int k = std::max(count - index - 1, 0);
+    return right - strip.shift - k * strip.pitch;
+}
+
+double columnAlpha(double x, double width) {
+    if (!(width > 0.0)) {
+        return 1.0;
+    }
+    return 0.25 + 0.75 * std::min(1.6 * x / width, 1.0);
+}
+
+void raiseOffTheNoiseFloor(std::span<double> levels) {
+    raise(levels);
+}
+
+void raiseOffTheNoiseFloor(std::span<float> levels) {
+    raise(levels);
+}
+
+SoundViewModel::Drawing toDrawing(core::Visualisation visualisation) {
+    const int number = static_cast<int>(visualisation);
+    return number >= 1 && number <= 7 ? static_cast<SoundViewModel::Drawing>(number) : SoundViewModel::Drawing::Nothing;
+}
+
+core::Visualisation toVisualisation(SoundViewModel::Drawing drawing) {
+    const int number = static_cast<int>(drawing);
+    return number >= 1 && number <= 7 ? static_cast<core::Visualisation>(number) : core::Visualisation::off;
+}
+
+SoundViewModel::SoundViewModel(core::ISignalTaps* taps, Dispatch dispatch, QObject* parent)
+    : QObject(parent), taps_(taps), dispatch_(std::move(dispatch)) {
+    timer_.setInterval(kTickMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &SoundViewModel::tick);
+}
+
+int SoundViewModel::height() const {
+    switch (drawing_) {
+        case Drawing::Histogram:
+        case Drawing::Wave:
+        case Drawing::Spectrum:
+            return 64;
+        case Drawing::Halo:
+            return 132;
+        default:
+            return 0;
+    }
+}
+
+const core::SignalChannel& SoundViewModel::channel(bool nearSide) const {
+    core::CallSignals& heard = taps_->feed();
+    return nearSide ? heard.near : heard.far;
+}
+
+double SoundViewModel::level(bool nearSide) const {
+    if (taps_ == nullptr || !showing_) {
+        return 0.0;
+    }
+    return aboveTheFloor(channel(nearSide).meter.shown, (nearSide ? near_ : far_).floor);
+}
+
+double SoundViewModel::peak(bool nearSide) const {
+    if (taps_ == nullptr || !showing_) {
+        return 0.0;
+    }
+    return aboveTheFloor(channel(nearSide).peak, (nearSide ? near_ : far_).floor);
+}
+
+std::span<const double> SoundViewModel::trail(bool nearSide) const {
+    if (taps_ == nullptr || !showing_) {
+        return {};
+    }
+    return (nearSide ? near_ : far_).raised;
+}
+
+std::span<const float> SoundViewModel::bands(bool nearSide) const {
+    if (taps_ == nullptr || !showing_ || !core::needsSpectrum(toVisualisation(drawing_))) {
+        return {};
+    }
+    return channel(nearSide).spectrum.bands();
+}
+
+double SoundViewModel::slide() const {
+    if (!showing_ || !slideClock_.isValid()) {
+        return 1.0;
+    }
+    return std::clamp(static_cast<double>(slideClock_.elapsed()) / 50.0, 0.0, 1.0);
+}
+
+void SoundViewModel::tick() {
+    if (taps_ == nullptr) {
+        return;
+    }
+    const qint64 elapsed = std::max<qint64>(pollClock_.restart(), 0);
+    core::CallSignals& heard = taps_->feed();
+    const bool spectrum = core::needsSpectrum(toVisualisation(drawing_));
+    const int nearSteps = heard.near.poll(elapsed, spectrum);
+    const int farSteps = heard.far.poll(elapsed, spectrum);
+    if (nearSteps > 0 || farSteps > 0) {
+        slideClock_.restart();
+        for (auto [side, source] : {std::pair<Side*, const core::SignalChannel*>{&near_, &heard.near},
+                                    std::pair<Side*, const core::SignalChannel*>{&far_, &heard.far}}) {
+            side->floor = noiseFloor(source->trail.values);
+            for (std::size_t i = 0; i < side->raised.size(); ++i) {
+                side->raised[i] = aboveTheFloor(source->trail.values[i], side->floor);
+            }
+        }
+    }
+    sayWhatItReads();
+    emit advanced();
+}
+
+void SoundViewModel::sayWhatItReads() {
+    if (taps_ == nullptr || followed_.isEmpty()) {
+        return;
+    }
+    if (logClock_.isValid() && logClock_.elapsed() <= 999) {
+        return;
+    }
+    logClock_.restart();
+    core::CallSignals& heard = taps_->feed();
+    core::Logger::instance().log(core::LogLevel::debug, "ui",
+                                 "signal: near " + describe(heard.near) + "; far " + describe(heard.far),
+                                 {{"call", followed_.toStdString()}});
+}
+
+void SoundViewModel::follow(const QString& id) {
+    if (id == followed_) {
+        return;
+    }
+    followed_ = id;
+    retarget();
+}
+
+void SoundViewModel::chooseDrawing(core::Visualisation drawing) {
+    const Drawing wanted = toDrawing(drawing);
+    if (wanted == drawing_) {
+        return;
+    }
+    drawing_ = wanted;
+    emit drawingChanged();
+    retarget();
+}
+
+void SoundViewModel::retarget() {
+    if (dispatch_) {
+        const std::string id = drawing_ != Drawing::Nothing ? followed_.toStdString() : std::string();
+        dispatch_([taps = taps_, id] {
+            if (taps != nullptr) {
+                taps->watchSignals(id);
+            }
+        });
+    }
+    const bool showing = drawing_ != Drawing::Nothing && !followed_.isEmpty();
+    if (showing == showing_) {
+        return;
+    }
+    showing_ = showing;
+    if (showing_ && onScreen_) {
+        pollClock_.start();
+        slideClock_.start();
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+    emit showingChanged();
+}
+
+void SoundViewModel::watchWindow(bool onScreen) {
+    if (onScreen == onScreen_) {
+        return;
+    }
+    onScreen_ = onScreen;
+    if (!showing_) {
+        return;
+    }
+    if (!onScreen_) {
+        timer_.stop();
+        return;
+    }
+    pollClock_.start();
+    slideClock_.start();
+    timer_.start();
+}
+
+}  // namespace tovalin::ui

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/telephony/signal_meters.h"
+
+namespace tovalin::ui {
+
+// Where the columns of a strip drawing stand.
+struct Strip {
+    double pitch = 0.0;     // between neighbouring columns
+    double shift = 0.0;     // how far the newest column has moved left since the last data step
+    double barWidth = 0.0;  // the painted width of one column
+
+    friend bool operator==(const Strip&, const Strip&) = default;
+};
+
+// The drawing functions shared by the view model, the painted drawing and the prepared waveforms.
+double shaped(double level);
+double noiseFloor(std::span<const double> levels);
+double aboveTheFloor(double level, double floor);
+Strip stripFor(double width, int count, double fill);
+double columnX(const Strip& strip, double right, int index, int count);
+double columnAlpha(double x, double width);
+void raiseOffTheNoiseFloor(std::span<double> levels);
+void raiseOffTheNoiseFloor(std::span<float> levels);
+
+// The live signal of a call or a capture as a drawing paints it, polled every 16 ms while a drawing
+// is shown and its window is on screen. The taps are told what to watch through the dispatch hook,
+// on the thread they live on.
+class SoundViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the shell")
+
+    Q_PROPERTY(Drawing drawing READ drawing NOTIFY drawingChanged)
+    Q_PROPERTY(bool showing READ showing NOTIFY showingChanged)
+    Q_PROPERTY(int height READ height NOTIFY drawingChanged)
+    Q_PROPERTY(bool flanking READ flanking NOTIFY drawingChanged)
+    Q_PROPERTY(bool behind READ behind NOTIFY drawingChanged)
+
+public:
+    // The numbers of core::Visualisation.
+    enum class Drawing { Nothing, Levels, Histogram, Wave, Spectrum, Aurora, Halo, Uprights };
+    Q_ENUM(Drawing)
+
+    using Dispatch = std::function<void(std::function<void()>)>;
+
+    // The taps may be null; they and the dispatch hook's target outlive this object.
+    SoundViewModel(core::ISignalTaps* taps, Dispatch dispatch, QObject* parent = nullptr);
+
+    Drawing drawing() const { return drawing_; }
+    bool showing() const { return showing_; }
+    int height() const;
+    bool flanking() const { return drawing_ == Drawing::Uprights; }
+    bool behind() const { return drawing_ == Drawing::Aurora; }
+    bool polling() const { return timer_.isActive(); }
+
+    void follow(const QString& id);
+    void chooseDrawing(core::Visualisation drawing);
+    // True for the near side (this desk's microphone), false for the far side.
+    double level(bool nearSide) const;
+    double peak(bool nearSide) const;
+    std::span<const double> trail(bool nearSide) const;
+    std::span<const float> bands(bool nearSide) const;
+    double slide() const;
+    void sayWhatItReads();
+
+    Q_INVOKABLE void watchWindow(bool onScreen);
+
+signals:
+    void advanced();
+    void drawingChanged();
+    void showingChanged();
+
+private:
+    struct Side {
+        double floor = 0.0;
+        std::array<double, core::SignalTrail::kLength> raised{};
+    };
+
+    void tick();
+    void retarget();
+    const core::SignalChannel& channel(bool nearSide) const;
+
+    core::ISignalTaps* taps_;
+    Dispatch dispatch_;
+    Drawing drawing_ = Drawing::Uprights;
+    QString followed_;
+    bool showing_ = false;
+    bool onScreen_ = true;
+    QTimer timer_;
+    QElapsedTimer pollClock_;
+    QElapsedTimer slideClock_;
+    QElapsedTimer logClock_;
+    Side near_;
+    Side far_;
+};
+
+SoundViewModel::Drawing toDrawing(core::Visualisation visualisation);
+core::Visualisation toVisualisation(SoundViewModel::Drawing drawing);
+
+}  // namespace tovalin::ui

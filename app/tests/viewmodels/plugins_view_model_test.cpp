@@ -1,0 +1,290 @@
+// The modules' list and switch over a real container host with a settings file of its own, driven
+// on an event loop thread as the telephone's loop drives it in the program.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <mutex>
+#include <thread>
+
+#include "support/temporary_folder.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "viewmodels/plugins_view_model.h"
+
+namespace tovalin::ui {
+namespace {
+
+using container::Manifest;
+
+// A plug-in that notes where and in what order it was started and stopped.
+class Noted : public container::IPlugin {
+public:
+    Noted(std::string id, std::vector<std::string>& story, std::mutex& lock)
+        : id_(std::move(id)), story_(story), lock_(lock) {}
+
+    bool initialize(container::PluginContext&, std::string& reason) override {
+        std::lock_guard<std::mutex> held(lock_);
+        story_.push_back(id_ + " on");
+        thread = std::this_thread::get_id();
+        reason = refusal;
+        return refusal.empty();
+    }
+    void leaving() override {
+        std::lock_guard<std::mutex> held(lock_);
+        story_.push_back(id_ + " off");
+    }
+
+    std::string refusal;
+    std::thread::id thread;
+
+private:
+    std::string id_;
+    std::vector<std::string>& story_;
+    std::mutex& lock_;
+};
+
+Manifest manifest(std::string id, std::vector<std::string> needs = {}, std::string name = {}, bool required = false) {
+    Manifest made;
+    made.id = std::move(id);
+    made.version = {1, 2, 3};
+    made.name = std::move(name);
+    made.summary = "what " + made.id + " does";
+    for (std::string& need : needs) {
+        made.requires_.push_back({std::move(need), {}});
+    }
+    made.required = required;
+    return made;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+class Modules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_unique<container::Host>([](container::Severity, std::string_view, std::string_view) {},
+                                                 folder.path() / "settings.json", container::noProtection(), "");
+        loopThread = std::thread([this] { loop.run(); });
+        model = std::make_unique<PluginsViewModel>([this](std::function<void()> task) {
+            ++posted;
+            loop.post(std::move(task));
+        });
+    }
+
+    void TearDown() override {
+        // The loop stops before the view model and the host go.
+        loop.stop();
+        loopThread.join();
+        model.reset();
+        host.reset();
+    }
+
+    Noted& plug(Manifest made) {
+        auto& plugin = plugins.emplace(made.id, std::make_unique<Noted>(made.id, story, storyLock)).first->second;
+        EXPECT_EQ(host->add(std::move(made), plugin.get()), container::AddProblem::none);
+        return *plugin;
+    }
+
+    // Starts the host with these ids off, as a stored disabled list would, and shows it.
+    void start(const std::vector<std::string>& off) {
+        host->settings->setDisabledPlugins(off);
+        (void)host->start();
+        model->observe(host.get(), host->settings.get());
+    }
+
+    QVariantMap row(const QString& id) const {
+        for (const QVariant& each : model->rows()) {
+            if (each.toMap().value(QStringLiteral("id")).toString() == id) {
+                return each.toMap();
+            }
+        }
+        return {};
+    }
+
+    bool settled() {
+        return QTest::qWaitFor([this] { return !model->switching(); }, 20000);
+    }
+
+    std::vector<std::string> told() {
+        std::lock_guard<std::mutex> held(storyLock);
+        return story;
+    }
+
+    core::testing::TemporaryFolder folder{"tovalin-modules"};
+    std::unique_ptr<container::Host> host;
+    core::EventLoop loop;
+    std::thread loopThread;
+    std::unique_ptr<PluginsViewModel> model;
+    std::map<std::string, std::unique_ptr<Noted>> plugins;
+    std::vector<std::string> story;
+    std::mutex storyLock;
+    int posted = 0;
+};
+
+TEST_F(Modules, BeforeTheHostIsObservedThereIsNothingToShowOrSwitch) {
+    plug(manifest("alpha"));
+    EXPECT_TRUE(model->rows().isEmpty());
+    EXPECT_TRUE(model->dependentsOf(QStringLiteral("alpha")).isEmpty());
+    EXPECT_TRUE(model->suggestersOf(QStringLiteral("alpha")).isEmpty());
+    model->setEnabled(QStringLiteral("alpha"), true);
+    EXPECT_EQ(posted, 0);
+}
+
+TEST_F(Modules, RowsPutTheRequiredFirstAndNameEachInTheInterfacesWords) {
+    plug(manifest("zeta", {}, "Zeta", true));
+    plug(manifest("tovalin", {}, "ignored"));
+    plug(manifest("zz-extra"));
+    plug(manifest("beta", {}, "<b>x</b>"));
+    ASSERT_EQ(host->add(manifest("ghost", {}, "Ghost"), nullptr), container::AddProblem::none);
+    start({});
+    const QVariantList rows = model->rows();
+    QStringList names;
+    for (const QVariant& each : rows) {
+        names.append(each.toMap().value(QStringLiteral("name")).toString());
+    }
+    EXPECT_EQ(names, (QStringList{"Zeta", "<b>x</b>", "Ghost", "Telephone", "zz-extra"}));
+    const QVariantMap telephone = row(QStringLiteral("tovalin"));
+    EXPECT_EQ(telephone.value(QStringLiteral("summary")).toString(),
+              QStringLiteral("SIP, accounts, calls, the dialler and the call history"));
+    EXPECT_EQ(telephone.value(QStringLiteral("version")).toString(), QStringLiteral("1.2.3"));
+    EXPECT_EQ(telephone.value(QStringLiteral("state")).toString(), QStringLiteral("running"));
+    EXPECT_FALSE(telephone.value(QStringLiteral("missing")).toBool());
+    EXPECT_EQ(row(QStringLiteral("zz-extra")).value(QStringLiteral("summary")).toString(),
+              QStringLiteral("what zz-extra does"));
+    // Its library was never opened: it is enabled, and nothing runs it.
+    const QVariantMap ghost = row(QStringLiteral("ghost"));
+    EXPECT_TRUE(ghost.value(QStringLiteral("enabled")).toBool());
+    EXPECT_TRUE(ghost.value(QStringLiteral("missing")).toBool());
+    EXPECT_EQ(ghost.value(QStringLiteral("state")).toString(), QStringLiteral("failed"));
+    EXPECT_TRUE(row(QStringLiteral("zeta")).value(QStringLiteral("required")).toBool());
+
+    QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
+    model->retranslated();
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(Modules, TurningOnStartsWhatItNeedsFirstOnTheLoopAndAddsTheInterfacesAfterwards) {
+    Noted& top = plug(manifest("top", {"middle"}));
+    plug(manifest("middle", {"bottom"}));
+    Noted& bottom = plug(manifest("bottom"));
+    start({"top", "middle", "bottom"});
+    EXPECT_EQ(row(QStringLiteral("top")).value(QStringLiteral("state")).toString(), QStringLiteral("off"));
+
+    std::vector<QString> added;
+    std::vector<std::thread::id> addedOn;
+    std::vector<QString> applied;
+    std::vector<std::thread::id> appliedOn;
+    PluginsViewModel::Hooks hooks;
+    hooks.addInterface = [&](const QString& id) {
+        added.push_back(id);
+        addedOn.push_back(std::this_thread::get_id());
+        return id == QLatin1String("middle") ? QStringLiteral("its page would not load") : QString();
+    };
+    hooks.applyStored = [&](const QString& id) {
+        applied.push_back(id);
+        appliedOn.push_back(std::this_thread::get_id());
+    };
+    model->wire(hooks);
+    QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
+    model->setEnabled(QStringLiteral("top"), true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(told(), (std::vector<std::string>{"bottom on", "middle on", "top on"}));
+    EXPECT_EQ(top.thread, loopThread.get_id());
+    EXPECT_EQ(bottom.thread, loopThread.get_id());
+    EXPECT_EQ(applied, (std::vector<QString>{"bottom", "middle", "top"}));
+    EXPECT_EQ(appliedOn, std::vector<std::thread::id>(3, loopThread.get_id()));
+    EXPECT_EQ(added, (std::vector<QString>{"bottom", "middle", "top"}));
+    EXPECT_EQ(addedOn, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+    // A page that would not load leaves its plug-in on, and says so.
+    EXPECT_EQ(model->problem(), QStringLiteral("its page would not load"));
+    EXPECT_EQ(row(QStringLiteral("middle")).value(QStringLiteral("state")).toString(), QStringLiteral("running"));
+    EXPECT_TRUE(model->disabled().empty());
+    EXPECT_EQ(changed.count(), 1);
+    container::Settings reread(folder.path() / "settings.json", container::noProtection());
+    ASSERT_EQ(reread.load(), container::SettingsStatus::ok);
+    EXPECT_TRUE(reread.disabledPlugins().empty());
+}
+
+TEST_F(Modules, ARequirementThatWillNotStartLeavesEverythingAsItWas) {
+    plug(manifest("top", {"middle"}));
+    plug(manifest("middle", {"bottom"}));
+    plug(manifest("bottom")).refusal = "no sound card";
+    start({"top", "middle", "bottom"});
+    model->setEnabled(QStringLiteral("top"), true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model->problem(), QStringLiteral("no sound card"));
+    EXPECT_EQ(told(), std::vector<std::string>{"bottom on"});
+    EXPECT_EQ(sorted(model->disabled()), (std::vector<std::string>{"bottom", "middle", "top"}));
+    EXPECT_EQ(row(QStringLiteral("top")).value(QStringLiteral("state")).toString(), QStringLiteral("off"));
+    EXPECT_EQ(row(QStringLiteral("bottom")).value(QStringLiteral("problem")).toString(), QStringLiteral("no sound card"));
+
+    // The next switch starts with a clean slate; the host does not start a plug-in that failed again.
+    model->setEnabled(QStringLiteral("nobody"), true);
+    EXPECT_EQ(model->problem(), QStringLiteral("no sound card"));
+    model->setEnabled(QStringLiteral("bottom"), true);
+    EXPECT_EQ(model->problem(), QString());
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(model->problem().isEmpty());
+    EXPECT_EQ(sorted(model->disabled()), (std::vector<std::string>{"bottom", "middle", "top"}));
+}
+
+TEST_F(Modules, ARequiredPluginStaysOnAndNothingIsSaidOrSaved) {
+    plug(manifest("core", {}, "Core", true));
+    start({});
+    QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
+    model->setEnabled(QStringLiteral("core"), false);
+    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(row(QStringLiteral("core")).value(QStringLiteral("state")).toString(), QStringLiteral("running"));
+}
+
+TEST_F(Modules, TurningOffTakesWhatNeedsItAlongAndWithdrawsEachInterface) {
+    plug(manifest("top", {"middle"}, "Top"));
+    plug(manifest("middle", {"bottom"}, "Middle"));
+    plug(manifest("bottom", {}, "Bottom"));
+    plug(manifest("aside", {}, "Aside"));
+    start({});
+    EXPECT_EQ(model->dependentsOf(QStringLiteral("bottom")), (QStringList{"Top", "Middle"}));
+    std::vector<QString> withdrawn;
+    PluginsViewModel::Hooks hooks;
+    hooks.withdrawInterface = [&](const QString& id) { withdrawn.push_back(id); };
+    model->wire(hooks);
+    model->setEnabled(QStringLiteral("middle"), false);
+    ASSERT_TRUE(settled());
+    const std::vector<std::string> heard = told();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), (std::vector<std::string>{"top off", "middle off"}));
+    EXPECT_EQ(withdrawn, (std::vector<QString>{"top", "middle"}));
+    EXPECT_EQ(sorted(model->disabled()), (std::vector<std::string>{"middle", "top"}));
+    EXPECT_TRUE(model->dependentsOf(QStringLiteral("bottom")).isEmpty());
+    EXPECT_FALSE(row(QStringLiteral("top")).value(QStringLiteral("enabled")).toBool());
+    container::Settings reread(folder.path() / "settings.json", container::noProtection());
+    ASSERT_EQ(reread.load(), container::SettingsStatus::ok);
+    EXPECT_EQ(sorted(reread.disabledPlugins()), (std::vector<std::string>{"middle", "top"}));
+}
+
+TEST_F(Modules, ALibraryIsOpenedOnTheLoopBeforeItsPluginStarts) {
+    ASSERT_EQ(host->add(manifest("late"), nullptr), container::AddProblem::none);
+    start({"late"});
+    Noted late("late", story, storyLock);
+    PluginsViewModel::Hooks hooks;
+    hooks.openLibrary = [&](const QString& id) {
+        EXPECT_EQ(std::this_thread::get_id(), loopThread.get_id());
+        return host->attach(id.toStdString(), &late) ? QString() : QStringLiteral("no library");
+    };
+    model->wire(hooks);
+    EXPECT_FALSE(row(QStringLiteral("late")).value(QStringLiteral("missing")).toBool());
+    model->setEnabled(QStringLiteral("late"), true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model->problem(), QString());
+    EXPECT_EQ(row(QStringLiteral("late")).value(QStringLiteral("state")).toString(), QStringLiteral("running"));
+    // It leaves before the plug-in object goes.
+    model->setEnabled(QStringLiteral("late"), false);
+    ASSERT_TRUE(settled());
+}
+
+}  // namespace
+}  // namespace tovalin::ui

@@ -1,0 +1,140 @@
+// The signal drawing's functions, and the sound view model over signal channels fed as the media
+// side feeds them: a tone written into the near ring, silence on the far one.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+#include "viewmodels/sound_view_model.h"
+
+namespace tovalin::ui {
+namespace {
+
+using Drawing = SoundViewModel::Drawing;
+
+// Taps whose rings the test writes into, and which note what they were told to watch.
+class Taps : public core::ISignalTaps {
+public:
+    void watchSignals(const std::string& callId) override {
+        watched.push_back(callId);
+        signals_.near.clear();
+        signals_.far.clear();
+    }
+    core::CallSignals& feed() override { return signals_; }
+
+    // A 440 Hz tone at half of full scale on the near side.
+    void speak(int milliseconds) {
+        std::vector<std::int16_t> tone(static_cast<std::size_t>(16 * milliseconds));
+        for (std::size_t i = 0; i < tone.size(); ++i) {
+            tone[i] = static_cast<std::int16_t>(16000 * std::sin(2.0 * M_PI * 440.0 * static_cast<double>(i) / 16000.0));
+        }
+        signals_.near.ring.write(tone.data(), tone.size());
+    }
+
+    std::vector<std::string> watched;
+
+private:
+    core::CallSignals signals_{16000};
+};
+
+TEST(SignalDrawing, TheFunctionsKeepTheirShapes) {
+    EXPECT_NEAR(aboveTheFloor(0.5, 0.0), 0.566, 0.001);
+    EXPECT_DOUBLE_EQ(aboveTheFloor(0.0, 0.0), 0.0);
+    EXPECT_GE(aboveTheFloor(0.0001, 0.5), 0.06);
+    EXPECT_DOUBLE_EQ(aboveTheFloor(0.95, 0.9), aboveTheFloor(0.95, 0.85 - 1.0 / 30.0));
+    EXPECT_EQ(stripFor(256, 140, 0.5), (Strip{2.0, 1.0, 1.5}));
+    EXPECT_EQ(stripFor(256, 1, 0.5), Strip{});
+    EXPECT_EQ(stripFor(0, 140, 0.5), Strip{});
+    const Strip strip{2.0, 1.0, 1.5};
+    EXPECT_DOUBLE_EQ(columnX(strip, 100.0, 139, 140), 99.0);
+    EXPECT_DOUBLE_EQ(columnX(strip, 100.0, 0, 140), 100.0 - 1.0 - 139 * 2.0);
+    EXPECT_DOUBLE_EQ(columnX(strip, 100.0, 5, 0), 100.0);
+    EXPECT_DOUBLE_EQ(columnAlpha(0.0, 100.0), 0.25);
+    EXPECT_DOUBLE_EQ(columnAlpha(80.0, 100.0), 1.0);
+    EXPECT_DOUBLE_EQ(columnAlpha(10.0, 0.0), 1.0);
+    EXPECT_DOUBLE_EQ(shaped(2.0), 1.0);
+    EXPECT_DOUBLE_EQ(shaped(-1.0), 0.0);
+
+    // Of 140 values only the last 60 count: the 7th smallest of them.
+    std::vector<double> levels(140, 0.9);
+    for (std::size_t i = 80; i < 140; ++i) {
+        levels[i] = static_cast<double>(i - 80) / 100.0;
+    }
+    EXPECT_DOUBLE_EQ(noiseFloor(levels), 0.06);
+    EXPECT_DOUBLE_EQ(noiseFloor(std::vector<double>{}), 0.0);
+    std::vector<float> silent(10, 0.0f);
+    raiseOffTheNoiseFloor(std::span<float>(silent));
+    EXPECT_EQ(silent, std::vector<float>(10, 0.0f));
+    std::vector<double> some{0.0, 0.5, 0.2};
+    raiseOffTheNoiseFloor(std::span<double>(some));
+    EXPECT_DOUBLE_EQ(some[0], 0.0);
+    EXPECT_DOUBLE_EQ(some[1], aboveTheFloor(0.5, 0.2));
+    EXPECT_EQ(toDrawing(static_cast<core::Visualisation>(9)), Drawing::Nothing);
+    EXPECT_EQ(toVisualisation(Drawing::Halo), core::Visualisation::halo);
+}
+
+TEST(SoundViewModel, AFreshOneDrawsUprightsAndShowsNothingYet) {
+    SoundViewModel sound(nullptr, nullptr);
+    EXPECT_EQ(sound.drawing(), Drawing::Uprights);
+    EXPECT_FALSE(sound.showing());
+    EXPECT_EQ(sound.height(), 0);
+    EXPECT_TRUE(sound.flanking());
+    EXPECT_FALSE(sound.behind());
+    EXPECT_DOUBLE_EQ(sound.slide(), 1.0);
+    // Without taps nothing is read and no tick advances.
+    QSignalSpy advanced(&sound, &SoundViewModel::advanced);
+    sound.follow(QStringLiteral("call-1"));
+    EXPECT_TRUE(sound.showing());
+    EXPECT_EQ(sound.level(true), 0.0);
+    EXPECT_TRUE(sound.trail(true).empty());
+    EXPECT_FALSE(advanced.wait(200));
+}
+
+TEST(SoundViewModel, TheTapsWatchWhatIsFollowedAndPollingRunsOnlyOnScreen) {
+    Taps taps;
+    std::vector<std::function<void()>> dispatched;
+    SoundViewModel sound(&taps, [&](std::function<void()> work) { dispatched.push_back(std::move(work)); });
+    const auto runDispatched = [&] {
+        for (auto& work : dispatched) {
+            work();
+        }
+        dispatched.clear();
+    };
+    QSignalSpy showing(&sound, &SoundViewModel::showingChanged);
+    sound.watchWindow(false);
+    sound.follow(QStringLiteral("call-1"));
+    sound.follow(QStringLiteral("call-1"));
+    runDispatched();
+    EXPECT_EQ(taps.watched, std::vector<std::string>{"call-1"});
+    EXPECT_TRUE(sound.showing());
+    EXPECT_EQ(showing.count(), 1);
+    EXPECT_FALSE(sound.polling());
+    sound.watchWindow(true);
+    EXPECT_TRUE(sound.polling());
+
+    sound.chooseDrawing(core::Visualisation::spectrum);
+    EXPECT_EQ(sound.height(), 64);
+    runDispatched();
+    QSignalSpy advanced(&sound, &SoundViewModel::advanced);
+    taps.speak(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.level(true) > 0.5; }, 5000));
+    EXPECT_EQ(sound.level(false), 0.0);
+    EXPECT_GT(sound.trail(true).back(), 0.06);
+    EXPECT_EQ(sound.bands(true).size(), core::kSpectrumBands);
+    EXPECT_GT(advanced.count(), 0);
+    EXPECT_LE(sound.slide(), 1.0);
+
+    sound.chooseDrawing(core::Visualisation::wave);
+    EXPECT_TRUE(sound.bands(true).empty());
+    sound.chooseDrawing(static_cast<core::Visualisation>(12));
+    runDispatched();
+    EXPECT_EQ(sound.drawing(), Drawing::Nothing);
+    EXPECT_FALSE(sound.showing());
+    EXPECT_FALSE(sound.polling());
+    EXPECT_EQ(taps.watched.back(), "");
+}
+
+}  // namespace
+}  // namespace tovalin::ui
