@@ -297,7 +297,6 @@ void SettingsWiring::fillTheGroups() {
     model.applyTranscription(ui::transcriptionFrom(core::groupText(stored, "transcription")));
     model.applyRealtime(ui::realtimeFrom(core::groupText(stored, "realtime")));
     model.applyPipeline(ui::pipelineFrom(core::groupText(stored, "pipeline")));
-    model.applyStartup(core::startupFrom(core::groupText(stored, "startup")));
     model.applyHotkeys(core::hotkeysFrom(core::groupText(stored, "hotkeys")));
     model.setPaths(QString::fromStdString(core::asUtf8(core::defaultLogFile())),
                    QString::fromStdString(core::asUtf8(parts.engine->config.filePath())),
@@ -308,7 +307,7 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     plugins::tovalin::EngineHost& engine = *parts.engine;
     autostart = ui::makeAutostart();
     menuEntry = ui::makeMenuEntry();
-    viewModel->setMenuEntryPossible(menuEntry != nullptr);
+    viewModel->thisRunsFromAnImage(menuEntry != nullptr);
     sink.reset();
     sink = std::make_unique<ui::ShellSettingsSink>(
         *engine.backend, *engine.backend, *engine.engine, *engine.calls, *engine.redial,
@@ -371,7 +370,6 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         onTheGuiThread([this, settings] { viewModel->applyUpdates(settings); });
     });
     sink->setMenuEntry(menuEntry.get());
-    viewModel->thisRunsFromAnImage(menuEntry != nullptr);
     linkHandler = ui::makeLinkHandler();
     viewModel->answersLinksThrough(linkHandler.get());
     sink->setDiagnosticsReporter([this, &engine](const core::DiagnosticsSettings& settings) {

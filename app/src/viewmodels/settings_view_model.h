@@ -184,10 +184,6 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int minRedialGiveUpMinutes READ minRedialGiveUpMinutes CONSTANT)
     Q_PROPERTY(int maxRedialGiveUpMinutes READ maxRedialGiveUpMinutes CONSTANT)
     Q_PROPERTY(bool automaticUpdates READ automaticUpdates NOTIFY updatesChanged)
-    Q_PROPERTY(bool closeToTray READ closeToTray NOTIFY startupChanged)
-    Q_PROPERTY(bool callLinkDialsAtOnce READ callLinkDialsAtOnce NOTIFY startupChanged)
-    Q_PROPERTY(bool menuEntryUnanswered READ menuEntryUnanswered NOTIFY startupChanged)
-
     Q_PROPERTY(int recordingPolicy READ recordingPolicy WRITE setRecordingPolicy NOTIFY recordingChanged)
     Q_PROPERTY(int recordingConsent READ recordingConsent WRITE setRecordingConsent NOTIFY recordingChanged)
     Q_PROPERTY(QString recordingAnnouncement READ recordingAnnouncement WRITE setRecordingAnnouncement
@@ -493,16 +489,6 @@ public:
                            core::CallWaiting waiting);
     void applyUpdates(const core::UpdateSettings& settings);
 
-    // Start-up: closing, call links and the applications-menu entry.
-    bool closeToTray() const { return startup_.closeToTray; }
-    bool callLinkDialsAtOnce() const { return startup_.callLinkDialsAtOnce; }
-    // The program runs from a single-file image and the offer of a menu entry was never answered.
-    bool menuEntryUnanswered() const { return menuEntryPossible_ && startup_.menuEntry == core::MenuEntry::notAsked; }
-    void applyStartup(const core::StartupSettings& settings);
-    // Whether the shell found a menu-entry service for the running image.
-    void setMenuEntryPossible(bool possible);
-    Q_INVOKABLE void setMenuEntry(bool wanted);
-
     // Recording.
     int recordingPolicy() const { return static_cast<int>(recording_.policy); }
     int recordingConsent() const { return static_cast<int>(recording_.consent); }
@@ -691,7 +677,6 @@ signals:
     void apiChanged();
     void apiTokenChanged();
     void updatesChanged();
-    void startupChanged();
     void redialSettingsChanged();
     void recordingChanged();
     void captureFound(const QString& what, const QString& process);
@@ -769,8 +754,6 @@ private:
     bool darkWanted_ = false;
     std::function<ColorScheme()> desktopScheme_;
     std::function<void(core::StartupSettings)> storeStartup_;
-    core::StartupSettings startup_;
-    bool menuEntryPossible_ = false;
     std::function<void(core::HotkeySettings)> storeHotkeys_;
 
     // Sound: a device unplugged is still described by name from what was last seen of it.

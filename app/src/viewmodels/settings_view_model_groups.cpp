@@ -673,34 +673,6 @@ void SettingsViewModel::applyUpdates(const core::UpdateSettings& settings) {
     emit updatesChanged();
 }
 
-// Start-up.
-
-void SettingsViewModel::applyStartup(const core::StartupSettings& settings) {
-    if (settings == startup_) {
-        return;
-    }
-    startup_ = settings;
-    emit startupChanged();
-}
-
-void SettingsViewModel::setMenuEntryPossible(bool possible) {
-    if (possible == menuEntryPossible_) {
-        return;
-    }
-    menuEntryPossible_ = possible;
-    emit startupChanged();
-}
-
-void SettingsViewModel::setMenuEntry(bool wanted) {
-    const core::MenuEntry answer = wanted ? core::MenuEntry::wanted : core::MenuEntry::notWanted;
-    if (answer == startup_.menuEntry) {
-        return;
-    }
-    startup_.menuEntry = answer;
-    emit startupChanged();
-    leave(storeStartup_, startup_);
-}
-
 // Recording.
 
 QString SettingsViewModel::recordingLibrary() const {

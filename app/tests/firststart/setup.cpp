@@ -90,7 +90,7 @@ public Q_SLOTS:
             [this](tovalin::core::StartupSettings settings) { kept_->startupStored(settings); }, nullptr);
         settings_->setRunningLayout(tovalin::core::Layout::workspaceAndPhone);
         settings_->applyAppearance(tovalin::core::AppearanceSettings{});
-        settings_->setMenuEntryPossible(true);
+        settings_->thisRunsFromAnImage(true);
         telemetry_ = std::make_unique<tovalin::ui::TelemetryViewModel>();
         telemetry_->bind(store_.get(), nullptr,
                          [this](tovalin::core::TelemetryMode mode) { kept_->modeStored(mode); });
