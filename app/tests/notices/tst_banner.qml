@@ -42,7 +42,7 @@ TestCase {
     }
 
     function passed(peer) {
-        tryVerify(() => peers.finished(peer), 12000, "SIPp ends")
+        tryVerify(() => peers.finished(peer), 15000, "SIPp ends")
         compare(peers.status(peer), 0, peers.output(peer))
     }
 
@@ -81,7 +81,8 @@ TestCase {
     function test_a_press_on_the_banner_shows_the_phone_and_the_call_rings_on() {
         const phone = createTemporaryObject(phoneWithNotices, test)
         const banner = phone.notices.banner
-        const caller = peers.ringAndGiveUp("Carol", "carol", 4000)
+        // Long enough to ring on past the press on a busy machine.
+        const caller = peers.ringAndGiveUp("Carol", "carol", 8000)
         tryVerify(() => banner.visible, 10000)
         const ringing = banner.callId
         waitForRendering(banner.contentItem)

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
 import Tovalin.ViewModels
+import Tovalin.Telephone
 
 // What stands under the call card in the dialler's column: the card of a call offered during a
 // conversation, every call once there are more than the card shows, and the newest calls of the

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
 import Tovalin.ViewModels
+import Tovalin.Telephone
 
 // The call history as a tab of the people window: a filter and a search over the log, the calls
 // newest first with older ones a page at a time, and on each row the ways to call back, keep the
