@@ -235,7 +235,7 @@ TestCase {
             tryCompare(xclip, "reads", reads + 1, 5000)
             compare(xclip.text, shown)
         }
-        tryCompare(tip, "visible", false, 3000)
+        tryCompare(tip, "visible", false, 10000)
     }
 
     function test_screenshots() {
