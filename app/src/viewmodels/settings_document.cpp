@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tovalin/core/foundation/json_guard.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/outward/webhook_fields.h"
 #include "tovalin/core/settings/settings_group_json.h"
@@ -24,40 +25,12 @@ constexpr std::string_view kNotAnObject = "the body is not a JSON object";
 constexpr std::string_view kUnknownPlaceholder = "the URL template names something this phone does not know";
 constexpr std::string_view kPortOutOfRange = "the API port must be a whole number from 1024 to 65535";
 // Far more than the document's own depth; a deeper body is no settings document.
-constexpr int kDeepestNesting = 64;
+constexpr int kDeepestDocument = 64;
 
 std::string text(std::string_view view) {
     return std::string(view);
 }
 
-// Scans outside strings only; the parser would take any depth and every reader after it recurses.
-bool nestedTooDeep(std::string_view body) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : body) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kDeepestNesting) {
-                return true;
-            }
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // What the document shows of a webhook address: its scheme and host, or nothing.
 std::string shownAddress(const std::string& address) {
@@ -303,7 +276,9 @@ std::string settingsToJson(const core::StoredConfiguration& configuration) {
 std::optional<core::StoredConfiguration> settingsFromJson(std::string_view body,
                                                           const core::StoredConfiguration& current,
                                                           std::string& error) {
-    const json parsed = nestedTooDeep(body) ? json() : json::parse(body.begin(), body.end(), nullptr, false, false);
+    const json parsed = core::json_guard::nestsTooDeep(body, kDeepestDocument)
+                            ? json()
+                            : json::parse(body.begin(), body.end(), nullptr, false, false);
     if (!parsed.is_object()) {
         error = kNotAnObject;
         return std::nullopt;

@@ -3,7 +3,6 @@
 // answering every call, SIPp far ends and callers, all on 127.0.0.1; the real desktop objects; and a
 // loopback web server that counts what a rich-text label would fetch.
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -24,10 +23,8 @@
 #undef slots
 #include "sip_peers.h"
 #include "../support/quick_setup.h"
+#include "../support/registered_telephone.h"
 #include "support/loopback.h"
-#include "tovalin/core/settings/config_store.h"
-#include "tovalin/core/settings/stored_configuration.h"
-#include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
 #include "desktop/desktop.h"
 #include "viewmodels/accounts_view_model.h"
@@ -122,60 +119,20 @@ public Q_SLOTS:
             qFatal("the loopback web server would not start");
         }
 
-        alice_.id = "a1";
-        alice_.displayName = "Office";
-        alice_.username = "alice";
-        alice_.domain = "127.0.0.1";
-        alice_.port = registrar_.port;
-        alice_.expirySeconds = 120;
-        const std::filesystem::path config = folders_.filePath(QStringLiteral("config")).toStdString();
-        const std::filesystem::path data = folders_.filePath(QStringLiteral("data")).toStdString();
-        std::filesystem::create_directories(config);
-        std::filesystem::create_directories(data);
-        tovalin::core::StoredConfiguration stored;
-        stored.accounts = {alice_};
-        if (tovalin::core::ConfigStore(config).save(stored) != tovalin::core::ConfigStoreStatus::ok) {
-            qFatal("the settings would not be written");
-        }
-        host_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(true, tovalin::core::LogLevel::info, config,
-                                                                        data, "en", tovalin::core::ConfigDocument{});
-        calls_ = std::make_unique<tovalin::ui::CallViewModel>(
-            *host_->calls, *host_->redial, [this](std::function<void()> task) { host_->post(std::move(task)); },
-            nullptr);
-        // Before the telephone starts: the engine takes its listener on this thread only then.
-        accounts_ = std::make_unique<tovalin::ui::AccountsViewModel>(
-            *host_->engine, [this](std::function<void()> task) { host_->post(std::move(task)); });
-        // As the shell's wiring does: every report is copied and queued to the GUI thread.
-        tovalin::ui::CallViewModel* const view = calls_.get();
-        host_->setCallListener([view](const tovalin::core::CallInfo& call) {
-            QMetaObject::invokeMethod(view, [view, call] { view->apply(call); }, Qt::QueuedConnection);
-        });
-        if (host_->rememberPassword(alice_, "alice-secret") != tovalin::secrets::SecretStatus::ok) {
-            qFatal("the password would not be kept");
-        }
-        if (const auto problem = host_->start()) {
-            qFatal("the telephone would not start: %s", problem->c_str());
-        }
-        accounts_->applyAccounts({alice_}, alice_.id);
-        calls_->setLines({alice_});
-        calls_->setAccount(alice_);
-        host_->post([host = host_.get(), alice = alice_] {
-            (void)host->engine->addAccount(alice);
-            host->engine->startRegistration(alice.id);
-        });
+        telephone_ = std::make_unique<RegisteredTelephone>(folders_, registrar_.port);
 
         // The settings as the person chose them; nothing is stored.
         settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
-            [this](std::function<void()> task) { host_->post(std::move(task)); }, nullptr, nullptr, nullptr,
+            telephone_->post(), nullptr, nullptr, nullptr,
             tovalin::ui::SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr, nullptr);
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
-        peers_ = std::make_unique<Peers>(host_->backend->boundPort(), baresip_.port, web_);
+        peers_ = std::make_unique<Peers>(telephone_->host->backend->boundPort(), baresip_.port, web_);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         QQmlContext* context = prepareTheEngine(engine);
-        context->setContextProperty(QStringLiteral("calls"), calls_.get());
-        context->setContextProperty(QStringLiteral("accounts"), accounts_.get());
+        context->setContextProperty(QStringLiteral("calls"), telephone_->calls.get());
+        context->setContextProperty(QStringLiteral("accounts"), telephone_->accounts.get());
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peers"), peers_.get());
@@ -183,13 +140,11 @@ public Q_SLOTS:
 
     void cleanupTestCase() {
         // The telephone first: its listeners name the view models.
-        host_->stop();
+        telephone_->host->stop();
         peers_.reset();
         desktop_.reset();
         settings_.reset();
-        accounts_.reset();
-        calls_.reset();
-        host_.reset();
+        telephone_.reset();
     }
 
 private:
@@ -197,10 +152,7 @@ private:
     tovalin::sip::testing::Registrar registrar_;
     tovalin::sip::testing::Baresip baresip_;
     tovalin::http::testing::TestServer web_;
-    tovalin::core::AccountConfig alice_;
-    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
-    std::unique_ptr<tovalin::ui::CallViewModel> calls_;
-    std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
+    std::unique_ptr<RegisteredTelephone> telephone_;
     std::unique_ptr<tovalin::ui::SettingsViewModel> settings_;
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
     std::unique_ptr<Peers> peers_;

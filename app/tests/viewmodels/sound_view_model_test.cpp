@@ -5,8 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cmath>
-
+#include "support/written_taps.h"
 #include "viewmodels/sound_view_model.h"
 
 namespace tovalin::ui {
@@ -14,30 +13,7 @@ namespace {
 
 using Drawing = SoundViewModel::Drawing;
 
-// Taps whose rings the test writes into, and which note what they were told to watch.
-class Taps : public core::ISignalTaps {
-public:
-    void watchSignals(const std::string& callId) override {
-        watched.push_back(callId);
-        signals_.near.clear();
-        signals_.far.clear();
-    }
-    core::CallSignals& feed() override { return signals_; }
-
-    // A 440 Hz tone at half of full scale on the near side.
-    void speak(int milliseconds) {
-        std::vector<std::int16_t> tone(static_cast<std::size_t>(16 * milliseconds));
-        for (std::size_t i = 0; i < tone.size(); ++i) {
-            tone[i] = static_cast<std::int16_t>(16000 * std::sin(2.0 * M_PI * 440.0 * static_cast<double>(i) / 16000.0));
-        }
-        signals_.near.ring.write(tone.data(), tone.size());
-    }
-
-    std::vector<std::string> watched;
-
-private:
-    core::CallSignals signals_{16000};
-};
+using Taps = WrittenTaps;
 
 TEST(SignalDrawing, TheFunctionsKeepTheirShapes) {
     EXPECT_NEAR(aboveTheFloor(0.5, 0.0), 0.566, 0.001);

@@ -2,10 +2,7 @@
 
 namespace tovalin::core::json_guard {
 
-bool nestsTooDeep(std::string_view text) {
-    // Far beyond anything a person or a model writes, far below what a thread's stack holds; the
-    // same bound as the shared settings document's reader.
-    constexpr int kDeepestNesting = 512;
+bool nestsTooDeep(std::string_view text, int deepest) {
     int depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -23,7 +20,7 @@ bool nestsTooDeep(std::string_view text) {
         if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kDeepestNesting) {
+            if (++depth > deepest) {
                 return true;
             }
         } else if (c == ']' || c == '}') {

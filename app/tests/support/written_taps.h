@@ -1,0 +1,42 @@
+// Signal taps whose rings a test writes into as the media side would, and which note what they were
+// told to watch.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tovalin/core/telephony/signal_meters.h"
+
+class WrittenTaps : public tovalin::core::ISignalTaps {
+public:
+    void watchSignals(const std::string& callId) override {
+        watched.push_back(callId);
+        signals_.near.clear();
+        signals_.far.clear();
+    }
+    tovalin::core::CallSignals& feed() override { return signals_; }
+
+    // A 440 Hz tone at half of full scale on the near side.
+    void speak(int milliseconds) {
+        std::vector<std::int16_t> tone(static_cast<std::size_t>(16 * milliseconds));
+        for (std::size_t i = 0; i < tone.size(); ++i) {
+            tone[i] = static_cast<std::int16_t>(
+                16000 * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / 16000.0));
+        }
+        signals_.near.ring.write(tone.data(), tone.size());
+    }
+
+    // Silence on the near side.
+    void hush(int milliseconds) {
+        const std::vector<std::int16_t> quiet(static_cast<std::size_t>(16 * milliseconds), 0);
+        signals_.near.ring.write(quiet.data(), quiet.size());
+    }
+
+    std::vector<std::string> watched;
+
+private:
+    tovalin::core::CallSignals signals_{16000};
+};
