@@ -507,6 +507,18 @@ ApplicationWindow {
         return glyphs + "/" + name + ".svg"
     }
 
+    // What the person chose to see, and the shape that paints it.
+    function shapeOf(drawing) {
+        switch (drawing) {
+        case SoundViewModel.Histogram: return SignalDrawing.Histogram
+        case SoundViewModel.Wave: return SignalDrawing.Wave
+        case SoundViewModel.Spectrum: return SignalDrawing.Spectrum
+        case SoundViewModel.Aurora: return SignalDrawing.Aurora
+        case SoundViewModel.Halo: return SignalDrawing.Halo
+        default: return SignalDrawing.Bar
+        }
+    }
+
     function haloMark() {
         void Qt.uiLanguage
         if (calls.inConference)

@@ -68,28 +68,22 @@ void SignalDrawing::setSide(Side side) {
 }
 
 void SignalDrawing::setLocalColour(const QColor& colour) {
-    if (local_ == colour) {
-        return;
-    }
-    local_ = colour;
-    emit coloursChanged();
-    update();
+    changeColour(local_, colour);
 }
 
 void SignalDrawing::setRemoteColour(const QColor& colour) {
-    if (remote_ == colour) {
-        return;
-    }
-    remote_ = colour;
-    emit coloursChanged();
-    update();
+    changeColour(remote_, colour);
 }
 
 void SignalDrawing::setFaint(const QColor& colour) {
-    if (faint_ == colour) {
+    changeColour(faint_, colour);
+}
+
+void SignalDrawing::changeColour(QColor& field, const QColor& colour) {
+    if (field == colour) {
         return;
     }
-    faint_ = colour;
+    field = colour;
     emit coloursChanged();
     update();
 }

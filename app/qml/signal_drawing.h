@@ -70,6 +70,7 @@ private:
         bool nearSide = true;
     };
 
+    void changeColour(QColor& field, const QColor& colour);
     QColor colourFor(bool nearSide) const { return nearSide ? local_ : remote_; }
     void paintBar(QPainter& painter, double w, double h) const;
     void paintUpright(QPainter& painter, double w, double h) const;

@@ -55,6 +55,14 @@ QtObject {
     property int droppedFocus: 0
     property int transferAsked: 0
 
+    readonly property color nearColour: "#26A69A"
+    readonly property color farColour: "#5C6BC0"
+    readonly property color faintColour: Qt.alpha(Material.foreground, 0.14)
+    function shapeOf(drawing) {
+        return [SignalDrawing.Bar, SignalDrawing.Bar, SignalDrawing.Histogram, SignalDrawing.Wave,
+                SignalDrawing.Spectrum, SignalDrawing.Aurora, SignalDrawing.Halo][drawing] || SignalDrawing.Bar
+    }
+    function haloMark() { return calls.remoteLabel.slice(0, 2) }
     function glyph(name) { return settings.glyphSet + "/" + name + ".svg" }
     function viewGlyph(view) { return glyph(view === viewKeys ? "dialpad" : view === viewCalls ? "history" : "chevron-up") }
     function showNextView() { mainView = nextView }

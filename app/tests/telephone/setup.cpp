@@ -18,6 +18,8 @@
 #include "support/counting_server.h"
 #include "support/quick_setup.h"
 #include "support/telephone_reports.h"
+#include "support/written_taps.h"
+#include "viewmodels/sound_view_model.h"
 
 #include "desktop/desktop.h"
 #include "desktop/glyphs_and_clipboard.h"
@@ -112,6 +114,31 @@ private:
     tovalin::ui::HistoryViewModel& history_;
 };
 
+// What the far end and this desk say, as the media side writes it into the signal taps, and the
+// drawing the person chose; the prompter's one flag the card reads.
+class Voice : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool running MEMBER running_ NOTIFY runningChanged)
+
+public:
+    Voice(WrittenTaps& taps, tovalin::ui::SoundViewModel& sound) : taps_(taps), sound_(sound) {}
+
+    Q_INVOKABLE void follow(const QString& id) { sound_.follow(id); }
+    Q_INVOKABLE void choose(int drawing) {
+        sound_.chooseDrawing(tovalin::ui::toVisualisation(static_cast<tovalin::ui::SoundViewModel::Drawing>(drawing)));
+    }
+    Q_INVOKABLE void speak(int milliseconds) { taps_.speak(milliseconds); }
+    Q_INVOKABLE double nearLevel() const { return sound_.level(true); }
+
+Q_SIGNALS:
+    void runningChanged();
+
+private:
+    WrittenTaps& taps_;
+    tovalin::ui::SoundViewModel& sound_;
+    bool running_ = false;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -125,6 +152,8 @@ public Q_SLOTS:
         settings_ = std::make_unique<tovalin::ui::GlyphsAndClipboard>();
         peer_ = std::make_unique<CountingServer>();
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
+        sound_ = std::make_unique<tovalin::ui::SoundViewModel>(&taps_, [](std::function<void()> work) { work(); });
+        voice_ = std::make_unique<Voice>(taps_, *sound_);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -139,9 +168,14 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        context->setContextProperty(QStringLiteral("sound"), sound_.get());
+        context->setContextProperty(QStringLiteral("voice"), voice_.get());
+        context->setContextProperty(QStringLiteral("prompter"), voice_.get());
     }
 
     void cleanupTestCase() {
+        voice_.reset();
+        sound_.reset();
         desktop_.reset();
         registry_.reset();
         historyReports_.reset();
@@ -159,6 +193,9 @@ private:
     std::unique_ptr<tovalin::ui::GlyphsAndClipboard> settings_;
     std::unique_ptr<CountingServer> peer_;
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
+    WrittenTaps taps_;
+    std::unique_ptr<tovalin::ui::SoundViewModel> sound_;
+    std::unique_ptr<Voice> voice_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(telephone, Setup)

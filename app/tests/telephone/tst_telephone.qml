@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtTest
 import Tovalin
 import Tovalin.Telephone
+import Tovalin.ViewModels
 
 // The dialler, its call card and the strip in real windows over the real call and account view
 // models; the calls are handed in as the call controller reports them.
@@ -220,6 +221,48 @@ TestCase {
         mouseClick(card.hangUpButton)
         tryVerify(() => calls.ended || telephone.posted > 0, 3000)
         page.keypadShown = false
+    }
+
+    // The call's live sound in the drawing the person chose: two level rows, a picture, the sides
+    // standing either side of the words, or the lights behind the card; the prompter's word.
+    function test_the_card_draws_the_sound_of_the_call() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const card = window.dialler.card
+        telephone.talk("c1", "Ada", "201", false, false)
+        tryVerify(() => card.hangUpButton.visible, 3000)
+        voice.follow("c1")
+        voice.choose(SoundViewModel.Levels)
+        tryVerify(() => { voice.speak(40); return voice.nearLevel() > 0.5 }, 5000, "the near side speaks")
+        verify(named(card, "levels").visible)
+        verify(!named(card, "picture").visible)
+        shoot(window, "card-sound-levels.png")
+
+        const cases = [
+            { drawing: SoundViewModel.Halo, picture: true, flanking: false, behind: false, file: "halo" },
+            { drawing: SoundViewModel.Wave, picture: true, flanking: false, behind: false, file: "wave" },
+            { drawing: SoundViewModel.Uprights, picture: false, flanking: true, behind: false, file: "uprights" },
+            { drawing: SoundViewModel.Aurora, picture: false, flanking: false, behind: true, file: "aurora" },
+        ]
+        for (const entry of cases) {
+            voice.choose(entry.drawing)
+            tryVerify(() => { voice.speak(40); return voice.nearLevel() > 0.5 }, 5000)
+            compare(named(card, "picture").visible, entry.picture, entry.file)
+            compare(named(card, "levels").visible, false, entry.file)
+            compare(named(card.background, "nearUpright").visible, entry.flanking, entry.file)
+            compare(named(card.background, "farUpright").visible, entry.flanking, entry.file)
+            compare(named(card.background, "aurora").visible, entry.behind, entry.file)
+            if (entry.flanking)
+                verify(named(card.background, "nearUpright").height > 40, "the sides run the height of the words")
+            shoot(window, "card-sound-" + entry.file + ".png")
+        }
+
+        voice.running = true
+        tryVerify(() => named(card, "listening").visible, 3000)
+        voice.running = false
+        // Nothing followed: no drawing is shown.
+        voice.follow("")
+        tryVerify(() => !named(card.background, "aurora").visible, 3000)
+        voice.choose(SoundViewModel.Uprights)
     }
 
     function test_ended_call_card_has_no_controls() {

@@ -25,6 +25,13 @@ Frame {
     property alias keypadButton: keypadButton
     property alias toneKeys: toneKeys
 
+    // The live sound of the call and the prompter, where the program offers them.
+    readonly property var feed: typeof sound !== "undefined" ? sound : null
+    readonly property bool soundShown: feed !== null && feed.showing
+    // The uprights run the height of the words, down to the controls.
+    readonly property real wordsHeight: controlsSurface.visible ? controlsSurface.y - body.spacing : body.height
+    readonly property bool listening: typeof prompter !== "undefined" && prompter !== null && prompter.running === true
+
     visible: calls.hasCall && !calls.offeringWhileBusy
     padding: 12
     background: Rectangle {
@@ -33,6 +40,42 @@ Frame {
         color: Qt.alpha(card.Material.foreground, 0.05)
         border.width: 1
         border.color: Qt.alpha(card.Material.foreground, 0.12)
+        clip: true
+
+        CardDrawing {
+            objectName: "aurora"
+            anchors.fill: parent
+            visible: card.soundShown && card.feed.behind
+            shape: SignalDrawing.Aurora
+        }
+        // The two sides stand either side of the words, in the card's margin: the far end on the left.
+        CardDrawing {
+            objectName: "farUpright"
+            x: (card.leftPadding - width) / 2
+            y: card.topPadding
+            width: 7
+            height: wordsHeight
+            visible: card.soundShown && card.feed.flanking
+            shape: SignalDrawing.Upright
+            side: SignalDrawing.Remote
+        }
+        CardDrawing {
+            objectName: "nearUpright"
+            x: parent.width - (card.rightPadding + width) / 2
+            y: card.topPadding
+            width: 7
+            height: wordsHeight
+            visible: card.soundShown && card.feed.flanking
+            shape: SignalDrawing.Upright
+            side: SignalDrawing.Local
+        }
+    }
+
+    component CardDrawing: SignalDrawing {
+        feed: card.feed
+        localColour: card.page.nearColour
+        remoteColour: card.page.farColour
+        faint: card.page.faintColour
     }
 
     component CardButton: Button {
@@ -90,6 +133,7 @@ Frame {
     }
 
     ColumnLayout {
+        id: body
         width: parent.width
         spacing: 6
 
@@ -135,6 +179,20 @@ Frame {
                 textFormat: Text.PlainText
                 text: qsTr("Paused")
                 color: Ink.bad(Material.theme)
+                opacity: 0.85
+            }
+            Label {
+                visible: card.listening
+                textFormat: Text.PlainText
+                text: card.page.separatorGlyph
+                opacity: 0.4
+            }
+            Label {
+                objectName: "listening"
+                visible: card.listening
+                textFormat: Text.PlainText
+                text: qsTr("Listening")
+                color: Ink.warn(Material.theme)
                 opacity: 0.85
             }
         }
@@ -287,6 +345,46 @@ Frame {
         }
 
         ColumnLayout {
+            objectName: "levels"
+            Layout.fillWidth: true
+            Layout.topMargin: 2
+            visible: card.soundShown && card.feed.drawing === SoundViewModel.Levels
+            spacing: 8
+            Repeater {
+                model: [{ glyph: "speaker", side: SignalDrawing.Remote },
+                        { glyph: calls.muted ? "mic-off" : "mic", side: SignalDrawing.Local }]
+                delegate: RowLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Glyph {
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        source: card.page.glyph(modelData.glyph)
+                        opacity: 0.6
+                    }
+                    CardDrawing {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 10
+                        shape: SignalDrawing.Bar
+                        side: modelData.side
+                    }
+                }
+            }
+        }
+        Item {
+            objectName: "picture"
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? card.feed.height : 0
+            visible: card.soundShown && card.feed.height > 0 && card.feed.drawing !== SoundViewModel.Levels
+            CardDrawing {
+                anchors.fill: parent
+                shape: card.page.shapeOf(card.feed.drawing)
+                initials: card.page.haloMark()
+            }
+        }
+
+        ColumnLayout {
             Layout.fillWidth: true
             visible: calls.inConference
             spacing: 2
@@ -334,6 +432,7 @@ Frame {
 
         // The controls: hidden rows take no room, so an ended call's card ends at its last line.
         ColumnLayout {
+            id: controlsSurface
             Layout.fillWidth: true
             visible: !calls.ended || calls.canRedial || calls.redialling
             spacing: 6
