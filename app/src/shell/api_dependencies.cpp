@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "settings_wiring.h"
 #include "tovalin/container/host.h"
 #include "tovalin/plugins/storage/storage_access.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
@@ -11,7 +12,7 @@
 namespace tovalin::ui {
 
 ApiDependencies apiDependencies(plugins::storage::IStorageAccess& storage, plugins::tovalin::EngineHost& engine,
-                                std::function<core::SettingsController*()> settingsController, QObject& application,
+                                std::function<shell::SettingsControl*()> settingsController, QObject& application,
                                 std::function<void()> reloadContacts, std::function<void()> reloadHistory) {
     using StoreTask = std::function<void(core::IContactStore&, core::ICallLog&)>;
     using TaxonomyTask = std::function<void(core::ITaxonomyStore&)>;
@@ -34,7 +35,14 @@ ApiDependencies apiDependencies(plugins::storage::IStorageAccess& storage, plugi
         return runAndWait(handOver, std::move(work));
     };
     hooks.callController = [&engine]() -> core::CallController& { return *engine.calls; };
-    hooks.configuration = [&engine]() -> const core::StoredConfiguration& { return engine.stored; };
+    // The loaded configuration goes stale as soon as a line is changed; the controller's is in force.
+    hooks.configuration = [&engine, settingsController]() -> const core::StoredConfiguration& {
+        if (shell::SettingsControl* control = settingsController ? settingsController() : nullptr;
+            control != nullptr && control->exists()) {
+            return control->now().inForce();
+        }
+        return engine.stored;
+    };
     hooks.registrationState = [&engine](const std::string& id) {
         return std::string(core::toString(engine.engine->registrationState(id)));
     };

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -27,6 +28,9 @@ class IStorageAccess;
 namespace tovalin::plugins::tovalin {
 class EngineHost;
 }
+namespace tovalin::shell {
+class SettingsControl;
+}
 
 namespace tovalin::ui {
 
@@ -35,47 +39,77 @@ inline constexpr std::chrono::nanoseconds kApiWaitLimit{2'000'000'000};
 
 // What the local API's handlers reach the stores, the engine and the settings through. The runners
 // carry the work to the thread that owns what it touches and wait for it at most the limit: an empty
-// answer when it did not finish in time (it still runs, and its late result is thrown away). What the
-// work throws is caught on that thread and raised again to the runner's caller. The work is held by
-// value: it must own copies of what it reads, since it may run after its caller has moved on.
+// answer when it had not begun by then, and it then never runs, so an answer that says the phone did
+// not answer is never followed by the change. What the work throws is caught on that thread and
+// raised again to the runner's caller. The work is held by value: it must own copies of what it
+// reads, since the task outlives its caller.
 struct ApiDependencies {
-    std::function<std::optional<std::string>(std::function<std::string(core::IContactStore&, core::ICallLog&)>)>
-        storeRunner;
-    std::function<std::optional<std::string>(std::function<std::string()>)> engineRunner;
-    std::function<std::optional<std::string>(std::function<std::string(core::ITaxonomyStore&)>)> taxonomyRunner;
+    using StoreRunner =
+        std::function<std::optional<std::string>(std::function<std::string(core::IContactStore&, core::ICallLog&)>)>;
+    using EngineRunner = std::function<std::optional<std::string>(std::function<std::string()>)>;
+    using TaxonomyRunner = std::function<std::optional<std::string>(std::function<std::string(core::ITaxonomyStore&)>)>;
+
+    StoreRunner storeRunner;
+    EngineRunner engineRunner;
+    // May be empty: this build then has no dictionaries.
+    TaxonomyRunner taxonomyRunner;
     // These read the engine's state: call them from work given to the engine runner.
     std::function<core::CallController&()> callController;
     std::function<const core::StoredConfiguration&()> configuration;
     std::function<std::string(const std::string&)> registrationState;
-    std::function<core::SettingsController*()> settingsController;
+    // Null until the settings controller is made.
+    std::function<shell::SettingsControl*()> settingsController;
     // Any thread; the reload runs later on the GUI thread.
     std::function<void()> contactsChanged;
     std::function<void()> historyChanged;
+    // A secret must not follow an address to another host: a line whose server moved loses its
+    // stored password, and the webhook header's secret goes when the webhook's origin moves. Called
+    // from engine work before the change is asked for; may be empty.
+    std::function<void(const core::AccountConfig&)> forgetPassword;
+    std::function<void()> forgetWebhookSecret;
 };
 
-// Hands a task to a thread with handOver and waits for its answer until the limit passes.
+// Hands a task to a thread with handOver and waits for its answer until the limit passes. A task
+// that has not begun by then is abandoned and never runs; one that began in time is waited for.
 template <typename... Args>
 std::optional<std::string> runAndWait(const std::function<void(std::function<void(Args...)>)>& handOver,
                                       std::function<std::string(Args...)> work,
                                       std::chrono::nanoseconds limit = kApiWaitLimit) {
-    auto promise = std::make_shared<std::promise<std::string>>();
-    std::future<std::string> answer = promise->get_future();
-    handOver([promise, work = std::move(work)](Args... args) {
+    enum Stage : int { waiting, running, abandoned };
+    struct Handing {
+        std::promise<std::string> answer;
+        std::atomic<int> stage{waiting};
+    };
+    auto handing = std::make_shared<Handing>();
+    std::future<std::string> answer = handing->answer.get_future();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    handOver([handing, work = std::move(work)](Args... args) {
+        int expected = waiting;
+        if (!handing->stage.compare_exchange_strong(expected, running)) {
+            return;
+        }
         // Nothing may leave a task: the thread that runs it has no one to catch it.
         try {
-            promise->set_value(work(args...));
+            handing->answer.set_value(work(args...));
         } catch (...) {
-            promise->set_exception(std::current_exception());
+            handing->answer.set_exception(std::current_exception());
         }
     });
-    if (answer.wait_until(std::chrono::steady_clock::now() + limit) != std::future_status::ready) {
-        return std::nullopt;
+    if (answer.wait_until(deadline) != std::future_status::ready) {
+        int expected = waiting;
+        if (handing->stage.compare_exchange_strong(expected, abandoned)) {
+            return std::nullopt;
+        }
+        // It began in time, so its change is being made: its answer is the truth.
+        answer.wait();
     }
     return answer.get();
 }
 
+// The configuration the hooks show is the one in force once the settings controller exists, else
+// the one the engine host loaded.
 ApiDependencies apiDependencies(plugins::storage::IStorageAccess& storage, plugins::tovalin::EngineHost& engine,
-                                std::function<core::SettingsController*()> settingsController, QObject& application,
+                                std::function<shell::SettingsControl*()> settingsController, QObject& application,
                                 std::function<void()> reloadContacts, std::function<void()> reloadHistory);
 
 // Keeps what depends on other plug-ins in step with the plug-ins running now: the busy lamps are

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "api_dependencies.h"
+#include "api_wiring.h"
 #include "builtin_contributions.h"
 #include "languages.h"
 #include "leaving_the_desk.h"
@@ -631,6 +632,7 @@ int runTheDesktopProgram(int& argc, char** argv) {
     makeTheCallViewModel(program);
     feedTheLists(program);
     wireTheCallSide(program);
+    serveTheLocalApi(program);
     wireTheAccounts(program);
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;

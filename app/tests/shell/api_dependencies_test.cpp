@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "api_dependencies.h"
+#include "settings_wiring.h"
 #include "support/environment_variable.h"
 #include "support/temporary_folder.h"
 #include "tovalin/plugins/storage/storage_host.h"
@@ -39,7 +40,7 @@ protected:
         ASSERT_EQ(opened.get_future().get(), core::StoreStatus::ok);
         ASSERT_EQ(engine.start(), std::nullopt);
         hooks = apiDependencies(
-            storage, engine, [] { return static_cast<core::SettingsController*>(nullptr); },
+            storage, engine, [] { return static_cast<shell::SettingsControl*>(nullptr); },
             *QCoreApplication::instance(), [this] { ++contactReloads; }, [this] { ++historyReloads; });
     }
 
@@ -107,11 +108,11 @@ TEST_F(ApiHooks, WhatTheWorkThrowsReachesTheCallerAndTheThreadGoesOn) {
               std::optional<std::string>("store too"));
 }
 
-TEST_F(ApiHooks, ABusyLoopGivesNothingAfterTwoSecondsAndTheLateAnswerIsDropped) {
+TEST_F(ApiHooks, ABusyLoopGivesNothingAfterTwoSecondsAndTheAbandonedWorkNeverRuns) {
     std::promise<void> release;
     std::shared_future<void> gate = release.get_future().share();
     engine.post([gate] { gate.wait(); });
-    // The work owns what it uses: it runs after the runner and its caller have moved on.
+    // The work owns what it uses: its task outlives the runner and its caller.
     auto ran = std::make_shared<std::atomic<bool>>(false);
     QElapsedTimer clock;
     clock.start();
@@ -125,11 +126,23 @@ TEST_F(ApiHooks, ABusyLoopGivesNothingAfterTwoSecondsAndTheLateAnswerIsDropped) 
     }
     EXPECT_GE(clock.elapsed(), 1990);
     EXPECT_LT(clock.elapsed(), 10000);
-    EXPECT_FALSE(ran->load());
     release.set_value();
-    // The late work still ran, and the next one is answered in time.
-    EXPECT_EQ(hooks.engineRunner([ran] { return std::string(ran->load() ? "it ran" : "not yet"); }),
-              std::optional<std::string>("it ran"));
+    // The loop has gone past the abandoned task when this answers, and it did not run it.
+    EXPECT_EQ(hooks.engineRunner([ran] { return std::string(ran->load() ? "it ran" : "it never ran"); }),
+              std::optional<std::string>("it never ran"));
+    EXPECT_FALSE(ran->load());
+}
+
+TEST_F(ApiHooks, WorkThatBeganInTimeIsWaitedForPastTheLimit) {
+    // Begins at once and takes longer than the limit: its change is made, so its answer is given.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(hooks.engineRunner([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        return std::string("made");
+    }),
+              std::optional<std::string>("made"));
+    EXPECT_GE(clock.elapsed(), 2490);
 }
 
 TEST_F(ApiHooks, TheEnginesStateIsReadOnItsLoop) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "api_dependencies.h"
+#include "tovalin/core/outward/api_router.h"
+
+namespace tovalin::container {
+class ServiceRegistry;
+}
+
+namespace tovalin::ui {
+
+// The longest history page the API hands out, the most keys one request sends and the largest body
+// a route that changes something reads.
+inline constexpr std::int32_t kLongestHistoryPage = 10000;
+inline constexpr std::size_t kMostDigits = 64;
+inline constexpr std::size_t kLargestChangeBody = 64 * 1024;
+// The longest number or address a caller may dial or transfer to.
+inline constexpr std::size_t kLongestDialText = 256;
+
+// The shell's routes of the local API: the address book, the history, the calls and their control,
+// the lines, the settings and the dictionaries. Every handler owns copies of the hooks it needs, so
+// registering again replaces the handlers in place.
+void registerApiHandlers(core::ApiRouter& router, ApiDependencies deps);
+
+// Registers them with the router the integration plug-in offers as "integration.routes"; false, and
+// nothing registered, while the plug-in is off.
+bool registerShellApiRoutes(const container::ServiceRegistry& services, const ApiDependencies& deps);
+
+// The history page a "limit" asks for: 100 when it is absent or empty, else its leading decimal
+// number (as atoi reads one, without overflowing), held to 1 to the longest page.
+std::int32_t historyLimit(std::string_view text);
+
+// Why a number or address from outside cannot be dialled before any account is looked at: too
+// long, or holding control characters, quotes or angle brackets, or blanks inside an address.
+std::optional<std::string> dialRefusal(std::string_view text);
+
+// The request URI for a number or address from outside, placed from the account: only a plain user
+// part, and only the account's own domain (any port). Nothing when it asks for anything else.
+std::optional<std::string> confinedDialTarget(std::string_view text, const core::AccountConfig& account);
+
+}  // namespace tovalin::ui
