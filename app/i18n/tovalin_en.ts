@@ -18,4 +18,97 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SettingsAppearance</name>
+    <message numerus="yes">
+        <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
+        <translation>
+            <numerusform>A finished call stays on screen for %n second, long enough to read how it ended, and then the keypad comes back.</numerusform>
+            <numerusform>A finished call stays on screen for %n seconds, long enough to read how it ended, and then the keypad comes back.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBody</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will apply when your calls end.</source>
+        <translation>
+            <numerusform>%n change will apply when your calls end.</numerusform>
+            <numerusform>%n changes will apply when your calls end.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will apply to your next call.</source>
+        <translation>
+            <numerusform>%n change will apply to your next call.</numerusform>
+            <numerusform>%n changes will apply to your next call.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will apply the next time the app starts.</source>
+        <translation>
+            <numerusform>%n change will apply the next time the app starts.</numerusform>
+            <numerusform>%n changes will apply the next time the app starts.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message numerus="yes">
+        <source>%1: %2 (and %n other account(s))</source>
+        <translation>
+            <numerusform>%1: %2 (and %n other account)</numerusform>
+            <numerusform>%1: %2 (and %n other accounts)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>next try in %n second(s)</source>
+        <translation>
+            <numerusform>next try in %n second</numerusform>
+            <numerusform>next try in %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording %n conversation(s)</source>
+        <translation>
+            <numerusform>Recording %n conversation</numerusform>
+            <numerusform>Recording %n conversations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) connected; %1 is not</source>
+        <translation>
+            <numerusform>%n line connected; %1 is not</numerusform>
+            <numerusform>%n lines connected; %1 is not</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) connected</source>
+        <translation>
+            <numerusform>%n line connected</numerusform>
+            <numerusform>%n lines connected</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -121,6 +121,14 @@ QString installTranslations(QCoreApplication& application, Catalogues catalogues
         delete translator;
     }
     installedTranslators().clear();
+    // The texts are written in English; its catalogues carry only the plural forms ("1 second"), and
+    // they stand under any other language too, for the texts its catalogues lack.
+    const QLocale english(QLocale::English);
+    for (const shell::UiRegistry::Catalogue& catalogue : catalogues) {
+        if (!catalogue.prefix.isEmpty()) {
+            tryInstall(application, english, catalogue.prefix.chopped(1), catalogue.directory);
+        }
+    }
     const QString requested = requestedLanguage(language);
     if (requested.startsWith(QStringLiteral("en"))) {
         return QStringLiteral("en");

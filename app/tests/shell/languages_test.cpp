@@ -85,7 +85,7 @@ TEST(Languages, EachLanguageIsNamedInItselfWithACapital) {
     EXPECT_TRUE(languageEndonym("sr_Latn").at(0).isUpper()) << languageEndonym("sr_Latn").toStdString();
 }
 
-TEST(Languages, EnglishInstallsNothingAndAMissingCatalogueLeavesTheShellInEnglish) {
+TEST(Languages, EnglishInstallsOnlyThePluralFormsAndAMissingCatalogueLeavesTheShellInEnglish) {
     QCoreApplication& application = *QCoreApplication::instance();
     const std::vector<Catalogue> none = {{"application", ":/no-such-catalogues", "tovalin_"}};
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
@@ -99,6 +99,42 @@ TEST(Languages, EnglishInstallsNothingAndAMissingCatalogueLeavesTheShellInEnglis
     EXPECT_EQ(cancel(), "Annuler");
     EXPECT_EQ(installTranslations(application, none, "en"), "en");
     EXPECT_EQ(cancel(), "Cancel");
+}
+
+// The shell's and the telephone's English catalogues give the numbers their forms, in English and
+// under a language whose catalogue the module does not ship.
+TEST(Languages, NumbersReadInTheirEnglishFormsInEveryModule) {
+    QCoreApplication& application = *QCoreApplication::instance();
+    const std::vector<Catalogue> shipped = {{"application", ":/i18n", "tovalin_"},
+                                            {"tovalin", ":/i18n/telephone", "telephone_"}};
+    struct Row {
+        const char* context;
+        const char* source;
+        int count;
+        QString shown;
+    };
+    const std::vector<Row> rows = {
+        {"SettingsCalls", "Wait between attempts: %n second(s)", 1, "Wait between attempts: 1 second"},
+        {"SettingsCalls", "Wait between attempts: %n second(s)", 15, "Wait between attempts: 15 seconds"},
+        {"SettingsCalls", "Give up after: %n minute(s)", 30, "Give up after: 30 minutes"},
+        {"HistoryTab", "%n attempt(s)", 1, "1 attempt"},
+        {"SettingsBody", "%n change(s) will apply to your next call.", 1, "1 change will apply to your next call."},
+        {"SettingsAppearance",
+         "A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad "
+         "comes back.",
+         2, "A finished call stays on screen for 2 seconds, long enough to read how it ended, and then the keypad "
+            "comes back."},
+    };
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        (void)installTranslations(application, shipped, QString::fromLatin1(language));
+        for (const Row& row : rows) {
+            EXPECT_EQ(QCoreApplication::translate(row.context, row.source, nullptr, row.count), row.shown);
+        }
+    }
+    (void)installTranslations(application, Catalogues(), "en");
+    EXPECT_EQ(QCoreApplication::translate("SettingsCalls", "Wait between attempts: %n second(s)", nullptr, 15),
+              "Wait between attempts: 15 second(s)");
 }
 
 }  // namespace
