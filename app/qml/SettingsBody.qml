@@ -30,6 +30,7 @@ Item {
 
     readonly property alias scroller: settingsScroller
     readonly property alias clearLog: clearLogDialog
+    readonly property alias disablingQuestion: disablePluginDialog
     readonly property var sectionKeys: uiRegistry.settingsSections
     property string section: sectionKeys.length > 0 ? sectionKeys[0] : ""
     readonly property bool everyPage: Qt.application.arguments.indexOf("--build-every-page") >= 0

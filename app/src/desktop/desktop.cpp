@@ -99,6 +99,15 @@ bool Desktop::openApiPage(const QString& address, int apiPort) const {
     return QDesktopServices::openUrl(url);
 }
 
+bool Desktop::openSite(const QString& address) const {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        say(core::LogLevel::warning, "a link that is not a secure web page was not opened");
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
 QRect Desktop::noticePlace(int width, int height) const {
     const QScreen* screen = withScreens() ? QGuiApplication::primaryScreen() : nullptr;
     if (screen == nullptr) {

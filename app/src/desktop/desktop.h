@@ -46,6 +46,8 @@ public:
     // (127.0.0.1 or localhost) on the API's own port, so a page of settings cannot send the browser
     // elsewhere; whether it was handed to the browser.
     Q_INVOKABLE bool openApiPage(const QString& address, int apiPort) const;
+    // Opens a page of the program's own sites (About, the documentation): only https.
+    Q_INVOKABLE bool openSite(const QString& address) const;
 
     // Where a notice window of that size stands: flush with the bottom corner of the primary screen's
     // available area, the right one unless the layout runs right to left; empty without a screen.

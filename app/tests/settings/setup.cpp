@@ -2,9 +2,15 @@
 // call, account and button view models (a telephone built and not started), the real interface
 // registry with the shell's and the telephone's sections and the test's own, the arrangement's shape
 // and window memory in a profile of the test's own, and a loopback server that counts what a
-// rich-text label would fetch.
+// rich-text label would fetch. The shell's pages read the real modules' list over a container host
+// of in-process plug-ins switched on a loop of its own, the About, update, reporting and deeds view
+// models, and the desktop's link handler over XDG folders of the test's own, with the real xdg-mime.
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QQmlContext>
@@ -19,14 +25,24 @@
 
 #include "builtin_contributions.h"
 #include "desktop/desktop.h"
+#include "desktop/global_hotkeys.h"
+#include "desktop/link_handler.h"
 #include "desktop/phone_shape.h"
 #include "desktop/window_memory.h"
 #include "single_instance.h"
 #include "startup_state.h"
+#include "tovalin/container/host.h"
+#include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/core/processing/progress_store.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
 #include "tovalin/shell/interface_registry.h"
+#include "viewmodels/about_view_model.h"
 #include "viewmodels/buttons_view_model.h"
+#include "viewmodels/dashboard_view_model.h"
+#include "viewmodels/plugins_view_model.h"
+#include "viewmodels/telemetry_view_model.h"
+#include "viewmodels/update_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/settings_view_model.h"
@@ -34,6 +50,88 @@
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 Q_IMPORT_QML_PLUGIN(Tovalin_TelephonePlugin)
+
+// A module that starts and stops and does nothing else; a stubborn one starts only once.
+class Quiet : public tovalin::container::IPlugin {
+public:
+    explicit Quiet(bool stubborn) : stubborn_(stubborn) {}
+
+    bool initialize(tovalin::container::PluginContext&, std::string& reason) override {
+        if (stubborn_ && ++starts_ > 1) {
+            reason = "it will not start again";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool stubborn_;
+    int starts_ = 0;
+};
+
+// The modules the pages list: the telephone, which cannot be turned off; capture, which transcription
+// needs; processing, which the prompter leans on; the library, which nothing needs; one whose file is
+// gone; one that starts only once; and one of an outside maker with the name and summary given. Switched on a loop of its own,
+// as the telephone's loop switches them in the program.
+class Modules {
+public:
+    Modules(const std::filesystem::path& folder, const std::string& outsideWords)
+        : host_([](tovalin::container::Severity, std::string_view, std::string_view) {}, folder / "modules.json",
+                tovalin::container::noProtection(), "") {
+        using tovalin::container::Manifest;
+        const auto manifest = [](std::string id, std::string name, std::vector<std::string> needs,
+                                 std::vector<std::string> leansOn, bool required) {
+            Manifest made;
+            made.id = std::move(id);
+            made.version = {1, 0, 0};
+            made.name = std::move(name);
+            made.summary = "What " + made.name + " does.";
+            for (std::string& need : needs) {
+                made.requires_.push_back({std::move(need), {}});
+            }
+            for (std::string& one : leansOn) {
+                made.suggests.push_back({std::move(one), {}});
+            }
+            made.required = required;
+            return made;
+        };
+        add(manifest("tovalin", "Telephone", {}, {}, true));
+        add(manifest("capture", "Capture", {}, {}, false));
+        add(manifest("transcription", "Transcription", {"capture"}, {}, false));
+        add(manifest("processing", "Processing", {}, {}, false));
+        add(manifest("realtime", "Prompter", {}, {"processing"}, false));
+        add(manifest("mediastorage", "Library", {}, {}, false));
+        add(manifest("stubborn", "Stubborn", {}, {}, false), true);
+        Manifest outside = manifest("elsewhere", outsideWords, {}, {}, false);
+        outside.summary = outsideWords;
+        add(std::move(outside));
+        (void)host_.add(manifest("vanished", "Vanished", {}, {}, false), nullptr);
+        (void)host_.start();
+        thread_ = std::thread([this] { loop_.run(); });
+        model = std::make_unique<tovalin::ui::PluginsViewModel>(
+            [this](std::function<void()> task) { loop_.post(std::move(task)); });
+        model->observe(&host_, host_.settings.get());
+    }
+
+    ~Modules() {
+        loop_.stop();
+        thread_.join();
+        model.reset();
+    }
+
+    std::unique_ptr<tovalin::ui::PluginsViewModel> model;
+
+private:
+    void add(tovalin::container::Manifest manifest, bool stubborn = false) {
+        auto& plugin = plugins_.emplace(manifest.id, std::make_unique<Quiet>(stubborn)).first->second;
+        (void)host_.add(std::move(manifest), plugin.get());
+    }
+
+    std::map<std::string, std::unique_ptr<Quiet>> plugins_;
+    tovalin::container::Host host_;
+    tovalin::core::EventLoop loop_;
+    std::thread thread_;
+};
 
 // What the tests change around the window: the registry's sections, the lines the buttons dial from,
 // the changes that wait and the keyring's state.
@@ -83,7 +181,56 @@ public:
 
     Q_INVOKABLE void keyring(int state) { accounts_.setKeyring(static_cast<tovalin::ui::AccountsViewModel::Keyring>(state)); }
 
+    // What the update service would tell: a state number, the version offered, whether this copy
+    // replaces itself, a package address, notes, bytes received of a total (0: unknown) and a complaint.
+    Q_INVOKABLE void update(int state, const QString& offered, bool selfReplacing, const QString& package,
+                            const QString& notes, int received, int total, const QString& complaint) {
+        tovalin::core::UpdateStatus status;
+        status.state = static_cast<tovalin::core::UpdateState>(state);
+        status.offered = offered.toStdString();
+        status.selfReplacing = selfReplacing;
+        status.downloadUrl = package.toStdString();
+        status.notes = notes.toStdString();
+        status.received = static_cast<std::uint64_t>(received);
+        status.total = static_cast<std::uint64_t>(total);
+        status.complaint = complaint.toStdString();
+        updates_->adopt(status);
+    }
+
+    // The desktop's answer about a shortcut's chord, as the grabber gives it.
+    Q_INVOKABLE void grab(int action, int grab) {
+        const tovalin::ui::GrabOutcome outcome{static_cast<tovalin::core::HotkeyAction>(action),
+                                               static_cast<tovalin::ui::Grab>(grab)};
+        settings_.applyHotkeyGrabs(std::span<const tovalin::ui::GrabOutcome>(&outcome, 1), true);
+    }
+
+    // Which application the user's mimeapps.list makes the opener of telephone links; empty: none.
+    // Whether the phone's own desktop entry stands where the desktop looks for it.
+    Q_INVOKABLE void linksOpenWith(const QString& application) {
+        std::ofstream(xdg_ / "config" / "mimeapps.list")
+            << (application.isEmpty() ? std::string()
+                                      : "[Default Applications]\nx-scheme-handler/tel=" + application.toStdString() +
+                                            ".desktop\n");
+    }
+    Q_INVOKABLE void entryInstalled(bool installed) {
+        const std::filesystem::path entry = xdg_ / "data" / "applications" / "tovalin.desktop";
+        if (!installed) {
+            std::filesystem::remove(entry);
+            return;
+        }
+        std::filesystem::create_directories(entry.parent_path());
+        std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=Tovalin\nExec=tovalin %u\n"
+                                "MimeType=x-scheme-handler/tel;x-scheme-handler/callto;x-scheme-handler/sip;"
+                                "x-scheme-handler/sips;\n";
+    }
+    Q_INVOKABLE void runsFromAnImage(bool image) { settings_.thisRunsFromAnImage(image); }
+
+    void seesUpdatesIn(tovalin::ui::UpdateViewModel& updates) { updates_ = &updates; }
+    void keepsLinksIn(std::filesystem::path xdg) { xdg_ = std::move(xdg); }
+
 private:
+    tovalin::ui::UpdateViewModel* updates_ = nullptr;
+    std::filesystem::path xdg_;
     tovalin::shell::UiRegistry& registry_;
     tovalin::ui::ButtonsViewModel& buttons_;
     tovalin::ui::AccountsViewModel& accounts_;
@@ -116,7 +263,32 @@ public Q_SLOTS:
         peer_ = std::make_unique<CountingServer>();
         shape_ = std::make_unique<tovalin::ui::PhoneShape>(tovalin::core::Layout::windows);
         memory_ = std::make_unique<tovalin::ui::WindowMemory>(tovalin::ui::shapeKey(tovalin::core::Layout::windows));
+        // The first start lies behind this phone: no question stands beside its window.
+        memory_->rememberNotice(QStringLiteral("layout-1"));
         around_ = std::make_unique<Around>(*registry_, *buttons_, *telephone_->accounts, *settings_);
+
+        modules_ = std::make_unique<Modules>(folders_.path().toStdString(), "<b>x</b> <img src=http://127.0.0.1:" +
+                                                                                std::to_string(peer_->port()) +
+                                                                                "/x.png>");
+        about_ = std::make_unique<tovalin::ui::About>();
+        updates_ = std::make_unique<tovalin::ui::UpdateViewModel>(nullptr, QString());
+        telemetry_ = std::make_unique<tovalin::ui::TelemetryViewModel>();
+        deeds_ = std::make_unique<tovalin::ui::DashboardViewModel>(
+            std::make_unique<tovalin::core::ProgressStore>(folders_.filePath(QStringLiteral("deeds.json")).toStdString()));
+        around_->seesUpdatesIn(*updates_);
+        // The desktop's own folders, for the link handler and for the xdg-mime it runs.
+        const std::filesystem::path xdg = folders_.filePath(QStringLiteral("xdg")).toStdString();
+        for (const char* folder : {"config", "data", "system-data", "system-config"}) {
+            std::filesystem::create_directories(xdg / folder);
+        }
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((xdg / "config").string()));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((xdg / "data").string()));
+        qputenv("XDG_CONFIG_DIRS", QByteArray::fromStdString((xdg / "system-config").string()));
+        qputenv("XDG_DATA_DIRS", QByteArray::fromStdString((xdg / "system-data").string()));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        around_->keepsLinksIn(xdg);
+        links_ = std::make_unique<tovalin::ui::XdgLinkHandler>(tovalin::ui::xdgFoldersFromTheEnvironment());
+        settings_->answersLinksThrough(links_.get());
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -138,13 +310,20 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("windows"), memory_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("around"), around_.get());
+        context->setContextProperty(QStringLiteral("plugins"), modules_->model.get());
+        context->setContextProperty(QStringLiteral("about"), about_.get());
+        context->setContextProperty(QStringLiteral("updates"), updates_.get());
+        context->setContextProperty(QStringLiteral("telemetry"), telemetry_.get());
+        context->setContextProperty(QStringLiteral("deeds"), deeds_.get());
     }
 
     void cleanupTestCase() {
         registry_->stopAnnouncing();
         around_.reset();
+        modules_.reset();
         tray_.reset();
         settings_.reset();
+        links_.reset();
         telephone_.reset();
     }
 
@@ -164,6 +343,12 @@ private:
     std::unique_ptr<tovalin::ui::PhoneShape> shape_;
     std::unique_ptr<tovalin::ui::WindowMemory> memory_;
     std::unique_ptr<Around> around_;
+    std::unique_ptr<Modules> modules_;
+    std::unique_ptr<tovalin::ui::About> about_;
+    std::unique_ptr<tovalin::ui::UpdateViewModel> updates_;
+    std::unique_ptr<tovalin::ui::TelemetryViewModel> telemetry_;
+    std::unique_ptr<tovalin::ui::DashboardViewModel> deeds_;
+    std::unique_ptr<tovalin::ui::XdgLinkHandler> links_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(settings, Setup)

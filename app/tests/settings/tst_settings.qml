@@ -409,4 +409,492 @@ TestCase {
         compare(peer.requests, before, "nothing was fetched")
         buttons.removeButton(buttons.buttons[0].id)
     }
+
+    // The shell's own sections, each in the light and the dark theme.
+    function test_shellPages_data() {
+        const pages = [{ id: "dashboard", page: "dashboardPage" }, { id: "startup", page: "startupPage" },
+                       { id: "shortcuts", page: "shortcutsPage" }, { id: "plugins", page: "pluginsPage" },
+                       { id: "about", page: "aboutPage" }]
+        const rows = []
+        for (const each of pages) {
+            rows.push({ tag: each.id, id: each.id, page: each.page, dark: false })
+            rows.push({ tag: each.id + "-dark", id: each.id, page: each.page, dark: true })
+        }
+        return rows
+    }
+    function test_shellPages(data) {
+        const window = bodyShown()
+        window.Material.theme = data.dark ? Material.Dark : Material.Light
+        window.body.section = data.id
+        const page = shownCalled(window.contentItem, data.page)
+        verify(page.height > 100, "the page is drawn")
+        shoot(window, "settings-" + data.id + (data.dark ? "-dark" : ""))
+    }
+
+    // Scrolled into view first: a press outside the window lands nowhere.
+    function press(window, item) {
+        window.body.scrollTo(item)
+        waitForRendering(window.contentItem)
+        mouseClick(item)
+    }
+
+    function pageOf(window, id, name) {
+        window.body.section = id
+        const page = shownCalled(window.contentItem, name)
+        waitForRendering(window.contentItem)
+        return page
+    }
+
+    function moduleRow(id) {
+        for (const row of plugins.rows) {
+            if (row.id === id)
+                return row
+        }
+        return null
+    }
+
+    function blockOf(page, id) {
+        let tick = null
+        tryVerify(() => (tick = ItemsCalled.under(page, "module." + id)) !== null, 5000, id + " has a tick")
+        return tick.parent.parent
+    }
+
+    function stateShown(page, id) {
+        return ItemsCalled.under(blockOf(page, id), "moduleState").text
+    }
+
+    // The modules: the telephone cannot be turned off; one nothing needs goes off without a question;
+    // one that others need or lean on is asked about first, and a cancelled question changes nothing;
+    // a refused start says why until the next change.
+    function test_modules() {
+        const window = bodyShown()
+        const page = pageOf(window, "plugins", "pluginsPage")
+        const dialog = window.body.disablingQuestion
+        verify(!ItemsCalled.under(page, "module.tovalin").enabled, "the telephone's tick cannot be pressed")
+        compare(stateShown(page, "tovalin"), "Running")
+        compare(stateShown(page, "vanished"), "Plugin file is gone")
+        verify(!anyCalled(page, "modulesProblem").visible)
+
+        press(window, ItemsCalled.under(page, "module.mediastorage"))
+        tryVerify(() => moduleRow("mediastorage").state === "off", 5000, "turned off at once")
+        verify(!dialog.opened, "nothing was asked")
+        tryCompare(ItemsCalled.under(blockOf(page, "mediastorage"), "module.mediastorage"), "checked", false, 5000)
+        compare(stateShown(page, "mediastorage"), "Off")
+        press(window, ItemsCalled.under(page, "module.mediastorage"))
+        tryVerify(() => moduleRow("mediastorage").state === "running", 5000, "and on again")
+
+        const asked = [{ id: "capture", going: ["Transcription"], less: [] },
+                       { id: "processing", going: [], less: ["Prompter"] }]
+        for (const each of asked) {
+            const tick = ItemsCalled.under(page, "module." + each.id)
+            press(window, tick)
+            tryVerify(() => dialog.opened, 5000, "turning off " + each.id + " is asked first")
+            verify(tick.checked, "the tick stays on while the question stands")
+            compare(JSON.stringify(Array.from(dialog.going)), JSON.stringify(each.going))
+            compare(JSON.stringify(Array.from(dialog.doingLess)), JSON.stringify(each.less))
+            shoot(window, "settings-plugins-question-" + each.id)
+            dialog.reject()
+            tryVerify(() => !dialog.visible, 5000)
+            verify(ItemsCalled.under(page, "module." + each.id).checked)
+            compare(moduleRow(each.id).state, "running", "a cancelled question changes nothing")
+        }
+        press(window, ItemsCalled.under(page, "module.capture"))
+        tryVerify(() => dialog.opened, 5000)
+        dialog.accept()
+        tryVerify(() => !dialog.visible, 5000, "the question is gone and no longer holds the page")
+        tryVerify(() => moduleRow("capture").state === "off" && moduleRow("transcription").state === "off", 5000,
+                  "what needs it goes off with it")
+        tryCompare(ItemsCalled.under(page, "module.transcription"), "checked", false, 5000)
+        press(window, ItemsCalled.under(page, "module.transcription"))
+        tryVerify(() => moduleRow("transcription").state === "running" && moduleRow("capture").state === "running",
+                  5000, "turning one on brings what it needs: " + moduleRow("transcription").state + " "
+                  + moduleRow("capture").state + " " + plugins.problem + " "
+                  + ItemsCalled.under(page, "module.transcription").checked)
+
+        press(window, ItemsCalled.under(page, "module.stubborn"))
+        tryVerify(() => moduleRow("stubborn").state === "off", 5000)
+        press(window, ItemsCalled.under(page, "module.stubborn"))
+        const problem = anyCalled(page, "modulesProblem")
+        tryVerify(() => problem.visible, 5000, "the refusal is told")
+        verify(problem.text.indexOf("it will not start again") >= 0, problem.text)
+        compare(ItemsCalled.under(page, "module.stubborn").checked, false, "the tick shows what was stored")
+        shoot(window, "settings-plugins-refused")
+        press(window, ItemsCalled.under(page, "module.mediastorage"))
+        tryVerify(() => !problem.visible, 5000, "the next change clears it")
+        press(window, ItemsCalled.under(page, "module.mediastorage"))
+        tryVerify(() => moduleRow("mediastorage").state === "running", 5000)
+    }
+
+    // A module of an outside maker is named and described as typed, and nothing is fetched.
+    function test_modulesShowOutsideWordsAsTyped() {
+        const before = peer.requests
+        const window = bodyShown()
+        const page = pageOf(window, "plugins", "pluginsPage")
+        const block = blockOf(page, "elsewhere")
+        const name = ItemsCalled.under(block, "moduleName")
+        const note = ItemsCalled.under(block, "moduleNote")
+        compare(name.text, test.bold + " " + test.picture)
+        compare(note.text, test.bold + " " + test.picture)
+        compare(name.textFormat, Text.PlainText)
+        compare(note.textFormat, Text.PlainText)
+        shoot(window, "settings-plugins-outside-words")
+        wait(300)
+        compare(peer.requests, before, "nothing was fetched")
+    }
+
+    // A chord is pressed on its button: a modifier alone keeps it waiting, a key without one is
+    // refused, Escape and a second click clear it, leaving keeps it, and the desktop's answer shows.
+    function test_shortcuts() {
+        settings.resetHotkeys()
+        const window = bodyShown()
+        const page = pageOf(window, "shortcuts", "shortcutsPage")
+        const block = ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer)
+        const chord = ItemsCalled.under(block, "chord")
+        const everywhere = ItemsCalled.under(block, "everywhere")
+        const refusal = anyCalled(block, "refusal")
+
+        press(window, chord)
+        tryVerify(() => chord.waiting && chord.activeFocus, 5000)
+        verify(settings.capturingKeys, "every shortcut is silenced while the button listens")
+        compare(chord.text, "Press a key…")
+        compare(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), block, "the blocks are kept")
+        keyPress(Qt.Key_Control, Qt.ControlModifier)
+        keyRelease(Qt.Key_Control, Qt.NoModifier)
+        verify(chord.waiting)
+        compare(chord.text, "Press a key…")
+        keyClick(Qt.Key_Q)
+        verify(chord.waiting, "a key on its own is refused and the button listens on")
+        verify(refusal.visible)
+        compare(refusal.text, "Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.")
+        keyClick(Qt.Key_A, Qt.ControlModifier | Qt.AltModifier)
+        tryVerify(() => !chord.waiting, 5000)
+        verify(!settings.capturingKeys)
+        const pressed = settings.sequenceFor(Qt.Key_A, Qt.ControlModifier | Qt.AltModifier)
+        verify(pressed !== "")
+        const bound = settings.hotkeys.filter(row => row.action === SettingsViewModel.Answer)[0]
+        compare(bound.sequence, pressed)
+        const again = ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer)
+        verify(ItemsCalled.under(again, "refusal") === null, "the refusal is gone")
+        compare(ItemsCalled.under(again, "chord").text, settings.shownSequence(pressed))
+
+        // Two actions on one chord: both say so.
+        settings.bindHotkey(SettingsViewModel.Mute, pressed)
+        tryVerify(() => ItemsCalled.under(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Mute), "clash") !== null,
+                  5000, "the clash is told")
+        verify(ItemsCalled.under(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), "clash") !== null)
+        shoot(window, "settings-shortcuts-clash")
+
+        // Taken by another application while it is to work everywhere.
+        const hangUp = () => ItemsCalled.under(page, "hotkey-" + SettingsViewModel.HangUp)
+        settings.bindHotkey(SettingsViewModel.HangUp, "Ctrl+Alt+H")
+        settings.setHotkeyGlobal(SettingsViewModel.HangUp, true)
+        around.grab(SettingsViewModel.HangUp, SettingsViewModel.Taken)
+        let grab = null
+        tryVerify(() => (grab = ItemsCalled.under(hangUp(), "grab")) !== null && grab.visible, 5000)
+        compare(grab.text, "Another application already holds this combination. Choose a different one.")
+        shoot(window, "settings-shortcuts-taken")
+        press(window, ItemsCalled.under(hangUp(), "everywhere"))
+        tryVerify(() => ItemsCalled.under(hangUp(), "grab") === null, 5000, "unticked, the grab line goes")
+
+        // Escape while listening clears it, and Everywhere can no longer be ticked.
+        let answer = ItemsCalled.under(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), "chord")
+        press(window, answer)
+        tryVerify(() => answer.waiting && answer.activeFocus, 5000)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => settings.hotkeys.filter(row => row.action === SettingsViewModel.Answer)[0].sequence === "", 5000)
+        verify(window.visible, "Escape went no further")
+        const cleared = ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer)
+        compare(ItemsCalled.under(cleared, "chord").text, "Not set")
+        verify(!ItemsCalled.under(cleared, "everywhere").checked)
+        verify(!ItemsCalled.under(cleared, "everywhere").enabled)
+        verify(!settings.capturingKeys)
+
+        // Leaving the button keeps what it had.
+        const mute = ItemsCalled.under(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Mute), "chord")
+        press(window, mute)
+        tryVerify(() => mute.waiting && settings.capturingKeys, 5000)
+        ItemsCalled.under(page, "restoreHotkeys").forceActiveFocus()
+        tryVerify(() => !mute.waiting && !settings.capturingKeys, 5000)
+        compare(settings.hotkeys.filter(row => row.action === SettingsViewModel.Mute)[0].sequence, pressed)
+
+        // A window closed while a button listens gives the shortcuts back.
+        press(window, mute)
+        tryVerify(() => settings.capturingKeys, 5000)
+        window.destroy()
+        tryVerify(() => !settings.capturingKeys, 5000, "the shortcuts are given back")
+        settings.resetHotkeys()
+    }
+
+    // Restore defaults brings back the default chords and ticks.
+    function test_shortcutDefaults() {
+        settings.resetHotkeys()
+        const defaults = JSON.stringify(settings.hotkeys.map(row => [row.action, row.sequence, row.global]))
+        settings.bindHotkey(SettingsViewModel.HoldResume, "Ctrl+Alt+J")
+        settings.setHotkeyGlobal(SettingsViewModel.HoldResume, true)
+        const window = bodyShown()
+        const page = pageOf(window, "shortcuts", "shortcutsPage")
+        press(window, ItemsCalled.under(page, "restoreHotkeys"))
+        tryCompare(test, "hotkeysNow", defaults, 5000)
+    }
+    readonly property string hotkeysNow: JSON.stringify(settings.hotkeys.map(row => [row.action, row.sequence, row.global]))
+
+    // Start-up: the second switch waits on the first with its tick kept; the closing sentence follows
+    // the tray icon; the links' state is asked again each time the settings come on screen, and the
+    // claim goes through xdg-mime; the menu entry is offered only to a phone run from an image.
+    function test_startup() {
+        settings.setAutostart(false)
+        settings.setStartMinimised(true)
+        around.entryInstalled(true)
+        around.linksOpenWith("browser")
+        around.runsFromAnImage(false)
+        const window = bodyShown()
+        const page = pageOf(window, "startup", "startupPage")
+        const autostart = ItemsCalled.under(page, "theWayIn")
+        const minimised = anyCalled(page, "startMinimised")
+        verify(!minimised.enabled)
+        verify(minimised.checked, "the tick is kept while it cannot be changed")
+        press(window, autostart)
+        tryVerify(() => settings.autostart && minimised.enabled, 5000)
+        verify(minimised.checked)
+
+        const sentence = ItemsCalled.under(page, "closeSentence")
+        window.body.trayShown = true
+        verify(sentence.text.indexOf("the icon in the notification area brings the window back") >= 0, sentence.text)
+        window.body.trayShown = false
+        verify(sentence.text.indexOf("waits minimised in the task bar") >= 0, sentence.text)
+
+        const links = ItemsCalled.under(page, "callLinks")
+        verify(links.visible)
+        const state = ItemsCalled.under(page, "linksState")
+        compare(state.text, "Telephone numbers on web pages open with browser.desktop.")
+        const claim = ItemsCalled.under(page, "claimLinks")
+        verify(claim.enabled)
+        verify(!anyCalled(page, "applicationsMenu").visible, "a packaged phone has no menu entry to decide")
+        shoot(window, "settings-startup-links")
+
+        around.linksOpenWith("another")
+        window.body.onScreen = false
+        window.body.onScreen = true
+        tryCompare(state, "text", "Telephone numbers on web pages open with another.desktop.", 5000)
+        press(window, claim)
+        tryCompare(state, "text", "This phone opens tel:, callto: and sip: links.", 20000)
+        verify(!claim.enabled)
+
+        around.runsFromAnImage(true)
+        tryVerify(() => anyCalled(page, "applicationsMenu").visible, 5000)
+        around.entryInstalled(false)
+        settings.refreshLinks()
+        tryVerify(() => !links.visible, 5000, "without the phone's entry the desktop cannot be asked")
+        shoot(window, "settings-startup-image")
+        around.runsFromAnImage(false)
+        settings.setAutostart(false)
+    }
+
+    // About: each update state has its sentence and its buttons; the country picker shows "Not
+    // specified" for no country and follows a chosen one.
+    function test_aboutUpdates_data() {
+        return [
+            { tag: "unconfigured", state: 0, self: false, pkg: "", notes: "", got: 0, of: 0, complaint: "",
+              words: "This build has no update address, so it never asks. The builds published on the website have one.",
+              check: false, tick: false, shown: [] },
+            { tag: "available, self-replacing", state: 4, self: true, pkg: "", notes: "https://example.org/notes",
+              got: 0, of: 0, complaint: "",
+              words: "Version 9.1 is available. Nothing is downloaded until you ask.", check: true, tick: true,
+              shown: ["fetchUpdate", "updateNotes"] },
+            { tag: "available, packaged, no package", state: 4, self: false, pkg: "", notes: "", got: 0, of: 0,
+              complaint: "",
+              words: "Version 9.1 is available. This copy was installed by a package, so the new one is installed the same way.",
+              check: true, tick: true, shown: [] },
+            { tag: "available, packaged", state: 4, self: false, pkg: "https://example.org/p.deb", notes: "", got: 0,
+              of: 0, complaint: "",
+              words: "Version 9.1 is available. This copy was installed by a package, so the new one is installed the same way.",
+              check: true, tick: true, shown: ["getPackage"] },
+            { tag: "downloading, size unknown", state: 5, self: true, pkg: "", notes: "", got: 10, of: 0, complaint: "",
+              words: "Downloading version 9.1…", check: false, tick: true, shown: ["updateProgress"] },
+            { tag: "ready", state: 6, self: true, pkg: "", notes: "", got: 0, of: 0, complaint: "",
+              words: "Version 9.1 is ready. The phone will close and start again.", check: true, tick: true,
+              shown: ["installUpdate"] },
+            { tag: "failed", state: 7, self: true, pkg: "", notes: "", got: 0, of: 0, complaint: test.bold,
+              words: "No update server answered.", check: true, tick: true, shown: ["updateComplaint", "updateAdvice"] },
+        ]
+    }
+    function test_aboutUpdates(data) {
+        about.chooseCountry("")
+        const window = bodyShown()
+        const page = pageOf(window, "about", "aboutPage")
+        around.update(data.state, "9.1", data.self, data.pkg, data.notes, data.got, data.of, data.complaint)
+        compare(ItemsCalled.under(page, "updateSentence").text, data.words)
+        compare(anyCalled(page, "checkUpdates").enabled, data.check)
+        compare(anyCalled(page, "updatesTick").enabled, data.tick)
+        for (const name of ["fetchUpdate", "getPackage", "installUpdate", "updateNotes", "updateProgress",
+                            "updateComplaint", "updateAdvice"])
+            compare(anyCalled(page, name).visible, data.shown.indexOf(name) >= 0, name)
+        if (data.shown.indexOf("updateProgress") >= 0)
+            verify(anyCalled(page, "updateProgress").indeterminate)
+        if (data.complaint !== "") {
+            compare(anyCalled(page, "updateComplaint").text, data.complaint)
+            compare(anyCalled(page, "updateComplaint").textFormat, Text.PlainText)
+            about.chooseCountry("DE")
+            verify(!anyCalled(page, "updateAdvice").visible, "no advice once a country is chosen")
+            about.chooseCountry("")
+        }
+        window.body.scrollTo(ItemsCalled.under(page, "updateSentence"))
+        shoot(window, "settings-about-" + data.tag.replace(/[ ,]+/g, "-"))
+        around.update(0, "", false, "", "", 0, 0, "")
+    }
+
+    function test_aboutCountry() {
+        about.chooseCountry("")
+        const window = bodyShown()
+        const page = pageOf(window, "about", "aboutPage")
+        const picker = ItemsCalled.under(page, "country")
+        compare(picker.displayText, "Not specified")
+        compare(picker.currentIndex, 0)
+        about.chooseCountry("DE")
+        tryVerify(() => picker.currentIndex > 0 && picker.model[picker.currentIndex].code === "DE", 5000)
+        compare(picker.displayText, picker.model[picker.currentIndex].name)
+        about.chooseCountry("")
+        tryCompare(picker, "currentIndex", 0, 5000)
+        verify(ItemsCalled.under(page, "version").text.startsWith("Version "))
+    }
+
+    // The overview: steps with lamps that follow their settings, the counts and the bar, a line that
+    // opens and closes, and Go there leading to the control on its page.
+    function test_overview() {
+        settings.setAutostart(false)
+        const window = bodyShown()
+        const page = pageOf(window, "dashboard", "dashboardPage")
+        const overview = page.overview
+        verify(overview.stepCount > 0)
+        const autostart = ItemsCalled.under(page, "step-application.autostart")
+        const lamp = ItemsCalled.under(autostart, "lamp")
+        verify(Qt.colorEqual(lamp.color, Mark.bad), "a step not done is red")
+        const before = overview.greenCount
+        settings.setAutostart(true)
+        tryVerify(() => Qt.colorEqual(lamp.color, Mark.good), 5000, "and green once done")
+        compare(overview.greenCount, before + 1)
+        compare(ItemsCalled.under(page, "doneCount").text, qsTr("%n done", "", before + 1))
+        const red = overview.stepCount - overview.greenCount
+        verify(ItemsCalled.under(page, "toGoCount").text.startsWith(String(red) + " "))
+        compare(ItemsCalled.under(page, "overviewSentence").text,
+                "Press a line to read what it is for and to open where it is set.")
+
+        page.toggle("calls.account")
+        page.toggle("application.autostart")
+        waitForRendering(window.contentItem)
+        shoot(window, "settings-dashboard-open")
+        page.opened = []
+
+        // Two lines open at once; pressing one again closes it.
+        press(window, ItemsCalled.under(autostart, "stepRow"))
+        const updatesStep = ItemsCalled.under(page, "step-application.updates")
+        press(window, ItemsCalled.under(updatesStep, "stepRow"))
+        tryVerify(() => ItemsCalled.under(autostart, "why") !== null && ItemsCalled.under(updatesStep, "why") !== null,
+                  5000, "both lines are open")
+        compare(page.opened, ["application.autostart", "application.updates"])
+        press(window, ItemsCalled.under(updatesStep, "stepRow"))
+        compare(page.opened, ["application.autostart"])
+
+        press(window, ItemsCalled.under(autostart, "goThere"))
+        compare(window.body.section, "startup")
+        shownCalled(window.contentItem, "startupPage")
+        settings.setAutostart(false)
+    }
+
+    // A module switched off stands as one offer that counts nowhere; switched on, its steps return.
+    // (A change of the sections builds the pages again, so the page is looked for afresh.)
+    function test_overviewOffersAModuleSwitchedOff() {
+        around.contributeSection("capture", "processing", 10, "Capture", "qrc:/settings-test/contributions/Plain.qml")
+        const window = bodyShown()
+        const dashboard = () => ItemsCalled.under(window.contentItem, "dashboardPage")
+        pageOf(window, "dashboard", "dashboardPage")
+        tryVerify(() => dashboard() !== null && ItemsCalled.under(dashboard(), "step-capture.on") !== null, 5000,
+                  "the capture steps stand")
+        const counted = dashboard().overview.stepCount
+        around.withdraw()
+        plugins.setEnabled("capture", false)
+        tryVerify(() => moduleRow("capture").state === "off", 5000)
+        let offer = null
+        tryVerify(() => dashboard() !== null && (offer = ItemsCalled.under(dashboard(), "step-capture.module")) !== null,
+                  5000, "the offer stands")
+        compare(dashboard().overview.stepCount, counted - 2, "the offer counts towards neither total")
+        verify(ItemsCalled.under(dashboard(), "step-capture.on") === null)
+        verify(!ItemsCalled.under(offer, "lamp").shown)
+        compare(ItemsCalled.under(offer, "stepTitle").text, "Turn on Capture")
+        press(window, ItemsCalled.under(offer, "stepRow"))
+        shoot(window, "settings-dashboard-offer")
+        press(window, ItemsCalled.under(offer, "goThere"))
+        compare(window.body.section, "plugins")
+        plugins.setEnabled("capture", true)
+        tryVerify(() => moduleRow("capture").state === "running", 5000)
+        window.body.section = "dashboard"
+        tryVerify(() => dashboard() !== null && ItemsCalled.under(dashboard(), "step-capture.module") === null, 5000,
+                  "the offer goes")
+    }
+
+    Component {
+        id: cardFoot
+        ApplicationWindow {
+            property alias foot: foot
+            width: 420
+            height: 80
+            visible: true
+            CardButtons {
+                id: foot
+                x: 10
+                y: 10
+                width: 400
+            }
+        }
+    }
+
+    // Relative luminance and contrast of two opaque colours.
+    function luminance(colour) {
+        const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b)
+    }
+    function contrast(a, b) {
+        const one = luminance(a) + 0.05
+        const two = luminance(b) + 0.05
+        return Math.max(one, two) / Math.min(one, two)
+    }
+    function over(top, under) {
+        return Qt.rgba(top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a),
+                       top.b * top.a + under.b * (1 - top.a), 1)
+    }
+
+    // The card's buttons have a face of their own under the software renderer as well, in either
+    // theme and either state, and their words read on it.
+    function test_cardButtonsAreLegible_data() {
+        const rows = []
+        for (const dark of [false, true]) {
+            for (const canSave of [false, true])
+                rows.push({ tag: (dark ? "dark" : "light") + (canSave ? ", can save" : ", cannot save"), dark: dark,
+                            canSave: canSave })
+        }
+        return rows
+    }
+    function test_cardButtonsAreLegible(data) {
+        const window = createTemporaryObject(cardFoot, null)
+        window.Material.theme = data.dark ? Material.Dark : Material.Light
+        window.Material.accent = Material.Teal
+        window.foot.canSave = data.canSave
+        tryVerify(() => window.visible, 5000)
+        waitForRendering(window.contentItem)
+        shoot(window, "card-buttons-" + data.tag.replace(/[ ,]+/g, "-"))
+        const picture = grabImage(window.contentItem)
+        const page = window.color
+        for (const name of ["cardSave", "cardCancel", "cardDelete"]) {
+            const button = ItemsCalled.under(window.foot, name)
+            const face = button.background
+            const corner = face.mapToItem(window.contentItem, 4, face.height / 2)
+            verify(!Qt.colorEqual(picture.pixel(corner.x, corner.y), page), name + " has a face of its own")
+            const ground = over(face.color, page)
+            const words = over(button.contentItem.color, ground)
+            // The style's own accent face carries white at 3.7:1, as large lettering; a disabled one only
+            // has to be told apart from the page.
+            const least = button.enabled ? 3 : 1.8
+            verify(contrast(words, ground) >= least, name + " reads at " + contrast(words, ground).toFixed(2))
+        }
+    }
 }

@@ -1,0 +1,304 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tovalin
+import Tovalin.ViewModels
+
+// What the program is and is made of, the country the phone is in, its updates and the reporting
+// choice. The components' credits travel with what is shipped because their licences ask it.
+ColumnLayout {
+    id: aboutPage
+    objectName: "aboutPage"
+
+    required property var page
+
+    spacing: 12
+
+    component Heading: Label {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        font.pixelSize: 15
+        font.bold: true
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+    }
+    component Small: Label {
+        Layout.fillWidth: true
+        font.pixelSize: 12
+        opacity: 0.6
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+    }
+    // A fixed line with one link in it: the words dimmed by colour, so the link keeps full strength.
+    component LinkLine: Label {
+        id: line
+        property string pattern: ""
+        property string target: ""
+        property string shown: ""
+        Layout.fillWidth: true
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        color: Qt.alpha(Material.foreground, 0.7)
+        linkColor: aboutPage.page.linkColour
+        text: Words.filled(pattern, ["<a href=\"" + target + "\">" + aboutPage.escaped(shown) + "</a>"])
+        onLinkActivated: link => desktop.openSite(link)
+        HoverHandler {
+            cursorShape: line.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
+    }
+
+    function bare(address) {
+        return address.replace(/^https:\/\//, "")
+    }
+    function escaped(words) {
+        return words.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    function updateSentence() {
+        void Qt.uiLanguage
+        const offered = updates.offered
+        switch (updates.state) {
+        case UpdateViewModel.Unconfigured:
+            return qsTr("This build has no update address, so it never asks. The builds published on the website have one.")
+        case UpdateViewModel.Checking: return qsTr("Looking…")
+        case UpdateViewModel.UpToDate: return qsTr("You have the newest version.")
+        case UpdateViewModel.Available:
+            return updates.selfReplacing
+                    ? Words.filled(qsTr("Version %1 is available. Nothing is downloaded until you ask."), [offered])
+                    : Words.filled(qsTr("Version %1 is available. This copy was installed by a package, so the new one is installed the same way."), [offered])
+        case UpdateViewModel.Downloading: return Words.filled(qsTr("Downloading version %1…"), [offered])
+        case UpdateViewModel.Ready:
+            return Words.filled(qsTr("Version %1 is ready. The phone will close and start again."), [offered])
+        case UpdateViewModel.Failed: return qsTr("No update server answered.")
+        }
+        return qsTr("Not checked yet.")
+    }
+
+    readonly property int updateState: updates.state
+    readonly property bool available: updateState === UpdateViewModel.Available
+    readonly property bool ready: updateState === UpdateViewModel.Ready
+
+    Label {
+        Layout.fillWidth: true
+        text: "Tovalin"
+        textFormat: Text.PlainText
+        font.pixelSize: 20
+        font.weight: Font.Medium
+    }
+    Label {
+        objectName: "version"
+        Layout.fillWidth: true
+        text: Words.filled(qsTr("Version %1"), [about.version])
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        opacity: 0.7
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+        LinkLine {
+            objectName: "websiteLine"
+            pattern: qsTr("Website: %1")
+            target: about.website
+            shown: aboutPage.bare(about.website)
+        }
+        LinkLine {
+            objectName: "documentationLine"
+            pattern: qsTr("Documentation: %1")
+            target: about.documentationPage
+            shown: aboutPage.bare(about.documentation)
+        }
+    }
+
+    LabelledPicker {
+        id: countryPicker
+        objectName: "country"
+        readonly property var entries: [{ code: "", name: "" }].concat(about.countries)
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        placeholderText: qsTr("Country")
+        model: entries
+        textRole: "name"
+        displayText: currentIndex <= 0 ? qsTr("Not specified") : currentText
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            width: countryPicker.width
+            highlighted: countryPicker.highlightedIndex === index
+            contentItem: Label {
+                text: modelData.code === "" ? qsTr("Not specified") : modelData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+        }
+        // Never a binding: the picker writes its own index when its model changes.
+        function place() {
+            const code = about.country
+            for (let at = 0; at < entries.length; ++at) {
+                if (entries[at].code === code) {
+                    currentIndex = at
+                    return
+                }
+            }
+            currentIndex = 0
+        }
+        Component.onCompleted: place()
+        onCountChanged: Qt.callLater(place)
+        onActivated: index => about.chooseCountry(entries[index].code)
+        Connections {
+            target: about
+            function onCountryChanged() { Qt.callLater(countryPicker.place) }
+            function onCountriesChanged() { Qt.callLater(countryPicker.place) }
+        }
+    }
+    Button {
+        objectName: "detectCountry"
+        Layout.fillWidth: true
+        text: qsTr("Detect automatically")
+        onClicked: about.detectCountry()
+    }
+    Small {
+        text: qsTr("This helps us pick the best update server, and opens the way to language and speech services hosted in your country.")
+    }
+
+    Heading { text: qsTr("Updates") }
+    Label {
+        objectName: "updateSentence"
+        Layout.fillWidth: true
+        text: aboutPage.updateSentence()
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        opacity: 0.7
+    }
+    Small {
+        objectName: "updateAdvice"
+        visible: aboutPage.updateState === UpdateViewModel.Failed && updates.networkReachable && about.country === ""
+        text: qsTr("This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.")
+    }
+    Label {
+        objectName: "lastChecked"
+        visible: updates.lastChecked !== ""
+        Layout.fillWidth: true
+        text: Words.filled(qsTr("Last checked %1"), [updates.lastChecked])
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        opacity: 0.7
+    }
+    ProgressBar {
+        objectName: "updateProgress"
+        visible: aboutPage.updateState === UpdateViewModel.Downloading
+        Layout.fillWidth: true
+        indeterminate: updates.progress < 0
+        value: Math.max(0, updates.progress)
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Button {
+            objectName: "checkUpdates"
+            Layout.fillWidth: true
+            text: qsTr("Check for updates")
+            enabled: aboutPage.updateState !== UpdateViewModel.Unconfigured
+                     && aboutPage.updateState !== UpdateViewModel.Checking
+                     && aboutPage.updateState !== UpdateViewModel.Downloading
+            onClicked: updates.check()
+        }
+        Button {
+            objectName: "fetchUpdate"
+            visible: aboutPage.available && updates.selfReplacing
+            Layout.fillWidth: true
+            text: qsTr("Download")
+            onClicked: updates.fetch()
+        }
+        Button {
+            objectName: "getPackage"
+            visible: aboutPage.available && !updates.selfReplacing && updates.hasDownload
+            Layout.fillWidth: true
+            text: qsTr("Get the package")
+            onClicked: updates.openDownload()
+        }
+        Button {
+            objectName: "installUpdate"
+            visible: aboutPage.ready
+            Layout.fillWidth: true
+            highlighted: true
+            text: qsTr("Install and restart")
+            onClicked: updates.install()
+        }
+        Label {
+            objectName: "heldBack"
+            visible: updates.heldBack && aboutPage.ready
+            Layout.fillWidth: true
+            text: qsTr("The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            opacity: 0.7
+        }
+        Button {
+            objectName: "updateNotes"
+            visible: updates.hasNotes && (aboutPage.available || aboutPage.ready)
+            Layout.fillWidth: true
+            flat: true
+            text: qsTr("What changed")
+            onClicked: updates.openNotes()
+        }
+    }
+    Label {
+        objectName: "updateComplaint"
+        visible: aboutPage.updateState === UpdateViewModel.Failed && updates.complaint !== ""
+        Layout.fillWidth: true
+        text: updates.complaint
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: "monospace"
+        font.pixelSize: 12
+        opacity: 0.55
+    }
+    CheckBox {
+        objectName: "updatesTick"
+        padding: 0
+        implicitHeight: 34
+        text: qsTr("Look for updates automatically")
+        enabled: aboutPage.updateState !== UpdateViewModel.Unconfigured
+        checked: settings.automaticUpdates
+        onToggled: settings.setAutomaticUpdates(checked)
+    }
+    Small {
+        text: qsTr("Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.")
+    }
+
+    Heading { text: qsTr("Telemetry") }
+    TelemetryChoice {
+        Layout.fillWidth: true
+    }
+
+    Heading { text: qsTr("Built with") }
+    Repeater {
+        model: about.components
+        delegate: RowLayout {
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                Layout.fillWidth: true
+                text: modelData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            Label {
+                text: modelData.licence
+                textFormat: Text.PlainText
+                font.family: "monospace"
+                font.pixelSize: 12
+                opacity: 0.7
+            }
+        }
+    }
+    Small {
+        text: qsTr("Each is used under the licence beside it. Where a component offers several, the one named is the one taken.")
+    }
+    Item { Layout.fillHeight: true }
+}
