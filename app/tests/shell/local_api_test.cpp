@@ -232,6 +232,15 @@ TEST_F(LocalApiOn, ACallPlacedThroughTheApiReachesBaresipTakesItsKeysAndIsAnswer
     })) << baresip->log();
     EXPECT_EQ(baresip->log().find("received DTMF: 'x'"), std::string::npos);
 
+    const auto standing = [&] {
+        const json calls = ask("GET", "/calls").parsed();
+        return calls.is_array() && calls.size() == 1 ? calls[0].value("state", "") : std::string();
+    };
+    EXPECT_EQ(ask("POST", "/calls/" + id + "/hold").body, "{}");
+    ASSERT_TRUE(within([&] { return standing() == "hold"; })) << standing() << baresip->log();
+    EXPECT_EQ(ask("POST", "/calls/" + id + "/resume").body, "{}");
+    ASSERT_TRUE(within([&] { return standing() == "active"; })) << standing() << baresip->log();
+
     EXPECT_EQ(ask("POST", "/calls/" + id + "/hangup").body, "{}");
     ASSERT_TRUE(within([&] { return ask("GET", "/calls").body == "[]"; }));
     json history;

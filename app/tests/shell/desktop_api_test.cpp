@@ -1,0 +1,119 @@
+// The real desktop program's local web API: with the API switched on in its stored settings and a
+// token in the keyring, the running phone answers the shell's routes on 127.0.0.1 over a plain socket.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "desktop_runs.h"
+#include "sip_peers.h"
+#include "tovalin/container/settings.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/secrets/credential_store.h"
+
+namespace tovalin::shell::testing {
+namespace {
+
+struct ApiAnswer {
+    int status = 0;
+    std::string body;
+};
+
+// One request with the connection closed after it; every step bounded by the socket's ten seconds.
+ApiAnswer askTheApi(std::uint16_t port, const std::string& method, const std::string& path, const std::string& token,
+                    const std::string& body = {}) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval limit{10, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ApiAnswer answer;
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return answer;
+    }
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                          "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n";
+    if (!token.empty()) {
+        request += "Authorization: Bearer " + token + "\r\n";
+    }
+    request += "\r\n" + body;
+    if (::write(socket, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+        ::close(socket);
+        return answer;
+    }
+    std::string received;
+    char buffer[4096];
+    for (ssize_t read = 0; (read = ::read(socket, buffer, sizeof buffer)) > 0;) {
+        received.append(buffer, static_cast<std::size_t>(read));
+    }
+    ::close(socket);
+    if (received.size() > 12 && received.starts_with("HTTP/1.")) {
+        answer.status = std::stoi(received.substr(9, 3));
+    }
+    if (const std::size_t head = received.find("\r\n\r\n"); head != std::string::npos) {
+        answer.body = received.substr(head + 4);
+    }
+    return answer;
+}
+
+TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
+    Desktop desktop;
+    const std::uint16_t port = sip::testing::freePort();
+    fs::create_directories(desktop.settingsFile().parent_path());
+    container::Settings settings(desktop.settingsFile(), container::noProtection());
+    core::StoredConfiguration configuration;
+    core::AccountConfig alice;
+    alice.id = "work";
+    alice.uuid = "uuid-of-work";
+    alice.username = "alice";
+    alice.domain = "127.0.0.1";
+    alice.port = sip::testing::RegistrarEnvironment::peer().port;
+    alice.displayName = "<b>x</b>";
+    configuration.accounts.push_back(alice);
+    core::ApiSettings api;
+    api.enabled = true;
+    api.port = port;
+    core::putGroup(configuration, "api", core::asText(api), core::defaultConfigLayout().integration);
+    ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout()).save(configuration),
+              core::ConfigStoreStatus::ok);
+    const auto keyring = secrets::makePlatformCredentialStore();
+    ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(keyring->store("integration:api", "desk-token"), secrets::SecretStatus::ok);
+
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    // The routes are registered before the event loop runs, which the start's phases say.
+    ASSERT_TRUE(desktop.logShows("ui: start: the plugins at ")) << phone << desktop.log();
+
+    const ApiAnswer lines = askTheApi(port, "GET", "/accounts", "desk-token");
+    ASSERT_EQ(lines.status, 200) << lines.body << desktop.log();
+    const nlohmann::json shown = nlohmann::json::parse(lines.body, nullptr, false);
+    ASSERT_TRUE(shown.is_array() && shown.size() == 1) << lines.body;
+    EXPECT_EQ(shown[0]["id"], "uuid-of-work");
+    EXPECT_EQ(shown[0]["state"], "registered");
+    EXPECT_EQ(shown[0]["display_name"], "<b>x</b>");
+    EXPECT_EQ(lines.body.find("alice-secret"), std::string::npos);
+    EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token").body, "[]");
+    EXPECT_EQ(askTheApi(port, "GET", "/accounts", "").status, 401);
+    EXPECT_EQ(askTheApi(port, "POST", "/calls", "wrong-token", R"({"number":"100"})").status, 401);
+
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    (void)keyring->erase("integration:api");
+}
+
+}  // namespace
+}  // namespace tovalin::shell::testing
