@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt.labs.platform as Platform
+import Tovalin
 import Tovalin.ViewModels
 
 // The phone's main window: one object for the whole run, whatever the arrangement. The pages the

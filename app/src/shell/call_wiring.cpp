@@ -196,6 +196,9 @@ void followTheCalls(plugins::tovalin::EngineHost& engine, CallSideEffects effect
                 return;
             }
             const bool up = aCallIsUp(engine.calls->calls());
+            if (effects.callsUp) {
+                effects.callsUp(up);
+            }
             auto* capture = static_cast<plugins::capture::ICaptureControl*>(
                 effects.host->services.lookUp("capture.controller", typeid(plugins::capture::ICaptureControl), {}));
             if (capture != nullptr && capture->suppressed() != up) {

@@ -91,6 +91,8 @@ struct CallSideEffects {
     container::Host* host = nullptr;
     // Run on the engine loop after the capture controller was switched.
     std::function<void()> publishCaptureState;
+    // Told on the engine loop, after every change, whether some call is up.
+    std::function<void(bool)> callsUp;
 };
 
 // Joins the engine's call listener after whoever listened before; the loop may already run.

@@ -405,7 +405,40 @@ void makeTheCallViewModel(DesktopProgram& program) {
     program.trayModel = std::make_unique<ui::TrayViewModel>(*program.accounts, *program.calls, program.history.get());
 }
 
+// The capture of other applications' conversations: its drawing reads the made-up meeting, the
+// plug-in or silence, and the plug-in's controller is joined to the settings page whenever it is there.
+void wireTheCapture(DesktopProgram& program) {
+    QObject& application = *program.application;
+    program.demoCapture = std::make_unique<ui::DemoCapture>();
+    program.captureTaps = std::make_unique<CaptureTaps>(*program.host, *program.demoCapture);
+    program.captureSound = std::make_unique<ui::SoundViewModel>(
+        program.captureTaps.get(), [&application](std::function<void()> work) {
+            QMetaObject::invokeMethod(&application, std::move(work), Qt::QueuedConnection);
+        });
+    CaptureParts parts;
+    parts.host = program.host.get();
+    parts.application = &application;
+    parts.settings = program.settings->viewModel.get();
+    parts.demo = program.demoCapture.get();
+    parts.sound = program.captureSound.get();
+    parts.telemetry = &program.telemetry->store;
+    parts.configuration = [settings = program.settings.get()] { return settings->configuration(); };
+    program.capture = std::make_unique<CaptureWiring>(std::move(parts));
+    CaptureWiring& capture = *program.capture;
+    capture.handTheSettingsTheirHooks();
+    plugins::tovalin::EngineHost& engine = *program.engine;
+    container::Host& host = *program.host;
+    engine.post([&engine, &capture] {
+        engine.backend->setSoundDeviceWantedCallback([&capture](bool wanted) { capture.soundCardWanted(wanted); });
+    });
+    // A capture of another application's conversation is not left running at an empty desk.
+    ui::platform::watchForLeaving([&host, &capture](ui::platform::Away away) {
+        ui::applyLeaving(host, away, [&capture] { capture.publishCaptureState(); });
+    });
+}
+
 void wireTheCallSide(DesktopProgram& program) {
+    wireTheCapture(program);
     plugins::tovalin::EngineHost& engine = *program.engine;
     QObject& application = *program.application;
     ui::CallViewModel& calls = *program.calls;
@@ -421,17 +454,20 @@ void wireTheCallSide(DesktopProgram& program) {
     CallSideEffects effects;
     effects.telemetry = &program.telemetry->store;
     effects.host = program.host.get();
+    CaptureWiring* capture = program.capture.get();
+    effects.publishCaptureState = [capture] { capture->publishCaptureState(); };
+    effects.callsUp = [capture](bool up) { capture->setHeldOffByACall(up); };
     followTheCalls(engine, std::move(effects));
     program.diagnosticsModel =
         std::make_unique<ui::DiagnosticsViewModel>(traceHook(engine), pollHook(engine, application));
     program.jobs = std::make_unique<ui::JobsViewModel>();
     program.deeds =
         std::make_unique<ui::DashboardViewModel>(std::make_unique<core::ProgressStore>(core::stateDirectory() / "progress.json"));
-    program.rearm = [&program] { ui::rearmThePlugins(*program.host, *program.engine); };
+    program.rearm = [&program] {
+        ui::rearmThePlugins(*program.host, *program.engine);
+        program.capture->attachCaptureController();
+    };
     program.rearm();
-    // A capture of another application's conversation is not left running at an empty desk.
-    container::Host* host = program.host.get();
-    ui::platform::watchForLeaving([host](ui::platform::Away away) { ui::applyLeaving(*host, away, {}); });
 }
 
 void wireTheAccounts(DesktopProgram& program) {
@@ -568,6 +604,8 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     program.launch.whenBuilt = [shots = program.shots.get()] { shots->thePhoneIsBuilt(); };
     root->setContextProperty(QStringLiteral("plugins"), program.plugins.get());
     root->setContextProperty(QStringLiteral("sound"), program.sound.get());
+    root->setContextProperty(QStringLiteral("captureSound"), program.captureSound.get());
+    root->setContextProperty(QStringLiteral("demoCapture"), program.demoCapture.get());
     root->setContextProperty(QStringLiteral("updates"), program.updates.get());
     root->setContextProperty(QStringLiteral("about"), program.settings->about.get());
     return launchTheWindows(program.launch, *program.qml, *program.milestones, *program.instance,

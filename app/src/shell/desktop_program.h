@@ -10,6 +10,8 @@
 #include "account_wiring.h"
 #include "call_records.h"
 #include "call_wiring.h"
+#include "capture_taps.h"
+#include "capture_wiring.h"
 #include "command_line.h"
 #include "plugin_hosting.h"
 #include "qml_launch.h"
@@ -32,6 +34,7 @@
 #include "tovalin/plugins/tovalin/engine_host.h"
 #include "tovalin/plugins/tovalin/tovalin_plugin.h"
 #include "tovalin/shell/interface_registry.h"
+#include "desktop/demo_capture.h"
 #include "desktop/desktop.h"
 #include "desktop/phone_shape.h"
 #include "desktop/window_memory.h"
@@ -116,6 +119,12 @@ struct DesktopProgram {
     std::unique_ptr<ui::UpdateViewModel> updates;
     // The call's sound as the call card draws it.
     std::unique_ptr<ui::SoundViewModel> sound;
+    // The capture of other applications' conversations: the made-up meeting of the pictures, the
+    // signals its drawing reads from whichever runs, that drawing, and the controller's wiring.
+    std::unique_ptr<ui::DemoCapture> demoCapture;
+    std::unique_ptr<CaptureTaps> captureTaps;
+    std::unique_ptr<ui::SoundViewModel> captureSound;
+    std::unique_ptr<CaptureWiring> capture;
     // What else the windows read: the calls, the arrangement of the run, the windows' memory and the
     // desktop.
     std::unique_ptr<ui::CallViewModel> calls;

@@ -1,0 +1,38 @@
+#include "capture_taps.h"
+
+#include "desktop/demo_capture.h"
+#include "tovalin/container/host.h"
+#include "viewmodels/capture_control_unkeyworded.h"
+
+namespace tovalin::shell {
+
+CaptureTaps::CaptureTaps(container::Host& host, ui::DemoCapture& demo) : host_(host), demo_(demo) {}
+
+core::ISignalTaps* CaptureTaps::pluginsDrawings() const {
+    auto* capture = static_cast<plugins::capture::ICaptureControl*>(
+        host_.services.lookUp("capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+    return capture == nullptr ? nullptr : capture->drawings();
+}
+
+void CaptureTaps::watchSignals(const std::string& id) {
+    watched_ = id;
+    if (demo_.isCapturing()) {
+        demo_.watchSignals(id);
+    } else if (core::ISignalTaps* drawings = pluginsDrawings()) {
+        drawings->watchSignals(id);
+    }
+}
+
+core::CallSignals& CaptureTaps::feed() {
+    if (demo_.isCapturing()) {
+        demo_.watchSignals(watched_);
+        return demo_.feed();
+    }
+    if (core::ISignalTaps* drawings = pluginsDrawings()) {
+        drawings->watchSignals(watched_);
+        return drawings->feed();
+    }
+    return silence_;
+}
+
+}  // namespace tovalin::shell

@@ -1,0 +1,188 @@
+#include "capture_wiring.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+#include "desktop/demo_capture.h"
+#include "tovalin/container/host.h"
+#include "tovalin/core/outward/telemetry_store.h"
+#include "viewmodels/capture_control_unkeyworded.h"
+#include "viewmodels/settings_view_model.h"
+#include "viewmodels/shell_settings_groups.h"
+#include "viewmodels/sound_view_model.h"
+
+namespace tovalin::shell {
+namespace {
+
+using plugins::capture::ICaptureControl;
+
+ICaptureControl* controllerOf(container::Host& host) {
+    return static_cast<ICaptureControl*>(host.services.lookUp("capture.controller", typeid(ICaptureControl), {}));
+}
+
+}  // namespace
+
+CaptureWiring::CaptureWiring(CaptureParts parts) : parts_(std::move(parts)) {}
+
+void CaptureWiring::publishCaptureState() {
+    // The made-up meeting and the memory of the last publication live on the GUI thread: a report from
+    // another thread is published there.
+    if (QThread::currentThread() != parts_.application->thread()) {
+        QMetaObject::invokeMethod(parts_.application, [this] { publishCaptureState(); }, Qt::QueuedConnection);
+        return;
+    }
+    ICaptureControl::State state;
+    if (ICaptureControl* capture = controllerOf(*parts_.host)) {
+        state = capture->state();
+    }
+    if (parts_.demo != nullptr && parts_.demo->isCapturing()) {
+        state.available = true;
+        state.recording = true;
+        state.name = parts_.demo->title().toStdString();
+        state.elapsed = parts_.demo->elapsed();
+    }
+    const bool runningChanged = published_.running != state.recording;
+    const bool nameChanged = published_.name != state.name;
+    published_.running = state.recording;
+    published_.name = state.name;
+    // Queued even here: the settings page may be asking from inside one of its own calls.
+    ui::SettingsViewModel* settings = parts_.settings;
+    QMetaObject::invokeMethod(
+        parts_.application,
+        [settings, state, reload = (runningChanged || nameChanged) ? parts_.reloadRecordings : nullptr] {
+            settings->applyCaptureState(state.available, state.detectorAvailable, state.recording,
+                                        QString::fromStdString(state.name), state.standingAside);
+            if (reload) {
+                reload();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CaptureWiring::handTheSettingsTheirHooks() {
+    ui::SettingsViewModel& settings = *parts_.settings;
+    container::Host& host = *parts_.host;
+    ui::DemoCapture* demo = parts_.demo;
+    settings.setCaptureElapsed([&host, demo]() -> int {
+        if (demo != nullptr && demo->isCapturing()) {
+            return static_cast<int>(demo->elapsed() / 1000);
+        }
+        ICaptureControl* capture = controllerOf(host);
+        return capture == nullptr ? 0 : static_cast<int>(capture->state().elapsed / 1000);
+    });
+    ui::SoundViewModel* sound = parts_.sound;
+    settings.setCaptureDrawingCallback([sound](core::Visualisation drawing) {
+        sound->chooseDrawing(drawing);
+        sound->follow(drawing == core::Visualisation::off ? QString() : QStringLiteral("capture"));
+    });
+    settings.setCaptureLevelSource([&host]() -> std::pair<std::uint32_t, std::uint32_t> {
+        ICaptureControl* capture = controllerOf(host);
+        return capture == nullptr ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : capture->takeLevels();
+    });
+    settings.setCaptureNotACall([this, &host](const QString& recordingId) {
+        ICaptureControl* capture = controllerOf(host);
+        if (capture == nullptr) {
+            return false;
+        }
+        const bool accepted = capture->notACall(recordingId.toStdString());
+        publishCaptureState();
+        if (accepted && parts_.reloadRecordings) {
+            parts_.reloadRecordings();
+        }
+        return accepted;
+    });
+    settings.setCaptureRename([this, &host](const QString& name) {
+        ICaptureControl* capture = controllerOf(host);
+        if (capture == nullptr) {
+            return false;
+        }
+        const bool renamed = capture->rename(name.toStdString());
+        publishCaptureState();
+        return renamed;
+    });
+    settings.setCaptureCommand([this, &host](bool start, const QString& what, const QString& process) {
+        ICaptureControl* capture = controllerOf(host);
+        if (capture == nullptr) {
+            return false;
+        }
+        bool done = true;
+        if (start) {
+            done = capture->start(what.trimmed().toStdString(), process.trimmed().toStdString()) ==
+                   plugins::capture::CaptureError::none;
+        } else {
+            capture->stop();
+        }
+        publishCaptureState();
+        return done;
+    });
+    if (demo != nullptr) {
+        QObject::connect(demo, &ui::DemoCapture::changed, parts_.application, [this] { publishCaptureState(); });
+    }
+}
+
+void CaptureWiring::soundCardWanted(bool wanted) {
+    if (ICaptureControl* capture = controllerOf(*parts_.host)) {
+        capture->yieldTheSoundCard(wanted);
+        publishCaptureState();
+    }
+}
+
+void CaptureWiring::attachCaptureController() {
+    // A plug-in switched on reports from the telephone's loop.
+    if (QThread::currentThread() != parts_.application->thread()) {
+        QMetaObject::invokeMethod(parts_.application, [this] { attachCaptureController(); }, Qt::QueuedConnection);
+        return;
+    }
+    const ui::CaptureSettings settings =
+        ui::captureFrom(parts_.configuration ? core::groupText(parts_.configuration(), "capture") : std::string());
+    ICaptureControl* capture = controllerOf(*parts_.host);
+    if (capture != nullptr) {
+        capture->setSettings(ui::asControllerSettings(settings, static_cast<std::uint32_t>(::getpid())));
+        capture->setListener([this] { publishCaptureState(); });
+        capture->setWritten([this](const core::Recording& recording) {
+            if (parts_.telemetry != nullptr) {
+                parts_.telemetry->countCapture();
+            }
+            if (parts_.written) {
+                parts_.written(recording);
+            }
+            if (parts_.reloadRecordings) {
+                QMetaObject::invokeMethod(parts_.application, parts_.reloadRecordings, Qt::QueuedConnection);
+            }
+        });
+        capture->setMeetingPhrase(
+            [] { return QCoreApplication::translate("capture", "Meeting in %1").toStdString(); });
+        ui::SettingsViewModel* model = parts_.settings;
+        QObject* application = parts_.application;
+        capture->setFound([model, application](const std::string& what, const std::string& process) {
+            QMetaObject::invokeMethod(
+                application,
+                [model, what = QString::fromStdString(what), process = QString::fromStdString(process)] {
+                    model->sayFound(what, process);
+                },
+                Qt::QueuedConnection);
+        });
+        capture->setLost([model, application] {
+            QMetaObject::invokeMethod(application, [model] { model->sayLost(); }, Qt::QueuedConnection);
+        });
+        capture->setExcluded([model, application](const std::vector<plugins::capture::ApplicationPolicy>& policies) {
+            QMetaObject::invokeMethod(
+                application, [model, policies] { model->applyCapturePolicies(policies); }, Qt::QueuedConnection);
+        });
+    }
+    parts_.settings->applyCapture(settings);
+    publishCaptureState();
+    const bool heldOff = heldOffByACall_;
+    if (capture != nullptr && capture->suppressed() != heldOff) {
+        capture->suppress(heldOff);
+        publishCaptureState();
+    }
+}
+
+}  // namespace tovalin::shell
