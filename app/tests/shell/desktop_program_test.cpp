@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <unistd.h>
 #include <pwd.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <sys/un.h>
@@ -577,6 +580,81 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     ProgramRun quitAgain(desktop, {"--quit"});
     EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+}
+
+// A loopback port that takes connections and counts them: a view that read outside words as rich
+// text would fetch the picture they name from it.
+class CountedPort {
+public:
+    CountedPort() {
+        descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(descriptor_, 8) == 0) {
+            socklen_t length = sizeof address;
+            ::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&address), &length);
+            port = ntohs(address.sin_port);
+        }
+    }
+    ~CountedPort() { ::close(descriptor_); }
+    CountedPort(const CountedPort&) = delete;
+    CountedPort& operator=(const CountedPort&) = delete;
+
+    int accepted() {
+        while (true) {
+            const int connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                return accepted_;
+            }
+            ::close(connection);
+            ++accepted_;
+        }
+    }
+
+    std::uint16_t port = 0;
+
+private:
+    int descriptor_ = -1;
+    int accepted_ = 0;
+};
+
+// A caller rings through the switch with markup for a name: the ringing card shows it as typed,
+// nothing is fetched from the address it names, and the card goes when the caller gives up.
+TEST(DesktopProgramWindow, ACallerNamedInMarkupRingsTheCardAndNothingIsFetched) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
+    CountedPort web;
+    ASSERT_NE(web.port, 0);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    std::vector<XWindow> windows = windowsCalled("Tovalin");
+    ASSERT_EQ(windows.size(), 1u);
+    const XWindow window = windows.front();
+
+    sip::testing::Sipp caller;
+    const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
+    ASSERT_TRUE(caller.launch("uac_named_caller_gives_up.xml", {{"NAME", name}, {"USER", "301"}, {"WAIT", "5000"}},
+                              registrar().port))
+        << caller.output();
+    // Ringing: the card's refusal key stands in the red.
+    ASSERT_TRUE(seen([&] { return middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
+                                           kHangUpRed, 30).has_value(); }, 8s))
+        << caller.output() << desktop.log();
+    screen.shoot(window, "phone-ringing-markup");
+    EXPECT_EQ(caller.wait(20s), 0) << caller.output() << desktop.log();
+    EXPECT_TRUE(seen([&] { return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
+                                            kHangUpRed, 30).has_value(); }, 10s));
+    EXPECT_EQ(web.accepted(), 0);
+    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
 }
 
 // The colours in a picture, every fourth pixel across and down.
