@@ -714,5 +714,130 @@ TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept)
     }
 }
 
+// Where the settings window's controls stand, from its top left corner: the window is 620 wide and
+// its section list 160, so these hold as long as the sections and the pages keep their places.
+struct SettingsSpot {
+    int x;
+    int y;
+};
+constexpr SettingsSpot kAccountsSection{80, 78};
+constexpr SettingsSpot kCallsSection{80, 160};
+constexpr SettingsSpot kAddAccount{571, 40};
+constexpr SettingsSpot kFirstCodecDown{588, 87};
+
+void clickIn(const XWindow& window, SettingsSpot spot) {
+    xdotool("mousemove " + std::to_string(window.x + spot.x) + " " + std::to_string(window.y + spot.y) + " click 1");
+}
+
+// The whole road as a person walks it: a line added in the account card registers at the
+// registrar; while a call to baresip is up the codecs are reordered, and the stack offers the new
+// order from then on; the phone closes and starts again with the line and the order kept.
+TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromTheNextCallAndARestartKeepsBoth) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    Desktop desktop(Desktop::Screen::x11);
+    answerTheFirstStart(desktop);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+    ASSERT_TRUE(seen([] { return windowsCalled("Tovalin").size() == 1; }, 10s));
+    const XWindow window = windowsCalled("Tovalin").front();
+
+    // Ctrl+, on the phone opens the settings beside it.
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    xdotool("key ctrl+comma");
+    ASSERT_TRUE(seen([] { return windowsCalled("Settings").size() == 1; }, 10s)) << desktop.log();
+    const XWindow settings = windowsCalled("Settings").front();
+    const auto shown = [&] { return screen.now().copy(settings.x, settings.y, settings.width, settings.height); };
+    // Each press waits for the window to have drawn what the one before it brought.
+    const auto pressAndSee = [&](SettingsSpot spot) {
+        const QImage before = shown();
+        clickIn(settings, spot);
+        return seen([&] { return shown() != before; }, 10s);
+    };
+    ASSERT_TRUE(seen([&] { return coloursIn(shown()) > 8; }, 10s)) << "the settings were not drawn";
+    ASSERT_TRUE(pressAndSee(kAccountsSection));
+    ASSERT_TRUE(pressAndSee(kAddAccount));
+    // The card's first field has the cursor; Tab goes on from field to field, and to the button that
+    // unfolds the server's settings, where the registrar's port is third.
+    xdotool("type --delay 20 'Office'");
+    xdotool("key Tab");
+    xdotool("type --delay 20 'alice'");
+    xdotool("key Tab");
+    xdotool("type --delay 20 'alice-secret'");
+    xdotool("key Tab");
+    xdotool("type --delay 20 '127.0.0.1'");
+    xdotool("key Tab space Tab Tab Tab ctrl+a");
+    xdotool("type --delay 20 '" + std::to_string(registrar().port) + "'");
+    screen.shoot(settings, "road-card-filled");
+    // On from the port through the proxy, the registrar, the expiry, the keypad tones and the answering
+    // tick to Save, which the space bar presses.
+    xdotool("key Tab Tab Tab Tab Tab Tab");
+    const QImage card = shown();
+    xdotool("key space");
+    // The registrar took alice's digest: the stack logs its 200, and the card gives way to the line.
+    ASSERT_TRUE(desktop.logShows("registration: registered line=account-1")) << desktop.log();
+    ASSERT_TRUE(seen([&] { return shown() != card; }, 10s));
+
+    // A call to baresip from the phone's field. The keyboard stays with the settings window until the
+    // phone takes it (no window manager moves it), so the first letter is typed until it shows there.
+    const auto fieldShown = [&] { return screen.now().copy(window.x + 24, window.y + 34, 300, 28); };
+    const QImage empty = fieldShown();
+    const auto typedIntoThePhone = [&] {
+        xdotool("search --onlyvisible --name '^Tovalin$' windowfocus");
+        xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+        // Whatever an earlier try left in the field is replaced.
+        xdotool("key ctrl+a");
+        xdotool("type 's'");
+        return seen([&] { return fieldShown() != empty; }, 1s);
+    };
+    const bool typed = seen(typedIntoThePhone, 20s);
+    screen.shoot(settings, "road-registered");
+    ASSERT_TRUE(typed) << "nothing was typed into the phone";
+    xdotool("type --delay 20 'ip:far@127.0.0.1:" + std::to_string(far.port) + "'");
+    xdotool("key Return");
+    ASSERT_TRUE(desktop.logShows("call: connected call=call-1")) << far.log() << desktop.log();
+
+    // The first codec goes one down while the call is up; the stack offers the new order from the next
+    // call on.
+    ASSERT_TRUE(pressAndSee(kCallsSection));
+    clickIn(settings, kFirstCodecDown);
+    EXPECT_TRUE(desktop.logShows("sip: offering G722/16000, opus/48000/2, PCMU/8000, PCMA/8000")) << desktop.log();
+    screen.shoot(settings, "road-next-call");
+
+    std::optional<std::pair<int, int>> hangUp;
+    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                       window.height), kHangUpRed, 30))
+                                      .has_value(); }, 10s));
+    screen.shoot(window, "road-in-call");
+    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
+            " click 1");
+    ASSERT_TRUE(desktop.logShows("call: hung up here call=call-1")) << desktop.log();
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+
+    // Started again, the line registers with the password the keyring kept, and the order stands.
+    const auto times = [&](const std::string& text) {
+        const std::string log = desktop.log();
+        int count = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    ProgramRun again(desktop, {});
+    EXPECT_TRUE(seen([&] { return times("registration: registered line=account-1") == 2; }, 60s)) << desktop.log();
+    EXPECT_EQ(times("sip: offering G722/16000, opus/48000/2, PCMU/8000, PCMA/8000"), 2) << desktop.log();
+    const std::string stored = core::testing::readFile(desktop.settingsFile());
+    EXPECT_NE(stored.find("\"username\": \"alice\""), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("alice-secret"), std::string::npos) << "the password is kept in the keyring alone";
+    ProgramRun quitAgain(desktop, {"--quit"});
+    EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
+    EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
