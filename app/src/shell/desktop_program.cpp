@@ -293,6 +293,7 @@ void feedTheLists(DesktopProgram& program) {
     program.storeFeed->reloadHistory();
     ui::HistoryViewModel* history = program.history.get();
     StoreFeed* feed = program.storeFeed.get();
+    program.settings->sweepTheCallLogWith([feed](std::int32_t days) { feed->keepCallsFor(days); });
     // Written on the store thread after this is told; the reload is queued behind the write there.
     program.callRecords->setOnRecorded([history, feed](const core::CallRecord& record) {
         const bool missed = record.direction == core::CallDirection::incoming &&
@@ -335,20 +336,13 @@ void wireTheSettings(DesktopProgram& program) {
 void showWhatIsReported(DesktopProgram& program) {
     program.telemetryModel = std::make_unique<ui::TelemetryViewModel>();
     TelemetryWiring* telemetry = program.telemetry.get();
-    plugins::tovalin::EngineHost* engine = program.engine.get();
-    SettingsWiring* settings = program.settings.get();
-    program.telemetryModel->applyMode(core::telemetryFrom(core::groupText(engine->stored, "telemetry")).mode);
-    program.telemetryModel->bind(
-        &telemetry->store, [telemetry](core::TelemetryMode mode) { telemetry->setMode(mode); },
-        [engine, settings](core::TelemetryMode mode) {
-            engine->post([settings, mode] {
-                core::TelemetrySettings chosen = core::telemetryFrom(core::groupText(settings->configuration(), "telemetry"));
-                chosen.mode = mode;
-                settings->storeGroup("telemetry", core::asText(chosen));
-            });
-        });
-    QObject::connect(program.telemetryModel.get(), &ui::TelemetryViewModel::noticeAccepted, program.application.get(),
-                     [telemetry] { telemetry->service.setNoticeAnswered(true); });
+    ui::TelemetryViewModel* model = program.telemetryModel.get();
+    telemetry->bind(*model, storingTheMode(*program.engine, *program.settings), core::logFileIn(core::stateDirectory()),
+                    core::stateDirectory());
+    model->applyMode(core::telemetryFrom(core::groupText(program.engine->stored, "telemetry")).mode);
+    program.settings->telemetryApplied = [model](core::TelemetryMode mode) { model->applyMode(mode); };
+    program.settings->languageSettled = [telemetry](const std::string& content) { telemetry->speak(content); };
+    telemetry->followTheCountry(*program.settings->about);
 }
 
 void makeTheAccountsViewModel(DesktopProgram& program) {
@@ -463,6 +457,7 @@ void wireTheCallSide(DesktopProgram& program) {
     program.jobs = std::make_unique<ui::JobsViewModel>();
     program.deeds =
         std::make_unique<ui::DashboardViewModel>(std::make_unique<core::ProgressStore>(core::stateDirectory() / "progress.json"));
+    noteTheDeliveredFeedback(*program.telemetryModel, *program.deeds);
     program.rearm = [&program] {
         ui::rearmThePlugins(*program.host, *program.engine);
         program.capture->attachCaptureController();

@@ -20,6 +20,7 @@
 #include "tovalin/container/host.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/recording/consent_policy.h"
 #include "tovalin/plugins/storage/storage_access.h"
@@ -279,7 +280,27 @@ void SettingsWiring::hookTheGroups() {
             wanted.settings.calls.historyDays = days;
             wanted.settings.calls.callWaiting = waiting;
         });
+        sweepTheCallLog();
     });
+}
+
+void SettingsWiring::sweepTheCallLogWith(std::function<void(std::int32_t)> sweep) {
+    {
+        std::lock_guard lock(sweepLock_);
+        sweep_ = std::move(sweep);
+    }
+    sweepTheCallLog();
+}
+
+void SettingsWiring::sweepTheCallLog() {
+    std::function<void(std::int32_t)> sweep;
+    {
+        std::lock_guard lock(sweepLock_);
+        sweep = sweep_;
+    }
+    if (sweep) {
+        sweep((control.exists() ? control.wanted() : parts.engine->stored).settings.calls.historyDays);
+    }
 }
 
 void SettingsWiring::fillTheGroups() {
@@ -376,13 +397,7 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         engine.setStackLogLevel(settings.level);
         onTheGuiThread([this, settings] { viewModel->applyDiagnostics(settings); });
     });
-    sink->ownedBy("region", [this](const std::string& text) {
-        onTheGuiThread([this, region = core::regionFrom(text)] {
-            if (about) {
-                about->applyRegion(region);
-            }
-        });
-    });
+    sink->ownedBy("region", [this](const std::string& text) { handTheRegion(text); });
     // The groups of plug-ins the settings edit: shown as they were applied.
     sink->ownedBy("transcription", [this](const std::string& text) {
         onTheGuiThread([this, settings = ui::transcriptionFrom(text)] { viewModel->applyTranscription(settings); });
@@ -451,6 +466,9 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
     if (webPageLanguage) {
         webPageLanguage();
     }
+    if (languageSettled) {
+        languageSettled(content);
+    }
 }
 
 void SettingsWiring::makeTheController() {
@@ -509,6 +527,7 @@ void SettingsWiring::applyStoredSettingsAtStart() {
     sink->applyRecording(core::recordingFrom(core::groupText(loaded, "recording")));
     sink->applyApi(core::apiFrom(core::groupText(loaded, "api")));
     sink->applyUpdates(core::updatesFrom(core::groupText(loaded, "updates")));
+    handTheTelemetryMode(core::groupText(loaded, "telemetry"));
 
     const core::StartupSettings startup = core::startupFrom(core::groupText(loaded, "startup"));
     const ui::AutostartState entry = autostart ? autostart->state() : ui::AutostartState{};
@@ -522,6 +541,22 @@ void SettingsWiring::applyStoredSettingsAtStart() {
     sink->applyStartup(startup);
 }
 
+void SettingsWiring::handTheRegion(std::string_view text) const {
+    onTheGuiThread([this, region = core::regionFrom(text)] {
+        if (about) {
+            about->applyRegion(region);
+        }
+    });
+}
+
+void SettingsWiring::handTheTelemetryMode(std::string_view text) const {
+    onTheGuiThread([this, mode = core::telemetryFrom(text).mode] {
+        if (telemetryApplied) {
+            telemetryApplied(mode);
+        }
+    });
+}
+
 void SettingsWiring::reapplyStoredSettings() {
     // The sink belongs to the telephone's loop, so the whole re-application runs there, in order.
     parts.engine->post([this] {
@@ -532,6 +567,8 @@ void SettingsWiring::reapplyStoredSettings() {
         sink->applyWebhooks(core::webhooksFrom(core::groupText(configuration, "webhooks")));
         sink->applyApi(core::apiFrom(core::groupText(configuration, "api")));
         sink->applyUpdates(core::updatesFrom(core::groupText(configuration, "updates")));
+        handTheRegion(core::groupText(configuration, "region"));
+        handTheTelemetryMode(core::groupText(configuration, "telemetry"));
         sink->applyRecording(core::recordingFrom(core::groupText(configuration, "recording")));
         sink->reapplyAudio(configuration.settings.audio);
         sink->applyCallSettings(configuration.settings.calls);

@@ -18,6 +18,7 @@
 #include "hotkey_grabs.h"
 #include "shell_settings_sink.h"
 #include "tovalin/core/recording/consent_posture.h"
+#include "tovalin/core/settings/outward_settings.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "viewmodels/about_view_model.h"
@@ -150,6 +151,13 @@ struct SettingsWiring {
     // Filled later in the start; empty until then.
     std::function<void()> webPageLanguage;
     std::function<void()> routes;
+    // The stored telemetry mode at the start and at every re-application; GUI thread, filled there.
+    std::function<void(core::TelemetryMode)> telemetryApplied;
+    // The content language of every interface language the appearance settles on; GUI thread.
+    std::function<void(const std::string& contentLanguage)> languageSettled;
+    // The call log's sweep, handed the history days most recently stored: run once when it is set and
+    // on the telephone's loop after every change of the calls settings. Any thread.
+    void sweepTheCallLogWith(std::function<void(std::int32_t historyDays)> sweep);
     // Posted to the telephone's loop whenever the controller's pending changes moved (the accounts
     // follow what it then holds in force).
     std::function<void()> pendingMoved;
@@ -167,8 +175,15 @@ private:
     void fillTheGroups();
     ui::SettingsViewModel::AudioProbe soundProbe();
 
+    void sweepTheCallLog();
+    // The groups no sink applies, each from its stored text to its view model on the GUI thread.
+    void handTheRegion(std::string_view text) const;
+    void handTheTelemetryMode(std::string_view text) const;
+
     QString language_;
     QPointer<ui::ButtonsViewModel> buttons_;
+    std::mutex sweepLock_;
+    std::function<void(std::int32_t)> sweep_;
 };
 
 }  // namespace tovalin::shell

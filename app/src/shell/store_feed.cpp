@@ -1,5 +1,10 @@
 #include "store_feed.h"
 
+#include <chrono>
+#include <string>
+
+#include "tovalin/core/foundation/logger.h"
+
 namespace tovalin::shell {
 
 using core::StoreStatus;
@@ -100,6 +105,33 @@ void StoreFeed::reloadHistory() {
                 }
             },
             Qt::QueuedConnection);
+    });
+}
+
+void StoreFeed::keepCallsFor(std::int32_t days) {
+    if (days < 1) {
+        return;
+    }
+    const core::WallTime before = core::defaultWallClock()() - std::chrono::seconds(std::int64_t{86400} * days);
+    ui::HistoryViewModel* view = history_;
+    store_.post([this, view, days, before, alive = alive_](core::IContactStore&, core::ICallLog& log) {
+        std::int32_t removed = 0;
+        if (log.removeCallsBefore(before, removed) != StoreStatus::ok || removed < 1) {
+            return;
+        }
+        core::Logger::instance().log(core::LogLevel::info, "history",
+                                     "the call log kept " + std::to_string(days) + " days: " +
+                                         std::to_string(removed) + " older calls removed");
+        if (view != nullptr) {
+            QMetaObject::invokeMethod(
+                view,
+                [this, alive] {
+                    if (*alive) {
+                        reloadHistory();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     });
 }
 

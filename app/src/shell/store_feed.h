@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     void reloadHistory();
     void reloadContacts();
+    // Removes the calls that started more than that many days ago, and shows the history again when
+    // any went; below one day every call is kept. Any thread.
+    void keepCallsFor(std::int32_t days);
 
     // Every read asked for has been answered on the GUI thread.
     bool settled() const { return historyReads == historyAsked && pages == pagesAsked; }

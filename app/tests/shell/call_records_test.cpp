@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "call_records.h"
+#include "store_feed.h"
 #include "tokens.h"
 #include "support/loopback.h"
 #include "settings_backbone.h"
@@ -12,6 +13,7 @@
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/storage/storage_host.h"
 #include "tovalin/plugins/tovalin/collections.h"
+#include "viewmodels/history_view_model.h"
 
 namespace tovalin::shell::testing {
 namespace {
@@ -141,6 +143,55 @@ TEST_F(CallRecordsOnTheTelephone, TheTestButtonSendsOneMadeUpEventWithTheSecret)
     EXPECT_TRUE(receiver.heard("test-event"));
     EXPECT_NE(receiver.headers().front().find("test-secret"), std::string::npos);
     EXPECT_TRUE(rows().empty());
+}
+
+// A shorter history removes the calls older than its days from the call log, and the list shows what
+// is left; no days keeps every call.
+TEST_F(CallRecordsOnTheTelephone, AShortHistoryRemovesTheOlderCallsAndNoDaysKeepsEveryCall) {
+    const core::WallTime now = core::defaultWallClock()();
+    for (const int daysAgo : {2, 10, 40}) {
+        std::promise<core::StoreStatus> written;
+        storage.post([&](core::IContactStore&, core::ICallLog& log) {
+            core::CallRecord row;
+            row.startedAt = now - std::chrono::hours(24 * daysAgo);
+            row.number = "10" + std::to_string(daysAgo);
+            row.accountId = "uuid-of-work";
+            written.set_value(log.record(row));
+        });
+        ASSERT_EQ(written.get_future().get(), core::StoreStatus::ok);
+    }
+    ui::HistoryViewModel history;
+    StoreFeed feed(storage, &history, nullptr);
+    feed.reloadHistory();
+    ASSERT_TRUE(within([&] { return history.shown() == 3; }));
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    // Told once as it is set: the stored history keeps every call.
+    wiring->sweepTheCallLogWith([&feed](std::int32_t days) { feed.keepCallsFor(days); });
+
+    wiring->viewModel->chooseHistoryDays(7);
+    ASSERT_TRUE(within([&] { return rows().size() == 1; }));
+    EXPECT_EQ(rows().front().number, "102");
+    EXPECT_TRUE(within([&] { return history.shown() == 1; })) << "the list is read again";
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "the call log kept 7 days: 2 older calls removed"));
+    EXPECT_EQ(saved().settings.calls.historyDays, 7);
+
+    // An old call again, then no days: once the loop has stored it, the store has swept nothing.
+    std::promise<core::StoreStatus> written;
+    storage.post([&](core::IContactStore&, core::ICallLog& calls) {
+        core::CallRecord row;
+        row.startedAt = now - std::chrono::hours(24 * 400);
+        row.number = "10400";
+        written.set_value(calls.record(row));
+    });
+    ASSERT_EQ(written.get_future().get(), core::StoreStatus::ok);
+    wiring->viewModel->chooseHistoryDays(0);
+    ASSERT_TRUE(within([&] {
+        return onTelephone(*host, [this] { return wiring->control.wanted().settings.calls.historyDays; }) == 0;
+    }));
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_EQ(saved().settings.calls.historyDays, 0);
+    core::Logger::instance().setSink(nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace tovalin::core {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::uintmax_t logTail = 524'288;
 constexpr std::int64_t fileTimeoutSeconds = 60;
 
 std::optional<std::string> readFrom(const fs::path& file, std::uintmax_t offset) {
@@ -34,8 +33,12 @@ std::optional<std::string> readFrom(const fs::path& file, std::uintmax_t offset)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The regular file (links followed) directly in the folder whose name begins with "crash-" and has
-// the extension, written last; the first listed wins a tie. None when the folder cannot be listed.
+bool isSuccess(std::int32_t status) {
+    return status >= 200 && status <= 299;
+}
+
+}  // namespace
+
 std::optional<fs::path> newestCrashFile(const fs::path& folder, std::string_view extension) {
     std::error_code error;
     fs::directory_iterator entries(folder, error);
@@ -66,12 +69,6 @@ std::optional<fs::path> newestCrashFile(const fs::path& folder, std::string_view
     return newest;
 }
 
-bool isSuccess(std::int32_t status) {
-    return status >= 200 && status <= 299;
-}
-
-}  // namespace
-
 std::string asJson(const FeedbackReport& report) {
     nlohmann::json body = nlohmann::json::object();
     body["email"] = report.email;
@@ -93,8 +90,8 @@ std::vector<Attachment> attachmentsFor(const fs::path& logFile, const fs::path& 
     std::vector<Attachment> attachments;
     std::error_code error;
     if (const auto size = fs::file_size(logFile, error); !error) {
-        const bool cut = size > logTail;
-        if (auto text = readFrom(logFile, cut ? size - logTail : 0)) {
+        const bool cut = size > feedbackLogTail;
+        if (auto text = readFrom(logFile, cut ? size - feedbackLogTail : 0)) {
             // A line cut in two may have lost the word that marks its secret; it goes out whole or not at all.
             if (const auto lineEnd = text->find('\n'); cut && lineEnd != std::string::npos) {
                 text->erase(0, lineEnd + 1);

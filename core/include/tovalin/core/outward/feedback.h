@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,13 @@ struct FileRoute {
 inline constexpr std::string_view crashDumpWarning =
     "A crash dump is a copy of what the phone held in memory when it failed. It may contain details "
     "of your calls: numbers, names, addresses and words from transcripts. Send it only if you agree.";
+
+// How much of the log's end goes with a message.
+inline constexpr std::uintmax_t feedbackLogTail = 524'288;
+
+// The regular file (links followed) directly in the folder whose name begins with "crash-" and has
+// the extension, written last; the first listed wins a tie. None when the folder cannot be listed.
+std::optional<std::filesystem::path> newestCrashFile(const std::filesystem::path& folder, std::string_view extension);
 
 // The message as a compact JSON object with its keys in byte order.
 std::string asJson(const FeedbackReport& report);
