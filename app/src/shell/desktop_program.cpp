@@ -22,6 +22,8 @@
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/processing/processing_stores.h"
+#include "tovalin/core/recording/recordings_root.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
@@ -55,6 +57,9 @@ DesktopProgram::~DesktopProgram() {
     ui::platform::stopWatchingForLeaving();
     if (startupThread) {
         startupThread->join();
+    }
+    if (enrichment) {
+        enrichment->stop();
     }
     // The settings sink, the reporters and the view models are called from the telephone's loop.
     if (engine) {
@@ -465,6 +470,37 @@ void wireTheCallSide(DesktopProgram& program) {
     program.rearm();
 }
 
+void runTheEnrichment(DesktopProgram& program) {
+    EnrichmentParts parts;
+    parts.application = program.application.get();
+    parts.storage = program.storageAccess;
+    parts.dictionaries = program.vocabulary.get();
+    parts.engine = program.engine.get();
+    parts.host = program.host.get();
+    parts.settings = program.settings->viewModel.get();
+    parts.jobs = program.jobs.get();
+    // The sink applies the groups on the telephone's loop, so it is told of their owners there.
+    plugins::tovalin::EngineHost* engine = program.engine.get();
+    ui::ShellSettingsSink* sink = program.settings->sink.get();
+    parts.ownGroup = [engine, sink](const std::string& group, std::function<void(const std::string&)> applier) {
+        engine->post([sink, group, applier = std::move(applier)]() mutable { sink->ownedBy(group, std::move(applier)); });
+    };
+    parts.stored = program.engine->stored;
+    parts.recordingsRoot = core::recordingsRoot(core::recordingFrom(core::groupText(parts.stored, "recording")),
+                                                program.engine->defaultRecordingsDir);
+    parts.interfaceLanguage = program.interfaceLanguage.toStdString();
+    program.enrichment = std::make_unique<EnrichmentServices>(std::move(parts));
+    std::function<void()> earlier = std::move(program.rearm);
+    program.rearm = [&program, earlier = std::move(earlier)] {
+        if (earlier) {
+            earlier();
+        }
+        program.enrichment->arm();
+    };
+    program.enrichment->arm();
+    program.enrichment->start();
+}
+
 void wireTheAccounts(DesktopProgram& program) {
     AccountParts parts;
     parts.application = program.application.get();
@@ -624,6 +660,7 @@ void shutDown(DesktopProgram& program) {
         program.qml->setIncubationController(nullptr);
     }
     ui::platform::stopWatchingForLeaving();
+    program.enrichment->stop();
     program.engine->stop();
     QThreadPool::globalInstance()->clear();
     program.host->leave();
@@ -666,6 +703,7 @@ int runTheDesktopProgram(int& argc, char** argv) {
     feedTheLists(program);
     wireTheCallSide(program);
     serveTheLocalApi(program);
+    runTheEnrichment(program);
     wireTheAccounts(program);
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;

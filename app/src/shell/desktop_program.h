@@ -38,6 +38,7 @@
 #include "desktop/desktop.h"
 #include "desktop/phone_shape.h"
 #include "desktop/window_memory.h"
+#include "enrichment_services.h"
 #include "interface_loader.h"
 #include "settings_wiring.h"
 #include "viewmodels/accounts_view_model.h"
@@ -139,6 +140,8 @@ struct DesktopProgram {
     std::unique_ptr<ui::DiagnosticsViewModel> diagnosticsModel;
     std::unique_ptr<ui::JobsViewModel> jobs;
     std::unique_ptr<ui::DashboardViewModel> deeds;
+    // Transcription, answers and the automation rules; the runner stops before the telephone does.
+    std::unique_ptr<EnrichmentServices> enrichment;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;
     // The accounts' requests, passwords and hand-out; goes before the view models it feeds.
@@ -196,6 +199,9 @@ void showWhatIsReported(DesktopProgram& program);
 void makeTheCallViewModel(DesktopProgram& program);
 // The call side's tones, cues, recordings, dials from the lists, lamps and the calls' side effects.
 void wireTheCallSide(DesktopProgram& program);
+// The job runner, the transcription and generation services and the automation pipeline over the
+// store, bound to the settings and the job list; the runner starts last.
+void runTheEnrichment(DesktopProgram& program);
 // The accounts: handed out, the keyring's state, the enabled lines connected, the telephone's switch,
 // the requests of the accounts view model, the network and the machine waking.
 void wireTheAccounts(DesktopProgram& program);

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,12 +91,17 @@ public:
 
     // Waits until the log holds the text, waking whenever the log's folder changes; false after the limit.
     bool logShows(const std::string& text, std::chrono::milliseconds limit = 60s) const {
+        return logHolds([&text](const std::string& log) { return log.find(text) != std::string::npos; }, limit);
+    }
+
+    // Waits until the log, read whole, answers the test; as logShows.
+    bool logHolds(const std::function<bool(const std::string&)>& holds, std::chrono::milliseconds limit = 60s) const {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         fs::create_directories(logFile().parent_path());
         const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         ::inotify_add_watch(watch, logFile().parent_path().c_str(), IN_MODIFY | IN_CREATE | IN_MOVED_TO);
         bool found = false;
-        while (!(found = log().find(text) != std::string::npos)) {
+        while (!(found = holds(log()))) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {

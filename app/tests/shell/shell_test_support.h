@@ -7,8 +7,12 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "tovalin/container/host.h"
 #include "tovalin/container/loader.h"
+#include "tovalin/plugins/didazuro/didazuro_plugin.h"
+#include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/plugins/storage/storage_access.h"
 
 namespace tovalin::shell::testing {
@@ -26,6 +30,20 @@ inline void installBuiltPlugin(const std::filesystem::path& plugins, const std::
         fs::copy_file(built / leaf, directory / leaf, fs::copy_options::overwrite_existing);
         fs::permissions(directory / leaf, fs::perms(0755));
     }
+}
+
+// Starts the storage plug-in, the plug-ins of the directory and the application's own in the host, in
+// the program's order; the storage service, or null when it is not offered.
+inline plugins::storage::IStorageAccess* startOverTheStorage(container::Host& host, container::Loader& loader,
+                                                             container::IPlugin& storage,
+                                                             container::IPlugin& application,
+                                                             const std::filesystem::path& directory) {
+    host.add(plugins::storage::storageManifest(), &storage);
+    loader.load(directory, host, {});
+    host.add(plugins::didazuro::didazuroManifest(), &application);
+    host.start();
+    return static_cast<plugins::storage::IStorageAccess*>(
+        host.services.lookUp("storage.access", typeid(plugins::storage::IStorageAccess), {}));
 }
 
 // Waits until everything posted to the store thread so far has run; false after a minute.

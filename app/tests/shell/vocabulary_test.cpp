@@ -75,12 +75,7 @@ class VocabularyOverTheTaxonomyPlugin : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::testing::installBuiltPlugin(plugins, "taxonomy");
-        host.add(plugins::storage::storageManifest(), &storage);
-        loader.load(plugins, host, {});
-        host.add(plugins::didazuro::didazuroManifest(), &application);
-        host.start();
-        access = static_cast<plugins::storage::IStorageAccess*>(
-            host.services.lookUp("storage.access", typeid(plugins::storage::IStorageAccess), {}));
+        access = shell::testing::startOverTheStorage(host, loader, storage, application, plugins);
         ASSERT_NE(access, nullptr);
         ASSERT_TRUE(shell::testing::drained(*access));
     }

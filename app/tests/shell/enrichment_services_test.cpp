@@ -1,0 +1,266 @@
+// The processing the program runs itself, over the real storage, transcription, processing and
+// taxonomy plug-ins on a fresh file: the stored transcription language moves into the recognisers
+// before the runner starts, a fresh profile shows that nothing was processed, the month's line reads
+// as the settings page shows it, and each provider type is spoken to by its own class.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+
+#include "enrichment_services.h"
+#include "shell_test_support.h"
+#include "support/captured_log.h"
+#include "support/temporary_folder.h"
+#include "tovalin/container/host.h"
+#include "tovalin/container/loader.h"
+#include "tovalin/plugins/didazuro/didazuro_plugin.h"
+#include "tovalin/plugins/storage/storage_plugin.h"
+#include "viewmodels/jobs_view_model.h"
+#include "viewmodels/settings_view_model.h"
+#include "viewmodels/shell_settings_groups.h"
+#include "vocabulary.h"
+
+namespace tovalin::shell {
+namespace {
+
+constexpr int kWaitMs = 60'000;
+constexpr const char* kMoved = "the language from the transcription page is each recogniser's own now";
+
+class EnrichmentOverThePlugins : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* id : {"mediastorage", "taxonomy", "transcription", "processing"}) {
+            testing::installBuiltPlugin(plugins, id);
+        }
+        access = testing::startOverTheStorage(host, loader, storage, application, plugins);
+        ASSERT_NE(access, nullptr);
+        ASSERT_TRUE(testing::drained(*access));
+    }
+
+    void TearDown() override {
+        if (services) {
+            services->stop();
+            ASSERT_TRUE(testing::drained(*access));
+        }
+        // Answers queued to the GUI thread name the settings, which go before the services.
+        QCoreApplication::processEvents();
+        services.reset();
+        host.leave();
+    }
+
+    // The services as the program builds them, over what is stored, started.
+    void build(const core::StoredConfiguration& stored) {
+        settingsPage.applyTranscription(ui::transcriptionFrom(core::groupText(stored, "transcription")));
+        EnrichmentParts parts;
+        parts.application = QCoreApplication::instance();
+        parts.storage = access;
+        parts.dictionaries = &vocabulary;
+        parts.host = &host;
+        parts.settings = &settingsPage;
+        parts.jobs = &jobs;
+        parts.stored = stored;
+        parts.recordingsRoot = folder.path() / "recordings";
+        parts.interfaceLanguage = "en";
+        services = std::make_unique<EnrichmentServices>(std::move(parts));
+        services->arm();
+        services->start();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return services->started(); }, kWaitMs));
+    }
+
+    core::ProviderConfig recogniser(const std::string& name, const std::string& language) {
+        core::ProviderConfig provider;
+        provider.kind = core::ProviderKind::asr;
+        provider.type = "deepgram";
+        provider.name = name;
+        provider.language = language;
+        EXPECT_EQ(access->providers()->save(provider), core::StoreStatus::ok);
+        return provider;
+    }
+
+    std::string languageOf(const std::string& id) {
+        core::ProviderConfig provider;
+        EXPECT_EQ(access->providers()->provider(id, provider), core::StoreStatus::ok);
+        return provider.language;
+    }
+
+    core::testing::TemporaryFolder folder{"tovalin-enrichment"};
+    std::filesystem::path plugins = folder.path() / "plugins";
+    plugins::storage::StoragePlugin storage{folder.path() / "tovalin.db", "en", [](core::StoreStatus) {}};
+    plugins::didazuro::DidazuroPlugin application;
+    container::Host host{[](container::Severity, std::string_view, std::string_view) {}};
+    container::Loader loader{[](container::Severity, std::string_view, std::string_view) {}};
+    plugins::storage::IStorageAccess* access = nullptr;
+    ui::Vocabulary vocabulary{host.services};
+    ui::SettingsViewModel settingsPage{{}, {}, {}, {}, {}, {}, {}, {}, {}};
+    ui::JobsViewModel jobs;
+    std::unique_ptr<EnrichmentServices> services;
+};
+
+// Three recognisers, one with a language of its own; the services built over the stored language.
+struct Moved {
+    std::string first;
+    std::string own;
+    std::string third;
+    std::vector<core::testing::CapturingSink::Line> lines;  // those saying the language moved
+};
+
+class LanguageMove : public EnrichmentOverThePlugins {
+protected:
+    Moved startWith(const std::string& language) {
+        core::testing::CapturedLog log;
+        const core::ProviderConfig first = recogniser("first", "");
+        const core::ProviderConfig own = recogniser("own", "de");
+        const core::ProviderConfig third = recogniser("third", "");
+        core::StoredConfiguration stored;
+        if (!language.empty()) {
+            ui::TranscriptionSettings transcription;
+            transcription.language = language;
+            core::putGroup(stored, "transcription", ui::asText(transcription), ui::ownerOfGroup("transcription"));
+        }
+        build(stored);
+        Moved moved{languageOf(first.id), languageOf(own.id), languageOf(third.id), {}};
+        for (const auto& line : log.lines()) {
+            if (line.message == kMoved) {
+                moved.lines.push_back(line);
+            }
+        }
+        return moved;
+    }
+};
+
+TEST_F(LanguageMove, WithNoStoredLanguageNothingMovesNothingIsLoggedAndThePageKeepsItsLanguage) {
+    QSignalSpy shown(&settingsPage, &ui::SettingsViewModel::transcriptionChanged);
+    const Moved moved = startWith("");
+    EXPECT_EQ(moved.first, "");
+    EXPECT_EQ(moved.own, "de");
+    EXPECT_EQ(moved.third, "");
+    EXPECT_TRUE(moved.lines.empty());
+    // Nothing was queued for the page: it was never told anything.
+    ASSERT_TRUE(testing::drained(*access));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 0);
+}
+
+TEST_F(LanguageMove, AStoredLanguageGoesToTheTwoRecognisersWithoutOneAndLeavesThePage) {
+    QSignalSpy shown(&settingsPage, &ui::SettingsViewModel::transcriptionChanged);
+    const Moved moved = startWith("fr");
+    EXPECT_EQ(moved.first, "fr");
+    EXPECT_EQ(moved.own, "de");
+    EXPECT_EQ(moved.third, "fr");
+    ASSERT_EQ(moved.lines.size(), 1u);
+    EXPECT_EQ(moved.lines[0].level, core::LogLevel::info);
+    EXPECT_EQ(moved.lines[0].component, "asr");
+    EXPECT_EQ(moved.lines.front().attributes.at("rows"), "2");
+    EXPECT_EQ(moved.lines.front().attributes.at("language"), "fr");
+    // The page showed the stored language, and stops offering one of its own.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return settingsPage.transcriptionLanguage().isEmpty(); }, kWaitMs))
+        << settingsPage.transcriptionLanguage().toStdString();
+    // Shown the stored group first, then cleared.
+    EXPECT_EQ(shown.count(), 2);
+}
+
+TEST_F(EnrichmentOverThePlugins, AFreshProfileShowsThatNothingWasProcessedThisMonth) {
+    build(core::StoredConfiguration());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return settingsPage.monthSoFar() == QStringLiteral("Nothing has been processed this month."); },
+        kWaitMs))
+        << settingsPage.monthSoFar().toStdString();
+    EXPECT_FALSE(settingsPage.processingPaused());
+    // The fresh profile's groups are the defaults: no automatic processing, no ceiling.
+    EXPECT_EQ(services->pipeline.settings(), core::PipelineEngine::Settings{});
+    EXPECT_TRUE(services->transcription.armed());
+    EXPECT_TRUE(services->generation.armed());
+}
+
+TEST_F(EnrichmentOverThePlugins, TheJobListAndTheLibrarysCheckFollowTheQueue) {
+    build(core::StoredConfiguration());
+    core::Recording waiting;
+    waiting.file_path = "2024/05/01/waiting.mp3";
+    core::Recording idle;
+    idle.file_path = "2024/05/01/idle.mp3";
+    ASSERT_EQ(access->library()->save(waiting), core::StoreStatus::ok);
+    ASSERT_EQ(access->library()->save(idle), core::StoreStatus::ok);
+    // Nothing is known to be free until the queue was read.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !services->stillInUse(idle.id); }, kWaitMs));
+    // A queued job (due in a century) holds its recording and is listed; a done one is neither.
+    core::Job queued;
+    queued.kind = core::JobKind::generate;
+    queued.recordingId = waiting.id;
+    queued.nextAttemptAt = core::WallTime(std::chrono::hours(24 * 365 * 100));
+    ASSERT_EQ(access->jobs()->save(queued), core::StoreStatus::ok);
+    core::Job done;
+    done.kind = core::JobKind::transcribe;
+    done.recordingId = idle.id;
+    done.state = core::JobState::done;
+    ASSERT_EQ(access->jobs()->save(done), core::StoreStatus::ok);
+    services->reloadJobs();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.count() == 1; }, kWaitMs));
+    EXPECT_TRUE(services->stillInUse(waiting.id));
+    EXPECT_FALSE(services->stillInUse(idle.id));
+    // Dismissing forgets the job on the store thread, and the list and the check follow.
+    jobs.dismiss(QString::fromStdString(queued.id));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.count() == 0; }, kWaitMs));
+    EXPECT_FALSE(services->stillInUse(waiting.id));
+}
+
+TEST(SpendLine, SaysTheMonthAsTheSettingsPageShowsIt) {
+    struct Row {
+        std::string what;
+        core::MonthlySpend spend;
+        QString line;
+    };
+    const auto spend = [](std::int32_t uses, std::int64_t prompt, std::int64_t answer, std::int64_t cost, bool over) {
+        core::MonthlySpend month;
+        month.uses = uses;
+        month.promptTokens = prompt;
+        month.answerTokens = answer;
+        month.costMicros = cost;
+        month.overCeiling = over;
+        return month;
+    };
+    const std::vector<Row> table = {
+        {"nothing, whatever the counts hold", spend(0, 600, 387, 1'500'000, false),
+         "Nothing has been processed this month."},
+        {"tokens at no charge", spend(3, 600, 387, 0, false), "This month: 987 tokens, over 3 request(s), at no charge."},
+        {"a cost", spend(2, 10, 10, 1'500'000, false), "This month: 1.50, over 2 request(s)."},
+        {"a cost over the ceiling", spend(2, 10, 10, 1'500'000, true),
+         "This month: 1.50, over 2 request(s). The limit has been reached, so the rules have stopped until the "
+         "month turns. You can still ask for things yourself."},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(spendLine(row.spend).toStdString(), row.line.toStdString());
+    }
+}
+
+TEST_F(EnrichmentOverThePlugins, EachProviderTypeIsSpokenToByItsOwnClassAndOtherSpellingsByNone) {
+    build(core::StoredConfiguration());
+    const auto of = [](const std::string& type) {
+        core::ProviderConfig configuration;
+        configuration.type = type;
+        return configuration;
+    };
+    for (const char* type :
+         {"openai", "xai", "deepgram", "elevenlabs", "assemblyai", "soniox", "speechmatics", "yandex", "vosk"}) {
+        const std::shared_ptr<core::IAsrProvider> made = services->makeRecogniser(of(type));
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_EQ(made->type(), type);
+    }
+    for (const char* type : {"anthropic", "openai", "xai", "yandex"}) {
+        EXPECT_NE(services->makeModel(of(type)), nullptr) << type;
+    }
+    for (const char* type : {"OpenAI", "", "whisper"}) {
+        EXPECT_EQ(services->makeModel(of(type)), nullptr) << type;
+    }
+    EXPECT_EQ(services->makeRecogniser(of("OpenAI")), nullptr);
+    EXPECT_EQ(services->makeRecogniser(of("")), nullptr);
+    EXPECT_EQ(providerSecretName("abc"), "provider:abc");
+}
+
+}  // namespace
+}  // namespace tovalin::shell
