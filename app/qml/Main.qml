@@ -1234,6 +1234,17 @@ ApplicationWindow {
     // arrangement, then the applications-menu entry. Each is built only while it is wanted.
     // Without the reporting model (a window built on its own) nothing is asked.
     // Nor in a screenshot run, whose pictures would have them in front.
+    // The summary's lamps for the usage report, counted whether or not the settings were ever opened.
+    Overview {
+        id: overviewLamps
+        onGreenCountChanged: root.tellTheOverview()
+        Component.onCompleted: root.tellTheOverview()
+    }
+    function tellTheOverview() {
+        if (typeof telemetry !== "undefined" && telemetry !== null)
+            telemetry.setOverviewDone(overviewLamps.greenCount)
+    }
+
     readonly property bool firstStartAsked: typeof telemetry !== "undefined" && telemetry !== null
                                             && !screenshotsLoader.active
     readonly property bool telemetryNoticeWanted: firstStartAsked && telemetry.noticeWanted === true

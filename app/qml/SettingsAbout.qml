@@ -30,29 +30,9 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
-    // A fixed line with one link in it: the words dimmed by colour, so the link keeps full strength.
-    component LinkLine: Label {
-        id: line
-        property string pattern: ""
-        property string target: ""
-        property string shown: ""
-        Layout.fillWidth: true
-        textFormat: Text.StyledText
-        wrapMode: Text.Wrap
-        color: Qt.alpha(Material.foreground, 0.7)
-        linkColor: aboutPage.page.linkColour
-        text: Words.filled(pattern, ["<a href=\"" + target + "\">" + aboutPage.escaped(shown) + "</a>"])
-        onLinkActivated: link => desktop.openSite(link)
-        HoverHandler {
-            cursorShape: line.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
-    }
 
     function bare(address) {
         return address.replace(/^https:\/\//, "")
-    }
-    function escaped(words) {
-        return words.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
     function updateSentence() {
@@ -102,12 +82,14 @@ ColumnLayout {
             pattern: qsTr("Website: %1")
             target: about.website
             shown: aboutPage.bare(about.website)
+            linkColour: aboutPage.page.linkColour
         }
         LinkLine {
             objectName: "documentationLine"
             pattern: qsTr("Documentation: %1")
             target: about.documentationPage
             shown: aboutPage.bare(about.documentation)
+            linkColour: aboutPage.page.linkColour
         }
     }
 
@@ -273,6 +255,108 @@ ColumnLayout {
     Heading { text: qsTr("Telemetry") }
     TelemetryChoice {
         Layout.fillWidth: true
+    }
+    // Only a build made from source sends a report at once.
+    Button {
+        objectName: "sendReport"
+        visible: telemetry.fromSource
+        enabled: !telemetry.reporting
+        text: telemetry.reporting ? qsTr("Sending a report…") : qsTr("Send telemetry now")
+        onClicked: telemetry.sendNow()
+    }
+    Label {
+        objectName: "reportOutcome"
+        visible: telemetry.fromSource && telemetry.reportOutcome !== ""
+        Layout.fillWidth: true
+        text: telemetry.reportOutcome
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: "monospace"
+        font.pixelSize: 12
+        opacity: 0.7
+    }
+
+    Heading { text: qsTr("Feedback") }
+    ColumnLayout {
+        id: feedback
+        Layout.fillWidth: true
+        enabled: !telemetry.sending
+        spacing: 6
+
+        TextField {
+            id: subject
+            objectName: "feedbackBox"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Subject")
+            TextMenu {}
+        }
+        TextArea {
+            id: message
+            objectName: "feedbackMessage"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 96
+            placeholderText: qsTr("Message")
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            TextMenu {}
+        }
+        TextField {
+            id: sender
+            objectName: "feedbackName"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Your name")
+            TextMenu {}
+        }
+        TextField {
+            id: address
+            objectName: "feedbackAddress"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Address for a reply")
+            TextMenu {}
+        }
+        Small {
+            text: qsTr("Both are optional. Without an address there is no way to answer.")
+        }
+        CheckBox {
+            id: attach
+            objectName: "attachLog"
+            visible: telemetry.attachments !== ""
+            padding: 0
+            implicitHeight: 34
+            text: qsTr("Attach the log")
+        }
+        Small {
+            objectName: "attachments"
+            visible: attach.visible
+            text: telemetry.attachments
+        }
+        Button {
+            objectName: "sendFeedback"
+            enabled: !telemetry.sending && message.text.trim() !== ""
+            text: telemetry.sending ? qsTr("Sending…") : qsTr("Send")
+            onClicked: telemetry.sendFeedback(subject.text, message.text, sender.text, address.text,
+                                              attach.visible && attach.checked)
+        }
+        Label {
+            objectName: "feedbackOutcome"
+            visible: telemetry.outcome !== ""
+            Layout.fillWidth: true
+            text: telemetry.outcome
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: telemetry.delivered ? Ink.good(Material.theme) : Ink.bad(Material.theme)
+        }
+        Connections {
+            target: telemetry
+            // What arrived is not sent twice; a failure keeps every word.
+            function onFeedbackChanged() {
+                if (telemetry.delivered) {
+                    subject.text = ""
+                    message.text = ""
+                }
+            }
+        }
     }
 
     Heading { text: qsTr("Built with") }

@@ -152,21 +152,12 @@ ColumnLayout {
     }
 
     Heading { text: qsTr("Documentation") }
-    Label {
-        id: documentation
+    LinkLine {
         objectName: "documentationLine"
-        Layout.fillWidth: true
-        textFormat: Text.StyledText
-        wrapMode: Text.Wrap
-        linkColor: dashboard.page.linkColour
-        text: Words.filled(qsTr("Go to the site %1"),
-                           ["<a href=\"" + about.documentationPage + "\">"
-                            + about.documentation.replace(/^https:\/\//, "").replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                            + "</a>"])
-        onLinkActivated: link => desktop.openSite(link)
-        HoverHandler {
-            cursorShape: documentation.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
+        pattern: qsTr("Go to the site %1")
+        target: about.documentationPage
+        shown: about.documentation.replace(/^https:\/\//, "")
+        linkColour: dashboard.page.linkColour
     }
 
     Heading { text: qsTr("Overview") }

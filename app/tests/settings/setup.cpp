@@ -16,6 +16,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -225,11 +226,31 @@ public:
     }
     Q_INVOKABLE void runsFromAnImage(bool image) { settings_.thisRunsFromAnImage(image); }
 
+    // What the feedback sender was last handed, and its answer; the report sender's likewise.
+    Q_INVOKABLE QVariantMap lastFeedback() const { return lastFeedback_; }
+    Q_INVOKABLE void feedbackArrives(bool arrived) { telemetry_->feedbackFinished(arrived); }
+    Q_INVOKABLE int reportsAsked() const { return reportsAsked_; }
+    Q_INVOKABLE void reportEnds(bool taken, const QString& host) { telemetry_->reportFinished(taken, host); }
+    void seesTelemetryIn(tovalin::ui::TelemetryViewModel& telemetry) {
+        telemetry_ = &telemetry;
+        telemetry.setFeedbackSender([this](tovalin::core::FeedbackReport report, bool attach) {
+            lastFeedback_ = {{QStringLiteral("subject"), QString::fromStdString(report.subject)},
+                             {QStringLiteral("message"), QString::fromStdString(report.message)},
+                             {QStringLiteral("name"), QString::fromStdString(report.name)},
+                             {QStringLiteral("email"), QString::fromStdString(report.email)},
+                             {QStringLiteral("attach"), attach}};
+        });
+        telemetry.setReportSender([this] { ++reportsAsked_; });
+    }
+
     void seesUpdatesIn(tovalin::ui::UpdateViewModel& updates) { updates_ = &updates; }
     void keepsLinksIn(std::filesystem::path xdg) { xdg_ = std::move(xdg); }
 
 private:
     tovalin::ui::UpdateViewModel* updates_ = nullptr;
+    tovalin::ui::TelemetryViewModel* telemetry_ = nullptr;
+    QVariantMap lastFeedback_;
+    int reportsAsked_ = 0;
     std::filesystem::path xdg_;
     tovalin::shell::UiRegistry& registry_;
     tovalin::ui::ButtonsViewModel& buttons_;
@@ -272,7 +293,12 @@ public Q_SLOTS:
                                                                                 "/x.png>");
         about_ = std::make_unique<tovalin::ui::About>();
         updates_ = std::make_unique<tovalin::ui::UpdateViewModel>(nullptr, QString());
-        telemetry_ = std::make_unique<tovalin::ui::TelemetryViewModel>();
+        // A build made from source, whose log has something in it to attach.
+        telemetry_ = std::make_unique<tovalin::ui::TelemetryViewModel>(nullptr, "source");
+        const std::filesystem::path log = folders_.filePath(QStringLiteral("tovalin.log")).toStdString();
+        std::ofstream(log) << "2026-12-17T10:00:00.000 info ui: started\n";
+        telemetry_->setPaths(log, folders_.filePath(QStringLiteral("crashes")).toStdString());
+        around_->seesTelemetryIn(*telemetry_);
         deeds_ = std::make_unique<tovalin::ui::DashboardViewModel>(
             std::make_unique<tovalin::core::ProgressStore>(folders_.filePath(QStringLiteral("deeds.json")).toStdString()));
         around_->seesUpdatesIn(*updates_);

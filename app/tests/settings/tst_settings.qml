@@ -758,6 +758,67 @@ TestCase {
         verify(ItemsCalled.under(page, "version").text.startsWith("Version "))
     }
 
+    // About's reporting and feedback: the developer's button of a build from source and what the
+    // report met; a message of spaces is not sent, a delivered one empties subject and message, a
+    // failed one keeps every word; outside words sent back are shown as typed.
+    function test_aboutFeedback() {
+        const window = bodyShown()
+        const page = pageOf(window, "about", "aboutPage")
+        const report = anyCalled(page, "sendReport")
+        verify(report.visible && report.enabled)
+        compare(report.text, "Send telemetry now")
+        const asked = around.reportsAsked()
+        window.body.scrollTo(report)
+        waitForRendering(window.contentItem)
+        mouseClick(report)
+        compare(around.reportsAsked(), asked + 1)
+        around.reportEnds(true, "telemetry.example.org")
+        tryVerify(() => anyCalled(page, "reportOutcome").visible, 3000)
+        verify(anyCalled(page, "reportOutcome").text.indexOf("telemetry.example.org") >= 0)
+
+        const subject = anyCalled(page, "feedbackBox")
+        const message = anyCalled(page, "feedbackMessage")
+        const send = anyCalled(page, "sendFeedback")
+        const attach = anyCalled(page, "attachLog")
+        verify(attach.visible && !attach.checked, "the log can go along, unticked at first")
+        verify(anyCalled(page, "attachments").text !== "")
+        subject.text = test.bold
+        message.text = "   "
+        verify(!send.enabled, "a message of spaces is not sent")
+        message.text = test.picture
+        anyCalled(page, "feedbackName").text = "Ada"
+        anyCalled(page, "feedbackAddress").text = "ada@example.org"
+        verify(send.enabled)
+        window.body.scrollTo(send)
+        waitForRendering(window.contentItem)
+        mouseClick(attach)
+        mouseClick(send)
+        tryVerify(() => !send.enabled && send.text === "Sending…", 3000, "the form waits while it goes")
+        const sent = around.lastFeedback()
+        compare(sent.subject, test.bold)
+        compare(sent.message, test.picture)
+        compare(sent.email, "ada@example.org")
+        verify(sent.attach)
+
+        around.feedbackArrives(false)
+        tryVerify(() => anyCalled(page, "feedbackOutcome").visible, 3000)
+        compare(message.text, test.picture, "a failure keeps the words")
+        compare(subject.text, test.bold)
+        verify(Qt.colorEqual(anyCalled(page, "feedbackOutcome").color, Ink.bad(Material.theme)))
+        window.body.scrollTo(send)
+        shoot(window, "settings-about-feedback-failed")
+        compare(peer.requests, 0, "nothing fetched")
+
+        mouseClick(send)
+        tryVerify(() => !send.enabled, 3000)
+        around.feedbackArrives(true)
+        tryCompare(message, "text", "", 3000)
+        compare(subject.text, "")
+        compare(anyCalled(page, "feedbackName").text, "Ada", "name and address stay")
+        verify(Qt.colorEqual(anyCalled(page, "feedbackOutcome").color, Ink.good(Material.theme)))
+        shoot(window, "settings-about-feedback-sent")
+    }
+
     // The overview: steps with lamps that follow their settings, the counts and the bar, a line that
     // opens and closes, and Go there leading to the control on its page.
     function test_overview() {
