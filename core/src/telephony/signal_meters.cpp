@@ -243,6 +243,10 @@ SignalChannel::SignalChannel(std::uint32_t sampleRate)
 }
 
 int SignalChannel::poll(std::int64_t elapsedMs, bool wantSpectrum) {
+    if (const std::uint64_t asked = generation_.load(std::memory_order_acquire); asked != honoured_) {
+        honoured_ = asked;
+        clear();
+    }
     const std::size_t copied = ring.read(scratch.data(), scratch.size());
     pending.insert(pending.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(copied));
     if (rate < 20) {
@@ -288,6 +292,11 @@ void SignalChannel::step(bool wantSpectrum) {
         spectrum.refresh();
     }
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void SignalChannel::startAfresh() {
+    ring.dropWaiting();
+    generation_.fetch_add(1, std::memory_order_release);
 }
 
 void SignalChannel::clear() {

@@ -555,6 +555,32 @@ TEST_F(SignalChannelTest, ClearStartsAfresh) {
     EXPECT_EQ(channel_.poll(49, true), 0);
 }
 
+// Another call is watched from the telephone's thread while the drawing reads on its own: the sound
+// written before is dropped at once, and the reader zeroes its measures itself at its next poll.
+TEST_F(SignalChannelTest, AFreshStartAskedElsewhereIsMadeByTheReaderAtItsNextPoll) {
+    write(square(800, 32767));
+    ASSERT_EQ(channel_.poll(50, false), 1);
+    const double loud = channel_.meter.shown;
+    ASSERT_GT(loud, 0.9);
+    write(square(800, 32767));
+    std::thread([this] { channel_.startAfresh(); }).join();
+    // Nothing of the reader's was touched by the other thread.
+    EXPECT_EQ(channel_.meter.shown, loud);
+    EXPECT_EQ(channel_.ring.waiting(), 0U);
+    ASSERT_EQ(channel_.poll(50, false), 1);
+    EXPECT_EQ(channel_.meter.shown, 0.0);
+    EXPECT_EQ(channel_.peak, 0.0);
+    for (const double value : channel_.trail.values) {
+        EXPECT_EQ(value, 0.0);
+    }
+    // The new call's sound counts, and the fresh start is made once only.
+    write(square(800, 32767));
+    ASSERT_EQ(channel_.poll(50, false), 1);
+    EXPECT_GT(channel_.meter.shown, 0.9);
+    ASSERT_EQ(channel_.poll(50, false), 1);
+    EXPECT_GT(channel_.peak, 0.9);
+}
+
 TEST(SignalChannelRateTest, TooLowARateMakesNoStepsAndHoldsNoSound) {
     SignalChannel channel(10);
     const auto samples = square(4000, 1000);

@@ -251,10 +251,11 @@ void SipBackend::watchSignals(const std::string& callId) {
         std::lock_guard lock(impl->signalsLock);
         if (callId != impl->watchedCallId) {
             impl->watchedCallId = callId;
-            // The old call's sound is not to be drawn as the new one's.
+            // The old call's sound is not to be drawn as the new one's; the drawing's thread zeroes
+            // its own measures.
             if (impl->callSignals) {
-                impl->callSignals->near.clear();
-                impl->callSignals->far.clear();
+                impl->callSignals->near.startAfresh();
+                impl->callSignals->far.startAfresh();
             }
         }
     }

@@ -123,9 +123,14 @@ struct SignalChannel {
     SignalChannel& operator=(const SignalChannel&) = delete;
 
     // Takes what waits in the ring and makes the steps that elapsedMs pays for; returns how many.
+    // Starts afresh first when startAfresh was asked since the last poll.
     int poll(std::int64_t elapsedMs, bool wantSpectrum);
-    // Starts afresh: waiting sound is dropped and every measure is zeroed.
+    // Starts afresh: waiting sound is dropped and every measure is zeroed. The reader's thread only.
     void clear();
+    // Any thread: the sound written so far is dropped now, and the reader zeroes its measures at its
+    // next poll, so another call's sound is never drawn as this one's and the reader's state is
+    // touched by the reader alone.
+    void startAfresh();
 
     std::uint32_t rate;
     SignalRing ring;
@@ -140,6 +145,9 @@ struct SignalChannel {
 
 private:
     std::size_t samplesPerStep() const { return rate / 20; }
+    // Raised by startAfresh; the reader compares it with the last one it honoured.
+    std::atomic<std::uint64_t> generation_{0};
+    std::uint64_t honoured_ = 0;
     void step(bool wantSpectrum);
 };
 
