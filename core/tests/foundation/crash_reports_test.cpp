@@ -307,16 +307,24 @@ TEST_F(CrashReportsTest, ReportAndEndWithoutAHandlerWritesIntoTheWorkingDirector
     EXPECT_TRUE(readFile(reports[0]).starts_with("reason: early failure" + std::string(heading)));
 }
 
+// The seconds of the clock the reports are named by: time() reads a coarser clock, which may not yet
+// have reached the second the name already shows.
+long long realSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec);
+}
+
 TEST_F(CrashReportsTest, NamesFurtherReportsOfOneProcessWithTheirNumber) {
     const ChildEnd end = inChild([&](int pipe) {
         installCrashHandler(directory);
-        say(pipe, std::to_string(std::time(nullptr)) + "\n");
+        say(pipe, std::to_string(realSeconds()) + "\n");
         for (int report = 0; report < 3; ++report) {
             crashDetail::nameTheFiles();
             say(pipe, std::string(crashDetail::destination().report) + "\n");
             say(pipe, std::string(crashDetail::destination().dump) + "\n");
         }
-        say(pipe, std::to_string(std::time(nullptr)) + "\n");
+        say(pipe, std::to_string(realSeconds()) + "\n");
     });
     ASSERT_TRUE(end.exitedWith(0));
     std::istringstream said(end.said);
