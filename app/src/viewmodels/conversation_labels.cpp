@@ -1,0 +1,92 @@
+#include "conversation_labels.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace tovalin::ui {
+
+namespace {
+
+constexpr qsizetype longestName = 120;
+
+bool refusedInFileNames(QChar c) {
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    return refused.contains(c);
+}
+
+}  // namespace
+
+QString conversationStem(const QDateTime& time, QString name) {
+    const QString when = time.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    // A name comes from a caller or a file; line ends and other control characters have no place in a
+    // file name, so they go without a trace.
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    if (name.isEmpty())
+        return when;
+    for (QChar& c : name) {
+        if (refusedInFileNames(c))
+            c = QLatin1Char('-');
+    }
+    if (name.size() > longestName)
+        name = name.left(longestName).trimmed() + QChar(0x2026);
+    return when + QLatin1Char(' ') + name;
+}
+
+QString whenMark(std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> moment) {
+    const auto micros = moment.time_since_epoch().count();
+    if (micros <= 999)
+        return {};
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(micros / 1000);
+    const QLocale locale;
+    if (local.date() == QDate::currentDate())
+        return locale.toString(local.time(), QLocale::ShortFormat);
+    return locale.toString(local, QLocale::ShortFormat);
+}
+
+QString providerNameOf(const std::string& providerId, const std::string& fallback,
+                       const std::vector<std::pair<QString, QString>>& names) {
+    const QString id = QString::fromStdString(providerId);
+    if (!id.isEmpty()) {
+        for (const auto& [key, name] : names) {
+            if (key == id && !name.isEmpty())
+                return name;
+        }
+    }
+    return QString::fromStdString(fallback);
+}
+
+std::vector<QString> toldApart(std::vector<QString> labels, const std::vector<std::vector<QString>>& details) {
+    for (const auto& column : details) {
+        if (column.size() != labels.size())
+            continue;
+        // Groups of equal labels, in order of first appearance.
+        std::vector<std::vector<size_t>> groups;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            auto group = std::find_if(groups.begin(), groups.end(),
+                                      [&](const std::vector<size_t>& g) { return labels[g.front()] == labels[i]; });
+            if (group == groups.end())
+                groups.push_back({i});
+            else
+                group->push_back(i);
+        }
+        std::vector<QString> next = labels;
+        for (const auto& group : groups) {
+            if (group.size() < 2)
+                continue;
+            const bool alike = std::all_of(group.begin(), group.end(),
+                                           [&](size_t i) { return column[i] == column[group.front()]; });
+            if (alike)
+                continue;
+            for (size_t i : group) {
+                if (!column[i].isEmpty())
+                    next[i] = QCoreApplication::translate("RowMarks", "%1 · %2").arg(labels[i], column[i]);
+            }
+        }
+        labels = std::move(next);
+    }
+    return labels;
+}
+
+}  // namespace tovalin::ui
