@@ -12,66 +12,30 @@
 #include <memory>
 #include <typeinfo>
 
+#include "enrichment_fixture.h"
 #include "enrichment_services.h"
-#include "shell_test_support.h"
 #include "support/captured_log.h"
-#include "support/temporary_folder.h"
-#include "tovalin/container/host.h"
-#include "tovalin/container/loader.h"
-#include "tovalin/plugins/didazuro/didazuro_plugin.h"
-#include "tovalin/plugins/storage/storage_plugin.h"
-#include "viewmodels/jobs_view_model.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/shell_settings_groups.h"
-#include "vocabulary.h"
 
 namespace tovalin::shell {
 namespace {
 
-constexpr int kWaitMs = 60'000;
+constexpr int kWaitMs = 60'000;  // a busy machine is slow
 constexpr const char* kMoved = "the language from the transcription page is each recogniser's own now";
 
-class EnrichmentOverThePlugins : public ::testing::Test {
+using testing::EnrichmentOverThePlugins;
+
+// Three recognisers, one with a language of its own; the services built over the stored language.
+struct Moved {
+    std::string first;
+    std::string own;
+    std::string third;
+    std::vector<core::testing::CapturingSink::Line> lines;  // those saying the language moved
+};
+
+class LanguageMove : public EnrichmentOverThePlugins {
 protected:
-    void SetUp() override {
-        for (const char* id : {"mediastorage", "taxonomy", "transcription", "processing"}) {
-            testing::installBuiltPlugin(plugins, id);
-        }
-        access = testing::startOverTheStorage(host, loader, storage, application, plugins);
-        ASSERT_NE(access, nullptr);
-        ASSERT_TRUE(testing::drained(*access));
-    }
-
-    void TearDown() override {
-        if (services) {
-            services->stop();
-            ASSERT_TRUE(testing::drained(*access));
-        }
-        // Answers queued to the GUI thread name the settings, which go before the services.
-        QCoreApplication::processEvents();
-        services.reset();
-        host.leave();
-    }
-
-    // The services as the program builds them, over what is stored, started.
-    void build(const core::StoredConfiguration& stored) {
-        settingsPage.applyTranscription(ui::transcriptionFrom(core::groupText(stored, "transcription")));
-        EnrichmentParts parts;
-        parts.application = QCoreApplication::instance();
-        parts.storage = access;
-        parts.dictionaries = &vocabulary;
-        parts.host = &host;
-        parts.settings = &settingsPage;
-        parts.jobs = &jobs;
-        parts.stored = stored;
-        parts.recordingsRoot = folder.path() / "recordings";
-        parts.interfaceLanguage = "en";
-        services = std::make_unique<EnrichmentServices>(std::move(parts));
-        services->arm();
-        services->start();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return services->started(); }, kWaitMs));
-    }
-
     core::ProviderConfig recogniser(const std::string& name, const std::string& language) {
         core::ProviderConfig provider;
         provider.kind = core::ProviderKind::asr;
@@ -88,30 +52,7 @@ protected:
         return provider.language;
     }
 
-    core::testing::TemporaryFolder folder{"tovalin-enrichment"};
-    std::filesystem::path plugins = folder.path() / "plugins";
-    plugins::storage::StoragePlugin storage{folder.path() / "tovalin.db", "en", [](core::StoreStatus) {}};
-    plugins::didazuro::DidazuroPlugin application;
-    container::Host host{[](container::Severity, std::string_view, std::string_view) {}};
-    container::Loader loader{[](container::Severity, std::string_view, std::string_view) {}};
-    plugins::storage::IStorageAccess* access = nullptr;
-    ui::Vocabulary vocabulary{host.services};
-    ui::SettingsViewModel settingsPage{{}, {}, {}, {}, {}, {}, {}, {}, {}};
-    ui::JobsViewModel jobs;
-    std::unique_ptr<EnrichmentServices> services;
-};
-
-// Three recognisers, one with a language of its own; the services built over the stored language.
-struct Moved {
-    std::string first;
-    std::string own;
-    std::string third;
-    std::vector<core::testing::CapturingSink::Line> lines;  // those saying the language moved
-};
-
-class LanguageMove : public EnrichmentOverThePlugins {
-protected:
-    Moved startWith(const std::string& language) {
+    Moved startOver(const std::string& language) {
         core::testing::CapturedLog log;
         const core::ProviderConfig first = recogniser("first", "");
         const core::ProviderConfig own = recogniser("own", "de");
@@ -135,7 +76,7 @@ protected:
 
 TEST_F(LanguageMove, WithNoStoredLanguageNothingMovesNothingIsLoggedAndThePageKeepsItsLanguage) {
     QSignalSpy shown(&settingsPage, &ui::SettingsViewModel::transcriptionChanged);
-    const Moved moved = startWith("");
+    const Moved moved = startOver("");
     EXPECT_EQ(moved.first, "");
     EXPECT_EQ(moved.own, "de");
     EXPECT_EQ(moved.third, "");
@@ -148,7 +89,7 @@ TEST_F(LanguageMove, WithNoStoredLanguageNothingMovesNothingIsLoggedAndThePageKe
 
 TEST_F(LanguageMove, AStoredLanguageGoesToTheTwoRecognisersWithoutOneAndLeavesThePage) {
     QSignalSpy shown(&settingsPage, &ui::SettingsViewModel::transcriptionChanged);
-    const Moved moved = startWith("fr");
+    const Moved moved = startOver("fr");
     EXPECT_EQ(moved.first, "fr");
     EXPECT_EQ(moved.own, "de");
     EXPECT_EQ(moved.third, "fr");

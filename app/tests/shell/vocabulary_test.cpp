@@ -8,13 +8,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "shell_test_support.h"
-#include "support/temporary_folder.h"
-#include "tovalin/container/host.h"
-#include "tovalin/container/loader.h"
+#include "enrichment_fixture.h"
 #include "tovalin/core/processing/no_dictionaries.h"
-#include "tovalin/plugins/didazuro/didazuro_plugin.h"
-#include "tovalin/plugins/storage/storage_plugin.h"
 #include "vocabulary.h"
 
 namespace tovalin::ui {
@@ -71,29 +66,15 @@ TEST(VocabularyStore, AStoreOfAnotherTypeUnderTheNameIsNotUsed) {
 
 // The storage plug-in on a fresh file and the taxonomy plug-in from a copy of the build's plug-in
 // directory, started by the container.
-class VocabularyOverTheTaxonomyPlugin : public ::testing::Test {
+class VocabularyOverTheTaxonomyPlugin : public shell::testing::OverThePlugins {
 protected:
-    void SetUp() override {
-        shell::testing::installBuiltPlugin(plugins, "taxonomy");
-        access = shell::testing::startOverTheStorage(host, loader, storage, application, plugins);
-        ASSERT_NE(access, nullptr);
-        ASSERT_TRUE(shell::testing::drained(*access));
-    }
+    void SetUp() override { startWith({"taxonomy"}); }
 
     std::size_t categories(StoreStatus& status) {
         std::vector<core::TaxonomyEntry> entries;
         status = vocabulary.entries(TaxonomyKind::category, false, entries);
         return entries.size();
     }
-
-    core::testing::TemporaryFolder folder{"tovalin-vocabulary"};
-    std::filesystem::path plugins = folder.path() / "plugins";
-    plugins::storage::StoragePlugin storage{folder.path() / "tovalin.db", "en", [](core::StoreStatus) {}};
-    plugins::didazuro::DidazuroPlugin application;
-    container::Host host{[](container::Severity, std::string_view, std::string_view) {}};
-    container::Loader loader{[](container::Severity, std::string_view, std::string_view) {}};
-    plugins::storage::IStorageAccess* access = nullptr;
-    Vocabulary vocabulary{host.services};
 };
 
 TEST_F(VocabularyOverTheTaxonomyPlugin, FollowsThePluginOffAndOnWithoutBeingMadeAgain) {
