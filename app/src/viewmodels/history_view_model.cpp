@@ -63,11 +63,7 @@ HistoryViewModel::Stamp stampFor(core::WallTime when, core::WallTime now) {
     return then.tm_year == today.tm_year ? HistoryViewModel::Stamp::DayMonth : HistoryViewModel::Stamp::DayMonthYear;
 }
 
-HistoryRows::HistoryRows(const HistoryViewModel& owner, QObject* parent) : QAbstractListModel(parent), owner_(owner) {}
-
-int HistoryRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count_;
-}
+HistoryRows::HistoryRows(const HistoryViewModel& owner, QObject* parent) : CountedRows(parent), owner_(owner) {}
 
 QVariant HistoryRows::data(const QModelIndex& index, int role) const {
     if (role != Qt::UserRole || index.row() < 0 || static_cast<std::size_t>(index.row()) >= owner_.heldCount()) {
@@ -80,52 +76,8 @@ QHash<int, QByteArray> HistoryRows::roleNames() const {
     return {{Qt::UserRole, "call"}};
 }
 
-void HistoryRows::refilled() {
-    beginResetModel();
-    count_ = static_cast<int>(owner_.heldCount());
-    endResetModel();
-}
-
-void HistoryRows::arrivedAtTheTop(int n) {
-    if (n <= 0) {
-        return;
-    }
-    beginInsertRows({}, 0, n - 1);
-    count_ += n;
-    endInsertRows();
-}
-
-void HistoryRows::fellOffTheEnd(int n) {
-    if (n <= 0) {
-        return;
-    }
-    beginRemoveRows({}, count_ - n, count_ - 1);
-    count_ -= n;
-    endRemoveRows();
-}
-
-void HistoryRows::wentFromTheMiddle(int at, int n) {
-    if (at < 0 || n <= 0 || at + n > count_) {
-        return;
-    }
-    beginRemoveRows({}, at, at + n - 1);
-    count_ -= n;
-    endRemoveRows();
-}
-
-void HistoryRows::addedAtTheEnd(int n) {
-    if (n <= 0) {
-        return;
-    }
-    beginInsertRows({}, count_, count_ + n - 1);
-    count_ += n;
-    endInsertRows();
-}
-
-void HistoryRows::everyRowSaysSomethingNew() {
-    if (count_ > 0) {
-        Q_EMIT dataChanged(index(0), index(count_ - 1), {Qt::UserRole});
-    }
+std::size_t HistoryRows::held() const {
+    return owner_.heldCount();
 }
 
 HistoryViewModel::HistoryViewModel(Clock now, QObject* parent)

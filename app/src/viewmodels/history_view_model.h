@@ -17,35 +17,28 @@
 #include "tovalin/core/telephony/account_config.h"
 #include "tovalin/core/telephony/call_history.h"
 #include "tovalin/core/telephony/contact_book.h"
+#include "viewmodels/counted_rows.h"
 #include "viewmodels/dialling.h"
 
 namespace tovalin::ui {
 
 class HistoryViewModel;
 
-// The rows on show, told exactly what moved so that a view keeps its delegates and its place. Its
-// row count only changes inside the notification operations, which the view model calls after it
-// replaced the rows it holds.
-class HistoryRows : public QAbstractListModel {
+// The calls on show.
+class HistoryRows : public CountedRows {
     Q_OBJECT
 
 public:
     explicit HistoryRows(const HistoryViewModel& owner, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void refilled();
-    void arrivedAtTheTop(int n);
-    void fellOffTheEnd(int n);
-    void wentFromTheMiddle(int at, int n);
-    void addedAtTheEnd(int n);
-    void everyRowSaysSomethingNew();
+protected:
+    std::size_t held() const override;
 
 private:
     const HistoryViewModel& owner_;
-    int count_ = 0;
 };
 
 // The interface's view of the call history, on the GUI thread: one page of rows matching a filter
