@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings_wiring.h"
+#include "tokens.h"
 #include "tovalin/container/service_registry.h"
 #include "tovalin/core/outward/api_views.h"
 #include "tovalin/core/outward/webhook_fields.h"
@@ -170,10 +171,6 @@ bool passwordStays(const core::AccountConfig& before, const core::AccountConfig&
            before.transport == after.transport && before.verifyCertificate == after.verifyCertificate;
 }
 
-std::vector<std::string> webhookOrigins(const core::StoredConfiguration& configuration) {
-    const core::WebhookSettings webhooks = core::webhooksFrom(core::groupText(configuration, "webhooks"));
-    return {core::webhookOrigin(webhooks.url), core::webhookOrigin(webhooks.urlTemplate)};
-}
 
 // --- Reads ---------------------------------------------------------------------------------------
 
@@ -502,7 +499,7 @@ Handler replaceSettings(const ApiDependencies& deps) {
                                   if (!changed) {
                                       return failureText(why);
                                   }
-                                  if (webhookOrigins(wanted) != webhookOrigins(*changed) && forget) {
+                                  if (shell::webhookMoved(wanted, *changed) && forget) {
                                       forget();
                                   }
                                   (void)control->request(std::move(*changed), calls().calls());

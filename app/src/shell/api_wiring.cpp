@@ -16,7 +16,7 @@
 namespace tovalin::shell {
 
 void forgetMovedSecrets(ui::ApiDependencies& hooks, KeyringWorker& keyring, plugins::tovalin::EngineHost& engine,
-                        ui::SettingsViewModel* settings) {
+                        SettingsWiring& wiring) {
     hooks.forgetPassword = [&keyring, &engine](const core::AccountConfig& account) {
         const secrets::SecretStatus status =
             keyring.run([&engine, account] { return engine.forgetPassword(account); });
@@ -26,7 +26,7 @@ void forgetMovedSecrets(ui::ApiDependencies& hooks, KeyringWorker& keyring, plug
                                              " whose server was moved");
         }
     };
-    hooks.forgetWebhookSecret = [&keyring, &engine, settings] {
+    hooks.forgetWebhookSecret = [&keyring, &engine, settings = wiring.viewModel.get()] {
         const bool held = keepToken(keyring, *engine.credentials, kWebhookSecretName, std::string(),
                                     "the keyring kept the webhook token of an address that moved");
         if (settings != nullptr) {
@@ -34,6 +34,7 @@ void forgetMovedSecrets(ui::ApiDependencies& hooks, KeyringWorker& keyring, plug
                 settings, [settings, held] { settings->setWebhookTokenStored(held); }, Qt::QueuedConnection);
         }
     };
+    wiring.forgetWebhookSecret = hooks.forgetWebhookSecret;
 }
 
 std::function<void()> shellApiRoutes(const container::ServiceRegistry& services, ui::ApiDependencies hooks) {
@@ -47,7 +48,7 @@ void serveTheLocalApi(DesktopProgram& program) {
         *program.storageAccess, *program.engine,
         [settings]() -> SettingsControl* { return settings->control.exists() ? &settings->control : nullptr; },
         *program.application, [feed] { feed->reloadContacts(); }, [feed] { feed->reloadHistory(); });
-    forgetMovedSecrets(hooks, *program.keyring, *program.engine, settings->viewModel.get());
+    forgetMovedSecrets(hooks, *program.keyring, *program.engine, *settings);
     settings->routes = shellApiRoutes(program.host->services, std::move(hooks));
     settings->routes();
 }

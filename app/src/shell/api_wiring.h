@@ -17,13 +17,15 @@ class SettingsViewModel;
 namespace tovalin::shell {
 
 struct DesktopProgram;
+class SettingsWiring;
 class KeyringWorker;
 
-// The secrets the local API's changes drop, kept in the keyring: a line's password through the
-// engine host, the webhook header's secret by its name, the settings window told it is gone (the
-// view model may be missing). Each waits for the keyring at most the worker's limit.
+// The secrets that changes of the local API and of the settings window drop, kept in the keyring: a
+// line's password through the engine host, the webhook header's secret by its name, the settings
+// window told it is gone (its view model may be missing). Each waits for the keyring at most the
+// worker's limit.
 void forgetMovedSecrets(ui::ApiDependencies& hooks, KeyringWorker& keyring, plugins::tovalin::EngineHost& engine,
-                        ui::SettingsViewModel* settings);
+                        SettingsWiring& settings);
 
 // The API routes hook: registers the shell's routes with the router the integration plug-in offers
 // now, and does nothing while it is off. The registry and the hooks' objects outlive it.

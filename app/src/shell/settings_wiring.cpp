@@ -14,6 +14,7 @@
 #include "desktop/shipped_sounds.h"
 #include "languages.h"
 #include "startup_state.h"
+#include "tokens.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/telephony/call_tones.h"
@@ -263,7 +264,18 @@ void SettingsWiring::hookTheGroups() {
     ui::SettingsViewModel& model = *viewModel;
     model.setDiagnosticsCallback(
         [this](core::DiagnosticsSettings settings) { storeGroup("diagnostics", core::asText(settings)); });
-    model.setWebhooksCallback([this](core::WebhookSettings settings) { storeGroup("webhooks", core::asText(settings)); });
+    model.setWebhooksCallback([this](core::WebhookSettings settings) {
+        bool moved = false;
+        requestWith([&](core::StoredConfiguration& wanted) {
+            const core::StoredConfiguration before = wanted;
+            core::putGroup(wanted, "webhooks", core::asText(settings), ui::ownerOfGroup("webhooks"));
+            moved = webhookMoved(before, wanted);
+        });
+        // The header's secret was given for the old address, not for wherever it now points.
+        if (moved && forgetWebhookSecret) {
+            forgetWebhookSecret();
+        }
+    });
     model.setApiCallback([this](core::ApiSettings settings) { storeGroup("api", core::asText(settings)); });
     model.setUpdatesCallback([this](core::UpdateSettings settings) { storeGroup("updates", core::asText(settings)); });
     model.setRecordingCallback(

@@ -151,6 +151,8 @@ struct SettingsWiring {
     // Filled later in the start; empty until then.
     std::function<void()> webPageLanguage;
     std::function<void()> routes;
+    // Erases the webhook header's secret and tells the window; any thread.
+    std::function<void()> forgetWebhookSecret;
     // The stored telemetry mode at the start and at every re-application; GUI thread, filled there.
     std::function<void(core::TelemetryMode)> telemetryApplied;
     // The content language of every interface language the appearance settles on; GUI thread.

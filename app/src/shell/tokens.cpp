@@ -6,10 +6,21 @@
 #include "account_wiring.h"
 #include "call_records.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/outward/webhook_fields.h"
+#include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/secrets/credential_store.h"
 #include "viewmodels/settings_view_model.h"
 
 namespace tovalin::shell {
+
+bool webhookMoved(const core::StoredConfiguration& before, const core::StoredConfiguration& after) {
+    const core::WebhookSettings was = core::webhooksFrom(core::groupText(before, "webhooks"));
+    const core::WebhookSettings is = core::webhooksFrom(core::groupText(after, "webhooks"));
+    const auto moved = [](const std::string& from, const std::string& to) {
+        return !from.empty() && core::webhookOrigin(from) != core::webhookOrigin(to);
+    };
+    return moved(was.url, is.url) || moved(was.urlTemplate, is.urlTemplate);
+}
 
 bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name, std::string typed,
                std::string_view refusal) {

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+namespace tovalin::core {
+struct StoredConfiguration;
+}
 namespace tovalin::secrets {
 class ICredentialStore;
 }
@@ -27,6 +30,10 @@ bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::st
                std::string_view refusal);
 // Whether the store holds a token under the name; the value is dropped at once.
 bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name);
+
+// Whether the webhook header's secret must be typed again: an address that was set (the plain one or
+// the template) now goes to another origin. A first address keeps a secret typed before it.
+bool webhookMoved(const core::StoredConfiguration& before, const core::StoredConfiguration& after);
 
 // The settings window's two tokens and its webhook test: a typed token is kept (or erased) and the
 // window told whether one is held, at once for both at start; the test sends one made-up event. The

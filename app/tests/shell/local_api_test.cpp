@@ -64,7 +64,7 @@ protected:
         hooks = ui::apiDependencies(
             storage, *host, [this]() -> SettingsControl* { return wiring->control.exists() ? &wiring->control : nullptr; },
             receiver, [this] { ++contactReloads; }, [this] { ++historyReloads; });
-        forgetMovedSecrets(hooks, keyring, *host, wiring->viewModel.get());
+        forgetMovedSecrets(hooks, keyring, *host, *wiring);
         ASSERT_EQ(pluginHost.add(plugins::integration::integrationManifest(), &integration), container::AddProblem::none);
         ASSERT_TRUE(pluginHost.disable("integration"));
         (void)pluginHost.start();
@@ -465,10 +465,52 @@ TEST_F(LocalApiOn, LinesAndSettingsAreShownWithoutSecretsAndChangedThroughTheCon
     EXPECT_FALSE(tokenHeld(keyring, *host->credentials, kWebhookSecretName));
     EXPECT_TRUE(within([this] { return !wiring->viewModel->webhookTokenStored(); }));
 
+    // The same holds for an address typed into the settings window, stored from the telephone's loop.
+    ASSERT_EQ(host->credentials->store(kWebhookSecretName, "hook-secret"), secrets::SecretStatus::ok);
+    wiring->viewModel->setWebhookTokenStored(true);
+    const auto storedUrl = [this] { return core::webhooksFrom(core::groupText(saved(), "webhooks")).url; };
+    wiring->viewModel->setWebhookUrl(QStringLiteral("https://elsewhere.example/another-path"));
+    ASSERT_TRUE(within([&] { return storedUrl() == "https://elsewhere.example/another-path"; })) << storedUrl();
+    EXPECT_TRUE(tokenHeld(keyring, *host->credentials, kWebhookSecretName));
+    EXPECT_TRUE(wiring->viewModel->webhookTokenStored());
+    wiring->viewModel->setWebhookUrl(QStringLiteral("https://third.example/x"));
+    ASSERT_TRUE(within([&] { return storedUrl() == "https://third.example/x"; })) << storedUrl();
+    EXPECT_TRUE(within([&] { return !tokenHeld(keyring, *host->credentials, kWebhookSecretName); }));
+    EXPECT_TRUE(within([this] { return !wiring->viewModel->webhookTokenStored(); }));
+
     // A line moved to another registrar must be given its password again.
     EXPECT_EQ(ask("PUT", "/accounts/uuid-of-work", R"({"registrar":"127.0.0.2"})").body, "{}");
     EXPECT_FALSE(keyringHoldsThePassword());
     EXPECT_EQ(saved().accounts.front().registrar, "127.0.0.2");
+}
+
+TEST(WebhookSecret, GoesOnlyWhenAnAddressThatWasSetNowPointsToAnotherOrigin) {
+    struct Case {
+        const char* what;
+        std::string urlBefore, templateBefore, urlAfter, templateAfter;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"another path on the same origin", "https://a.example/x", "", "https://a.example/y?k=1", "", false},
+        {"another host", "https://a.example/x", "", "https://b.example/x", "", true},
+        {"another scheme", "https://a.example/x", "", "http://a.example/x", "", true},
+        {"the address cleared", "https://a.example/x", "", "", "", true},
+        {"a first address", "", "", "https://a.example/x", "", false},
+        {"the template moved", "", "https://a.example/{event}", "", "https://b.example/{event}", true},
+        {"a first template", "https://a.example/x", "", "https://a.example/x", "https://c.example/{event}", false},
+    };
+    const auto with = [](const std::string& url, const std::string& urlTemplate) {
+        core::WebhookSettings webhooks;
+        webhooks.url = url;
+        webhooks.urlTemplate = urlTemplate;
+        core::StoredConfiguration configuration;
+        core::putGroup(configuration, "webhooks", core::asText(webhooks), ui::ownerOfGroup("webhooks"));
+        return configuration;
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(webhookMoved(with(c.urlBefore, c.templateBefore), with(c.urlAfter, c.templateAfter)), c.moved)
+            << c.what;
+    }
 }
 
 TEST_F(LocalApiOn, TheDictionariesAreListedByKindWithTheRetiredOnes) {
