@@ -13,6 +13,7 @@
 #include "api_dependencies.h"
 #include "api_wiring.h"
 #include "builtin_contributions.h"
+#include "enrichment/transcript_wiring.h"
 #include "languages.h"
 #include "leaving_the_desk.h"
 #include "qt_messages.h"
@@ -460,6 +461,7 @@ void wireTheCallSide(DesktopProgram& program) {
     program.diagnosticsModel =
         std::make_unique<ui::DiagnosticsViewModel>(traceHook(engine), pollHook(engine, application));
     program.jobs = std::make_unique<ui::JobsViewModel>();
+    program.transcript = std::make_unique<ui::TranscriptViewModel>();
     program.deeds =
         std::make_unique<ui::DashboardViewModel>(std::make_unique<core::ProgressStore>(core::stateDirectory() / "progress.json"));
     noteTheDeliveredFeedback(*program.telemetryModel, *program.deeds);
@@ -489,7 +491,10 @@ void runTheEnrichment(DesktopProgram& program) {
     parts.recordingsRoot = core::recordingsRoot(core::recordingFrom(core::groupText(parts.stored, "recording")),
                                                 program.engine->defaultRecordingsDir);
     parts.interfaceLanguage = program.interfaceLanguage.toStdString();
+    const std::filesystem::path recordingsRoot = parts.recordingsRoot;
     program.enrichment = std::make_unique<EnrichmentServices>(std::move(parts));
+    installTranscriptWiring({program.application.get(), program.storageAccess, &program.enrichment->transcription,
+                             program.transcript.get(), recordingsRoot});
     std::function<void()> earlier = std::move(program.rearm);
     program.rearm = [&program, earlier = std::move(earlier)] {
         if (earlier) {
@@ -621,6 +626,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
     root->setContextProperty(QStringLiteral("diagnostics"), program.diagnosticsModel.get());
     root->setContextProperty(QStringLiteral("jobs"), program.jobs.get());
+    root->setContextProperty(QStringLiteral("transcript"), program.transcript.get());
     root->setContextProperty(QStringLiteral("deeds"), program.deeds.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());

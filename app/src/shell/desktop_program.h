@@ -48,6 +48,7 @@
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/diagnostics_view_model.h"
 #include "viewmodels/jobs_view_model.h"
+#include "viewmodels/transcript_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
 #include "viewmodels/plugins_view_model.h"
@@ -140,6 +141,8 @@ struct DesktopProgram {
     std::unique_ptr<ui::DiagnosticsViewModel> diagnosticsModel;
     std::unique_ptr<ui::JobsViewModel> jobs;
     std::unique_ptr<ui::DashboardViewModel> deeds;
+    // The transcripts of the conversation open in the library.
+    std::unique_ptr<ui::TranscriptViewModel> transcript;
     // Transcription, answers and the automation rules; the runner stops before the telephone does.
     std::unique_ptr<EnrichmentServices> enrichment;
     // The history and the address book read from the store.
