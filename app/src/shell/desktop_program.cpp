@@ -504,6 +504,9 @@ void runTheEnrichment(DesktopProgram& program) {
     };
     program.enrichment->arm();
     program.enrichment->start();
+    program.recordings = std::make_unique<ui::RecordingsViewModel>();
+    program.library = wireTheLibrary({program.application.get(), program.storageAccess, program.recordings.get(),
+                                      engine, program.deeds.get(), program.contacts.get(), recordingsRoot});
 }
 
 void wireTheAccounts(DesktopProgram& program) {
@@ -622,6 +625,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("calls"), program.calls.get());
     root->setContextProperty(QStringLiteral("contacts"), program.contacts.get());
     root->setContextProperty(QStringLiteral("history"), program.history.get());
+    root->setContextProperty(QStringLiteral("recordings"), program.recordings.get());
     root->setContextProperty(QStringLiteral("buttons"), program.buttons.get());
     root->setContextProperty(QStringLiteral("uiRegistry"), program.registry.get());
     root->setContextProperty(QStringLiteral("diagnostics"), program.diagnosticsModel.get());

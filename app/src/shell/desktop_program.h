@@ -38,6 +38,7 @@
 #include "desktop/desktop.h"
 #include "desktop/phone_shape.h"
 #include "desktop/window_memory.h"
+#include "enrichment/library_wiring.h"
 #include "enrichment_services.h"
 #include "interface_loader.h"
 #include "settings_wiring.h"
@@ -52,6 +53,7 @@
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
 #include "viewmodels/plugins_view_model.h"
+#include "viewmodels/recordings_view_model.h"
 #include "viewmodels/sound_view_model.h"
 #include "viewmodels/update_view_model.h"
 #include "tovalin/http/httplib_update_transport.h"
@@ -145,6 +147,9 @@ struct DesktopProgram {
     std::unique_ptr<ui::TranscriptViewModel> transcript;
     // Transcription, answers and the automation rules; the runner stops before the telephone does.
     std::unique_ptr<EnrichmentServices> enrichment;
+    // The conversation library and its wiring to the store and the telephone's playback.
+    std::unique_ptr<ui::RecordingsViewModel> recordings;
+    std::unique_ptr<LibraryWiring> library;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;
     // The accounts' requests, passwords and hand-out; goes before the view models it feeds.
