@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "capture_wiring.h"
 #include "desktop/shipped_sounds.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/foundation/logger.h"
@@ -199,8 +200,7 @@ void followTheCalls(plugins::tovalin::EngineHost& engine, CallSideEffects effect
             if (effects.callsUp) {
                 effects.callsUp(up);
             }
-            auto* capture = static_cast<plugins::capture::ICaptureControl*>(
-                effects.host->services.lookUp("capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+            plugins::capture::ICaptureControl* capture = captureControllerOf(*effects.host);
             if (capture != nullptr && capture->suppressed() != up) {
                 capture->suppress(up);
                 if (effects.publishCaptureState) {

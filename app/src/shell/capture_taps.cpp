@@ -1,5 +1,6 @@
 #include "capture_taps.h"
 
+#include "capture_wiring.h"
 #include "desktop/demo_capture.h"
 #include "tovalin/container/host.h"
 #include "viewmodels/capture_control_unkeyworded.h"
@@ -9,8 +10,7 @@ namespace tovalin::shell {
 CaptureTaps::CaptureTaps(container::Host& host, ui::DemoCapture& demo) : host_(host), demo_(demo) {}
 
 core::ISignalTaps* CaptureTaps::pluginsDrawings() const {
-    auto* capture = static_cast<plugins::capture::ICaptureControl*>(
-        host_.services.lookUp("capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+    plugins::capture::ICaptureControl* capture = captureControllerOf(host_);
     return capture == nullptr ? nullptr : capture->drawings();
 }
 

@@ -18,15 +18,12 @@
 #include "viewmodels/sound_view_model.h"
 
 namespace tovalin::shell {
-namespace {
 
 using plugins::capture::ICaptureControl;
 
-ICaptureControl* controllerOf(container::Host& host) {
+ICaptureControl* captureControllerOf(container::Host& host) {
     return static_cast<ICaptureControl*>(host.services.lookUp("capture.controller", typeid(ICaptureControl), {}));
 }
-
-}  // namespace
 
 CaptureWiring::CaptureWiring(CaptureParts parts) : parts_(std::move(parts)) {}
 
@@ -38,7 +35,7 @@ void CaptureWiring::publishCaptureState() {
         return;
     }
     ICaptureControl::State state;
-    if (ICaptureControl* capture = controllerOf(*parts_.host)) {
+    if (ICaptureControl* capture = captureControllerOf(*parts_.host)) {
         state = capture->state();
     }
     if (parts_.demo != nullptr && parts_.demo->isCapturing()) {
@@ -73,7 +70,7 @@ void CaptureWiring::handTheSettingsTheirHooks() {
         if (demo != nullptr && demo->isCapturing()) {
             return static_cast<int>(demo->elapsed() / 1000);
         }
-        ICaptureControl* capture = controllerOf(host);
+        ICaptureControl* capture = captureControllerOf(host);
         return capture == nullptr ? 0 : static_cast<int>(capture->state().elapsed / 1000);
     });
     ui::SoundViewModel* sound = parts_.sound;
@@ -82,11 +79,11 @@ void CaptureWiring::handTheSettingsTheirHooks() {
         sound->follow(drawing == core::Visualisation::off ? QString() : QStringLiteral("capture"));
     });
     settings.setCaptureLevelSource([&host]() -> std::pair<std::uint32_t, std::uint32_t> {
-        ICaptureControl* capture = controllerOf(host);
+        ICaptureControl* capture = captureControllerOf(host);
         return capture == nullptr ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : capture->takeLevels();
     });
     settings.setCaptureNotACall([this, &host](const QString& recordingId) {
-        ICaptureControl* capture = controllerOf(host);
+        ICaptureControl* capture = captureControllerOf(host);
         if (capture == nullptr) {
             return false;
         }
@@ -98,7 +95,7 @@ void CaptureWiring::handTheSettingsTheirHooks() {
         return accepted;
     });
     settings.setCaptureRename([this, &host](const QString& name) {
-        ICaptureControl* capture = controllerOf(host);
+        ICaptureControl* capture = captureControllerOf(host);
         if (capture == nullptr) {
             return false;
         }
@@ -107,7 +104,7 @@ void CaptureWiring::handTheSettingsTheirHooks() {
         return renamed;
     });
     settings.setCaptureCommand([this, &host](bool start, const QString& what, const QString& process) {
-        ICaptureControl* capture = controllerOf(host);
+        ICaptureControl* capture = captureControllerOf(host);
         if (capture == nullptr) {
             return false;
         }
@@ -127,7 +124,7 @@ void CaptureWiring::handTheSettingsTheirHooks() {
 }
 
 void CaptureWiring::soundCardWanted(bool wanted) {
-    if (ICaptureControl* capture = controllerOf(*parts_.host)) {
+    if (ICaptureControl* capture = captureControllerOf(*parts_.host)) {
         capture->yieldTheSoundCard(wanted);
         publishCaptureState();
     }
@@ -141,7 +138,7 @@ void CaptureWiring::attachCaptureController() {
     }
     const ui::CaptureSettings settings =
         ui::captureFrom(parts_.configuration ? core::groupText(parts_.configuration(), "capture") : std::string());
-    ICaptureControl* capture = controllerOf(*parts_.host);
+    ICaptureControl* capture = captureControllerOf(*parts_.host);
     if (capture != nullptr) {
         capture->setSettings(ui::asControllerSettings(settings, static_cast<std::uint32_t>(::getpid())));
         capture->setListener([this] { publishCaptureState(); });

@@ -13,6 +13,9 @@
 namespace tovalin::container {
 class Host;
 }
+namespace tovalin::plugins::capture {
+class ICaptureControl;
+}
 namespace tovalin::core {
 class TelemetryStore;
 }
@@ -23,6 +26,9 @@ class SoundViewModel;
 }  // namespace tovalin::ui
 
 namespace tovalin::shell {
+
+// The capture plug-in's controller while the plug-in runs; null otherwise.
+plugins::capture::ICaptureControl* captureControllerOf(container::Host& host);
 
 // What the capture of other applications' conversations needs of the program; everything it points
 // to lives for the whole run.

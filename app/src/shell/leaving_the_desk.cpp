@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "capture_wiring.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/foundation/logger.h"
 
@@ -22,8 +23,7 @@ LeavingPolicy answerTo(platform::Away away) {
 }
 
 void applyLeaving(container::Host& host, platform::Away away, const std::function<void()>& publish) {
-    auto* capture = static_cast<plugins::capture::ICaptureControl*>(
-        host.services.lookUp("capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+    plugins::capture::ICaptureControl* capture = shell::captureControllerOf(host);
     if (capture == nullptr) {
         return;
     }

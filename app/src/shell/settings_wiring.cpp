@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "call_records.h"
+#include "capture_wiring.h"
 #include "desktop/shipped_sounds.h"
 #include "languages.h"
 #include "startup_state.h"
@@ -423,9 +424,8 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     engine.setToneEndedCallback([this] { onTheGuiThread([this] { viewModel->reportToneEnded(); }); });
     sink->ownedBy("capture", [this](const std::string& text) {
         onTheGuiThread([this, settings = ui::captureFrom(text)] { viewModel->applyCapture(settings); });
-        auto* capture = parts.host == nullptr ? nullptr
-                                              : static_cast<plugins::capture::ICaptureControl*>(parts.host->services.lookUp(
-                                                    "capture.controller", typeid(plugins::capture::ICaptureControl), {}));
+        plugins::capture::ICaptureControl* capture =
+            parts.host == nullptr ? nullptr : captureControllerOf(*parts.host);
         if (capture != nullptr) {
             capture->setSettings(ui::asControllerSettings(ui::captureFrom(text), static_cast<std::uint32_t>(::getpid())));
         }
