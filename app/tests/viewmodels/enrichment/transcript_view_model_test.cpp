@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -509,6 +512,31 @@ TEST_F(TranscriptView, OutsideTextIsHandedOnAsItCameAndNothingIsFetched) {
     EXPECT_EQ(line(0).value(QStringLiteral("who")).toString(), QStringLiteral("%1 %2"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(watcher.hasPendingConnections());
+}
+
+TEST_F(TranscriptView, QmlReadsTheRefusalsByNameAndTheViewAsTheProgramExposesIt) {
+    show({spoken()});
+    view.refuse(Refusal::NoAudio);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("transcript"), &view);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tovalin.ViewModels\nQtObject {\n"
+                      "  property int noAudio: TranscriptViewModel.Refusal.NoAudio\n"
+                      "  property int failed: TranscriptViewModel.Refusal.Failed\n"
+                      "  property string first: transcript.lines[0].text\n"
+                      "  property int wordTo: transcript.lines[0].wordTo[1]\n"
+                      "  property string notice: transcript.notice\n}\n",
+                      QUrl(QStringLiteral("qrc:/refusals.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(made->property("noAudio").toInt(), 2);
+    EXPECT_EQ(made->property("failed").toInt(), 3);
+    EXPECT_EQ(made->property("first").toString(), QStringLiteral("Hello, world"));
+    EXPECT_EQ(made->property("wordTo").toInt(), 12);
+    EXPECT_EQ(made->property("notice").toString(), view.notice());
+    // Bound: a transcript arriving clears the notice in QML too.
+    show({spoken("t2")});
+    EXPECT_EQ(made->property("notice").toString(), QString());
 }
 
 }  // namespace
