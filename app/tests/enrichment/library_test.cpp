@@ -32,6 +32,7 @@
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/media/mp3_encoder.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
+#include "viewmodels/contacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/recordings_view_model.h"
 
@@ -112,6 +113,7 @@ protected:
         parts.library = &library;
         parts.engine = engine.get();
         parts.deeds = &deeds;
+        parts.contacts = &contacts;
         parts.recordingsRoot = root;
         wiring = std::make_unique<LibraryWiring>(std::move(parts));
         wiring->install();
@@ -160,6 +162,7 @@ protected:
     std::filesystem::path root = folder.path() / "recordings";
     std::unique_ptr<container::Settings> document;
     std::unique_ptr<plugins::tovalin::EngineHost> engine;
+    ui::ContactsViewModel contacts;
     ui::RecordingsViewModel library;
     ui::DashboardViewModel deeds{std::make_unique<core::ProgressStore>(profile.path() / "progress.json")};
     std::unique_ptr<LibraryWiring> wiring;
@@ -253,6 +256,37 @@ TEST_F(LibraryOverTheStore, TheOpenConversationPlaysOnTheSpeakersMovesAndEnds) {
     const auto log = accesses(row.id);
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& e) { return e.what == core::RecordingAccess::played; }));
     library.stop();
+}
+
+TEST_F(LibraryOverTheStore, AFileTheTelephoneCannotReadShowsAsUnreadableAndPartiesGetTheirContactsNames) {
+    core::Recording junk = keep("700", 5);
+    junk.file_path = "2024/05/junk.mp3";
+    std::filesystem::create_directories(root / "2024" / "05");
+    std::ofstream(root / junk.file_path) << "no sound in here at all";
+    ASSERT_EQ(access->library()->save(junk), core::StoreStatus::ok);
+    const core::Recording fine = keep("701", 4, true);
+    wire();
+    const QString id = QString::fromStdString(junk.id);
+
+    library.play(id);
+    ASSERT_TRUE(within([&] { return library.openUnreadable(); }));
+    EXPECT_FALSE(library.playing());
+    EXPECT_FALSE(library.starting());
+
+    library.play(QString::fromStdString(fine.id));
+    EXPECT_FALSE(library.openUnreadable());
+    ASSERT_TRUE(within([&] { return library.playing(); }));
+    wiring->seekLibraryPlayback(-5);
+    ASSERT_TRUE(within([&] { return library.positionMs() < 300; })) << "a place before the start is the start";
+    library.stop();
+
+    core::Contact ann;
+    ann.name = "Ann <b>Lee</b>";
+    ann.number = "701";
+    contacts.applyContacts({ann});
+    const int row = library.indexOf(QString::fromStdString(fine.id));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(library.rowFor(static_cast<std::size_t>(row)).value("name").toString(), "Ann <b>Lee</b>");
 }
 
 TEST_F(LibraryOverTheStore, ACopyReplacesTheTargetIsReportedAndNoted) {
