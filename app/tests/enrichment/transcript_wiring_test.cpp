@@ -128,11 +128,12 @@ protected:
     }
 
     // A finished transcript of the conversation saying the text, stored directly.
-    core::Transcript stored(const std::string& recordingId, const std::string& text, int minute) {
+    core::Transcript stored(const std::string& recordingId, const std::string& text, int minute,
+                            core::TranscriptStatus status = core::TranscriptStatus::done) {
         core::Transcript transcript;
         transcript.recording_id = recordingId;
         transcript.provider_type = "deepgram";
-        transcript.status = core::TranscriptStatus::done;
+        transcript.status = status;
         transcript.requested_at = kStarted + std::chrono::minutes(minute);
         core::TranscriptSegment segment;
         segment.end_ms = 1000;
@@ -419,6 +420,46 @@ TEST_F(TranscriptWiring, AKeptAnswerNamedOutsideTheRecordingsFolderIsNeitherCopi
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.choices().isEmpty(); }, kWaitMs));
     settle();
     EXPECT_TRUE(fs::exists(outsider));
+}
+
+TEST_F(TranscriptWiring, TheTranscriptToOpenIsTheOneAskedForElseThePrimaryElseTheNewestAndOnlyItIsReadWhole) {
+    const core::Recording ada = conversation("Ada");
+    // None of them done, so none is primary.
+    const core::Transcript oldest = stored(ada.id, "oldest", 1, core::TranscriptStatus::failed);
+    const core::Transcript middle = stored(ada.id, "middle", 2, core::TranscriptStatus::failed);
+    const core::Transcript newest = stored(ada.id, "newest", 3, core::TranscriptStatus::cancelled);
+    core::ITranscriptStore& store = *access->transcripts();
+    struct Case {
+        std::string asked;
+        std::string chosen;
+        std::string whole;  // the text of the one read with its lines; empty: none
+    };
+    const std::vector<Case> cases = {
+        {"", newest.id, "newest"},
+        {oldest.id, oldest.id, "oldest"},
+        {"not-there", "not-there", ""},
+    };
+    for (const Case& c : cases) {
+        const TranscriptsToShow shown = readTranscripts(store, ada.id, c.asked);
+        ASSERT_EQ(shown.transcripts.size(), 3u) << c.asked;
+        EXPECT_EQ(shown.transcripts.front().id, newest.id);
+        EXPECT_EQ(shown.chosen, c.chosen) << c.asked;
+        std::string whole;
+        for (const core::Transcript& transcript : shown.transcripts) {
+            if (!transcript.segments.empty()) {
+                EXPECT_TRUE(whole.empty()) << "more than one read whole";
+                whole = transcript.segments.front().text;
+                EXPECT_EQ(transcript.id, c.chosen);
+            }
+        }
+        EXPECT_EQ(whole, c.whole) << c.asked;
+    }
+    ASSERT_EQ(store.makePrimary(middle.id), core::StoreStatus::ok);
+    EXPECT_EQ(readTranscripts(store, ada.id, "").chosen, middle.id);
+    // A conversation without transcripts: nothing to open.
+    const TranscriptsToShow none = readTranscripts(store, conversation("Bea").id, "");
+    EXPECT_TRUE(none.transcripts.empty());
+    EXPECT_TRUE(none.chosen.empty());
 }
 
 }  // namespace
