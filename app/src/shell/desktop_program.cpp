@@ -14,6 +14,7 @@
 #include "api_wiring.h"
 #include "builtin_contributions.h"
 #include "enrichment/transcript_wiring.h"
+#include "enrichment/rules_wiring.h"
 #include "languages.h"
 #include "leaving_the_desk.h"
 #include "qt_messages.h"
@@ -507,6 +508,12 @@ void runTheEnrichment(DesktopProgram& program) {
     program.recordings = std::make_unique<ui::RecordingsViewModel>();
     program.library = wireTheLibrary({program.application.get(), program.storageAccess, program.recordings.get(),
                                       engine, program.deeds.get(), program.contacts.get(), recordingsRoot});
+    program.taxonomy = std::make_unique<ui::TaxonomyViewModel>();
+    program.automations = std::make_unique<ui::AutomationsViewModel>();
+    wireRules({.application = program.application.get(), .storage = program.storageAccess,
+               .dictionaries = program.vocabulary.get(), .host = program.host.get(), .taxonomy = program.taxonomy.get(),
+               .automations = program.automations.get(), .accounts = program.accounts.get(), .instructions = {},
+               .reloadFacets = [library = program.library.get()] { library->reloadFacets(); }});
 }
 
 void wireTheAccounts(DesktopProgram& program) {
@@ -631,6 +638,8 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("diagnostics"), program.diagnosticsModel.get());
     root->setContextProperty(QStringLiteral("jobs"), program.jobs.get());
     root->setContextProperty(QStringLiteral("transcript"), program.transcript.get());
+    root->setContextProperty(QStringLiteral("taxonomy"), program.taxonomy.get());
+    root->setContextProperty(QStringLiteral("automations"), program.automations.get());
     root->setContextProperty(QStringLiteral("deeds"), program.deeds.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());

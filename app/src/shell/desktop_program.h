@@ -43,6 +43,7 @@
 #include "interface_loader.h"
 #include "settings_wiring.h"
 #include "viewmodels/accounts_view_model.h"
+#include "viewmodels/automations_view_model.h"
 #include "viewmodels/buttons_view_model.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
@@ -50,6 +51,7 @@
 #include "viewmodels/diagnostics_view_model.h"
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/transcript_view_model.h"
+#include "viewmodels/taxonomy_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
 #include "viewmodels/plugins_view_model.h"
@@ -150,6 +152,9 @@ struct DesktopProgram {
     // The conversation library and its wiring to the store and the telephone's playback.
     std::unique_ptr<ui::RecordingsViewModel> recordings;
     std::unique_ptr<LibraryWiring> library;
+    // The dictionaries' and the automation rules' editors.
+    std::unique_ptr<ui::TaxonomyViewModel> taxonomy;
+    std::unique_ptr<ui::AutomationsViewModel> automations;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;
     // The accounts' requests, passwords and hand-out; goes before the view models it feeds.
