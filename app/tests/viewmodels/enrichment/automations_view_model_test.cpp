@@ -1,7 +1,13 @@
 // The automation rules' view model fed as the shell feeds it, with hooks that keep what leaves.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 #include "viewmodels/automations_view_model.h"
 
@@ -407,6 +413,51 @@ TEST_F(AutomationsEditor, OutsideWordsArriveAsTyped) {
     ASSERT_EQ(saved_.size(), 1u);
     EXPECT_EQ(QString::fromStdString(saved_.front().name), bold);
     EXPECT_EQ(QString::fromStdString(saved_.front().conditions.at(0).value), picture);
+}
+
+// A German catalogue made here from a few translations: the labels' tables have the plain class name
+// as context, the sentence's pieces and the choices the qualified one, and a translation may reorder.
+TEST_F(AutomationsEditor, AGermanCatalogueTranslatesTheLabelsAndReordersTheSentence) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString source = folder.filePath(QStringLiteral("rules_de.ts"));
+    const QString catalogue = folder.filePath(QStringLiteral("rules_de.qm"));
+    QFile ts(source);
+    ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
+    ts.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context><name>AutomationsViewModel</name>
+<message><source>ask a model</source><translation>ein Modell fragen</translation></message>
+<message><source>the direction</source><translation>die Richtung</translation></message>
+<message><source>is</source><translation>ist</translation></message>
+</context>
+<context><name>tovalin::ui::AutomationsViewModel</name>
+<message><source>incoming</source><translation>eingehend</translation></message>
+<message><source>If %1, %2</source><translation>%2, wenn %1</translation></message>
+<message><source>%1: %2</source><translation>%1 → %2</translation></message>
+</context>
+</TS>
+)");
+    ts.close();
+    QProcess lrelease;
+    lrelease.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
+                   {source, QStringLiteral("-qm"), catalogue});
+    ASSERT_TRUE(lrelease.waitForFinished(60'000));
+    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
+    QTranslator german;
+    ASSERT_TRUE(german.load(catalogue));
+    QCoreApplication::installTranslator(&german);
+    QSignalSpy rowsSpy(&model, &AutomationsViewModel::rowsChanged);
+    model.retranslated();
+    const QString sentence = model.rows().at(0).toMap().value(QStringLiteral("sentence")).toString();
+    const QString action = model.actions().at(1).toMap().value(QStringLiteral("label")).toString();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(rowsSpy.count(), 1);
+    EXPECT_EQ(action, QStringLiteral("ein Modell fragen"));
+    EXPECT_EQ(sentence, QStringLiteral("ein Modell fragen → Summary, wenn die Richtung ist eingehend, and the length "
+                                       "in seconds is at least 60"));
+    EXPECT_EQ(model.actions().at(1).toMap().value(QStringLiteral("label")).toString(), QStringLiteral("ask a model"));
 }
 
 }  // namespace
