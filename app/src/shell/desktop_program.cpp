@@ -514,6 +514,12 @@ void runTheEnrichment(DesktopProgram& program) {
                .dictionaries = program.vocabulary.get(), .host = program.host.get(), .taxonomy = program.taxonomy.get(),
                .automations = program.automations.get(), .accounts = program.accounts.get(), .instructions = {},
                .reloadFacets = [library = program.library.get()] { library->reloadFacets(); }});
+    // Their labels and sentences follow the interface language.
+    ui::SettingsViewModel* const appearance = program.settings->viewModel.get();
+    QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, program.taxonomy.get(),
+                     &ui::TaxonomyViewModel::retranslated);
+    QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, program.automations.get(),
+                     &ui::AutomationsViewModel::retranslated);
 }
 
 void wireTheAccounts(DesktopProgram& program) {
