@@ -495,6 +495,21 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
 // The hang-up key on the card: Material's red at its 500 weight, as the light page draws it.
 constexpr QRgb kHangUpRed = 0xfff44336;
 
+// Waits until the program's first frame is drawn and Alice's line is registered; then its one window.
+::testing::AssertionResult standsRegistered(Desktop& desktop, const ProgramRun& phone, XWindow& window) {
+    for (const char* line : {"ui: start: the first frame at ", "registration: registered line=work"}) {
+        if (!desktop.logShows(line)) {
+            return ::testing::AssertionFailure() << "never logged \"" << line << "\" " << phone << desktop.log();
+        }
+    }
+    const std::vector<XWindow> windows = windowsCalled("Tovalin");
+    if (windows.size() != 1) {
+        return ::testing::AssertionFailure() << windows.size() << " windows called Tovalin";
+    }
+    window = windows.front();
+    return ::testing::AssertionSuccess();
+}
+
 TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAndHangsUpFromIt) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
@@ -502,16 +517,12 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     storeAlicesLine(desktop);
     answerTheFirstStart(desktop);
     ProgramRun phone(desktop, {});
-    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
-    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
     // The stack was up before the window stood, so the window opens on its column.
     const std::string started = desktop.log();
     EXPECT_LT(started.find("ui: start: the sip stack at "), started.find("ui: start: the first frame at "))
         << started;
-
-    std::vector<XWindow> windows = windowsCalled("Tovalin");
-    ASSERT_EQ(windows.size(), 1u);
-    XWindow window = windows.front();
     // The stored arrangement is the default one: a 420-pixel column, at least 640 tall.
     EXPECT_EQ(window.width, 420);
     EXPECT_GE(window.height, 640);
@@ -631,11 +642,8 @@ TEST(DesktopProgramWindow, ACallerNamedInMarkupRingsTheCardAndNothingIsFetched) 
     CountedPort web;
     ASSERT_NE(web.port, 0);
     ProgramRun phone(desktop, {});
-    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
-    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
-    std::vector<XWindow> windows = windowsCalled("Tovalin");
-    ASSERT_EQ(windows.size(), 1u);
-    const XWindow window = windows.front();
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
 
     sip::testing::Sipp caller;
     const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
