@@ -5,6 +5,7 @@
 // store and the disk, and nothing outside the recordings folder is read, played or removed.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -164,6 +165,7 @@ protected:
     std::unique_ptr<plugins::tovalin::EngineHost> engine;
     ui::ContactsViewModel contacts;
     ui::RecordingsViewModel library;
+    QAbstractItemModelTester tester{library.rowsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     ui::DashboardViewModel deeds{std::make_unique<core::ProgressStore>(profile.path() / "progress.json")};
     std::unique_ptr<LibraryWiring> wiring;
 };
