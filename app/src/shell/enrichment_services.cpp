@@ -179,7 +179,17 @@ void EnrichmentServices::bindTheServices() {
     transcription.attach();
     generation.attach();
     // What an answer cost shows in the month's line at once.
-    generation.watch([this](const core::Artifact&) { showMonthlySpend(); });
+    generation.watch([this](const core::Artifact& artifact) {
+        showMonthlySpend();
+        std::vector<core::GenerationService::Watcher> watchers;
+        {
+            std::lock_guard lock(answerWatchersMutex_);
+            watchers = answerWatchers_;
+        }
+        for (const auto& watcher : watchers) {
+            watcher(artifact);
+        }
+    });
 }
 
 // Called on the worker or thread that changed the job; the store work it starts runs there or on the
@@ -380,6 +390,11 @@ void EnrichmentServices::readTheBusy() {
     }
 }
 
+void EnrichmentServices::watchTheAnswers(core::GenerationService::Watcher watcher) {
+    std::lock_guard lock(answerWatchersMutex_);
+    answerWatchers_.push_back(std::move(watcher));
+}
+
 bool EnrichmentServices::stillInUse(const std::string& recordingId) const {
     std::lock_guard lock(busy_->mutex);
     return !busy_->known || busy_->recordings.contains(recordingId);
@@ -435,7 +450,9 @@ std::shared_ptr<core::ILlmProvider> EnrichmentServices::makeModel(const core::Pr
 // On a job worker: the keyring may take its time there.
 std::string EnrichmentServices::secretOf(const std::string& providerId) const {
     std::string key;
-    if (parts_.engine != nullptr && parts_.engine->credentials) {
+    if (parts_.keyring != nullptr) {
+        (void)parts_.keyring->fetch(providerSecretName(providerId), key);
+    } else if (parts_.engine != nullptr && parts_.engine->credentials) {
         (void)parts_.engine->credentials->fetch(providerSecretName(providerId), key);
     }
     return key;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tovalin/core/processing/generation_service.h"
 #include "tovalin/core/processing/job_runner.h"
@@ -28,6 +29,9 @@ class IStorageAccess;
 }
 namespace tovalin::plugins::tovalin {
 class EngineHost;
+}
+namespace tovalin::secrets {
+class ICredentialStore;
 }
 namespace tovalin::ui {
 class JobsViewModel;
@@ -59,6 +63,8 @@ struct EnrichmentParts {
     core::ITaxonomyStore* dictionaries = nullptr;
     // Null: no keys, no written recordings and no library check.
     plugins::tovalin::EngineHost* engine = nullptr;
+    // Where the providers' keys are read; null: the engine host's.
+    secrets::ICredentialStore* keyring = nullptr;
     // Null: nothing is announced on the bus and the services stay unarmed until armed by hand.
     container::Host* host = nullptr;
     ui::SettingsViewModel* settings = nullptr;
@@ -104,6 +110,9 @@ public:
     bool stillInUse(const std::string& recordingId) const;
     // True once the store thread has started the runner.
     bool started() const { return started_.load(); }
+    // Told of every change of an answer, after the month's line; on the thread that changed it.
+    // Added while wiring.
+    void watchTheAnswers(core::GenerationService::Watcher watcher);
 
     // The recogniser and the model of a provider's type over the one client; null for a type this
     // build does not speak to.
@@ -132,6 +141,8 @@ private:
 
     EnrichmentParts parts_;
     std::shared_ptr<Busy> busy_ = std::make_shared<Busy>();
+    std::mutex answerWatchersMutex_;
+    std::vector<core::GenerationService::Watcher> answerWatchers_;
     std::mutex startMutex_;
     bool stopped_ = false;
     std::atomic<bool> started_{false};
