@@ -13,6 +13,7 @@
 #include "tovalin/plugins/storage/storage_access.h"
 #include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
+#include "viewmodels/recordings_view_model.h"
 
 namespace tovalin::shell {
 namespace {
@@ -45,6 +46,11 @@ void ArtifactsWiring::install() {
                      [this](const QString& artifactId) { forgetArtifact(artifactId); },
                      [this](const QString& path, const QString& text) { saveAnswerToFile(path, text); },
                      [this] { reloadTemplates(); });
+    if (ui::RecordingsViewModel* library = parts_.library) {
+        QObject::connect(library, &ui::RecordingsViewModel::openChanged, &guard_, [this, library] {
+            showRecording(library->openId(), stemOfFileName(library->exportName()));
+        });
+    }
 }
 
 void ArtifactsWiring::showRecording(const QString& recordingId, const QString& stem) {

@@ -20,6 +20,7 @@ class IStorageAccess;
 namespace tovalin::ui {
 class ArtifactsViewModel;
 class DashboardViewModel;
+class RecordingsViewModel;
 }  // namespace tovalin::ui
 
 namespace tovalin::shell {
@@ -35,6 +36,8 @@ struct ArtifactsParts {
     plugins::storage::IStorageAccess* storage = nullptr;
     core::GenerationService* generation = nullptr;
     ui::ArtifactsViewModel* artifacts = nullptr;
+    // The library whose open conversation the panel follows; may be missing.
+    ui::RecordingsViewModel* library = nullptr;
     ui::DashboardViewModel* deeds = nullptr;  // may be missing
     // The title of a dictionary code, asked on the GUI thread; may be empty.
     std::function<QString(const QString& kind, const QString& code)> titleOf;
@@ -56,7 +59,8 @@ public:
     ArtifactsWiring(const ArtifactsWiring&) = delete;
     ArtifactsWiring& operator=(const ArtifactsWiring&) = delete;
 
-    // Gives the panel its hooks (reading the prompts on offer at once) and its vocabulary. GUI thread.
+    // Gives the panel its hooks (reading the prompts on offer at once) and its vocabulary, and has it
+    // follow the library's open conversation. GUI thread.
     void install();
     // The conversation open in the library changed (empty: none); its answers are read. GUI thread.
     void showRecording(const QString& recordingId, const QString& stem);

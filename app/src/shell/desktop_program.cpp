@@ -463,6 +463,7 @@ void wireTheCallSide(DesktopProgram& program) {
         std::make_unique<ui::DiagnosticsViewModel>(traceHook(engine), pollHook(engine, application));
     program.jobs = std::make_unique<ui::JobsViewModel>();
     program.transcript = std::make_unique<ui::TranscriptViewModel>();
+    program.artifacts = std::make_unique<ui::ArtifactsViewModel>();
     program.deeds =
         std::make_unique<ui::DashboardViewModel>(std::make_unique<core::ProgressStore>(core::stateDirectory() / "progress.json"));
     noteTheDeliveredFeedback(*program.telemetryModel, *program.deeds);
@@ -520,6 +521,14 @@ void runTheEnrichment(DesktopProgram& program) {
                      &ui::TaxonomyViewModel::retranslated);
     QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, program.automations.get(),
                      &ui::AutomationsViewModel::retranslated);
+    LibraryWiring* library = program.library.get();
+    program.artifactsWiring = wireTheArtifacts(
+        {program.storageAccess, nullptr, program.artifacts.get(), program.recordings.get(), program.deeds.get(),
+         [taxonomy = program.taxonomy.get()](const QString& kind, const QString& code) {
+             return taxonomy->titleOf(kind, code);
+         },
+         [library](const std::string& id) { library->refreshRecording(id); }, [library] { library->reloadFacets(); }},
+        *program.enrichment);
 }
 
 void wireTheAccounts(DesktopProgram& program) {
@@ -646,6 +655,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("transcript"), program.transcript.get());
     root->setContextProperty(QStringLiteral("taxonomy"), program.taxonomy.get());
     root->setContextProperty(QStringLiteral("automations"), program.automations.get());
+    root->setContextProperty(QStringLiteral("artifacts"), program.artifacts.get());
     root->setContextProperty(QStringLiteral("deeds"), program.deeds.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());

@@ -38,6 +38,7 @@
 #include "desktop/desktop.h"
 #include "desktop/phone_shape.h"
 #include "desktop/window_memory.h"
+#include "enrichment/artifacts_wiring.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment_services.h"
 #include "interface_loader.h"
@@ -49,6 +50,7 @@
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/diagnostics_view_model.h"
+#include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/transcript_view_model.h"
 #include "viewmodels/taxonomy_view_model.h"
@@ -147,6 +149,8 @@ struct DesktopProgram {
     std::unique_ptr<ui::DashboardViewModel> deeds;
     // The transcripts of the conversation open in the library.
     std::unique_ptr<ui::TranscriptViewModel> transcript;
+    // The models' answers about that conversation.
+    std::unique_ptr<ui::ArtifactsViewModel> artifacts;
     // Transcription, answers and the automation rules; the runner stops before the telephone does.
     std::unique_ptr<EnrichmentServices> enrichment;
     // The conversation library and its wiring to the store and the telephone's playback.
@@ -155,6 +159,7 @@ struct DesktopProgram {
     // The dictionaries' and the automation rules' editors.
     std::unique_ptr<ui::TaxonomyViewModel> taxonomy;
     std::unique_ptr<ui::AutomationsViewModel> automations;
+    std::unique_ptr<ArtifactsWiring> artifactsWiring;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;
     // The accounts' requests, passwords and hand-out; goes before the view models it feeds.

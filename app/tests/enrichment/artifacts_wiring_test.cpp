@@ -25,6 +25,7 @@
 #include "tovalin/secrets/credential_store.h"
 #include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
+#include "viewmodels/recordings_view_model.h"
 
 namespace tovalin::shell {
 namespace {
@@ -64,6 +65,7 @@ protected:
         summaryPrompt = prompt("call-summary", core::ArtifactKind::summary);
         ada = recording("Ada");
         bob = recording("Bob");
+        library.setRecordings({ada, bob}, true);
 
         EnrichmentParts made = parts({});
         made.keyring = keyring.get();
@@ -72,6 +74,7 @@ protected:
         ArtifactsParts wired;
         wired.storage = access;
         wired.artifacts = &panel;
+        wired.library = &library;
         wired.deeds = &deeds;
         wired.titleOf = [](const QString&, const QString& code) { return code.toUpper(); };
         wired.refreshRecording = [this](const std::string& id) {
@@ -135,9 +138,8 @@ protected:
         return made;
     }
 
-    void open(const core::Recording& recording) {
-        wiring->showRecording(QString::fromStdString(recording.id), QString::fromStdString(recording.remote_name));
-    }
+    // Opened in the library, which the panel follows.
+    void open(const core::Recording& recording) { library.open(QString::fromStdString(recording.id)); }
 
     // Waits until everything handed to the store thread and queued back has been shown.
     bool settled() {
@@ -166,6 +168,7 @@ protected:
     http::testing::TestAuthority authority{certificates.path()};
     http::testing::ScriptedService model{authority.good.certificate, authority.good.key};
     std::unique_ptr<secrets::ICredentialStore> keyring = secrets::makePlatformCredentialStore();
+    ui::RecordingsViewModel library;
     ui::ArtifactsViewModel panel;
     ui::DashboardViewModel deeds{std::make_unique<core::ProgressStore>(folder.path() / "progress.json")};
     std::unique_ptr<ArtifactsWiring> wiring;
@@ -195,6 +198,8 @@ TEST_F(AnswersPanelOverTheStores, AnAnswerAskedForTheOpenConversationOpensByItse
     ASSERT_TRUE(answered("Ada wants her money back. <img src=http://127.0.0.1:9/x.png> <b>x</b>"))
         << panel.content().toStdString() << " / " << panel.failure().toStdString();
     EXPECT_EQ(panel.openKind(), "summary");
+    EXPECT_EQ(panel.exportName(), stemOfFileName(library.exportName()) + QStringLiteral(" \u2014 Summary.txt"));
+    EXPECT_TRUE(library.exportName().contains("Ada")) << library.exportName().toStdString();
     // The model the service says answered.
     EXPECT_EQ(panel.madeBy(), "Loopback model · gpt-served");
     EXPECT_EQ(panel.failure(), "");
