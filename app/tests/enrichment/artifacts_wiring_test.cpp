@@ -199,7 +199,7 @@ TEST_F(AnswersPanelOverTheStores, AnAnswerAskedForTheOpenConversationOpensByItse
         << panel.content().toStdString() << " / " << panel.failure().toStdString();
     EXPECT_EQ(panel.openKind(), "summary");
     EXPECT_EQ(panel.exportName(), stemOfFileName(library.exportName()) + QStringLiteral(" \u2014 Summary.txt"));
-    EXPECT_TRUE(library.exportName().contains("Ada")) << library.exportName().toStdString();
+    EXPECT_TRUE(library.exportName().endsWith(".mp3")) << library.exportName().toStdString();
     // The model the service says answered.
     EXPECT_EQ(panel.madeBy(), "Loopback model · gpt-served");
     EXPECT_EQ(panel.failure(), "");
