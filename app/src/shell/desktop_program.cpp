@@ -13,6 +13,7 @@
 #include "api_dependencies.h"
 #include "api_wiring.h"
 #include "builtin_contributions.h"
+#include "enrichment/deeds_wiring.h"
 #include "enrichment/transcript_wiring.h"
 #include "enrichment/rules_wiring.h"
 #include "languages.h"
@@ -529,6 +530,7 @@ void runTheEnrichment(DesktopProgram& program) {
          },
          [library](const std::string& id) { library->refreshRecording(id); }, [library] { library->reloadFacets(); }},
         *program.enrichment);
+    noteTheFirstDeeds(*program.storageAccess, *program.deeds, *program.history, *program.recordings);
 }
 
 void wireTheAccounts(DesktopProgram& program) {
