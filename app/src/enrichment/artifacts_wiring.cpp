@@ -13,7 +13,9 @@
 #include "tovalin/plugins/storage/storage_access.h"
 #include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
+#include "viewmodels/jobs_view_model.h"
 #include "viewmodels/recordings_view_model.h"
+#include "viewmodels/transcript_view_model.h"
 
 namespace tovalin::shell {
 namespace {
@@ -48,7 +50,17 @@ void ArtifactsWiring::install() {
                      [this] { reloadTemplates(); });
     if (ui::RecordingsViewModel* library = parts_.library) {
         QObject::connect(library, &ui::RecordingsViewModel::openChanged, &guard_, [this, library] {
-            showRecording(library->openId(), stemOfFileName(library->exportName()));
+            const QString recording = library->openId();
+            const QString stem = stemOfFileName(library->exportName());
+            if (ui::TranscriptViewModel* transcript = parts_.transcript) {
+                transcript->setSubject(recording, stem, library->openLabel(), {});
+                transcript->setWorking(parts_.jobs != nullptr && !recording.isEmpty() &&
+                                       parts_.jobs->transcribing(recording));
+            }
+            showRecording(recording, stem);
+            if (parts_.loadTranscripts) {
+                parts_.loadTranscripts(recording);
+            }
         });
     }
 }

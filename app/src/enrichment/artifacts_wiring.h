@@ -20,7 +20,9 @@ class IStorageAccess;
 namespace tovalin::ui {
 class ArtifactsViewModel;
 class DashboardViewModel;
+class JobsViewModel;
 class RecordingsViewModel;
+class TranscriptViewModel;
 }  // namespace tovalin::ui
 
 namespace tovalin::shell {
@@ -45,6 +47,12 @@ struct ArtifactsParts {
     // reads that row and its filters again. Any thread; each may be empty.
     std::function<void(const std::string& recordingId)> refreshRecording;
     std::function<void()> reloadFacets;
+    // The transcript view that shows the same conversation and the job list that says whether it is
+    // being transcribed; each may be missing.
+    ui::TranscriptViewModel* transcript = nullptr;
+    ui::JobsViewModel* jobs = nullptr;
+    // Reads a conversation's transcripts into that view; an empty id empties it. May be empty.
+    std::function<void(const QString& recordingId)> loadTranscripts;
 };
 
 // Feeds the answers of the open conversation to the panel and carries out what the panel asks: a
@@ -60,7 +68,7 @@ public:
     ArtifactsWiring& operator=(const ArtifactsWiring&) = delete;
 
     // Gives the panel its hooks (reading the prompts on offer at once) and its vocabulary, and has it
-    // follow the library's open conversation. GUI thread.
+    // and the transcript view follow the library's open conversation. GUI thread.
     void install();
     // The conversation open in the library changed (empty: none); its answers are read. GUI thread.
     void showRecording(const QString& recordingId, const QString& stem);

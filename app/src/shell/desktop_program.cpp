@@ -496,8 +496,9 @@ void runTheEnrichment(DesktopProgram& program) {
     parts.interfaceLanguage = program.interfaceLanguage.toStdString();
     const std::filesystem::path recordingsRoot = parts.recordingsRoot;
     program.enrichment = std::make_unique<EnrichmentServices>(std::move(parts));
-    installTranscriptWiring({program.application.get(), program.storageAccess, &program.enrichment->transcription,
-                             program.transcript.get(), recordingsRoot});
+    const TranscriptWiringParts transcripts{program.application.get(), program.storageAccess,
+                                            &program.enrichment->transcription, program.transcript.get(), recordingsRoot};
+    installTranscriptWiring(transcripts);
     std::function<void()> earlier = std::move(program.rearm);
     program.rearm = [&program, earlier = std::move(earlier)] {
         if (earlier) {
@@ -528,7 +529,9 @@ void runTheEnrichment(DesktopProgram& program) {
          [taxonomy = program.taxonomy.get()](const QString& kind, const QString& code) {
              return taxonomy->titleOf(kind, code);
          },
-         [library](const std::string& id) { library->refreshRecording(id); }, [library] { library->reloadFacets(); }},
+         [library](const std::string& id) { library->refreshRecording(id); }, [library] { library->reloadFacets(); },
+         program.transcript.get(), program.jobs.get(),
+         [transcripts](const QString& id) { showTranscripts(transcripts, id, QString()); }},
         *program.enrichment);
     noteTheFirstDeeds(*program.storageAccess, *program.deeds, *program.history, *program.recordings);
 }

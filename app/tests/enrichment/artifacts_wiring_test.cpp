@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "enrichment/artifacts_wiring.h"
+#include "enrichment/transcript_wiring.h"
 #include "enrichment_fixture.h"
 #include "support/captured_log.h"
 #include "support/scripted_service.h"
@@ -26,6 +27,7 @@
 #include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/recordings_view_model.h"
+#include "viewmodels/transcript_view_model.h"
 
 namespace tovalin::shell {
 namespace {
@@ -75,6 +77,13 @@ protected:
         wired.storage = access;
         wired.artifacts = &panel;
         wired.library = &library;
+        wired.transcript = &transcriptView;
+        wired.jobs = &jobs;
+        wired.loadTranscripts = [this](const QString& id) {
+            showTranscripts({QCoreApplication::instance(), access, &services->transcription, &transcriptView,
+                             folder.path() / "recordings"},
+                            id, QString());
+        };
         wired.deeds = &deeds;
         wired.titleOf = [](const QString&, const QString& code) { return code.toUpper(); };
         wired.refreshRecording = [this](const std::string& id) {
@@ -170,6 +179,7 @@ protected:
     std::unique_ptr<secrets::ICredentialStore> keyring = secrets::makePlatformCredentialStore();
     ui::RecordingsViewModel library;
     ui::ArtifactsViewModel panel;
+    ui::TranscriptViewModel transcriptView;
     ui::DashboardViewModel deeds{std::make_unique<core::ProgressStore>(folder.path() / "progress.json")};
     std::unique_ptr<ArtifactsWiring> wiring;
     core::PromptTemplate summaryPrompt;
@@ -323,6 +333,20 @@ TEST_F(AnswersPanelOverTheStores, NothingIsAskedWithNoConversationOpenAndNothing
     ASSERT_EQ(access->jobs()->jobs(query, queued), core::StoreStatus::ok);
     EXPECT_TRUE(queued.empty());
     EXPECT_TRUE(model.arrived().empty());
+}
+
+TEST_F(AnswersPanelOverTheStores, TheTranscriptViewFollowsTheLibrarysOpenConversationToo) {
+    open(ada);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return transcriptView.count() == 2; }, kWaitMs));
+    EXPECT_EQ(transcriptView.conversation().toStdString(), ada.id);
+    EXPECT_FALSE(transcriptView.working());
+    open(bob);
+    EXPECT_EQ(transcriptView.conversation().toStdString(), bob.id);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return transcriptView.lines().size() == 2 && transcriptView.lines().back().toMap().value("text") ==
+                                                                 QStringLiteral("Bob wants a refund."); },
+        kWaitMs))
+        << transcriptView.lines().size();
 }
 
 TEST(ConversationStems, TheStemIsTheFileNameWithoutItsLastExtension) {
