@@ -249,12 +249,13 @@ StoreStatus saveRulesTogether(core::IAutomationStore& store, std::vector<core::A
     return outcome;
 }
 
-void wireRules(RulesParts parts) {
+std::function<void()> wireRules(RulesParts parts) {
     const auto rules = std::make_shared<Rules>(std::move(parts));
     rules->installTaxonomy();
     rules->listenForChanges();
     rules->installAutomations();
     rules->feedAccounts();
+    return [rules] { rules->onTheStoreThread([rules] { rules->reloadAutomations(); }); };
 }
 
 }  // namespace tovalin::shell

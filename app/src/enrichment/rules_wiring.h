@@ -44,8 +44,9 @@ struct RulesParts {
 };
 
 // Installs the editors' hooks (each loads its lists at once), reloads the dictionaries whenever some
-// dictionary changes, and feeds the rules the accounts as they change. GUI thread, once.
-void wireRules(RulesParts parts);
+// dictionary changes, and feeds the rules the accounts as they change. GUI thread, once. Returns what
+// reads the rules and the templates they name again, for whoever changes them elsewhere; any thread.
+std::function<void()> wireRules(RulesParts parts);
 
 // Stores every rule or none of them: a failure half way puts back what was written before it, and all
 // of it is one transaction, so a crash half way leaves the rules as they were. Store thread.

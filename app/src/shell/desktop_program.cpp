@@ -16,6 +16,7 @@
 #include "enrichment/deeds_wiring.h"
 #include "enrichment/transcript_wiring.h"
 #include "enrichment/rules_wiring.h"
+#include "enrichment/templates_wiring.h"
 #include "languages.h"
 #include "leaving_the_desk.h"
 #include "qt_messages.h"
@@ -513,10 +514,16 @@ void runTheEnrichment(DesktopProgram& program) {
                                       engine, program.deeds.get(), program.contacts.get(), recordingsRoot});
     program.taxonomy = std::make_unique<ui::TaxonomyViewModel>();
     program.automations = std::make_unique<ui::AutomationsViewModel>();
-    wireRules({.application = program.application.get(), .storage = program.storageAccess,
-               .dictionaries = program.vocabulary.get(), .host = program.host.get(), .taxonomy = program.taxonomy.get(),
-               .automations = program.automations.get(), .accounts = program.accounts.get(), .instructions = {},
-               .reloadFacets = [library = program.library.get()] { library->reloadFacets(); }});
+    program.templates = std::make_unique<ui::TemplatesViewModel>();
+    ui::TemplatesViewModel* const templates = program.templates.get();
+    const std::function<void()> reloadAutomations = wireRules(
+        {.application = program.application.get(), .storage = program.storageAccess,
+         .dictionaries = program.vocabulary.get(), .host = program.host.get(), .taxonomy = program.taxonomy.get(),
+         .automations = program.automations.get(), .accounts = program.accounts.get(),
+         .instructions = [templates](std::vector<core::TaxonomyEntry> entries) {
+             templates->setInstructionEntries(std::move(entries));
+         },
+         .reloadFacets = [library = program.library.get()] { library->reloadFacets(); }});
     // Their labels and sentences follow the interface language.
     ui::SettingsViewModel* const appearance = program.settings->viewModel.get();
     QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, program.taxonomy.get(),
@@ -533,6 +540,17 @@ void runTheEnrichment(DesktopProgram& program) {
          program.transcript.get(), program.jobs.get(),
          [transcripts](const QString& id) { showTranscripts(transcripts, id, QString()); }},
         *program.enrichment);
+    const auto followTheLanguage = [templates, appearance] {
+        templates->setContentLanguage(QString::fromStdString(ui::contentLanguage(appearance->language())));
+    };
+    followTheLanguage();
+    wireTemplates({program.application.get(), program.storageAccess, templates, &program.enrichment->generation,
+                   templates->shippedIn(), {},
+                   [artifacts = program.artifactsWiring.get()] { artifacts->reloadTemplates(); }, reloadAutomations});
+    QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, templates, [templates, followTheLanguage] {
+        followTheLanguage();
+        templates->retranslated();
+    });
     noteTheFirstDeeds(*program.storageAccess, *program.deeds, *program.history, *program.recordings);
 }
 
@@ -660,6 +678,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("transcript"), program.transcript.get());
     root->setContextProperty(QStringLiteral("taxonomy"), program.taxonomy.get());
     root->setContextProperty(QStringLiteral("automations"), program.automations.get());
+    root->setContextProperty(QStringLiteral("templates"), program.templates.get());
     root->setContextProperty(QStringLiteral("artifacts"), program.artifacts.get());
     root->setContextProperty(QStringLiteral("deeds"), program.deeds.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());

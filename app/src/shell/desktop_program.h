@@ -54,6 +54,7 @@
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/transcript_view_model.h"
 #include "viewmodels/taxonomy_view_model.h"
+#include "viewmodels/templates_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
 #include "viewmodels/plugins_view_model.h"
@@ -159,6 +160,7 @@ struct DesktopProgram {
     // The dictionaries' and the automation rules' editors.
     std::unique_ptr<ui::TaxonomyViewModel> taxonomy;
     std::unique_ptr<ui::AutomationsViewModel> automations;
+    std::unique_ptr<ui::TemplatesViewModel> templates;
     std::unique_ptr<ArtifactsWiring> artifactsWiring;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;

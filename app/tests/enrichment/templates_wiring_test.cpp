@@ -8,9 +8,12 @@
 
 #include <atomic>
 
+#include "enrichment/rules_wiring.h"
 #include "enrichment/templates_wiring.h"
 #include "enrichment_fixture.h"
 #include "tovalin/http/streaming_protocol.h"
+#include "viewmodels/automations_view_model.h"
+#include "viewmodels/taxonomy_view_model.h"
 #include "viewmodels/templates_view_model.h"
 
 namespace tovalin::shell {
@@ -289,6 +292,44 @@ TEST_F(TemplatesOverThePlugins, AStreamingRecogniserMakesTheLivePrompterPossible
         EXPECT_EQ(liveRecogniserHere, each.live) << each.type;
     }
     EXPECT_EQ(templates.recognisers().size(), 1);  // the switched-off one is not offered
+}
+
+TEST_F(TemplatesOverThePlugins, TheDictionariesAndTheRulesAreJoinedAsTheProgramJoinsThem) {
+    ui::TaxonomyViewModel taxonomy;
+    ui::AutomationsViewModel automations;
+    ui::TemplatesViewModel editor;
+    RulesParts rules;
+    rules.application = QCoreApplication::instance();
+    rules.storage = access;
+    rules.dictionaries = &vocabulary;
+    rules.host = &host;
+    rules.taxonomy = &taxonomy;
+    rules.automations = &automations;
+    rules.instructions = [&editor](std::vector<core::TaxonomyEntry> entries) {
+        editor.setInstructionEntries(std::move(entries));
+    };
+    const std::function<void()> reloadAutomations = wireRules(std::move(rules));
+    TemplatesParts parts;
+    parts.application = QCoreApplication::instance();
+    parts.storage = access;
+    parts.templates = &editor;
+    parts.reloadAutomations = reloadAutomations;
+    wireTemplates(std::move(parts));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor.count() > 0 && automations.count() > 0 && !editor.instructions().isEmpty(); }, kWaitMs));
+    const int shippedRules = automations.count();
+
+    std::vector<core::Automation> stored;
+    ASSERT_TRUE(testing::drained(*access));
+    ASSERT_EQ(access->automations()->automations(stored), core::StoreStatus::ok);
+    for (const core::Automation& rule : stored) {
+        ASSERT_EQ(access->automations()->removeAutomation(rule.id), core::StoreStatus::ok);
+    }
+    editor.restoreEverything();
+    QSignalSpy rulesBack(&automations, &ui::AutomationsViewModel::rowsChanged);
+    ASSERT_TRUE(rulesBack.wait(kWaitMs));
+    EXPECT_EQ(automations.count(), shippedRules);
+    EXPECT_FALSE(automations.prompts().isEmpty());
 }
 
 }  // namespace
