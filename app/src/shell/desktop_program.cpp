@@ -14,6 +14,7 @@
 #include "api_wiring.h"
 #include "builtin_contributions.h"
 #include "enrichment/deeds_wiring.h"
+#include "enrichment/jobs_wiring.h"
 #include "enrichment/transcript_wiring.h"
 #include "enrichment/rules_wiring.h"
 #include "enrichment/templates_wiring.h"
@@ -507,8 +508,6 @@ void runTheEnrichment(DesktopProgram& program) {
         }
         program.enrichment->arm();
     };
-    program.enrichment->arm();
-    program.enrichment->start();
     program.recordings = std::make_unique<ui::RecordingsViewModel>();
     program.library = wireTheLibrary({program.application.get(), program.storageAccess, program.recordings.get(),
                                       engine, program.deeds.get(), program.contacts.get(), recordingsRoot});
@@ -552,6 +551,19 @@ void runTheEnrichment(DesktopProgram& program) {
         templates->retranslated();
     });
     noteTheFirstDeeds(*program.storageAccess, *program.deeds, *program.history, *program.recordings);
+    followTheJobs({.application = program.application.get(),
+                   .transcription = &program.enrichment->transcription,
+                   .jobs = program.jobs.get(),
+                   .recordings = program.recordings.get(),
+                   .transcript = program.transcript.get(),
+                   .refreshRecording = [library](const std::string& id) { library->refreshRecording(id); },
+                   .reloadFacets = [library] { library->reloadFacets(); },
+                   .showTranscripts = [transcripts](const QString& recording, const QString& chosen) {
+                       showTranscripts(transcripts, recording, chosen);
+                   }});
+    // Everything that follows the services is wired; only now may their work begin.
+    program.enrichment->arm();
+    program.enrichment->start();
 }
 
 void wireTheAccounts(DesktopProgram& program) {

@@ -11,51 +11,22 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <numbers>
 #include <sstream>
 
 #include "enrichment/transcript_wiring.h"
-#include "enrichment_fixture.h"
 #include "support/captured_log.h"
-#include "support/scripted_service.h"
-#include "support/test_authority.h"
-#include "tovalin/core/recording/recording_controller.h"
-#include "tovalin/media/mp3_encoder.h"
+#include "transcribing_fixture.h"
 #include "viewmodels/transcript_view_model.h"
 
 namespace tovalin::shell {
 namespace {
 
 namespace fs = std::filesystem;
-using http::testing::ScriptedService;
 using Refusal = ui::TranscriptViewModel::Refusal;
 
 constexpr int kWaitMs = 60'000;
-constexpr std::uint32_t kRate = 16000;
-const core::WallTime kStarted = core::WallTime(std::chrono::seconds(1'750'000'000));
-
-// A Deepgram answer of one utterance of the text with one timed word per blank-separated piece.
-std::string heard(const std::string& text) {
-    nlohmann::json words = nlohmann::json::array();
-    std::istringstream pieces(text);
-    double at = 0.1;
-    for (std::string piece; pieces >> piece; at += 0.5) {
-        words.push_back({{"word", piece}, {"punctuated_word", piece}, {"start", at}, {"end", at + 0.4},
-                         {"confidence", 0.9}});
-    }
-    return nlohmann::json{
-        {"metadata", {{"duration", 3.0}}},
-        {"results",
-         {{"channels", {{{"alternatives", {{{"transcript", text}, {"confidence", 0.9}}}}}}},
-          {"utterances",
-           {{{"start", 0.1}, {"end", at}, {"transcript", text}, {"confidence", 0.9}, {"speaker", 0}, {"channel", 0},
-             {"words", words}}}}}}}
-        .dump();
-}
-
 std::string contentOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream read;
@@ -63,68 +34,13 @@ std::string contentOf(const fs::path& path) {
     return read.str();
 }
 
-class TranscriptWiring : public testing::EnrichmentOverThePlugins {
+class TranscriptWiring : public testing::TranscribingOverThePlugins {
 protected:
     void SetUp() override {
-        EnrichmentOverThePlugins::SetUp();
-        setenv("TZ", "UTC", 1);
-        setenv("LANG", "en_GB.UTF-8", 1);
-        fs::create_directories(folder.path() / "authority");
-        authority = std::make_unique<http::testing::TestAuthority>(folder.path() / "authority");
-        ASSERT_TRUE(authority->ok()) << authority->output();
-        // OpenSSL reads it each time it loads its default paths.
-        setenv("SSL_CERT_FILE", authority->authority.c_str(), 1);
-        speech = std::make_unique<ScriptedService>(authority->good.certificate, authority->good.key);
-        ASSERT_TRUE(speech->start());
-        build(core::StoredConfiguration());
+        TranscribingOverThePlugins::SetUp();
         wiring = TranscriptWiringParts{QCoreApplication::instance(), access, &services->transcription, &view,
                                        folder.path() / "recordings"};
         installTranscriptWiring(wiring);
-    }
-
-    void TearDown() override {
-        EnrichmentOverThePlugins::TearDown();
-        speech.reset();
-        unsetenv("SSL_CERT_FILE");
-    }
-
-    core::ProviderConfig recogniser(bool isDefault) {
-        core::ProviderConfig provider;
-        provider.kind = core::ProviderKind::asr;
-        provider.type = "deepgram";
-        provider.name = "Loopback";
-        provider.endpoint = speech->address();
-        provider.model = "nova-3";
-        provider.is_default = isDefault;
-        EXPECT_EQ(access->providers()->save(provider), core::StoreStatus::ok);
-        return provider;
-    }
-
-    // A finished conversation of three seconds of tone in the dated layout.
-    core::Recording conversation(const std::string& party) {
-        core::Recording row;
-        row.started_at = kStarted;
-        row.remote_name = party;
-        row.file_path = core::RecordingController::relativePath("c-" + party, kStarted, "");
-        const fs::path file = folder.path() / "recordings" / row.file_path;
-        fs::create_directories(file.parent_path());
-        std::vector<std::int16_t> samples(3 * kRate);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            samples[i] = static_cast<std::int16_t>(std::lround(
-                12000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / kRate)));
-        }
-        media::Mp3Encoder encoder;
-        EXPECT_EQ(encoder.open(file, {kRate, 1U, 32}), core::EncoderStatus::ok);
-        EXPECT_EQ(encoder.write(samples, {}), core::EncoderStatus::ok);
-        EXPECT_EQ(encoder.finish(), core::EncoderStatus::ok);
-        row.duration_ms = 3000;
-        row.bytes = static_cast<std::int64_t>(fs::file_size(file));
-        row.sample_rate = kRate;
-        row.channels = 1;
-        row.channel_layout = "mixed";
-        row.party_count = 2;
-        EXPECT_EQ(access->library()->save(row), core::StoreStatus::ok);
-        return row;
     }
 
     // A finished transcript of the conversation saying the text, stored directly.
@@ -179,8 +95,6 @@ protected:
         return view.count() > 0 ? view.lines().at(0).toMap().value(QStringLiteral("text")).toString() : QString();
     }
 
-    std::unique_ptr<http::testing::TestAuthority> authority;
-    std::unique_ptr<ScriptedService> speech;
     ui::TranscriptViewModel view;
     TranscriptWiringParts wiring;
 };
@@ -190,7 +104,7 @@ TEST_F(TranscriptWiring, AConversationIsTranscribedOnRequestChosenMadePrimarySav
     ASSERT_TRUE(watcher.listen(QHostAddress::LocalHost));
     const std::string outside =
         "<b>x</b> <img src=http://127.0.0.1:" + std::to_string(watcher.serverPort()) + "/x.png>";
-    speech->reply(200, heard("Hello, world")).reply(200, heard(outside));
+    speech->reply(200, testing::deepgramAnswer("Hello, world")).reply(200, testing::deepgramAnswer(outside));
     const core::ProviderConfig provider = recogniser(true);
     const core::Recording ada = conversation("Ada");
     open(ada);
