@@ -244,6 +244,10 @@ TemplatePreview previewTemplate(plugins::storage::IStorageAccess& storage, const
     return shown;
 }
 
-void wireTemplates(TemplatesParts parts) { std::make_shared<Templates>(std::move(parts))->install(); }
+std::function<void()> wireTemplates(TemplatesParts parts) {
+    const auto templates = std::make_shared<Templates>(std::move(parts));
+    templates->install();
+    return [templates] { templates->onTheStoreThread([templates] { templates->reload(); }); };
+}
 
 }  // namespace tovalin::shell

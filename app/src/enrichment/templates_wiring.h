@@ -53,7 +53,9 @@ struct TemplatePreview {
 TemplatePreview previewTemplate(plugins::storage::IStorageAccess& storage, const core::PromptTemplate& prompt,
                                 std::string_view interfaceLanguage);
 
-// Gives the editor its six hooks (reading the lists at once). GUI thread, once at start.
-void wireTemplates(TemplatesParts parts);
+// Gives the editor its six hooks (reading the lists at once). GUI thread, once at start. Returns what
+// reads the templates and the providers they may name again, for whoever changes those elsewhere (the
+// language models' editor); any thread.
+std::function<void()> wireTemplates(TemplatesParts parts);
 
 }  // namespace tovalin::shell

@@ -49,7 +49,7 @@ protected:
         };
         parts.reloadArtifactTemplates = [this] { ++artifactReloads; };
         parts.reloadAutomations = [this] { ++automationReloads; };
-        wireTemplates(std::move(parts));
+        reloadTemplates = wireTemplates(std::move(parts));
         ASSERT_TRUE(QTest::qWaitFor([this] { return templates.count() > 0; }, kWaitMs));
     }
 
@@ -101,6 +101,7 @@ protected:
     }
 
     ui::TemplatesViewModel templates;
+    std::function<void()> reloadTemplates;
     std::size_t prompterTemplates = 0;
     std::atomic<bool> liveRecogniserHere{true};
     std::atomic<int> artifactReloads{0};
@@ -292,6 +293,21 @@ TEST_F(TemplatesOverThePlugins, AStreamingRecogniserMakesTheLivePrompterPossible
         EXPECT_EQ(liveRecogniserHere, each.live) << each.type;
     }
     EXPECT_EQ(templates.recognisers().size(), 1);  // the switched-off one is not offered
+}
+
+TEST_F(TemplatesOverThePlugins, AModelSavedElsewhereIsOfferedAfterTheReloadHandedOut) {
+    core::ProviderConfig model;
+    model.kind = core::ProviderKind::llm;
+    model.type = "openai";
+    model.name = picture.toStdString();
+    ASSERT_EQ(access->providers()->save(model), core::StoreStatus::ok);
+    EXPECT_EQ(templates.models().size(), 1);
+    QSignalSpy models(&templates, &ui::TemplatesViewModel::modelsChanged);
+    reloadTemplates();
+    ASSERT_TRUE(models.wait(kWaitMs));
+    ASSERT_EQ(templates.models().size(), 2);
+    EXPECT_EQ(templates.models()[1].toMap().value("label").toString(), picture);
+    EXPECT_EQ(templates.models()[1].toMap().value("id").toString().toStdString(), model.id);
 }
 
 TEST_F(TemplatesOverThePlugins, TheDictionariesAndTheRulesAreJoinedAsTheProgramJoinsThem) {
