@@ -551,6 +551,15 @@ void runTheEnrichment(DesktopProgram& program) {
         templates->retranslated();
     });
     noteTheFirstDeeds(*program.storageAccess, *program.deeds, *program.history, *program.recordings);
+    program.providers = std::make_unique<ui::ProvidersViewModel>();
+    program.models = std::make_unique<ui::ProvidersViewModel>();
+    program.providersWiring = std::make_unique<ProvidersWiring>(ProvidersParts{
+        .application = program.application.get(), .storage = program.storageAccess, .services = program.enrichment.get(),
+        .credentials = program.engine->credentials.get(), .keyring = program.keyring.get(),
+        .recognisers = program.providers.get(), .models = program.models.get(), .about = program.settings->about.get(),
+        .automations = program.automations.get(), .transcript = program.transcript.get(), .artifacts = program.artifacts.get(),
+        .modelsChanged = [artifacts = program.artifactsWiring.get()] { artifacts->reloadTemplates(); }});
+    program.providersWiring->install();
     followTheJobs({.application = program.application.get(),
                    .transcription = &program.enrichment->transcription,
                    .jobs = program.jobs.get(),
@@ -692,6 +701,8 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("automations"), program.automations.get());
     root->setContextProperty(QStringLiteral("templates"), program.templates.get());
     root->setContextProperty(QStringLiteral("artifacts"), program.artifacts.get());
+    root->setContextProperty(QStringLiteral("providers"), program.providers.get());
+    root->setContextProperty(QStringLiteral("models"), program.models.get());
     root->setContextProperty(QStringLiteral("deeds"), program.deeds.get());
     root->setContextProperty(QStringLiteral("startup"), program.startup.get());
     root->setContextProperty(QStringLiteral("settings"), program.settings->viewModel.get());
@@ -722,6 +733,9 @@ int runTheEventLoop(DesktopProgram& program) {
 
 void shutDown(DesktopProgram& program) {
     program.telemetry->stop();
+    if (program.providersWiring) {
+        program.providersWiring->stopReporting();
+    }
     core::markCleanExit();
     program.startupThread->join();
     program.registry->stopAnnouncing();

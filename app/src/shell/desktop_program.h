@@ -40,6 +40,7 @@
 #include "desktop/window_memory.h"
 #include "enrichment/artifacts_wiring.h"
 #include "enrichment/library_wiring.h"
+#include "enrichment/providers_wiring.h"
 #include "enrichment_services.h"
 #include "interface_loader.h"
 #include "settings_wiring.h"
@@ -53,6 +54,7 @@
 #include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/transcript_view_model.h"
+#include "viewmodels/providers_view_model.h"
 #include "viewmodels/taxonomy_view_model.h"
 #include "viewmodels/templates_view_model.h"
 #include "viewmodels/history_view_model.h"
@@ -162,6 +164,10 @@ struct DesktopProgram {
     std::unique_ptr<ui::AutomationsViewModel> automations;
     std::unique_ptr<ui::TemplatesViewModel> templates;
     std::unique_ptr<ArtifactsWiring> artifactsWiring;
+    // The recognisers' and the language models' editors; their wiring goes first (its tests use them).
+    std::unique_ptr<ui::ProvidersViewModel> providers;
+    std::unique_ptr<ui::ProvidersViewModel> models;
+    std::unique_ptr<ProvidersWiring> providersWiring;
     // The history and the address book read from the store.
     std::unique_ptr<StoreFeed> storeFeed;
     // The accounts' requests, passwords and hand-out; goes before the view models it feeds.
