@@ -14,6 +14,7 @@
 #include "api_wiring.h"
 #include "builtin_contributions.h"
 #include "enrichment/deeds_wiring.h"
+#include "enrichment/import_wiring.h"
 #include "enrichment/jobs_wiring.h"
 #include "enrichment/transcript_wiring.h"
 #include "enrichment/rules_wiring.h"
@@ -570,6 +571,13 @@ void runTheEnrichment(DesktopProgram& program) {
                    .showTranscripts = [transcripts](const QString& recording, const QString& chosen) {
                        showTranscripts(transcripts, recording, chosen);
                    }});
+    program.recordings->setImporter(soundFileImporter({.application = program.application.get(),
+                                                       .storage = program.storageAccess,
+                                                       .pipeline = &program.enrichment->pipeline,
+                                                       .host = program.host.get(),
+                                                       .library = program.recordings.get(),
+                                                       .reloadRecordings = [library] { library->reloadRecordings(); },
+                                                       .recordingsRoot = recordingsRoot}));
     // Everything that follows the services is wired; only now may their work begin.
     program.enrichment->arm();
     program.enrichment->start();

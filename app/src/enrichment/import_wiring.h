@@ -1,0 +1,45 @@
+// Sound files dropped onto the library or chosen for it: brought into the recordings folder on the
+// store thread, sent down the automation rules and announced like a kept conversation.
+#pragma once
+
+#include <QList>
+#include <QUrl>
+
+#include <filesystem>
+#include <functional>
+
+class QObject;
+
+namespace tovalin::container {
+class Host;
+}
+namespace tovalin::core {
+class PipelineEngine;
+}
+namespace tovalin::plugins::storage {
+class IStorageAccess;
+}
+namespace tovalin::ui {
+class RecordingsViewModel;
+}
+
+namespace tovalin::shell {
+
+// What the importer works over, each owned by the program for the whole run.
+struct ImportParts {
+    QObject* application = nullptr;  // the context of the answers queued to the GUI thread
+    plugins::storage::IStorageAccess* storage = nullptr;
+    core::PipelineEngine* pipeline = nullptr;
+    container::Host* host = nullptr;  // null: nothing is announced
+    ui::RecordingsViewModel* library = nullptr;
+    // The library's list read again, asked from the store thread.
+    std::function<void()> reloadRecordings;
+    // The folder the library reads its recordings from, where the files are brought.
+    std::filesystem::path recordingsRoot;
+};
+
+// The library's importer. Only local files are taken: any other address is counted as not imported.
+// GUI thread.
+std::function<void(const QList<QUrl>&)> soundFileImporter(ImportParts parts);
+
+}  // namespace tovalin::shell

@@ -1,0 +1,152 @@
+// Sound files brought into the library as the program wires the importer, over the real stores of a
+// fresh profile and the shell's enrichment services: a WAV is converted and kept, in the order given,
+// each announced once; a junk file, a missing one and a remote address are counted as not imported.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fstream>
+#include <mutex>
+
+#include "enrichment/import_wiring.h"
+#include "enrichment/library_wiring.h"
+#include "enrichment_fixture.h"
+#include "recording_finished.h"
+#include "support/tones.h"
+#include "tovalin/container/event_bus.h"
+#include "viewmodels/recordings_view_model.h"
+
+namespace tovalin::shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 16-bit mono PCM WAV file of the samples.
+void writeWav(const fs::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate) {
+    const auto le = [](std::ofstream& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    le(out, 36 + data, 4);
+    out.write("WAVEfmt ", 8);
+    le(out, 16, 4);
+    le(out, 1, 2);
+    le(out, 1, 2);
+    le(out, rate, 4);
+    le(out, rate * 2, 4);
+    le(out, 2, 2);
+    le(out, 16, 2);
+    out.write("data", 4);
+    le(out, data, 4);
+    for (const std::int16_t sample : samples) {
+        le(out, static_cast<std::uint16_t>(sample), 2);
+    }
+}
+
+class Import : public testing::EnrichmentOverThePlugins {
+protected:
+    void SetUp() override {
+        EnrichmentOverThePlugins::SetUp();
+        build(core::StoredConfiguration());
+        LibraryParts parts;
+        parts.application = QCoreApplication::instance();
+        parts.storage = access;
+        parts.library = &recordings;
+        parts.recordingsRoot = root;
+        library = std::make_unique<LibraryWiring>(std::move(parts));
+        library->install();
+        recordings.setImporter(soundFileImporter({.application = QCoreApplication::instance(),
+                                                  .storage = access,
+                                                  .pipeline = &services->pipeline,
+                                                  .host = &host,
+                                                  .library = &recordings,
+                                                  .reloadRecordings = [this] { library->reloadRecordings(); },
+                                                  .recordingsRoot = root}));
+        container::subscribe<ui::events::RecordingFinished>(
+            host.bus, container::inlineExecutor(), [this](ui::events::RecordingFinished& finished) {
+                std::lock_guard lock(announcedLock);
+                announced.push_back(finished.recordingId);
+            });
+        fs::create_directories(outside);
+    }
+
+    void TearDown() override {
+        EnrichmentOverThePlugins::TearDown();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::string> announcedSoFar() {
+        std::lock_guard lock(announcedLock);
+        return announced;
+    }
+
+    // Everything asked of the store so far has been answered on the GUI thread.
+    void settle() {
+        ASSERT_TRUE(testing::drained(*access));
+        QCoreApplication::processEvents();
+    }
+
+    fs::path root = folder.path() / "recordings";
+    fs::path outside = folder.path() / "dropped";
+    ui::RecordingsViewModel recordings;
+    std::unique_ptr<LibraryWiring> library;
+    std::mutex announcedLock;
+    std::vector<std::string> announced;
+};
+
+TEST_F(Import, WavFilesComeInInOrderAndWhatIsNoSoundOrNoLocalFileIsCountedAsNotImported) {
+    writeWav(outside / "first.wav", core::testing::sine(16000, 440.0, 16000), 16000);
+    writeWav(outside / "second.wav", core::testing::sine(8000, 660.0, 8000), 8000);
+    std::ofstream(outside / "junk.wav") << "not a sound at all";
+    const auto local = [this](const char* name) {
+        return QUrl::fromLocalFile(QString::fromStdString((outside / name).string()));
+    };
+    // Named by a remote address, even one whose path is that of a real file.
+    const QUrl remote(QStringLiteral("https://127.0.0.1:9") + local("first.wav").path());
+
+    QSignalSpy imported(&recordings, &ui::RecordingsViewModel::imported);
+    recordings.importFiles({local("first.wav"), local("junk.wav"), local("missing.wav"), remote, QUrl(),
+                            local("second.wav")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !imported.isEmpty(); }, kWaitMs));
+    ASSERT_EQ(imported.size(), 1);
+    EXPECT_EQ(imported.front().at(0).toInt(), 2);
+    EXPECT_EQ(imported.front().at(1).toInt(), 3);
+
+    // Announced in the order given, each once; both kept as MP3 inside the recordings folder.
+    const std::vector<std::string> ids = announcedSoFar();
+    ASSERT_EQ(ids.size(), 2u);
+    std::vector<std::int64_t> lengths;
+    for (const std::string& id : ids) {
+        core::Recording row;
+        ASSERT_EQ(access->library()->recording(id, row), core::StoreStatus::ok);
+        EXPECT_EQ(row.source, core::RecordingSource::imported);
+        EXPECT_EQ(fs::path(row.file_path).extension(), ".mp3") << row.file_path;
+        EXPECT_TRUE(fs::exists(root / row.file_path)) << row.file_path;
+        lengths.push_back(row.duration_ms);
+    }
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(lengths[0], 1000, 100);
+    EXPECT_NEAR(lengths[1], 1000, 100);
+
+    // The list was read again and shows both.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return recordings.find(QString::fromStdString(ids[0])) && recordings.find(QString::fromStdString(ids[1])); },
+        kWaitMs));
+}
+
+TEST_F(Import, NothingToBringStartsNothingAndSaysNothing) {
+    QSignalSpy imported(&recordings, &ui::RecordingsViewModel::imported);
+    recordings.importFiles({});
+    recordings.importFiles({QUrl()});
+    settle();
+    EXPECT_TRUE(imported.isEmpty());
+    EXPECT_TRUE(announcedSoFar().empty());
+}
+
+}  // namespace
+}  // namespace tovalin::shell
