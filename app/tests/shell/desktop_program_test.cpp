@@ -800,11 +800,22 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
         xdotool("type 's'");
         return seen([&] { return fieldShown() != empty; }, 1s);
     };
-    const bool typed = seen(typedIntoThePhone, 20s);
+    // On a busy screen the rest of the address may still go astray; then it is typed again, as long
+    // as no call was begun.
+    const auto dialled = [&] {
+        if (!seen(typedIntoThePhone, 20s)) {
+            return false;
+        }
+        xdotool("type --delay 20 'ip:far@127.0.0.1:" + std::to_string(far.port) + "'");
+        xdotool("key Return");
+        return desktop.logShows("call: calling ", 10s);
+    };
+    bool began = false;
+    for (int attempt = 0; attempt < 3 && !began; ++attempt) {
+        began = dialled();
+    }
     screen.shoot(settings, "road-registered");
-    ASSERT_TRUE(typed) << "nothing was typed into the phone";
-    xdotool("type --delay 20 'ip:far@127.0.0.1:" + std::to_string(far.port) + "'");
-    xdotool("key Return");
+    ASSERT_TRUE(began) << "no call was begun from the phone's field" << desktop.log();
     ASSERT_TRUE(desktop.logShows("call: connected call=call-1")) << far.log() << desktop.log();
 
     // The first codec goes one down while the call is up; the stack offers the new order from the next
