@@ -281,6 +281,20 @@ TEST_F(ProvidersWiringTest, ALateTestAnswersOnlyTheDraftThatAskedForIt) {
     }
 }
 
+TEST_F(ProvidersWiringTest, ATestThatEndsAfterTheInterfaceHasGoneReportsNothingAndIsWaitedFor) {
+    recognisers.add();
+    recognisers.setEndpoint(QString::fromStdString(late->address()));
+    recognisers.test();
+    ASSERT_TRUE(late->waitForArrivals(1, std::chrono::seconds(30)));
+    wiring->stopReporting();
+    late->release();
+    // Gone only once the test's thread has ended: the log line is written by then.
+    wiring.reset();
+    EXPECT_TRUE(logHolds("a recogniser was tested: openai at " + late->address() + " answered"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recognisers.testState(), QStringLiteral("trying"));
+}
+
 TEST_F(ProvidersWiringTest, ATypeThisBuildDoesNotKnowIsRefusedWithoutARequest) {
     recognisers.add();
     recognisers.setType(QStringLiteral("made-up"));
