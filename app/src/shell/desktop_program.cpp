@@ -428,6 +428,16 @@ void wireTheCapture(DesktopProgram& program) {
     parts.sound = program.captureSound.get();
     parts.telemetry = &program.telemetry->store;
     parts.configuration = [settings = program.settings.get()] { return settings->configuration(); };
+    parts.written = [&program](const core::Recording& recording) {
+        if (EnrichmentServices* services = program.servicesForCaptures.load()) {
+            services->recordingKept(recording.id);
+        }
+    };
+    parts.reloadRecordings = [&program] {
+        if (program.library) {
+            program.library->reloadRecordings();
+        }
+    };
     program.capture = std::make_unique<CaptureWiring>(std::move(parts));
     CaptureWiring& capture = *program.capture;
     capture.handTheSettingsTheirHooks();
@@ -499,6 +509,7 @@ void runTheEnrichment(DesktopProgram& program) {
     parts.interfaceLanguage = program.interfaceLanguage.toStdString();
     const std::filesystem::path recordingsRoot = parts.recordingsRoot;
     program.enrichment = std::make_unique<EnrichmentServices>(std::move(parts));
+    program.servicesForCaptures.store(program.enrichment.get());
     const TranscriptWiringParts transcripts{program.application.get(), program.storageAccess,
                                             &program.enrichment->transcription, program.transcript.get(), recordingsRoot};
     installTranscriptWiring(transcripts);

@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -156,6 +157,9 @@ struct DesktopProgram {
     std::unique_ptr<ui::ArtifactsViewModel> artifacts;
     // Transcription, answers and the automation rules; the runner stops before the telephone does.
     std::unique_ptr<EnrichmentServices> enrichment;
+    // The services once they stand, for the capture controller's thread: a written capture moves its
+    // rules on and is announced. Set once; the services outlive the plug-ins.
+    std::atomic<EnrichmentServices*> servicesForCaptures{nullptr};
     // The conversation library and its wiring to the store and the telephone's playback.
     std::unique_ptr<ui::RecordingsViewModel> recordings;
     std::unique_ptr<LibraryWiring> library;

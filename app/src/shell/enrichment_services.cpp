@@ -236,21 +236,21 @@ void EnrichmentServices::listenForRecordings() {
     if (engine == nullptr) {
         return;
     }
-    plugins::storage::IStorageAccess* storage = parts_.storage;
+    // Heard on the telephone's loop, which must not wait for the database.
+    engine->post([this, engine] {
+        engine->setRecordingWrittenListener([this](const core::Recording& recording) { recordingKept(recording.id); });
+    });
+}
+
+void EnrichmentServices::recordingKept(const std::string& recordingId) {
     container::Host* host = parts_.host;
-    // Heard on the telephone's loop, which must not wait for the database: the rules run on the store
-    // thread, and the recording is announced once they have.
-    engine->post([this, engine, storage, host] {
-        engine->setRecordingWrittenListener([this, storage, host](const core::Recording& recording) {
-            storage->withRecordings([this, host, id = recording.id](core::IRecordingStore&) {
-                pipeline.advance(id);
-                if (host != nullptr) {
-                    const ui::events::RecordingFinished finished{id};
-                    host->bus.dispatch(container::Trace{ui::events::RecordingFinished::kName, 1, "application", 0, 0},
-                                       typeid(ui::events::RecordingFinished), &finished);
-                }
-            });
-        });
+    parts_.storage->withRecordings([this, host, id = recordingId](core::IRecordingStore&) {
+        pipeline.advance(id);
+        if (host != nullptr) {
+            const ui::events::RecordingFinished finished{id};
+            host->bus.dispatch(container::Trace{ui::events::RecordingFinished::kName, 1, "application", 0, 0},
+                               typeid(ui::events::RecordingFinished), &finished);
+        }
     });
 }
 

@@ -102,6 +102,9 @@ public:
     // Switches each service on exactly while the plug-in holding its results runs. GUI thread.
     void arm();
 
+    // A conversation newly kept in the library (a call's recording, a capture): on the store thread its
+    // automation rules move on, then it is announced on the bus. Any thread.
+    void recordingKept(const std::string& recordingId);
     // Reads the month's processing on the store thread and shows it in the settings. Any thread.
     void showMonthlySpend();
     // Reads the job list on the store thread and hands it to the job list. Any thread.

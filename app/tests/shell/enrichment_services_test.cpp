@@ -9,11 +9,16 @@
 #include <QTest>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <memory>
 #include <typeinfo>
 
 #include "enrichment_fixture.h"
 #include "enrichment_services.h"
+#include "recording_finished.h"
+#include "tovalin/container/event_bus.h"
 #include "support/captured_log.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/shell_settings_groups.h"
@@ -147,6 +152,26 @@ TEST_F(EnrichmentOverThePlugins, TheJobListAndTheLibrarysCheckFollowTheQueue) {
     jobs.dismiss(QString::fromStdString(queued.id));
     EXPECT_TRUE(QTest::qWaitFor([&] { return jobs.count() == 0; }, kWaitMs));
     EXPECT_FALSE(services->stillInUse(waiting.id));
+}
+
+TEST_F(EnrichmentOverThePlugins, AKeptConversationIsAnnouncedOnceFromTheStoreThread) {
+    build(core::StoredConfiguration());
+    std::mutex lock;
+    std::vector<std::string> announced;
+    std::set<std::thread::id> threads;
+    container::subscribe<ui::events::RecordingFinished>(
+        host.bus, container::inlineExecutor(), [&](ui::events::RecordingFinished& finished) {
+            std::lock_guard held(lock);
+            announced.push_back(finished.recordingId);
+            threads.insert(std::this_thread::get_id());
+        });
+    services->recordingKept("first");
+    services->recordingKept("second");
+    ASSERT_TRUE(testing::drained(*access));
+    std::lock_guard held(lock);
+    EXPECT_EQ(announced, (std::vector<std::string>{"first", "second"}));
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_NE(*threads.begin(), std::this_thread::get_id());
 }
 
 TEST(SpendLine, SaysTheMonthAsTheSettingsPageShowsIt) {
