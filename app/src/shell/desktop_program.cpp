@@ -555,9 +555,10 @@ void runTheEnrichment(DesktopProgram& program) {
         templates->setContentLanguage(QString::fromStdString(ui::contentLanguage(appearance->language())));
     };
     followTheLanguage();
-    wireTemplates({program.application.get(), program.storageAccess, templates, &program.enrichment->generation,
-                   templates->shippedIn(), {},
-                   [artifacts = program.artifactsWiring.get()] { artifacts->reloadTemplates(); }, reloadAutomations});
+    const std::function<void()> reloadTemplates =
+        wireTemplates({program.application.get(), program.storageAccess, templates, &program.enrichment->generation,
+                       templates->shippedIn(), {},
+                       [artifacts = program.artifactsWiring.get()] { artifacts->reloadTemplates(); }, reloadAutomations});
     QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, templates, [templates, followTheLanguage] {
         followTheLanguage();
         templates->retranslated();
@@ -570,7 +571,11 @@ void runTheEnrichment(DesktopProgram& program) {
         .credentials = program.engine->credentials.get(), .keyring = program.keyring.get(),
         .recognisers = program.providers.get(), .models = program.models.get(), .about = program.settings->about.get(),
         .automations = program.automations.get(), .transcript = program.transcript.get(), .artifacts = program.artifacts.get(),
-        .modelsChanged = [artifacts = program.artifactsWiring.get()] { artifacts->reloadTemplates(); }});
+        .modelsChanged = [artifacts = program.artifactsWiring.get(), reloadTemplates] {
+            artifacts->reloadTemplates();
+            // The template card offers the models as they now stand.
+            reloadTemplates();
+        }});
     program.providersWiring->install();
     followTheJobs({.application = program.application.get(),
                    .transcription = &program.enrichment->transcription,
