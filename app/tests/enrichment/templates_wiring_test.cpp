@@ -141,7 +141,8 @@ TEST_F(TemplatesOverThePlugins, ANewTemplateIsStoredWithItsNameAsTyped) {
     EXPECT_FALSE(row.value("builtIn").toBool());
     templates.edit(row.value("id").toString());
     EXPECT_EQ(templates.body(), QStringLiteral("{{transcript}} ") + bold);
-    EXPECT_GE(artifactReloads, 1);
+    // The answers panel is asked on the store thread just after the list it was sent.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return artifactReloads >= 1; }, kWaitMs));
 }
 
 TEST_F(TemplatesOverThePlugins, ABuiltInTemplateBecomesTheUsersOwnOnlyWhenItsWordsChange) {
@@ -185,7 +186,7 @@ TEST_F(TemplatesOverThePlugins, RemovingAndReorderingReachTheStore) {
     andTheListComesBack([&] { templates.remove(third); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return templates.count() == before - 1; }, kWaitMs));
     EXPECT_TRUE(templates.rowFor(third).isEmpty());
-    EXPECT_GT(artifactReloads, reloadsBefore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return artifactReloads > reloadsBefore; }, kWaitMs));
     for (const core::PromptTemplate& prompt : stored()) {
         EXPECT_NE(prompt.id, third.toStdString());
     }
@@ -207,7 +208,7 @@ TEST_F(TemplatesOverThePlugins, RestoringBringsBackTheShippedTemplatesAndRules) 
     andTheListComesBack([&] { templates.restoreEverything(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return templates.count() == shipped; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return automationReloads == 1; }, kWaitMs));
-    EXPECT_GE(artifactReloads, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return artifactReloads >= 2; }, kWaitMs));
     std::vector<core::Automation> back;
     ASSERT_TRUE(testing::drained(*access));
     ASSERT_EQ(access->automations()->automations(back), core::StoreStatus::ok);
