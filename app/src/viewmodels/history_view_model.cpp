@@ -246,19 +246,15 @@ int HistoryViewModel::shown() const {
 }
 
 void HistoryViewModel::setFilter(Filter filter) {
-    if (filter == filter_) {
-        return;
+    if (replaced(filter_, filter)) {
+        queryAgain();
     }
-    filter_ = filter;
-    queryAgain();
 }
 
 void HistoryViewModel::setSearch(const QString& search) {
-    if (search == search_) {
-        return;
+    if (replaced(search_, search)) {
+        queryAgain();
     }
-    search_ = search;
-    queryAgain();
 }
 
 void HistoryViewModel::queryAgain() {

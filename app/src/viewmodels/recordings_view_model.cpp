@@ -306,27 +306,21 @@ void RecordingsViewModel::narrowingChanged() {
 }
 
 void RecordingsViewModel::setSearch(const QString& search) {
-    if (search == search_) {
-        return;
+    if (replaced(search_, search)) {
+        narrowingChanged();
     }
-    search_ = search;
-    narrowingChanged();
 }
 
 void RecordingsViewModel::setFilter(Filter filter) {
-    if (filter == filter_) {
-        return;
+    if (replaced(filter_, filter)) {
+        narrowingChanged();
     }
-    filter_ = filter;
-    narrowingChanged();
 }
 
 void RecordingsViewModel::choose(QString& chosen, const QString& code) {
-    if (code == chosen) {
-        return;
+    if (replaced(chosen, code)) {
+        narrowingChanged();
     }
-    chosen = code;
-    narrowingChanged();
 }
 
 void RecordingsViewModel::showCategory(const QString& code) {

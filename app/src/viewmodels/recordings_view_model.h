@@ -129,6 +129,8 @@ public:
     QString whoWasIn(const core::Recording& recording) const;
     QString spokenName(const std::string& fallback, const std::string& number) const;
     const core::Recording* find(const QString& id) const;
+    // The open recording's row, or null while none is open or its row has gone.
+    const core::Recording* opened() const { return find(openId_); }
     QAbstractItemModel* rowsModel();
     void reshow();
     void setActions(Requery requery, Open open, OfId stop, Plain pause, Plain resume, Seek seek, Speed speed,

@@ -44,12 +44,12 @@ std::string translated(const char* text) {
 }  // namespace
 
 QString RecordingsViewModel::openSeance() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open ? fromUtf8(open->seance_id) : QString();
 }
 
 QString RecordingsViewModel::openLabel() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     if (!open) {
         return {};
     }
@@ -63,12 +63,12 @@ QString RecordingsViewModel::openLabel() const {
 }
 
 QString RecordingsViewModel::openTitle() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open ? fromUtf8(open->title) : QString();
 }
 
 QString RecordingsViewModel::openDetail() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     if (!open) {
         return {};
     }
@@ -81,12 +81,12 @@ QString RecordingsViewModel::openDetail() const {
 }
 
 qint64 RecordingsViewModel::openStartedAtMs() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open ? static_cast<qint64>(open->started_at.time_since_epoch().count() / 1000) : 0;
 }
 
 QString RecordingsViewModel::exportName() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     if (!open) {
         return {};
     }
@@ -102,30 +102,27 @@ QString RecordingsViewModel::exportName() const {
 }
 
 qint64 RecordingsViewModel::openBytes() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open ? static_cast<qint64>(open->bytes) : 0;
 }
 
 bool RecordingsViewModel::openHasAudio() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open && isZero(open->deleted_at) && !open->file_path.empty();
 }
 
 bool RecordingsViewModel::openMixed() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open && (open->channel_layout != "near-far" || open->channels < 2);
 }
 
 bool RecordingsViewModel::openUnfinished() const {
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return open && open->unfinished;
 }
 
 const core::Recording* RecordingsViewModel::playableOpen() const {
-    if (openId_.isEmpty()) {
-        return nullptr;
-    }
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     return playable(open) ? open : nullptr;
 }
 
@@ -158,7 +155,7 @@ void RecordingsViewModel::openAgainIfItHasFinished() {
     if (!openedUnfinished_ || openId_.isEmpty()) {
         return;
     }
-    const core::Recording* open = find(openId_);
+    const core::Recording* open = opened();
     if (open && !open->unfinished) {
         openRow(openId_, false);
     }

@@ -1,4 +1,4 @@
-// What the history, contacts and buttons view models share in building their rows.
+// What the history, contacts, buttons and recordings view models share in building their rows.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +20,16 @@ inline QString fromUtf8(const std::string& text) {
 inline int switchedOn(std::span<const core::AccountConfig> accounts) {
     return static_cast<int>(
         std::count_if(accounts.begin(), accounts.end(), [](const core::AccountConfig& account) { return account.enabled; }));
+}
+
+// Stores a narrowing's new value; false when it was already held, so nothing is asked again.
+template <typename T>
+bool replaced(T& held, const T& wanted) {
+    if (held == wanted) {
+        return false;
+    }
+    held = wanted;
+    return true;
 }
 
 inline void logUi(core::LogLevel level, const std::string& message) {

@@ -54,14 +54,7 @@ protected:
         ASSERT_NE(access, nullptr);
         ASSERT_TRUE(keyring->available());
 
-        core::ProviderConfig provider;
-        provider.kind = core::ProviderKind::llm;
-        provider.type = "openai";
-        provider.name = "Loopback model";
-        provider.endpoint = model.address();
-        provider.model = "gpt-4o-mini";
-        provider.has_secret = true;
-        provider.is_default = true;
+        core::ProviderConfig provider = http::testing::modelAt(model);
         ASSERT_EQ(access->providers()->save(provider), core::StoreStatus::ok);
         ASSERT_EQ(keyring->store(providerSecretName(provider.id), kKey), secrets::SecretStatus::ok);
         summaryPrompt = prompt("call-summary", core::ArtifactKind::summary);

@@ -19,11 +19,7 @@
 #include <fstream>
 #include <numbers>
 
-#pragma push_macro("slots")
-#undef slots
-#include "pulse_server.h"
-#include "tovalin/plugins/tovalin/engine_host.h"
-#pragma pop_macro("slots")
+#include "../support/sounding_engine.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment_fixture.h"
 #include "support/temporary_folder.h"

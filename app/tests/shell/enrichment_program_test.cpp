@@ -82,14 +82,7 @@ TEST(EnrichmentProgram, ARuleAnswersThroughTheModelAndAnAnswerKilledMidwayIsAnsw
         storage::SqliteStore& store = seeded.store;
         store.close();
         core::testing::openProcessingDatabase(store, database);
-        core::ProviderConfig provider;
-        provider.kind = core::ProviderKind::llm;
-        provider.type = "openai";
-        provider.name = "Loopback model";
-        provider.endpoint = model.address();
-        provider.model = "gpt-4o-mini";
-        provider.has_secret = true;
-        provider.is_default = true;
+        core::ProviderConfig provider = http::testing::modelAt(model);
         ASSERT_EQ(store.save(provider), core::StoreStatus::ok) << store.lastError();
         const auto keyring = secrets::makePlatformCredentialStore();
         ASSERT_EQ(keyring->store("provider:" + provider.id, "sk-loopback"), secrets::SecretStatus::ok);

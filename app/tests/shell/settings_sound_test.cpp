@@ -9,12 +9,7 @@
 
 #include <cstdlib>
 
-#pragma push_macro("slots")
-#undef slots
-#include "pulse_server.h"
-#include "sip_peers.h"
-#include "tovalin/plugins/tovalin/engine_host.h"
-#pragma pop_macro("slots")
+#include "../support/sounding_engine.h"
 #include "../support/on_telephone.h"
 #include "settings_wiring.h"
 #include "support/temporary_folder.h"

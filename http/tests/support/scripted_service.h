@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/loopback.h"
+#include "tovalin/core/speech/speech_records.h"
 
 namespace tovalin::http::testing {
 
@@ -121,5 +122,19 @@ private:
 std::string messagesReply(const std::string& text, const std::string& stopReason = "end_turn");
 // An ok body of the chat-completions protocol carrying the text as the first choice.
 std::string completionsReply(const std::string& text, const std::string& finishReason = "stop");
+
+// The language model the service stands in for, as a person would configure it: the default one, with
+// a key kept apart.
+inline core::ProviderConfig modelAt(const ScriptedService& service) {
+    core::ProviderConfig provider;
+    provider.kind = core::ProviderKind::llm;
+    provider.type = "openai";
+    provider.name = "Loopback model";
+    provider.endpoint = service.address();
+    provider.model = "gpt-4o-mini";
+    provider.has_secret = true;
+    provider.is_default = true;
+    return provider;
+}
 
 }  // namespace tovalin::http::testing
