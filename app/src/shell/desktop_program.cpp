@@ -526,6 +526,7 @@ void runTheEnrichment(DesktopProgram& program) {
     program.taxonomy = std::make_unique<ui::TaxonomyViewModel>();
     program.automations = std::make_unique<ui::AutomationsViewModel>();
     program.templates = std::make_unique<ui::TemplatesViewModel>();
+    program.prompter = std::make_unique<ui::PrompterViewModel>();
     ui::TemplatesViewModel* const templates = program.templates.get();
     const std::function<void()> reloadAutomations = wireRules(
         {.application = program.application.get(), .storage = program.storageAccess,
@@ -724,6 +725,7 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     root->setContextProperty(QStringLiteral("taxonomy"), program.taxonomy.get());
     root->setContextProperty(QStringLiteral("automations"), program.automations.get());
     root->setContextProperty(QStringLiteral("templates"), program.templates.get());
+    root->setContextProperty(QStringLiteral("prompter"), program.prompter.get());
     root->setContextProperty(QStringLiteral("artifacts"), program.artifacts.get());
     root->setContextProperty(QStringLiteral("providers"), program.providers.get());
     root->setContextProperty(QStringLiteral("models"), program.models.get());

@@ -55,6 +55,7 @@
 #include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/jobs_view_model.h"
 #include "viewmodels/transcript_view_model.h"
+#include "viewmodels/prompter_view_model.h"
 #include "viewmodels/providers_view_model.h"
 #include "viewmodels/taxonomy_view_model.h"
 #include "viewmodels/templates_view_model.h"
@@ -167,6 +168,8 @@ struct DesktopProgram {
     std::unique_ptr<ui::TaxonomyViewModel> taxonomy;
     std::unique_ptr<ui::AutomationsViewModel> automations;
     std::unique_ptr<ui::TemplatesViewModel> templates;
+    // The live prompter and its rehearsal.
+    std::unique_ptr<ui::PrompterViewModel> prompter;
     std::unique_ptr<ArtifactsWiring> artifactsWiring;
     // The recognisers' and the language models' editors; their wiring goes first (its tests use them).
     std::unique_ptr<ui::ProvidersViewModel> providers;
