@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <tuple>
 
 #include "viewmodels/prompter_view_model.h"
 
@@ -903,6 +904,400 @@ TEST_F(Prompter, QmlReadsThePrompterAndChoosesThroughItsChosenProperty) {
     EXPECT_EQ(handed.started[0].first, QStringLiteral("p2"));
     view.heardTurn(true, QStringLiteral("one"), 0ms, 1, view.session());
     EXPECT_EQ(made->property("lines").toInt(), 1);
+}
+
+
+// The rehearsal.
+
+// What the rehearsal hooks were handed.
+struct Rehearsed {
+    std::vector<std::tuple<QString, QString, std::uint64_t>> opened;
+    int stopped = 0;
+    std::vector<bool> played;
+    std::vector<std::int64_t> sought;
+    int listed = 0;
+    std::vector<QString> calls;
+};
+
+class Rehearsal : public Prompter {
+protected:
+    void wireRehearsal() {
+        view.setRehearsalActions(
+            [this](const QString& id, const QString& url, std::uint64_t number) {
+                rehearsed.opened.emplace_back(id, url, number);
+                rehearsed.calls.push_back(QStringLiteral("rehearse"));
+            },
+            [this] {
+                ++rehearsed.stopped;
+                rehearsed.calls.push_back(QStringLiteral("stop-rehearsal"));
+            },
+            [this](bool wanted) { rehearsed.played.push_back(wanted); },
+            [this](std::int64_t at) { rehearsed.sought.push_back(at); }, [this] { ++rehearsed.listed; });
+    }
+
+    // A two-sided rehearsal of ten seconds, opened and loaded; answers its number.
+    std::uint64_t open() {
+        wireRehearsal();
+        view.rehearse(QStringLiteral("rec-1"));
+        const std::uint64_t number = std::get<2>(rehearsed.opened.back());
+        view.rehearsalOpening(QStringLiteral("Ada"), QStringLiteral("two-sides"), 10000, {0.5f}, {0.25f}, true, number);
+        view.rehearsalChosen(QStringLiteral("Ada"), QStringLiteral("two-sides"), 10000, {0.5f, 0.75f}, {0.25f}, true,
+                             number);
+        return number;
+    }
+
+    Rehearsed rehearsed;
+};
+
+TEST_F(Rehearsal, ARecordingOrAFileIsHandedToTheHookWithANumberOnlyWhenThePrompterIsFree) {
+    view.rehearse(QStringLiteral("rec-1"));
+    wireRehearsal();
+    view.rehearse(QString());
+    view.rehearseFile(QString());
+    EXPECT_TRUE(rehearsed.opened.empty());
+    view.rehearse(QStringLiteral("rec-1"));
+    view.rehearseFile(QStringLiteral("file:///tmp/a.mp3"));
+    ASSERT_EQ(rehearsed.opened.size(), 2u);
+    EXPECT_EQ(std::get<0>(rehearsed.opened[0]), QStringLiteral("rec-1"));
+    EXPECT_EQ(std::get<1>(rehearsed.opened[0]), QString());
+    EXPECT_EQ(std::get<0>(rehearsed.opened[1]), QString());
+    EXPECT_EQ(std::get<1>(rehearsed.opened[1]), QStringLiteral("file:///tmp/a.mp3"));
+    EXPECT_LT(std::get<2>(rehearsed.opened[0]), std::get<2>(rehearsed.opened[1]));
+    EXPECT_EQ(std::get<2>(rehearsed.opened[1]), view.rehearsal());
+    EXPECT_FALSE(view.rehearsing());
+    // Not while the prompter listens or waits for a call.
+    view.setWaiting(true, view.session());
+    view.rehearse(QStringLiteral("rec-2"));
+    view.setWaiting(false, view.session());
+    view.setRunning(true, view.session());
+    view.rehearseFile(QStringLiteral("file:///tmp/b.mp3"));
+    EXPECT_EQ(rehearsed.opened.size(), 2u);
+}
+
+TEST_F(Rehearsal, OpeningThenChosenShowTheRehearsalAndItsNote) {
+    wireRehearsal();
+    view.rehearse(QStringLiteral("rec-1"));
+    const std::uint64_t number = view.rehearsal();
+    QSignalSpy changed(&view, &PrompterViewModel::rehearsalChanged);
+    QSignalSpy at(&view, &PrompterViewModel::rehearsalAtChanged);
+    QSignalSpy ready(&view, &PrompterViewModel::readyChanged);
+    view.rehearsalOpening(QStringLiteral("Ada"), QStringLiteral("one-room"), 61000, {0.1f, 0.2f}, {}, false, number);
+    EXPECT_TRUE(view.rehearsing());
+    EXPECT_TRUE(view.rehearsalLoading());
+    EXPECT_EQ(view.rehearsalName(), QStringLiteral("Ada"));
+    EXPECT_EQ(view.rehearsalNote(), QStringLiteral("One room, so the prompter hears all of it as the other party."));
+    EXPECT_EQ(view.rehearsalLengthMs(), 61000);
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("near")), (QVariantList{0.1f, 0.2f}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(at.count(), 1);
+    EXPECT_EQ(ready.count(), 1);
+    view.rehearsalAt(5000, true);
+    view.rehearsalChosen(QStringLiteral("Ada"), QStringLiteral("two-sides"), 61000, {0.3f}, {0.4f}, true, number);
+    EXPECT_FALSE(view.rehearsalLoading());
+    EXPECT_EQ(view.rehearsalNote(), QString());
+    EXPECT_EQ(view.rehearsalAtMs(), 0);
+    EXPECT_FALSE(view.rehearsalPlaying());
+    EXPECT_TRUE(view.rehearsalStereo());
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("far")), QVariantList{0.4f});
+}
+
+TEST_F(Rehearsal, EveryOpeningClosingAndDrawingAddsOneToTheWaveRevision) {
+    const std::uint64_t first = open();
+    struct Case {
+        const char* name;
+        std::function<void(PrompterViewModel&, std::uint64_t&)> act;
+        int growth;
+    };
+    const std::vector<Case> cases = {
+        {"drawn while open", [](PrompterViewModel& v, std::uint64_t& n) { v.rehearsalDrawn({0.9f}, {}, false, n); }, 1},
+        {"opening again", [](PrompterViewModel& v, std::uint64_t& n) {
+             v.rehearsalOpening(QStringLiteral("B"), QStringLiteral("two-sides"), 10, {}, {}, false, n);
+         }, 1},
+        {"drawn while opening", [](PrompterViewModel& v, std::uint64_t& n) { v.rehearsalDrawn({0.8f}, {}, false, n); }, 1},
+        {"chosen", [](PrompterViewModel& v, std::uint64_t& n) {
+             v.rehearsalChosen(QStringLiteral("B"), QStringLiteral("two-sides"), 10, {}, {}, false, n);
+         }, 1},
+        {"refused", [](PrompterViewModel& v, std::uint64_t& n) { v.rehearsalRefused(QStringLiteral("rehearsal-gone"), n); }, 1},
+        {"drawn while closed", [](PrompterViewModel& v, std::uint64_t& n) { v.rehearsalDrawn({0.7f}, {}, false, n); }, 0},
+        {"stopped", [](PrompterViewModel& v, std::uint64_t& n) {
+             v.stopRehearsing();
+             n = v.rehearsal();
+         }, 1},
+    };
+    std::uint64_t number = first;
+    for (const Case& c : cases) {
+        const int before = view.rehearsalWaveRevision();
+        c.act(view, number);
+        EXPECT_EQ(view.rehearsalWaveRevision() - before, c.growth) << c.name;
+    }
+}
+
+TEST_F(Rehearsal, PlaybackActsOnlyOnAnOpenRehearsalAndSeeksWithinItsLength) {
+    wireRehearsal();
+    QSignalSpy at(&view, &PrompterViewModel::rehearsalAtChanged);
+    QSignalSpy changed(&view, &PrompterViewModel::rehearsalChanged);
+    view.playRehearsal(true);
+    view.seekRehearsal(100);
+    view.rehearsalAt(100, true);
+    view.rehearsalDrawn({0.5f}, {}, false, view.rehearsal());
+    EXPECT_EQ(at.count() + changed.count(), 0);
+    EXPECT_TRUE(rehearsed.played.empty());
+    EXPECT_TRUE(rehearsed.sought.empty());
+    open();
+    const std::vector<std::pair<qlonglong, std::int64_t>> seeks = {{-5, 0}, {0, 0}, {4000, 4000}, {10000, 10000},
+                                                                    {10001, 10000}, {999999999, 10000}};
+    for (const auto& [asked, bounded] : seeks) {
+        view.seekRehearsal(asked);
+        EXPECT_EQ(view.rehearsalAtMs(), bounded) << asked;
+        EXPECT_EQ(rehearsed.sought.back(), bounded) << asked;
+    }
+    view.playRehearsal(true);
+    EXPECT_TRUE(view.rehearsalPlaying());
+    EXPECT_EQ(rehearsed.played, std::vector<bool>{true});
+    at.clear();
+    view.rehearsalAt(view.rehearsalAtMs(), true);
+    EXPECT_EQ(at.count(), 0);
+    view.rehearsalAt(2500, true);
+    view.rehearsalAt(2500, false);
+    EXPECT_EQ(at.count(), 2);
+    EXPECT_EQ(view.rehearsalAtMs(), 2500);
+    EXPECT_FALSE(view.rehearsalPlaying());
+}
+
+TEST_F(Rehearsal, TheWaveOfTheFarSideIsGivenOnlyForExactlyFar) {
+    open();
+    const std::vector<std::pair<QString, QVariantList>> cases = {
+        {"far", {0.25f}}, {"near", {0.5f, 0.75f}}, {"", {0.5f, 0.75f}}, {"Far", {0.5f, 0.75f}}, {"left", {0.5f, 0.75f}},
+    };
+    for (const auto& [side, wave] : cases)
+        EXPECT_EQ(view.rehearsalWaveNow(side), wave) << side.toStdString();
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("far")).front().typeId(), QMetaType::Float);
+}
+
+TEST_F(Rehearsal, ARefusalClosesTheRehearsalAndIsShownAsTroubleOnce) {
+    const std::uint64_t number = open();
+    view.rehearsalAt(3000, true);
+    QSignalSpy trouble(&view, &PrompterViewModel::troubleChanged);
+    QSignalSpy ready(&view, &PrompterViewModel::readyChanged);
+    view.rehearsalRefused(QStringLiteral("rehearsal-gone"), number);
+    EXPECT_FALSE(view.rehearsing());
+    EXPECT_FALSE(view.rehearsalLoading());
+    EXPECT_EQ(view.rehearsalName(), QString());
+    EXPECT_EQ(view.rehearsalLengthMs(), 0);
+    EXPECT_TRUE(view.rehearsalWaveNow(QStringLiteral("near")).isEmpty());
+    // Kept until the next opening replaces them.
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("far")), QVariantList{0.25f});
+    EXPECT_EQ(view.rehearsalAtMs(), 3000);
+    EXPECT_TRUE(view.rehearsalStereo());
+    EXPECT_EQ(view.trouble(), QStringLiteral("That conversation is not in the library any more. Choose another."));
+    EXPECT_EQ(view.troubleSaid(), QString());
+    EXPECT_EQ(trouble.count(), 1);
+    EXPECT_EQ(ready.count(), 1);
+    view.rehearsalRefused(QStringLiteral("rehearsal-gone"), number);
+    EXPECT_EQ(trouble.count(), 1);
+    view.rehearsalRefused(QStringLiteral("rehearsal-unreadable"), number);
+    EXPECT_EQ(trouble.count(), 2);
+    EXPECT_EQ(view.trouble(), QStringLiteral("There is no sound in that file this phone can read. It takes mp3 and wav."));
+}
+
+TEST_F(Rehearsal, StoppingClosesItStopsABegunPrompterFirstAndCallsItsHookLast) {
+    ready();
+    wire();
+    open();
+    view.setReady(true, false, true);
+    ASSERT_TRUE(view.available());
+    view.start();
+    view.setRunning(true, view.session());
+    std::vector<QString> order;
+    QObject::connect(&view, &PrompterViewModel::runningChanged, [&] { order.push_back(QStringLiteral("running")); });
+    QObject::connect(&view, &PrompterViewModel::rehearsalChanged, [&] { order.push_back(QStringLiteral("rehearsal")); });
+    QObject::connect(&view, &PrompterViewModel::rehearsalAtChanged, [&] { order.push_back(QStringLiteral("at")); });
+    QObject::connect(&view, &PrompterViewModel::readyChanged, [&] { order.push_back(QStringLiteral("ready")); });
+    view.stopRehearsing();
+    order.push_back(rehearsed.calls.back());
+    EXPECT_EQ(order, (std::vector<QString>{"running", "rehearsal", "at", "ready", "stop-rehearsal"}));
+    EXPECT_FALSE(view.begun());
+    EXPECT_FALSE(view.rehearsing());
+    EXPECT_FALSE(view.rehearsalStereo());
+    EXPECT_EQ(view.rehearsalLengthMs(), 0);
+    EXPECT_TRUE(view.rehearsalWaveNow(QStringLiteral("far")).isEmpty());
+    EXPECT_FALSE(view.available());
+    runDispatched();
+    EXPECT_EQ(handed.stopped, 1);
+    // An idle prompter is not stopped again; without its hook the rehearsal still closes.
+    open();
+    view.setRehearsalActions({}, {}, {}, {}, {});
+    view.stopRehearsing();
+    EXPECT_FALSE(view.rehearsing());
+    EXPECT_TRUE(handed.dispatched.empty());
+    EXPECT_EQ(rehearsed.stopped, 1);
+}
+
+TEST_F(Rehearsal, ALateAnswerOfAClosedOrReplacedRehearsalNeverReopensIt) {
+    const std::uint64_t first = open();
+    view.stopRehearsing();
+    QSignalSpy changed(&view, &PrompterViewModel::rehearsalChanged);
+    QSignalSpy trouble(&view, &PrompterViewModel::troubleChanged);
+    view.rehearsalOpening(QStringLiteral("Ada"), QStringLiteral("two-sides"), 10000, {}, {}, false, first);
+    view.rehearsalChosen(QStringLiteral("Ada"), QStringLiteral("two-sides"), 10000, {}, {}, false, first);
+    view.rehearsalDrawn({0.5f}, {}, false, first);
+    view.rehearsalRefused(QStringLiteral("rehearsal-unreadable"), first);
+    EXPECT_FALSE(view.rehearsing());
+    EXPECT_EQ(changed.count() + trouble.count(), 0);
+    // A second rehearsal asked for while the first still loads: only the second's answers count.
+    view.rehearse(QStringLiteral("rec-1"));
+    const std::uint64_t older = view.rehearsal();
+    view.rehearse(QStringLiteral("rec-2"));
+    const std::uint64_t newer = view.rehearsal();
+    view.rehearsalOpening(QStringLiteral("Bob"), QStringLiteral("two-sides"), 5000, {}, {}, false, newer);
+    view.rehearsalChosen(QStringLiteral("Ada"), QStringLiteral("two-sides"), 10000, {}, {}, false, older);
+    view.rehearsalRefused(QStringLiteral("rehearsal-gone"), older);
+    EXPECT_TRUE(view.rehearsing());
+    EXPECT_TRUE(view.rehearsalLoading());
+    EXPECT_EQ(view.rehearsalName(), QStringLiteral("Bob"));
+    EXPECT_EQ(view.trouble(), QString());
+}
+
+TEST_F(Rehearsal, TheChoicesAreAskedForAndStoredOnlyWhenTheyDiffer) {
+    view.listRehearsals();
+    wireRehearsal();
+    view.listRehearsals();
+    EXPECT_EQ(rehearsed.listed, 1);
+    const QVariantList rows{QVariantMap{{"id", "r1"}, {"who", "Ada"}, {"durationMs", qlonglong(1000)}}};
+    QSignalSpy choices(&view, &PrompterViewModel::rehearsalChoicesChanged);
+    view.setRehearsalChoices(rows);
+    view.setRehearsalChoices(rows);
+    EXPECT_EQ(choices.count(), 1);
+    EXPECT_EQ(view.rehearsalChoices(), rows);
+    view.setRehearsalChoices({});
+    EXPECT_EQ(choices.count(), 2);
+}
+
+// The exports.
+
+class Exports : public Prompter {
+protected:
+    // Two finished lines (one after a gap), a provisional one and two suggestions.
+    void conversation() {
+        view.setNames(QStringLiteral("Ada"), QString(), QStringLiteral("Sales"));
+        view.heardTurn(false, QStringLiteral("Hello, \"friend\""), 1000ms, 1, 0);
+        view.heardGap(1234ms, 0);
+        view.heardTurn(true, QStringLiteral("=SUM(A1)"), 62000ms, 2, 0);
+        view.heardPartial(false, QStringLiteral("still talking"), 63000ms, 0);
+        view.heardAnswer(QStringLiteral("Ask, politely"), 2, 64000ms, 0);
+        view.heardAnswer(QStringLiteral("@once\nthen %1"), 1, 65000ms, 0);
+    }
+};
+
+TEST_F(Exports, TheCopyTextsHoldTheFinishedLinesWithTheirSideWordsAndTheSuggestions) {
+    EXPECT_EQ(view.saidAsText(), QString());
+    EXPECT_EQ(view.answersAsText(), QString());
+    conversation();
+    EXPECT_EQ(view.saidAsText(), QStringLiteral("0:01  Caller  Hello, \"friend\"\n1:02  Operator  =SUM(A1)\n"));
+    EXPECT_EQ(view.answersAsText(), QStringLiteral("1:04  Ask, politely\n1:05  @once\nthen %1\n"));
+    view.setContentLanguage(QStringLiteral("de"));
+    EXPECT_EQ(view.saidAsText(), QStringLiteral("0:01  Gesprächspartner  Hello, \"friend\"\n1:02  Agent  =SUM(A1)\n"));
+}
+
+TEST_F(Exports, TheTextDocumentHasTheHeadingTheLinesWithTheirMissingSecondsAndTheAnswers) {
+    view.setNames(QStringLiteral("Ada"), QString(), QStringLiteral("Sales"));
+    EXPECT_EQ(view.asText(), QStringLiteral("Ada · Sales\n\nSaid\n\nAnswered\n"));
+    conversation();
+    EXPECT_EQ(view.asText(), QStringLiteral("Ada · Sales\n\nSaid\n"
+                                            "  0:01  Hello, \"friend\"\n"
+                                            "    [1.2 s missing]\n"
+                                            "  1:02  =SUM(A1)\n"
+                                            "\nAnswered\n"
+                                            "  1:04  Ask, politely\n"
+                                            "  1:05  @once\nthen %1\n"));
+}
+
+TEST_F(Exports, TheCsvQuotesEveryTextDoublesItsQuotesAndDisarmsFormulas) {
+    EXPECT_EQ(view.asCsv(), QStringLiteral("column,at,covers,text\n"));
+    conversation();
+    EXPECT_EQ(view.asCsv(), QStringLiteral("column,at,covers,text\n"
+                                           "said,0:01,,\"Hello, \"\"friend\"\"\"\n"
+                                           "said,1:02,,\"'=SUM(A1)\"\n"
+                                           "answered,1:04,2,\"Ask, politely\"\n"
+                                           "answered,1:05,1,\"'@once\nthen %1\"\n"));
+    const std::vector<std::pair<QString, QString>> cells = {
+        {"+1 555", "\"'+1 555\""}, {"-minus", "\"'-minus\""}, {"\tTab", "\"'\tTab\""}, {"\rCR", "\"'\rCR\""},
+        {"a=b", "\"a=b\""},        {"", "\"\""},              {"\"", "\"\"\"\""},
+    };
+    for (const auto& [text, cell] : cells) {
+        PrompterViewModel fresh;
+        fresh.heardAnswer(text, 1, 0ms, 0);
+        EXPECT_EQ(fresh.asCsv(), QStringLiteral("column,at,covers,text\nanswered,0:00,1,") + cell + QLatin1Char('\n'))
+            << text.toStdString();
+    }
+}
+
+TEST_F(Exports, SaveWritesCsvByTheNameAndTextOtherwiseThroughDispatchAsHeldThen) {
+    conversation();
+    wire();
+    struct Case {
+        QString where;
+        bool csv;
+    };
+    const std::vector<Case> cases = {
+        {"file:///tmp/Prompter.CSV", true}, {"/tmp/prompter.csv", true}, {"file:///tmp/prompter.txt", false},
+        {"/tmp/prompter", false},           {"/tmp/prompter.csv.txt", false},
+    };
+    for (const Case& c : cases) {
+        view.save(c.where);
+        EXPECT_TRUE(handed.saved.empty()) << c.where.toStdString();
+        const QString document = c.csv ? view.asCsv() : view.asText();
+        // What was held when saving was asked for is what is written.
+        view.heardAnswer(QStringLiteral("later"), 1, 99000ms, 0);
+        runDispatched();
+        ASSERT_EQ(handed.saved.size(), 1u) << c.where.toStdString();
+        EXPECT_EQ(handed.saved[0].first, c.where);
+        EXPECT_EQ(handed.saved[0].second, document) << c.where.toStdString();
+        handed.saved.clear();
+    }
+}
+
+TEST_F(Exports, SaveDoesNothingWithoutATargetOrHooksAndRefusesAnythingButALocalFile) {
+    conversation();
+    QSignalSpy saved(&view, &PrompterViewModel::saved);
+    view.save(QStringLiteral("/tmp/x.txt"));
+    wire();
+    view.save(QString());
+    EXPECT_TRUE(handed.dispatched.empty());
+    EXPECT_EQ(saved.count(), 0);
+    for (const QString& where : {QStringLiteral("http://127.0.0.1:9/x.csv"), QStringLiteral("smb://host/share/x.txt"),
+                                 QStringLiteral("qrc:/x.txt")}) {
+        view.save(where);
+        EXPECT_TRUE(handed.dispatched.empty()) << where.toStdString();
+        ASSERT_EQ(saved.count(), 1) << where.toStdString();
+        EXPECT_EQ(saved.takeFirst(), (QVariantList{where, false}));
+    }
+    // The writer's answer is passed on.
+    view.reportSaved(QStringLiteral("/tmp/x.txt"), true);
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.takeFirst(), (QVariantList{QStringLiteral("/tmp/x.txt"), true}));
+}
+
+TEST_F(Exports, TheProposedNameIsTheConversationStemOfNowAndTheSubject) {
+    view.setSubject(QStringLiteral("Ada: \"Sales\"\ncall"));
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    const QString text = view.exportName();
+    const QString csv = view.exportName(true);
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    const QString stem = text.left(16);
+    EXPECT_TRUE(stem == before || stem == after) << text.toStdString();
+    EXPECT_EQ(text.mid(16), QStringLiteral(" Ada- -Sales-call.txt"));
+    EXPECT_TRUE(csv.endsWith(QStringLiteral(" Ada- -Sales-call.csv"))) << csv.toStdString();
+    view.setSubject(QString());
+    EXPECT_EQ(view.exportName().size(), 16 + 4);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("prompter"), &view);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { property string name: prompter.exportName() }\n",
+                      QUrl(QStringLiteral("qrc:/name.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    EXPECT_TRUE(made->property("name").toString().endsWith(QStringLiteral(".txt")));
 }
 
 }  // namespace
