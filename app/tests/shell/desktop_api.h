@@ -1,0 +1,61 @@
+// Asks the running desktop program's local web API, as a script on this machine would.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+namespace tovalin::shell::testing {
+
+struct ApiAnswer {
+    int status = 0;
+    std::string body;
+};
+
+// One request with the connection closed after it; every step bounded by the socket's ten seconds.
+inline ApiAnswer askTheApi(std::uint16_t port, const std::string& method, const std::string& path, const std::string& token,
+                    const std::string& body = {}) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval limit{10, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ApiAnswer answer;
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return answer;
+    }
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                          "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n";
+    if (!token.empty()) {
+        request += "Authorization: Bearer " + token + "\r\n";
+    }
+    request += "\r\n" + body;
+    if (::write(socket, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+        ::close(socket);
+        return answer;
+    }
+    std::string received;
+    char buffer[4096];
+    for (ssize_t read = 0; (read = ::read(socket, buffer, sizeof buffer)) > 0;) {
+        received.append(buffer, static_cast<std::size_t>(read));
+    }
+    ::close(socket);
+    if (received.size() > 12 && received.starts_with("HTTP/1.")) {
+        answer.status = std::stoi(received.substr(9, 3));
+    }
+    if (const std::size_t head = received.find("\r\n\r\n"); head != std::string::npos) {
+        answer.body = received.substr(head + 4);
+    }
+    return answer;
+}
+
+}  // namespace tovalin::shell::testing
