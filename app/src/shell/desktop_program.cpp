@@ -18,6 +18,7 @@
 #include "enrichment/jobs_wiring.h"
 #include "enrichment/transcript_wiring.h"
 #include "enrichment/rules_wiring.h"
+#include "enrichment/stems_wiring.h"
 #include "enrichment/templates_wiring.h"
 #include "languages.h"
 #include "leaving_the_desk.h"
@@ -595,6 +596,7 @@ void runTheEnrichment(DesktopProgram& program) {
                                                        .library = program.recordings.get(),
                                                        .reloadRecordings = [library] { library->reloadRecordings(); },
                                                        .recordingsRoot = recordingsRoot}));
+    keepStemsForUnfinishedJobs(*program.engine, *program.storageAccess);
     // Everything that follows the services is wired; only now may their work begin.
     program.enrichment->arm();
     program.enrichment->start();
