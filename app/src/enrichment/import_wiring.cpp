@@ -2,8 +2,10 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QThreadPool>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,31 @@ namespace {
 
 core::WallTime now() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+// What an import came to; counted on the store thread.
+struct Tally {
+    int imported = 0;
+    int failed = 0;
+};
+
+// Store thread: the row of a file copied in is written, sent down the rules and announced.
+void keepImported(const ImportParts& parts, core::IRecordingStore& store, core::BringOutcome copied, Tally& tally) {
+    const core::BringOutcome kept = core::RecordingLibrary(&store, parts.recordingsRoot).keep(std::move(copied));
+    if (kept.result != core::BringOutcome::Result::imported) {
+        ++tally.failed;
+        return;
+    }
+    ++tally.imported;
+    const std::string& id = kept.recording.id;
+    if (parts.pipeline != nullptr) {
+        parts.pipeline->advance(id);
+    }
+    if (parts.host != nullptr) {
+        const ui::events::RecordingFinished finished{id};
+        parts.host->bus.dispatch(container::Trace{ui::events::RecordingFinished::kName, 1, "application", 0, 0},
+                                 typeid(ui::events::RecordingFinished), &finished);
+    }
 }
 
 }  // namespace
@@ -46,37 +73,31 @@ std::function<void(const QList<QUrl>&)> soundFileImporter(ImportParts parts) {
         if (files.empty() && refused == 0) {
             return;
         }
-        parts.storage->withRecordings([parts, files = std::move(files), refused](core::IRecordingStore& store) {
-            core::RecordingLibrary library(&store, parts.recordingsRoot);
-            library.facts = media::inspectSoundFile;
-            library.convert = media::convertToMp3;
-            int imported = 0;
-            int failed = refused;
+        // Converting an hour of sound takes a while: the files are copied in on a worker, so that the
+        // store thread keeps answering, and each row is then written there in the order given.
+        QThreadPool::globalInstance()->start([parts, files = std::move(files), refused] {
+            auto tally = std::make_shared<Tally>(Tally{0, refused});
+            core::RecordingLibrary copier(nullptr, parts.recordingsRoot);
+            copier.facts = media::inspectSoundFile;
+            copier.convert = media::convertToMp3;
             for (const std::filesystem::path& file : files) {
-                const core::BringOutcome brought = library.bring(file, now());
-                if (brought.result != core::BringOutcome::Result::imported) {
-                    ++failed;
-                    continue;
-                }
-                ++imported;
-                const std::string& id = brought.recording.id;
-                if (parts.pipeline != nullptr) {
-                    parts.pipeline->advance(id);
-                }
-                if (parts.host != nullptr) {
-                    const ui::events::RecordingFinished finished{id};
-                    parts.host->bus.dispatch(
-                        container::Trace{ui::events::RecordingFinished::kName, 1, "application", 0, 0},
-                        typeid(ui::events::RecordingFinished), &finished);
-                }
+                parts.storage->withRecordings(
+                    [parts, tally, copied = copier.copyIn(file, now())](core::IRecordingStore& store) mutable {
+                        keepImported(parts, store, std::move(copied), *tally);
+                    });
             }
-            if (parts.reloadRecordings) {
-                QMetaObject::invokeMethod(parts.application, parts.reloadRecordings, Qt::QueuedConnection);
-            }
-            ui::RecordingsViewModel* view = parts.library;
-            QMetaObject::invokeMethod(
-                parts.application, [view, imported, failed] { view->sayWhatWasImported(imported, failed); },
-                Qt::QueuedConnection);
+            parts.storage->withRecordings([parts, tally](core::IRecordingStore&) {
+                if (parts.reloadRecordings) {
+                    QMetaObject::invokeMethod(parts.application, parts.reloadRecordings, Qt::QueuedConnection);
+                }
+                ui::RecordingsViewModel* view = parts.library;
+                QMetaObject::invokeMethod(
+                    parts.application,
+                    [view, imported = tally->imported, failed = tally->failed] {
+                        view->sayWhatWasImported(imported, failed);
+                    },
+                    Qt::QueuedConnection);
+            });
         });
     };
 }

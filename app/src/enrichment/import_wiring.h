@@ -1,5 +1,6 @@
-// Sound files dropped onto the library or chosen for it: brought into the recordings folder on the
-// store thread, sent down the automation rules and announced like a kept conversation.
+// Sound files dropped onto the library or chosen for it: copied or converted into the recordings folder
+// on a worker, written down on the store thread, sent down the automation rules and announced like a
+// kept conversation.
 #pragma once
 
 #include <QList>

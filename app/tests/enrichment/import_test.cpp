@@ -5,7 +5,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
+#include <atomic>
 #include <fstream>
 #include <mutex>
 
@@ -76,6 +78,8 @@ protected:
     }
 
     void TearDown() override {
+        // An import still copying in goes on to its end before the stores go.
+        QThreadPool::globalInstance()->waitForDone(kWaitMs);
         EnrichmentOverThePlugins::TearDown();
         QCoreApplication::processEvents();
     }
@@ -146,6 +150,35 @@ TEST_F(Import, NothingToBringStartsNothingAndSaysNothing) {
     settle();
     EXPECT_TRUE(imported.isEmpty());
     EXPECT_TRUE(announcedSoFar().empty());
+}
+
+TEST_F(Import, TheStoreThreadAnswersWhileAnImportConverts) {
+    // Ten minutes of sound take a while to convert.
+    writeWav(outside / "long.wav", core::testing::sine(16000 * 600, 440.0, 16000), 16000);
+    QSignalSpy imported(&recordings, &ui::RecordingsViewModel::imported);
+    recordings.importFiles({QUrl::fromLocalFile(QString::fromStdString((outside / "long.wav").string()))});
+
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    auto rowsThen = std::make_shared<std::atomic<std::size_t>>(1);
+    access->withRecordings([answered, rowsThen](core::IRecordingStore& store) {
+        std::vector<core::Recording> rows;
+        core::RecordingQuery query;
+        query.limit = 10;
+        EXPECT_EQ(store.recordings(query, rows), core::StoreStatus::ok);
+        rowsThen->store(rows.size());
+        answered->store(true);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered->load(); }, kWaitMs));
+    // Answered before the conversion was over, when nothing was written down yet.
+    EXPECT_EQ(rowsThen->load(), 0u);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !imported.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(imported.front().at(0).toInt(), 1);
+    EXPECT_EQ(imported.front().at(1).toInt(), 0);
+    ASSERT_EQ(announcedSoFar().size(), 1u);
+    core::Recording row;
+    ASSERT_EQ(access->library()->recording(announcedSoFar().front(), row), core::StoreStatus::ok);
+    EXPECT_NEAR(row.duration_ms, 600'000, 1000);
 }
 
 }  // namespace

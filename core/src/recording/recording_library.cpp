@@ -672,8 +672,15 @@ LibraryReport RecordingLibrary::sweep(WallTime now) {
 }
 
 BringOutcome RecordingLibrary::bring(const fs::path& file, WallTime now) {
+    if (store_ == nullptr) {
+        return {};
+    }
+    return keep(copyIn(file, now));
+}
+
+BringOutcome RecordingLibrary::copyIn(const fs::path& file, WallTime now) {
     BringOutcome outcome;
-    if (store_ == nullptr || !facts) {
+    if (!facts) {
         outcome.result = BringOutcome::Result::unavailable;
         return outcome;
     }
@@ -735,17 +742,35 @@ BringOutcome RecordingLibrary::bring(const fs::path& file, WallTime now) {
         row.channels = held.channels;
     }
     row.bytes = fileSize(destination);
-    if (const StoreStatus saved = store_->save(row); saved != StoreStatus::ok) {
-        fs::remove(destination, error);
-        note(LogLevel::warning, kImportComponent, "the imported conversation could not be written down",
-             {{"path", shown}, {"status", toString(saved)}});
-        return outcome;
-    }
-    note(LogLevel::info, kImportComponent, "a conversation was imported",
-         {{"recording", row.id}, {"name", row.remote_name}});
     outcome.recording = std::move(row);
     outcome.result = BringOutcome::Result::imported;
     return outcome;
+}
+
+BringOutcome RecordingLibrary::keep(BringOutcome copied) {
+    if (copied.result != BringOutcome::Result::imported) {
+        return copied;
+    }
+    const fs::path destination = root_ / copied.recording.file_path;
+    const auto giveUp = [&](BringOutcome::Result result) {
+        std::error_code error;
+        fs::remove(destination, error);
+        copied.recording = Recording();
+        copied.result = result;
+        return copied;
+    };
+    if (store_ == nullptr) {
+        return giveUp(BringOutcome::Result::unavailable);
+    }
+    Recording& row = copied.recording;
+    if (const StoreStatus saved = store_->save(row); saved != StoreStatus::ok) {
+        note(LogLevel::warning, kImportComponent, "the imported conversation could not be written down",
+             {{"path", asUtf8(destination)}, {"status", toString(saved)}});
+        return giveUp(BringOutcome::Result::failed);
+    }
+    note(LogLevel::info, kImportComponent, "a conversation was imported",
+         {{"recording", row.id}, {"name", row.remote_name}});
+    return copied;
 }
 
 StoreStatus RecordingLibrary::remove(const std::string& id) {

@@ -103,8 +103,14 @@ public:
     LibraryReport recover();
     // Applies the retention policy.
     LibraryReport sweep(WallTime now);
-    // Brings an outside sound file into the library.
+    // Brings an outside sound file into the library: copyIn, then keep.
     BringOutcome bring(const std::filesystem::path& file, WallTime now);
+    // The file work of bringing, which touches no store and may take long: the checks, and the copy
+    // or conversion into the library. Imported when the copy is in place with its row made, not
+    // written yet.
+    BringOutcome copyIn(const std::filesystem::path& file, WallTime now);
+    // The store work of bringing: writes the row of what copyIn made; when that fails the copy goes.
+    BringOutcome keep(BringOutcome copied);
     // Deletes the recording: the row stays as the record of it, its files go.
     StoreStatus remove(const std::string& id);
     // Removes root/name (an absolute name stands for itself) when it lies inside the root; true when
