@@ -265,14 +265,7 @@ TEST(EnrichmentProgram, ARecordedCallIsTranscribedAndAnsweredByTheRules) {
         storage::SqliteStore& store = seeded.store;
         store.close();
         core::testing::openProcessingDatabase(store, database);
-        core::ProviderConfig recogniser;
-        recogniser.kind = core::ProviderKind::asr;
-        recogniser.type = "deepgram";
-        recogniser.name = "Loopback speech";
-        recogniser.endpoint = speech.address();
-        recogniser.model = "nova-3";
-        recogniser.has_secret = true;
-        recogniser.is_default = true;
+        core::ProviderConfig recogniser = http::testing::recogniserAt(speech);
         ASSERT_EQ(store.save(recogniser), core::StoreStatus::ok) << store.lastError();
         ASSERT_EQ(keyring->store("provider:" + recogniser.id, "dg-loopback"), secrets::SecretStatus::ok);
         core::ProviderConfig answerer = http::testing::modelAt(model);

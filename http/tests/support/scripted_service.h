@@ -123,17 +123,31 @@ std::string messagesReply(const std::string& text, const std::string& stopReason
 // An ok body of the chat-completions protocol carrying the text as the first choice.
 std::string completionsReply(const std::string& text, const std::string& finishReason = "stop");
 
-// The language model the service stands in for, as a person would configure it: the default one, with
-// a key kept apart.
-inline core::ProviderConfig modelAt(const ScriptedService& service) {
+// A service at this address, the default one of its kind, with a key kept apart.
+inline core::ProviderConfig configuredAt(const ScriptedService& service, core::ProviderKind kind) {
     core::ProviderConfig provider;
-    provider.kind = core::ProviderKind::llm;
-    provider.type = "openai";
-    provider.name = "Loopback model";
+    provider.kind = kind;
     provider.endpoint = service.address();
-    provider.model = "gpt-4o-mini";
     provider.has_secret = true;
     provider.is_default = true;
+    return provider;
+}
+
+// The language model the service stands in for, as a person would configure it.
+inline core::ProviderConfig modelAt(const ScriptedService& service) {
+    core::ProviderConfig provider = configuredAt(service, core::ProviderKind::llm);
+    provider.type = "openai";
+    provider.name = "Loopback model";
+    provider.model = "gpt-4o-mini";
+    return provider;
+}
+
+// The speech recogniser the service stands in for, configured alike.
+inline core::ProviderConfig recogniserAt(const ScriptedService& service) {
+    core::ProviderConfig provider = configuredAt(service, core::ProviderKind::asr);
+    provider.type = "deepgram";
+    provider.name = "Loopback speech";
+    provider.model = "nova-3";
     return provider;
 }
 
