@@ -1,0 +1,324 @@
+// The Quick tests of the recordings window: the window as its interface library contributes it, over
+// the real library view model and its wiring, the storage plug-in's SQLite file in a temporary profile,
+// conversations kept as real MP3 files, and the telephone playing them to a headless sound server.
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QThreadPool>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#pragma push_macro("slots")
+#undef slots
+#include "pulse_server.h"
+#include "tovalin/plugins/tovalin/engine_host.h"
+#pragma pop_macro("slots")
+#include "enrichment/library_wiring.h"
+#include "shell_test_support.h"
+#include "support/counting_server.h"
+#include "support/quick_setup.h"
+#include "desktop/desktop.h"
+#include "support/temporary_folder.h"
+#include "tovalin/container/settings.h"
+#include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/starter_content.h"
+#include "tovalin/media/mp3_encoder.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/mediastorage/mediastorage_interface.h"
+#include "tovalin/shell/interface_registry.h"
+#include "viewmodels/recordings_view_model.h"
+#include "viewmodels/settings_view_model.h"
+#include "viewmodels/taxonomy_view_model.h"
+
+Q_IMPORT_QML_PLUGIN(TovalinPlugin)
+
+namespace {
+
+namespace fs = std::filesystem;
+using tovalin::shell::testing::drained;
+
+// Seconds of a two-party recording as the recorder writes one: 440 Hz on the near side, 660 Hz on
+// the far side, both loud from the start.
+bool writeTwoTones(const fs::path& file, int seconds) {
+    fs::create_directories(file.parent_path());
+    tovalin::media::Mp3Encoder encoder;
+    if (encoder.open(file, {16000, 2, 32}) != tovalin::core::EncoderStatus::ok) {
+        return false;
+    }
+    std::vector<std::int16_t> near(static_cast<std::size_t>(16000 * seconds));
+    std::vector<std::int16_t> far(near.size());
+    for (std::size_t at = 0; at < near.size(); ++at) {
+        near[at] = static_cast<std::int16_t>(9000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * at / 16000.0));
+        far[at] = static_cast<std::int16_t>(9000.0 * std::sin(2.0 * std::numbers::pi * 660.0 * at / 16000.0));
+    }
+    return encoder.write(near, far) == tovalin::core::EncoderStatus::ok &&
+           encoder.finish() == tovalin::core::EncoderStatus::ok;
+}
+
+std::vector<std::string> texts(const QVariant& list) {
+    std::vector<std::string> out;
+    for (const QString& text : list.toStringList()) {
+        out.push_back(text.toStdString());
+    }
+    return out;
+}
+
+}  // namespace
+
+// What the test keeps in the library and asks of the disk and the speakers.
+class Shelf : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString savingFolder READ savingFolder CONSTANT)
+
+public:
+    Shelf(tovalin::plugins::storage::IStorageAccess& access, fs::path root, fs::path saving,
+          tovalin::ui::TaxonomyViewModel& taxonomy, tovalin::sip::testing::PulseServer& sound)
+        : access_(access), root_(std::move(root)), saving_(std::move(saving)), taxonomy_(taxonomy), sound_(sound) {}
+
+    void wire(tovalin::shell::LibraryWiring* wiring) { wiring_ = wiring; }
+
+    QString savingFolder() const { return QString::fromStdString(saving_.string()); }
+
+    // Keeps a conversation of {number, name, title, minutesAgo, seconds, audio (seconds of two tones),
+    // parties, summary, incoming, unfinished, external, imported, pinned, category, score, tags,
+    // redFlags, seance}; its id.
+    Q_INVOKABLE QString keep(const QVariantMap& fields) {
+        tovalin::core::Recording row;
+        row.account_id = "desk";
+        row.remote_number = fields.value("number").toString().toStdString();
+        row.remote_name = fields.value("name").toString().toStdString();
+        row.title = fields.value("title").toString().toStdString();
+        row.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()) -
+                         std::chrono::minutes(fields.value("minutesAgo", 1).toInt());
+        row.duration_ms = fields.value("seconds", 2).toLongLong() * 1000;
+        row.party_count = fields.value("parties", 1).toInt();
+        row.super_summary = fields.value("summary").toString().toStdString();
+        row.direction = fields.value("incoming").toBool() ? tovalin::core::CallDirection::incoming
+                                                          : tovalin::core::CallDirection::outgoing;
+        row.unfinished = fields.value("unfinished").toBool();
+        if (fields.value("external").toBool()) {
+            row.source = tovalin::core::RecordingSource::external;
+        } else if (fields.value("imported").toBool()) {
+            row.source = tovalin::core::RecordingSource::imported;
+            row.channel_layout = "mixed";
+        }
+        row.pinned = fields.value("pinned").toBool();
+        row.category_code = fields.value("category").toString().toStdString();
+        row.score = fields.value("score").toInt();
+        row.tags = texts(fields.value("tags"));
+        row.red_flags = texts(fields.value("redFlags"));
+        row.red_flag_count = static_cast<std::int32_t>(row.red_flags.size());
+        row.seance_id = fields.value("seance").toString().toStdString();
+        if (const int seconds = fields.value("audio").toInt(); seconds > 0) {
+            row.file_path = "2024/05/" + row.remote_number + ".mp3";
+            if (!writeTwoTones(root_ / row.file_path, seconds)) {
+                return {};
+            }
+            row.bytes = static_cast<std::int64_t>(fs::file_size(root_ / row.file_path));
+            row.duration_ms = seconds * 1000;
+        }
+        if (access_.library()->save(row) != tovalin::core::StoreStatus::ok) {
+            return {};
+        }
+        return QString::fromStdString(row.id);
+    }
+
+    // Words of the dictionaries, as the taxonomy wiring hands them over.
+    Q_INVOKABLE void dictionary(const QVariantList& entries) {
+        std::vector<tovalin::core::TaxonomyEntry> words;
+        for (const QVariant& value : entries) {
+            const QVariantMap fields = value.toMap();
+            tovalin::core::TaxonomyEntry entry;
+            const auto kind = tovalin::core::parseTaxonomyKind(fields.value("kind").toString().toStdString());
+            if (!kind) {
+                continue;
+            }
+            entry.kind = *kind;
+            entry.code = fields.value("code").toString().toStdString();
+            entry.title = fields.value("title").toString().toStdString();
+            words.push_back(entry);
+        }
+        taxonomy_.setEntries(std::move(words), {}, {}, {});
+    }
+
+    // Lists the library again and waits until the store has answered.
+    Q_INVOKABLE bool relist() {
+        wiring_->reloadRecordings();
+        return settle();
+    }
+
+    Q_INVOKABLE bool settle() {
+        if (!drained(access_)) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Removes every kept conversation, so that each test starts from an empty library.
+    Q_INVOKABLE bool clear() {
+        std::vector<tovalin::core::Recording> rows;
+        if (access_.library()->recordings(tovalin::core::RecordingQuery{}, rows) != tovalin::core::StoreStatus::ok) {
+            return false;
+        }
+        for (const tovalin::core::Recording& row : rows) {
+            std::vector<std::string> files;
+            if (access_.library()->removeRecording(row.id, files) != tovalin::core::StoreStatus::ok) {
+                return false;
+            }
+        }
+        return relist();
+    }
+
+    // Whether keys typed now reach this window: Qt hears of the focus a little after the window
+    // system says it is active.
+    Q_INVOKABLE bool hasTheKeyboard(QObject* window) const { return QGuiApplication::focusWindow() == window; }
+
+    // The path a file URL names; empty for anything else.
+    Q_INVOKABLE QString localPath(const QUrl& url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
+
+    Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE QString fileOf(const QString& id) const {
+        tovalin::core::Recording row;
+        if (access_.library()->recording(id.toStdString(), row) != tovalin::core::StoreStatus::ok ||
+            row.file_path.empty()) {
+            return {};
+        }
+        return QString::fromStdString((root_ / row.file_path).string());
+    }
+    // The person's own name for a conversation, as the store holds it.
+    Q_INVOKABLE QString titleOf(const QString& id) const {
+        tovalin::core::Recording row;
+        (void)access_.library()->recording(id.toStdString(), row);
+        return QString::fromStdString(row.title);
+    }
+
+    // How loud the speakers play over a quarter second, root mean square; -1 when nothing was heard.
+    Q_INVOKABLE double speakersLoudness() const {
+        const auto heard = sound_.record("speakers", 4000);
+        return heard ? tovalin::sip::testing::loudness(*heard) : -1.0;
+    }
+
+private:
+    tovalin::plugins::storage::IStorageAccess& access_;
+    fs::path root_;
+    fs::path saving_;
+    tovalin::ui::TaxonomyViewModel& taxonomy_;
+    tovalin::sip::testing::PulseServer& sound_;
+    tovalin::shell::LibraryWiring* wiring_ = nullptr;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable() {
+        setenv("TZ", "Europe/Berlin", 1);
+        setenv("LANG", "en_GB.UTF-8", 1);
+        tzset();
+        drawLikeTheProgram();
+        library_ = std::make_unique<tovalin::ui::RecordingsViewModel>();
+        taxonomy_ = std::make_unique<tovalin::ui::TaxonomyViewModel>();
+        settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
+            tovalin::ui::SettingsViewModel::Post{}, nullptr, nullptr, nullptr, tovalin::ui::SettingsViewModel::AudioProbe{},
+            nullptr, nullptr, nullptr, nullptr);
+        registry_ = std::make_unique<tovalin::shell::UiRegistry>();
+        peer_ = std::make_unique<CountingServer>();
+        desktop_ = std::make_unique<tovalin::ui::Desktop>();
+        if (!sound_.start()) {
+            qFatal("no sound server came up");
+        }
+        ::setenv("TOVALIN_PROFILE", profile_.path().c_str(), 1);
+        for (const char* id : {"mediastorage", "taxonomy"}) {
+            tovalin::shell::testing::installBuiltPlugin(plugins_, id);
+        }
+        access_ = tovalin::shell::testing::startOverTheStorage(host_, loader_, storage_, application_, plugins_);
+        if (access_ == nullptr) {
+            qFatal("the storage plug-in offered no store");
+        }
+        document_ = std::make_unique<tovalin::container::Settings>(profile_.path() / "config" / "settings.json",
+                                                                  tovalin::container::noProtection());
+        (void)tovalin::core::ConfigStore(tovalin::plugins::didazuro::settingsDocument(*document_),
+                                         tovalin::core::defaultConfigLayout())
+            .save(tovalin::core::StoredConfiguration{});
+        engine_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(
+            false, std::nullopt, fs::path(), profile_.path() / "engine", "en",
+            tovalin::plugins::didazuro::settingsDocument(*document_));
+        if (engine_->start()) {
+            qFatal("the telephone would not start");
+        }
+        fs::create_directories(profile_.path() / "saved");
+        shelf_ = std::make_unique<Shelf>(*access_, root_, profile_.path() / "saved", *taxonomy_, sound_);
+        tovalin::shell::LibraryParts parts;
+        parts.application = QCoreApplication::instance();
+        parts.storage = access_;
+        parts.library = library_.get();
+        parts.engine = engine_.get();
+        parts.recordingsRoot = root_;
+        wiring_ = std::make_unique<tovalin::shell::LibraryWiring>(std::move(parts));
+        wiring_->install();
+        shelf_->wire(wiring_.get());
+        tovalin::plugins::mediastorage::contributeInterface(*registry_);
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        QQmlContext* context = prepareTheEngine(engine);
+        context->setContextProperty(QStringLiteral("recordings"), library_.get());
+        context->setContextProperty(QStringLiteral("taxonomy"), taxonomy_.get());
+        context->setContextProperty(QStringLiteral("settings"), settings_.get());
+        context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
+        context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
+        context->setContextProperty(QStringLiteral("peer"), peer_.get());
+        context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+    }
+
+    void cleanupTestCase() {
+        library_->stop();
+        engine_->stop();
+        (void)drained(*access_);
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone(30'000);
+        QCoreApplication::processEvents();
+        wiring_.reset();
+        engine_.reset();
+        host_.leave();
+        sound_.stop();
+    }
+
+private:
+    tovalin::sip::testing::PulseServer sound_;
+    tovalin::core::testing::TemporaryFolder profile_{"tovalin-recordings-window"};
+    fs::path plugins_ = profile_.path() / "plugins";
+    fs::path root_ = profile_.path() / "recordings";
+    tovalin::plugins::storage::StoragePlugin storage_{profile_.path() / "tovalin.db", "en",
+                                                      [](tovalin::core::StoreStatus) {}};
+    tovalin::plugins::didazuro::DidazuroPlugin application_;
+    tovalin::container::Host host_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
+    tovalin::container::Loader loader_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
+    tovalin::plugins::storage::IStorageAccess* access_ = nullptr;
+    std::unique_ptr<tovalin::container::Settings> document_;
+    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> engine_;
+    // Objects of Qt's own, made once the application is.
+    std::unique_ptr<tovalin::ui::RecordingsViewModel> library_;
+    std::unique_ptr<tovalin::ui::TaxonomyViewModel> taxonomy_;
+    std::unique_ptr<tovalin::ui::SettingsViewModel> settings_;
+    std::unique_ptr<tovalin::shell::UiRegistry> registry_;
+    std::unique_ptr<CountingServer> peer_;
+    std::unique_ptr<tovalin::ui::Desktop> desktop_;
+    std::unique_ptr<Shelf> shelf_;
+    std::unique_ptr<tovalin::shell::LibraryWiring> wiring_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(recordings, Setup)
+
+#include "setup.moc"

@@ -1,0 +1,434 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtTest
+import Tovalin
+import Tovalin.MediaStorage
+
+// The recordings window as its interface library contributes it, in a real window over the real
+// library: the table, the split, the player on the speakers, the picture that seeks, and the
+// conversation's dialogs writing and removing real files.
+TestCase {
+    id: test
+    name: "Recordings"
+    when: windowShown
+
+    readonly property string hostile: "<img src=http://127.0.0.1:" + peer.port + "/x.png>"
+    property var window: null
+    property var body: null
+
+    Component {
+        id: holder
+        ApplicationWindow {
+            property alias loader: loader
+            width: 900
+            height: 720
+            visible: true
+            Material.accent: Material.Teal
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: uiRegistry.componentOfWindow("recordings")
+            }
+        }
+    }
+
+    SignalSpy {
+        id: spaceSpy
+        signalName: "activated"
+    }
+
+    function named(root, name) {
+        if (!root)
+            return null
+        if (root.objectName === name)
+            return root
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = named(children[i], name)
+            if (found)
+                return found
+        }
+        if (root.contentItem && root.contentItem !== root) {
+            const inside = named(root.contentItem, name)
+            if (inside)
+                return inside
+        }
+        return null
+    }
+
+    function find(root, holds) {
+        if (!root)
+            return null
+        if (holds(root))
+            return root
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = find(children[i], holds)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function allNamed(root, name, found) {
+        if (!root)
+            return found
+        if (root.objectName === name)
+            found.push(root)
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i)
+            allNamed(children[i], name, found)
+        return found
+    }
+
+    function shoot(file) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + file)
+    }
+
+    function rowsOf() {
+        const table = named(body, "table")
+        return allNamed(table.contentItem, "row", [])
+    }
+
+    function rowFor(id) {
+        for (const row of rowsOf()) {
+            if (row.entry.id === id)
+                return row
+        }
+        return null
+    }
+
+    function open() {
+        window = createTemporaryObject(holder, test)
+        tryVerify(() => window.loader.status === Loader.Ready, 10000, "the body was built")
+        body = window.loader.item
+        body.onScreen = true
+        // The keys go to the window that has the focus.
+        window.requestActivate()
+        tryVerify(() => shelf.hasTheKeyboard(window), 10000, "the window has the keyboard")
+        return body
+    }
+
+    function init() {
+        recordings.stop()
+        window = null
+        body = null
+        verify(shelf.clear(), "an empty library")
+    }
+
+    function test_proposed_and_typed_names_keep_hash_and_percent_data() {
+        return [
+            { tag: "proposed", url: () => ConversationFiles.fileIn("file:///tmp/saved", "Bob #2 50% call.mp3") },
+            // As Qt's own dialog answers a typed name: a bare address, cut at the "#".
+            { tag: "typed", url: () => ConversationFiles.fileChosen("/tmp/saved/Bob #2 50% call.mp3", "file:///tmp/saved") },
+            { tag: "typed bare", url: () => ConversationFiles.fileChosen("Bob #2 50% call.mp3", "file:///tmp/saved") },
+            { tag: "a file already", url: () => ConversationFiles.fileChosen(ConversationFiles.fileIn("file:///tmp/saved", "Bob #2 50% call.mp3"), "file:///elsewhere") },
+        ]
+    }
+    function test_proposed_and_typed_names_keep_hash_and_percent(data) {
+        compare(shelf.localPath(data.url()), "/tmp/saved/Bob #2 50% call.mp3")
+    }
+
+    function test_contribution_names_the_window_and_its_act() {
+        compare(uiRegistry.windowTitle("recordings"), "Recordings")
+        compare(uiRegistry.windowGlyph("recordings"), "library")
+        compare(uiRegistry.componentOfWindow("recordings").toString(),
+                "qrc:/qt/qml/Tovalin/MediaStorage/qml/RecordingsBody.qml")
+        verify(uiRegistry.itemsIn("toolbar").indexOf("mediastorage.recordings") >= 0)
+        compare(uiRegistry.componentOfItem("mediastorage.recordings").toString(),
+                "qrc:/qt/qml/Tovalin/MediaStorage/qml/RecordingsAct.qml")
+        open()
+        verify(body.assembled)
+        compare(body.implicitWidth, 760)
+        compare(body.leastWidth, 560)
+        compare(body.drawing, "library")
+    }
+
+    function test_a_window_without_its_weight_asks_for_no_drawing() {
+        open()
+        const id = shelf.keep({ number: "2001", name: "Dora", audio: 1 })
+        verify(shelf.relist())
+        recordings.open(id)
+        const save = named(body, "saveAct")
+        tryVerify(() => save.visible)
+        compare(String(save.icon.source), "")
+        body.glyphs = settings.glyphSet
+        verify(String(save.icon.source).endsWith("/save.svg"))
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
+    function test_rows_show_outside_words_as_typed() {
+        shelf.dictionary([{ kind: "category", code: "sales", title: "Sales <b>x</b>" },
+                          { kind: "red_flag", code: "threat", title: "Threat" },
+                          { kind: "tag", code: "vip", title: "VIP" },
+                          { kind: "tag", code: "renewal", title: hostile }])
+        const named1 = shelf.keep({ number: "3001", name: hostile, title: "<b>x</b>", minutesAgo: 3,
+                                   summary: "Asked about <b>x</b>", parties: 4, category: "sales", score: 4,
+                                   redFlags: ["threat"], tags: ["renewal", "vip"] })
+        const bare = shelf.keep({ number: "3002", minutesAgo: 4, unfinished: true })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(named1) !== null && rowFor(bare) !== null)
+        const row = rowFor(named1)
+        compare(named(row, "nameLabel").text, hostile + " · <b>x</b>")
+        compare(named(row, "peopleLabel").text, "5 people")
+        verify(named(row, "dateLine").text.endsWith("  ·  Asked about <b>x</b>"))
+        compare(named(row, "filedAs").text, "<b>Sales &lt;b&gt;x&lt;/b&gt;</b> · 4")
+        // Red flags before tags, since the end is what a narrow column cuts.
+        compare(body.filedAs({ category: "sales", score: 0, redFlags: ["threat"], tags: ["renewal", "vip"] }, "#c62828"),
+                "<b>Sales &lt;b&gt;x&lt;/b&gt;</b> · <font color=\"#c62828\">Threat</font> · "
+                + hostile.replace(/</g, "&lt;").replace(/>/g, "&gt;") + " · VIP")
+        const other = rowFor(bare)
+        compare(named(other, "nameLabel").text, "3002", "no name: the number")
+        verify(named(other, "recordingNow").visible, "being recorded")
+        verify(!named(other, "length").visible)
+        mouseMove(other, other.width / 2, other.height / 2)
+        tryVerify(() => named(other, "rowActs").visible)
+        verify(!named(other, "deleteAct").visible, "the recorder still has the file open")
+        compare(named(other, "rowActs").width, 28 + 2 * 40)
+        shoot("recordings-table.png")
+        compare(peer.requests, 0, "nothing was fetched")
+        for (const id of [named1, bare])
+            recordings.remove(id)
+        verify(shelf.relist())
+    }
+
+    function test_the_library_says_why_it_is_empty() {
+        open()
+        verify(shelf.relist())
+        const sentence = named(body, "emptySentence")
+        tryVerify(() => sentence.visible)
+        verify(sentence.text.startsWith("Nothing has been recorded yet."))
+        recordings.search = "nobody"
+        verify(shelf.settle())
+        tryCompare(sentence, "text", "Nothing matches what you are looking for.")
+        recordings.search = ""
+        verify(shelf.settle())
+    }
+
+    function test_the_library_and_the_conversation_share_the_height() {
+        const id = shelf.keep({ number: "4001", name: "Erin", audio: 2 })
+        verify(shelf.relist())
+        open()
+        const library = named(body, "libraryArea")
+        const panel = named(body, "conversationPanel")
+        tryCompare(library, "height", body.roomForThePair)
+        recordings.open(id)
+        tryVerify(() => panel.visible)
+        tryCompare(library, "height", body.roomForThePair - 106, 5000, "the player takes its own height only")
+        // Something to read under the player: the halves share the room.
+        const reading = Qt.createQmlObject("import QtQuick; Item { property real playhead: 0 }", body)
+        named(body, "transcriptPanel").readables = [reading]
+        tryVerify(() => panel.spread)
+        const room = body.roomForThePair
+        tryCompare(library, "height", Math.max(168, Math.min(room / 2, room - panel.floor)))
+        body.squeezeTheConversation()
+        tryCompare(library, "height", room - panel.floor)
+        body.stretchTheConversation()
+        tryCompare(library, "height", 168)
+        body.tableHeight = 300
+        tryCompare(library, "height", 300)
+        window.height = 420
+        tryVerify(() => library.height < 300)
+        window.height = 720
+        tryCompare(library, "height", 300, 5000, "the dragged height comes back")
+        body.shareTheWindow()
+        tryCompare(library, "height", Math.max(168, Math.min(room / 2, room - panel.floor)))
+        named(body, "transcriptPanel").readables = []
+        reading.destroy()
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
+    function test_resizing_is_a_drag_only_off_the_settling() {
+        open()
+        body.settling = true
+        window.width = 880
+        tryCompare(body, "width", 880)
+        verify(!body.resizing, "placing the window is no drag")
+        body.settling = false
+        window.width = 860
+        tryVerify(() => body.resizing, 5000)
+        tryVerify(() => !body.resizing, 2000)
+    }
+
+    // The whole road: press a row, Space plays on the speakers, a press on the picture seeks, a copy
+    // is saved through the dialog under a name with "#" and "%", and deleting removes row and file.
+    function test_play_seek_save_and_delete_a_conversation() {
+        const id = shelf.keep({ number: "5001", name: "Bob", audio: 40, incoming: true })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(id) !== null)
+        const row = rowFor(id)
+        mouseClick(row, 60, row.height / 2)
+        tryCompare(recordings, "openId", id)
+        verify(!recordings.playing, "one press opens without sound")
+        const player = named(body, "player")
+        tryVerify(() => player.drawing)
+        const key = findChild(body, "spaceKey")
+        spaceSpy.target = key
+        spaceSpy.clear()
+        keyClick(Qt.Key_Space)
+        compare(spaceSpy.count, 1)
+        tryVerify(() => recordings.playing && recordings.positionMs > 300, 20000, "Space plays")
+        verify(shelf.speakersLoudness() > 300, "the speakers are not silent")
+
+        const near = named(body, "nearChannel")
+        compare(player.windowMs, 40000, "a conversation under a minute is drawn whole")
+        verify(!player.zoomed)
+        mouseClick(near, near.width / 2, near.height / 2)
+        tryVerify(() => Math.abs(recordings.positionMs - 20000) < 1500, 10000, "about half")
+        tryVerify(() => Math.abs(body.playhead - recordings.positionMs) < 1500)
+        tryVerify(() => near.values.length > 0, 10000, "the levels arrived")
+        shoot("recordings-playing.png")
+
+        keyClick(Qt.Key_Space)
+        tryVerify(() => !recordings.playing, 10000, "Space pauses")
+        compare(body.playhead, recordings.positionMs, "paused, the playhead is where the sound is")
+
+        // Speed and sides from their menus.
+        const speed = named(body, "speedChoice")
+        mouseClick(speed)
+        const speedMenu = findChild(body, "speedMenu")
+        tryVerify(() => speedMenu.opened)
+        mouseClick(speedMenu.itemAt(4))
+        tryCompare(recordings, "speed", 1.5)
+        tryVerify(() => !speedMenu.visible)
+        compare(speed.text, "1.5×")
+        const sides = named(body, "sidesChoice")
+        verify(sides.visible)
+        mouseClick(sides)
+        const sidesMenu = findChild(body, "sidesMenu")
+        tryVerify(() => sidesMenu.opened)
+        mouseClick(sidesMenu.itemAt(2))
+        tryVerify(() => !recordings.nearSide && recordings.farSide)
+        tryVerify(() => !sidesMenu.visible)
+        compare(sides.text, "Them")
+        tryCompare(near, "opacity", 0.3)
+        recordings.listenTo(true, true)
+        recordings.speed = 1.0
+
+        // A copy through the dialog.
+        const save = named(body, "saveAct")
+        mouseClick(save)
+        const dialog = findChild(body, "saving")
+        tryVerify(() => dialog.visible, 10000)
+        verify(String(dialog.selectedFile).endsWith(".mp3"), String(dialog.selectedFile))
+        compare(dialog.nameFilters[0], "Sound files (*.mp3)")
+        shoot("recordings-saving.png")
+        dialog.currentFolder = "file://" + shelf.savingFolder
+        const field = named(window.Overlay.overlay, "fileNameTextField")
+        verify(field, "the dialog's own name field")
+        field.visible ? mouseClick(field) : field.forceActiveFocus()
+        field.selectAll()
+        field.remove(0, field.text.length)
+        for (const letter of "Bob #2 50% call.mp3")
+            field.insert(field.cursorPosition, letter)
+        field.editingFinished()
+        const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
+                                                           && item.standardButtons !== undefined)
+        verify(buttons, "the dialog's buttons")
+        // Qt's own dialog names its affirmative Open, whatever its words.
+        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        const target = shelf.savingFolder + "/Bob #2 50% call.mp3"
+        tryVerify(() => shelf.exists(target), 20000, "the copy is written under the name typed")
+
+        // Deleting the open conversation closes it and takes the file.
+        const file = shelf.fileOf(id)
+        verify(shelf.exists(file))
+        mouseMove(row, row.width / 2, row.height / 2)
+        const remove = named(row, "deleteAct")
+        tryVerify(() => remove.visible)
+        mouseClick(remove)
+        const deleting = findChild(body, "deleting")
+        tryVerify(() => deleting.opened)
+        shoot("recordings-deleting.png")
+        mouseClick(deleting.affirmative)
+        tryCompare(recordings, "openId", "", 10000)
+        verify(shelf.settle())
+        tryVerify(() => !shelf.exists(file), 10000, "the file is gone")
+        tryVerify(() => rowFor(id) === null, 10000, "the row is gone")
+    }
+
+    function test_space_typed_in_a_field_stays_in_the_field() {
+        const id = shelf.keep({ number: "6001", name: "Carol", audio: 2 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        recordings.open(id)
+        tryVerify(() => named(body, "player").drawing)
+        tryVerify(() => rowFor(id) !== null)
+        const row = rowFor(id)
+        mouseMove(row, row.width / 2, row.height / 2)
+        const rename = named(row, "renameAct")
+        tryVerify(() => rename.visible)
+        mouseClick(rename)
+        const naming = findChild(body, "naming")
+        tryVerify(() => naming.opened)
+        const field = named(naming.contentItem, "chosenName")
+        tryVerify(() => field.activeFocus)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_B)
+        compare(field.text, "a b")
+        verify(!recordings.playing && !recordings.starting, "the space was typed")
+        shoot("recordings-naming.png")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !naming.opened)
+        verify(shelf.settle())
+        compare(shelf.titleOf(id), "a b")
+        verify(shelf.relist())
+        tryVerify(() => rowFor(id) !== null && rowFor(id).entry.title === "a b")
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
+    function test_a_capture_or_an_import_keeps_a_name() {
+        const capture = shelf.keep({ number: "org.example.Meet", name: "Meet", external: true })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(capture) !== null)
+        const row = rowFor(capture)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(() => named(row, "renameAct").visible)
+        verify(!named(row, "excuseAct").visible, "capture is off: no exclusion")
+        mouseClick(named(row, "renameAct"))
+        const naming = findChild(body, "naming")
+        tryVerify(() => naming.opened)
+        const field = named(naming.contentItem, "chosenName")
+        compare(field.text, "Meet", "a capture opens with the name it arrived with")
+        field.text = "   "
+        verify(!naming.affirmative.enabled, "a capture's name may not be blank")
+        keyClick(Qt.Key_Return)
+        verify(naming.opened, "Enter does nothing while the name is blank")
+        naming.reject()
+        tryVerify(() => !naming.opened)
+        recordings.remove(capture)
+        verify(shelf.relist())
+    }
+
+    function test_a_conversation_without_its_sound_says_why() {
+        const id = shelf.keep({ number: "7001", name: "Finn", audio: 0 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        recordings.open(id)
+        const player = named(body, "player")
+        tryVerify(() => named(body, "conversationPanel").visible)
+        verify(!player.drawing)
+        verify(named(body, "audioGone").visible)
+        verify(!named(body, "speedChoice").visible && !named(body, "saveAct").visible)
+        verify(named(body, "closeAct").visible)
+        shoot("recordings-no-audio.png")
+        mouseClick(named(body, "closeAct"))
+        tryCompare(recordings, "openId", "")
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+}

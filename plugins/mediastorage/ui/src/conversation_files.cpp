@@ -1,0 +1,43 @@
+#include "conversation_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tovalin::plugins::mediastorage {
+
+QUrl ConversationFiles::folderForSounds() {
+    // The desktop may name a music folder that was never made.
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && QFileInfo(music).isDir()) {
+        return QUrl::fromLocalFile(music);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+QUrl ConversationFiles::fileIn(const QUrl& folder, const QString& name) {
+    const QString directory = folder.isLocalFile() ? folder.toLocalFile() : QDir::homePath();
+    return QUrl::fromLocalFile(QDir(directory).filePath(name));
+}
+
+QUrl ConversationFiles::fileChosen(const QUrl& answer, const QUrl& folder) {
+    if (answer.isLocalFile() || answer.isEmpty()) {
+        return answer;
+    }
+    if (!answer.scheme().isEmpty()) {
+        return {};
+    }
+    QString typed = answer.path(QUrl::FullyDecoded);
+    if (answer.hasQuery()) {
+        typed += QLatin1Char('?') + answer.query(QUrl::FullyDecoded);
+    }
+    if (answer.hasFragment()) {
+        typed += QLatin1Char('#') + answer.fragment(QUrl::FullyDecoded);
+    }
+    if (QDir::isRelativePath(typed)) {
+        return fileIn(folder, typed);
+    }
+    return QUrl::fromLocalFile(typed);
+}
+
+}  // namespace tovalin::plugins::mediastorage

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace tovalin::plugins::mediastorage {
+
+// Where the recordings window proposes to write a copy of a conversation. The name is joined to the
+// folder as a path and only then made a URL, so a "#" or "%" in it stays part of the name.
+class ConversationFiles : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The music folder when it exists, else the home folder.
+    Q_INVOKABLE static QUrl folderForSounds();
+    Q_INVOKABLE static QUrl fileIn(const QUrl& folder, const QString& name);
+    // The file a save dialog answered with, as a local file. A name typed into Qt's own dialog comes
+    // back as a bare address cut at "#" and "?" (and relative when no folder was joined): the pieces
+    // are put back together as the path they were typed as.
+    Q_INVOKABLE static QUrl fileChosen(const QUrl& answer, const QUrl& folder);
+};
+
+}  // namespace tovalin::plugins::mediastorage
