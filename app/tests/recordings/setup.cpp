@@ -82,8 +82,10 @@ class Shelf : public QObject {
 
 public:
     Shelf(tovalin::plugins::storage::IStorageAccess& access, fs::path root, fs::path saving,
-          tovalin::ui::TaxonomyViewModel& taxonomy, tovalin::sip::testing::PulseServer& sound)
-        : access_(access), root_(std::move(root)), saving_(std::move(saving)), taxonomy_(taxonomy), sound_(sound) {}
+          tovalin::ui::RecordingsViewModel& library, tovalin::ui::TaxonomyViewModel& taxonomy,
+          tovalin::sip::testing::PulseServer& sound)
+        : access_(access), root_(std::move(root)), saving_(std::move(saving)), library_(library), taxonomy_(taxonomy),
+          sound_(sound) {}
 
     void wire(tovalin::shell::LibraryWiring* wiring) { wiring_ = wiring; }
 
@@ -151,6 +153,12 @@ public:
         taxonomy_.setEntries(std::move(words), {}, {}, {});
     }
 
+    // A playback report of the open conversation as the telephone's port would give it, for lengths no
+    // test file has.
+    Q_INVOKABLE void report(bool playing, qint64 positionMs, qint64 durationMs) {
+        library_.setPlayback(playing, positionMs, durationMs, false, true);
+    }
+
     // Lists the library again and waits until the store has answered.
     Q_INVOKABLE bool relist() {
         wiring_->reloadRecordings();
@@ -213,6 +221,7 @@ private:
     tovalin::plugins::storage::IStorageAccess& access_;
     fs::path root_;
     fs::path saving_;
+    tovalin::ui::RecordingsViewModel& library_;
     tovalin::ui::TaxonomyViewModel& taxonomy_;
     tovalin::sip::testing::PulseServer& sound_;
     tovalin::shell::LibraryWiring* wiring_ = nullptr;
@@ -258,7 +267,7 @@ public Q_SLOTS:
             qFatal("the telephone would not start");
         }
         fs::create_directories(profile_.path() / "saved");
-        shelf_ = std::make_unique<Shelf>(*access_, root_, profile_.path() / "saved", *taxonomy_, sound_);
+        shelf_ = std::make_unique<Shelf>(*access_, root_, profile_.path() / "saved", *library_, *taxonomy_, sound_);
         tovalin::shell::LibraryParts parts;
         parts.application = QCoreApplication::instance();
         parts.storage = access_;

@@ -355,6 +355,70 @@ TestCase {
         tryVerify(() => rowFor(id) === null, 10000, "the row is gone")
     }
 
+    // A conversation open whose sound the telephone has answered for; its length and place are then
+    // reported as the port would for a long one.
+    function openTen() {
+        const id = shelf.keep({ number: "8001", name: "Gil", audio: 2 })
+        verify(shelf.relist())
+        open()
+        recordings.open(id)
+        tryVerify(() => recordings.durationMs > 0, 10000, "the telephone has the file open")
+        shelf.report(false, 0, 600000)
+        return named(body, "player")
+    }
+
+    function test_the_picture_follows_the_playhead_data() {
+        return [
+            { tag: "in the middle", at: 100000, offset: 70000 },
+            { tag: "near the start", at: 20000, offset: 0 },
+            { tag: "near the end", at: 590000, offset: 540000 },
+        ]
+    }
+    function test_the_picture_follows_the_playhead(data) {
+        const player = openTen()
+        compare(player.windowMs, 60000)
+        verify(player.zoomed)
+        verify(named(body, "waveScroll").visible)
+        shelf.report(true, data.at, 600000)
+        tryVerify(() => Math.abs(player.offsetMs - data.offset) < 1500, 5000,
+                  "offset " + player.offsetMs + " for " + data.at)
+        shelf.report(false, data.at, 600000)
+    }
+
+    function test_a_wheel_notch_and_a_press_on_the_picture() {
+        const player = openTen()
+        const near = named(body, "nearChannel")
+        shelf.report(false, 150000, 600000)
+        compare(body.playhead, 150000, "paused, the playhead is the reported place")
+        player.scrollTo(120000)
+        mouseWheel(near, 10, near.height / 2, 0, 120)
+        compare(player.offsetMs, 105000, "a quarter of a minute earlier")
+        verify(!player.following)
+        shelf.report(true, 140000, 600000)
+        tryVerify(() => player.following, 5000, "the playhead reached the right half")
+        shelf.report(false, 140000, 600000)
+
+        player.scrollTo(60000)
+        mouseClick(near, near.width / 2, near.height / 2)
+        verify(Math.abs(recordings.positionMs - 90000) < 200, "the middle of the minute from 60000")
+        compare(body.playhead, recordings.positionMs, "a seek moves the playhead at once")
+    }
+
+    function test_the_playhead_never_steps_back_for_jitter() {
+        openTen()
+        shelf.report(true, 10000, 600000)
+        tryVerify(() => body.playhead > 10100, 5000)
+        const before = body.playhead
+        shelf.report(true, before - 300, 600000)
+        verify(body.playhead >= before, "a report 300 ms behind holds the line")
+        tryVerify(() => body.playhead > before, 5000, "and it moves on")
+        const ahead = body.playhead + 2000
+        shelf.report(true, ahead, 600000)
+        tryVerify(() => body.playhead >= ahead, 5000, "a report well ahead is a jump")
+        shelf.report(false, 20000, 600000)
+        tryCompare(body, "playhead", 20000)
+    }
+
     function test_space_typed_in_a_field_stays_in_the_field() {
         const id = shelf.keep({ number: "6001", name: "Carol", audio: 2 })
         verify(shelf.relist())
