@@ -146,6 +146,30 @@ TestCase {
         compare(body.drawing, "library")
     }
 
+    Component {
+        id: standInPage
+        QtObject {
+            property var shown: []
+            function showPanelNamed(id) { shown = shown.concat([id]) }
+        }
+    }
+
+    function test_the_act_lifts_a_narrowing_to_one_call_and_opens_the_window() {
+        const page = createTemporaryObject(standInPage, test)
+        open()
+        const act = createTemporaryObject(Qt.createComponent(uiRegistry.componentOfItem("mediastorage.recordings")),
+                                          window.contentItem, { page: page })
+        verify(act, "the act was built")
+        compare(act.text, "Recordings")
+        verify(act.offered)
+        recordings.showCallsOf("sip-call-7")
+        compare(recordings.callFilter, "sip-call-7")
+        mouseClick(act)
+        compare(recordings.callFilter, "", "every call, not the last one asked about")
+        compare(page.shown, ["recordings"])
+        verify(shelf.settle())
+    }
+
     function test_a_window_without_its_weight_asks_for_no_drawing() {
         open()
         const id = shelf.keep({ number: "2001", name: "Dora", audio: 1 })
