@@ -232,10 +232,13 @@ void PrompterViewModel::setWaiting(bool waiting, std::uint64_t session) {
 // What was said.
 
 int PrompterViewModel::provisionalOf(Side side) const {
-    const bool near = side == Near;
+    // A side shows a provisional line exactly while it holds the number drawn for it.
+    const std::uint64_t began = openBegan_[side];
+    if (began == 0)
+        return -1;
     for (int i = lines_.count() - 1; i >= 0; --i) {
         const QVariantMap& row = lines_.at(i);
-        if (row.value(kProvisional).toBool() && row.value(kNear).toBool() == near)
+        if (row.value(kProvisional).toBool() && row.value(kBegan).toULongLong() == began)
             return i;
     }
     return -1;
@@ -274,8 +277,8 @@ void PrompterViewModel::heardPartial(bool near, const QString& text, Millisecond
         return;
     const Side side = near ? Near : Far;
     if (text.isEmpty()) {
-        openBegan_[side] = 0;
         dropProvisional(side);
+        openBegan_[side] = 0;
         Q_EMIT saidChanged();
         return;
     }
@@ -309,6 +312,7 @@ void PrompterViewModel::heardTurn(bool near, const QString& text, Milliseconds a
         }
     }
     const Side side = near ? Near : Far;
+    const int provisional = provisionalOf(side);
     const std::uint64_t began = openBegan_[side] != 0 ? openBegan_[side] : ++beganCounter_;
     openBegan_[side] = 0;
     QVariantMap row{{kText, text},
@@ -323,7 +327,7 @@ void PrompterViewModel::heardTurn(bool near, const QString& text, Milliseconds a
     unheardMs_ = 0;
     ++finished_;
     // The finished line takes the place of the side's provisional one.
-    place(std::move(row), provisionalOf(side));
+    place(std::move(row), provisional);
     Q_EMIT saidChanged();
 }
 
