@@ -476,6 +476,81 @@ TestCase {
         verify(shelf.relist())
     }
 
+    function test_space_with_a_menu_open_leaves_the_sound_alone() {
+        const id = shelf.keep({ number: "6101", name: "Hana", audio: 2 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        recordings.open(id)
+        tryVerify(() => named(body, "player").drawing)
+        const speed = named(body, "speedChoice")
+        waitForRendering(window.contentItem)
+        mouseClick(speed)
+        const menu = findChild(body, "speedMenu")
+        tryVerify(() => menu.opened)
+        tryVerify(() => body.spaceIsSomebodyElses, 5000, "the menu holds the keys")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !menu.visible)
+        verify(!recordings.playing && !recordings.starting)
+        verify(!body.spaceIsSomebodyElses)
+    }
+
+    function test_coming_on_screen_lists_what_was_recorded_meanwhile() {
+        open()
+        body.onScreen = false
+        const id = shelf.keep({ number: "6201", name: "Ivo" })
+        verify(shelf.settle())
+        verify(rowFor(id) === null, "not listed while the window was shut")
+        body.onScreen = true
+        verify(shelf.settle())
+        tryVerify(() => rowFor(id) !== null, 5000, "listed on showing")
+    }
+
+    function test_the_right_button_lists_the_acts_on_show_then_the_number() {
+        const id = shelf.keep({ number: "6301", name: "Jo" })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(id) !== null)
+        const row = rowFor(id)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(() => named(row, "rowActs").visible)
+        const offered = named(row, "rowActs").offered().map(button => button.text)
+        compare(offered, ["Keep this one", "Rename", "Delete this recording"])
+        mouseClick(row, row.width / 3, row.height / 2, Qt.RightButton)
+        const rowMenu = find(row, item => item.menu !== undefined && item.acts !== undefined)
+        tryVerify(() => rowMenu.menu.opened)
+        const words = []
+        for (let i = 0; i < rowMenu.menu.count; ++i)
+            words.push(rowMenu.menu.itemAt(i).text)
+        compare(words, ["Keep this one", "Rename", "Delete this recording", "Copy the number"])
+        verify(recordings.openId === "", "the right button opens nothing")
+        rowMenu.menu.close()
+    }
+
+    function test_opening_a_low_row_keeps_it_in_view() {
+        const ids = []
+        for (let i = 0; i < 30; ++i)
+            ids.push(shelf.keep({ number: "64" + (10 + i), name: "Row " + i, minutesAgo: i + 1, audio: i === 29 ? 2 : 0 }))
+        verify(shelf.relist())
+        open()
+        const table = named(body, "table")
+        tryVerify(() => table.count === 30)
+        table.positionViewAtEnd()
+        const low = ids[29]
+        tryVerify(() => rowFor(low) !== null)
+        recordings.open(low)
+        tryVerify(() => named(body, "conversationPanel").visible)
+        tryVerify(() => {
+            const row = rowFor(low)
+            if (!row)
+                return false
+            const top = row.mapToItem(table, 0, 0).y
+            return top >= 0 && top + row.height <= table.height + 1
+        }, 5000, "the open row stays on the screen")
+        shoot("recordings-low-row.png")
+    }
+
     function test_a_capture_or_an_import_keeps_a_name() {
         const capture = shelf.keep({ number: "org.example.Meet", name: "Meet", external: true })
         verify(shelf.relist())
