@@ -13,6 +13,7 @@
 #include "account_wiring.h"
 #include "enrichment_services.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/speech/recogniser_catalogue.h"
 #include "tovalin/plugins/storage/storage_access.h"
 #include "tovalin/secrets/credential_store.h"
 #include "viewmodels/about_view_model.h"
@@ -150,14 +151,21 @@ struct ProvidersWiring::Shared {
         }
     }
 
-    // Store thread. A key follows only the address it was typed for: a configuration moved to another
+    // Where a live session would send the key: an empty address stands for the service's own.
+    static std::string liveAddressOf(const ProviderConfig& configuration) {
+        return configuration.realtime_endpoint.empty() ? std::string(core::liveAddressFor(configuration.type))
+                                                       : configuration.realtime_endpoint;
+    }
+
+    // Store thread. A key follows only the addresses it was typed for: a configuration moved to another
     // address loses the one it had, and a key the keyring would not keep is reported, never shown as
     // kept.
     void save(ProviderKind kind, ProviderConfig configuration, const std::string& key) const {
         core::IProviderStore& store = *parts.storage->providers();
         ProviderConfig before;
         const bool stored = !configuration.id.empty() && store.provider(configuration.id, before) == StoreStatus::ok;
-        const bool moved = stored && before.endpoint != configuration.endpoint;
+        const bool moved = stored && (before.endpoint != configuration.endpoint ||
+                                      liveAddressOf(before) != liveAddressOf(configuration));
         if (key.empty()) {
             if (moved) {
                 configuration.has_secret = false;

@@ -184,7 +184,8 @@ QVariantList ProvidersViewModel::usable() const {
 }
 
 bool ProvidersViewModel::hasToken() const {
-    return draft_.hasToken && draft_.endpoint.trimmed() == draft_.savedEndpoint;
+    return draft_.hasToken && draft_.endpoint.trimmed() == draft_.savedEndpoint &&
+           draft_.realtimeEndpoint.trimmed() == draft_.savedRealtimeEndpoint;
 }
 
 bool ProvidersViewModel::complete() const {
@@ -246,6 +247,7 @@ void ProvidersViewModel::openOn(const core::ProviderConfig* configuration) {
         draft_.region = qt(configuration->region);
         draft_.realtimeEndpoint = configuration->realtime_endpoint.empty() ? liveAddress(draft_.type)
                                                                            : qt(configuration->realtime_endpoint);
+        draft_.savedRealtimeEndpoint = draft_.realtimeEndpoint.trimmed();
         seedKnobs(configuration->params);
         const std::vector<core::ProviderKnob> knobs = draftKnobs();
         Pairs extras;

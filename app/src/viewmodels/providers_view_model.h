@@ -229,8 +229,9 @@ private:
         bool isDefault = false;
         bool isRealtimeDefault = false;
         bool switchedOn = true;
-        // The address the stored key was saved for.
+        // The addresses the stored key was saved for.
         QString savedEndpoint;
+        QString savedRealtimeEndpoint;
     };
 
     const Offered* offeredRow(const QString& type) const;

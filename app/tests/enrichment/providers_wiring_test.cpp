@@ -198,6 +198,32 @@ TEST_F(ProvidersWiringTest, AKeyIsKeptUnderTheIdReachesTheServiceAndNeverTheLogO
     EXPECT_EQ(keyOf(id.toStdString()), "(not-found)");
 }
 
+// The key also goes to the live address: saved unchanged it stays, and moved there it is gone.
+TEST_F(ProvidersWiringTest, AKeyStaysWithItsLiveAddressAndGoesWhenThatMoves) {
+    recognisers.add();
+    recognisers.setName(QStringLiteral("Live"));
+    recognisers.setEndpoint(QString::fromStdString(answering->address()));
+    recognisers.setRealtimeEndpoint(QStringLiteral("wss://127.0.0.1:9/live"));
+    recognisers.setToken(QStringLiteral("sk-live"));
+    ASSERT_TRUE(saved(recognisers, 1));
+    const QString id = idAt(recognisers, 0);
+
+    recognisers.edit(id);
+    EXPECT_TRUE(recognisers.hasToken());
+    recognisers.setName(QStringLiteral("Live, renamed"));
+    recognisers.save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !idOf(recognisers, QStringLiteral("Live, renamed")).isEmpty(); }, kWaitMs));
+    EXPECT_EQ(keyOf(id.toStdString()), "sk-live");
+
+    recognisers.edit(id);
+    recognisers.setRealtimeEndpoint(QStringLiteral("wss://127.0.0.2:9/elsewhere"));
+    EXPECT_FALSE(recognisers.hasToken());
+    recognisers.save();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !recognisers.rows()[0].toMap()[QStringLiteral("hasSecret")].toBool(); }, kWaitMs));
+    EXPECT_EQ(keyOf(id.toStdString()), "(not-found)");
+}
+
 TEST_F(ProvidersWiringTest, MakingADefaultKeepsTheKeyAndRemovingAProviderErasesIt) {
     recognisers.add();
     recognisers.setName(QStringLiteral("One"));
