@@ -227,6 +227,42 @@ private:
     tovalin::shell::LibraryWiring* wiring_ = nullptr;
 };
 
+// What the capture plug-in is asked through the settings: the capture plug-in does not run here, so
+// its two hooks note the asks; the switch is handed over as the shell hands the stored group.
+class CaptureAsks : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList excused MEMBER excused_ NOTIFY asked)
+    Q_PROPERTY(QStringList renamed MEMBER renamed_ NOTIFY asked)
+
+public:
+    explicit CaptureAsks(tovalin::ui::SettingsViewModel& settings) : settings_(settings) {
+        settings_.setCaptureNotACall([this](const QString& id) {
+            excused_.append(id);
+            Q_EMIT asked();
+            return true;
+        });
+        settings_.setCaptureRename([this](const QString& name) {
+            renamed_.append(name);
+            Q_EMIT asked();
+            return true;
+        });
+    }
+
+    Q_INVOKABLE void switchOn(bool on) {
+        tovalin::ui::CaptureSettings group = settings_.capture();
+        group.enabled = on;
+        settings_.applyCapture(group);
+    }
+
+Q_SIGNALS:
+    void asked();
+
+private:
+    tovalin::ui::SettingsViewModel& settings_;
+    QStringList excused_;
+    QStringList renamed_;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -242,6 +278,7 @@ public Q_SLOTS:
             tovalin::ui::SettingsViewModel::Post{}, nullptr, nullptr, nullptr, tovalin::ui::SettingsViewModel::AudioProbe{},
             nullptr, nullptr, nullptr, nullptr);
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
+        capture_ = std::make_unique<CaptureAsks>(*settings_);
         peer_ = std::make_unique<CountingServer>();
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
         if (!sound_.start()) {
@@ -289,9 +326,11 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        context->setContextProperty(QStringLiteral("capture"), capture_.get());
     }
 
     void cleanupTestCase() {
+        capture_.reset();
         library_->stop();
         engine_->stop();
         (void)drained(*access_);
@@ -322,6 +361,7 @@ private:
     std::unique_ptr<tovalin::ui::TaxonomyViewModel> taxonomy_;
     std::unique_ptr<tovalin::ui::SettingsViewModel> settings_;
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
+    std::unique_ptr<CaptureAsks> capture_;
     std::unique_ptr<CountingServer> peer_;
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
     std::unique_ptr<Shelf> shelf_;

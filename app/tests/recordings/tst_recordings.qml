@@ -34,6 +34,12 @@ TestCase {
     }
 
     SignalSpy {
+        id: moreSpy
+        target: recordings
+        signalName: "moreWanted"
+    }
+
+    SignalSpy {
         id: spaceSpy
         signalName: "activated"
     }
@@ -549,6 +555,74 @@ TestCase {
             return top >= 0 && top + row.height <= table.height + 1
         }, 5000, "the open row stays on the screen")
         shoot("recordings-low-row.png")
+    }
+
+    function test_a_capture_can_be_declared_no_conversation_while_capture_is_on() {
+        const id = shelf.keep({ number: "org.example.Meet", name: "Standup", external: true })
+        verify(shelf.relist())
+        capture.switchOn(true)
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(id) !== null)
+        const row = rowFor(id)
+        mouseMove(row, row.width / 2, row.height / 2)
+        const excuse = named(row, "excuseAct")
+        tryVerify(() => excuse.visible)
+        compare(named(row, "rowActs").width, 28 + 4 * 40)
+        mouseClick(excuse)
+        const question = findChild(body, "notAConversation")
+        tryVerify(() => question.opened)
+        compare(question.what, "org.example.Meet", "the application, not the name given to it")
+        shoot("recordings-not-a-conversation.png")
+        question.reject()
+        tryVerify(() => !question.visible)
+        compare(capture.excused, [], "Cancel asks nothing")
+        mouseClick(excuse)
+        tryVerify(() => question.opened)
+        mouseClick(question.affirmative)
+        tryCompare(capture, "excused", [id])
+        capture.switchOn(false)
+    }
+
+    function test_renaming_a_capture_still_running_tells_the_capture_too() {
+        const running = shelf.keep({ number: "org.example.Meet", name: "Meet", external: true, unfinished: true })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(running) !== null)
+        const row = rowFor(running)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(() => named(row, "renameAct").visible)
+        mouseClick(named(row, "renameAct"))
+        const naming = findChild(body, "naming")
+        tryVerify(() => naming.opened)
+        const field = named(naming.contentItem, "chosenName")
+        tryVerify(() => field.activeFocus)
+        compare(field.selectedText, "Meet", "the whole name is chosen")
+        field.text = "Weekly"
+        mouseClick(naming.affirmative)
+        tryCompare(capture, "renamed", ["Weekly"])
+        verify(shelf.settle())
+    }
+
+    function test_older_conversations_come_a_page_at_a_time() {
+        for (let i = 0; i < 51; ++i)
+            shelf.keep({ number: "65" + (10 + i), minutesAgo: i + 1 })
+        verify(shelf.relist())
+        open()
+        const table = named(body, "table")
+        tryCompare(recordings, "count", 50)
+        table.positionViewAtEnd()
+        const older = named(table, "older")
+        tryVerify(() => older && older.visible, 5000, "a full page offers more")
+        compare(older.text, "Show older conversations")
+        waitForRendering(window.contentItem)
+        moreSpy.clear()
+        mouseClick(older)
+        compare(moreSpy.count, 1, "the next page is asked for")
+        verify(shelf.settle())
+        tryCompare(recordings, "count", 51)
+        tryVerify(() => !older.visible, 5000, "a short page offers no more")
     }
 
     function test_a_capture_or_an_import_keeps_a_name() {
