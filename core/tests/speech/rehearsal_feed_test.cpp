@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <thread>
@@ -210,6 +211,106 @@ TEST(RehearsalFeed, FeedingPlayingAndReadingAtOnceLosesNothing) {
     EXPECT_EQ(feed.farListening().lostTotal(), 0U);
     if (feed.skippedSamples() == 0) {
         EXPECT_EQ(heard, far);
+    }
+}
+
+// Samples that say where in a long conversation they are.
+std::vector<std::int16_t> marked(std::size_t from, std::size_t count) {
+    std::vector<std::int16_t> samples(count);
+    for (std::size_t at = 0; at < count; ++at) {
+        samples[at] = static_cast<std::int16_t>((from + at) % 30'000);
+    }
+    return samples;
+}
+
+// Waits, bounded, until the feed has taken that much of the conversation.
+bool cameTo(const RehearsalFeed& feed, std::int64_t ms) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (feed.length() < ms) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// A minute of conversation through a ten-second window: the feeder stays five seconds ahead of the
+// playhead, what is held never grows past the window, and every sample is heard in order.
+TEST(RehearsalFeed, ALongConversationIsHeldInABoundedWindowThatFollowsThePlayhead) {
+    constexpr std::size_t kRate = 16000;
+    constexpr std::size_t kLength = kRate * 60;
+    RehearsalFeed feed(kRate, 10);
+    const std::uint64_t ticket = feed.expect(60'000, false);
+    const auto far = marked(0, kLength);
+    const auto near = marked(7, kLength);
+    std::atomic<int> refused{0};
+    std::thread feeder([&] {
+        for (std::size_t at = 0; at < kLength; at += kRate) {
+            if (!feed.feedSides(ticket, std::span(near).subspan(at, kRate), std::span(far).subspan(at, kRate))) {
+                ++refused;
+            }
+        }
+    });
+    ASSERT_TRUE(cameTo(feed, 5000));
+    EXPECT_EQ(feed.length(), 5000) << "the feeder waits half a window ahead";
+    const std::size_t window = 2 * kRate * 10 * sizeof(std::int16_t);
+    EXPECT_EQ(feed.heldBytes(), window);
+
+    std::vector<std::int16_t> heardFar;
+    std::vector<std::int16_t> heardNear;
+    for (std::int64_t ms = 1000; ms <= 60'000; ms += 1000) {
+        ASSERT_TRUE(cameTo(feed, std::min<std::int64_t>(ms, 60'000)));
+        feed.upTo(ms);
+        const Drained f = drain(feed.farListening());
+        const Drained n = drain(feed.nearListening());
+        heardFar.insert(heardFar.end(), f.samples.begin(), f.samples.end());
+        heardNear.insert(heardNear.end(), n.samples.begin(), n.samples.end());
+        EXPECT_LE(feed.length(), ms + 5000);
+        EXPECT_EQ(feed.heldBytes(), window);
+    }
+    feeder.join();
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(feed.length(), 60'000);
+    EXPECT_EQ(feed.skippedSamples(), 0U);
+    EXPECT_TRUE(heardFar == far);
+    EXPECT_TRUE(heardNear == near);
+
+    // Back past what is still held (the last ten seconds): silence up to it, then the conversation.
+    feed.upTo(40'000);
+    feed.upTo(41'000);
+    EXPECT_EQ(drain(feed.farListening()).samples, std::vector<std::int16_t>(kRate, 0));
+    feed.upTo(55'000);
+    feed.upTo(55'500);
+    EXPECT_EQ(drain(feed.farListening()).samples, marked(55 * kRate, kRate / 2));
+}
+
+// A feeder kept waiting lets go when the feed is rewound or expects another conversation, and its
+// blocks are not taken into the next one.
+TEST(RehearsalFeed, AWaitingFeederEndsWhenTheFeedMovesOn) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        RehearsalFeed feed(16000, 2);
+        const std::uint64_t first = feed.expect(60'000, false);
+        const auto block = marked(0, 16000);
+        std::atomic<bool> taken{true};
+        std::thread feeder([&] {
+            bool all = true;
+            for (int second = 0; second < 60 && all; ++second) {
+                all = feed.feedSides(first, block, block);
+            }
+            taken = all;
+        });
+        ASSERT_TRUE(cameTo(feed, 1000));
+        if (again) {
+            EXPECT_NE(feed.expect(3000, true), first);
+        } else {
+            feed.rewind();
+        }
+        feeder.join();
+        EXPECT_FALSE(taken.load());
+        EXPECT_EQ(feed.length(), again ? 0 : 1000);
+        EXPECT_FALSE(feed.feedSides(first, block, block));
     }
 }
 
