@@ -369,7 +369,18 @@ void LibraryWiring::exportRecording(const QString& id, const QString& destinatio
     });
 }
 
+void LibraryWiring::followAlongside(std::function<void(const plugins::tovalin::EngineHost::Playback&)> follower) {
+    if (parts_.engine == nullptr) {
+        alongside_ = std::move(follower);
+        return;
+    }
+    parts_.engine->post([this, follower = std::move(follower)]() mutable { alongside_ = std::move(follower); });
+}
+
 void LibraryWiring::followPlayback(const plugins::tovalin::EngineHost::Playback& playback) {
+    if (alongside_) {
+        alongside_(playback);
+    }
     ui::RecordingsViewModel* library = parts_.library;
     onTheGuiThread([library, playback] {
         if (playback.id == libraryPlaybackOwner(library->openId().toStdString())) {

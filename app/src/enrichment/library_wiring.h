@@ -77,6 +77,9 @@ public:
     void followPlayback(const plugins::tovalin::EngineHost::Playback& playback);
     // A file the playback port could not read, on the telephone's loop.
     void playbackFailed(const std::filesystem::path& file);
+    // Every playback report is handed to the follower too, on the telephone's loop (the port has one
+    // listener, and the rehearsal plays through it). GUI thread, after install.
+    void followAlongside(std::function<void(const plugins::tovalin::EngineHost::Playback&)> follower);
 
 private:
     void onTheGuiThread(std::function<void()> work) const;
@@ -90,6 +93,8 @@ private:
     LibraryParts parts_;
     std::shared_ptr<Handed> handed_;
     std::vector<core::Contact> contactsFed_;
+    // The telephone's loop only.
+    std::function<void(const plugins::tovalin::EngineHost::Playback&)> alongside_;
 };
 
 // Builds the library's wiring and installs it (GUI thread, at start-up); it lives for the whole run.

@@ -528,6 +528,9 @@ void runTheEnrichment(DesktopProgram& program) {
     program.automations = std::make_unique<ui::AutomationsViewModel>();
     program.templates = std::make_unique<ui::TemplatesViewModel>();
     program.prompter = std::make_unique<ui::PrompterViewModel>();
+    program.rehearsalWiring = wireTheRehearsal({program.storageAccess, engine, program.prompter.get(), program.rehearsal,
+                                                recordingsRoot, core::cacheDirectory()},
+                                               *program.library);
     ui::TemplatesViewModel* const templates = program.templates.get();
     const std::function<void()> reloadAutomations = wireRules(
         {.application = program.application.get(), .storage = program.storageAccess,

@@ -42,6 +42,7 @@
 #include "enrichment/artifacts_wiring.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment/providers_wiring.h"
+#include "enrichment/rehearsal_wiring.h"
 #include "enrichment_services.h"
 #include "interface_loader.h"
 #include "settings_wiring.h"
@@ -170,6 +171,8 @@ struct DesktopProgram {
     std::unique_ptr<ui::TemplatesViewModel> templates;
     // The live prompter and its rehearsal.
     std::unique_ptr<ui::PrompterViewModel> prompter;
+    std::shared_ptr<RehearsalState> rehearsal = std::make_shared<RehearsalState>();
+    std::unique_ptr<RehearsalWiring> rehearsalWiring;
     std::unique_ptr<ArtifactsWiring> artifactsWiring;
     // The recognisers' and the language models' editors; their wiring goes first (its tests use them).
     std::unique_ptr<ui::ProvidersViewModel> providers;

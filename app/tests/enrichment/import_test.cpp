@@ -14,6 +14,7 @@
 #include "enrichment/import_wiring.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment_fixture.h"
+#include "support/profile_engine.h"
 #include "recording_finished.h"
 #include "support/tones.h"
 #include "tovalin/container/event_bus.h"
@@ -24,31 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 16-bit mono PCM WAV file of the samples.
-void writeWav(const fs::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate) {
-    const auto le = [](std::ofstream& out, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-        }
-    };
-    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    le(out, 36 + data, 4);
-    out.write("WAVEfmt ", 8);
-    le(out, 16, 4);
-    le(out, 1, 2);
-    le(out, 1, 2);
-    le(out, rate, 4);
-    le(out, rate * 2, 4);
-    le(out, 2, 2);
-    le(out, 16, 2);
-    out.write("data", 4);
-    le(out, data, 4);
-    for (const std::int16_t sample : samples) {
-        le(out, static_cast<std::uint16_t>(sample), 2);
-    }
-}
+using testing::writeWav;
 
 class Import : public testing::EnrichmentOverThePlugins {
 protected:

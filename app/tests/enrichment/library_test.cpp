@@ -22,13 +22,12 @@
 #include "../support/sounding_engine.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment_fixture.h"
+#include "support/profile_engine.h"
 #include "support/temporary_folder.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/processing/progress_store.h"
-#include "tovalin/core/settings/config_store.h"
 #include "tovalin/media/mp3_encoder.h"
-#include "tovalin/plugins/didazuro/settings_document.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/recordings_view_model.h"
@@ -76,16 +75,9 @@ protected:
         ::setenv("TOVALIN_PROFILE", profile.path().c_str(), 1);
         startWith({"mediastorage", "taxonomy"});
 
-        document = std::make_unique<container::Settings>(profile.path() / "config" / "settings.json",
-                                                         container::noProtection());
-        ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(*document), core::defaultConfigLayout())
-                      .save(core::StoredConfiguration{}),
-                  core::ConfigStoreStatus::ok);
         // With sound: the telephone plays to the sound server's speakers.
-        engine = std::make_unique<plugins::tovalin::EngineHost>(false, std::nullopt, std::filesystem::path(),
-                                                                profile.path() / "engine", "en",
-                                                                plugins::didazuro::settingsDocument(*document));
-        ASSERT_EQ(engine->start(), std::nullopt);
+        engine = testing::startTheEngine(profile.path(), profile.path() / "engine", true, document);
+        ASSERT_NE(engine, nullptr);
     }
 
     void TearDown() override {

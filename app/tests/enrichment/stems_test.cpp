@@ -9,15 +9,9 @@
 #include <atomic>
 #include <fstream>
 
-#pragma push_macro("slots")
-#undef slots
-#include "tovalin/plugins/tovalin/engine_host.h"
-#pragma pop_macro("slots")
 #include "enrichment/stems_wiring.h"
 #include "enrichment_fixture.h"
-#include "tovalin/container/settings.h"
-#include "tovalin/core/settings/config_store.h"
-#include "tovalin/plugins/didazuro/settings_document.h"
+#include "support/profile_engine.h"
 
 namespace tovalin::shell {
 namespace {
@@ -33,16 +27,9 @@ class StemsOverTheStore : public testing::OverThePlugins {
 protected:
     void SetUp() override {
         startWith({"mediastorage", "transcription"});
-        document = std::make_unique<container::Settings>(folder.path() / "config" / "settings.json",
-                                                         container::noProtection());
-        ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(*document), core::defaultConfigLayout())
-                      .save(core::StoredConfiguration{}),
-                  core::ConfigStoreStatus::ok);
         // The telephone's own connection is to the storage plug-in's file, as in the program.
-        engine = std::make_unique<plugins::tovalin::EngineHost>(true, std::nullopt, std::filesystem::path(),
-                                                                folder.path(), "en",
-                                                                plugins::didazuro::settingsDocument(*document));
-        ASSERT_EQ(engine->start(), std::nullopt);
+        engine = testing::startTheEngine(folder.path(), folder.path(), false, document);
+        ASSERT_NE(engine, nullptr);
         keepStemsForUnfinishedJobs(*engine, *access);
         // What the telephone does as it starts is over before any file is laid down.
         ASSERT_TRUE(onTheEngine([] {}));
