@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -194,6 +195,8 @@ public:
 
     // The path a file URL names; empty for anything else.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
+
+    Q_INVOKABLE bool removeFile(const QString& path) const { return QFile::remove(path); }
 
     Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE QString fileOf(const QString& id) const {

@@ -650,6 +650,29 @@ TestCase {
         verify(shelf.relist())
     }
 
+    function test_the_player_says_why_there_is_no_picture_data() {
+        return [
+            { tag: "being recorded", fields: { number: "7101", name: "Kim", audio: 2, unfinished: true },
+              sentence: "beingRecorded" },
+            { tag: "file gone", fields: { number: "7102", name: "Lou", audio: 2 }, gone: true,
+              sentence: "unreadable" },
+        ]
+    }
+    function test_the_player_says_why_there_is_no_picture(data) {
+        const id = shelf.keep(data.fields)
+        if (data.gone)
+            verify(shelf.removeFile(shelf.fileOf(id)))
+        verify(shelf.relist())
+        open()
+        recordings.open(id)
+        const sentence = named(body, data.sentence)
+        tryVerify(() => sentence.visible, 10000)
+        verify(!named(body, "player").drawing)
+        verify(!named(body, "speedChoice").visible && !named(body, "saveAct").visible)
+        verify(named(body, "closeAct").visible)
+        verify(!named(body, "audioGone").visible)
+    }
+
     function test_a_conversation_without_its_sound_says_why() {
         const id = shelf.keep({ number: "7001", name: "Finn", audio: 0 })
         verify(shelf.relist())
