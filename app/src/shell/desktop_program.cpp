@@ -353,7 +353,16 @@ void showWhatIsReported(DesktopProgram& program) {
                     core::stateDirectory());
     model->applyMode(core::telemetryFrom(core::groupText(program.engine->stored, "telemetry")).mode);
     program.settings->telemetryApplied = [model](core::TelemetryMode mode) { model->applyMode(mode); };
-    program.settings->languageSettled = [telemetry](const std::string& content) { telemetry->speak(content); };
+    // The views made later follow from their making; until then they are skipped.
+    program.settings->languageSettled = [telemetry, &program](const QString& language, const std::string& content) {
+        telemetry->speak(content);
+        if (program.enrichment) {
+            program.enrichment->generation.setInterfaceLanguage(language.toStdString());
+        }
+        if (program.contacts) {
+            program.contacts->setLocale(QLocale(language));
+        }
+    };
     telemetry->followTheCountry(*program.settings->about);
 }
 
@@ -372,6 +381,13 @@ void makeTheCallViewModel(DesktopProgram& program) {
         *engine.calls, *engine.redial, [&engine](std::function<void()> task) { engine.post(std::move(task)); },
         nullptr);
     ui::CallViewModel* const calls = program.calls.get();
+    const auto endedShownFor = [calls](const core::AppearanceSettings& appearance) {
+        calls->setEndedShownFor(std::chrono::seconds(appearance.endedCallSeconds));
+    };
+    endedShownFor(core::appearanceFrom(core::groupText(stored, "appearance")));
+    ui::SettingsViewModel* const settings = program.settings->viewModel.get();
+    QObject::connect(settings, &ui::SettingsViewModel::appearanceChanged, calls,
+                     [settings, endedShownFor] { endedShownFor(settings->appearance()); });
     calls->setLines(stored.accounts);
     if (const core::AccountConfig* dialling = core::find(stored, core::dialingAccount(stored))) {
         calls->setAccount(*dialling);
@@ -403,6 +419,7 @@ void makeTheCallViewModel(DesktopProgram& program) {
         ui::shapeToRunIn(core::appearanceFrom(core::groupText(stored, "appearance")).layout);
     // The view models' own clocks: an empty function makes each take its default.
     program.contacts = std::make_unique<ui::ContactsViewModel>();
+    program.contacts->setLocale(QLocale(program.interfaceLanguage));
     program.history = std::make_unique<ui::HistoryViewModel>();
     program.buttons = std::make_unique<ui::ButtonsViewModel>();
     program.shape = std::make_unique<ui::PhoneShape>(layout);
@@ -556,8 +573,11 @@ void runTheEnrichment(DesktopProgram& program) {
          program.transcript.get(), program.jobs.get(),
          [transcripts](const QString& id) { showTranscripts(transcripts, id, QString()); }},
         *program.enrichment);
-    const auto followTheLanguage = [templates, appearance] {
-        templates->setContentLanguage(QString::fromStdString(ui::contentLanguage(appearance->language())));
+    ui::PrompterViewModel* const prompter = program.prompter.get();
+    const auto followTheLanguage = [templates, prompter, appearance] {
+        const QString content = QString::fromStdString(ui::contentLanguage(appearance->language()));
+        templates->setContentLanguage(content);
+        prompter->setContentLanguage(content);
     };
     followTheLanguage();
     const std::function<void()> reloadTemplates =

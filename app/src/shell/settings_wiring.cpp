@@ -479,7 +479,7 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
         webPageLanguage();
     }
     if (languageSettled) {
-        languageSettled(content);
+        languageSettled(language, content);
     }
 }
 

@@ -155,8 +155,8 @@ struct SettingsWiring {
     std::function<void()> forgetWebhookSecret;
     // The stored telemetry mode at the start and at every re-application; GUI thread, filled there.
     std::function<void(core::TelemetryMode)> telemetryApplied;
-    // The content language of every interface language the appearance settles on; GUI thread.
-    std::function<void(const std::string& contentLanguage)> languageSettled;
+    // Every interface language the appearance settles on, with its content language; GUI thread.
+    std::function<void(const QString& language, const std::string& contentLanguage)> languageSettled;
     // The call log's sweep, handed the history days most recently stored: run once when it is set and
     // on the telephone's loop after every change of the calls settings. Any thread.
     void sweepTheCallLogWith(std::function<void(std::int32_t historyDays)> sweep);

@@ -164,7 +164,7 @@ bool CallViewModel::expireEnded() {
     const auto moment = now();
     std::vector<std::string> leaving;
     for (const auto& [id, at] : endedAt_) {
-        if (moment - at < kLinger) {
+        if (moment - at < endedShownFor_) {
             continue;
         }
         // The card keeps the last attempt of a running redial between its attempts.

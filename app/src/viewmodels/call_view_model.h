@@ -272,6 +272,8 @@ public Q_SLOTS:
     void setLines(std::vector<core::AccountConfig> lines);
     void toggleRecording();
     void tick();
+    // How long an ended call stays shown, as the appearance says; 3 s until told.
+    void setEndedShownFor(std::chrono::milliseconds shownFor) { endedShownFor_ = shownFor; }
 
 Q_SIGNALS:
     void callChanged();
@@ -322,6 +324,7 @@ private:
     // Rewritten by every run of the foreground rule, property reads included.
     mutable std::string lastInFront_;
     std::map<std::string, std::chrono::steady_clock::time_point> endedAt_;
+    std::chrono::milliseconds endedShownFor_{3000};
     std::map<std::string, Explanation> explanations_;
     std::set<std::string> quietTransfers_;
     std::set<std::string> answerToneGiven_;

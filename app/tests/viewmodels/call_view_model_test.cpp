@@ -29,6 +29,27 @@ TEST_F(CallViewModelTest, AnEndReportForACallNeverListedChangesNothing) {
     EXPECT_FALSE(calls->hasCall());
 }
 
+// The appearance's seconds for an ended call: none takes it away at the next tick, ten keep it.
+TEST_F(CallViewModelTest, AnEndedCallStaysAsLongAsTheAppearanceSays) {
+    for (const auto& [shownFor, stillThere, gone] :
+         {std::tuple{0ms, -1ms, 0ms}, std::tuple{10'000ms, 9'000ms, 10'000ms}}) {
+        SCOPED_TRACE(shownFor.count());
+        skew = 0ms;
+        calls->setEndedShownFor(shownFor);
+        const core::CallInfo call = answered(snapshot("call-9", CallState::active), std::chrono::steady_clock::now());
+        calls->apply(call);
+        calls->apply(endedAs(call, CallEndReason::remoteHangup));
+        if (stillThere >= 0ms) {
+            skew = stillThere;
+            calls->tick();
+            EXPECT_TRUE(calls->hasCall());
+        }
+        skew = gone;
+        calls->tick();
+        EXPECT_FALSE(calls->hasCall());
+    }
+}
+
 TEST_F(CallViewModelTest, ACallThatIsReplacedLeavesAtOnceWithoutLingeringOrATone) {
     const core::CallInfo call = answered(snapshot("call-1", CallState::active), std::chrono::steady_clock::now());
     calls->apply(call);
