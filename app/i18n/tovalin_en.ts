@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>tovalin::ui::ProvidersViewModel</name>
+    <message numerus="yes">
+        <source>Answered, and offers %n model(s).</source>
+        <translation>
+            <numerusform>Answered, and offers %n model.</numerusform>
+            <numerusform>Answered, and offers %n models.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SettingsAppearance</name>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>

@@ -41,6 +41,8 @@ Item {
 
     readonly property Component keyCard: keyCardMaker
     readonly property Component accountCard: accountCardMaker
+    readonly property Component providerCard: providerCardMaker
+    readonly property alias providerRemoval: removeProviderDialog
 
     // A typed password lives no longer than the view that shows it.
     signal forgetTypedSecrets()
@@ -129,6 +131,12 @@ Item {
         disablePluginDialog.going = going
         disablePluginDialog.doingLess = doingLess
         disablePluginDialog.open()
+    }
+
+    // A provider goes only after this question, asked on the list it belongs to.
+    function confirmProviderRemoval(list) {
+        removeProviderDialog.list = list
+        removeProviderDialog.open()
     }
 
     function keyring() {
@@ -841,6 +849,13 @@ Item {
         }
     }
 
+    Component {
+        id: providerCardMaker
+        ProviderCard {
+            body: settingsBody
+        }
+    }
+
     // The one form of an account. The password field is write-only: what is typed goes to the view
     // model's setter, the stored password is never read back, and the field empties when the view goes.
     Component {
@@ -1147,6 +1162,26 @@ Item {
             wrapMode: Text.Wrap
         }
         onAccepted: accounts.removeAccount(accounts.selectedId)
+    }
+
+    ConfirmDialog {
+        id: removeProviderDialog
+        objectName: "removeProviderDialog"
+        property var list: null
+        readonly property string removing: list ? list.editingId : ""
+        home: settingsBody
+        title: list && list.listens ? qsTr("Delete this recogniser?") : qsTr("Delete this model?")
+        actionText: qsTr("Delete")
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("It will be deleted and its key taken out of wherever this phone kept it. Deleting cannot be undone.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: {
+            if (list && removing !== "")
+                list.remove(removing)
+        }
     }
 
     ConfirmDialog {

@@ -41,7 +41,11 @@
 #include "viewmodels/about_view_model.h"
 #include "viewmodels/buttons_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
+#include "tovalin/http/httplib_http_client.h"
+#include "tovalin/http/openai_asr.h"
+#include "tovalin/http/openai_chat_provider.h"
 #include "viewmodels/plugins_view_model.h"
+#include "viewmodels/providers_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
 #include "viewmodels/update_view_model.h"
 #include "viewmodels/contacts_view_model.h"
@@ -132,6 +136,160 @@ private:
     tovalin::container::Host host_;
     tovalin::core::EventLoop loop_;
     std::thread thread_;
+};
+
+// A service on 127.0.0.1 that answers every request with what the test last set, and keeps the head
+// of the last request it was sent.
+class ScriptedService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(int requests READ requests NOTIFY requestsChanged)
+    Q_PROPERTY(QString lastHead READ lastHead NOTIFY requestsChanged)
+
+public:
+    ScriptedService() {
+        listener_.listen(QHostAddress::LocalHost, 0);
+        connect(&listener_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = listener_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray seen = socket->property("seen").toByteArray() + socket->readAll();
+                    socket->setProperty("seen", seen);
+                    const qsizetype end = seen.indexOf("\r\n\r\n");
+                    if (end < 0 || socket->property("answered").toBool()) {
+                        return;
+                    }
+                    const qsizetype length = seen.toLower().indexOf("content-length:");
+                    const qsizetype body =
+                        length < 0 ? 0 : seen.mid(length + 15, seen.indexOf("\r\n", length) - length - 15).trimmed().toLongLong();
+                    if (seen.size() < end + 4 + body) {
+                        return;
+                    }
+                    socket->setProperty("answered", true);
+                    lastHead_ = QString::fromUtf8(seen.left(end));
+                    ++requests_;
+                    const QByteArray content = body_.toUtf8();
+                    socket->write("HTTP/1.1 " + QByteArray::number(status_) + " Scripted\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: " + QByteArray::number(content.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + content);
+                    socket->disconnectFromHost();
+                    Q_EMIT requestsChanged();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    int port() const { return listener_.serverPort(); }
+    int requests() const { return requests_; }
+    QString lastHead() const { return lastHead_; }
+    Q_INVOKABLE void answer(int status, const QString& body) {
+        status_ = status;
+        body_ = body;
+    }
+
+Q_SIGNALS:
+    void requestsChanged();
+
+private:
+    QTcpServer listener_;
+    int requests_ = 0;
+    int status_ = 200;
+    QString body_;
+    QString lastHead_;
+};
+
+// One list of providers as the program's store and keyring keep it: a save stores the record and a
+// typed key under its id, a removal takes both away, and a test asks the service at the draft's address
+// from a thread of its own with the typed key, or the stored one while the address is the one it was
+// saved for.
+class ProviderList : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProviderList(tovalin::core::ProviderKind kind) {
+        model.setKind(kind);
+        model.setActions(
+            [this](tovalin::core::ProviderConfig configuration, const QString& key) {
+                if (configuration.id.empty()) {
+                    configuration.id = "p" + std::to_string(++made_);
+                }
+                if (!key.isEmpty()) {
+                    keys_[configuration.id] = key.toStdString();
+                    endpoints_[configuration.id] = configuration.endpoint;
+                }
+                std::erase_if(stored_, [&](const auto& one) { return one.id == configuration.id; });
+                stored_.push_back(configuration);
+                model.setProviders(stored_, true);
+            },
+            [this](const QString& id) {
+                std::erase_if(stored_, [&](const auto& one) { return one.id == id.toStdString(); });
+                keys_.erase(id.toStdString());
+                model.setProviders(stored_, true);
+            },
+            [this](tovalin::core::ProviderConfig configuration, const QString& typed, std::uint64_t number) {
+                std::string key = typed.toStdString();
+                if (key.empty() && endpoints_[configuration.id] == configuration.endpoint) {
+                    key = keys_[configuration.id];
+                }
+                tests_.emplace_back([this, configuration, key, number] { probe(configuration, key, number); });
+            },
+            [] {});
+    }
+
+    ~ProviderList() override {
+        for (std::thread& test : tests_) {
+            test.join();
+        }
+    }
+
+    Q_INVOKABLE void forget() {
+        stored_.clear();
+        keys_.clear();
+        model.setProviders(stored_, true);
+    }
+    Q_INVOKABLE QVariantMap stored(const QString& id) const {
+        for (const auto& one : stored_) {
+            if (one.id == id.toStdString()) {
+                const auto found = keys_.find(one.id);
+                return {{QStringLiteral("model"), QString::fromStdString(one.model)},
+                        {QStringLiteral("key"), found == keys_.end() ? QString() : QString::fromStdString(found->second)},
+                        {QStringLiteral("timeout"), static_cast<qlonglong>(one.read_timeout_seconds)},
+                        {QStringLiteral("inPrice"), static_cast<qlonglong>(one.in_price_micros)}};
+            }
+        }
+        return {};
+    }
+
+    tovalin::ui::ProvidersViewModel model;
+
+private:
+    void probe(const tovalin::core::ProviderConfig& configuration, const std::string& key, std::uint64_t number) {
+        if (model.providerKind() == tovalin::core::ProviderKind::llm) {
+            tovalin::http::OpenAiChatProvider service(client_, "openai");
+            tovalin::core::LlmEndpoint endpoint;
+            endpoint.address = configuration.endpoint;
+            endpoint.model = configuration.model;
+            endpoint.key = key;
+            const tovalin::core::LlmProbe result = service.probe(endpoint);
+            QMetaObject::invokeMethod(&model, [this, result, number] { model.setTestResult(result, number); },
+                                      Qt::QueuedConnection);
+            return;
+        }
+        tovalin::http::OpenAiAsrProvider service(client_);
+        tovalin::core::AsrEndpoint endpoint;
+        endpoint.address = configuration.endpoint;
+        endpoint.key = key;
+        endpoint.model = configuration.model;
+        const tovalin::core::AsrProbe result = service.probe(endpoint);
+        QMetaObject::invokeMethod(&model, [this, result, number] { model.setTestResult(result, number); },
+                                  Qt::QueuedConnection);
+    }
+
+    tovalin::http::HttplibHttpClient client_;
+    std::vector<tovalin::core::ProviderConfig> stored_;
+    std::map<std::string, std::string> keys_;
+    std::map<std::string, std::string> endpoints_;
+    std::vector<std::thread> tests_;
+    int made_ = 0;
 };
 
 // What the tests change around the window: the registry's sections, the lines the buttons dial from,
@@ -286,6 +444,9 @@ public Q_SLOTS:
         memory_ = std::make_unique<tovalin::ui::WindowMemory>(tovalin::ui::shapeKey(tovalin::core::Layout::windows));
         // The first start lies behind this phone: no question stands beside its window.
         memory_->rememberNotice(QStringLiteral("layout-1"));
+        service_ = std::make_unique<ScriptedService>();
+        recognisers_ = std::make_unique<ProviderList>(tovalin::core::ProviderKind::asr);
+        models_ = std::make_unique<ProviderList>(tovalin::core::ProviderKind::llm);
         around_ = std::make_unique<Around>(*registry_, *buttons_, *telephone_->accounts, *settings_);
 
         modules_ = std::make_unique<Modules>(folders_.path().toStdString(), "<b>x</b> <img src=http://127.0.0.1:" +
@@ -341,12 +502,19 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("updates"), updates_.get());
         context->setContextProperty(QStringLiteral("telemetry"), telemetry_.get());
         context->setContextProperty(QStringLiteral("deeds"), deeds_.get());
+        context->setContextProperty(QStringLiteral("service"), service_.get());
+        context->setContextProperty(QStringLiteral("providers"), &recognisers_->model);
+        context->setContextProperty(QStringLiteral("models"), &models_->model);
+        context->setContextProperty(QStringLiteral("recogniserList"), recognisers_.get());
+        context->setContextProperty(QStringLiteral("modelList"), models_.get());
     }
 
     void cleanupTestCase() {
         registry_->stopAnnouncing();
         around_.reset();
         modules_.reset();
+        recognisers_.reset();
+        models_.reset();
         tray_.reset();
         settings_.reset();
         links_.reset();
@@ -370,6 +538,9 @@ private:
     std::unique_ptr<tovalin::ui::WindowMemory> memory_;
     std::unique_ptr<Around> around_;
     std::unique_ptr<Modules> modules_;
+    std::unique_ptr<ScriptedService> service_;
+    std::unique_ptr<ProviderList> recognisers_;
+    std::unique_ptr<ProviderList> models_;
     std::unique_ptr<tovalin::ui::About> about_;
     std::unique_ptr<tovalin::ui::UpdateViewModel> updates_;
     std::unique_ptr<tovalin::ui::TelemetryViewModel> telemetry_;
