@@ -119,6 +119,8 @@ protected:
     void TearDown() override {
         engine->stop();
         wiring.reset();
+        // The library draws what it plays on the process's pool.
+        QThreadPool::globalInstance()->waitForDone(kWaitMs);
         ASSERT_TRUE(testing::drained(*access));
         QCoreApplication::processEvents();
         library.reset();
@@ -142,10 +144,13 @@ protected:
         return true;
     }
 
-    core::Recording keep(const std::string& name, const std::string& file, int seconds) {
+    core::Recording keep(const std::string& name, const std::string& file, int seconds, int minutesAgo = 0,
+                         core::RecordingSource source = core::RecordingSource::native) {
         core::Recording row;
         row.remote_name = name;
-        row.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+        row.source = source;
+        row.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()) -
+                         std::chrono::minutes(minutesAgo);
         row.duration_ms = seconds * 1000;
         row.file_path = file;
         if (!file.empty()) {
@@ -341,6 +346,85 @@ TEST_F(RehearsalOverTheStore, ALongConversationIsHeldInABoundedWindow) {
     prompter.playRehearsal(true);
     ASSERT_TRUE(within([this] { return state->rehearsalFeed.length() >= 700'000; }));
     EXPECT_LE(state->rehearsalFeed.heldBytes(), whole / 3);
+}
+
+// Another conversation opened while the first is still being read: the first reading lets go, and
+// the feed holds the second.
+TEST_F(RehearsalOverTheStore, OpeningAnotherEndsTheReadingOfTheFirst) {
+    writeDuet(root / "2024/05/long.mp3", 6 * 60, 8000);
+    core::Recording longer;
+    longer.remote_name = "Long";
+    longer.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    longer.duration_ms = 6 * 60'000;
+    longer.file_path = "2024/05/long.mp3";
+    ASSERT_EQ(access->library()->save(longer), core::StoreStatus::ok);
+    const core::Recording duet = keep("Ana", "2024/05/duet.mp3", 3);
+
+    prompter.rehearse(QString::fromStdString(longer.id));
+    ASSERT_TRUE(chosen());
+    // Read ahead as far as it may go, it waits for the playhead.
+    ASSERT_TRUE(within([this] { return state->rehearsalFeed.length() >= 150'000; }));
+
+    prompter.rehearse(QString::fromStdString(duet.id));
+    ASSERT_TRUE(within([this] {
+        return prompter.rehearsalName() == QStringLiteral("Ana") && prompter.rehearsing() && !prompter.rehearsalLoading();
+    }));
+    ASSERT_TRUE(settled()) << "the first reading still waits";
+    EXPECT_NEAR(state->rehearsalFeed.length(), 3000, 100);
+    EXPECT_TRUE(state->rehearsalOpen.load());
+}
+
+// The chooser lists the kept conversations that have sound, newest first, each row with what the
+// window reads by name; one without a far name is "Unknown" there and rehearsed under its id.
+TEST_F(RehearsalOverTheStore, TheChoicesAreTheConversationsWithSoundNewestFirst) {
+    const core::Recording imported = keep("Bo", "2024/05/bo.mp3", 2, 1, core::RecordingSource::imported);
+    const core::Recording unnamed = keep("", "2024/05/unnamed.mp3", 2, 2);
+    const core::Recording captured = keep("Cy", "2024/05/cy.mp3", 2, 3, core::RecordingSource::external);
+    core::Recording empty = keep("Empty", "", 2, 4);
+    empty.file_path = "2024/05/empty.mp3";
+    empty.duration_ms = 0;
+    ASSERT_EQ(access->library()->save(empty), core::StoreStatus::ok);
+    keep("No sound", "", 2, 5);
+
+    QSignalSpy listed(&prompter, &ui::PrompterViewModel::rehearsalChoicesChanged);
+    prompter.listRehearsals();
+    ASSERT_TRUE(within([&] { return !listed.isEmpty(); }));
+    const QVariantList choices = prompter.rehearsalChoices();
+    ASSERT_EQ(choices.size(), 3);
+    const QVariantMap first = choices.at(0).toMap();
+    EXPECT_EQ(first.value(QStringLiteral("id")).toString().toStdString(), imported.id);
+    EXPECT_EQ(first.value(QStringLiteral("who")).toString(), QStringLiteral("Bo"));
+    EXPECT_EQ(first.value(QStringLiteral("durationMs")).toLongLong(), 2000);
+    EXPECT_TRUE(first.value(QStringLiteral("imported")).toBool());
+    EXPECT_FALSE(first.value(QStringLiteral("external")).toBool());
+    EXPECT_FALSE(first.value(QStringLiteral("incoming")).toBool());
+    EXPECT_FALSE(first.value(QStringLiteral("when")).toString().isEmpty());
+    const QVariantMap second = choices.at(1).toMap();
+    EXPECT_EQ(second.value(QStringLiteral("id")).toString().toStdString(), unnamed.id);
+    EXPECT_EQ(second.value(QStringLiteral("who")).toString(), ui::PrompterViewModel::tr("Unknown"));
+    const QVariantMap third = choices.at(2).toMap();
+    EXPECT_EQ(third.value(QStringLiteral("id")).toString().toStdString(), captured.id);
+    EXPECT_TRUE(third.value(QStringLiteral("external")).toBool());
+
+    prompter.rehearse(QString::fromStdString(unnamed.id));
+    ASSERT_TRUE(chosen());
+    EXPECT_EQ(prompter.rehearsalName().toStdString(), unnamed.id);
+}
+
+// The port plays one thing at a time: a conversation played in the library pauses a playing rehearsal
+// where it was.
+TEST_F(RehearsalOverTheStore, ALibraryPlaybackShowsAPlayingRehearsalPaused) {
+    const core::Recording duet = keep("Ana", "2024/05/duet.mp3", 3);
+    const core::Recording other = keep("Bo", "2024/05/bo.mp3", 3);
+    prompter.rehearse(QString::fromStdString(duet.id));
+    ASSERT_TRUE(chosen());
+    prompter.playRehearsal(true);
+    ASSERT_TRUE(within([this] { return prompter.rehearsalAtMs() >= 500; }));
+
+    library->openLibraryRecording(QString::fromStdString(other.id), true);
+    ASSERT_TRUE(within([this] { return !prompter.rehearsalPlaying(); }));
+    EXPECT_GE(prompter.rehearsalAtMs(), 500);
+    EXPECT_TRUE(prompter.rehearsing());
 }
 
 }  // namespace
