@@ -762,9 +762,11 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
     program.shots = std::make_unique<Screenshots>(program.shotOptions);
     if (!program.shotOptions.wanted.isEmpty()) {
         program.demo = std::make_unique<DemoCalls>(*program.calls);
+        program.demoPrompter = std::make_unique<DemoPrompter>(*program.prompter);
     }
     root->setContextProperty(QStringLiteral("shots"), program.shots.get());
     root->setContextProperty(QStringLiteral("demo"), program.demo.get());
+    root->setContextProperty(QStringLiteral("demoPrompter"), program.demoPrompter.get());
     program.launch.whenBuilt = [shots = program.shots.get()] { shots->thePhoneIsBuilt(); };
     root->setContextProperty(QStringLiteral("plugins"), program.plugins.get());
     root->setContextProperty(QStringLiteral("sound"), program.sound.get());

@@ -189,6 +189,7 @@ struct DesktopProgram {
     ShotOptions shotOptions;
     std::unique_ptr<Screenshots> shots;
     std::unique_ptr<DemoCalls> demo;
+    std::unique_ptr<DemoPrompter> demoPrompter;
     // Last: its windows and components go before the engine that made them.
     QmlLaunch launch;
 

@@ -17,6 +17,7 @@
 
 #include "tovalin/core/foundation/logger.h"
 #include "viewmodels/call_view_model.h"
+#include "viewmodels/prompter_view_model.h"
 
 namespace tovalin::shell {
 namespace {
@@ -215,6 +216,27 @@ void DemoCalls::quiet() {
         tell(call);
     }
     live_.clear();
+}
+
+DemoPrompter::DemoPrompter(ui::PrompterViewModel& prompter, QObject* parent) : QObject(parent), prompter_(prompter) {}
+
+// The scripted session reports under the number of the last start, as a real one would.
+void DemoPrompter::begins() {
+    prompter_.setRunning(true, prompter_.session());
+}
+
+void DemoPrompter::said(bool near, const QString& text, qlonglong atMs) {
+    prompter_.heardTurn(near, text, std::chrono::milliseconds(atMs), turns_++, prompter_.session());
+}
+
+void DemoPrompter::answered(const QString& text, int covers, qlonglong atMs) {
+    prompter_.heardAnswer(text, covers, std::chrono::milliseconds(atMs), prompter_.session());
+}
+
+void DemoPrompter::forget() {
+    prompter_.setRunning(false, prompter_.session());
+    prompter_.clear();
+    turns_ = 0;
 }
 
 }  // namespace tovalin::shell

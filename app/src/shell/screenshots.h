@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -12,6 +13,7 @@
 
 namespace tovalin::ui {
 class CallViewModel;
+class PrompterViewModel;
 }
 
 namespace tovalin::shell {
@@ -89,6 +91,26 @@ private:
 
     ui::CallViewModel& calls_;
     std::map<std::string, core::CallInfo> live_;
+};
+
+// A scripted conversation for the prompter's pictures, told to the prompter's view as its session
+// tells it. GUI thread.
+class DemoPrompter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DemoPrompter(ui::PrompterViewModel& prompter, QObject* parent = nullptr);
+
+    Q_INVOKABLE void begins();
+    // A finished line of one side, at that moment of the conversation.
+    Q_INVOKABLE void said(bool near, const QString& text, qlonglong atMs);
+    // A suggestion covering that many of the lines before it.
+    Q_INVOKABLE void answered(const QString& text, int covers, qlonglong atMs);
+    Q_INVOKABLE void forget();
+
+private:
+    ui::PrompterViewModel& prompter_;
+    std::uint64_t turns_ = 0;
 };
 
 }  // namespace tovalin::shell
