@@ -44,11 +44,13 @@ Item {
     implicitWidth: fade + inner.implicitWidth
     implicitHeight: inner.implicitHeight
 
+    // A hair short of opaque: the software scene graph never repaints the place a node left when
+    // the node now lies wholly under an opaque rectangle, and the row's old words stayed on screen.
     Rectangle {
         x: acts.fade
         width: Math.max(0, acts.width - acts.fade)
         height: acts.height
-        color: acts.coat
+        color: Qt.rgba(acts.coat.r, acts.coat.g, acts.coat.b, 254 / 255)
     }
     // The transparent end is the coat at alpha 0: "transparent" is black, a grey smear on light.
     Rectangle {

@@ -540,11 +540,14 @@ TestCase {
             ids.push(shelf.keep({ number: "64" + (10 + i), name: "Row " + i, minutesAgo: i + 1, audio: i === 29 ? 2 : 0 }))
         verify(shelf.relist())
         open()
+        body.glyphs = settings.glyphSet
         const table = named(body, "table")
         tryVerify(() => table.count === 30)
         table.positionViewAtEnd()
         const low = ids[29]
         tryVerify(() => rowFor(low) !== null)
+        // The pointer rests over the list, so the scroll slides another row under it.
+        mouseMove(table, table.width / 2, table.height / 3)
         recordings.open(low)
         tryVerify(() => named(body, "conversationPanel").visible)
         tryVerify(() => {
@@ -554,7 +557,27 @@ TestCase {
             const top = row.mapToItem(table, 0, 0).y
             return top >= 0 && top + row.height <= table.height + 1
         }, 5000, "the open row stays on the screen")
+        verify(rowsOf().some(row => row.hovered), "a row came under the pointer")
         shoot("recordings-low-row.png")
+
+        // Rows that say the same at their right end are drawn the same there: a row that moved under
+        // the pointer's coat leaves nothing of itself behind.
+        const alike = rowsOf().filter(row => {
+            const top = row.mapToItem(table, 0, 0).y
+            return row.visible && !row.hovered && !row.highlighted && top >= 0 && top + row.height <= table.height
+        })
+        verify(alike.length >= 5, "rows enough to compare: " + alike.length)
+        const picture = grabImage(window.contentItem)
+        const first = alike[0].mapToItem(window.contentItem, 0, 0)
+        for (const row of alike.slice(1)) {
+            const at = row.mapToItem(window.contentItem, 0, 0)
+            for (let y = 0; y < row.height; ++y) {
+                for (let x = row.width - 220; x < row.width; ++x) {
+                    if (!Qt.colorEqual(picture.pixel(first.x + x, first.y + y), picture.pixel(at.x + x, at.y + y)))
+                        fail(row.entry.name + " is drawn unlike " + alike[0].entry.name + " at " + x + "," + y)
+                }
+            }
+        }
     }
 
     function test_a_capture_can_be_declared_no_conversation_while_capture_is_on() {
