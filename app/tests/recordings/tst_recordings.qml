@@ -385,6 +385,49 @@ TestCase {
         tryVerify(() => rowFor(id) === null, 10000, "the row is gone")
     }
 
+    // How much of a channel's height the bar standing for a moment covers in the window's picture:
+    // its pixels against the gap beside it, which no bar covers.
+    function barShare(picture, channel, ms) {
+        const perBar = channel.barStep * named(body, "player").windowMs / channel.width
+        const bar = Math.floor(ms / perBar) * channel.barStep
+        const column = channel.mapToItem(window.contentItem, bar, 0)
+        const gap = channel.mapToItem(window.contentItem, bar + channel.barWidth, 0)
+        let covered = 0
+        for (let y = 0; y < channel.height; ++y) {
+            if (!Qt.colorEqual(picture.pixel(column.x, column.y + y), picture.pixel(gap.x, gap.y + y)))
+                ++covered
+        }
+        return covered / channel.height
+    }
+
+    // A side's turn reaches out to its channel's edges and its silence while the other speaks stays a
+    // thin line: the levels stand off the conversation's own quiet, not off the loudest steady sound.
+    function test_the_picture_shows_whose_turn_it_is() {
+        const id = shelf.keep({ number: "5101", name: "Ada", audio: 4 })
+        verify(shelf.relist())
+        open()
+        recordings.open(id)
+        const near = named(body, "nearChannel")
+        const far = named(body, "farChannel")
+        tryVerify(() => near.values.length > 0 && far.values.length > 0, 10000, "the levels arrived")
+        const turns = [
+            { ms: 500, speaking: near, listening: far },
+            { ms: 1500, speaking: far, listening: near },
+            { ms: 2500, speaking: near, listening: far },
+            { ms: 3500, speaking: far, listening: near },
+        ]
+        tryVerify(() => near.paintedAs !== "" && far.paintedAs !== "", 5000, "both channels painted their levels")
+        waitForRendering(window.contentItem)
+        const picture = grabImage(window.contentItem)
+        for (const turn of turns) {
+            const loud = barShare(picture, turn.speaking, turn.ms)
+            const quiet = barShare(picture, turn.listening, turn.ms)
+            verify(loud >= 0.8, turn.ms + " ms: the speaking side covers " + loud.toFixed(2))
+            verify(quiet <= 0.15, turn.ms + " ms: the listening side covers " + quiet.toFixed(2))
+        }
+        shoot("recordings-turns.png")
+    }
+
     // A conversation open whose sound the telephone has answered for; its length and place are then
     // reported as the port would for a long one.
     function openTen() {
