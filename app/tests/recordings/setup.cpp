@@ -165,6 +165,9 @@ public:
         library_.setPlayback(playing, positionMs, durationMs, false, true);
     }
 
+    // The answer of a store whose database would not open.
+    Q_INVOKABLE void refuseTheList() { library_.setRecordings({}, false); }
+
     // Lists the library again and waits until the store has answered.
     Q_INVOKABLE bool relist() {
         wiring_->reloadRecordings();

@@ -233,11 +233,31 @@ TestCase {
         const sentence = named(body, "emptySentence")
         tryVerify(() => sentence.visible)
         verify(sentence.text.startsWith("Nothing has been recorded yet."))
+        shoot("recordings-empty.png")
         recordings.search = "nobody"
         verify(shelf.settle())
         tryCompare(sentence, "text", "Nothing matches what you are looking for.")
         recordings.search = ""
         verify(shelf.settle())
+    }
+
+    function test_a_library_that_would_not_open_says_so() {
+        const id = shelf.keep({ number: "4101", name: "Nia" })
+        verify(shelf.relist())
+        open()
+        const library = named(body, "libraryArea")
+        tryVerify(() => rowFor(id) !== null)
+        const height = library.height
+        shelf.refuseTheList()
+        const sentence = named(body, "unavailableSentence")
+        tryVerify(() => sentence.visible)
+        verify(sentence.text.startsWith("The recordings cannot be listed"))
+        verify(!named(body, "table").visible && !named(body, "emptySentence").visible)
+        compare(library.height, height, "the area keeps its height")
+        shoot("recordings-unavailable.png")
+        verify(shelf.relist())
+        tryVerify(() => rowFor(id) !== null, 5000, "listed again once the store answers")
+        verify(!sentence.visible)
     }
 
     function test_the_library_and_the_conversation_share_the_height() {
@@ -650,6 +670,42 @@ TestCase {
         capture.switchOn(false)
     }
 
+    // A capture's application and the name it arrived with are outside words: the two questions
+    // about it show them as typed and fetch nothing.
+    function test_the_questions_show_outside_words_as_typed() {
+        const id = shelf.keep({ number: hostile, name: "<b>x</b>", external: true })
+        verify(shelf.relist())
+        capture.switchOn(true)
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(id) !== null)
+        const row = rowFor(id)
+        mouseMove(row, row.width / 2, row.height / 2)
+        const excuse = named(row, "excuseAct")
+        tryVerify(() => excuse.visible)
+        mouseClick(excuse)
+        const question = findChild(body, "notAConversation")
+        tryVerify(() => question.opened)
+        const said = find(question.contentItem, item => item.text !== undefined && String(item.text).indexOf(hostile) >= 0)
+        verify(said, "the application is named as typed")
+        compare(said.textFormat, Text.PlainText)
+        waitForRendering(window.contentItem)
+        question.reject()
+        tryVerify(() => !question.visible)
+
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(() => named(row, "renameAct").visible)
+        mouseClick(named(row, "renameAct"))
+        const naming = findChild(body, "naming")
+        tryVerify(() => naming.opened)
+        compare(named(naming.contentItem, "chosenName").text, "<b>x</b>")
+        waitForRendering(window.contentItem)
+        naming.reject()
+        tryVerify(() => !naming.visible)
+        compare(peer.requests, 0, "nothing was fetched")
+        capture.switchOn(false)
+    }
+
     function test_renaming_a_capture_still_running_tells_the_capture_too() {
         const running = shelf.keep({ number: "org.example.Meet", name: "Meet", external: true, unfinished: true })
         verify(shelf.relist())
@@ -719,9 +775,9 @@ TestCase {
     function test_the_player_says_why_there_is_no_picture_data() {
         return [
             { tag: "being recorded", fields: { number: "7101", name: "Kim", audio: 2, unfinished: true },
-              sentence: "beingRecorded" },
+              sentence: "beingRecorded", shot: "recordings-being-recorded.png" },
             { tag: "file gone", fields: { number: "7102", name: "Lou", audio: 2 }, gone: true,
-              sentence: "unreadable" },
+              sentence: "unreadable", shot: "recordings-unreadable.png" },
         ]
     }
     function test_the_player_says_why_there_is_no_picture(data) {
@@ -730,6 +786,7 @@ TestCase {
             verify(shelf.removeFile(shelf.fileOf(id)))
         verify(shelf.relist())
         open()
+        body.glyphs = settings.glyphSet
         recordings.open(id)
         const sentence = named(body, data.sentence)
         tryVerify(() => sentence.visible, 10000)
@@ -737,6 +794,7 @@ TestCase {
         verify(!named(body, "speedChoice").visible && !named(body, "saveAct").visible)
         verify(named(body, "closeAct").visible)
         verify(!named(body, "audioGone").visible)
+        shoot(data.shot)
     }
 
     function test_a_conversation_without_its_sound_says_why() {
