@@ -8,6 +8,7 @@
 #include "tovalin/plugins/storage/storage_access.h"
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/prompter_view_model.h"
 #include "viewmodels/recordings_view_model.h"
 
 namespace tovalin::shell {
@@ -119,6 +120,16 @@ void noteTheFirstDeeds(plugins::storage::IStorageAccess& storage, ui::DashboardV
     QObject::connect(&library, &ui::RecordingsViewModel::filterChanged, noted,
                      [searched, noted] { noteLibrarySearch(*noted, searched->search()); });
     backfillProgressDeeds(storage, deeds);
+}
+
+void notePrompterFirst(ui::DashboardViewModel& deeds, ui::PrompterViewModel& prompter) {
+    ui::DashboardViewModel* noted = &deeds;
+    ui::PrompterViewModel* watched = &prompter;
+    QObject::connect(watched, &ui::PrompterViewModel::runningChanged, noted, [noted, watched] {
+        if (watched->running()) {
+            noted->note(QStringLiteral("prompter.first"));
+        }
+    });
 }
 
 }  // namespace tovalin::shell

@@ -12,6 +12,7 @@ class IStorageAccess;
 namespace tovalin::ui {
 class DashboardViewModel;
 class HistoryViewModel;
+class PrompterViewModel;
 class RecordingsViewModel;
 }  // namespace tovalin::ui
 
@@ -34,5 +35,8 @@ void noteLibrarySearch(ui::DashboardViewModel& deeds, const QString& search);
 // notes a search typed into the library. GUI thread, after the library's first page was asked for.
 void noteTheFirstDeeds(plugins::storage::IStorageAccess& storage, ui::DashboardViewModel& deeds,
                        ui::HistoryViewModel& history, ui::RecordingsViewModel& library);
+
+// The prompter running for the first time is a deed; a stop is none. GUI thread, once.
+void notePrompterFirst(ui::DashboardViewModel& deeds, ui::PrompterViewModel& prompter);
 
 }  // namespace tovalin::shell

@@ -18,6 +18,7 @@
 #include "tovalin/core/telephony/call_history.h"
 #include "tovalin/core/telephony/contact_book.h"
 #include "tovalin/core/telephony/registration.h"
+#include "answer_within.h"
 
 namespace tovalin::container {
 class Host;
@@ -69,41 +70,13 @@ struct ApiDependencies {
     std::function<void()> forgetWebhookSecret;
 };
 
-// Hands a task to a thread with handOver and waits for its answer until the limit passes. A task
-// that has not begun by then is abandoned and never runs; one that began in time is waited for.
+// Hands a task to a thread with handOver and waits for its answer until the limit passes (see
+// answerWithin).
 template <typename... Args>
 std::optional<std::string> runAndWait(const std::function<void(std::function<void(Args...)>)>& handOver,
                                       std::function<std::string(Args...)> work,
                                       std::chrono::nanoseconds limit = kApiWaitLimit) {
-    enum Stage : int { waiting, running, abandoned };
-    struct Handing {
-        std::promise<std::string> answer;
-        std::atomic<int> stage{waiting};
-    };
-    auto handing = std::make_shared<Handing>();
-    std::future<std::string> answer = handing->answer.get_future();
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    handOver([handing, work = std::move(work)](Args... args) {
-        int expected = waiting;
-        if (!handing->stage.compare_exchange_strong(expected, running)) {
-            return;
-        }
-        // Nothing may leave a task: the thread that runs it has no one to catch it.
-        try {
-            handing->answer.set_value(work(args...));
-        } catch (...) {
-            handing->answer.set_exception(std::current_exception());
-        }
-    });
-    if (answer.wait_until(deadline) != std::future_status::ready) {
-        int expected = waiting;
-        if (handing->stage.compare_exchange_strong(expected, abandoned)) {
-            return std::nullopt;
-        }
-        // It began in time, so its change is being made: its answer is the truth.
-        answer.wait();
-    }
-    return answer.get();
+    return shell::answerWithin<std::string, Args...>(handOver, std::move(work), limit);
 }
 
 // The configuration the hooks show is the one in force once the settings controller exists, else

@@ -52,9 +52,13 @@ void CaptureWiring::publishCaptureState() {
     ui::SettingsViewModel* settings = parts_.settings;
     QMetaObject::invokeMethod(
         parts_.application,
-        [settings, state, reload = (runningChanged || nameChanged) ? parts_.reloadRecordings : nullptr] {
+        [settings, state, runningChanged, prompter = parts_.prompter,
+         reload = (runningChanged || nameChanged) ? parts_.reloadRecordings : nullptr] {
             settings->applyCaptureState(state.available, state.detectorAvailable, state.recording,
                                         QString::fromStdString(state.name), state.standingAside);
+            if (prompter) {
+                prompter(state.recording, runningChanged);
+            }
             if (reload) {
                 reload();
             }

@@ -46,6 +46,9 @@ struct CaptureParts {
     std::function<void(const core::Recording&)> written;
     // Reads the recordings list again; GUI thread. May be empty.
     std::function<void()> reloadRecordings;
+    // The prompter told of every publication, and whether the capture began or ended with it; GUI
+    // thread. May be empty.
+    std::function<void(bool running, bool runningChanged)> prompter;
 };
 
 // The capture plug-in's controller joined to the windows. Nothing here owns the controller: every

@@ -456,6 +456,22 @@ void wireTheCapture(DesktopProgram& program) {
             program.library->reloadRecordings();
         }
     };
+    // A capture that begins is a fresh conversation for the prompter; one that ends stops it.
+    parts.prompter = [&program](bool running, bool runningChanged) {
+        if (!program.prompterWiring) {
+            return;
+        }
+        program.prompterWiring->refreshPrompterReadiness();
+        if (!runningChanged) {
+            return;
+        }
+        if (running) {
+            program.prompter->freshConversation();
+        } else {
+            program.prompter->setWaiting(false, program.prompter->session());
+            program.prompterWiring->stopThePrompterOnTheEngine();
+        }
+    };
     program.capture = std::make_unique<CaptureWiring>(std::move(parts));
     CaptureWiring& capture = *program.capture;
     capture.handTheSettingsTheirHooks();
@@ -548,6 +564,29 @@ void runTheEnrichment(DesktopProgram& program) {
     program.rehearsalWiring = wireTheRehearsal({program.storageAccess, engine, program.prompter.get(), program.rehearsal,
                                                 recordingsRoot, core::cacheDirectory()},
                                                *program.library);
+    program.grpc = std::make_unique<http::Nghttp2GrpcTransport>();
+    LibraryWiring* const library = program.library.get();
+    QObject* const application = program.application.get();
+    const core::ConsentPosture consentAtStart =
+        core::recordingFrom(core::groupText(program.engine->stored, "recording")).consent;
+    program.prompterWiring = std::make_unique<PrompterWiring>(PrompterParts{
+        .storage = program.storageAccess,
+        .engine = engine,
+        .host = program.host.get(),
+        .prompter = program.prompter.get(),
+        .settings = program.settings->viewModel.get(),
+        .calls = program.calls.get(),
+        .registry = program.registry.get(),
+        .rehearsal = program.rehearsal,
+        .services = program.enrichment.get(),
+        .grpc = program.grpc.get(),
+        .defaultConsent = [consentAtStart] { return consentAtStart; },
+        .reloadRecordings =
+            [application, library] {
+                QMetaObject::invokeMethod(application, [library] { library->reloadRecordings(); }, Qt::QueuedConnection);
+            }});
+    program.prompterWiring->install();
+    notePrompterFirst(*program.deeds, *program.prompter);
     ui::TemplatesViewModel* const templates = program.templates.get();
     const std::function<void()> reloadAutomations = wireRules(
         {.application = program.application.get(), .storage = program.storageAccess,
@@ -563,7 +602,6 @@ void runTheEnrichment(DesktopProgram& program) {
                      &ui::TaxonomyViewModel::retranslated);
     QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, program.automations.get(),
                      &ui::AutomationsViewModel::retranslated);
-    LibraryWiring* library = program.library.get();
     program.artifactsWiring = wireTheArtifacts(
         {program.storageAccess, nullptr, program.artifacts.get(), program.recordings.get(), program.deeds.get(),
          [taxonomy = program.taxonomy.get()](const QString& kind, const QString& code) {
@@ -574,15 +612,23 @@ void runTheEnrichment(DesktopProgram& program) {
          [transcripts](const QString& id) { showTranscripts(transcripts, id, QString()); }},
         *program.enrichment);
     ui::PrompterViewModel* const prompter = program.prompter.get();
-    const auto followTheLanguage = [templates, prompter, appearance] {
-        const QString content = QString::fromStdString(ui::contentLanguage(appearance->language()));
+    PrompterWiring* const prompting = program.prompterWiring.get();
+    const auto followTheLanguage = [templates, prompter, prompting, appearance] {
+        const std::string language = ui::contentLanguage(appearance->language());
+        const QString content = QString::fromStdString(language);
         templates->setContentLanguage(content);
         prompter->setContentLanguage(content);
+        prompting->setContentLanguage(language);
     };
     followTheLanguage();
     const std::function<void()> reloadTemplates =
         wireTemplates({program.application.get(), program.storageAccess, templates, &program.enrichment->generation,
-                       templates->shippedIn(), {},
+                       templates->shippedIn(),
+                       [prompter, prompting](const std::vector<core::PromptTemplate>& prompts, bool liveRecogniserHere) {
+                           prompting->setLiveRecogniserHere(liveRecogniserHere);
+                           prompter->setTemplates(prompts);
+                           prompting->refreshPrompterReadiness();
+                       },
                        [artifacts = program.artifactsWiring.get()] { artifacts->reloadTemplates(); }, reloadAutomations});
     QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, templates, [templates, followTheLanguage] {
         followTheLanguage();
@@ -798,6 +844,10 @@ void shutDown(DesktopProgram& program) {
         program.qml->setIncubationController(nullptr);
     }
     ui::platform::stopWatchingForLeaving();
+    // A prompter still listening files what it heard and lets go of the call before the telephone stops.
+    if (program.prompterWiring) {
+        program.prompterWiring->close();
+    }
     program.enrichment->stop();
     program.engine->stop();
     QThreadPool::globalInstance()->clear();

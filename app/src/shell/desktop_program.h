@@ -41,6 +41,7 @@
 #include "desktop/window_memory.h"
 #include "enrichment/artifacts_wiring.h"
 #include "enrichment/library_wiring.h"
+#include "enrichment/prompter_wiring.h"
 #include "enrichment/providers_wiring.h"
 #include "enrichment/rehearsal_wiring.h"
 #include "enrichment_services.h"
@@ -67,6 +68,7 @@
 #include "viewmodels/sound_view_model.h"
 #include "viewmodels/update_view_model.h"
 #include "tovalin/http/httplib_update_transport.h"
+#include "tovalin/http/nghttp2_grpc_transport.h"
 #include "tovalin/http/openssl_signatures.h"
 #include "viewmodels/tray_view_model.h"
 #include "vocabulary.h"
@@ -173,6 +175,9 @@ struct DesktopProgram {
     std::unique_ptr<ui::PrompterViewModel> prompter;
     std::shared_ptr<RehearsalState> rehearsal = std::make_shared<RehearsalState>();
     std::unique_ptr<RehearsalWiring> rehearsalWiring;
+    // The live prompter's sessions; recognisers that speak gRPC share one transport.
+    std::unique_ptr<http::Nghttp2GrpcTransport> grpc;
+    std::unique_ptr<PrompterWiring> prompterWiring;
     std::unique_ptr<ArtifactsWiring> artifactsWiring;
     // The recognisers' and the language models' editors; their wiring goes first (its tests use them).
     std::unique_ptr<ui::ProvidersViewModel> providers;

@@ -121,6 +121,8 @@ public:
     // build does not speak to.
     std::shared_ptr<core::IAsrProvider> makeRecogniser(const core::ProviderConfig& configuration);
     std::shared_ptr<core::ILlmProvider> makeModel(const core::ProviderConfig& configuration);
+    // A provider's stored key; empty when none is kept or the keyring would not say. The caller's thread.
+    std::string secretOf(const std::string& providerId) const;
 
 private:
     // The recordings with queued or running work, as last read on the store thread.
@@ -140,7 +142,6 @@ private:
     void readTheBusy();
     // Runs the work on the GUI thread, queued.
     void onTheGuiThread(std::function<void()> work) const;
-    std::string secretOf(const std::string& providerId) const;
 
     EnrichmentParts parts_;
     std::shared_ptr<Busy> busy_ = std::make_shared<Busy>();

@@ -13,6 +13,7 @@
 #include "tovalin/plugins/tovalin/collections.h"
 #include "viewmodels/dashboard_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/prompter_view_model.h"
 #include "viewmodels/recordings_view_model.h"
 
 namespace tovalin::shell {
@@ -184,6 +185,29 @@ TEST_F(DeedsOverTheStores, ASearchIsNotedOnceAndOnlyWithText) {
     noteLibrarySearch(deeds, QString());
     noteLibrarySearch(deeds, QStringLiteral("bob"));
     EXPECT_TRUE(deeds.wasDone("library.search"));
+    EXPECT_EQ(noted.count(), 1);
+}
+
+TEST_F(DeedsOverTheStores, ThePrompterRunningIsNotedOnceAndAStopNotesNothing) {
+    ui::PrompterViewModel prompter;
+    notePrompterFirst(deeds, prompter);
+    prompter.setDispatch([](std::function<void()> work) { work(); });
+    prompter.setActions([](const QString&, std::uint64_t) {}, [] {}, [] {}, [] {}, [](const QString&, const QString&) {});
+    core::PromptTemplate prompt;
+    prompt.id = "helper";
+    prompt.kind = core::ArtifactKind::realtime;
+    prompter.setTemplates({prompt});
+    prompter.choose(QStringLiteral("helper"));
+    prompter.setReady(true, true, true);
+    QSignalSpy noted(&deeds, &ui::DashboardViewModel::revisionChanged);
+
+    prompter.start();
+    EXPECT_FALSE(deeds.wasDone("prompter.first")) << "asked to start is not running";
+    prompter.setRunning(true, prompter.session());
+    EXPECT_TRUE(deeds.wasDone("prompter.first"));
+    prompter.stop();
+    prompter.start();
+    prompter.setRunning(true, prompter.session());
     EXPECT_EQ(noted.count(), 1);
 }
 

@@ -22,7 +22,6 @@
 #include "enrichment_fixture.h"
 #include "support/profile_engine.h"
 #include "support/tones.h"
-#include "tovalin/media/mp3_encoder.h"
 #include "viewmodels/prompter_view_model.h"
 #include "viewmodels/recordings_view_model.h"
 
@@ -39,23 +38,7 @@ bool within(const std::function<bool()>& holds) {
     return QTest::qWaitFor(holds, kWaitMs);
 }
 
-// A tone per side, as the recorder writes a conversation: the far side answers after a second.
-void writeDuet(const fs::path& file, int seconds, std::uint32_t rate = 16000) {
-    fs::create_directories(file.parent_path());
-    media::Mp3Encoder encoder;
-    ASSERT_EQ(encoder.open(file, {rate, 2, 32}), core::EncoderStatus::ok);
-    const std::size_t second = rate;
-    for (int at = 0; at < seconds; ++at) {
-        std::vector<std::int16_t> near = core::testing::sine(second, 440.0, rate, at * second);
-        std::vector<std::int16_t> far = core::testing::sine(second, 1000.0, rate, at * second);
-        if (at == 0) {
-            std::fill(far.begin(), far.end(), std::int16_t{0});
-        }
-        ASSERT_EQ(encoder.write(near, far), core::EncoderStatus::ok);
-    }
-    ASSERT_EQ(encoder.finish(), core::EncoderStatus::ok);
-}
-
+using testing::writeDuet;
 using testing::writeWav;
 
 // What a listening ring holds, as the prompter's reader takes it.

@@ -257,6 +257,12 @@ void RehearsalFeed::rewind() {
     startOver();
 }
 
+void RehearsalFeed::freshListening() {
+    std::lock_guard lock(held_->mutex);
+    held_->nearRing.restart();
+    held_->farRing.restart();
+}
+
 bool RehearsalFeed::ready() const {
     std::lock_guard lock(held_->mutex);
     return held_->loaded > 0;

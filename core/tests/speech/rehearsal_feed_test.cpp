@@ -314,5 +314,35 @@ TEST(RehearsalFeed, AWaitingFeederEndsWhenTheFeedMovesOn) {
     }
 }
 
+// A new listener starts from empty rings while the conversation goes on coming in blocks.
+TEST(RehearsalFeed, AFreshListenerHearsFromThePlayheadOnAndTheFeedingGoesOn) {
+    constexpr std::size_t kRate = 16000;
+    RehearsalFeed feed(kRate, 2);
+    const std::uint64_t ticket = feed.expect(10'000, false);
+    const auto far = marked(0, kRate * 10);
+    std::atomic<bool> taken{true};
+    std::thread feeder([&] {
+        bool all = true;
+        for (std::size_t at = 0; at < far.size() && all; at += kRate) {
+            all = feed.feedSides(ticket, std::span(far).subspan(at, kRate), std::span(far).subspan(at, kRate));
+        }
+        taken = all;
+    });
+    ASSERT_TRUE(cameTo(feed, 1000));
+    feed.upTo(500);
+    feed.freshListening();
+    EXPECT_TRUE(drain(feed.farListening()).samples.empty()) << "what the last listener left is gone";
+    std::vector<std::int16_t> heard;
+    for (std::int64_t ms = 1000; ms <= 10'000; ms += 1000) {
+        ASSERT_TRUE(cameTo(feed, ms));
+        feed.upTo(ms);
+        const Drained now = drain(feed.farListening());
+        heard.insert(heard.end(), now.samples.begin(), now.samples.end());
+    }
+    feeder.join();
+    EXPECT_TRUE(taken.load()) << "the feeding was not ended";
+    EXPECT_TRUE(heard == std::vector<std::int16_t>(far.begin() + kRate / 2, far.end()));
+}
+
 }  // namespace
 }  // namespace tovalin::core

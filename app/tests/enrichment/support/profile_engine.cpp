@@ -5,7 +5,9 @@
 #include <fstream>
 #include <optional>
 
+#include "support/tones.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/media/mp3_encoder.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 
 namespace tovalin::shell::testing {
@@ -27,6 +29,22 @@ std::unique_ptr<plugins::tovalin::EngineHost> startTheEngine(const std::filesyst
         return nullptr;
     }
     return engine;
+}
+
+void writeDuet(const std::filesystem::path& file, int seconds, std::uint32_t rate) {
+    std::filesystem::create_directories(file.parent_path());
+    media::Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(file, {rate, 2, 32}), core::EncoderStatus::ok);
+    const std::size_t second = rate;
+    for (int at = 0; at < seconds; ++at) {
+        std::vector<std::int16_t> near = core::testing::sine(second, 440.0, rate, at * second);
+        std::vector<std::int16_t> far = core::testing::sine(second, 1000.0, rate, at * second);
+        if (at == 0) {
+            std::fill(far.begin(), far.end(), std::int16_t{0});
+        }
+        ASSERT_EQ(encoder.write(near, far), core::EncoderStatus::ok);
+    }
+    ASSERT_EQ(encoder.finish(), core::EncoderStatus::ok);
 }
 
 void writeWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate) {

@@ -19,6 +19,10 @@ std::unique_ptr<plugins::tovalin::EngineHost> startTheEngine(const std::filesyst
                                                              const std::filesystem::path& dataDir, bool withSound,
                                                              std::unique_ptr<container::Settings>& document);
 
+// A stereo MP3 as the recorder writes a conversation: our side at 440 Hz throughout, the far side at
+// 1 kHz answering after a second.
+void writeDuet(const std::filesystem::path& file, int seconds, std::uint32_t rate = 16000);
+
 // A 16-bit mono PCM WAV file of the samples.
 void writeWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, std::uint32_t rate);
 

@@ -49,6 +49,9 @@ public:
     void load(std::span<const std::int16_t> samples, std::uint32_t channels, std::uint32_t rate, Sides sides);
     // Back to the start; what is held stays, and the feeding under way ends.
     void rewind();
+    // Empties the listening rings for a new listener; the position, what is held and the feeding
+    // under way stay.
+    void freshListening();
 
     // The next decoded block under the ticket; what does not fit the expected length is cut off. Waits
     // while the feeder is far enough ahead of the playhead. False when the ticket is no longer the

@@ -1,0 +1,545 @@
+// The live prompter wired as the program wires it: the storage plug-in's SQLite on its own thread in a
+// temporary profile, the telephone's engine host playing to a headless sound server, a live recogniser
+// speaking the Deepgram protocol over TLS WebSockets on 127.0.0.1 and a chat-completions model over
+// HTTPS on 127.0.0.1, both under a test authority, and the prompter window's own view model.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <fstream>
+#include <sstream>
+
+#include "../support/on_telephone.h"
+#include "enrichment/library_wiring.h"
+#include "enrichment/prompter_inside.h"
+#include "enrichment/prompter_wiring.h"
+#include "enrichment/rehearsal_wiring.h"
+#include "prompter_road.h"
+#include "support/captured_log.h"
+#include "support/profile_engine.h"
+#include "support/socket_peer.h"
+#include "tovalin/core/recording/recording_controller.h"
+#include "tovalin/plugins/tovalin/collections.h"
+#include "transcribing_fixture.h"
+#include "viewmodels/call_view_model.h"
+#include "viewmodels/recordings_view_model.h"
+// The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
+#pragma push_macro("slots")
+#undef slots
+#include "sip_peers.h"
+#pragma pop_macro("slots")
+
+namespace tovalin::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using http::testing::PeerLink;
+using http::testing::SocketPeer;
+using plugins::realtime::testing::endsWhenClosed;
+using plugins::realtime::testing::heardSoFar;
+
+const auto* const soundServer = ::testing::AddGlobalTestEnvironment(new sip::testing::SoundServerEnvironment);
+const auto* const registrarPeer = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
+// The far end of the calls: it answers and says a tone.
+sip::testing::Baresip* farEnd = nullptr;
+const auto* const farEndPeer =
+    ::testing::AddGlobalTestEnvironment(new sip::testing::BaresipEnvironment(farEnd));
+
+bool within(const std::function<bool()>& holds) {
+    return QTest::qWaitFor(holds, 60'000);
+}
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The words the window shows for a trouble code; none for none.
+QString troubleFor(const QString& code) {
+    ui::PrompterViewModel told;
+    told.heardTrouble(code, QString(), told.session());
+    return told.trouble();
+}
+
+class PrompterOverThePlugins : public testing::TranscribingOverThePlugins {
+protected:
+    void SetUp() override {
+        TranscribingOverThePlugins::SetUp();
+        // The call log's table, which a conversation's calls are counted in, is the telephone plug-in's.
+        access->declareCollections(std::string(plugins::tovalin::collectionsOwner),
+                                   plugins::tovalin::collectionsVersion,
+                                   std::string(plugins::tovalin::collectionsDdl));
+        ASSERT_TRUE(testing::drained(*access));
+        ::setenv("TOVALIN_PROFILE", folder.path().c_str(), 1);
+        engine = testing::startTheEngine(folder.path(), folder.path() / "engine", true, document);
+        ASSERT_NE(engine, nullptr);
+        library = std::make_unique<LibraryWiring>(LibraryParts{.application = QCoreApplication::instance(),
+                                                               .storage = access,
+                                                               .library = &recordings,
+                                                               .engine = engine.get(),
+                                                               .recordingsRoot = root});
+        library->install();
+        rehearsal =
+            std::make_unique<RehearsalWiring>(RehearsalParts{.storage = access,
+                                                             .engine = engine.get(),
+                                                             .prompter = &prompter,
+                                                             .state = state,
+                                                             .recordingsRoot = root,
+                                                             .cacheDirectory = folder.path() / "cache"});
+        rehearsal->install();
+        library->followAlongside(rehearsal->playbackFollower());
+        wiring = std::make_unique<PrompterWiring>(
+            PrompterParts{.storage = access,
+                          .engine = engine.get(),
+                          .host = &host,
+                          .prompter = &prompter,
+                          .settings = &settingsPage,
+                          .rehearsal = state,
+                          .services = services.get(),
+                          .defaultConsent = [this] { return consent.load(); },
+                          .reloadRecordings = [this] { ++reloads; }});
+        wiring->install();
+        // After the telephone and the plug-ins have started, which set up the log of their own.
+        log = std::make_unique<core::testing::CapturedLog>();
+    }
+
+    void TearDown() override {
+        wiring.reset();
+        engine->stop();
+        rehearsal.reset();
+        QThreadPool::globalInstance()->waitForDone(60'000);
+        ASSERT_TRUE(testing::drained(*access));
+        QCoreApplication::processEvents();
+        library.reset();
+        engine.reset();
+        ::unsetenv("TOVALIN_PROFILE");
+        TranscribingOverThePlugins::TearDown();
+    }
+
+    // A live Deepgram recogniser at the peer and, when given, the model it names, with a prompt of the
+    // kind the prompter runs; the prompt is offered to the window and chosen.
+    core::PromptTemplate salesHelper(const std::string& recogniserAddress, bool recogniserEnabled = true,
+                                     const http::testing::ScriptedService* model = nullptr) {
+        core::ProviderConfig recogniser;
+        recogniser.kind = core::ProviderKind::asr;
+        recogniser.type = "deepgram";
+        recogniser.name = "Live";
+        recogniser.endpoint = speech->address();
+        recogniser.realtime_endpoint = recogniserAddress;
+        recogniser.realtime_model = "nova-3";
+        recogniser.enabled = recogniserEnabled;
+        recogniser.language = "en";
+        EXPECT_EQ(access->providers()->save(recogniser), core::StoreStatus::ok);
+        core::PromptTemplate prompt;
+        prompt.name = "Sales helper";
+        prompt.kind = core::ArtifactKind::realtime;
+        prompt.body = "Suggest what to say to: {{reply}}";
+        prompt.asrProviderId = recogniser.id;
+        if (model != nullptr) {
+            core::ProviderConfig configured = http::testing::modelAt(*model);
+            configured.has_secret = false;
+            EXPECT_EQ(access->providers()->save(configured), core::StoreStatus::ok);
+            prompt.providerId = configured.id;
+        }
+        EXPECT_EQ(access->templates()->save(prompt), core::StoreStatus::ok);
+        offer(prompt);
+        return prompt;
+    }
+
+    void offer(const core::PromptTemplate& prompt) {
+        prompter.setTemplates({prompt});
+        prompter.choose(QString::fromStdString(prompt.id));
+    }
+
+    // A stored conversation of two sides, as the recorder keeps it.
+    core::Recording keep(const std::string& name, int seconds, const std::string& callId = {}) {
+        core::Recording row;
+        if (!callId.empty()) {
+            row.legs.push_back({});
+            row.legs.back().call_id = callId;
+        }
+        row.remote_name = name;
+        row.started_at =
+            std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+        row.duration_ms = seconds * 1000;
+        row.file_path = "2024/05/" + name + ".mp3";
+        testing::writeDuet(root / row.file_path, seconds);
+        EXPECT_EQ(access->library()->save(row), core::StoreStatus::ok);
+        return row;
+    }
+
+    // The window's start, let through as if a conversation were up.
+    void startAsIfUp() {
+        prompter.setReady(true, true, true);
+        prompter.start();
+    }
+
+    // The start has come to an end of its own: running, waiting or refused.
+    bool startSettled() {
+        return within([this] { return !prompter.begun() || prompter.running() || prompter.waiting(); }) &&
+               wiring->settled(60'000);
+    }
+
+    // Logged under "realtime" since the line numbered `from`.
+    bool logged(core::LogLevel level, const std::string& message, std::size_t from = 0) const {
+        const auto lines = log->lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())),
+                           lines.end(), [&](const auto& line) {
+                               return line.component == "realtime" && line.level == level &&
+                                      line.message == message;
+                           });
+    }
+
+    std::unique_ptr<core::testing::CapturedLog> log;
+    fs::path root = folder.path() / "recordings";
+    std::unique_ptr<container::Settings> document;
+    std::unique_ptr<plugins::tovalin::EngineHost> engine;
+    ui::RecordingsViewModel recordings;
+    ui::PrompterViewModel prompter;
+    std::shared_ptr<RehearsalState> state = std::make_shared<RehearsalState>();
+    std::unique_ptr<LibraryWiring> library;
+    std::unique_ptr<RehearsalWiring> rehearsal;
+    std::unique_ptr<PrompterWiring> wiring;
+    std::atomic<int> reloads{0};
+    // The recording settings' posture for a call nothing records.
+    std::atomic<core::ConsentPosture> consent{core::ConsentPosture::announce};
+};
+
+// A stored stereo conversation rehearsed into the live recogniser and the model: the far side's turn
+// and the model's answer reach the window, a stop ends the recogniser's connection and files nothing (a
+// rehearsal has no conversation of its own to file under), what it showed saves as a sheet, and a
+// start after a stop opens one
+// connection, never two at once.
+TEST_F(PrompterOverThePlugins, ARehearsedConversationIsHeardAndAnsweredOneSessionAtATime) {
+    SocketPeer peer(authority->good.certificate, authority->good.key);
+    peer.plan({.talk = [](PeerLink& link) {
+        if (!link.receiveBinary(4)) {
+            return;
+        }
+        link.sendText(heardSoFar("could you tell me the price of the premium plan", 0.2, 1.0, true));
+        endsWhenClosed(link);
+    }});
+    ASSERT_TRUE(peer.start());
+    http::testing::ScriptedService model(authority->good.certificate, authority->good.key);
+    ASSERT_TRUE(model.start());
+    model.reply(200, http::testing::completionsReply("Premium is twenty a month."));
+    model.reply(200, http::testing::completionsReply("Twenty a month, ten with the yearly plan."));
+    salesHelper(peer.url(), true, &model);
+    const core::Recording duet = keep("Ana", 6);
+    prompter.rehearse(QString::fromStdString(duet.id));
+    ASSERT_TRUE(within([this] { return prompter.rehearsing() && !prompter.rehearsalLoading(); }));
+    wiring->setLiveRecogniserHere(true);
+    settingsPage.setPrompterOffered(true);
+    ASSERT_TRUE(prompter.available()) << prompter.unavailable().toStdString();
+
+    prompter.start();
+    ASSERT_TRUE(within([this] { return prompter.running(); })) << prompter.trouble().toStdString();
+    ASSERT_TRUE(within([this] {
+        return prompter.answersAsText().contains(QStringLiteral("Premium is twenty"));
+    })) << prompter.saidAsText().toStdString()
+        << prompter.trouble().toStdString();
+    EXPECT_TRUE(prompter.saidAsText().contains(QStringLiteral("price of the premium plan")));
+    ASSERT_EQ(model.arrived().size(), 1u);
+    EXPECT_NE(model.arrived().front().body.find("price of the premium plan"), std::string::npos);
+    EXPECT_TRUE(prompter.rehearsalPlaying());
+    // Saved as the window saves it, on the store thread.
+    const fs::path sheet = folder.path() / "Ana's prompts.csv";
+    QSignalSpy saved(&prompter, &ui::PrompterViewModel::saved);
+    prompter.save(QUrl::fromLocalFile(QString::fromStdString(sheet.string())).toString());
+    ASSERT_TRUE(within([&saved] { return saved.count() == 1; }));
+    EXPECT_TRUE(saved.front().at(1).toBool());
+    EXPECT_NE(read(sheet).find("Premium is twenty a month."), std::string::npos) << read(sheet);
+
+    prompter.stop();
+    ASSERT_TRUE(peer.waitForEnds(1, std::chrono::seconds(30)));
+    ASSERT_TRUE(wiring->settled(60'000));
+    ASSERT_TRUE(testing::drained(*access));
+    EXPECT_TRUE(within([this] { return !prompter.rehearsalPlaying(); }))
+        << "the rehearsal waits for the prompter";
+    std::vector<core::Transcript> filed;
+    ASSERT_EQ(access->transcripts()->transcripts(duet.id, filed), core::StoreStatus::ok);
+    EXPECT_TRUE(filed.empty());
+    EXPECT_EQ(reloads.load(), 0);
+
+    prompter.start();
+    ASSERT_TRUE(peer.waitForVisits(2, std::chrono::seconds(30)));
+    EXPECT_EQ(peer.visits().size(), 2u);
+    ASSERT_TRUE(within([this] { return prompter.running(); }));
+    ASSERT_TRUE(
+        within([this] { return prompter.answersAsText().contains(QStringLiteral("ten with the yearly")); }));
+    prompter.stop();
+    ASSERT_TRUE(peer.waitForEnds(2, std::chrono::seconds(30)));
+}
+
+// On a call: nobody was told while nothing records, so the prompter refuses; once the posture lets it
+// listen, the far end is heard through the call's listening rings, and a stop files what was heard with
+// the recording that lists the call and lets go of the rings.
+TEST_F(PrompterOverThePlugins, OnACallTheFarEndIsHeardOnlyOnceListeningIsAllowedAndIsFiledWithTheCall) {
+    core::AccountConfig alice;
+    alice.id = "a1";
+    alice.username = "alice";
+    alice.domain = "127.0.0.1";
+    alice.port = sip::testing::RegistrarEnvironment::peer().port;
+    alice.expirySeconds = 120;
+    ASSERT_EQ(engine->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+    onTelephone(*engine, [&] {
+        EXPECT_EQ(engine->engine->addAccount(alice), core::ConfigProblem::none);
+        return engine->engine->startRegistration(alice.id);
+    });
+    ASSERT_TRUE(within([&] {
+        return onTelephone(*engine, [&] { return engine->engine->registrationState(alice.id); }) ==
+               core::RegistrationState::registered;
+    }));
+    SocketPeer peer(authority->good.certificate, authority->good.key);
+    peer.plan({.talk = [](PeerLink& link) {
+        if (!link.receiveBinary(4)) {
+            return;
+        }
+        link.sendText(heardSoFar("good morning this is the far end speaking", 0.2, 1.0, true));
+        endsWhenClosed(link);
+    }});
+    ASSERT_TRUE(peer.start());
+    salesHelper(peer.url());
+    const std::string target = "sip:far@127.0.0.1:" + std::to_string(farEnd->port);
+    const std::string id =
+        onTelephone(*engine, [&] { return engine->calls->place(alice.id, target, target, 1, {}, {}); });
+    ASSERT_FALSE(id.empty());
+    core::CallInfo answered;
+    ASSERT_TRUE(within([&] {
+        for (const core::CallInfo& call : onTelephone(*engine, [&] { return engine->calls->calls(); })) {
+            if (call.id == id && call.state == core::CallState::active) {
+                answered = call;
+                return true;
+            }
+        }
+        return false;
+    })) << farEnd->log();
+
+    const std::size_t before = log->lines().size();
+    startAsIfUp();
+    ASSERT_TRUE(startSettled());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(prompter.running());
+    EXPECT_EQ(prompter.trouble(), troubleFor(QStringLiteral("nobody-was-told")));
+    const auto lines = log->lines();
+    const auto refusal =
+        std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                     [](const auto& line) { return line.message == "the prompter did not start"; });
+    ASSERT_NE(refusal, lines.end());
+    EXPECT_EQ(refusal->attributes.at("why"), "nobody-was-told");
+    EXPECT_EQ(refusal->attributes.at("from"), "nothing is recording");
+    EXPECT_EQ(refusal->attributes.at("announced"), "no");
+    EXPECT_TRUE(peer.visits().empty()) << "nothing was sent to the recogniser";
+
+    // The conversation as the recorder keeps it: its legs name the call by its lasting id.
+    const core::Recording kept = keep("Far", 2, answered.uuid.empty() ? answered.id : answered.uuid);
+    consent = core::ConsentPosture::silent;
+    startAsIfUp();
+    ASSERT_TRUE(within([this] { return prompter.running(); })) << prompter.trouble().toStdString();
+    ASSERT_TRUE(
+        within([this] { return prompter.saidAsText().contains(QStringLiteral("far end speaking")); }));
+    prompter.stop();
+    ASSERT_TRUE(peer.waitForEnds(1, std::chrono::seconds(30)));
+    ASSERT_TRUE(wiring->settled(60'000));
+    ASSERT_TRUE(testing::drained(*access));
+    std::vector<core::Transcript> filed;
+    ASSERT_EQ(access->transcripts()->transcripts(kept.id, filed), core::StoreStatus::ok);
+    ASSERT_EQ(filed.size(), 1u);
+    core::Transcript whole;
+    ASSERT_EQ(access->transcripts()->transcript(filed.front().id, whole), core::StoreStatus::ok);
+    ASSERT_EQ(whole.segments.size(), 1u);
+    EXPECT_NE(whole.segments.front().text.find("far end speaking"), std::string::npos);
+    EXPECT_TRUE(within([this] { return reloads.load() == 1; }));
+    onTelephone(*engine, [&] {
+        engine->calls->hangUp(id);
+        return 0;
+    });
+}
+
+// What stops a start before it listens is logged, shown where the window has words for it, and leaves
+// no session and nothing listening.
+TEST_F(PrompterOverThePlugins, AStartThatCannotListenSaysWhyAndLeavesNoSession) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString trouble;  // the code the window is told; empty: none
+        std::string logged;
+    };
+    const std::vector<Case> cases{
+        {"a prompt that is gone",
+         [this] {
+             core::PromptTemplate gone;
+             gone.id = "gone";
+             gone.name = "Gone";
+             gone.kind = core::ArtifactKind::realtime;
+             offer(gone);
+         },
+         {},
+         "the prompter did not start: there is no prompt with the chosen name"},
+        {"no recogniser at all",
+         [this] {
+             core::PromptTemplate prompt;
+             prompt.name = "Lonely";
+             prompt.kind = core::ArtifactKind::realtime;
+             ASSERT_EQ(access->templates()->save(prompt), core::StoreStatus::ok);
+             offer(prompt);
+         },
+         QStringLiteral("no-recogniser"), "the prompter did not start"},
+        {"the prompt's recogniser switched off", [this] { salesHelper("wss://127.0.0.1:9/", false); },
+         QStringLiteral("recogniser-unavailable"), "the prompter did not start"},
+        {"nothing to listen to",
+         [this] { salesHelper("wss://127.0.0.1:9/"); },
+         {},
+         "the prompter did not start: there is no conversation to listen to"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t before = log->lines().size();
+        each.arrange();
+        startAsIfUp();
+        ASSERT_TRUE(startSettled());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(prompter.running());
+        EXPECT_FALSE(prompter.begun());
+        EXPECT_EQ(prompter.trouble(), troubleFor(each.trouble));
+        EXPECT_TRUE(logged(core::LogLevel::warning, each.logged, before));
+    }
+}
+
+// Filing on the store thread: a call's conversation is found by the call it lists, a capture's by its
+// id; filing again under the same ids replaces what was filed; answers alone are still filed; without a
+// recording nothing is.
+TEST_F(PrompterOverThePlugins, WhatWasHeardIsFiledWithItsConversationUnderTheSameIdsEachTime) {
+    const core::Recording call = keep("Bob", 2, "lasting-call");
+    const core::Recording capture = keep("Meeting", 2);
+    core::PromptTemplate prompt;
+    prompt.name = "Sales helper";
+    prompt.kind = core::ArtifactKind::realtime;
+    prompt.body = "Suggest: {{reply}}";
+    const auto turn = [](std::int64_t at, const std::string& text) {
+        core::AsrTurn heard;
+        heard.start_ms = at;
+        heard.end_ms = at + 900;
+        heard.text = text;
+        return heard;
+    };
+    PrompterFiling filing;
+    filing.with = {prompt, "asr-1", "deepgram", "nova-3"};
+    filing.callKey = "lasting-call";
+    filing.transcriptId = "transcript-1";
+    filing.suggestionsId = "suggestions-1";
+    filing.turns = {turn(1000, "what does it cost")};
+    filing.answers = {{"Twenty a month.", 0, 0, 1000}};
+    filing.reloadRecordings = [this] { ++reloads; };
+    const auto file = [this](const PrompterFiling& what) {
+        access->withRecordings(
+            [this, what](core::IRecordingStore& store) { fileWhatThePrompterHeard(*access, store, what); });
+        ASSERT_TRUE(testing::drained(*access));
+    };
+
+    file(filing);
+    filing.turns.push_back(turn(4000, "and for a year"));
+    filing.answers.push_back({"Two hundred.", 1, 1, 4000});
+    file(filing);
+    std::vector<core::Transcript> transcripts;
+    ASSERT_EQ(access->transcripts()->transcripts(call.id, transcripts), core::StoreStatus::ok);
+    ASSERT_EQ(transcripts.size(), 1u);
+    EXPECT_EQ(transcripts.front().id, "transcript-1");
+    core::Transcript whole;
+    ASSERT_EQ(access->transcripts()->transcript("transcript-1", whole), core::StoreStatus::ok);
+    EXPECT_EQ(whole.segments.size(), 2u);
+    core::Artifact suggestions;
+    ASSERT_EQ(access->artifacts()->artifact("suggestions-1", suggestions), core::StoreStatus::ok);
+    EXPECT_EQ(suggestions.recordingId, call.id);
+    EXPECT_NE(suggestions.content.find("Two hundred."), std::string::npos);
+    EXPECT_EQ(reloads.load(), 2);
+
+    // Answers alone, on a capture.
+    filing.callKey.clear();
+    filing.captureKey = capture.id;
+    filing.turns.clear();
+    filing.transcriptId = "transcript-2";
+    filing.suggestionsId = "suggestions-2";
+    file(filing);
+    std::vector<core::Transcript> ofTheCapture;
+    ASSERT_EQ(access->transcripts()->transcripts(capture.id, ofTheCapture), core::StoreStatus::ok);
+    EXPECT_TRUE(ofTheCapture.empty());
+    ASSERT_EQ(access->artifacts()->artifact("suggestions-2", suggestions), core::StoreStatus::ok);
+    EXPECT_EQ(suggestions.recordingId, capture.id);
+    EXPECT_EQ(reloads.load(), 3);
+
+    // A call nothing recorded.
+    filing.captureKey.clear();
+    filing.callKey = "never-recorded";
+    filing.suggestionsId = "suggestions-3";
+    file(filing);
+    EXPECT_NE(access->artifacts()->artifact("suggestions-3", suggestions), core::StoreStatus::ok);
+    EXPECT_TRUE(logged(core::LogLevel::info,
+                       "nothing was recorded on this conversation, so the prompter's "
+                       "transcript and answers have nowhere to be filed"));
+    EXPECT_EQ(reloads.load(), 3);
+}
+
+// The window is told whether there is something to listen to and who it is: the far end's name, else
+// the number of its address; an ended call is nobody.
+TEST_F(PrompterOverThePlugins, TheReadinessFollowsTheCallsAsTheWindowsHoldThem) {
+    ui::CallViewModel calls(*engine->calls, *engine->redial,
+                            [this](std::function<void()> task) { engine->post(std::move(task)); }, {});
+    PrompterWiring following(PrompterParts{.storage = access,
+                                           .engine = engine.get(),
+                                           .host = &host,
+                                           .prompter = &prompter,
+                                           .settings = &settingsPage,
+                                           .calls = &calls,
+                                           .rehearsal = state,
+                                           .services = services.get()});
+    following.install();
+    following.setLiveRecogniserHere(true);
+    settingsPage.setPrompterOffered(true);
+    EXPECT_FALSE(prompter.available()) << "nothing to listen to";
+    EXPECT_TRUE(prompter.subject().isEmpty());
+
+    core::CallInfo call;
+    call.id = "call-1";
+    call.state = core::CallState::active;
+    call.remoteUri = "sip:2001@127.0.0.1";
+    calls.apply(call);
+    following.refreshPrompterReadiness();
+    EXPECT_EQ(prompter.subject(), QStringLiteral("2001"));
+    call.remoteName = "<b>Ana</b>";
+    calls.apply(call);
+    following.refreshPrompterReadiness();
+    EXPECT_EQ(prompter.subject(), QStringLiteral("<b>Ana</b>"));
+    call.state = core::CallState::ended;
+    calls.apply(call);
+    following.refreshPrompterReadiness();
+    EXPECT_TRUE(prompter.subject().isEmpty());
+}
+
+// Saving the window's text: a file URL and its path write the same file, an existing file is replaced
+// byte for byte, an empty text leaves an empty file, and a file that cannot be made says so.
+TEST(PrompterFile, IsWrittenWhereItWasChosenAsItStands) {
+    core::testing::TemporaryFolder folder{"tovalin-prompter"};
+    const fs::path file = folder.path() / "Ana #2 50%.txt";
+    const QString path = QString::fromStdString(file.string());
+    ASSERT_TRUE(writePrompterFile(QUrl::fromLocalFile(path).toString(), QStringLiteral("first\r\nline é")));
+    EXPECT_EQ(read(file), "first\r\nline \xC3\xA9");
+    ASSERT_TRUE(writePrompterFile(path, QStringLiteral("second")));
+    EXPECT_EQ(read(file), "second");
+    ASSERT_TRUE(writePrompterFile(path, QString()));
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), 0u);
+    core::testing::CapturedLog log;
+    EXPECT_FALSE(writePrompterFile(QString::fromStdString((folder.path() / "missing" / "x.txt").string()),
+                                   QStringLiteral("x")));
+    EXPECT_EQ(log.messages("realtime").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tovalin::shell
