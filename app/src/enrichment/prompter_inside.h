@@ -101,6 +101,9 @@ struct PrompterWiring::Inside {
     bool whenDone(const std::shared_ptr<Inside>& self, const std::function<void(Inside&)>& work,
                   std::chrono::nanoseconds limit);
 
+    // GUI thread: the readiness, as the window is told it.
+    void refreshReadiness();
+
     // The prompter's thread.
     void openThePrompterSession(PrompterChoice choice);
     void stopListening();

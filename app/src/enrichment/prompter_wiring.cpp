@@ -58,12 +58,12 @@ void PrompterWiring::install() {
         });
     if (ui::SettingsViewModel* settings = inside_->parts.settings) {
         QObject::connect(settings, &ui::SettingsViewModel::realtimeChanged, prompter,
-                         [this] { refreshPrompterReadiness(); });
+                         [inside] { inside->refreshReadiness(); });
     }
     // A call that comes, is answered or goes changes what there is to listen to and who it is.
     if (ui::CallViewModel* calls = inside_->parts.calls) {
         QObject::connect(calls, &ui::CallViewModel::callChanged, prompter,
-                         [this] { refreshPrompterReadiness(); });
+                         [inside] { inside->refreshReadiness(); });
     }
     refreshPrompterReadiness();
 }
@@ -88,6 +88,38 @@ void PrompterWiring::stopThePrompterOnTheEngine() {
     inside_->post([inside = inside_] { inside->stopThePrompter(); });
 }
 
+void PrompterWiring::followTheCalls(const std::vector<core::CallInfo>& calls, bool conversationBegins) {
+    const std::shared_ptr<Inside> inside = inside_;
+    if (conversationBegins) {
+        inside->post([inside] {
+            inside->promptedSoFar = PromptedSoFar{};
+            const std::lock_guard lock(inside->answersLock);
+            inside->promptedAnswers.clear();
+        });
+    }
+    const bool gone = calls.empty();
+    if (gone) {
+        stopThePrompterOnTheEngine();
+    }
+    const bool answered = std::any_of(calls.begin(), calls.end(), [](const core::CallInfo& call) {
+        return call.state == core::CallState::active;
+    });
+    inside->toTheWindow([inside, conversationBegins, gone, answered] {
+        inside->refreshReadiness();
+        ui::PrompterViewModel* prompter = inside->parts.prompter;
+        if (conversationBegins) {
+            prompter->freshConversation();
+        }
+        if (!prompter->waiting() || (!gone && !answered)) {
+            return;
+        }
+        prompter->setWaiting(false, prompter->session());
+        if (answered) {
+            prompter->start();
+        }
+    });
+}
+
 void PrompterWiring::setLiveRecogniserHere(bool here) {
     inside_->liveRecogniserHere = here;
 }
@@ -98,7 +130,10 @@ void PrompterWiring::setContentLanguage(std::string language) {
 }
 
 void PrompterWiring::refreshPrompterReadiness() {
-    const PrompterParts& parts = inside_->parts;
+    inside_->refreshReadiness();
+}
+
+void PrompterWiring::Inside::refreshReadiness() {
     plugins::capture::ICaptureControl::State capture;
     const plugins::capture::ICaptureControl* controller =
         parts.host != nullptr ? captureControllerOf(*parts.host) : nullptr;
@@ -116,7 +151,7 @@ void PrompterWiring::refreshPrompterReadiness() {
     }
     ui::PrompterViewModel& prompter = *parts.prompter;
     const bool offered = parts.settings != nullptr && parts.settings->prompterOffered();
-    prompter.setReady(offered, !calls.empty() || capture.recording, inside_->liveRecogniserHere.load());
+    prompter.setReady(offered, !calls.empty() || capture.recording, liveRecogniserHere.load());
     QString subject;
     if (!calls.empty()) {
         const core::CallInfo& first = calls.front();

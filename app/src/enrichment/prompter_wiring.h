@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tovalin/core/recording/consent_posture.h"
+#include "tovalin/core/telephony/call_info.h"
 
 namespace tovalin::container {
 class Host;
@@ -81,6 +83,10 @@ public:
 
     // Any thread: stops a running prompter, as a capture's end does.
     void stopThePrompterOnTheEngine();
+    // The telephone's loop, after every change of the calls: a conversation that begins starts afresh,
+    // one whose last call went stops the prompter, and a prompter waiting for an answer starts once a
+    // call is answered (or stops waiting when the calls are gone).
+    void followTheCalls(const std::vector<core::CallInfo>& calls, bool conversationBegins);
     // GUI thread: tells the window whether the prompter can be offered and what it would listen to.
     void refreshPrompterReadiness();
     // The templates reload's word on whether a recogniser here can listen live; any thread.

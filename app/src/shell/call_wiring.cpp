@@ -186,17 +186,25 @@ void feedTheLampRegistrations(ui::AccountsViewModel& accounts, QObject& context,
 void followTheCalls(plugins::tovalin::EngineHost& engine, CallSideEffects effects) {
     engine.post([&engine, effects = std::move(effects)] {
         std::function<void(const core::CallInfo&)> earlier = engine.callListener;
-        engine.setCallListener([&engine, effects, earlier = std::move(earlier)](const core::CallInfo& call) {
+        // Whether calls were listed at the last change; the engine loop's own.
+        auto callsPresent = std::make_shared<bool>(false);
+        engine.setCallListener([&engine, effects, earlier = std::move(earlier), callsPresent](const core::CallInfo& call) {
             if (earlier) {
                 earlier(call);
             }
             if (effects.telemetry != nullptr && call.state == core::CallState::ended && call.answeredAt) {
                 effects.telemetry->countCall();
             }
+            const std::vector<core::CallInfo> calls = engine.calls->calls();
+            const bool begins = !calls.empty() && !*callsPresent;
+            *callsPresent = !calls.empty();
+            if (effects.prompter) {
+                effects.prompter(calls, begins);
+            }
             if (effects.host == nullptr) {
                 return;
             }
-            const bool up = aCallIsUp(engine.calls->calls());
+            const bool up = aCallIsUp(calls);
             if (effects.callsUp) {
                 effects.callsUp(up);
             }

@@ -93,6 +93,9 @@ struct CallSideEffects {
     std::function<void()> publishCaptureState;
     // Told on the engine loop, after every change, whether some call is up.
     std::function<void(bool)> callsUp;
+    // Told on the engine loop after every change: the calls as they stand, and whether this change began
+    // a conversation (the first call after none).
+    std::function<void(const std::vector<core::CallInfo>& calls, bool conversationBegins)> prompter;
 };
 
 // Joins the engine's call listener after whoever listened before; the loop may already run.

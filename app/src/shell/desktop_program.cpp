@@ -506,6 +506,11 @@ void wireTheCallSide(DesktopProgram& program) {
     CaptureWiring* capture = program.capture.get();
     effects.publishCaptureState = [capture] { capture->publishCaptureState(); };
     effects.callsUp = [capture](bool up) { capture->setHeldOffByACall(up); };
+    effects.prompter = [&program](const std::vector<core::CallInfo>& calls, bool conversationBegins) {
+        if (PrompterWiring* prompting = program.prompterForCalls.load()) {
+            prompting->followTheCalls(calls, conversationBegins);
+        }
+    };
     followTheCalls(engine, std::move(effects));
     program.diagnosticsModel =
         std::make_unique<ui::DiagnosticsViewModel>(traceHook(engine), pollHook(engine, application));
@@ -586,6 +591,7 @@ void runTheEnrichment(DesktopProgram& program) {
                 QMetaObject::invokeMethod(application, [library] { library->reloadRecordings(); }, Qt::QueuedConnection);
             }});
     program.prompterWiring->install();
+    program.prompterForCalls.store(program.prompterWiring.get());
     notePrompterFirst(*program.deeds, *program.prompter);
     ui::TemplatesViewModel* const templates = program.templates.get();
     const std::function<void()> reloadAutomations = wireRules(

@@ -178,6 +178,8 @@ struct DesktopProgram {
     // The live prompter's sessions; recognisers that speak gRPC share one transport.
     std::unique_ptr<http::Nghttp2GrpcTransport> grpc;
     std::unique_ptr<PrompterWiring> prompterWiring;
+    // The same for the telephone's loop, which hears of the calls before the prompter is wired.
+    std::atomic<PrompterWiring*> prompterForCalls{nullptr};
     std::unique_ptr<ArtifactsWiring> artifactsWiring;
     // The recognisers' and the language models' editors; their wiring goes first (its tests use them).
     std::unique_ptr<ui::ProvidersViewModel> providers;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "../support/on_telephone.h"
+#include "call_wiring.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment/prompter_inside.h"
 #include "enrichment/prompter_wiring.h"
@@ -94,12 +95,32 @@ protected:
                                                              .cacheDirectory = folder.path() / "cache"});
         rehearsal->install();
         library->followAlongside(rehearsal->playbackFollower());
+        // The calls as the program shows them, and the call side telling the prompter of them.
+        calls = std::make_unique<ui::CallViewModel>(
+            *engine->calls, *engine->redial,
+            [this](std::function<void()> task) { engine->post(std::move(task)); },
+            ui::CallViewModel::Clock{});
+        ui::CallViewModel* shown = calls.get();
+        engine->post([this, shown] {
+            std::function<void(const core::CallInfo&)> earlier = engine->callListener;
+            engine->setCallListener([shown, earlier](const core::CallInfo& call) {
+                if (earlier) {
+                    earlier(call);
+                }
+                QMetaObject::invokeMethod(
+                    shown, [shown, call] { shown->apply(call); }, Qt::QueuedConnection);
+            });
+        });
+        followTheCalls(*engine, {.prompter = [this](const std::vector<core::CallInfo>& now, bool begins) {
+            wiring->followTheCalls(now, begins);
+        }});
         wiring = std::make_unique<PrompterWiring>(
             PrompterParts{.storage = access,
                           .engine = engine.get(),
                           .host = &host,
                           .prompter = &prompter,
                           .settings = &settingsPage,
+                          .calls = calls.get(),
                           .rehearsal = state,
                           .services = services.get(),
                           .defaultConsent = [this] { return consent.load(); },
@@ -110,8 +131,11 @@ protected:
     }
 
     void TearDown() override {
-        wiring.reset();
+        // The session lets go of the telephone's rings before the telephone stops; the call side tells
+        // the wiring of the calls until then.
+        wiring->close();
         engine->stop();
+        wiring.reset();
         rehearsal.reset();
         QThreadPool::globalInstance()->waitForDone(60'000);
         ASSERT_TRUE(testing::drained(*access));
@@ -150,6 +174,32 @@ protected:
         EXPECT_EQ(access->templates()->save(prompt), core::StoreStatus::ok);
         offer(prompt);
         return prompt;
+    }
+
+    // alice's line at the test's registrar, registered.
+    core::AccountConfig registerAlice() {
+        core::AccountConfig alice;
+        alice.id = "a1";
+        alice.username = "alice";
+        alice.domain = "127.0.0.1";
+        alice.port = sip::testing::RegistrarEnvironment::peer().port;
+        alice.expirySeconds = 120;
+        EXPECT_EQ(engine->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+        onTelephone(*engine, [&] {
+            EXPECT_EQ(engine->engine->addAccount(alice), core::ConfigProblem::none);
+            return engine->engine->startRegistration(alice.id);
+        });
+        EXPECT_TRUE(within([&] {
+            return onTelephone(*engine, [&] { return engine->engine->registrationState(alice.id); }) ==
+                   core::RegistrationState::registered;
+        }));
+        return alice;
+    }
+
+    // Places a call from the line; its id.
+    std::string place(const core::AccountConfig& line, std::uint16_t port) {
+        const std::string target = "sip:far@127.0.0.1:" + std::to_string(port);
+        return onTelephone(*engine, [&] { return engine->calls->place(line.id, target, target, 1, {}, {}); });
     }
 
     void offer(const core::PromptTemplate& prompt) {
@@ -205,6 +255,7 @@ protected:
     std::shared_ptr<RehearsalState> state = std::make_shared<RehearsalState>();
     std::unique_ptr<LibraryWiring> library;
     std::unique_ptr<RehearsalWiring> rehearsal;
+    std::unique_ptr<ui::CallViewModel> calls;
     std::unique_ptr<PrompterWiring> wiring;
     std::atomic<int> reloads{0};
     // The recording settings' posture for a call nothing records.
@@ -281,21 +332,7 @@ TEST_F(PrompterOverThePlugins, ARehearsedConversationIsHeardAndAnsweredOneSessio
 // listen, the far end is heard through the call's listening rings, and a stop files what was heard with
 // the recording that lists the call and lets go of the rings.
 TEST_F(PrompterOverThePlugins, OnACallTheFarEndIsHeardOnlyOnceListeningIsAllowedAndIsFiledWithTheCall) {
-    core::AccountConfig alice;
-    alice.id = "a1";
-    alice.username = "alice";
-    alice.domain = "127.0.0.1";
-    alice.port = sip::testing::RegistrarEnvironment::peer().port;
-    alice.expirySeconds = 120;
-    ASSERT_EQ(engine->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
-    onTelephone(*engine, [&] {
-        EXPECT_EQ(engine->engine->addAccount(alice), core::ConfigProblem::none);
-        return engine->engine->startRegistration(alice.id);
-    });
-    ASSERT_TRUE(within([&] {
-        return onTelephone(*engine, [&] { return engine->engine->registrationState(alice.id); }) ==
-               core::RegistrationState::registered;
-    }));
+    const core::AccountConfig alice = registerAlice();
     SocketPeer peer(authority->good.certificate, authority->good.key);
     peer.plan({.talk = [](PeerLink& link) {
         if (!link.receiveBinary(4)) {
@@ -306,9 +343,7 @@ TEST_F(PrompterOverThePlugins, OnACallTheFarEndIsHeardOnlyOnceListeningIsAllowed
     }});
     ASSERT_TRUE(peer.start());
     salesHelper(peer.url());
-    const std::string target = "sip:far@127.0.0.1:" + std::to_string(farEnd->port);
-    const std::string id =
-        onTelephone(*engine, [&] { return engine->calls->place(alice.id, target, target, 1, {}, {}); });
+    const std::string id = place(alice, farEnd->port);
     ASSERT_FALSE(id.empty());
     core::CallInfo answered;
     ASSERT_TRUE(within([&] {
@@ -360,6 +395,41 @@ TEST_F(PrompterOverThePlugins, OnACallTheFarEndIsHeardOnlyOnceListeningIsAllowed
         engine->calls->hangUp(id);
         return 0;
     });
+}
+
+// A start while the call still rings waits. The call side starts a waiting prompter once a call is
+// answered (here the telephone still says it rings, so the start waits again), and the calls being gone
+// end the waiting.
+TEST_F(PrompterOverThePlugins, AStartWaitsForTheAnswerAndTheCallsGoingEndTheWaiting) {
+    const core::AccountConfig alice = registerAlice();
+    salesHelper("wss://127.0.0.1:9/");
+    consent = core::ConsentPosture::silent;
+    wiring->setLiveRecogniserHere(true);
+    settingsPage.setPrompterOffered(true);
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_ring_forever.xml", {}, 0)) << far.output();
+    const std::string id = place(alice, far.port);
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(within([this] { return prompter.available(); })) << prompter.unavailable().toStdString();
+    EXPECT_EQ(prompter.subject(), QStringLiteral("far"));
+
+    prompter.start();
+    ASSERT_TRUE(within([this] { return prompter.waiting(); }));
+    EXPECT_TRUE(logged(core::LogLevel::info, "the prompter is waiting for the call to be answered"));
+    QSignalSpy started(&prompter, &ui::PrompterViewModel::started);
+    core::CallInfo answered = calls->heldCalls().front();
+    answered.state = core::CallState::active;
+    wiring->followTheCalls({answered}, false);
+    ASSERT_TRUE(within([&started] { return started.count() == 1; }));
+    ASSERT_TRUE(within([this] { return prompter.waiting(); }));
+
+    onTelephone(*engine, [&] {
+        engine->calls->hangUp(id);
+        return 0;
+    });
+    ASSERT_TRUE(within([this] { return !prompter.waiting() && !prompter.begun(); }));
+    EXPECT_FALSE(prompter.available()) << "nothing is left to listen to";
+    EXPECT_EQ(far.wait(std::chrono::seconds(10)), 0) << far.output();
 }
 
 // What stops a start before it listens is logged, shown where the window has words for it, and leaves
