@@ -37,6 +37,13 @@ function(tovalin_test_timeout test seconds)
     set_tests_properties(${test} PROPERTIES TIMEOUT ${scaled})
 endfunction()
 
+# tovalin_test_time_scale(<target>)
+# For a test program that bounds a time inside itself: TOVALIN_TEST_TIME_SCALE stretches it as the
+# CTest limits are stretched.
+function(tovalin_test_time_scale target)
+    target_compile_definitions(${target} PRIVATE TOVALIN_TEST_TIME_SCALE=${TOVALIN_TEST_TIME_SCALE})
+endfunction()
+
 # Fuzzing (clang only, never part of `make test`): every library is built with coverage for
 # libFuzzer and the sanitizers; each reader's harness is a program of its own.
 if(TOVALIN_FUZZ)

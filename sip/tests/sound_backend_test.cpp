@@ -343,7 +343,7 @@ TEST_F(SoundBackendTest, TheSoundDeviceIsOpenOnlyWhileSomethingUsesIt) {
     EXPECT_GE(std::chrono::steady_clock::now() - endedAt, 900ms);
     EXPECT_EQ(far.wait(10s), 0) << far.output();
 
-    // A ringing tone is heard within a tenth of a second of being asked for.
+    // A ringing tone is heard within a tenth of a second of being asked for (longer in a slower tree).
     backend->startTone(file("ring.wav"), true, ToneOutput::speakers, ToneLevel::ring);
     EXPECT_TRUE(testing::eventually(both, 3s));
     const auto lines = log->lines();
@@ -351,7 +351,8 @@ TEST_F(SoundBackendTest, TheSoundDeviceIsOpenOnlyWhileSomethingUsesIt) {
         return line.message.starts_with("opened the sound device in ");
     });
     ASSERT_NE(opened, lines.rend());
-    EXPECT_LT(std::stoi(opened->message.substr(std::string("opened the sound device in ").size())), 100)
+    EXPECT_LT(std::stoi(opened->message.substr(std::string("opened the sound device in ").size())),
+              100 * TOVALIN_TEST_TIME_SCALE)
         << opened->message;
     backend->stopTone();
     const auto stoppedAt = std::chrono::steady_clock::now();

@@ -151,8 +151,9 @@ TEST_F(StackClockTest, ComesToTickWhenTheFarEndsPacketsArriveAndKeepsItsRate) {
         },
         5s));
     // Without being drawn to them the ticks would stay 7 ms off the packets and none would run on
-    // arrival; a loaded machine may wake the packets' timer late now and then, so a third will do.
-    EXPECT_GE(onArrival, 16U) << "of about 50 ticks";
+    // arrival; a loaded machine may wake the packets' timer late now and then, so a third will do
+    // (less in a slower tree, where late wake-ups are the rule).
+    EXPECT_GE(onArrival, 16U / TOVALIN_TEST_TIME_SCALE) << "of about 50 ticks";
     EXPECT_NEAR(medianInterval(from, from + 50), 20.0, 1.5);
     EXPECT_EQ(before.load(), after.load());
     EXPECT_TRUE(inOrder.load());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 namespace tovalin::http::testing {
 
@@ -66,7 +67,27 @@ TestServer::~TestServer() {
     listener_.join();
 }
 
+// cpp-httplib is the packaged library, built without ThreadSanitizer: the first request line any of
+// its servers reads builds its table of methods behind a guard that later threads pass with a check
+// the sanitizer cannot see, so two servers reading their first requests at once read as a race.
+// Built here, by threads joined before any server of the test starts, the table comes before them.
+void TestServer::answerOneRequestFirst() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TestServer first;
+        first.serving("/", "");
+        if (first.listen()) {
+            httplib::Client("127.0.0.1", first.port()).Get("/");
+        }
+    });
+}
+
 bool TestServer::start() {
+    answerOneRequestFirst();
+    return listen();
+}
+
+bool TestServer::listen() {
     server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
         ++requests_;
         return httplib::Server::HandlerResponse::Unhandled;

@@ -40,6 +40,10 @@ public:
     int requests() const { return requests_.load(); }
 
 private:
+    bool listen();
+    // Once a program: one request answered by a server of its own, its threads joined.
+    static void answerOneRequestFirst();
+
     std::unique_ptr<httplib::Server> server_;
     bool secure_ = false;
     std::thread listener_;
