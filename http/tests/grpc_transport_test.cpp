@@ -370,13 +370,20 @@ TEST_F(GrpcTransportTest, WhatWaitsForWindowIsBoundedAndTheRestIsDropped) {
         taken += refused ? 0 : chunk.size();
     }
     EXPECT_TRUE(refused);
-    // Nothing was refused before the outbox had been filled to its bound; at most the one window
-    // the server granted at the start has left it.
+    // Nothing was refused before the outbox had been filled to its bound.
     EXPECT_GE(taken, kMostWaitingGrpcBytes - chunk.size());
-    EXPECT_LE(taken, kMostWaitingGrpcBytes + 65535);
+    // The call's thread may still be writing the one window the server granted at the start, which
+    // makes room for one more message at most; every other one is dropped.
+    std::size_t refusals = 1;
     for (int i = 0; i < 9; ++i) {
-        EXPECT_FALSE(stream->send(chunk));
+        if (stream->send(chunk)) {
+            taken += chunk.size();
+        } else {
+            ++refusals;
+        }
     }
+    EXPECT_GE(refusals, 9U);
+    EXPECT_LE(taken, kMostWaitingGrpcBytes + 65535);
     EXPECT_TRUE(stream->open()) << "dropping audio does not end the call";
     stream.reset();
     const std::vector<std::string> warnings = realtimeWarnings();
@@ -384,8 +391,9 @@ TEST_F(GrpcTransportTest, WhatWaitsForWindowIsBoundedAndTheRestIsDropped) {
                             [](const std::string& line) { return line.find("dropped") != std::string::npos; }),
               2)
         << "once when the first message is dropped, once with the count at the end";
+    const std::string counted = "grpc: " + std::to_string(refusals) + " messages";
     EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
-                           [](const std::string& line) { return line.starts_with("grpc: 10 messages"); }),
+                           [&](const std::string& line) { return line.starts_with(counted); }),
               warnings.end());
 }
 
