@@ -10,16 +10,20 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "../support/on_telephone.h"
 #include "call_wiring.h"
+#include "capture_wiring.h"
 #include "enrichment/library_wiring.h"
 #include "enrichment/prompter_inside.h"
 #include "enrichment/prompter_wiring.h"
 #include "enrichment/rehearsal_wiring.h"
 #include "prompter_road.h"
+#include "shell_test_support.h"
 #include "support/captured_log.h"
 #include "support/profile_engine.h"
 #include "support/socket_peer.h"
@@ -27,6 +31,7 @@
 #include "tovalin/plugins/tovalin/collections.h"
 #include "transcribing_fixture.h"
 #include "viewmodels/call_view_model.h"
+#include "viewmodels/capture_control_unkeyworded.h"
 #include "viewmodels/recordings_view_model.h"
 // The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
 #pragma push_macro("slots")
@@ -430,6 +435,60 @@ TEST_F(PrompterOverThePlugins, AStartWaitsForTheAnswerAndTheCallsGoingEndTheWait
     ASSERT_TRUE(within([this] { return !prompter.waiting() && !prompter.begun(); }));
     EXPECT_FALSE(prompter.available()) << "nothing is left to listen to";
     EXPECT_EQ(far.wait(std::chrono::seconds(10)), 0) << far.output();
+}
+
+// The capture plug-in loaded beside the others, on the headless sound server.
+class PrompterOnACapture : public PrompterOverThePlugins {
+protected:
+    void SetUp() override {
+        testing::installBuiltPlugin(plugins, "capture");
+        PrompterOverThePlugins::SetUp();
+    }
+};
+
+// A capture with no call: the prompter names it, listens to the capture's own rings without asking for
+// consent, and files what it heard with the capture's recording by its id.
+TEST_F(PrompterOnACapture, ACaptureAloneIsListenedToWithoutConsentAndFiledByItsId) {
+    plugins::capture::ICaptureControl* control = captureControllerOf(host);
+    ASSERT_NE(control, nullptr);
+    plugins::capture::ICaptureControl::Settings settings;
+    settings.enabled = true;
+    settings.onFinding = plugins::capture::OnFinding::never;
+    settings.preRollSeconds = 0;
+    settings.ownProcess = static_cast<std::uint32_t>(::getpid());
+    control->setSettings(settings);
+    SocketPeer peer(authority->good.certificate, authority->good.key);
+    peer.plan({.talk = [](PeerLink& link) {
+        if (!link.receiveBinary(4)) {
+            return;
+        }
+        link.sendText(heardSoFar("let us begin the standup with the numbers", 0.2, 1.0, true));
+        endsWhenClosed(link);
+    }});
+    ASSERT_TRUE(peer.start());
+    salesHelper(peer.url());
+    ASSERT_EQ(control->start("Standup", "meetingapp"), plugins::capture::CaptureError::none);
+    wiring->setLiveRecogniserHere(true);
+    settingsPage.setPrompterOffered(true);
+    ASSERT_TRUE(prompter.available()) << prompter.unavailable().toStdString();
+    EXPECT_EQ(prompter.subject(), QStringLiteral("Standup"));
+
+    prompter.start();
+    ASSERT_TRUE(within([this] { return prompter.running(); })) << prompter.trouble().toStdString();
+    ASSERT_TRUE(
+        within([this] { return prompter.saidAsText().contains(QStringLiteral("begin the standup")); }));
+    const std::string captured = control->state().recordingId;
+    ASSERT_FALSE(captured.empty());
+    control->stop();
+    core::Recording row;
+    ASSERT_TRUE(within([&] { return access->library()->recording(captured, row) == core::StoreStatus::ok; }));
+    prompter.stop();
+    ASSERT_TRUE(peer.waitForEnds(1, std::chrono::seconds(30)));
+    ASSERT_TRUE(wiring->settled(60'000));
+    ASSERT_TRUE(testing::drained(*access));
+    std::vector<core::Transcript> filed;
+    ASSERT_EQ(access->transcripts()->transcripts(captured, filed), core::StoreStatus::ok);
+    EXPECT_EQ(filed.size(), 1u);
 }
 
 // What stops a start before it listens is logged, shown where the window has words for it, and leaves
