@@ -438,7 +438,7 @@ TEST_F(PrompterOverThePlugins, AStartWaitsForTheAnswerAndTheCallsGoingEndTheWait
 }
 
 // The capture plug-in loaded beside the others, on the headless sound server.
-class PrompterOnACapture : public PrompterOverThePlugins {
+class WithTheCapturePlugIn : public PrompterOverThePlugins {
 protected:
     void SetUp() override {
         testing::installBuiltPlugin(plugins, "capture");
@@ -448,7 +448,7 @@ protected:
 
 // A capture with no call: the prompter names it, listens to the capture's own rings without asking for
 // consent, and files what it heard with the capture's recording by its id.
-TEST_F(PrompterOnACapture, ACaptureAloneIsListenedToWithoutConsentAndFiledByItsId) {
+TEST_F(WithTheCapturePlugIn, ACaptureAloneIsListenedToWithoutConsentAndFiledByItsId) {
     plugins::capture::ICaptureControl* control = captureControllerOf(host);
     ASSERT_NE(control, nullptr);
     plugins::capture::ICaptureControl::Settings settings;
@@ -489,6 +489,23 @@ TEST_F(PrompterOnACapture, ACaptureAloneIsListenedToWithoutConsentAndFiledByItsI
     std::vector<core::Transcript> filed;
     ASSERT_EQ(access->transcripts()->transcripts(captured, filed), core::StoreStatus::ok);
     EXPECT_EQ(filed.size(), 1u);
+}
+
+// The call side holds a capture off while a call to baresip is up and lets it go at the hang-up.
+TEST_F(WithTheCapturePlugIn, ACallHoldsTheCaptureOffUntilItIsOver) {
+    plugins::capture::ICaptureControl* control = captureControllerOf(host);
+    ASSERT_NE(control, nullptr);
+    followTheCalls(*engine, {.host = &host});
+    const core::AccountConfig alice = registerAlice();
+    EXPECT_FALSE(control->suppressed());
+    const std::string id = place(alice, farEnd->port);
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(within([control] { return control->suppressed(); })) << farEnd->log();
+    onTelephone(*engine, [&] {
+        engine->calls->hangUp(id);
+        return 0;
+    });
+    ASSERT_TRUE(within([control] { return !control->suppressed(); }));
 }
 
 // What stops a start before it listens is logged, shown where the window has words for it, and leaves
