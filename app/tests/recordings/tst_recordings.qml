@@ -119,6 +119,8 @@ TestCase {
 
     function init() {
         recordings.stop()
+        // Capture is off unless a test switches it on, also after a test that stopped half way.
+        capture.switchOn(false)
         window = null
         body = null
         verify(shelf.clear(), "an empty library")
@@ -663,8 +665,11 @@ TestCase {
         question.reject()
         tryVerify(() => !question.visible)
         compare(capture.excused, [], "Cancel asks nothing")
+        // The closing question took the pointer's hover with it: the row's acts come back under it.
+        mouseMove(row, row.width / 2 + 1, row.height / 2)
+        tryVerify(() => excuse.visible, 5000, "the exclusion is offered again")
         mouseClick(excuse)
-        tryVerify(() => question.opened)
+        tryVerify(() => question.opened, 5000, "the question opens again")
         mouseClick(question.affirmative)
         tryCompare(capture, "excused", [id])
         capture.switchOn(false)
