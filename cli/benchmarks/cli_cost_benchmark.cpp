@@ -103,7 +103,7 @@ const char* verdict(bool met) {
 }
 
 void report(const std::string& what, const Cost& ours, const Cost& theirs, bool withMemory) {
-    const auto ratio = [](double ours, double theirs) { return theirs > 0 ? ours / theirs : 0.0; };
+    const auto ratio = [](double mine, double other) { return other > 0 ? mine / other : 0.0; };
     std::printf("%s\n  tovalin-cli %7.3f CPU-s/min", what.c_str(), ours.cpu);
     if (withMemory) {
         std::printf(", RSS %5.1f MiB (%4.1f MiB its own), PSS %5.1f MiB", ours.rss, ours.anon, ours.pss);

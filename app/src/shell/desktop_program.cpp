@@ -506,9 +506,9 @@ void wireTheCallSide(DesktopProgram& program) {
     CaptureWiring* capture = program.capture.get();
     effects.publishCaptureState = [capture] { capture->publishCaptureState(); };
     effects.callsUp = [capture](bool up) { capture->setHeldOffByACall(up); };
-    effects.prompter = [&program](const std::vector<core::CallInfo>& calls, bool conversationBegins) {
+    effects.prompter = [&program](const std::vector<core::CallInfo>& now, bool conversationBegins) {
         if (PrompterWiring* prompting = program.prompterForCalls.load()) {
-            prompting->followTheCalls(calls, conversationBegins);
+            prompting->followTheCalls(now, conversationBegins);
         }
     };
     followTheCalls(engine, std::move(effects));
