@@ -116,9 +116,11 @@ protected:
                     shown, [shown, call] { shown->apply(call); }, Qt::QueuedConnection);
             });
         });
-        followTheCalls(*engine, {.prompter = [this](const std::vector<core::CallInfo>& now, bool begins) {
+        CallSideEffects effects;
+        effects.prompter = [this](const std::vector<core::CallInfo>& now, bool begins) {
             wiring->followTheCalls(now, begins);
-        }});
+        };
+        followTheCalls(*engine, std::move(effects));
         wiring = std::make_unique<PrompterWiring>(
             PrompterParts{.storage = access,
                           .engine = engine.get(),
@@ -495,7 +497,9 @@ TEST_F(WithTheCapturePlugIn, ACaptureAloneIsListenedToWithoutConsentAndFiledByIt
 TEST_F(WithTheCapturePlugIn, ACallHoldsTheCaptureOffUntilItIsOver) {
     plugins::capture::ICaptureControl* control = captureControllerOf(host);
     ASSERT_NE(control, nullptr);
-    followTheCalls(*engine, {.host = &host});
+    CallSideEffects effects;
+    effects.host = &host;
+    followTheCalls(*engine, std::move(effects));
     const core::AccountConfig alice = registerAlice();
     EXPECT_FALSE(control->suppressed());
     const std::string id = place(alice, farEnd->port);
@@ -632,39 +636,31 @@ TEST_F(PrompterOverThePlugins, WhatWasHeardIsFiledWithItsConversationUnderTheSam
     EXPECT_EQ(reloads.load(), 3);
 }
 
-// The window is told whether there is something to listen to and who it is: the far end's name, else
-// the number of its address; an ended call is nobody.
+// As the calls the windows hold change, the window is told whether there is something to listen to and
+// who it is: the far end's name as typed, else the number of its address; an ended call is nobody.
 TEST_F(PrompterOverThePlugins, TheReadinessFollowsTheCallsAsTheWindowsHoldThem) {
-    ui::CallViewModel calls(*engine->calls, *engine->redial,
-                            [this](std::function<void()> task) { engine->post(std::move(task)); }, {});
-    PrompterWiring following(PrompterParts{.storage = access,
-                                           .engine = engine.get(),
-                                           .host = &host,
-                                           .prompter = &prompter,
-                                           .settings = &settingsPage,
-                                           .calls = &calls,
-                                           .rehearsal = state,
-                                           .services = services.get()});
-    following.install();
-    following.setLiveRecogniserHere(true);
+    core::PromptTemplate prompt;
+    prompt.id = "helper";
+    prompt.kind = core::ArtifactKind::realtime;
+    offer(prompt);
+    wiring->setLiveRecogniserHere(true);
     settingsPage.setPrompterOffered(true);
     EXPECT_FALSE(prompter.available()) << "nothing to listen to";
     EXPECT_TRUE(prompter.subject().isEmpty());
+    EXPECT_FALSE(prompter.available());
 
     core::CallInfo call;
     call.id = "call-1";
     call.state = core::CallState::active;
     call.remoteUri = "sip:2001@127.0.0.1";
-    calls.apply(call);
-    following.refreshPrompterReadiness();
+    calls->apply(call);
+    EXPECT_TRUE(prompter.available());
     EXPECT_EQ(prompter.subject(), QStringLiteral("2001"));
     call.remoteName = "<b>Ana</b>";
-    calls.apply(call);
-    following.refreshPrompterReadiness();
+    calls->apply(call);
     EXPECT_EQ(prompter.subject(), QStringLiteral("<b>Ana</b>"));
     call.state = core::CallState::ended;
-    calls.apply(call);
-    following.refreshPrompterReadiness();
+    calls->apply(call);
     EXPECT_TRUE(prompter.subject().isEmpty());
 }
 
