@@ -355,6 +355,16 @@ TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIs
     const std::string consulted = newCallId();
     ASSERT_TRUE(shows(consulted, State::Active)) << second.output();
     ASSERT_TRUE(waitFor([&] { return rowOf(*calls, talking).value("held").toBool(); })) << first.output();
+    // The row says held once the hold is asked; the far end takes the REFER only after it answered the hold.
+    ASSERT_TRUE(waitFor([&] {
+        const std::string seen = first.output();
+        std::size_t answers = 0;
+        for (std::size_t at = seen.find("SIP/2.0 200 OK"); at != std::string::npos;
+             at = seen.find("SIP/2.0 200 OK", at + 1)) {
+            ++answers;
+        }
+        return answers >= 2;
+    })) << first.output();
     std::map<std::string, std::string> seances;
     for (const core::CallInfo& call : heldByTheController()) {
         seances[call.id] = call.seanceId;
