@@ -66,6 +66,18 @@ std::string read(const fs::path& file) {
     return text.str();
 }
 
+// A live recogniser that, once some audio has come, hears one finished turn of the text and ends when
+// it is closed.
+http::testing::PeerPlan hearsOnce(std::string text) {
+    return {.talk = [text = std::move(text)](PeerLink& link) {
+        if (!link.receiveBinary(4)) {
+            return;
+        }
+        link.sendText(heardSoFar(text, 0.2, 1.0, true));
+        endsWhenClosed(link);
+    }};
+}
+
 // The words the window shows for a trouble code; none for none.
 QString troubleFor(const QString& code) {
     ui::PrompterViewModel told;
@@ -276,13 +288,7 @@ protected:
 // connection, never two at once.
 TEST_F(PrompterOverThePlugins, ARehearsedConversationIsHeardAndAnsweredOneSessionAtATime) {
     SocketPeer peer(authority->good.certificate, authority->good.key);
-    peer.plan({.talk = [](PeerLink& link) {
-        if (!link.receiveBinary(4)) {
-            return;
-        }
-        link.sendText(heardSoFar("could you tell me the price of the premium plan", 0.2, 1.0, true));
-        endsWhenClosed(link);
-    }});
+    peer.plan(hearsOnce("could you tell me the price of the premium plan"));
     ASSERT_TRUE(peer.start());
     http::testing::ScriptedService model(authority->good.certificate, authority->good.key);
     ASSERT_TRUE(model.start());
@@ -341,13 +347,7 @@ TEST_F(PrompterOverThePlugins, ARehearsedConversationIsHeardAndAnsweredOneSessio
 TEST_F(PrompterOverThePlugins, OnACallTheFarEndIsHeardOnlyOnceListeningIsAllowedAndIsFiledWithTheCall) {
     const core::AccountConfig alice = registerAlice();
     SocketPeer peer(authority->good.certificate, authority->good.key);
-    peer.plan({.talk = [](PeerLink& link) {
-        if (!link.receiveBinary(4)) {
-            return;
-        }
-        link.sendText(heardSoFar("good morning this is the far end speaking", 0.2, 1.0, true));
-        endsWhenClosed(link);
-    }});
+    peer.plan(hearsOnce("good morning this is the far end speaking"));
     ASSERT_TRUE(peer.start());
     salesHelper(peer.url());
     const std::string id = place(alice, farEnd->port);
@@ -460,13 +460,7 @@ TEST_F(WithTheCapturePlugIn, ACaptureAloneIsListenedToWithoutConsentAndFiledByIt
     settings.ownProcess = static_cast<std::uint32_t>(::getpid());
     control->setSettings(settings);
     SocketPeer peer(authority->good.certificate, authority->good.key);
-    peer.plan({.talk = [](PeerLink& link) {
-        if (!link.receiveBinary(4)) {
-            return;
-        }
-        link.sendText(heardSoFar("let us begin the standup with the numbers", 0.2, 1.0, true));
-        endsWhenClosed(link);
-    }});
+    peer.plan(hearsOnce("let us begin the standup with the numbers"));
     ASSERT_TRUE(peer.start());
     salesHelper(peer.url());
     ASSERT_EQ(control->start("Standup", "meetingapp"), plugins::capture::CaptureError::none);
