@@ -94,6 +94,12 @@ void PrompterViewModel::rehearsalChosen(const QString& name, const QString& layo
                                         std::uint64_t rehearsal) {
     if (rehearsal != rehearsal_)
         return;
+    // The waveform can be drawn before the first sides are read; the choice comes without one then.
+    if (near.empty() && rehearsing_ && !nearWave_.empty()) {
+        near = std::move(nearWave_);
+        far = std::move(farWave_);
+        stereo = rehearsalStereo_;
+    }
     openRehearsal(name, layout, lengthMs, std::move(near), std::move(far), stereo, false);
 }
 

@@ -1001,6 +1001,21 @@ TEST_F(Rehearsal, OpeningThenChosenShowTheRehearsalAndItsNote) {
     EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("far")), QVariantList{0.4f});
 }
 
+TEST_F(Rehearsal, AWaveformDrawnBeforeTheFirstSidesAreReadOutlivesTheChoice) {
+    const std::uint64_t number = open();
+    view.rehearsalOpening(QStringLiteral("Ada"), QStringLiteral("two-sides"), 3000, {}, {}, false, number);
+    view.rehearsalDrawn({0.6f}, {0.2f}, true, number);
+    view.rehearsalChosen(QStringLiteral("Ada"), QStringLiteral("two-sides"), 3000, {}, {}, false, number);
+    EXPECT_FALSE(view.rehearsalLoading());
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("near")), QVariantList{0.6f});
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("far")), QVariantList{0.2f});
+    EXPECT_TRUE(view.rehearsalStereo());
+    // A choice that brings its own waveform (read from the cache) is the one shown.
+    view.rehearsalChosen(QStringLiteral("Ada"), QStringLiteral("two-sides"), 3000, {0.9f}, {}, false, number);
+    EXPECT_EQ(view.rehearsalWaveNow(QStringLiteral("near")), QVariantList{0.9f});
+    EXPECT_FALSE(view.rehearsalStereo());
+}
+
 TEST_F(Rehearsal, EveryOpeningClosingAndDrawingAddsOneToTheWaveRevision) {
     const std::uint64_t first = open();
     struct Case {
