@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
-#include <xcb/xcb.h>
 
 #include "desktop_files_fixture.h"
 #include "global_hotkeys.h"
+#include "support/rival_x_client.h"
 
 namespace tovalin::ui {
 namespace {
@@ -22,39 +22,6 @@ void xdotool(const QStringList& arguments) {
     ASSERT_TRUE(tool.waitForFinished(20000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAll().toStdString();
 }
-
-// Another client on the same X server, as a desktop holding a chord would be.
-class RivalClient {
-public:
-    RivalClient() : connection_(xcb_connect(nullptr, nullptr)) {
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    }
-    ~RivalClient() { xcb_disconnect(connection_); }
-
-    bool grab(std::uint16_t mask, std::uint32_t keysym) {
-        const xcb_setup_t* setup = xcb_get_setup(connection_);
-        const int count = setup->max_keycode - setup->min_keycode + 1;
-        auto* mapping = xcb_get_keyboard_mapping_reply(
-            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
-            nullptr);
-        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping);
-        xcb_keycode_t keycode = 0;
-        for (int i = 0; i < count * mapping->keysyms_per_keycode && keycode == 0; ++i) {
-            if (keysyms[i] == keysym) {
-                keycode = static_cast<xcb_keycode_t>(setup->min_keycode + i / mapping->keysyms_per_keycode);
-            }
-        }
-        free(mapping);
-        xcb_generic_error_t* error = xcb_request_check(
-            connection_, xcb_grab_key_checked(connection_, 1, root_, mask, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-        free(error);
-        return keycode != 0 && error == nullptr;
-    }
-
-private:
-    xcb_connection_t* connection_;
-    xcb_window_t root_ = 0;
-};
 
 class GlobalHotkeys : public ::testing::Test {
 protected:
@@ -96,7 +63,7 @@ TEST_F(GlobalHotkeys, TheDefaultChordReachesThePhoneOncePerPressWhateverTheLocks
 TEST_F(GlobalHotkeys, AChordAnotherClientHoldsIsTakenAndTheOthersStillWork) {
     auto log = std::make_shared<KeptLog>();
     core::Logger::instance().setSink(log);
-    RivalClient desktop;
+    RivalXClient desktop;
     ASSERT_TRUE(desktop.grab(64 | 8, 's'));
     // Not Ctrl+Alt+F1..F12: the server's own keymap switches consoles with them, and no client hears them.
     const std::vector<Hotkey> wanted{{HotkeyAction::showWindow, "Meta+Alt+S", true},
@@ -116,7 +83,7 @@ TEST_F(GlobalHotkeys, AChordAnotherClientHoldsIsTakenAndTheOthersStillWork) {
 
 TEST_F(GlobalHotkeys, AnEmptyGrabGivesEveryChordBack) {
     ASSERT_EQ(hotkeys->grab({{HotkeyAction::answer, "Ctrl+Alt+J", true}}).size(), 1u);
-    RivalClient other;
+    RivalXClient other;
     EXPECT_FALSE(other.grab(4 | 8, 'j'));
     EXPECT_TRUE(hotkeys->grab({}).empty());
     EXPECT_TRUE(other.grab(4 | 8, 'j'));

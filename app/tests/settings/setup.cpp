@@ -5,6 +5,8 @@
 // rich-text label would fetch. The shell's pages read the real modules' list over a container host
 // of in-process plug-ins switched on a loop of its own, the About, update, reporting and deeds view
 // models, and the desktop's link handler over XDG folders of the test's own, with the real xdg-mime.
+// The shortcuts are taken from the virtual screen's X server as the program takes them, beside another
+// client of it; a language change installs a catalogue of a few words and retranslates the engine.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,15 +15,18 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include "support/counting_server.h"
 #include "support/quick_setup.h"
+#include "support/rival_x_client.h"
 #include "support/telephone_reports.h"
 
 #include "builtin_contributions.h"
@@ -30,6 +35,7 @@
 #include "desktop/link_handler.h"
 #include "desktop/phone_shape.h"
 #include "desktop/window_memory.h"
+#include "hotkey_grabs.h"
 #include "single_instance.h"
 #include "startup_state.h"
 #include "tovalin/container/host.h"
@@ -136,6 +142,28 @@ private:
     tovalin::container::Host host_;
     tovalin::core::EventLoop loop_;
     std::thread thread_;
+};
+
+// A catalogue of a few words, as a shipped one would hold them for another language.
+class Phrasebook : public QTranslator {
+public:
+    void hold(const QVariantList& words) {
+        words_.clear();
+        for (const QVariant& each : words) {
+            const QStringList row = each.toStringList();
+            if (row.size() == 3) {
+                words_[{row[0], row[1]}] = row[2];
+            }
+        }
+    }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const auto found = words_.find({QString::fromUtf8(context), QString::fromUtf8(source)});
+        return found == words_.end() ? QString() : found->second;
+    }
+    bool isEmpty() const override { return words_.empty(); }
+
+private:
+    std::map<std::pair<QString, QString>, QString> words_;
 };
 
 // A service on 127.0.0.1 that answers every request with what the test last set, and keeps the head
@@ -356,12 +384,31 @@ public:
         updates_->adopt(status);
     }
 
-    // The desktop's answer about a shortcut's chord, as the grabber gives it.
-    Q_INVOKABLE void grab(int action, int grab) {
-        const tovalin::ui::GrabOutcome outcome{static_cast<tovalin::core::HotkeyAction>(action),
-                                               static_cast<tovalin::ui::Grab>(grab)};
-        settings_.applyHotkeyGrabs(std::span<const tovalin::ui::GrabOutcome>(&outcome, 1), true);
+    // Another client of the screen takes a chord from the desktop, or tries to and lets it go at once
+    // (which says whether the phone holds it); false when someone else holds it.
+    Q_INVOKABLE bool rivalTakes(const QString& chord) {
+        const std::string sequence = chord.toStdString();
+        return rival_.grab(tovalin::ui::xModifiers(sequence), tovalin::ui::xKeysym(sequence));
     }
+    Q_INVOKABLE bool rivalCouldTake(const QString& chord) {
+        const bool taken = rivalTakes(chord);
+        rival_.letGo();
+        return taken;
+    }
+    Q_INVOKABLE void rivalLetsGo() { rival_.letGo(); }
+
+    // The interface changes language as the program changes it: a catalogue of [context, source,
+    // word] rows installed, the engine told the language and retranslating; an empty one goes back.
+    Q_INVOKABLE void speak(const QString& language, const QVariantList& words) {
+        QCoreApplication::removeTranslator(&phrasebook_);
+        phrasebook_.hold(words);
+        if (!words.isEmpty()) {
+            QCoreApplication::installTranslator(&phrasebook_);
+        }
+        engine_->setUiLanguage(language);
+        engine_->retranslate();
+    }
+    void speaksThrough(QQmlEngine* engine) { engine_ = engine; }
 
     // Which application the user's mimeapps.list makes the opener of telephone links; empty: none.
     // Whether the phone's own desktop entry stands where the desktop looks for it.
@@ -410,6 +457,9 @@ private:
     QVariantMap lastFeedback_;
     int reportsAsked_ = 0;
     std::filesystem::path xdg_;
+    RivalXClient rival_;
+    Phrasebook phrasebook_;
+    QQmlEngine* engine_ = nullptr;
     tovalin::shell::UiRegistry& registry_;
     tovalin::ui::ButtonsViewModel& buttons_;
     tovalin::ui::AccountsViewModel& accounts_;
@@ -476,6 +526,8 @@ public Q_SLOTS:
         around_->keepsLinksIn(xdg);
         links_ = std::make_unique<tovalin::ui::XdgLinkHandler>(tovalin::ui::xdgFoldersFromTheEnvironment());
         settings_->answersLinksThrough(links_.get());
+        // The shortcuts taken from the test's own X server, as the program takes them.
+        grabs_ = std::make_unique<tovalin::shell::HotkeyGrabs>(*settings_);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -497,6 +549,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("windows"), memory_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("around"), around_.get());
+        around_->speaksThrough(engine);
         context->setContextProperty(QStringLiteral("plugins"), modules_->model.get());
         context->setContextProperty(QStringLiteral("about"), about_.get());
         context->setContextProperty(QStringLiteral("updates"), updates_.get());
@@ -516,6 +569,7 @@ public Q_SLOTS:
         recognisers_.reset();
         models_.reset();
         tray_.reset();
+        grabs_.reset();
         settings_.reset();
         links_.reset();
         telephone_.reset();
@@ -546,6 +600,7 @@ private:
     std::unique_ptr<tovalin::ui::TelemetryViewModel> telemetry_;
     std::unique_ptr<tovalin::ui::DashboardViewModel> deeds_;
     std::unique_ptr<tovalin::ui::XdgLinkHandler> links_;
+    std::unique_ptr<tovalin::shell::HotkeyGrabs> grabs_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(settings, Setup)

@@ -431,6 +431,41 @@ TestCase {
         shoot(window, "settings-" + data.id + (data.dark ? "-dark" : ""))
     }
 
+    // A change of language words the shell's pages anew at once, the words made from codes as well,
+    // and the way back to English too.
+    function test_pagesFollowTheLanguage_data() {
+        return [
+            { tag: "plugins", page: "pluginsPage",
+              words: [["SettingsPlugins", "Modules", "Module"], ["SettingsPlugins", "Running", "Läuft"],
+                      ["SettingsPlugins", "Plugin file is gone", "Die Moduldatei fehlt"]] },
+            { tag: "shortcuts", page: "shortcutsPage",
+              words: [["SettingsBody", "Answer a call", "Anruf annehmen"], ["SettingsShortcuts", "Everywhere", "Überall"],
+                      ["SettingsShortcuts", "Keyboard shortcuts", "Tastenkürzel"]] },
+            { tag: "startup", page: "startupPage",
+              words: [["SettingsStartup", "Autostart", "Automatischer Start"],
+                      ["SettingsStartup", "Keep the phone running when the window is closed",
+                       "Das Telefon läuft weiter, wenn das Fenster geschlossen wird"]] },
+        ]
+    }
+    function test_pagesFollowTheLanguage(data) {
+        settings.resetHotkeys()
+        const window = bodyShown()
+        const page = pageOf(window, data.tag, data.page)
+        for (const row of data.words)
+            verify(labelShowing(page, row[1]) !== null, row[1] + " is shown")
+        const language = Qt.uiLanguage
+        verify(language !== "de")
+        around.speak("de", data.words)
+        for (const row of data.words)
+            tryVerify(() => labelShowing(page, row[2]) !== null, 5000, row[2] + " is shown in its place")
+        for (const row of data.words)
+            compare(labelShowing(page, row[1]), null, row[1] + " is gone")
+        shoot(window, "settings-" + data.tag + "-german")
+        around.speak(language, [])
+        for (const row of data.words)
+            tryVerify(() => labelShowing(page, row[1]) !== null, 5000, row[1] + " is back")
+    }
+
     // Scrolled into view first: a press outside the window lands nowhere.
     function press(window, item) {
         window.body.scrollTo(item)
@@ -544,6 +579,7 @@ TestCase {
 
     // A chord is pressed on its button: a modifier alone keeps it waiting, a key without one is
     // refused, Escape and a second click clear it, leaving keeps it, and the desktop's answer shows.
+    // The chords are taken from the screen's X server, where another client holds one.
     function test_shortcuts() {
         settings.resetHotkeys()
         const window = bodyShown()
@@ -552,10 +588,14 @@ TestCase {
         const chord = ItemsCalled.under(block, "chord")
         const everywhere = ItemsCalled.under(block, "everywhere")
         const refusal = anyCalled(block, "refusal")
+        const showing = settings.hotkeys.filter(row => row.action === SettingsViewModel.ShowWindow)[0]
+        verify(showing.global && showing.sequence !== "")
+        verify(!around.rivalCouldTake(showing.sequence), "the phone holds its chord on the desktop")
 
         press(window, chord)
         tryVerify(() => chord.waiting && chord.activeFocus, 5000)
         verify(settings.capturingKeys, "every shortcut is silenced while the button listens")
+        verify(around.rivalCouldTake(showing.sequence), "the desktop has the chord back while the button listens")
         compare(chord.text, "Press a key…")
         compare(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), block, "the blocks are kept")
         keyPress(Qt.Key_Control, Qt.ControlModifier)
@@ -569,6 +609,7 @@ TestCase {
         keyClick(Qt.Key_A, Qt.ControlModifier | Qt.AltModifier)
         tryVerify(() => !chord.waiting, 5000)
         verify(!settings.capturingKeys)
+        verify(!around.rivalCouldTake(showing.sequence), "and the phone holds it again")
         const pressed = settings.sequenceFor(Qt.Key_A, Qt.ControlModifier | Qt.AltModifier)
         verify(pressed !== "")
         const bound = settings.hotkeys.filter(row => row.action === SettingsViewModel.Answer)[0]
@@ -584,17 +625,23 @@ TestCase {
         verify(ItemsCalled.under(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), "clash") !== null)
         shoot(window, "settings-shortcuts-clash")
 
-        // Taken by another application while it is to work everywhere.
+        // Held by another client of the screen while it is to work everywhere.
         const hangUp = () => ItemsCalled.under(page, "hotkey-" + SettingsViewModel.HangUp)
+        verify(around.rivalTakes("Ctrl+Alt+H"), "the other client holds the chord")
         settings.bindHotkey(SettingsViewModel.HangUp, "Ctrl+Alt+H")
         settings.setHotkeyGlobal(SettingsViewModel.HangUp, true)
-        around.grab(SettingsViewModel.HangUp, SettingsViewModel.Taken)
         let grab = null
         tryVerify(() => (grab = ItemsCalled.under(hangUp(), "grab")) !== null && grab.visible, 5000)
         compare(grab.text, "Another application already holds this combination. Choose a different one.")
         shoot(window, "settings-shortcuts-taken")
         press(window, ItemsCalled.under(hangUp(), "everywhere"))
         tryVerify(() => ItemsCalled.under(hangUp(), "grab") === null, 5000, "unticked, the grab line goes")
+        // Let go by the other client, the chord is the phone's once it is to work everywhere again.
+        around.rivalLetsGo()
+        press(window, ItemsCalled.under(hangUp(), "everywhere"))
+        tryVerify(() => settings.hotkeys.filter(row => row.action === SettingsViewModel.HangUp)[0].global, 5000)
+        compare(ItemsCalled.under(hangUp(), "grab"), null, "the desktop gave it")
+        verify(!around.rivalCouldTake("Ctrl+Alt+H"), "the phone holds it")
 
         // Escape while listening clears it, and Everywhere can no longer be ticked.
         let answer = ItemsCalled.under(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), "chord")
@@ -622,6 +669,7 @@ TestCase {
         tryVerify(() => settings.capturingKeys, 5000)
         window.destroy()
         tryVerify(() => !settings.capturingKeys, 5000, "the shortcuts are given back")
+        verify(!around.rivalCouldTake(showing.sequence), "and taken from the desktop again")
         settings.resetHotkeys()
     }
 
