@@ -22,6 +22,7 @@
 #include "enrichment/prompter_inside.h"
 #include "enrichment/prompter_wiring.h"
 #include "enrichment/rehearsal_wiring.h"
+#include "leaving_the_desk.h"
 #include "prompter_road.h"
 #include "shell_test_support.h"
 #include "support/captured_log.h"
@@ -446,19 +447,27 @@ protected:
         testing::installBuiltPlugin(plugins, "capture");
         PrompterOverThePlugins::SetUp();
     }
+
+    // The controller switched on, finding nothing by itself and never hearing this process.
+    plugins::capture::ICaptureControl* switchedOn() {
+        plugins::capture::ICaptureControl* control = captureControllerOf(host);
+        if (control != nullptr) {
+            plugins::capture::ICaptureControl::Settings settings;
+            settings.enabled = true;
+            settings.onFinding = plugins::capture::OnFinding::never;
+            settings.preRollSeconds = 0;
+            settings.ownProcess = static_cast<std::uint32_t>(::getpid());
+            control->setSettings(settings);
+        }
+        return control;
+    }
 };
 
 // A capture with no call: the prompter names it, listens to the capture's own rings without asking for
 // consent, and files what it heard with the capture's recording by its id.
 TEST_F(WithTheCapturePlugIn, ACaptureAloneIsListenedToWithoutConsentAndFiledByItsId) {
-    plugins::capture::ICaptureControl* control = captureControllerOf(host);
+    plugins::capture::ICaptureControl* control = switchedOn();
     ASSERT_NE(control, nullptr);
-    plugins::capture::ICaptureControl::Settings settings;
-    settings.enabled = true;
-    settings.onFinding = plugins::capture::OnFinding::never;
-    settings.preRollSeconds = 0;
-    settings.ownProcess = static_cast<std::uint32_t>(::getpid());
-    control->setSettings(settings);
     SocketPeer peer(authority->good.certificate, authority->good.key);
     peer.plan(hearsOnce("let us begin the standup with the numbers"));
     ASSERT_TRUE(peer.start());
@@ -504,6 +513,26 @@ TEST_F(WithTheCapturePlugIn, ACallHoldsTheCaptureOffUntilItIsOver) {
         return 0;
     });
     ASSERT_TRUE(within([control] { return !control->suppressed(); }));
+}
+
+// Going away from the desk: a locked screen leaves a running capture to its quieter limits, a session going
+// to sleep closes it while it can still be closed whole, and the window is told.
+TEST_F(WithTheCapturePlugIn, ASleepingSessionClosesARunningCaptureAndALockedOneLeavesItRunning) {
+    plugins::capture::ICaptureControl* control = switchedOn();
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->start("Standup", "meetingapp"), plugins::capture::CaptureError::none);
+    const std::string captured = control->state().recordingId;
+    int published = 0;
+    ui::applyLeaving(host, ui::platform::Away::locked, [&published] { ++published; });
+    EXPECT_TRUE(control->state().recording);
+    EXPECT_EQ(published, 0);
+
+    ui::applyLeaving(host, ui::platform::Away::sleeping, [&published] { ++published; });
+    EXPECT_FALSE(control->state().recording);
+    EXPECT_EQ(published, 1);
+    core::Recording row;
+    ASSERT_TRUE(within([&] { return access->library()->recording(captured, row) == core::StoreStatus::ok; }));
+    EXPECT_EQ(row.remote_name, "Standup");
 }
 
 // What stops a start before it listens is logged, shown where the window has words for it, and leaves

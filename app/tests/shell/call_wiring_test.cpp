@@ -210,5 +210,24 @@ TEST_F(CallWiring, ADialIsPlacedOnAKnownLineAndRefusedToTheListThatAskedWhenItsL
     EXPECT_EQ(refused.count(), 1);
 }
 
+// A phone carrying as many calls as it will refuses the next dial to the list that asked.
+TEST_F(CallWiring, ADialBeyondTheCallsThePhoneCarriesIsRefusedToTheListThatAsked) {
+    ASSERT_TRUE(within([this] { return registered(); }));
+    onTelephone(*host, [this] {
+        core::CallPolicy policy = plugins::tovalin::telephoneCallPolicy();
+        policy.callLimit = 1;
+        host->calls->setPolicy(policy);
+    });
+    const std::string id = callTheFarEnd();
+    ui::HistoryViewModel history;
+    dialFor(history, *QCoreApplication::instance(), *host);
+    QSignalSpy refused(&history, &ui::HistoryViewModel::dialRefused);
+    Q_EMIT history.dialRequested(QStringLiteral("200"), QStringLiteral("work"));
+    ASSERT_TRUE(refused.wait(10000));
+    EXPECT_EQ(refused.at(0).at(0).value<ui::Dialling::Refusal>(), ui::Dialling::Refusal::TooManyCalls);
+    EXPECT_EQ(onTelephone(*host, [this] { return host->calls->calls().size(); }), 1U);
+    onTelephone(*host, [this, &id] { host->calls->hangUp(id); });
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
