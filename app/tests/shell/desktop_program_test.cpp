@@ -39,6 +39,7 @@
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/starter_content.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
@@ -54,7 +55,8 @@ sip::testing::Registrar& registrar() {
 }
 
 // Alice's line at the registrar, stored as the settings window stores it, her password in the keyring.
-void storeAlicesLine(const Desktop& desktop) {
+void storeAlicesLine(const Desktop& desktop,
+                     const std::function<void(core::StoredConfiguration&)>& alsoStore = nullptr) {
     fs::create_directories(desktop.settingsFile().parent_path());
     container::Settings settings(desktop.settingsFile(), container::noProtection());
     core::ConfigStore store(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout());
@@ -65,6 +67,9 @@ void storeAlicesLine(const Desktop& desktop) {
     alice.domain = "127.0.0.1";
     alice.port = registrar().port;
     configuration.accounts.push_back(alice);
+    if (alsoStore) {
+        alsoStore(configuration);
+    }
     ASSERT_EQ(store.save(configuration), core::ConfigStoreStatus::ok);
     const auto keyring = secrets::makePlatformCredentialStore();
     ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
@@ -660,6 +665,38 @@ TEST(DesktopProgramWindow, ACallerNamedInMarkupRingsTheCardAndNothingIsFetched) 
                                             kHangUpRed, 30).has_value(); }, 10s));
     EXPECT_EQ(web.accepted(), 0);
     EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+// The answer and hang-up shortcuts, switched on and pressed while another program may have the keyboard,
+// answer a call ringing in and end it.
+TEST(DesktopProgramWindow, ARingingCallIsAnsweredAndEndedByItsShortcutsPressedAnywhere) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop, [](core::StoredConfiguration& stored) {
+        core::HotkeySettings keys;
+        keys.hotkeys = {{core::HotkeyAction::answer, "Meta+Alt+A", true},
+                        {core::HotkeyAction::hangUp, "Meta+Alt+E", true}};
+        core::putGroup(stored, "hotkeys", core::asText(keys), core::defaultConfigLayout().general);
+    });
+    answerTheFirstStart(desktop);
+    ProgramRun phone(desktop, {});
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+
+    sip::testing::Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_answered_then_bye.xml", {{"USER", "301"}, {"TAG", "chord"}, {"HEADERS", "Subject: a call for the shortcuts"}},
+                              registrar().port))
+        << caller.output();
+    ASSERT_TRUE(desktop.logShows("ringing, from ", 10s)) << caller.output() << desktop.log();
+    xdotool("key super+alt+a");
+    ASSERT_TRUE(desktop.logShows(": connected call=", 10s)) << caller.output() << desktop.log();
+    xdotool("key super+alt+e");
+    // The caller got its BYE: the scenario ends well.
+    EXPECT_EQ(caller.wait(15s), 0) << caller.output() << desktop.log();
+    EXPECT_TRUE(desktop.logShows("hung up here", 5s)) << desktop.log();
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
