@@ -57,7 +57,8 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 12
 
-                Button {
+                // Highlighted while it listens, on a face the software renderer draws too.
+                RaisedButton {
                     id: chord
                     objectName: "chord"
                     property bool waiting: false

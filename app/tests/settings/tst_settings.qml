@@ -45,7 +45,10 @@ TestCase {
         return window
     }
 
+    // The pointer rests on the empty foot of the section list first: the software renderer draws the
+    // style's hover of whatever lies under it over the window's top left corner.
     function shoot(window, name) {
+        mouseMove(window.contentItem, 8, window.contentItem.height - 8)
         waitForRendering(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
@@ -596,6 +599,8 @@ TestCase {
         tryVerify(() => chord.waiting && chord.activeFocus, 5000)
         verify(settings.capturingKeys, "every shortcut is silenced while the button listens")
         verify(around.rivalCouldTake(showing.sequence), "the desktop has the chord back while the button listens")
+        shoot(window, "settings-shortcuts-listening")
+        verifyLegible(window, chord)
         compare(chord.text, "Press a key…")
         compare(ItemsCalled.under(page, "hotkey-" + SettingsViewModel.Answer), block, "the blocks are kept")
         keyPress(Qt.Key_Control, Qt.ControlModifier)
@@ -991,19 +996,24 @@ TestCase {
         tryVerify(() => window.visible, 5000)
         waitForRendering(window.contentItem)
         shoot(window, "card-buttons-" + data.tag.replace(/[ ,]+/g, "-"))
+        for (const name of ["cardSave", "cardCancel", "cardDelete"])
+            verifyLegible(window, ItemsCalled.under(window.foot, name))
+    }
+
+    // The button's face stands apart from the page beside it as drawn, and its words read on it.
+    function verifyLegible(window, button) {
         const picture = grabImage(window.contentItem)
-        const page = window.color
-        for (const name of ["cardSave", "cardCancel", "cardDelete"]) {
-            const button = ItemsCalled.under(window.foot, name)
-            const face = button.background
-            const corner = face.mapToItem(window.contentItem, 4, face.height / 2)
-            verify(!Qt.colorEqual(picture.pixel(corner.x, corner.y), page), name + " has a face of its own")
-            const ground = over(face.color, page)
-            const words = over(button.contentItem.color, ground)
-            // The style's own accent face carries white at 3.7:1, as large lettering; a disabled one only
-            // has to be told apart from the page.
-            const least = button.enabled ? 3 : 1.8
-            verify(contrast(words, ground) >= least, name + " reads at " + contrast(words, ground).toFixed(2))
-        }
+        const face = button.background
+        const beside = face.mapToItem(window.contentItem, -3, face.height / 2)
+        const page = picture.pixel(beside.x, beside.y)
+        const corner = face.mapToItem(window.contentItem, 4, face.height / 2)
+        verify(!Qt.colorEqual(picture.pixel(corner.x, corner.y), page), button.objectName + " has a face of its own")
+        const ground = over(face.color, page)
+        const words = over(button.contentItem.color, ground)
+        // The style's own accent face carries white at 3.7:1, as large lettering; a disabled one only
+        // has to be told apart from the page.
+        const least = button.enabled ? 3 : 1.8
+        verify(contrast(words, ground) >= least,
+               button.objectName + " reads at " + contrast(words, ground).toFixed(2))
     }
 }
