@@ -98,6 +98,9 @@ Dialog {
 
     Component.onCompleted: {
         home = parent
+        // Titles may carry outside words (a contact's or an application's name): shown as typed.
+        if (header && header.textFormat !== undefined)
+            header.textFormat = Text.PlainText
         parent = Qt.binding(() => inAStrip && away ? away.contentItem : home)
         // Qt writes a standard button's word only when it makes the button; a binding follows a
         // change of language.

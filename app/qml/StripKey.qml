@@ -13,6 +13,7 @@ ToolButton {
     property string drawing: ""
     property color tint: Material.foreground
     property string hint: ""
+    property int drawingSize: 18
     signal pressedHere()
 
     visible: offered
@@ -31,8 +32,8 @@ ToolButton {
     // 18 pixels in a 30-pixel key stands on whole pixels; an odd size would blur across two columns.
     contentItem: Item {
         Glyph {
-            width: 18
-            height: 18
+            width: key.drawingSize
+            height: key.drawingSize
             anchors.centerIn: parent
             source: key.icon.source
             color: key.marked ? "white" : key.tint

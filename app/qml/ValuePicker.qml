@@ -40,5 +40,6 @@ LabelledPicker {
         ignoreUnknownSignals: true
         function onEditorChanged() { choice.rebind() }
         function onAppearanceChanged() { choice.rebind() }
+        function onCaptureChanged() { choice.rebind() }
     }
 }
