@@ -23,6 +23,7 @@
 #include "languages.h"
 #include "leaving_the_desk.h"
 #include "qt_messages.h"
+#include "update_wiring.h"
 #include "tovalin/core/foundation/crash_reports.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/logger.h"
@@ -747,13 +748,13 @@ void drawTheSound(DesktopProgram& program) {
 void offerUpdates(DesktopProgram& program) {
     const core::UpdateChannel channel = core::buildChannel();
     if (!channel.manifests.empty() && !channel.publicKey.empty()) {
-        program.updateTransport = std::make_unique<http::HttplibUpdateTransport>(std::chrono::seconds(30),
-                                                                                 std::filesystem::path());
+        program.updateTransport = std::make_unique<http::HttplibUpdateTransport>(kUpdateTimeLimit, std::filesystem::path());
         program.updateSignatures = std::make_unique<http::OpenSslSignatures>();
         program.updateService =
             std::make_unique<core::UpdateService>(channel, core::version(), *program.updateTransport,
                                                   *program.updateSignatures, core::cacheDirectory() / "updates");
     }
+    program.milestones->noteMilestone(updatesMilestone(channel));
     program.updates =
         std::make_unique<ui::UpdateViewModel>(program.updateService.get(), QString::fromStdString(channel.appImage));
     ui::UpdateViewModel* updates = program.updates.get();

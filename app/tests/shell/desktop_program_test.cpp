@@ -146,6 +146,8 @@ TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWith
     // The start's phases are logged once the window is on its way.
     EXPECT_TRUE(desktop.logShows("ui: start: the plugins at ")) << desktop.log();
     EXPECT_TRUE(desktop.logShows("ui: start: the sip stack at ")) << desktop.log();
+    // What this build does with updates is said once.
+    EXPECT_TRUE(desktop.logShows("ui: start: updates: this build ")) << desktop.log();
 
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+
+#include "tovalin/core/outward/update_channel.h"
+
+namespace tovalin::shell {
+
+// Each fetch of a manifest or a package gives up on a host that stays silent this long.
+inline constexpr std::chrono::seconds kUpdateTimeLimit{10};
+
+// What this build will do with updates, as the start-up log says it.
+const char* updatesMilestone(const core::UpdateChannel& channel);
+
+}  // namespace tovalin::shell

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "update_wiring.h"
+
+namespace tovalin::shell {
+namespace {
+
+TEST(UpdatesMilestone, SaysWhatTheBuildWillDoByItsChannel) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> manifests;
+        std::string publicKey;
+        core::Delivery delivery;
+        std::string appImage;
+        std::string said;
+    };
+    const std::string none = "updates: this build has no update channel and will not look";
+    const std::string itself = "updates: this build can replace itself";
+    const std::string offers = "updates: this build will offer, not install";
+    const std::vector<std::string> hosts = {"https://updates.example/manifest.json"};
+    const std::vector<Case> cases = {
+        {"no manifests", {}, "key", core::Delivery::installer, "", none},
+        {"no key", hosts, "", core::Delivery::installer, "", none},
+        {"an installer", hosts, "key", core::Delivery::installer, "", itself},
+        {"an image that knows where it runs from", hosts, "key", core::Delivery::appimage, "/opt/Tovalin.AppImage", itself},
+        {"an image that does not", hosts, "key", core::Delivery::appimage, "", offers},
+        {"a package", hosts, "key", core::Delivery::deb, "", offers},
+        {"built from source", hosts, "key", core::Delivery::source, "", offers},
+        {"a disk image", hosts, "key", core::Delivery::dmg, "", offers},
+    };
+    for (const Case& each : cases) {
+        core::UpdateChannel channel;
+        channel.manifests = each.manifests;
+        channel.publicKey = each.publicKey;
+        channel.delivery = each.delivery;
+        channel.appImage = each.appImage;
+        EXPECT_EQ(updatesMilestone(channel), each.said) << each.name;
+    }
+}
+
+}  // namespace
+}  // namespace tovalin::shell
