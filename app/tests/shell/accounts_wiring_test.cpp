@@ -1,11 +1,16 @@
 // The accounts of the desktop program over the real telephone: added, changed and dropped through
 // the accounts view model with their passwords in a real keyring (then locked), registered at
 // kamailio; the telephone switched off and on again.
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDateTime>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 
@@ -14,6 +19,10 @@
 #include "tovalin/core/outward/usage_report.h"
 #include "telephone_switch.h"
 #include "tokens.h"
+#include "desktop/desktop.h"
+#include "../support/quick_setup.h"
+
+Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 
 namespace tovalin::shell::testing {
 namespace {
@@ -30,6 +39,41 @@ void lockTheKeyring() {
     lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
     const QDBusMessage answer = QDBusConnection::sessionBus().call(lock, QDBus::Block, 10000);
     ASSERT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+}
+
+// The login collection unlocked again with its password, as the desktop's unlock prompt would, through
+// a session that lives as long as this process's connection.
+void unlockTheKeyring() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage open = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                       "org.freedesktop.Secret.Service", "OpenSession");
+    open << QString("plain") << QVariant::fromValue(QDBusVariant(QString()));
+    const QDBusMessage opened = bus.call(open, QDBus::Block, 10000);
+    ASSERT_EQ(opened.type(), QDBusMessage::ReplyMessage) << opened.errorMessage().toStdString();
+    const QDBusObjectPath session = opened.arguments().at(1).value<QDBusObjectPath>();
+    QDBusArgument secret;
+    secret.beginStructure();
+    secret << session << QByteArray() << QByteArray("pass") << QString("text/plain");
+    secret.endStructure();
+    QDBusMessage unlock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                         "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
+                                                         "UnlockWithMasterPassword");
+    unlock << QVariant::fromValue(QDBusObjectPath("/org/freedesktop/secrets/collection/login"))
+           << QVariant::fromValue(secret);
+    const QDBusMessage answer = bus.call(unlock, QDBus::Block, 10000);
+    ASSERT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+}
+
+QQuickItem* itemCalled(QQuickItem* under, const QString& name) {
+    if (under == nullptr || under->objectName() == name) {
+        return under;
+    }
+    for (QQuickItem* child : under->childItems()) {
+        if (QQuickItem* found = itemCalled(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 // The telephone's own threads by name, and how many threads and sockets the process holds.
@@ -198,6 +242,61 @@ TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWait
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "the keyring would not keep the webhook token"));
     // The telephone's loop goes on.
     EXPECT_EQ(onTelephone(*host, [] { return 7; }), 7);
+}
+
+// The note under the account card's password, as the settings window draws it over the real keyring:
+// locked, it says a password cannot be saved now; unlocked again, the next one typed is kept and the
+// note says so. (A program of its own: a failure here would leave the keyring locked.)
+TEST_F(AccountsWiring, TheCardsNoteSaysWhenTheKeyringIsLockedAndWhenItIsOpenAgain) {
+    drawLikeTheProgram();
+    ui::Desktop desktop;
+    QQmlEngine engine;
+    QQmlContext* context = prepareTheEngine(&engine);
+    context->setContextProperty("accounts", accounts.get());
+    context->setContextProperty("settings", wiring->viewModel.get());
+    context->setContextProperty("desktop", &desktop);
+    context->setContextProperty("uiRegistry", registry.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Tovalin
+        ApplicationWindow {
+            width: 640
+            height: 480
+            visible: true
+            readonly property Item card: body.accountCard.createObject(body, { width: 600 })
+            SettingsBody {
+                id: body
+                anchors.fill: parent
+                onScreen: true
+                kept: true
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    QQuickItem* note = itemCalled(window->property("card").value<QQuickItem*>(), "secretNote");
+    ASSERT_NE(note, nullptr);
+    const auto says = [note] { return note->property("text").toString().toStdString(); };
+    const std::string kept = "It is kept in this computer's keyring, never in a settings file.";
+    const std::string locked = "Your system keyring is locked, so it cannot be saved. Unlock it and try again.";
+    ASSERT_TRUE(within([&] { return says() == kept; })) << says();
+    EXPECT_DOUBLE_EQ(note->opacity(), 0.6);
+
+    lockTheKeyring();
+    accounts->select("work");
+    saveWithPassword("typed while locked");
+    ASSERT_TRUE(within([&] { return says() == locked; }, keyringLimit + 2s)) << says();
+    EXPECT_DOUBLE_EQ(note->opacity(), 1.0) << "a warning is drawn at full strength";
+
+    unlockTheKeyring();
+    accounts->select("work");
+    saveWithPassword("typed once it was open");
+    ASSERT_TRUE(within([&] { return says() == kept; }, keyringLimit + 2s)) << says();
+    std::string stored;
+    ASSERT_EQ(host->credentials->fetch(core::credentialName(alice), stored), secrets::SecretStatus::ok);
+    EXPECT_EQ(stored, "typed once it was open");
 }
 
 // A token typed in the settings window is kept under its name as one trimmed line, and the window
