@@ -9,6 +9,7 @@
 // client of it; a language change installs a catalogue of a few words and retranslates the engine.
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +39,13 @@
 #include "hotkey_grabs.h"
 #include "single_instance.h"
 #include "startup_state.h"
+#include "shell_test_support.h"
 #include "tovalin/container/host.h"
+#include "tovalin/container/loader.h"
 #include "tovalin/core/foundation/event_loop.h"
 #include "tovalin/core/processing/progress_store.h"
+#include "tovalin/plugins/mediastorage/mediastorage_plugin.h"
+#include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
 #include "tovalin/shell/interface_registry.h"
@@ -81,13 +86,17 @@ private:
 };
 
 // The modules the pages list: the telephone, which cannot be turned off; capture, which transcription
-// needs; processing, which the prompter leans on; the library, which nothing needs; one whose file is
-// gone; one that starts only once; and one of an outside maker with the name and summary given. Switched on a loop of its own,
-// as the telephone's loop switches them in the program.
-class Modules {
+// needs; processing, which the prompter leans on; the library, the real plug-in from the build over the
+// real storage, which nothing needs; one whose file is gone; one that starts only once; and one of an
+// outside maker with the name and summary given. Switched on a loop of its own, as the telephone's loop
+// switches them in the program.
+class Modules : public QObject {
+    Q_OBJECT
+
 public:
     Modules(const std::filesystem::path& folder, const std::string& outsideWords)
-        : host_([](tovalin::container::Severity, std::string_view, std::string_view) {}, folder / "modules.json",
+        : storage_(folder / "tovalin.db", "en", [](tovalin::core::StoreStatus) {}),
+          host_([](tovalin::container::Severity, std::string_view, std::string_view) {}, folder / "modules.json",
                 tovalin::container::noProtection(), "") {
         using tovalin::container::Manifest;
         const auto manifest = [](std::string id, std::string name, std::vector<std::string> needs,
@@ -111,7 +120,9 @@ public:
         add(manifest("transcription", "Transcription", {"capture"}, {}, false));
         add(manifest("processing", "Processing", {}, {}, false));
         add(manifest("realtime", "Prompter", {}, {"processing"}, false));
-        add(manifest("mediastorage", "Library", {}, {}, false));
+        (void)host_.add(tovalin::plugins::storage::storageManifest(), &storage_);
+        tovalin::shell::testing::installBuiltPlugin(folder / "plugins", "mediastorage");
+        loader_.load(folder / "plugins", host_, {});
         add(manifest("stubborn", "Stubborn", {}, {}, false), true);
         Manifest outside = manifest("elsewhere", outsideWords, {}, {}, false);
         outside.summary = outsideWords;
@@ -132,6 +143,18 @@ public:
 
     std::unique_ptr<tovalin::ui::PluginsViewModel> model;
 
+    // Whether the library's plug-in offers its recordings now, asked where the modules are switched.
+    Q_INVOKABLE bool libraryOffered() {
+        auto answer = std::make_shared<std::promise<bool>>();
+        std::future<bool> offered = answer->get_future();
+        loop_.post([this, answer] {
+            answer->set_value(host_.services.lookUp(tovalin::plugins::mediastorage::kRecordingStore,
+                                                    typeid(tovalin::core::IRecordingStore),
+                                                    {}) != nullptr);
+        });
+        return offered.get();
+    }
+
 private:
     void add(tovalin::container::Manifest manifest, bool stubborn = false) {
         auto& plugin = plugins_.emplace(manifest.id, std::make_unique<Quiet>(stubborn)).first->second;
@@ -139,6 +162,8 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<Quiet>> plugins_;
+    tovalin::plugins::storage::StoragePlugin storage_;
+    tovalin::container::Loader loader_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::container::Host host_;
     tovalin::core::EventLoop loop_;
     std::thread thread_;
@@ -551,6 +576,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("around"), around_.get());
         around_->speaksThrough(engine);
         context->setContextProperty(QStringLiteral("plugins"), modules_->model.get());
+        context->setContextProperty(QStringLiteral("moduleHost"), modules_.get());
         context->setContextProperty(QStringLiteral("about"), about_.get());
         context->setContextProperty(QStringLiteral("updates"), updates_.get());
         context->setContextProperty(QStringLiteral("telemetry"), telemetry_.get());

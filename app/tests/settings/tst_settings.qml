@@ -501,7 +501,8 @@ TestCase {
         return ItemsCalled.under(blockOf(page, id), "moduleState").text
     }
 
-    // The modules: the telephone cannot be turned off; one nothing needs goes off without a question;
+    // The modules: the telephone cannot be turned off; one nothing needs (the library's real plug-in)
+    // goes off without a question and stops offering its recordings, and comes back;
     // one that others need or lean on is asked about first, and a cancelled question changes nothing;
     // a refused start says why until the next change.
     function test_modules() {
@@ -513,13 +514,16 @@ TestCase {
         compare(stateShown(page, "vanished"), "Plugin file is gone")
         verify(!anyCalled(page, "modulesProblem").visible)
 
+        verify(moduleHost.libraryOffered(), "the library's plug-in offers its recordings")
         press(window, ItemsCalled.under(page, "module.mediastorage"))
         tryVerify(() => moduleRow("mediastorage").state === "off", 5000, "turned off at once")
         verify(!dialog.opened, "nothing was asked")
+        verify(!moduleHost.libraryOffered(), "switched off, the plug-in offers nothing")
         tryCompare(ItemsCalled.under(blockOf(page, "mediastorage"), "module.mediastorage"), "checked", false, 5000)
         compare(stateShown(page, "mediastorage"), "Off")
         press(window, ItemsCalled.under(page, "module.mediastorage"))
         tryVerify(() => moduleRow("mediastorage").state === "running", 5000, "and on again")
+        verify(moduleHost.libraryOffered(), "and offers its recordings again")
 
         const asked = [{ id: "capture", going: ["Transcription"], less: [] },
                        { id: "processing", going: [], less: ["Prompter"] }]
