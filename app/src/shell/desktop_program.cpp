@@ -308,19 +308,23 @@ void feedTheLists(DesktopProgram& program) {
     ui::HistoryViewModel* history = program.history.get();
     StoreFeed* feed = program.storeFeed.get();
     program.settings->sweepTheCallLogWith([feed](std::int32_t days) { feed->keepCallsFor(days); });
-    // Written on the store thread after this is told; the reload is queued behind the write there.
-    program.callRecords->setOnRecorded([history, feed](const core::CallRecord& record) {
+    // Told of a row before its write is handed to the store thread, later in the same task of the
+    // telephone's loop: the reload is asked for from the loop's next task, so it reads behind the write.
+    plugins::tovalin::EngineHost* engine = program.engine.get();
+    program.callRecords->setOnRecorded([history, feed, engine](const core::CallRecord& record) {
         const bool missed = record.direction == core::CallDirection::incoming &&
                             core::outcome(record) == core::CallOutcome::missed;
-        QMetaObject::invokeMethod(
-            history,
-            [history, feed, missed] {
-                if (missed) {
-                    history->missedOne();
-                }
-                feed->reloadHistory();
-            },
-            Qt::QueuedConnection);
+        engine->post([history, feed, missed] {
+            QMetaObject::invokeMethod(
+                history,
+                [history, feed, missed] {
+                    if (missed) {
+                        history->missedOne();
+                    }
+                    feed->reloadHistory();
+                },
+                Qt::QueuedConnection);
+        });
     });
 }
 

@@ -501,6 +501,31 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
 
 // The hang-up key on the card: Material's red at its 500 weight, as the light page draws it.
 constexpr QRgb kHangUpRed = 0xfff44336;
+// A placed call's drawing in the call lists: Material's blue at its 700 weight.
+constexpr QRgb kPlacedBlue = 0xff1976d2;
+
+// Whether at least `least` pixels of the picture are within a few steps of the colour on each channel.
+bool holds(const QImage& picture, QRgb colour, int least) {
+    int found = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) <= 12 && std::abs(qGreen(pixel) - qGreen(colour)) <= 12 &&
+                std::abs(qBlue(pixel) - qBlue(colour)) <= 12 && ++found >= least) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The dial keys stand in the column: the face of the "5" key differs from the page beside the keys.
+bool dialKeysShown(const QImage& window) {
+    const QRgb key = window.pixel(185, 212);
+    const QRgb page = window.pixel(10, 300);
+    return std::abs(qRed(key) - qRed(page)) + std::abs(qGreen(key) - qGreen(page)) + std::abs(qBlue(key) - qBlue(page)) >
+           12;
+}
 
 // Waits until the program's first frame is drawn and Alice's line is registered; then its one window.
 ::testing::AssertionResult standsRegistered(Desktop& desktop, const ProgramRun& phone, XWindow& window) {
@@ -556,8 +581,17 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
             " click 1");
     // The far end got its BYE: the scenario ends well.
     EXPECT_EQ(far.wait(10s), 0) << far.output() << desktop.log();
-    EXPECT_TRUE(seen([&] { return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
-                                            kHangUpRed, 30).has_value(); }, 10s));
+    const auto hungUp = std::chrono::steady_clock::now();
+    // The ended card stays for the three seconds the appearance gives it, over the dial keys, and goes.
+    const auto windowNow = [&] { return screen.now().copy(window.x, window.y, window.width, window.height); };
+    const QImage ended = screen.shoot(window, "phone-call-ended");
+    EXPECT_FALSE(middleOf(ended, kHangUpRed, 30).has_value());
+    EXPECT_FALSE(dialKeysShown(ended));
+    // Then the idle phone shows its short log, whose one row is the call just placed.
+    ASSERT_TRUE(seen([&] { return holds(windowNow(), kPlacedBlue, 20); }, 10s)) << desktop.log();
+    EXPECT_GE(std::chrono::steady_clock::now() - hungUp, 2500ms);
+    const QImage shortLog = screen.shoot(window, "phone-short-log");
+    EXPECT_FALSE(dialKeysShown(shortLog));
     EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
 
     // Moved by the desktop, it remembers where, and the next start opens there.
