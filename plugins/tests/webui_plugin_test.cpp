@@ -409,6 +409,70 @@ TEST_F(WebUiTest, EveryPageNeedsTheTokenUnlessOpenReadsAreTurnedOn) {
     EXPECT_EQ(statusOf(get("/ui")), 404) << "the area can be switched off";
 }
 
+TEST_F(WebUiTest, ABrowsersCodeIsTradedOnceForACookieThatReadsButNeverWrites) {
+    const core::Recording recording = withSound("a.mp3", "sound");
+    const std::string code = integration.apiHost().issueBrowserCode();
+    ASSERT_EQ(code.size(), 32u);
+    EXPECT_EQ(statusOf(get("/ui?pass=" + integration.apiHost().issueBrowserCode() + "x", "", false)), 401)
+        << "a code must match whole";
+
+    const std::string traded = get("/ui?pass=" + code, "", false);
+    ASSERT_EQ(statusOf(traded), 200);
+    const std::string cookie = answerHeader(traded, "Set-Cookie");
+    EXPECT_NE(cookie.find("HttpOnly"), std::string::npos) << cookie;
+    EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos) << cookie;
+    const std::string session = cookie.substr(0, cookie.find(';'));
+    ASSERT_TRUE(session.starts_with("tovalin_pages=")) << cookie;
+
+    EXPECT_EQ(statusOf(get("/ui?pass=" + code, "", false)), 401) << "a code is spent by its first use";
+    for (const std::string& path : {std::string("/ui"), "/ui/recordings/" + recording.id,
+                                    "/ui/recordings/" + recording.id + "/audio"}) {
+        EXPECT_EQ(statusOf(get(path, "Cookie: other=1; " + session + "\r\n", false)), 200) << path;
+        EXPECT_EQ(statusOf(get(path, "Cookie: tovalin_pages=" + code + "\r\n", false)), 401) << path;
+    }
+    EXPECT_EQ(statusOf(get("/ui", "", false)), 401);
+
+    integration.apiHost().router().add({"POST", "/calls", core::ApiAccess::control, "calls", "Places a call"},
+                                       [](const core::ApiRequest&) { return core::ApiResponse{}; });
+    const std::string post = "POST /calls HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                             "\r\nConnection: close\r\nContent-Length: 0\r\nCookie: " + session + "\r\n\r\n";
+    EXPECT_EQ(statusOf(rawExchange(port, post, true).text), 401) << "the pass opens reads only";
+}
+
+TEST(BrowserPasses, ACodeLivesAMinuteAndTheOldestSessionsGo) {
+    using integration::BrowserPasses;
+    BrowserPasses passes;
+    const BrowserPasses::Clock::time_point start{};
+    const std::string stale = passes.issue(start);
+    EXPECT_EQ(passes.trade(stale, start + BrowserPasses::kCodeLife + std::chrono::seconds(1)), "");
+    EXPECT_EQ(passes.trade(stale, start), "") << "a stale code is gone even when asked in time later";
+
+    std::vector<std::string> sessions;
+    for (std::size_t i = 0; i <= BrowserPasses::kMostSessions; ++i) {
+        sessions.push_back(passes.trade(passes.issue(start), start + BrowserPasses::kCodeLife));
+        ASSERT_FALSE(sessions.back().empty());
+    }
+    EXPECT_FALSE(passes.admits(sessions.front()));
+    EXPECT_TRUE(passes.admits(sessions[1]));
+    EXPECT_TRUE(passes.admits(sessions.back()));
+    EXPECT_FALSE(passes.admits(""));
+}
+
+TEST(BrowserPasses, TheCookieIsFoundAmongOthers) {
+    struct Case {
+        std::string header;
+        std::string value;
+    };
+    const std::vector<Case> cases{{"tovalin_pages=abc", "abc"},
+                                  {"a=1; tovalin_pages=abc; b=2", "abc"},
+                                  {"a=1;tovalin_pages = abc ", "abc"},
+                                  {"xtovalin_pages=abc", ""},
+                                  {"", ""}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(integration::cookieValue(each.header, integration::kPassCookie), each.value) << each.header;
+    }
+}
+
 TEST_F(WebUiTest, WithoutTheLibraryOrWhenItFailsThePagesSaySo) {
     services.withdraw("mediastorage");
     for (const std::string path : {"/ui", "/ui/recordings/x", "/ui/recordings/x/audio"}) {

@@ -278,6 +278,10 @@ void SettingsWiring::hookTheGroups() {
         }
     });
     model.setApiCallback([this](core::ApiSettings settings) { storeGroup("api", core::asText(settings)); });
+    model.setBrowserCodeCallback([this] {
+        return parts.integration != nullptr ? QString::fromStdString(parts.integration->apiHost().issueBrowserCode())
+                                            : QString();
+    });
     model.setUpdatesCallback([this](core::UpdateSettings settings) { storeGroup("updates", core::asText(settings)); });
     model.setRecordingCallback(
         [this](core::RecordingSettings settings) { storeGroup("recording", core::asText(settings)); });

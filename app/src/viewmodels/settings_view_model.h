@@ -457,6 +457,10 @@ public:
     int apiRevision() const { return apiRevision_; }
     bool apiTokenStored() const { return apiTokenStored_; }
     QString apiAddress() const;
+    // The web pages' address for the system's browser, with a one-time code that lets it read them
+    // without the token; without the code while nothing issues one.
+    Q_INVOKABLE QString pagesAddress() const;
+    void setBrowserCodeCallback(std::function<QString()> hook);
     void setWebhooksCallback(std::function<void(core::WebhookSettings)> hook);
     // The token hooks run at once on the GUI thread; an empty token asks for the stored one to go.
     void setWebhookTokenCallback(std::function<void(QString)> hook);
@@ -786,6 +790,7 @@ private:
     std::function<void(QString)> webhookToken_;
     std::function<void()> webhookTest_;
     std::function<void(core::ApiSettings)> storeApi_;
+    std::function<QString()> browserCode_;
     std::function<void(QString)> apiToken_;
 
     int redialIntervalSeconds_ = 15;

@@ -396,6 +396,16 @@ QString SettingsViewModel::apiAddress() const {
     return QStringLiteral("http://127.0.0.1:%1/").arg(api_.port);
 }
 
+QString SettingsViewModel::pagesAddress() const {
+    const QString pages = QStringLiteral("http://127.0.0.1:%1/ui").arg(api_.port);
+    const QString code = browserCode_ ? browserCode_() : QString();
+    return code.isEmpty() ? pages : pages + QStringLiteral("?pass=") + code;
+}
+
+void SettingsViewModel::setBrowserCodeCallback(std::function<QString()> hook) {
+    browserCode_ = std::move(hook);
+}
+
 void SettingsViewModel::setWebhooksCallback(std::function<void(core::WebhookSettings)> hook) {
     storeWebhooks_ = std::move(hook);
 }

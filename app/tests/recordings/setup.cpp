@@ -10,11 +10,13 @@
 #include <numbers>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QProcess>
 #include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -24,7 +26,9 @@
 #include "pulse_server.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
+#include "enrichment/import_wiring.h"
 #include "enrichment/library_wiring.h"
+#include "shell/languages.h"
 #include "shell_test_support.h"
 #include "support/counting_server.h"
 #include "support/quick_setup.h"
@@ -35,8 +39,11 @@
 #include "tovalin/core/settings/starter_content.h"
 #include "tovalin/media/mp3_encoder.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/mediastorage/mediastorage_interface.h"
+#include "tovalin/plugins/webui/webui_interface.h"
 #include "tovalin/shell/interface_registry.h"
+#include "viewmodels/jobs_view_model.h"
 #include "viewmodels/recordings_view_model.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/taxonomy_view_model.h"
@@ -165,6 +172,67 @@ public:
         library_.setPlayback(playing, positionMs, durationMs, false, true);
     }
 
+    // Files to import, in a folder of their own: a second of two sides for each name, and words that
+    // no decoder reads for each name beginning with "junk".
+    Q_INVOKABLE QList<QUrl> soundsToImport(const QStringList& names) const {
+        QList<QUrl> files;
+        const fs::path folder = saving_.parent_path() / "incoming";
+        fs::create_directories(folder);
+        for (const QString& name : names) {
+            const fs::path file = folder / name.toStdString();
+            if (name.startsWith(QStringLiteral("junk"))) {
+                QFile junk(QString::fromStdString(file.string()));
+                if (!junk.open(QIODevice::WriteOnly) || junk.write("these are words, not a sound\n") < 0) {
+                    return {};
+                }
+            } else if (!writeTwoTones(file, 1)) {
+                return {};
+            }
+            files.append(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        }
+        return files;
+    }
+
+    Q_INVOKABLE QString readText(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The categories, tags and red flags read again, as after a conversation was filed.
+    Q_INVOKABLE bool refacet() {
+        wiring_->reloadFacets();
+        return settle() && settle();
+    }
+
+    // The queue as the jobs' wiring would hand it over: {id, recordingId, party, state ("queued",
+    // "running", "failed"), kind ("transcribe", "generate"), attempts, error, secondsAgo}.
+    Q_INVOKABLE void queue(const QVariantList& rows) {
+        std::vector<tovalin::ui::JobsViewModel::Entry> entries;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (const QVariant& value : rows) {
+            const QVariantMap fields = value.toMap();
+            tovalin::ui::JobsViewModel::Entry entry;
+            entry.id = fields.value("id").toString();
+            entry.recordingId = fields.value("recordingId").toString();
+            entry.party = fields.value("party").toString();
+            entry.startedAtMs = now - 3'600'000;
+            entry.sinceMs = now - fields.value("secondsAgo").toLongLong() * 1000;
+            entry.createdAtMs = entry.sinceMs;
+            const QString state = fields.value("state").toString();
+            entry.state = state == QStringLiteral("running")  ? tovalin::core::JobState::running
+                          : state == QStringLiteral("failed") ? tovalin::core::JobState::failed
+                                                              : tovalin::core::JobState::queued;
+            entry.kind = fields.value("kind").toString() == QStringLiteral("generate") ? tovalin::core::JobKind::generate
+                                                                                        : tovalin::core::JobKind::transcribe;
+            entry.attempts = fields.value("attempts").toInt();
+            entry.error = fields.value("error").toString();
+            entries.push_back(std::move(entry));
+        }
+        jobs_->setJobs(std::move(entries));
+    }
+
+    void holdTheQueue(tovalin::ui::JobsViewModel* jobs) { jobs_ = jobs; }
+
     // The answer of a store whose database would not open.
     Q_INVOKABLE void refuseTheList() { library_.setRecordings({}, false); }
 
@@ -236,6 +304,7 @@ private:
     tovalin::ui::TaxonomyViewModel& taxonomy_;
     tovalin::sip::testing::PulseServer& sound_;
     tovalin::shell::LibraryWiring* wiring_ = nullptr;
+    tovalin::ui::JobsViewModel* jobs_ = nullptr;
 };
 
 // What the capture plug-in is asked through the settings: the capture plug-in does not run here, so
@@ -274,17 +343,111 @@ private:
     QStringList renamed_;
 };
 
+// What the registry offers beside the window's own contribution, switched as plug-ins would be:
+// two readables (the test's own, at qrc: addresses), one that does not load, and the web pages' act
+// over the integration plug-in's real server, with the system's browser a script on PATH.
+class Plugins : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int apiPort READ apiPort CONSTANT)
+
+public:
+    Plugins(tovalin::shell::UiRegistry& registry, tovalin::ui::SettingsViewModel& settings,
+            tovalin::plugins::integration::IntegrationPlugin& integration, fs::path browserLog)
+        : registry_(registry), settings_(settings), integration_(integration), browserLog_(std::move(browserLog)) {}
+
+    int apiPort() const { return integration_.apiHost().server().port(); }
+
+    Q_INVOKABLE void offerReadables(bool offered) {
+        if (!offered) {
+            registry_.removeContributionsOf(QStringLiteral("readers"));
+            return;
+        }
+        const auto add = [this](const char* id, int order, const char* file) {
+            registry_.addSlotItem(QStringLiteral("recordings.reading"), QString::fromLatin1(id), order,
+                                  QStringLiteral("readers"),
+                                  QUrl(QStringLiteral("qrc:/recordings-test/readables/") + QLatin1String(file)), {}, {});
+        };
+        add("readers.transcripts", 10, "FakeTranscripts.qml");
+        add("readers.answers", 20, "FakeAnswers.qml");
+    }
+
+    Q_INVOKABLE void offerABrokenReadable(bool offered) {
+        if (!offered) {
+            registry_.removeContributionsOf(QStringLiteral("broken"));
+            return;
+        }
+        registry_.addSlotItem(QStringLiteral("recordings.reading"), QStringLiteral("broken.reader"), 30,
+                              QStringLiteral("broken"), QUrl(QStringLiteral("qrc:/recordings-test/readables/Unloadable.qml")),
+                              {}, {});
+    }
+
+    Q_INVOKABLE void offerTheWebPages(bool offered) {
+        if (offered) {
+            tovalin::plugins::webui::contributeInterface(registry_);
+        } else {
+            registry_.removeContributionsOf(QStringLiteral("webui"));
+        }
+    }
+
+    // The local API as the settings window would switch it; the server itself stays where it is.
+    Q_INVOKABLE void switchTheApi(bool on, int port) {
+        tovalin::core::ApiSettings api;
+        api.enabled = on;
+        api.port = static_cast<std::uint16_t>(port);
+        settings_.applyApi(api);
+    }
+
+    // The addresses the system's browser was sent to, oldest first.
+    Q_INVOKABLE QStringList browserWasSentTo() const {
+        QFile log(QString::fromStdString(browserLog_.string()));
+        if (!log.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The status curl gets for the address, keeping cookies in the jar when one is named; 0 when
+    // curl did not answer in time.
+    Q_INVOKABLE int curl(const QString& address, const QString& jar) const {
+        QStringList arguments{QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                              QStringLiteral("-w"), QStringLiteral("%{http_code}"), QStringLiteral("--max-time"),
+                              QStringLiteral("10")};
+        if (!jar.isEmpty()) {
+            const QString path = QString::fromStdString((browserLog_.parent_path() / jar.toStdString()).string());
+            arguments << QStringLiteral("-c") << path << QStringLiteral("-b") << path;
+        }
+        arguments << address;
+        QProcess process;
+        process.start(QStringLiteral("curl"), arguments);
+        if (!process.waitForFinished(15'000)) {
+            process.kill();
+            process.waitForFinished();
+            return 0;
+        }
+        return QString::fromLatin1(process.readAllStandardOutput()).toInt();
+    }
+
+private:
+    tovalin::shell::UiRegistry& registry_;
+    tovalin::ui::SettingsViewModel& settings_;
+    tovalin::plugins::integration::IntegrationPlugin& integration_;
+    fs::path browserLog_;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
 public Q_SLOTS:
     void applicationAvailable() {
-        setenv("TZ", "Europe/Berlin", 1);
+        // A run may say where the machine stands; east of UTC otherwise.
+        const char* zone = std::getenv("RECORDINGS_TEST_TZ");
+        setenv("TZ", zone != nullptr && *zone != '\0' ? zone : "Europe/Berlin", 1);
         setenv("LANG", "en_GB.UTF-8", 1);
         tzset();
         drawLikeTheProgram();
         library_ = std::make_unique<tovalin::ui::RecordingsViewModel>();
         taxonomy_ = std::make_unique<tovalin::ui::TaxonomyViewModel>();
+        jobs_ = std::make_unique<tovalin::ui::JobsViewModel>();
         settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
             tovalin::ui::SettingsViewModel::Post{}, nullptr, nullptr, nullptr, tovalin::ui::SettingsViewModel::AudioProbe{},
             nullptr, nullptr, nullptr, nullptr);
@@ -296,9 +459,11 @@ public Q_SLOTS:
             qFatal("no sound server came up");
         }
         ::setenv("TOVALIN_PROFILE", profile_.path().c_str(), 1);
-        for (const char* id : {"mediastorage", "taxonomy"}) {
+        for (const char* id : {"mediastorage", "taxonomy", "webui"}) {
             tovalin::shell::testing::installBuiltPlugin(plugins_, id);
         }
+        host_.add(tovalin::plugins::integration::integrationManifest(), &integration_);
+        pretendABrowser();
         access_ = tovalin::shell::testing::startOverTheStorage(host_, loader_, storage_, application_, plugins_);
         if (access_ == nullptr) {
             qFatal("the storage plug-in offered no store");
@@ -324,24 +489,62 @@ public Q_SLOTS:
         parts.recordingsRoot = root_;
         wiring_ = std::make_unique<tovalin::shell::LibraryWiring>(std::move(parts));
         wiring_->install();
+        library_->setImporter(tovalin::shell::soundFileImporter(
+            {.application = QCoreApplication::instance(),
+             .storage = access_,
+             .library = library_.get(),
+             .reloadRecordings = [wiring = wiring_.get()] { wiring->reloadRecordings(); },
+             .recordingsRoot = root_}));
         shelf_->wire(wiring_.get());
+        shelf_->holdTheQueue(jobs_.get());
         tovalin::plugins::mediastorage::contributeInterface(*registry_);
+        // English carries the plural forms of the window's texts.
+        const std::vector<tovalin::shell::UiRegistry::Catalogue> catalogues = registry_->catalogues();
+        tovalin::ui::installTranslations(*QCoreApplication::instance(), catalogues, QStringLiteral("en"));
+        integration_.applyApi(tovalin::core::ApiSettings{true, 0, {}, false});
+        if (!integration_.apiHost().server().running()) {
+            qFatal("the local API did not start");
+        }
+        settings_->setBrowserCodeCallback(
+            [this] { return QString::fromStdString(integration_.apiHost().issueBrowserCode()); });
+        plugins_offered_ = std::make_unique<Plugins>(*registry_, *settings_, integration_, profile_.path() / "browser.txt");
+    }
+
+    // The system's browser, for this run: xdg-open on PATH writes down what it was given.
+    void pretendABrowser() {
+        const fs::path bin = profile_.path() / "bin";
+        fs::create_directories(bin);
+        const fs::path script = bin / "xdg-open";
+        QFile file(QString::fromStdString(script.string()));
+        if (!file.open(QIODevice::WriteOnly)) {
+            qFatal("no browser script could be written");
+        }
+        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n")
+                       .arg(QString::fromStdString((profile_.path() / "browser.txt").string()))
+                       .toUtf8());
+        file.close();
+        fs::permissions(script, fs::perms(0755));
+        const char* path = std::getenv("PATH");
+        ::setenv("PATH", (bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")).c_str(), 1);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         QQmlContext* context = prepareTheEngine(engine);
         context->setContextProperty(QStringLiteral("recordings"), library_.get());
         context->setContextProperty(QStringLiteral("taxonomy"), taxonomy_.get());
+        context->setContextProperty(QStringLiteral("jobs"), jobs_.get());
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("capture"), capture_.get());
+        context->setContextProperty(QStringLiteral("plugins"), plugins_offered_.get());
     }
 
     void cleanupTestCase() {
         capture_.reset();
+        plugins_offered_.reset();
         library_->stop();
         engine_->stop();
         (void)drained(*access_);
@@ -362,6 +565,7 @@ private:
     tovalin::plugins::storage::StoragePlugin storage_{profile_.path() / "tovalin.db", "en",
                                                       [](tovalin::core::StoreStatus) {}};
     tovalin::plugins::didazuro::DidazuroPlugin application_;
+    tovalin::plugins::integration::IntegrationPlugin integration_{[] { return std::string("the-token"); }};
     tovalin::container::Host host_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::container::Loader loader_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::plugins::storage::IStorageAccess* access_ = nullptr;
@@ -370,6 +574,7 @@ private:
     // Objects of Qt's own, made once the application is.
     std::unique_ptr<tovalin::ui::RecordingsViewModel> library_;
     std::unique_ptr<tovalin::ui::TaxonomyViewModel> taxonomy_;
+    std::unique_ptr<tovalin::ui::JobsViewModel> jobs_;
     std::unique_ptr<tovalin::ui::SettingsViewModel> settings_;
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
     std::unique_ptr<CaptureAsks> capture_;
@@ -377,6 +582,7 @@ private:
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
     std::unique_ptr<Shelf> shelf_;
     std::unique_ptr<tovalin::shell::LibraryWiring> wiring_;
+    std::unique_ptr<Plugins> plugins_offered_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(recordings, Setup)

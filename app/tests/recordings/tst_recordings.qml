@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import Tovalin
+import Tovalin.ViewModels
 import Tovalin.MediaStorage
 
 // The recordings window as its interface library contributes it, in a real window over the real
@@ -119,6 +120,11 @@ TestCase {
 
     function init() {
         recordings.stop()
+        // No reading plug-in, no web pages and the local API off unless a test offers them.
+        plugins.offerReadables(false)
+        plugins.offerTheWebPages(false)
+        plugins.switchTheApi(false, 0)
+        shelf.queue([])
         // Capture is off unless a test switches it on, also after a test that stopped half way.
         capture.switchOn(false)
         window = null
@@ -819,5 +825,599 @@ TestCase {
         tryCompare(recordings, "openId", "")
         recordings.remove(id)
         verify(shelf.relist())
+    }
+
+    // The reading slot, the AI menu, the filters, the calendar, the library menu and the web pages.
+
+    function readingPanel() {
+        return named(body, "transcriptPanel")
+    }
+
+    // Opens a conversation with both readables loaded; the two readables, transcripts first.
+    function openWithReadables(number) {
+        plugins.offerReadables(true)
+        const id = shelf.keep({ number: number, name: "Gus", audio: 1 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        const panel = readingPanel()
+        tryVerify(() => panel.readables.length === 2, 10000, "both readables were gathered")
+        recordings.open(id)
+        tryVerify(() => panel.visible)
+        return panel.readables
+    }
+
+    function test_the_readables_share_one_picker_and_the_last_open_one_is_shown() {
+        const [transcripts, answers] = openWithReadables("8001")
+        const panel = readingPanel()
+        compare(transcripts.objectName, "fakeTranscripts", "the registry's order")
+        compare(answers.objectName, "fakeAnswers")
+        transcripts.entries = [{ id: "t1", label: "Whisper · English", glyph: "edit", working: false, failed: false },
+                               { id: "t2", label: "Deepgram", glyph: "edit", working: true, failed: false }]
+        answers.entries = [{ id: "a1", label: hostile, glyph: "sparkle", working: false, failed: false },
+                           { id: "a2", label: "<b>x</b>", glyph: "sparkle", working: false, failed: true }]
+        transcripts.notices = [{ text: "The recogniser is not set up <b>x</b>", kind: "warning" }]
+        answers.notices = [{ text: hostile, kind: "failure" }, { text: "", kind: "failure" }]
+        transcripts.provenance = "whisper-1"
+        transcripts.open("t1")
+
+        compare(panel.chosenReadable, transcripts)
+        verify(transcripts.chosen && !answers.chosen)
+        verify(transcripts.parent.visible && !answers.parent.visible, "only the chosen one is shown")
+        const picker = named(panel, "whatPicker")
+        verify(picker.visible)
+        compare(picker.count, 4)
+        tryCompare(picker, "currentIndex", 0)
+        compare(picker.displayText, "Whisper · English")
+        compare(body.readableName(panel.pickerRows[1]), "Deepgram …")
+        compare(body.readableName(null), "")
+
+        const notices = allNamed(panel, "notice", [])
+        compare(notices.length, 2, "an empty notice is no line")
+        compare(notices[0].text, "The recogniser is not set up <b>x</b>")
+        compare(notices[0].color, Ink.warn(notices[0].Material.theme))
+        compare(notices[1].text, hostile)
+        compare(notices[1].color, Ink.bad(notices[1].Material.theme))
+
+        // The answers rank their acts first, whatever the registry's order.
+        const answerAct = named(panel, "answerAct")
+        const transcriptAct = named(panel, "transcriptAct")
+        verify(answerAct.mapToItem(panel, 0, 0).x < transcriptAct.mapToItem(panel, 0, 0).x)
+        verify(named(panel, "aiAct").visible)
+
+        body.playhead = 1234.4
+        compare(transcripts.playhead, 1234)
+        compare(answers.playhead, 1234, "every readable hears the playhead")
+        shoot("recordings-reading.png")
+
+        // An answer picked: the transcripts are told to show none and keep their reading.
+        picker.activated(2)
+        compare(answers.openId, "a1")
+        compare(transcripts.asked[transcripts.asked.length - 1], "")
+        compare(transcripts.openId, "t1")
+        compare(panel.chosenReadable, answers)
+        verify(answers.parent.visible && !transcripts.parent.visible)
+        tryCompare(picker, "currentIndex", 2)
+        compare(picker.displayText, hostile)
+
+        picker.popup.open()
+        tryVerify(() => picker.popup.opened)
+        tryVerify(() => picker.popup.contentItem.itemAtIndex(3) !== null)
+        const shown = [0, 1, 2, 3].map(i => named(picker.popup.contentItem.itemAtIndex(i), "pickerWords"))
+        compare(shown[2].text, hostile, "a label is shown as typed")
+        compare(shown[3].text, "<b>x</b>")
+        compare(shown[3].color, Ink.bad(shown[3].Material.theme), "a failed row in the bad colour")
+        compare(shown[0].color, shown[0].Material.foreground)
+        shoot("recordings-reading-picker.png")
+        picker.popup.close()
+
+        // A transcript picked closes the answer, and the transcripts are shown again.
+        picker.activated(0)
+        compare(answers.openId, "")
+        compare(panel.chosenReadable, transcripts)
+        compare(peer.requests, 0, "nothing was fetched")
+    }
+
+    function test_an_answer_that_arrives_open_is_the_one_marked() {
+        const [transcripts, answers] = openWithReadables("8002")
+        const panel = readingPanel()
+        transcripts.entries = [{ id: "t1", label: "Whisper", glyph: "edit", working: false, failed: false }]
+        transcripts.open("t1")
+        const picker = named(panel, "whatPicker")
+        tryCompare(picker, "currentIndex", 0)
+        // Open before it is listed: no reason to mark the first row.
+        answers.open("a9")
+        compare(panel.wantedIndex, -1)
+        answers.entries = [{ id: "a8", label: "Summary", glyph: "sparkle", working: false, failed: false },
+                           { id: "a9", label: "Score", glyph: "sparkle", working: true, failed: false }]
+        tryCompare(picker, "currentIndex", 2)
+        compare(picker.displayText, "Score …")
+        // Two open entries: the later readable is shown.
+        compare(panel.chosenReadable, answers)
+    }
+
+    function test_nothing_to_read_puts_the_first_readables_own_start_in_the_pickers_place() {
+        const [transcripts, answers] = openWithReadables("8003")
+        const panel = readingPanel()
+        verify(!named(panel, "whatPicker").visible)
+        const stand = named(panel, "whenNothingToRead")
+        tryVerify(() => stand.visible && stand.item !== null)
+        compare(stand.item.objectName, "firstTranscription")
+        verify(named(panel, "aiAct").visible)
+        verify(named(panel, "transcriptAct").visible)
+        shoot("recordings-nothing-to-read.png")
+        answers.entries = [{ id: "a1", label: "Summary", glyph: "sparkle", working: false, failed: false }]
+        tryVerify(() => !stand.visible)
+        verify(named(panel, "whatPicker").visible)
+    }
+
+    function test_the_reading_half_goes_with_the_last_readable_and_comes_back_with_one() {
+        openWithReadables("8004")
+        const panel = readingPanel()
+        verify(recordings.readingShown)
+        plugins.offerReadables(false)
+        tryCompare(recordings, "readingShown", false)
+        compare(panel.readables.length, 0)
+        verify(!panel.visible)
+        verify(!named(panel, "aiAct").visible, "no AI button without readables")
+        plugins.offerReadables(true)
+        tryCompare(recordings, "readingShown", true)
+        tryVerify(() => panel.visible)
+        // A half closed by hand stays closed while readables come and go.
+        recordings.closeReading()
+        ignoreWarning(/^the readable broken\.reader did not load: qrc:\/recordings-test\/readables\/Unloadable\.qml$/)
+        plugins.offerABrokenReadable(true)
+        tryVerify(() => named(panel, "readablePanels").count === 3)
+        verify(!recordings.readingShown)
+        plugins.offerABrokenReadable(false)
+    }
+
+    function test_a_readable_that_does_not_load_leaves_a_warning_and_the_others_work() {
+        ignoreWarning(/^the readable broken\.reader did not load: qrc:\/recordings-test\/readables\/Unloadable\.qml$/)
+        plugins.offerABrokenReadable(true)
+        const [transcripts, answers] = openWithReadables("8005")
+        const panel = readingPanel()
+        compare(named(panel, "readablePanels").count, 3)
+        transcripts.entries = [{ id: "t1", label: "Whisper", glyph: "edit", working: false, failed: false }]
+        tryCompare(named(panel, "whatPicker"), "count", 1)
+        plugins.offerABrokenReadable(false)
+    }
+
+    function test_the_ai_menu_gathers_every_readables_jobs_under_their_headings() {
+        const [transcripts, answers] = openWithReadables("8006")
+        const panel = readingPanel()
+        transcripts.jobs = [{ label: "Whisper", offered: true }, { label: "Deepgram <b>x</b>", offered: false }]
+        answers.jobs = [{ label: "Summary", offered: true }, { label: hostile, offered: true },
+                        { label: "Score", offered: true }]
+        const ai = named(panel, "aiAct")
+        // Laid out first: a panel that has just appeared stands where the layout last put it.
+        waitForRendering(window.contentItem)
+        mouseClick(ai)
+        const menu = findChild(panel, "aiMenu")
+        tryVerify(() => menu.opened)
+        const kinds = []
+        const labels = []
+        for (let i = 0; i < menu.count; ++i) {
+            kinds.push(menu.itemAt(i).kind)
+            labels.push(menu.itemAt(i).modelData.label)
+        }
+        compare(kinds, ["heading", "job", "job", "heading", "job", "job", "job"])
+        compare(labels, ["Transcribe with", "Whisper", "Deepgram <b>x</b>", "Ask a model", "Summary", hostile, "Score"])
+        verify(!menu.itemAt(0).enabled && !menu.itemAt(3).enabled, "headings are not chosen")
+        verify(menu.itemAt(1).enabled)
+        verify(!menu.itemAt(2).enabled, "work already running")
+        compare(menu.itemAt(2).words.color, menu.itemAt(2).Material.hintTextColor)
+        compare(menu.itemAt(0).words.color, menu.itemAt(0).Material.accent)
+        compare(menu.itemAt(5).words.text, hostile)
+        shoot("recordings-ai-menu.png")
+        mouseClick(menu.itemAt(4))
+        compare(answers.ran, ["Summary"])
+        tryVerify(() => !menu.visible)
+
+        // No job and a note: the heading and the note; no job and no note: nothing.
+        answers.jobs = []
+        answers.jobsNote = "No language model is set up yet. Settings → Processing adds one."
+        transcripts.jobs = []
+        mouseClick(ai)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 2)
+        compare(menu.itemAt(0).modelData.label, "Ask a model")
+        compare(menu.itemAt(1).kind, "note")
+        compare(menu.itemAt(1).contentItem.implicitWidth, 260)
+        verify(!menu.itemAt(1).enabled)
+        menu.close()
+        tryVerify(() => !menu.visible)
+
+        // Without a heading of its own a readable offers nothing.
+        answers.jobsTitle = ""
+        transcripts.jobs = [{ label: "Whisper", offered: true }]
+        mouseClick(ai)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 2)
+        compare(menu.itemAt(0).modelData.label, "Transcribe with")
+        menu.close()
+        tryVerify(() => !menu.visible)
+
+        // Twenty jobs scroll inside a menu of twelve rows.
+        answers.jobsTitle = "Ask a model"
+        const many = []
+        for (let i = 0; i < 16; ++i)
+            many.push({ label: "Prompt " + i, offered: true })
+        answers.jobs = many
+        transcripts.jobs = many.slice(0, 4)
+        mouseClick(ai)
+        tryVerify(() => menu.opened)
+        verify(menu.height <= 12 * 32 + 8, String(menu.height))
+        verify(menu.implicitHeight > menu.height)
+        menu.close()
+        tryVerify(() => !menu.visible)
+        compare(peer.requests, 0)
+    }
+
+    function test_the_kind_picker_says_one_call_until_a_kind_is_chosen() {
+        open()
+        const kinds = named(body, "kindPicker")
+        compare(kinds.displayText, "Type")
+        compare(kinds.model.length, 7)
+        recordings.showCallsOf("sip-call-9")
+        tryCompare(kinds, "displayText", "One call")
+        compare(kinds.currentIndex, 0)
+        kinds.popup.open()
+        tryVerify(() => kinds.popup.opened)
+        tryVerify(() => kinds.popup.contentItem.itemAtIndex(0) !== null)
+        verify(!kinds.popup.contentItem.itemAtIndex(0).enabled, "shown, not chosen")
+        kinds.popup.close()
+        kinds.activated(0)
+        compare(recordings.callFilter, "sip-call-9", "choosing it does nothing")
+        kinds.activated(2)
+        compare(recordings.callFilter, "")
+        compare(recordings.filter, RecordingsViewModel.Incoming)
+        tryCompare(kinds, "displayText", "Incoming")
+        compare(kinds.model.length, 7)
+        compare(kinds.currentIndex, 1)
+        recordings.filter = RecordingsViewModel.All
+        compare(kinds.displayText, "Type")
+        verify(shelf.settle())
+    }
+
+    SignalSpy {
+        id: narrowingSpy
+        target: recordings
+        signalName: "filterChanged"
+    }
+
+    function test_the_search_waits_for_the_typing_to_settle() {
+        open()
+        const field = named(body, "searchField")
+        mouseClick(field)
+        narrowingSpy.clear()
+        for (const letter of "abc")
+            keyClick(letter)
+        compare(recordings.search, "", "not while the keys come")
+        tryCompare(recordings, "search", "abc")
+        compare(narrowingSpy.count, 1, "one reload after the last key")
+        const clear = named(body, "clearSearch")
+        verify(clear.visible)
+        mouseClick(clear)
+        compare(recordings.search, "")
+        compare(field.text, "")
+        verify(field.activeFocus, "the keys stay in the field")
+        keyClick("x")
+        keyClick(Qt.Key_Return)
+        compare(recordings.search, "x", "Enter does not wait")
+        recordings.search = ""
+        compare(field.text, "", "emptied from outside once typing has settled")
+        verify(shelf.settle())
+    }
+
+    function test_the_category_and_mark_pickers_narrow_by_the_dictionaries_words() {
+        shelf.keep({ number: "8101", category: "sales", tags: ["vip"] })
+        verify(shelf.relist())
+        open()
+        const categories = named(body, "categoryPicker")
+        const marks = named(body, "labelPicker")
+        const filters = named(body, "filters")
+        verify(shelf.refacet())
+        tryVerify(() => categories.visible && marks.visible)
+        // Red flags are raised by the models' answers; the dictionary's own stand in for one.
+        verify(recordings.redFlags.length > 0, "the dictionary names red flags")
+        const flagged = recordings.redFlags[0]
+        shelf.dictionary([{ kind: "category", code: "sales", title: "Sales" },
+                          { kind: "tag", code: "vip", title: "VIP" },
+                          { kind: "red_flag", code: flagged, title: "Threat <b>x</b>" }])
+        compare(categories.model[0], "", "any category first")
+        compare(categories.displayText, "Category")
+        compare(marks.displayText, "Mark")
+        const sales = categories.model.indexOf("sales")
+        const vip = filters.marks.findIndex(entry => entry.kind === "tag" && entry.code === "vip")
+        const threat = filters.marks.findIndex(entry => entry.kind === "red_flag" && entry.code === flagged)
+        verify(sales > 0 && vip > 0 && threat > vip, [sales, vip, threat].join(" "))
+        categories.activated(sales)
+        compare(recordings.category, "sales")
+        compare(categories.displayText, "Sales")
+        marks.activated(vip)
+        compare(recordings.tag, "vip")
+        compare(marks.displayText, "VIP")
+        marks.activated(threat)
+        compare(recordings.redFlag, flagged)
+        compare(recordings.tag, "", "a flag clears the tag")
+        compare(marks.displayText, "Threat <b>x</b>")
+        marks.activated(vip)
+        compare(recordings.redFlag, "", "and a tag the flag")
+        marks.activated(threat)
+        marks.popup.open()
+        tryVerify(() => marks.popup.opened)
+        marks.popup.contentItem.positionViewAtIndex(threat, ListView.Contain)
+        tryVerify(() => marks.popup.contentItem.itemAtIndex(threat) !== null)
+        const flag = marks.popup.contentItem.itemAtIndex(threat)
+        compare(flag.contentItem.text, "Threat <b>x</b>")
+        compare(flag.contentItem.color, Ink.bad(flag.Material.theme))
+        shoot("recordings-marks.png")
+        marks.popup.close()
+        marks.activated(0)
+        categories.activated(0)
+        compare(recordings.redFlag, "")
+        compare(recordings.category, "")
+        verify(shelf.settle())
+    }
+
+    // The day cell of the month on show.
+    function dayCell(calendar, day) {
+        return find(calendar.contentItem, item => item.objectName === "day" && item.thisMonth && item.model.day === day)
+    }
+
+    function test_the_calendar_picks_the_days_pressed() {
+        const before = new Date(2024, 4, 13, 12).getTime()
+        const id = shelf.keep({ number: "8201", name: "Hal", minutesAgo: Math.round((Date.now() - before) / 60000) })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        const dates = named(body, "datePicker")
+        const calendar = named(body, "filters").calendar
+        compare(dates.displayText, "Period")
+        dates.activated(4)
+        tryVerify(() => calendar.opened)
+        compare(recordings.period, RecordingsViewModel.Any, "nothing is asked until two days are pressed")
+        verify(!body.pressIsForTheTable(), "the table is covered")
+        const guidance = find(calendar.contentItem, item => item.objectName === "guidance")
+        compare(guidance.text, "Press the first day, then the last.")
+        calendar.shownYear = 2024
+        calendar.shownMonth = 4
+        waitForRendering(window.contentItem)
+        compare(find(calendar.contentItem, item => item.objectName === "monthName").text, "May 2024")
+        mouseClick(dayCell(calendar, 12))
+        compare(calendar.firstMs, new Date(2024, 4, 12).getTime())
+        compare(guidance.text, "Now the last day. The same one again is a single day.")
+        compare(recordings.period, RecordingsViewModel.Any)
+        shoot("recordings-calendar.png")
+        mouseClick(dayCell(calendar, 14))
+        tryVerify(() => !calendar.visible)
+        compare(recordings.period, RecordingsViewModel.Range)
+        compare(recordings.fromMs, new Date(2024, 4, 12).getTime())
+        compare(recordings.toMs, new Date(2024, 4, 14).getTime())
+        compare(new Date(recordings.fromMs).getDate(), 12, "the day pressed, also west of UTC")
+        const shortDate = ms => new Date(ms).toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+        compare(dates.displayText, shortDate(recordings.fromMs) + " – " + shortDate(recordings.toMs))
+        verify(!body.pressIsForTheTable(), "a moment after it closed")
+        tryVerify(() => rowFor(id) !== null, 10000, "the conversation of the 13th is in the range")
+
+        // Reopened on the range in force: its month, both ends; a press starts anew, the same day again
+        // is one day, and the ends may come in either order.
+        dates.activated(4)
+        tryVerify(() => calendar.opened)
+        compare(calendar.shownMonth, 4)
+        verify(dayCell(calendar, 12).anEnd && dayCell(calendar, 14).anEnd && dayCell(calendar, 13).inRange)
+        mouseClick(dayCell(calendar, 20))
+        compare(calendar.lastMs, 0)
+        mouseClick(dayCell(calendar, 20))
+        tryVerify(() => !calendar.visible)
+        compare(recordings.fromMs, recordings.toMs)
+        compare(dates.displayText, shortDate(recordings.fromMs))
+        tryVerify(() => rowFor(id) === null)
+        dates.activated(4)
+        tryVerify(() => calendar.opened)
+        mouseClick(dayCell(calendar, 14))
+        mouseClick(dayCell(calendar, 12))
+        tryVerify(() => !calendar.visible)
+        compare(recordings.fromMs, new Date(2024, 4, 12).getTime())
+        compare(recordings.toMs, new Date(2024, 4, 14).getTime())
+
+        // The months step over the years; Escape changes nothing.
+        dates.activated(4)
+        tryVerify(() => calendar.opened)
+        calendar.shownMonth = 0
+        mouseClick(find(calendar.contentItem, item => item.objectName === "monthBefore"))
+        compare(calendar.shownYear, 2023)
+        compare(calendar.shownMonth, 11)
+        mouseClick(find(calendar.contentItem, item => item.objectName === "monthAfter"))
+        compare(calendar.shownYear, 2024)
+        compare(calendar.shownMonth, 0)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !calendar.visible)
+        compare(recordings.fromMs, new Date(2024, 4, 12).getTime())
+        recordings.showPeriod(RecordingsViewModel.Any)
+        verify(shelf.settle())
+    }
+
+    function test_importing_two_sounds_and_one_junk_says_both_numbers() {
+        open()
+        body.glyphs = settings.glyphSet
+        const note = named(body, "importNote")
+        verify(!note.visible)
+        recordings.importFiles(shelf.soundsToImport(["first.mp3", "junk.mp3", "second.mp3"]))
+        tryCompare(note, "text", "2 conversations imported. 1 file could not be read as a recording.", 60000)
+        verify(note.visible)
+        compare(note.color, Ink.warn(note.Material.theme))
+        compare(note.opacity, 1)
+        tryVerify(() => rowsOf().length === 2, 10000, "both arrived in the table")
+        shoot("recordings-imported.png")
+        recordings.importFiles(shelf.soundsToImport(["third.mp3"]))
+        tryCompare(note, "text", "1 conversation imported.", 60000)
+        compare(note.opacity, 0.6)
+        compare(note.color, note.Material.foreground)
+        recordings.importFiles(shelf.soundsToImport(["junk-a.wav", "junk-b.mp3"]))
+        tryCompare(note, "text", "2 files could not be read as a recording.", 60000)
+        tryCompare(note, "text", "", 9000, "the line goes 8 seconds after the last report")
+        verify(!note.visible)
+    }
+
+    function test_the_library_menu_offers_import_export_and_the_contributed_acts() {
+        open()
+        body.glyphs = settings.glyphSet
+        const corner = named(body, "libraryActs")
+        const menu = findChild(body, "libraryMenu")
+        mouseClick(corner)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 2)
+        compare(menu.itemAt(0).text, "Import from file(s)")
+        verify(menu.itemAt(0).enabled)
+        compare(menu.itemAt(1).text, "Export to CSV")
+        verify(!menu.itemAt(1).enabled, "nothing to export")
+        verify(menu.itemAt(1).picture.endsWith("/save.svg"))
+        menu.close()
+        tryVerify(() => !menu.visible)
+
+        // The web pages' act is there only while the local API is on with a port.
+        plugins.offerTheWebPages(true)
+        compare(uiRegistry.itemsIn("recordings.acts"), ["webui.open"])
+        compare(uiRegistry.componentOfItem("webui.open").toString(), "qrc:/qt/qml/Tovalin/WebUi/qml/OpenInBrowserAct.qml")
+        mouseClick(corner)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 2, "the API is off")
+        menu.close()
+        tryVerify(() => !menu.visible)
+        plugins.switchTheApi(true, plugins.apiPort)
+        const id = shelf.keep({ number: "8301", name: "Ida" })
+        verify(shelf.relist())
+        mouseClick(corner)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 3)
+        verify(menu.itemAt(1).enabled)
+        compare(menu.itemAt(2).text, "Open in a browser")
+        verify(menu.itemAt(2).picture.endsWith("/globe.svg"))
+        shoot("recordings-library-menu.png")
+
+        // Choosing it sends the browser to the pages with a code; curl reads them with the code or the
+        // cookie it was traded for, and not without.
+        mouseClick(menu.itemAt(2))
+        tryVerify(() => plugins.browserWasSentTo().length === 1, 10000, "the browser was started")
+        const address = plugins.browserWasSentTo()[0]
+        verify(address.startsWith("http://127.0.0.1:" + plugins.apiPort + "/ui?pass="), address)
+        compare(plugins.curl("http://127.0.0.1:" + plugins.apiPort + "/ui", ""), 401)
+        compare(plugins.curl(address, "jar"), 200)
+        compare(plugins.curl("http://127.0.0.1:" + plugins.apiPort + "/ui", "jar"), 200)
+        compare(plugins.curl(address, ""), 401, "the code was spent")
+        compare(plugins.curl("http://127.0.0.1:" + plugins.apiPort + "/ui", ""), 401)
+
+        plugins.offerTheWebPages(false)
+        mouseClick(corner)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 2, "the plug-in switched off takes its act")
+        menu.close()
+        tryVerify(() => !menu.visible)
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
+    function test_the_list_is_saved_as_csv_through_the_dialog_and_reads_back() {
+        const first = shelf.keep({ number: "8401", name: "Jo, \"the boss\"", minutesAgo: 5, seconds: 65 })
+        const second = shelf.keep({ number: "8402", name: "=cmd", minutesAgo: 6, seconds: 3, incoming: true })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        const menu = findChild(body, "libraryMenu")
+        mouseClick(named(body, "libraryActs"))
+        tryVerify(() => menu.opened)
+        verify(menu.itemAt(1).enabled)
+        mouseClick(menu.itemAt(1))
+        const dialog = findChild(body, "savingList")
+        tryVerify(() => dialog.visible, 10000)
+        verify(/\/Conversations \d{4}-\d\d-\d\d \d\d-\d\d\.csv$/.test(String(dialog.selectedFile)), String(dialog.selectedFile))
+        compare(String(dialog.currentFolder), String(ConversationFiles.folderForDocuments()), "the documents folder first")
+        compare(dialog.nameFilters, ["Spreadsheets (*.csv)", "All files (*)"])
+        dialog.currentFolder = "file://" + shelf.savingFolder
+        const field = named(window.Overlay.overlay, "fileNameTextField")
+        verify(field, "the dialog's own name field")
+        field.visible ? mouseClick(field) : field.forceActiveFocus()
+        field.selectAll()
+        field.remove(0, field.text.length)
+        for (const letter of "list #1.csv")
+            field.insert(field.cursorPosition, letter)
+        field.editingFinished()
+        const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
+                                                           && item.standardButtons !== undefined)
+        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        const target = shelf.savingFolder + "/list #1.csv"
+        tryVerify(() => shelf.readText(target) !== "", 20000, "the list is written under the name typed")
+        const lines = shelf.readText(target).trim().split(/\r?\n/)
+        compare(lines.length, 3, lines.join(" | "))
+        verify(lines[0].indexOf("Party") >= 0 && lines[0].indexOf("Number") >= 0, lines[0])
+        verify(lines[1].indexOf("\"Jo, \"\"the boss\"\"\"") >= 0 && lines[1].indexOf("8401") >= 0, lines[1])
+        verify(lines[2].indexOf("8402") >= 0 && lines[2].indexOf("=cmd") > 0, lines[2])
+        verify(lines[2].indexOf(",=cmd") < 0, "no cell starts a formula: " + lines[2])
+
+        // A list that cannot be written says so.
+        recordings.saveListTo("file:///nowhere/at/all/list.csv")
+        const note = named(body, "importNote")
+        tryCompare(note, "text", "The list could not be written to /nowhere/at/all/list.csv.", 10000)
+        compare(note.color, Ink.warn(note.Material.theme))
+        for (const id of [first, second])
+            recordings.remove(id)
+        verify(shelf.relist())
+    }
+
+    function test_the_queue_strip_shows_the_work_and_stays_two_seconds_after_it_ends() {
+        const id = shelf.keep({ number: "8501", name: "Kit", audio: 1 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        const strip = named(body, "queueStrip")
+        verify(!strip.visible)
+        shelf.queue([{ id: "j1", recordingId: id, party: "Kit", state: "running", kind: "transcribe", secondsAgo: 65 },
+                     { id: "j2", recordingId: id, party: "", state: "failed", kind: "generate", attempts: 3,
+                       error: hostile }])
+        tryVerify(() => strip.visible)
+        const line = named(strip, "queueLine")
+        verify(line.text.startsWith(jobs.summary + " · "), line.text)
+        compare(line.color, line.Material.foreground)
+        waitForRendering(window.contentItem)
+        mouseClick(named(strip, "unfold"))
+        const list = named(strip, "queueList")
+        tryVerify(() => list.visible && allNamed(list.contentItem, "queueRow", []).length === 2)
+        const [running, failed] = allNamed(list.contentItem, "queueRow", []).sort((a, b) => a.y - b.y)
+        compare(named(running, "jobState").text, "listening")
+        verify(named(running, "jobAge").visible)
+        verify(named(running, "jobAge").text.startsWith("1:0"), named(running, "jobAge").text)
+        compare(named(running, "jobAct").text, "Stop")
+        verify(named(running, "jobConversation").text.startsWith("Kit · "))
+        compare(named(failed, "jobState").text, "gave up after 3 attempts")
+        compare(named(failed, "jobError").text, hostile, "the provider's words as written")
+        verify(!named(failed, "jobAge").visible)
+        compare(named(failed, "jobAct").text, "Dismiss")
+        compare(named(failed, "jobConversation").text, body.stamp(failed.modelData.startedAtMs))
+        // The spinner, the line, Hide and Clear failures side by side.
+        const clear = named(strip, "clearFailures")
+        verify(line.x >= 30, "after the spinner: " + line.x)
+        verify(named(strip, "unfold").x >= line.x + line.width, "Hide after the line")
+        verify(clear.visible && clear.x >= named(strip, "unfold").x + named(strip, "unfold").width, "Clear failures last")
+        shoot("recordings-queue.png")
+        mouseClick(failed, 20, failed.height / 2)
+        tryCompare(recordings, "openId", id)
+        compare(body.jobStateLabel({ failed: true, attempts: 1 }), "gave up")
+        compare(body.jobStateLabel({ failed: false, running: false }), "waiting")
+
+        shelf.queue([{ id: "j2", recordingId: id, state: "failed", kind: "generate", attempts: 1, error: "no" }])
+        tryCompare(line, "color", Ink.bad(line.Material.theme))
+        verify(clear.visible)
+        tryCompare(line, "x", 0, 5000, "no spinner while nothing is under way")
+        compare(line.text, jobs.summary, "no time while nothing is under way")
+
+        // Emptied: the last reading stays for two seconds, then the strip goes.
+        shelf.queue([])
+        verify(strip.visible)
+        verify(line.text !== "", "the last reading is still shown")
+        tryVerify(() => !strip.visible, 3000)
+        compare(peer.requests, 0, "nothing was fetched")
+        recordings.stop()
     }
 }

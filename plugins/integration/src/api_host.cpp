@@ -55,8 +55,24 @@ core::ApiPermissions ApiHost::permissionsFor(const core::ApiRequest& request) co
     return permissions;
 }
 
+std::string ApiHost::issueBrowserCode() {
+    return passes_.issue(BrowserPasses::Clock::now());
+}
+
 core::ApiResponse ApiHost::answer(const core::ApiRequest& request) const {
-    core::ApiResponse response = router_.route(request, permissionsFor(request));
+    core::ApiPermissions permissions = permissionsFor(request);
+    const std::string traded = request.method == "GET"
+                                   ? passes_.trade(core::queryValue(request.query, "pass"), BrowserPasses::Clock::now())
+                                   : std::string();
+    if (!traded.empty() || passes_.admits(cookieValue(request.header("Cookie"), kPassCookie))) {
+        permissions.openReads = true;
+    }
+    core::ApiResponse response = router_.route(request, permissions);
+    if (!traded.empty()) {
+        // Only this site's own pages send it back: a page elsewhere cannot make the browser read here.
+        response.headers.emplace_back("Set-Cookie", std::string(kPassCookie) + "=" + traded +
+                                                        "; Path=/; HttpOnly; SameSite=Strict");
+    }
     core::metrics::apiRequests().fetch_add(1);
     if (response.status >= 400) {
         core::metrics::apiRequestsRefused().fetch_add(1);

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import Tovalin
+import Tovalin.ViewModels
 import Tovalin.MediaStorage
 
 // The library of kept conversations above and the one open conversation below. The container sets
@@ -123,8 +124,116 @@ Item {
         return qsTr("Both", "both sides of a conversation")
     }
 
+    // A press on the table is for the table only when no calendar hangs over it, nor did a moment ago.
     function pressIsForTheTable() {
-        return Date.now() > coveredUntil
+        return !filterRow.calendar.opened && Date.now() > coveredUntil
+    }
+
+    function readableName(entry) {
+        void Qt.uiLanguage
+        if (!entry)
+            return ""
+        return entry.working ? entry.label + " …" : entry.label
+    }
+
+    function showTheAiMenu(under) {
+        transcriptPanel.showTheAiMenu(under)
+    }
+
+    function filterLabel(value) {
+        void Qt.uiLanguage
+        switch (value) {
+        case filterRow.fromTheHistory: return qsTr("One call")
+        case RecordingsViewModel.All: return qsTr("All calls")
+        case RecordingsViewModel.Incoming: return qsTr("Incoming")
+        case RecordingsViewModel.Outgoing: return qsTr("Outgoing")
+        case RecordingsViewModel.Captured: return qsTr("Captured")
+        case RecordingsViewModel.Imported: return qsTr("Imported")
+        case RecordingsViewModel.Pinned: return qsTr("Kept")
+        case RecordingsViewModel.Conference: return qsTr("Conferences")
+        }
+        return ""
+    }
+
+    function filterClosed(value) {
+        void Qt.uiLanguage
+        return value === RecordingsViewModel.All ? qsTr("Type") : filterLabel(value)
+    }
+
+    function periodEntry(value) {
+        void Qt.uiLanguage
+        switch (value) {
+        case RecordingsViewModel.Any: return qsTr("Any time")
+        case RecordingsViewModel.Today: return qsTr("Today")
+        case RecordingsViewModel.Yesterday: return qsTr("Yesterday")
+        case RecordingsViewModel.Week: return qsTr("Last 7 days")
+        case RecordingsViewModel.Range: return qsTr("Choose dates…")
+        }
+        return ""
+    }
+
+    function periodLabel(value) {
+        void Qt.uiLanguage
+        if (value === RecordingsViewModel.Any)
+            return qsTr("Period")
+        if (value === RecordingsViewModel.Range)
+            return rangeText(recordings.fromMs, recordings.toMs)
+        return periodEntry(value)
+    }
+
+    function rangeText(fromMs, toMs) {
+        void Qt.uiLanguage
+        const first = new Date(fromMs).toLocaleDateString(formatLocale, Locale.ShortFormat)
+        if (fromMs === toMs)
+            return first
+        return qsTr("%1 – %2").arg(first).arg(new Date(toMs).toLocaleDateString(formatLocale, Locale.ShortFormat))
+    }
+
+    function categoryLabel(value) {
+        void Qt.uiLanguage
+        return value === "" ? qsTr("Any category") : taxonomy.titleOf("category", value)
+    }
+
+    function categoryClosed(value) {
+        void Qt.uiLanguage
+        return value === "" ? qsTr("Category") : categoryLabel(value)
+    }
+
+    function labelText(entry) {
+        void Qt.uiLanguage
+        if (!entry || entry.kind === "")
+            return qsTr("Any tag or flag")
+        return taxonomy.titleOf(entry.kind, entry.code)
+    }
+
+    function labelClosed(entry) {
+        void Qt.uiLanguage
+        return !entry || entry.kind === "" ? qsTr("Mark") : labelText(entry)
+    }
+
+    // The stand-alone name: inside a date a month may take another grammatical case.
+    function monthName(year, month) {
+        void Qt.uiLanguage
+        return qsTr("%1 %2").arg(textLocale.standaloneMonthName(month)).arg(String(year))
+    }
+
+    function jobStateLabel(row) {
+        void Qt.uiLanguage
+        if (row.failed)
+            return row.attempts > 1 ? qsTr("gave up after %n attempt(s)", "", row.attempts) : qsTr("gave up")
+        return row.running ? qsTr("listening") : qsTr("waiting")
+    }
+
+    function showTheLibraryMenu() {
+        libraryTools.showTheLibraryMenu()
+    }
+
+    function offerToImport() {
+        libraryTools.offerToImport()
+    }
+
+    function offerToSaveTheList() {
+        libraryTools.offerToSaveTheList()
     }
 
     function movePlayhead() {
@@ -313,6 +422,62 @@ Item {
         anchors.topMargin: 12
         anchors.bottomMargin: 12
         spacing: 12
+
+        LibraryFilters {
+            id: filterRow
+            body: recordingsBody
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+        }
+
+        // What an import brought and refused, for a while: the new rows cannot say how many files
+        // were refused, nor show rows a narrowing hides.
+        Label {
+            id: importNote
+            objectName: "importNote"
+            property int brought: 0
+            property int refused: 0
+            property bool warning: false
+            visible: text !== ""
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            textFormat: Text.PlainText
+            color: warning ? Ink.warn(Material.theme) : Material.foreground
+            opacity: warning ? 1 : 0.6
+
+            function report(line, warn) {
+                warning = warn
+                text = line
+                importNoteFades.restart()
+            }
+
+            Timer {
+                id: importNoteFades
+                objectName: "importNoteFades"
+                interval: 8000
+                onTriggered: importNote.text = ""
+            }
+            Connections {
+                target: recordings
+                function onImported(brought, refused) {
+                    importNote.brought = brought
+                    importNote.refused = refused
+                    const arrived = qsTr("%n conversation(s) imported.", "", brought)
+                    const unread = qsTr("%n file(s) could not be read as a recording.", "", refused)
+                    // Both numbers whenever a file was refused: a list two files short is no success.
+                    importNote.report(refused === 0 ? arrived : brought === 0 ? unread : qsTr("%1 %2").arg(arrived).arg(unread),
+                                      refused > 0)
+                }
+                function onListSaved(path, saved) {
+                    if (!saved)
+                        importNote.report(qsTr("The list could not be written to %1.").arg(path), true)
+                }
+            }
+        }
 
         // The library: three things that take each other's place, so the area's height never depends
         // on how many rows the narrowing left.
@@ -1004,22 +1169,9 @@ Item {
                     visible: transcriptPanel.visible
                 }
 
-                // The host of what other interfaces contribute to read; the readables are gathered
-                // once the body is assembled.
-                Item {
+                ReadingSlot {
                     id: transcriptPanel
-                    objectName: "transcriptPanel"
-
-                    property var readables: []
-                    readonly property real floor: 8 + recordingsBody.filterHeight + 2 * 22
-
-                    function gatherReadables() {
-                        if (!recordingsBody.assembled) {
-                            Qt.callLater(gatherReadables)
-                            return
-                        }
-                    }
-
+                    body: recordingsBody
                     visible: recordings.openId !== "" && recordings.readingShown && readables.length > 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -1027,6 +1179,21 @@ Item {
                 }
             }
         }
+
+        // Last in the column, so that its coming and going moves nothing above it.
+        QueueStrip {
+            id: queueStrip
+            body: recordingsBody
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+        }
+    }
+
+    LibraryTools {
+        id: libraryTools
+        body: recordingsBody
+        corner: filterRow.libraryActs
     }
 
     FileDialog {

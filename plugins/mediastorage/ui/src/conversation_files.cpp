@@ -6,13 +6,25 @@
 
 namespace tovalin::plugins::mediastorage {
 
-QUrl ConversationFiles::folderForSounds() {
-    // The desktop may name a music folder that was never made.
-    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (!music.isEmpty() && QFileInfo(music).isDir()) {
-        return QUrl::fromLocalFile(music);
+namespace {
+
+// The desktop may name a folder that was never made.
+QUrl existingOrHome(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        return QUrl::fromLocalFile(folder);
     }
     return QUrl::fromLocalFile(QDir::homePath());
+}
+
+}  // namespace
+
+QUrl ConversationFiles::folderForSounds() {
+    return existingOrHome(QStandardPaths::MusicLocation);
+}
+
+QUrl ConversationFiles::folderForDocuments() {
+    return existingOrHome(QStandardPaths::DocumentsLocation);
 }
 
 QUrl ConversationFiles::fileIn(const QUrl& folder, const QString& name) {

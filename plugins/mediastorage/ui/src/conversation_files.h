@@ -19,6 +19,8 @@ public:
 
     // The music folder when it exists, else the home folder.
     Q_INVOKABLE static QUrl folderForSounds();
+    // The documents folder when it exists, else the home folder.
+    Q_INVOKABLE static QUrl folderForDocuments();
     Q_INVOKABLE static QUrl fileIn(const QUrl& folder, const QString& name);
     // The file a save dialog answered with, as a local file. A name typed into Qt's own dialog comes
     // back as a bare address cut at "#" and "?" (and relative when no folder was joined): the pieces

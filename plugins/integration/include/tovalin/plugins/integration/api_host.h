@@ -8,6 +8,7 @@
 #include "tovalin/core/outward/api_router.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/http/httplib_server.h"
+#include "tovalin/plugins/integration/browser_passes.h"
 
 namespace tovalin::plugins::integration {
 
@@ -27,7 +28,11 @@ public:
     // Starts, moves or stops the server; a new list of areas counts from the next request on.
     void apply(core::ApiSettings settings);
     core::ApiPermissions permissionsFor(const core::ApiRequest& request) const;
+    // A request whose "pass" is a live browser code, or whose cookie carries the session such a code
+    // was traded for, reads as if open reads were on; a traded code's answer sets that cookie.
     core::ApiResponse answer(const core::ApiRequest& request) const;
+    // A one-time code for the address the system's browser is sent to (see BrowserPasses).
+    std::string issueBrowserCode();
 
     core::ApiRouter& router() { return router_; }
     const http::HttplibServer& server() const { return *server_; }
@@ -39,6 +44,7 @@ private:
     core::ApiRouter router_;
     mutable std::mutex settingsLock_;  // the server's threads read the settings while apply replaces them
     core::ApiSettings settings_;
+    mutable BrowserPasses passes_;
     std::unique_ptr<http::HttplibServer> server_;
 };
 

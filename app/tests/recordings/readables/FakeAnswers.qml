@@ -1,0 +1,9 @@
+import QtQuick
+
+FakeReadable {
+    objectName: "fakeAnswers"
+    jobsTitle: "Ask a model"
+    jobRank: 20
+    actRank: 10
+    actName: "answerAct"
+}

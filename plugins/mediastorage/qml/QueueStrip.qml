@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Tovalin
+
+// The background work at the window's foot: one line of what is under way and for how long, and the
+// jobs themselves, each to stop, dismiss, open or copy the error of. It holds a copy of the queue for
+// two seconds after it empties, so the gap between two jobs of a chain does not make it blink.
+Frame {
+    id: queueStrip
+    objectName: "queueStrip"
+
+    required property Item body
+
+    property bool opened: false
+    property int shownCount: 0
+    property int shownWorking: 0
+    property int shownFailed: 0
+    property string shownSummary: ""
+    property real shownSince: 0
+    property real now: 0
+
+    padding: 8
+    visible: shownCount > 0
+
+    function readTheQueue() {
+        if (jobs.count > 0) {
+            linger.stop()
+            shownWorking = jobs.working
+            shownFailed = jobs.failed
+            shownSummary = jobs.summary
+            shownSince = jobs.workingSinceMs
+            now = Date.now()
+            shownCount = jobs.count
+        } else if (shownCount > 0 && !linger.running) {
+            linger.start()
+        }
+    }
+
+    Component.onCompleted: readTheQueue()
+
+    Connections {
+        target: jobs
+        function onRowsChanged() { queueStrip.readTheQueue() }
+    }
+
+    Timer {
+        id: linger
+        objectName: "linger"
+        interval: 2000
+        onTriggered: {
+            queueStrip.shownCount = 0
+            queueStrip.shownWorking = 0
+            queueStrip.shownFailed = 0
+            queueStrip.shownSummary = ""
+            queueStrip.shownSince = 0
+        }
+    }
+
+    // One clock for every elapsed time on the strip, so they all step together.
+    Timer {
+        interval: 1000
+        repeat: true
+        triggeredOnStart: true
+        running: queueStrip.visible && queueStrip.shownWorking > 0
+        onTriggered: queueStrip.now = Date.now()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            BusyIndicator {
+                visible: queueStrip.shownWorking > 0 || !queueStrip.visible
+                running: queueStrip.visible && queueStrip.shownWorking > 0
+                padding: 0
+                Layout.preferredWidth: 30
+                Layout.preferredHeight: 30
+            }
+            Label {
+                objectName: "queueLine"
+                Layout.fillWidth: true
+                font.pixelSize: 12
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                color: queueStrip.shownWorking === 0 && queueStrip.shownFailed > 0 ? Ink.bad(Material.theme)
+                                                                                   : Material.foreground
+                text: {
+                    void Qt.uiLanguage
+                    if (queueStrip.shownWorking === 0 || queueStrip.shownSince <= 0)
+                        return queueStrip.shownSummary
+                    return qsTr("%1 · %2").arg(queueStrip.shownSummary)
+                                         .arg(Duration.text(queueStrip.now - queueStrip.shownSince))
+                }
+            }
+            Button {
+                objectName: "unfold"
+                flat: true
+                topInset: 0
+                bottomInset: 0
+                text: queueStrip.opened ? qsTr("Hide") : qsTr("Show")
+                onClicked: queueStrip.opened = !queueStrip.opened
+            }
+            Button {
+                objectName: "clearFailures"
+                flat: true
+                topInset: 0
+                bottomInset: 0
+                leftInset: 0
+                rightInset: 0
+                // Stands while the strip is hidden: Qt 6.4's layouts never take in a child shown
+                // while the layout itself was hidden.
+                visible: queueStrip.shownFailed > 0 || !queueStrip.visible
+                text: qsTr("Clear failures")
+                onClicked: jobs.dismissAll()
+            }
+        }
+
+        ListView {
+            id: queueList
+            objectName: "queueList"
+            visible: queueStrip.opened
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(160, contentHeight)
+            clip: true
+            spacing: 2
+            model: jobs.rows
+            ScrollBar.vertical: ThinScrollBar {}
+
+            delegate: ItemDelegate {
+                id: queueRow
+                objectName: "queueRow"
+                required property var modelData
+                width: ListView.view.width
+                hoverEnabled: true
+                onClicked: recordings.open(modelData.recordingId)
+
+                contentItem: RowLayout {
+                    spacing: 8
+                    ColumnLayout {
+                        spacing: 1
+                        Layout.fillWidth: true
+                        Label {
+                            objectName: "jobConversation"
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            font.pixelSize: 12
+                            textFormat: Text.PlainText
+                            text: queueRow.modelData.party !== ""
+                                  ? qsTr("%1 · %2").arg(queueRow.modelData.party).arg(queueStrip.body.stamp(queueRow.modelData.startedAtMs))
+                                  : queueStrip.body.stamp(queueRow.modelData.startedAtMs)
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            opacity: 0.6
+                            textFormat: Text.PlainText
+                            text: queueRow.modelData.kindLabel
+                        }
+                        // The provider's own words, as it wrote them.
+                        Label {
+                            objectName: "jobError"
+                            visible: queueRow.modelData.error !== ""
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            opacity: 0.7
+                            color: Ink.bad(Material.theme)
+                            textFormat: Text.PlainText
+                            text: queueRow.modelData.error
+                        }
+                    }
+                    Label {
+                        objectName: "jobState"
+                        font.pixelSize: 11
+                        opacity: 0.7
+                        textFormat: Text.PlainText
+                        text: queueStrip.body.jobStateLabel(queueRow.modelData)
+                    }
+                    Label {
+                        objectName: "jobAge"
+                        visible: !queueRow.modelData.failed && queueRow.modelData.sinceMs > 0
+                        font.pixelSize: 11
+                        opacity: 0.7
+                        textFormat: Text.PlainText
+                        text: Duration.text(queueStrip.now - queueRow.modelData.sinceMs)
+                    }
+                    Button {
+                        objectName: "jobAct"
+                        flat: true
+                        topInset: 0
+                        bottomInset: 0
+                        leftInset: 0
+                        rightInset: 0
+                        text: queueRow.modelData.failed ? qsTr("Dismiss") : qsTr("Stop")
+                        onClicked: queueRow.modelData.failed ? jobs.dismiss(queueRow.modelData.id)
+                                                             : jobs.cancel(queueRow.modelData.id)
+                    }
+                }
+
+                RowMenu {
+                    numberToCopy: ""
+                    extra: queueRow.modelData.error === "" ? [] : [{
+                        label: qsTr("Copy the error"),
+                        picture: settings.glyphSet + "/copy.svg",
+                        act: function() { settings.copyToClipboard(queueRow.modelData.error) }
+                    }]
+                }
+            }
+        }
+    }
+}
