@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import QtTest
 import Tovalin
 import Tovalin.ViewModels
@@ -1274,8 +1275,20 @@ TestCase {
         compare(menu.itemAt(1).text, "Export to CSV")
         verify(!menu.itemAt(1).enabled, "nothing to export")
         verify(menu.itemAt(1).picture.endsWith("/save.svg"))
-        menu.close()
-        tryVerify(() => !menu.visible)
+        mouseClick(menu.itemAt(0))
+        const importing = findChild(body, "importing")
+        tryVerify(() => importing.visible, 10000)
+        compare(String(importing.currentFolder), String(ConversationFiles.folderForSounds()), "the music folder first")
+        compare(importing.nameFilters, ["Sound files (*.mp3 *.wav)"])
+        compare(importing.fileMode, FileDialog.OpenFiles)
+        importing.currentFolder = "file://" + shelf.savingFolder
+        importing.reject()
+        tryVerify(() => !importing.visible)
+        body.offerToImport()
+        tryVerify(() => importing.visible, 10000)
+        compare(String(importing.currentFolder), "file://" + shelf.savingFolder, "later, where it was left")
+        importing.reject()
+        tryVerify(() => !importing.visible)
 
         // The web pages' act is there only while the local API is on with a port.
         plugins.offerTheWebPages(true)
