@@ -534,6 +534,18 @@ TEST_F(SettingsTopics, ThePortIsTakenOnlyInsideItsRange) {
     EXPECT_EQ(apiStored.size(), 2u);
 }
 
+TEST_F(SettingsTopics, TheWebPagesAddressCarriesAFreshCodeWhenOneIsIssued) {
+    model->setApiPort(9001);
+    EXPECT_EQ(model->pagesAddress(), "http://127.0.0.1:9001/ui");
+    int issued = 0;
+    model->setBrowserCodeCallback([&issued] { return QStringLiteral("code%1").arg(++issued); });
+    EXPECT_EQ(model->pagesAddress(), "http://127.0.0.1:9001/ui?pass=code1");
+    EXPECT_EQ(model->pagesAddress(), "http://127.0.0.1:9001/ui?pass=code2") << "one code per opening";
+    model->setBrowserCodeCallback([] { return QString(); });
+    EXPECT_EQ(model->pagesAddress(), "http://127.0.0.1:9001/ui");
+    runThePosted();
+}
+
 TEST_F(SettingsTopics, EventsAndResourcesAreListedOnceAndTakenBackByName) {
     model->setWebhookEvent("call-ended", false);
     model->setWebhookEvent("call-ended", false);
