@@ -104,7 +104,6 @@ TestCase {
     // How many pixels along the middle of a bar are painted, darker than its empty track, on a grab
     // of the whole window (a drawing's own nodes are not in a grab of the item alone).
     function lit(item) {
-        waitForRendering(window.contentItem)
         const image = grabImage(window.contentItem)
         const at = item.mapToItem(window.contentItem, 0, Math.floor(item.height / 2))
         let count = 0

@@ -1,0 +1,324 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtTest
+import Tovalin
+import Tovalin.ViewModels
+
+// The busy-lamp keys and the address book in real windows: lamps lit by a SIPp switch's dialog
+// reports and read back off the screen, keys and contacts that dial baresip through the telephone,
+// and the buttons' settings section around them.
+TestCase {
+    id: test
+    name: "People"
+    when: windowShown
+
+    readonly property string hostile: "<img src=http://127.0.0.1:" + peer.port + "/x.png><b>x</b>"
+    property var window: null
+
+    // What the panel asks of the main window.
+    QtObject {
+        id: mainPage
+        property int keyColumns: 0
+        readonly property int keyStripWidth: 160
+        readonly property int keyBandRows: 4
+        readonly property bool keysNeedARule: true
+        function glyph(name) { return settings.glyphSet + "/" + name + ".svg" }
+        function lampColour(state) {
+            switch (state) {
+            case ButtonsViewModel.Idle: return Mark.good
+            case ButtonsViewModel.Ringing: return Mark.warn(Material.Light)
+            case ButtonsViewModel.Busy: return Mark.bad
+            default: return Qt.alpha(Material.foreground, 0.22)
+            }
+        }
+        function keyHint(entry) {
+            const parts = [entry.number]
+            if (entry.lineLabel)
+                parts.push(entry.lineLabel)
+            return parts.join(" \u00B7 ")
+        }
+        function showPanelSection(id, which) {}
+    }
+
+    // What the section asks of the settings window.
+    Item {
+        id: settingsPage
+        readonly property Item scroller: Item { height: 400 }
+        readonly property Component keyCard: Component {
+            Pane {
+                objectName: "keyCard"
+                property Item firstField: null
+                implicitHeight: 80
+                Label { text: "card"; textFormat: Text.PlainText }
+            }
+        }
+        function lampColour(state) { return mainPage.lampColour(state) }
+        function keyDetail(entry) { return entry.lineLabel === "" ? entry.number : entry.number + " · " + entry.lineLabel }
+        function bringIntoView(item) {}
+    }
+
+    Component {
+        id: holder
+        ApplicationWindow {
+            property alias loader: loader
+            width: 380
+            height: 560
+            visible: true
+            Material.accent: Material.Teal
+            Loader {
+                id: loader
+                anchors.fill: parent
+            }
+        }
+    }
+
+    // Popups stand among an item's data, not its children.
+    function named(root, name) {
+        if (!root)
+            return null
+        if (root.objectName === name)
+            return root
+        const children = root.data || root.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = named(children[i], name)
+            if (found)
+                return found
+        }
+        if (root.contentItem && root.contentItem !== root) {
+            const inside = named(root.contentItem, name)
+            if (inside)
+                return inside
+        }
+        return null
+    }
+
+    function allNamed(root, name, found) {
+        if (!root)
+            return found
+        if (root.objectName === name)
+            found.push(root)
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i)
+            allNamed(children[i], name, found)
+        let among = false
+        for (let i = 0; i < children.length; ++i)
+            among = among || children[i] === root.contentItem
+        if (root.contentItem && root.contentItem !== root && !among)
+            allNamed(root.contentItem, name, found)
+        return found
+    }
+
+    function shoot(file) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + file)
+    }
+
+    function show(url, properties, width, height) {
+        window = createTemporaryObject(holder, test, { width: width || 380, height: height || 560 })
+        window.loader.setSource(url, properties)
+        tryVerify(() => window.loader.status === Loader.Ready, 10000, "the view was built")
+        window.requestActivate()
+        return window.loader.item
+    }
+
+    // The colour in the middle of an item, read off a grab of the whole window (a grab draws a frame of
+    // its own; waiting for one would wait in vain while nothing changes).
+    function colourAt(item) {
+        const image = grabImage(window.contentItem)
+        const at = item.mapToItem(window.contentItem, item.width / 2, item.height / 2)
+        return image.pixel(Math.round(at.x), Math.round(at.y))
+    }
+
+    function near(a, b) {
+        return Math.abs(a.r - b.r) < 0.06 && Math.abs(a.g - b.g) < 0.06 && Math.abs(a.b - b.b) < 0.06
+    }
+
+    function init() {
+        bench.hangUpAll()
+        tryVerify(() => bench.calls() === 0, 15000, "no call is left")
+        bench.keys([])
+        bench.book([])
+        bench.lines(false)
+        contacts.search = ""
+        contacts.cancelEdit()
+        if (buttons.editing)
+            buttons.cancel()
+    }
+
+    // A watched key's lamp follows what the switch reports, read off the screen: red while the line is
+    // on a call, green when it is free, amber while it rings.
+    function test_the_lamp_shows_what_the_switch_reports() {
+        const line = bench.notifier()
+        verify(line !== "", "SIPp plays the switch")
+        bench.keys([{ title: "Reception", number: line, watched: true }, { title: "Taxi", number: "300" }])
+        const panel = show("qrc:/qt/qml/Tovalin/Blf/qml/KeyPanel.qml", { page: mainPage }, 380, 200)
+        tryVerify(() => panel.visible && allNamed(panel, "lamp", []).length === 2, 5000, "the two keys are there")
+        compare(panel.implicitWidth, 160)
+        const lamp = named(named(panel, "key-button-1"), "lamp")
+        verify(lamp.visible)
+        verify(!named(named(panel, "key-button-2"), "lamp").visible, "a key that only dials has no lamp")
+        verify(named(named(panel, "key-button-2"), "callGlyph").visible)
+        tryVerify(() => near(colourAt(lamp), Mark.bad), 20000, "red while on a call")
+        shoot("keys-busy.png")
+        tryVerify(() => near(colourAt(lamp), Mark.good), 10000, "green when free")
+        // Ringing pulses, so its colour on the screen is amber over the page at the moment's opacity.
+        tryVerify(() => {
+            const seen = colourAt(lamp)
+            return seen.r > seen.g + 0.05 && seen.g > seen.b + 0.05
+        }, 10000, "amber while ringing")
+        tryVerify(() => lamp.opacity < 0.9, 3000, "the ringing lamp pulses")
+        shoot("keys-ringing.png")
+        tryVerify(() => near(colourAt(lamp), Mark.good) && lamp.opacity === 1, 10000,
+                  "green again, steady, once the ringing ends")
+        shoot("keys-free.png")
+    }
+
+    // Pressing a key dials its number through the telephone; the far end answers. A second press
+    // within the moment places no second call.
+    function test_a_key_dials_the_far_end() {
+        bench.keys([{ title: hostile, number: bench.farEnd }])
+        const panel = show("qrc:/qt/qml/Tovalin/Blf/qml/KeyPanel.qml", { page: mainPage }, 380, 200)
+        const key = named(panel, "key-button-1")
+        tryVerify(() => key !== null && key.visible, 5000)
+        compare(named(key, "label").text, hostile)
+        mouseClick(key)
+        mouseClick(key)
+        tryVerify(() => bench.answered() === 1, 20000, "baresip answered the key's call")
+        compare(bench.calls(), 1, "one call for a double press")
+        compare(peer.requests, 0, "nothing was fetched")
+        shoot("keys-outside-words.png")
+    }
+
+    // The panel's size, declared from counts: none without keys, a strip's width, a band of at most
+    // four rows.
+    function test_the_panel_declares_its_size_from_counts() {
+        const panel = show("qrc:/qt/qml/Tovalin/Blf/qml/KeyPanel.qml", { page: mainPage }, 380, 300)
+        compare(panel.visible, false)
+        compare(panel.implicitWidth, 0)
+        compare(panel.implicitHeight, 0)
+        const nine = []
+        for (let i = 1; i <= 9; ++i)
+            nine.push({ title: "Key " + i, number: "10" + i })
+        // Keys without a number stand in the settings, not on the panel.
+        nine.push({ title: "Empty", number: "" })
+        bench.keys(nine)
+        compare(buttons.panel.length, 9)
+        mainPage.keyColumns = 2
+        compare(panel.implicitWidth, 0)
+        compare(panel.implicitHeight, 4 * 30 + 4)
+        shoot("keys-band.png")
+        mainPage.keyColumns = 0
+        compare(panel.implicitWidth, 160)
+        compare(panel.implicitHeight, 0)
+    }
+
+    // The section: the sentence without keys, the arrows at the ends, no Add while a card is open.
+    function test_the_buttons_section_lists_orders_and_edits() {
+        const section = show("qrc:/qt/qml/Tovalin/Blf/qml/SettingsButtons.qml", { page: settingsPage }, 480, 600)
+        verify(named(section, "noButtons").visible)
+        bench.keys([{ title: "First", number: "101", watched: true }, { title: hostile, number: "102" },
+                    { title: "Third", number: "103" }])
+        verify(!named(section, "noButtons").visible)
+        const first = named(section, "keyRow-button-1")
+        const last = named(section, "keyRow-button-3")
+        verify(!named(first, "moveUp").enabled)
+        verify(named(first, "moveDown").enabled)
+        verify(named(last, "moveUp").enabled)
+        verify(!named(last, "moveDown").enabled)
+        compare(named(named(section, "keyRow-button-2"), "label").text, hostile)
+        verify(named(first, "lamp").visible)
+        verify(!named(named(section, "keyRow-button-2"), "lamp").visible)
+        shoot("buttons-section.png")
+        mouseClick(first)
+        tryVerify(() => buttons.editing && buttons.selectedId === "button-1")
+        verify(!named(section, "theWayIn").visible, "no Add while a card is open")
+        tryVerify(() => named(section, "keyCard") !== null, 5000, "the card opened under the row")
+        shoot("buttons-section-editing.png")
+        mouseClick(named(section, "keyRow-button-1"))
+        tryVerify(() => !buttons.editing, 5000, "pressing the row again closes the card")
+        verify(named(section, "theWayIn").visible)
+        compare(peer.requests, 0, "nothing was fetched")
+    }
+
+    // A contact dialled from the tab reaches baresip through the telephone.
+    function test_a_contact_dialled_from_the_tab_reaches_the_far_end() {
+        bench.book([{ name: "Far End", number: bench.farEnd }, { name: hostile, number: "0400 111 222" }])
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet }, 420, 560)
+        tryVerify(() => allNamed(tab.list.contentItem, "contactRow", []).length === 2, 5000, "two rows")
+        const rows = allNamed(tab.list.contentItem, "contactRow", [])
+        const farRow = named(rows[0], "rowName").text === "Far End" ? rows[0] : rows[1]
+        const otherRow = farRow === rows[0] ? rows[1] : rows[0]
+        compare(named(otherRow, "rowName").text, hostile)
+        mouseDoubleClickSequence(farRow)
+        tryVerify(() => bench.answered() === 1, 20000, "baresip answered the contact's call")
+        compare(tab.chosenContact, "", "the double click leaves the choice as it was")
+        compare(peer.requests, 0, "nothing was fetched")
+        shoot("contacts-list.png")
+    }
+
+    // The sentences of an empty body, one at a time.
+    function test_the_empty_body_says_one_sentence() {
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet })
+        const sentence = named(tab, "emptySentence")
+        compare(sentence.text, "No contacts yet. Add somebody, and their calls will arrive with their name.")
+        shoot("contacts-empty.png")
+        bench.book([{ name: "Anna", number: "101" }])
+        compare(sentence.text, "")
+        contacts.search = "zzz"
+        compare(sentence.text, "Nothing here matches that.")
+        verify(named(tab, "clearSearch").visible)
+        mouseClick(named(tab, "clearSearch"))
+        compare(contacts.search, "")
+        verify(tab.searchField.activeFocus, "the field has the keyboard again")
+        bench.available(false)
+        compare(sentence.text, "The address book cannot be opened, so contacts cannot be shown or changed. The phone works as usual.")
+        verify(!named(tab, "searchRow").visible)
+        shoot("contacts-unavailable.png")
+        bench.available(true)
+    }
+
+    // A new card: no fault before typing, the name checked first, Save only when it can be saved, the
+    // card gone once saved; Escape closes an edited card; Delete asks and removes.
+    function test_adding_editing_and_deleting_a_contact() {
+        bench.book([{ name: "Anna", number: "101" }])
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet })
+        mouseClick(named(tab, "addContact"))
+        tryVerify(() => named(tab, "contactCard") !== null, 5000, "the new card opened")
+        verify(!named(tab, "addContact").enabled, "no Add while a card is open")
+        const fault = named(tab, "faultLine")
+        verify(!fault.visible, "an empty card tells nobody off")
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Space)
+        tryVerify(() => fault.visible && fault.text === "A contact needs a name.")
+        verify(!named(tab, "cardSave").enabled)
+        contacts.name = "Bea"
+        compare(fault.text, "A contact needs a number.")
+        shoot("contacts-new-card.png")
+        contacts.number = "102"
+        verify(named(tab, "cardSave").enabled)
+        mouseClick(named(tab, "cardSave"))
+        tryVerify(() => !contacts.editing && bench.names().indexOf("Bea") >= 0, 5000, "saved and closed")
+
+        const rows = allNamed(tab.list.contentItem, "contactRow", [])
+        const anna = named(rows[0], "rowName").text === "Anna" ? rows[0] : rows[1]
+        mouseClick(anna)
+        verify(named(anna, "rowActs").visible)
+        mouseClick(named(anna, "editContact"))
+        tryVerify(() => contacts.editing && contacts.editingId !== "", 5000)
+        tryVerify(() => named(tab, "contactCard") !== null, 5000, "the card opened under the row")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !contacts.editing, 5000, "Escape closes the card")
+        compare(tab.chosenContact, "")
+
+        mouseClick(anna)
+        mouseClick(named(anna, "editContact"))
+        tryVerify(() => named(tab, "cardDelete") !== null && named(tab, "cardDelete").visible, 5000)
+        mouseClick(named(tab, "cardDelete"))
+        const removal = named(tab, "removal")
+        tryVerify(() => removal.opened, 5000)
+        shoot("contacts-delete.png")
+        mouseClick(removal.affirmative)
+        tryVerify(() => bench.names().indexOf("Anna") < 0 && !contacts.editing, 5000, "deleted and the card gone")
+    }
+}
