@@ -71,7 +71,7 @@ ComboBox {
     }
 
     // Plain words: a rich-text label in a list row crashed Qt with an <img> in it.
-    delegate: ItemDelegate {
+    delegate: ListRow {
         width: ListView.view ? ListView.view.width : box.width
         highlighted: box.highlightedIndex === index
         hoverEnabled: box.hoverEnabled

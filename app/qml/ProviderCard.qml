@@ -134,7 +134,7 @@ Item {
                         }
                         return -1
                     }
-                    delegate: ItemDelegate {
+                    delegate: ListRow {
                         required property var modelData
                         required property int index
                         width: kindPicker.width

@@ -103,7 +103,7 @@ ColumnLayout {
         model: entries
         textRole: "name"
         displayText: currentIndex <= 0 ? qsTr("Not specified") : currentText
-        delegate: ItemDelegate {
+        delegate: ListRow {
             required property var modelData
             required property int index
             width: countryPicker.width

@@ -121,7 +121,7 @@ ColumnLayout {
             }
             return 0
         }
-        delegate: ItemDelegate {
+        delegate: ListRow {
             required property var modelData
             required property int index
             width: screenPicker.width
@@ -152,7 +152,7 @@ ColumnLayout {
         model: entries
         currentIndex: appearance.page.indexOfLanguage(entries, settings.language)
         displayText: appearance.page.languageLabel(entries[currentIndex])
-        delegate: ItemDelegate {
+        delegate: ListRow {
             required property var modelData
             required property int index
             width: languagePicker.width

@@ -781,7 +781,7 @@ Item {
                         valueRole: "id"
                         currentIndex: indexNow()
                         displayText: buttons.draftLine === "" || currentIndex < 0 ? qsTr("Line") : currentText
-                        delegate: ItemDelegate {
+                        delegate: ListRow {
                             required property var modelData
                             required property int index
                             width: linePicker.width

@@ -234,7 +234,7 @@ ColumnLayout {
                     font.pixelSize: 15
                     font.bold: true
                 }
-                ItemDelegate {
+                ListRow {
                     id: press
                     objectName: "stepRow"
                     visible: !line.modelData.heading

@@ -22,7 +22,7 @@ LabelledPicker {
     model: values
     currentIndex: Math.max(0, values.indexOf(current))
     displayText: words(values[currentIndex])
-    delegate: ItemDelegate {
+    delegate: ListRow {
         required property var modelData
         required property int index
         width: choice.width

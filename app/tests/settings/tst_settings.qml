@@ -469,6 +469,43 @@ TestCase {
             tryVerify(() => labelShowing(page, row[1]) !== null, 5000, row[1] + " is back")
     }
 
+    // A hovered row is marked on itself, and nothing is drawn over the rest of the window.
+    function test_aHoveredRowIsMarkedInPlace_data() {
+        return [{ tag: "overview", section: "dashboard", row: "stepRow" },
+                { tag: "accounts", section: "accounts", row: "accountRow-a1" }]
+    }
+    function test_aHoveredRowIsMarkedInPlace(data) {
+        around.lines(["Home"])
+        const window = bodyShown()
+        const content = window.contentItem
+        window.body.section = data.section
+        const row = shownCalled(content, data.row)
+        mouseMove(content, 8, content.height - 8)
+        waitForRendering(content)
+        const before = grabImage(content)
+        mouseMove(row, row.width / 2, row.height / 2)
+        tryVerify(() => row.hovered, 5000)
+        const at = row.mapToItem(content, 0, 0)
+        const changes = () => {
+            const after = grabImage(content)
+            const found = { inside: 0, outside: 0 }
+            for (let y = 1; y < content.height; y += 4) {
+                for (let x = 1; x < content.width; x += 4) {
+                    if (Qt.colorEqual(before.pixel(x, y), after.pixel(x, y)))
+                        continue
+                    if (x >= at.x && x < at.x + row.width && y >= at.y && y < at.y + row.height)
+                        ++found.inside
+                    else
+                        ++found.outside
+                }
+            }
+            return found
+        }
+        let seen = null
+        tryVerify(() => (seen = changes()).inside > 0, 5000, "the hovered row is marked")
+        compare(seen.outside, 0, "nothing is drawn outside the row")
+    }
+
     // Scrolled into view first: a press outside the window lands nowhere.
     function press(window, item) {
         window.body.scrollTo(item)

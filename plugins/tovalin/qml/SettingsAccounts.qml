@@ -88,7 +88,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
 
-                ItemDelegate {
+                ListRow {
                     id: row
                     objectName: "accountRow-" + entry.accountId
                     Layout.fillWidth: true

@@ -63,7 +63,7 @@ ColumnLayout {
         model: entries
         currentIndex: chosen
         displayText: words(entries[currentIndex])
-        delegate: ItemDelegate {
+        delegate: ListRow {
             required property var modelData
             required property int index
             width: ListView.view ? ListView.view.width : picker.width

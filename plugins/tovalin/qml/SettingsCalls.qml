@@ -201,7 +201,7 @@ ColumnLayout {
         // Read from the setting, so that a period written into the settings by hand shows as what it is.
         currentIndex: section.periods.indexOf(settings.historyDays)
         displayText: section.page.keepForLabel(settings.historyDays)
-        delegate: ItemDelegate {
+        delegate: ListRow {
             required property var modelData
             required property int index
             width: ListView.view ? ListView.view.width : periodPicker.width
