@@ -336,10 +336,11 @@ struct XWindow {
     int height = 0;
 };
 
-std::vector<XWindow> windowsCalled(const std::string& title) {
+// The visible windows xdotool's search finds with these options, with their places.
+std::vector<XWindow> windowsFound(const std::string& search) {
     std::vector<XWindow> found;
-    FILE* listing = ::popen(("xdotool search --onlyvisible --name '^" + title +
-                             "$' getwindowgeometry --shell %@ 2>/dev/null").c_str(), "r");
+    FILE* listing =
+        ::popen(("xdotool search --onlyvisible " + search + " getwindowgeometry --shell %@ 2>/dev/null").c_str(), "r");
     if (listing == nullptr) {
         return found;
     }
@@ -361,6 +362,8 @@ std::vector<XWindow> windowsCalled(const std::string& title) {
     ::pclose(listing);
     return found;
 }
+
+std::vector<XWindow> windowsCalled(const std::string& title) { return windowsFound("--name '^" + title + "$'"); }
 
 TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitClosesItInOrder) {
     // The virtual screen the test runs on (scripts/with-screen), for the program and for this test.
@@ -503,6 +506,8 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
 constexpr QRgb kHangUpRed = 0xfff44336;
 // A placed call's drawing in the call lists: Material's blue at its 700 weight.
 constexpr QRgb kPlacedBlue = 0xff1976d2;
+// The banner's Answer key: Material's green at its 700 weight.
+constexpr QRgb kAnswerGreen = 0xff388e3c;
 
 // Whether at least `least` pixels of the picture are within a few steps of the colour on each channel.
 bool holds(const QImage& picture, QRgb colour, int least) {
@@ -733,6 +738,67 @@ TEST(DesktopProgramWindow, ARingingCallIsAnsweredAndEndedByItsShortcutsPressedAn
     // The caller got its BYE: the scenario ends well.
     EXPECT_EQ(caller.wait(15s), 0) << caller.output() << desktop.log();
     EXPECT_TRUE(desktop.logShows("hung up here", 5s)) << desktop.log();
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+// A phone that does not have the keyboard tells of a caller named in markup with its corner banner: the
+// name shows as typed and nothing is fetched; Answer answers that call and brings the phone forward.
+TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsBannerAnswers) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
+    CountedPort web;
+    ASSERT_NE(web.port, 0);
+    ProgramRun phone(desktop, {});
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+    // With no window manager the keyboard follows the pointer: away from the phone, it goes elsewhere.
+    xdotool("mousemove 900 500");
+
+    sip::testing::Sipp caller;
+    const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
+    ASSERT_TRUE(caller.launch("uac_named_answered_then_bye.xml", {{"NAME", name}, {"USER", "301"}}, registrar().port))
+        << caller.output();
+    // The banner is the program's other window.
+    XWindow banner;
+    ASSERT_TRUE(seen([&] {
+        for (const XWindow& each : windowsFound("--class '^tovalin$'")) {
+            if (each.x != window.x || each.y != window.y) {
+                banner = each;
+                return true;
+            }
+        }
+        return false;
+    }, 10s)) << caller.output() << desktop.log();
+    const QImage whole = screen.now();
+    EXPECT_EQ(banner.x + banner.width, whole.width());
+    EXPECT_EQ(banner.y + banner.height, whole.height());
+    std::optional<std::pair<int, int>> answer;
+    ASSERT_TRUE(seen([&] { return (answer = middleOf(screen.now().copy(banner.x, banner.y, banner.width,
+                                                                       banner.height), kAnswerGreen, 10))
+                                      .has_value(); }, 5s));
+    screen.shoot(banner, "phone-banner-markup");
+
+    xdotool("mousemove " + std::to_string(banner.x + answer->first) + " " + std::to_string(banner.y + answer->second) +
+            " click 1");
+    // Answered: the banner goes and the phone shows the call on its card; its hang-up ends it.
+    ASSERT_TRUE(seen([&] { return windowsFound("--class '^tovalin$'").size() == 1; }, 10s))
+        << caller.output() << desktop.log();
+    std::optional<std::pair<int, int>> hangUp;
+    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                       window.height), kHangUpRed, 30))
+                                      .has_value(); }, 8s))
+        << caller.output() << desktop.log();
+    screen.shoot(window, "phone-answered-from-the-banner");
+    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
+            " click 1");
+    EXPECT_EQ(caller.wait(15s), 0) << caller.output() << desktop.log();
+    EXPECT_EQ(web.accepted(), 0);
+    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
