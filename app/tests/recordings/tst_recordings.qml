@@ -1123,7 +1123,7 @@ TestCase {
         // Red flags are raised by the models' answers; the dictionary's own stand in for one.
         verify(recordings.redFlags.length > 0, "the dictionary names red flags")
         const flagged = recordings.redFlags[0]
-        shelf.dictionary([{ kind: "category", code: "sales", title: "Sales" },
+        shelf.dictionary([{ kind: "category", code: "sales", title: hostile },
                           { kind: "tag", code: "vip", title: "VIP" },
                           { kind: "red_flag", code: flagged, title: "Threat <b>x</b>" }])
         compare(categories.model[0], "", "any category first")
@@ -1135,7 +1135,7 @@ TestCase {
         verify(sales > 0 && vip > 0 && threat > vip, [sales, vip, threat].join(" "))
         categories.activated(sales)
         compare(recordings.category, "sales")
-        compare(categories.displayText, "Sales")
+        compare(categories.displayText, hostile, "a title is shown as typed")
         marks.activated(vip)
         compare(recordings.tag, "vip")
         compare(marks.displayText, "VIP")
@@ -1159,6 +1159,7 @@ TestCase {
         categories.activated(0)
         compare(recordings.redFlag, "")
         compare(recordings.category, "")
+        compare(peer.requests, 0, "nothing was fetched")
         verify(shelf.settle())
     }
 
