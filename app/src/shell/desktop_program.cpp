@@ -137,7 +137,6 @@ std::optional<int> readTheOptions(DesktopProgram& program) {
     // Qt's own texts, for the environment's or the system's language, until the stored one is known.
     (void)ui::installTranslations(*program.application, ui::Catalogues(), QString());
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    chooseTheRenderer();
     std::optional<Options> options = readOptions(QCoreApplication::arguments(), std::cerr);
     if (!options) {
         return 1;

@@ -7,7 +7,6 @@
 #include <QQmlComponent>
 #include <QQmlIncubationController>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 
 #include <utility>
 
@@ -76,27 +75,6 @@ bool AnswersALink::eventFilter(QObject*, QEvent* event) {
 }  // namespace tovalin::ui
 
 namespace tovalin::shell {
-
-bool aGraphicsCardIsThere(const std::filesystem::path& devices) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(devices, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("renderD") || name.starts_with("card")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void chooseTheRenderer() {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) {
-        return;
-    }
-    if (!aGraphicsCardIsThere("/dev/dri")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
-}
-
 namespace {
 
 void logUi(core::LogLevel level, const std::string& message) {

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,14 +99,6 @@ struct QmlLaunch {
     QmlLaunch();
     ~QmlLaunch();
 };
-
-// Whether the machine shows a graphics card's device under the folder of render devices ("/dev/dri").
-bool aGraphicsCardIsThere(const std::filesystem::path& devices);
-
-// Without a graphics card OpenGL is Mesa's software rasteriser; Qt Quick's own software renderer draws
-// the same windows with a fraction of its memory and start-up time. A renderer the person chose through
-// Qt's environment stands. Called before the first window.
-void chooseTheRenderer();
 
 // The module's components, by the qrc: URL the module puts them under.
 inline constexpr const char* kSplashUrl = "qrc:/qt/qml/Tovalin/Splash.qml";
