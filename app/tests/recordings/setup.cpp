@@ -381,6 +381,15 @@ public:
                               {}, {});
     }
 
+    Q_INVOKABLE void offerAPlainAct(bool offered) {
+        if (!offered) {
+            registry_.removeContributionsOf(QStringLiteral("stars"));
+            return;
+        }
+        registry_.addSlotItem(QStringLiteral("recordings.acts"), QStringLiteral("stars.act"), 20, QStringLiteral("stars"),
+                              QUrl(QStringLiteral("qrc:/recordings-test/readables/PlainAct.qml")), {}, {});
+    }
+
     Q_INVOKABLE void offerTheWebPages(bool offered) {
         if (offered) {
             tovalin::plugins::webui::contributeInterface(registry_);

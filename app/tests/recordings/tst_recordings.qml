@@ -124,6 +124,7 @@ TestCase {
         // No reading plug-in, no web pages and the local API off unless a test offers them.
         plugins.offerReadables(false)
         plugins.offerTheWebPages(false)
+        plugins.offerAPlainAct(false)
         plugins.switchTheApi(false, 0)
         shelf.queue([])
         // Capture is off unless a test switches it on, also after a test that stopped half way.
@@ -890,6 +891,12 @@ TestCase {
         compare(transcripts.playhead, 1234)
         compare(answers.playhead, 1234, "every readable hears the playhead")
         shoot("recordings-reading.png")
+        const tip = findChild(picker, "provenanceTip")
+        compare(tip.text, "whisper-1", "what made the reading shown")
+        mouseMove(picker, picker.width / 2, picker.height / 2)
+        tryVerify(() => tip.opened, 5000, "the tip shows while hovered")
+        mouseMove(window.contentItem, 1, 1)
+        tryVerify(() => !tip.visible)
 
         // An answer picked: the transcripts are told to show none and keep their reading.
         picker.activated(2)
@@ -1327,6 +1334,20 @@ TestCase {
         mouseClick(corner)
         tryVerify(() => menu.opened)
         compare(menu.count, 2, "the plug-in switched off takes its act")
+        menu.close()
+        tryVerify(() => !menu.visible)
+
+        // An act that says nothing of being offered is; its entry does what its own press does.
+        plugins.offerAPlainAct(true)
+        mouseClick(corner)
+        tryVerify(() => menu.opened)
+        compare(menu.count, 3)
+        compare(menu.itemAt(2).text, "Star it")
+        verify(menu.itemAt(2).picture.endsWith("/star.svg"))
+        mouseClick(menu.itemAt(2))
+        tryCompare(findChild(body, "plainAct"), "presses", 1)
+        mouseClick(corner)
+        tryVerify(() => menu.opened)
         menu.close()
         tryVerify(() => !menu.visible)
         recordings.remove(id)

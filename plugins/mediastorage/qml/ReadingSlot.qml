@@ -210,6 +210,7 @@ Item {
                 }
 
                 Hint {
+                    objectName: "provenanceTip"
                     owner: whatPicker
                     text: transcriptPanel.chosenReadable ? (transcriptPanel.chosenReadable.provenance || "") : ""
                     visible: whatPicker.hovered && text !== ""
