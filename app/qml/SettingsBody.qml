@@ -40,6 +40,8 @@ Item {
     readonly property string templateExample: "https://crm.example.com/pop?number=[number]&who=[name]"
 
     readonly property Component keyCard: keyCardMaker
+    readonly property Component taxonomyCard: taxonomyCardMaker
+    readonly property alias restoreDictionaries: restoreDictionariesDialog
     readonly property Component accountCard: accountCardMaker
     readonly property Component providerCard: providerCardMaker
     readonly property alias providerRemoval: removeProviderDialog
@@ -850,6 +852,13 @@ Item {
     }
 
     Component {
+        id: taxonomyCardMaker
+        TaxonomyCard {
+            onRemoveAsked: removeEntryDialog.open()
+        }
+    }
+
+    Component {
         id: providerCardMaker
         ProviderCard {
             body: settingsBody
@@ -1133,6 +1142,35 @@ Item {
     }
 
     // The questions, centred on the window rather than on the scroll position.
+    // Conversations that already carry the entry keep it: the view model marks it deleted instead.
+    ConfirmDialog {
+        id: removeEntryDialog
+        objectName: "removeEntryDialog"
+        title: qsTr("Delete this entry?")
+        actionText: qsTr("Delete")
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("The entry is no longer offered or given to the models. Conversations already filed under it keep it, marked as deleted.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: taxonomy.remove(taxonomy.editingId)
+    }
+
+    ConfirmDialog {
+        id: restoreDictionariesDialog
+        objectName: "restoreDictionaries"
+        title: qsTr("Start again?")
+        actionText: qsTr("Restore")
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Every category, tag, red flag and instruction is replaced by the ones this program came with. What your conversations are already filed under is left alone.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: taxonomy.restoreEverything()
+    }
+
     ConfirmDialog {
         id: removeKeyDialog
         objectName: "removeKeyDialog"

@@ -41,5 +41,6 @@ LabelledPicker {
         function onEditorChanged() { choice.rebind() }
         function onAppearanceChanged() { choice.rebind() }
         function onCaptureChanged() { choice.rebind() }
+        function onDraftChanged() { choice.rebind() }
     }
 }
