@@ -763,20 +763,20 @@ TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsB
     const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
     ASSERT_TRUE(caller.launch("uac_named_answered_then_bye.xml", {{"NAME", name}, {"USER", "301"}}, registrar().port))
         << caller.output();
-    // The banner is the program's other window.
+    // The banner is the program's other window; it settles flush with the screen's bottom-right corner
+    // once its words have given it its height.
+    const QImage whole = screen.now();
     XWindow banner;
     ASSERT_TRUE(seen([&] {
         for (const XWindow& each : windowsFound("--class '^tovalin$'")) {
             if (each.x != window.x || each.y != window.y) {
                 banner = each;
-                return true;
+                return banner.x + banner.width == whole.width() && banner.y + banner.height == whole.height();
             }
         }
         return false;
-    }, 10s)) << caller.output() << desktop.log();
-    const QImage whole = screen.now();
-    EXPECT_EQ(banner.x + banner.width, whole.width());
-    EXPECT_EQ(banner.y + banner.height, whole.height());
+    }, 10s)) << banner.x << "," << banner.y << " " << banner.width << "x" << banner.height << caller.output()
+             << desktop.log();
     std::optional<std::pair<int, int>> answer;
     ASSERT_TRUE(seen([&] { return (answer = middleOf(screen.now().copy(banner.x, banner.y, banner.width,
                                                                        banner.height), kAnswerGreen, 10))
