@@ -70,19 +70,34 @@ function(tovalin_qt_test target)
         "${ARG_LABELS}" ${ARG_WRAPPER} $<TARGET_FILE:${target}>)
 endfunction()
 
-# tovalin_quick_test(<target> QML_DIR <dir> [SOURCES ...] [LIBS ...] [WINDOW_MANAGER] [TIMEOUT s])
+# tovalin_quick_test(<target> QML_DIR <dir> [SOURCES ...] [LIBS ...] [WINDOW_MANAGER] [TIMEOUT s]
+#                    [WRAPPER command...])
+# WRAPPER runs the screen and the program through a command (the secrets' keyring wrapper, for one).
 # A Qt Quick Test program (the setup source holds QUICK_TEST_MAIN_WITH_SETUP) running the tst_*.qml
 # files of QML_DIR on a virtual screen; real windows, so Material draws its backgrounds.
 function(tovalin_quick_test target)
     if(NOT TOVALIN_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "WINDOW_MANAGER" "QML_DIR;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOW_MANAGER" "QML_DIR;TIMEOUT" "SOURCES;LIBS;LABELS;WRAPPER" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_qt_test_libs)
     target_precompile_headers(${target} REUSE_FROM tovalin_qt_test_pch)
     target_compile_definitions(${target} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}"
         TOVALIN_SCREENSHOTS_DIR="${CMAKE_BINARY_DIR}/screenshots")
+    if(ARG_WRAPPER)
+        # The wrapper outside the screen: the keyring's wrapper hands no display on.
+        set(screen_command ${TOVALIN_WITH_SCREEN})
+        if(ARG_WINDOW_MANAGER)
+            list(APPEND screen_command --window-manager)
+        endif()
+        add_test(NAME ${target} COMMAND ${ARG_WRAPPER} ${screen_command} $<TARGET_FILE:${target}> -input ${ARG_QML_DIR})
+        set_tests_properties(${target} PROPERTIES LABELS "gui;${ARG_LABELS}")
+        if(ARG_TIMEOUT)
+            tovalin_test_timeout(${target} ${ARG_TIMEOUT})
+        endif()
+        return()
+    endif()
     tovalin_add_gui_test(${target} ${target} ON "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}" "${ARG_LABELS}"
         $<TARGET_FILE:${target}> -input ${ARG_QML_DIR})
 endfunction()

@@ -191,18 +191,22 @@ protected:
         }
         alice.reset();
         bob.reset();
+        // The most detailed level writes the messages down, their keys masked as the trace shows them.
         for (const CapturedLog::Line& line : log->lines()) {
-            EXPECT_EQ(line.message.find("inline:"), std::string::npos) << line.message;
+            expectNoKeyIn(line.message);
         }
         core::Logger::instance().setSink(nullptr);
     }
 
+    static void expectNoKeyIn(const std::string& text) {
+        for (std::size_t at = text.find("inline:"); at != std::string::npos; at = text.find("inline:", at + 1)) {
+            EXPECT_EQ(text.compare(at, 15, "inline:<masked>"), 0) << text;
+        }
+    }
+
     void expectNoKeyShown(const core::SipTrace& trace) {
         for (const core::SipMessage& message : trace.messages()) {
-            for (std::size_t at = message.text.find("inline:"); at != std::string::npos;
-                 at = message.text.find("inline:", at + 1)) {
-                EXPECT_EQ(message.text.compare(at, 15, "inline:<masked>"), 0) << message.text;
-            }
+            expectNoKeyIn(message.text);
         }
     }
 
@@ -299,6 +303,41 @@ TEST_F(SrtpCallTest, RequiredOnBothSidesCarriesToneBothWaysEncryptedWithKeysOnly
 
     alice->backend->hangUpCall("c1");
     EXPECT_TRUE(runUntil(loop, [&] { return bobSays()[4] == 1; }, 5s));
+}
+
+// The most detailed log writes every message down, the registrar's challenge answered and the keyed
+// offer and answer among them, with neither the digest's response nor a key in it.
+TEST_F(SrtpCallTest, TheMostDetailedLogHoldsEveryMessageButNoDigestResponseAndNoKey) {
+    core::Logger::instance().setLevel(core::LogLevel::trace);
+    meet(MediaEncryption::required, MediaEncryption::required);
+    call();
+    talk();
+    alice->backend->hangUpCall("c1");
+    EXPECT_TRUE(runUntil(loop, [&] { return bobSays()[4] == 1; }, 5s));
+
+    const std::regex digestResponse(R"(response\s*=\s*"?[0-9a-fA-F]{32})", std::regex::icase);
+    const std::regex key(R"(inline\s*[:=]\s*"?[A-Za-z0-9+/]{16})", std::regex::icase);
+    bool answeredTheChallenge = false;
+    bool keyedOffer = false;
+    bool keyedAnswer = false;
+    for (const CapturedLog::Line& line : log->lines()) {
+        EXPECT_FALSE(std::regex_search(line.message, digestResponse)) << line.message;
+        EXPECT_FALSE(std::regex_search(line.message, key)) << line.message;
+        if (line.level != core::LogLevel::trace || line.component != "sip") {
+            continue;
+        }
+        const bool sent = line.message.starts_with("sent to ");
+        const std::size_t start = line.message.find(":\n") + 2;
+        answeredTheChallenge |= sent && line.message.compare(start, 9, "REGISTER ") == 0 &&
+                                line.message.find("Authorization=<redacted>") != std::string::npos;
+        keyedOffer |= sent && line.message.compare(start, 7, "INVITE ") == 0 &&
+                      line.message.find("a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline") != std::string::npos;
+        keyedAnswer |= !sent && line.message.compare(start, 11, "SIP/2.0 200") == 0 &&
+                       line.message.find("a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline") != std::string::npos;
+    }
+    EXPECT_TRUE(answeredTheChallenge);
+    EXPECT_TRUE(keyedOffer);
+    EXPECT_TRUE(keyedAnswer);
 }
 
 // Hold and resume re-offer the same keys: the streams go on where they were, nothing is refused.

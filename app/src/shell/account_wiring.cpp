@@ -77,6 +77,14 @@ void KeyringWorker::work() {
     }
 }
 
+void KeyringWorker::post(std::function<void()> call) {
+    {
+        const std::lock_guard lock(mutex_);
+        calls_.push_back(std::move(call));
+    }
+    wake_.notify_one();
+}
+
 secrets::SecretStatus KeyringWorker::run(std::function<secrets::SecretStatus()> call) {
     // Shared with the worker, so that an answer arriving after the wait has nowhere dangling to go.
     auto answer = std::make_shared<std::promise<secrets::SecretStatus>>();

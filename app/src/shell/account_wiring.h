@@ -57,6 +57,8 @@ public:
 
     // Any thread. The call owns copies of what it uses.
     secrets::SecretStatus run(std::function<secrets::SecretStatus()> call);
+    // Any thread; waits for nothing. The call runs on the worker and owns copies of what it uses.
+    void post(std::function<void()> call);
     std::chrono::milliseconds limit() const { return limit_; }
 
 private:

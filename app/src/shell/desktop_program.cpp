@@ -36,7 +36,9 @@
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/plugins/diagnostics/diagnostics_interface.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
+#include "tovalin/plugins/integration/integration_interface.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
@@ -184,6 +186,8 @@ void buildTheInterfaceRegistry(DesktopProgram& program) {
     program.registry = std::make_unique<UiRegistry>();
     ui::registerTheShellsContributions(*program.registry);
     program.uiLoader = std::make_unique<UiLoader>(plugins::didazuro::logThroughTheCore());
+    program.uiLoader->offerBuiltIn("integration", &plugins::integration::contributeInterface);
+    program.uiLoader->offerBuiltIn("diagnostics", &plugins::diagnostics::contributeInterface);
     program.uiLoader->offerBuiltIn("tovalin", &plugins::tovalin::contributeInterface);
 }
 

@@ -1,7 +1,13 @@
 #include "tokens.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
 
 #include "account_wiring.h"
 #include "call_records.h"
@@ -22,47 +28,104 @@ bool webhookMoved(const core::StoredConfiguration& before, const core::StoredCon
     return moved(was.url, is.url) || moved(was.urlTemplate, is.urlTemplate);
 }
 
-bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name, std::string typed,
-               std::string_view refusal) {
-    const bool erase = typed.empty();
-    const secrets::SecretStatus status = keyring.run([&store, name = std::string(name), typed, erase]() mutable {
-        const secrets::SecretStatus kept = erase ? store.erase(name) : store.store(name, typed);
-        std::fill(typed.begin(), typed.end(), '\0');
-        return kept;
-    });
+namespace {
+
+// On the keyring's own thread.
+bool heldNow(secrets::ICredentialStore& store, const std::string& name) {
+    std::string dropped;
+    const secrets::SecretStatus status = store.fetch(name, dropped);
+    std::fill(dropped.begin(), dropped.end(), '\0');
+    return status == secrets::SecretStatus::ok;
+}
+
+secrets::SecretStatus storeOrErase(secrets::ICredentialStore& store, const std::string& name, std::string typed) {
+    const secrets::SecretStatus kept = typed.empty() ? store.erase(name) : store.store(name, typed);
     std::fill(typed.begin(), typed.end(), '\0');
+    return kept;
+}
+
+void logRefusal(secrets::SecretStatus status, std::string_view refusal) {
     if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
         core::Logger::instance().log(core::LogLevel::warning, "ui", refusal);
     }
+}
+
+// The keyring may sit on an unlock prompt, so the window's question never waits for it: the worker
+// answers through the application's queue, and only the answer to the newest question is shown.
+class TokenKeeper {
+public:
+    using Tell = void (ui::SettingsViewModel::*)(bool);
+
+    TokenKeeper(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
+                std::string_view name, std::string_view refusal, Tell tell)
+        : settings_(&settings), keyring_(keyring), store_(store), name_(name), refusal_(refusal), tell_(tell) {}
+
+    // An empty text erases; nullopt only asks whether one is held.
+    void ask(std::optional<std::string> typed) {
+        const std::uint64_t request = ++*latest_;
+        keyring_.post([store = &store_, name = name_, refusal = refusal_, typed = std::move(typed), request,
+                       latest = latest_, settings = settings_, tell = tell_]() mutable {
+            if (typed) {
+                logRefusal(storeOrErase(*store, name, std::move(*typed)), refusal);
+            }
+            const bool held = heldNow(*store, name);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [request, latest, settings, tell, held] {
+                    if (settings && *latest == request) {
+                        (settings.data()->*tell)(held);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+private:
+    QPointer<ui::SettingsViewModel> settings_;
+    KeyringWorker& keyring_;
+    secrets::ICredentialStore& store_;
+    std::string name_;
+    std::string refusal_;
+    Tell tell_;
+    // Read and written on the GUI thread only.
+    std::shared_ptr<std::uint64_t> latest_ = std::make_shared<std::uint64_t>(0);
+};
+
+}  // namespace
+
+bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name, std::string typed,
+               std::string_view refusal) {
+    const secrets::SecretStatus status = keyring.run([&store, name = std::string(name), typed]() mutable {
+        return storeOrErase(store, name, std::move(typed));
+    });
+    std::fill(typed.begin(), typed.end(), '\0');
+    logRefusal(status, refusal);
     return tokenHeld(keyring, store, name);
 }
 
 bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name) {
     return keyring.run([&store, name = std::string(name)] {
-        std::string dropped;
-        const secrets::SecretStatus status = store.fetch(name, dropped);
-        std::fill(dropped.begin(), dropped.end(), '\0');
-        return status;
+        return heldNow(store, name) ? secrets::SecretStatus::ok : secrets::SecretStatus::notFound;
     }) == secrets::SecretStatus::ok;
 }
 
 void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
                    CallRecords* records) {
-    settings.setApiTokenCallback([&settings, &keyring, &store](QString typed) {
-        settings.setApiTokenStored(
-            keepToken(keyring, store, kApiTokenName, typed.toStdString(), "the keyring would not keep the API token"));
-    });
-    settings.setApiTokenStored(tokenHeld(keyring, store, kApiTokenName));
-    settings.setWebhookTokenCallback([&settings, &keyring, &store](QString typed) {
-        settings.setWebhookTokenStored(keepToken(keyring, store, kWebhookSecretName, typed.toStdString(),
-                                                 "the keyring would not keep the webhook token"));
-    });
+    auto api = std::make_shared<TokenKeeper>(settings, keyring, store, kApiTokenName,
+                                             "the keyring would not keep the API token",
+                                             &ui::SettingsViewModel::setApiTokenStored);
+    auto webhook = std::make_shared<TokenKeeper>(settings, keyring, store, kWebhookSecretName,
+                                                 "the keyring would not keep the webhook token",
+                                                 &ui::SettingsViewModel::setWebhookTokenStored);
+    settings.setApiTokenCallback([api](QString typed) { api->ask(typed.toStdString()); });
+    settings.setWebhookTokenCallback([webhook](QString typed) { webhook->ask(typed.toStdString()); });
     settings.setWebhookTestCallback([records] {
         if (records != nullptr) {
             records->sendTestEvent();
         }
     });
-    settings.setWebhookTokenStored(tokenHeld(keyring, store, kWebhookSecretName));
+    api->ask(std::nullopt);
+    webhook->ask(std::nullopt);
 }
 
 }  // namespace tovalin::shell

@@ -35,9 +35,10 @@ bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::st
 // the template) now goes to another origin. A first address keeps a secret typed before it.
 bool webhookMoved(const core::StoredConfiguration& before, const core::StoredConfiguration& after);
 
-// The settings window's two tokens and its webhook test: a typed token is kept (or erased) and the
-// window told whether one is held, at once for both at start; the test sends one made-up event. The
-// records may be missing (no test then). GUI thread; the store and the worker outlive the view model.
+// The settings window's two tokens and its webhook test: a typed token is kept (or erased) on the
+// keyring's thread and the window told, queued, whether one is held; both are asked at start. The test
+// sends one made-up event. The records may be missing (no test then). GUI thread; the store, the
+// worker and the application outlive the view model.
 void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
                    CallRecords* records);
 

@@ -168,6 +168,7 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QStringList webhookPlaceholders READ webhookPlaceholders CONSTANT)
     Q_PROPERTY(QStringList webhookTemplateProblems READ webhookTemplateProblems NOTIFY webhooksChanged)
     Q_PROPERTY(bool webhookTokenStored READ webhookTokenStored NOTIFY webhookTokenChanged)
+    Q_PROPERTY(WebhookFault webhookFault READ webhookFault NOTIFY webhooksChanged)
     Q_PROPERTY(bool apiEnabled READ apiEnabled NOTIFY apiChanged)
     Q_PROPERTY(int apiPort READ apiPort NOTIFY apiChanged)
     Q_PROPERTY(int apiRevision READ apiRevision NOTIFY apiChanged)
@@ -227,6 +228,9 @@ public:
     Q_ENUM(Glyphs)
     enum class IconScale { Normal, Large };
     Q_ENUM(IconScale)
+    // Why the webhook's address would not be sent to: the same rules the sender applies.
+    enum class WebhookFault { None, PlainHttp, LocalApi, NotAnAddress };
+    Q_ENUM(WebhookFault)
     enum class Verbosity { Error, Warning, Info, Debug, Trace };
     Q_ENUM(Verbosity)
     enum class Action { Answer, HangUp, HoldResume, Mute, ShowWindow };
@@ -452,6 +456,7 @@ public:
     QStringList webhookPlaceholders() const;
     QStringList webhookTemplateProblems() const;
     bool webhookTokenStored() const { return webhookTokenStored_; }
+    WebhookFault webhookFault() const;
     bool apiEnabled() const { return api_.enabled; }
     int apiPort() const { return api_.port; }
     int apiRevision() const { return apiRevision_; }
@@ -580,12 +585,15 @@ public slots:
     void setWebhookEvent(const QString& event, bool wanted);
     void setWebhookTemplate(const QString& wanted);
     void setWebhookHeaderName(const QString& wanted);
+    // A text of blanks alone is no token: only the removal erases the saved one.
     void setWebhookToken(const QString& token);
+    void removeWebhookToken();
     void sendTestWebhook();
     void setApiEnabled(bool wanted);
     void setApiPort(int wanted);
     void setApiResource(const QString& resource, bool wanted);
     void setApiToken(const QString& token);
+    void removeApiToken();
     bool webhookWants(const QString& event) const;
     bool apiServes(const QString& resource) const;
 

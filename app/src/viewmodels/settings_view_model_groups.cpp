@@ -10,6 +10,7 @@
 #include "tovalin/core/foundation/http_records.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/foundation/web_address.h"
 #include "tovalin/core/outward/webhook_fields.h"
 
 namespace tovalin::ui {
@@ -487,9 +488,34 @@ void SettingsViewModel::setWebhookHeaderName(const QString& wanted) {
 }
 
 void SettingsViewModel::setWebhookToken(const QString& token) {
-    if (webhookToken_) {
-        webhookToken_(cleanSecret(token));
+    if (const QString cleaned = cleanSecret(token); webhookToken_ && !cleaned.isEmpty()) {
+        webhookToken_(cleaned);
     }
+}
+
+void SettingsViewModel::removeWebhookToken() {
+    if (webhookToken_) {
+        webhookToken_(QString());
+    }
+}
+
+SettingsViewModel::WebhookFault SettingsViewModel::webhookFault() const {
+    // A GET with a template goes to the template's address, anything else to the plain one.
+    const std::string address = trimmed(webhooks_.method == core::HttpMethod::get && !trimmed(webhooks_.urlTemplate).empty()
+                                            ? webhooks_.urlTemplate
+                                            : webhooks_.url);
+    if (address.empty()) {
+        return WebhookFault::None;
+    }
+    if (core::webhookAddressRefusal(address, api_.port).empty()) {
+        return WebhookFault::None;
+    }
+    const std::optional<core::WebAddress> read = core::readWebAddress(address);
+    if (!read || (read->scheme != "http" && read->scheme != "https")) {
+        return WebhookFault::NotAnAddress;
+    }
+    // Without the local API's port only the rule of plain http is left to refuse it.
+    return core::webhookAddressRefusal(address, 0).empty() ? WebhookFault::LocalApi : WebhookFault::PlainHttp;
 }
 
 void SettingsViewModel::sendTestWebhook() {
@@ -527,8 +553,14 @@ void SettingsViewModel::setApiResource(const QString& resource, bool wanted) {
 }
 
 void SettingsViewModel::setApiToken(const QString& token) {
+    if (const QString cleaned = cleanSecret(token); apiToken_ && !cleaned.isEmpty()) {
+        apiToken_(cleaned);
+    }
+}
+
+void SettingsViewModel::removeApiToken() {
     if (apiToken_) {
-        apiToken_(cleanSecret(token));
+        apiToken_(QString());
     }
 }
 

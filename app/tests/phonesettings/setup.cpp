@@ -28,6 +28,7 @@
 #pragma pop_macro("slots")
 #include "support/counting_server.h"
 #include "support/quick_setup.h"
+#include "support/short_tone.h"
 
 #include "settings_wiring.h"
 #include "tovalin/container/settings.h"
@@ -148,30 +149,10 @@ public:
     // A short tone as a 16-bit mono WAV, or bytes that are no sound at all, in a file of that name.
     Q_INVOKABLE QUrl soundFile(const QString& name, bool wave) const {
         const std::filesystem::path file = std::filesystem::path(folder_.toStdString()) / name.toStdString();
-        std::ofstream out(file, std::ios::binary);
-        if (!wave) {
-            out << "ID3 this is not a wave";
-            return QUrl::fromLocalFile(QString::fromStdString(file.string()));
-        }
-        const std::uint32_t rate = 8000;
-        const std::uint32_t samples = rate / 2;
-        const std::uint32_t dataBytes = samples * 2;
-        const auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        const auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + dataBytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(dataBytes);
-        for (std::uint32_t at = 0; at < samples; ++at) {
-            u16(static_cast<std::uint16_t>((at / 10) % 2 == 0 ? 8000 : -8000));
+        if (wave) {
+            writeShortTone(file);
+        } else {
+            std::ofstream(file, std::ios::binary) << "ID3 this is not a wave";
         }
         return QUrl::fromLocalFile(QString::fromStdString(file.string()));
     }

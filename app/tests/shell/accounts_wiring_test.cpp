@@ -301,27 +301,37 @@ TEST_F(AccountsWiring, TheCardsNoteSaysWhenTheKeyringIsLockedAndWhenItIsOpenAgai
 
 // A token typed in the settings window is kept under its name as one trimmed line, and the window
 // learns only whether one is held; an empty one erases it, quietly also when nothing was there.
-TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameAndAnEmptyOneErasesIt) {
+TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameOffTheGuiThreadAndOnlyItsRemovalErasesIt) {
     auto log = std::make_shared<sip::testing::CapturedLog>();
     core::Logger::instance().setSink(log);
     secrets::ICredentialStore& store = *host->credentials;
     ASSERT_EQ(store.store(kWebhookSecretName, "kept before"), secrets::SecretStatus::ok);
     ui::SettingsViewModel& settings = *wiring->viewModel;
     wireTheTokens(settings, keyring, store, nullptr);
-    // At start: what the store holds.
+    // At start: what the store holds, told once the keyring has answered.
+    EXPECT_TRUE(within([&settings] { return settings.webhookTokenStored(); }));
     EXPECT_FALSE(settings.apiTokenStored());
-    EXPECT_TRUE(settings.webhookTokenStored());
 
     QSignalSpy told(&settings, &ui::SettingsViewModel::apiTokenChanged);
     settings.setApiToken("  api-token \n");
-    EXPECT_TRUE(settings.apiTokenStored());
+    // The keyring is never waited for on this thread: its answer comes through the queue.
+    EXPECT_FALSE(settings.apiTokenStored());
+    EXPECT_TRUE(within([&settings] { return settings.apiTokenStored(); }));
     EXPECT_EQ(told.count(), 1);
     std::string kept;
     ASSERT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::ok);
     EXPECT_EQ(kept, "api-token");
+    // An empty field, or blanks and line breaks alone, are no token and erase nothing.
+    for (const QString& blank : {QString(), QStringLiteral(" \n\t \r\n ")}) {
+        settings.setApiToken(blank);
+    }
+    settings.setWebhookToken(QString());
+    onTelephone(*host, [] { return 0; });
+    EXPECT_TRUE(tokenHeld(keyring, store, kApiTokenName));
+    EXPECT_TRUE(tokenHeld(keyring, store, kWebhookSecretName));
     for (int twice = 0; twice < 2; ++twice) {
-        settings.setApiToken("");
-        EXPECT_FALSE(settings.apiTokenStored());
+        settings.removeApiToken();
+        EXPECT_TRUE(within([&settings] { return !settings.apiTokenStored(); }));
     }
     EXPECT_EQ(store.fetch(kApiTokenName, kept), secrets::SecretStatus::notFound);
     EXPECT_FALSE(log->contains(core::LogLevel::warning, "the keyring would not keep the API token"));
@@ -330,6 +340,25 @@ TEST_F(AccountsWiring, ATokenIsKeptUnderItsNameAndAnEmptyOneErasesIt) {
     std::ifstream file(settingsFile());
     const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written.find("api-token"), std::string::npos);
+}
+
+// Of two answers of the keyring only the newest question's is shown: a slow first one does not undo
+// what the second said.
+TEST_F(AccountsWiring, OnlyTheAnswerToTheNewestTokenQuestionIsShown) {
+    secrets::ICredentialStore& store = *host->credentials;
+    (void)store.erase(kApiTokenName);
+    ui::SettingsViewModel& settings = *wiring->viewModel;
+    wireTheTokens(settings, keyring, store, nullptr);
+    EXPECT_TRUE(within([&settings] { return !settings.apiTokenStored(); }));
+    QSignalSpy told(&settings, &ui::SettingsViewModel::apiTokenChanged);
+    settings.setApiToken("first");
+    settings.removeApiToken();
+    // Both answered: the worker takes its calls in order.
+    EXPECT_FALSE(tokenHeld(keyring, store, kApiTokenName));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(settings.apiTokenStored());
+    EXPECT_EQ(told.count(), 0) << "the first answer, that a token is held, was dropped";
 }
 
 // The registrar names itself in its answers: the kind is kept once, however often the line registers.

@@ -580,13 +580,52 @@ TEST_F(SettingsTopics, ATemplateWithUnknownPlaceholdersIsShownAndNotStored) {
     EXPECT_EQ(model->webhookRevision(), 3);
 }
 
-TEST_F(SettingsTopics, ATokenIsCleanedAndHandedOnAtOnce) {
+// Blanks alone are no token and hand nothing on; only the removal asks for the saved one to go.
+TEST_F(SettingsTopics, ATokenIsCleanedAndHandedOnAtOnceAndOnlyItsRemovalErasesIt) {
     model->setWebhookToken(" \n\t \r\n ");
+    model->setWebhookToken(QString());
     model->setWebhookToken("  secret\u2028value \n");
+    model->removeWebhookToken();
     ASSERT_EQ(tokens.size(), 2u);
-    EXPECT_EQ(tokens[0], QString());
-    EXPECT_EQ(tokens[1], "secretvalue");
+    EXPECT_EQ(tokens[0], "secretvalue");
+    EXPECT_EQ(tokens[1], QString());
     EXPECT_TRUE(posted.empty());
+}
+
+// Plain http goes to this machine only and never to the local API, as the sender's rules say: the
+// window names why an address would not be sent to, for the template when a GET uses one.
+TEST_F(SettingsTopics, AWebhookAddressTheSenderWouldRefuseIsNamedWithItsFault) {
+    using Fault = SettingsViewModel::WebhookFault;
+    struct Row {
+        QString url;
+        bool post;
+        QString urlTemplate;
+        Fault fault;
+    };
+    core::ApiSettings api;
+    api.port = 8377;
+    model->applyApi(api);
+    const std::vector<Row> rows = {
+        {"", true, "", Fault::None},
+        {"https://crm.office.lan/calls", true, "", Fault::None},
+        {"http://127.0.0.1:9000/hook", true, "", Fault::None},
+        {"http://192.168.1.20/calls", true, "", Fault::PlainHttp},
+        {"http://crm.office.lan/calls", true, "", Fault::PlainHttp},
+        {"http://127.0.0.1:8377/calls", true, "", Fault::LocalApi},
+        {"ftp://crm.office.lan/", true, "", Fault::NotAnAddress},
+        {"crm.office.lan/calls", true, "", Fault::NotAnAddress},
+        // A GET with a template goes where the template says; without one, to the address.
+        {"https://crm.office.lan/calls", false, "http://10.0.0.5/pop?number=[number]", Fault::PlainHttp},
+        {"http://10.0.0.5/calls", false, "https://crm.office.lan/pop?number=[number]", Fault::None},
+        {"http://10.0.0.5/calls", false, "", Fault::PlainHttp},
+        {"http://10.0.0.5/calls", true, "https://crm.office.lan/pop?number=[number]", Fault::PlainHttp},
+    };
+    for (const Row& row : rows) {
+        model->setWebhookUrl(row.url);
+        model->setWebhookPost(row.post);
+        model->setWebhookTemplate(row.urlTemplate);
+        EXPECT_EQ(model->webhookFault(), row.fault) << row.url.toStdString() << " " << row.urlTemplate.toStdString();
+    }
 }
 
 // Redial, history, call waiting and updates.

@@ -7,6 +7,7 @@ namespace tovalin::core {
 namespace {
 
 constexpr std::string_view redactedText = "<redacted>";
+constexpr std::string_view maskedText = "<masked>";
 constexpr std::string_view ellipsis = "\xE2\x80\xA6";
 
 struct SecretWord {
@@ -15,7 +16,7 @@ struct SecretWord {
     bool valueRunsToEndOfLine;
 };
 
-constexpr std::array<SecretWord, 12> secretWords = {{
+constexpr std::array<SecretWord, 13> secretWords = {{
     {"response", false},
     {"password", false},
     {"passwd", false},
@@ -29,6 +30,8 @@ constexpr std::array<SecretWord, 12> secretWords = {{
     {"api-key", false},
     {"api_key", false},
     {"apikey", false},
+    // The SRTP master key of an SDES offer ("a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline:<key>|2^20").
+    {"inline", false},
 }};
 
 // Keys of the model and speech services carry a fixed prefix; what follows it is the secret.
@@ -92,6 +95,7 @@ bool matchSecret(std::string_view text, std::size_t position, Match& match) {
     // Most characters begin no secret word; the logger redacts every line, so they are passed cheaply.
     switch (asciiLower(text[position])) {
         case 'a':
+        case 'i':
         case 'p':
         case 'r':
         case 's':
@@ -116,6 +120,11 @@ bool matchSecret(std::string_view text, std::size_t position, Match& match) {
         }
         next = skipBlanks(text, next);
         if (next < text.size() && (text[next] == ':' || text[next] == '=')) {
+            // A value already masked where it was written (the SIP stack's SDES keys) stays as written,
+            // so that a message reads as it went out.
+            if (text.substr(skipBlanks(text, next + 1)).starts_with(maskedText)) {
+                return false;
+            }
             match = {secret.word.size(), quoted, secret.valueRunsToEndOfLine, next + 1};
             return true;
         }

@@ -89,6 +89,13 @@ const std::vector<TextCase> redactionRows = {
     TextCase{"xi-api-key: abc def", "xi-api-key=<redacted> def"},
     TextCase{"{\"api_key\": \"v\"}", "{\"api_key\"=\"<redacted>\"}"},
     TextCase{"apikey=v", "apikey=<redacted>"},
+    // The SRTP key of an SDES offer, up to its lifetime and index, and nothing after it.
+    TextCase{"a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline:WVNfX19zZW1jdGwgKCkgewkyMjA7fQp9CnVubGVz|2^20|1:32\r\nm=video",
+             "a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline=<redacted>\r\nm=video"},
+    TextCase{"a=crypto:2 AES_256_CM_HMAC_SHA1_32 INLINE:abc UNENCRYPTED_SRTP",
+             "a=crypto:2 AES_256_CM_HMAC_SHA1_32 INLINE=<redacted> UNENCRYPTED_SRTP"},
+    TextCase{"inlined=x", "inlined=x"},
+    TextCase{"a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline:<masked>\r\n", "a=crypto:1 AES_CM_128_HMAC_SHA1_80 inline:<masked>\r\n"},
     // Tokens and keys in addresses end at the next parameter.
     TextCase{"GET https://h/x?token=abc&number=100 done", "GET https://h/x?token=<redacted>&number=100 done"},
     TextCase{"https://h/v1?alt=json&key=AIzaSy0#frag", "https://h/v1?alt=json&key=<redacted>#frag"},

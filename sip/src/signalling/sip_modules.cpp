@@ -115,6 +115,14 @@ void onSipTrace(bool sent, int transport, const struct sa* source, const struct 
         }
     }
     core::ISipTraceSink* sink = traceSink.load();
+    // libre writes no message of its own into the log, so the most detailed log level gets each one
+    // here, with its passwords and keys masked as the trace shows them.
+    if (core::Logger::instance().level() == core::LogLevel::trace) {
+        core::Logger::instance().log(core::LogLevel::trace, component,
+                                     std::string(sent ? "sent to " : "received from ") + addressOf(sent ? destination : source) +
+                                         " over " + sip_transp_name(static_cast<enum sip_transp>(transport)) + ":\n" +
+                                         traceText(raw));
+    }
     if (sink == nullptr) {
         return;
     }

@@ -175,7 +175,8 @@ std::string maskSrtpKeys(std::string_view text) {
 }
 
 std::string traceText(std::string_view message) {
-    return maskSrtpKeys(core::redact(message));
+    // Keys masked first, so that the SDP keeps its own shape ("inline:<masked>").
+    return core::redact(maskSrtpKeys(message));
 }
 
 core::TransportFailure transportFailureFor(std::int32_t code, int err, bool certificateRefused) {

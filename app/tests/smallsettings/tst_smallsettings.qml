@@ -1,0 +1,756 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Window
+import QtTest
+import Tovalin
+import Tovalin.ViewModels
+
+// The diagnostics window over the real trace and polls of a telephone registered at kamailio that
+// calls baresip, and the diagnostics and integration settings sections in the settings body over the
+// program's own settings wiring, the local API, a loopback webhook receiver and the keyring.
+TestCase {
+    id: test
+    name: "SmallSettings"
+    when: windowShown
+
+    readonly property string picture: "<img src=http://127.0.0.1:" + peer.port + "/x.png>"
+    readonly property string bold: "<b>x</b>"
+    readonly property var digestResponse: /response\s*=\s*"?[0-9a-fA-F]{32}/i
+
+    Component {
+        id: diagnosticsWindow
+        ApplicationWindow {
+            readonly property alias loader: loader
+            readonly property var body: loader.item
+            width: 620
+            height: 720
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            Loader {
+                id: loader
+                anchors.fill: parent
+                focus: true
+                source: "qrc:/qt/qml/Tovalin/Diagnostics/qml/DiagnosticsBody.qml"
+            }
+        }
+    }
+
+    Component {
+        id: bodyWindow
+        ApplicationWindow {
+            readonly property alias body: body
+            width: 640
+            height: 760
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            SettingsBody {
+                id: body
+                anchors.fill: parent
+                glyphs: "qrc:/glyphs/regular"
+                onScreen: true
+                kept: true
+            }
+        }
+    }
+
+    SignalSpy {
+        id: diagnosticsAsked
+        signalName: "diagnosticsRequested"
+    }
+    SignalSpy {
+        id: apiPageAsked
+        signalName: "apiPageRequested"
+    }
+
+    function watchedWindow() {
+        const window = createTemporaryObject(diagnosticsWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.active && window.body !== null, 5000, "the window is up")
+        window.body.kept = true
+        tryVerify(() => diagnostics.watching, 2000, "watching")
+        return window
+    }
+
+    function shown(section) {
+        const window = createTemporaryObject(bodyWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.active, 5000, "the window is up")
+        window.body.section = section
+        return window
+    }
+
+    function shoot(window, name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
+    }
+
+    // Hidden items too.
+    function anyCalled(where, name) {
+        if (!where || !where.children)
+            return null
+        if (where.objectName === name)
+            return where
+        for (let at = 0; at < where.children.length; ++at) {
+            const found = anyCalled(where.children[at], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function shownCalled(where, name) {
+        let found = null
+        tryVerify(() => (found = ItemsCalled.under(where, name)) !== null && found.width > 0, 5000, name + " is shown")
+        return found
+    }
+
+    function labelsIn(item, found) {
+        if (!item)
+            return found
+        if (item.text !== undefined && item.textFormat !== undefined && item.visible)
+            found.push(item)
+        const children = item.children
+        if (!children)
+            return found
+        for (let at = 0; at < children.length; ++at)
+            labelsIn(children[at], found)
+        return found
+    }
+
+    function labelShowing(item, text) {
+        for (const label of labelsIn(item, [])) {
+            if (label.text === text)
+                return label
+        }
+        return null
+    }
+
+    function reach(window, item) {
+        waitForRendering(window.contentItem)
+        window.body.scrollTo(item)
+        waitForRendering(window.contentItem)
+        return item
+    }
+
+    // The row of the message list whose summary starts with the words, as the view model holds it.
+    function messageStarting(words, incoming) {
+        for (const message of diagnostics.messages()) {
+            if (message.summary.startsWith(words) && message.incoming === incoming)
+                return message
+        }
+        return null
+    }
+
+    // Types the text into the field and ends the edit with Return.
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const character of text)
+            keyClick(character)
+        keyClick(Qt.Key_Return)
+    }
+
+    function cleanup() {
+        diagnostics.watch(false)
+        diagnostics.filter = ""
+        diagnosticsAsked.clear()
+        apiPageAsked.clear()
+    }
+
+    // Diagnostics window.
+
+    // Nothing is collected before the window is kept and its tab chosen; a tab behind another
+    // collects nothing, and leaving throws everything away.
+    function test_diagnostics_watchesOnlyWhileKeptAndChosen() {
+        const window = createTemporaryObject(diagnosticsWindow, null)
+        tryVerify(() => window.visible && window.body !== null, 5000)
+        const body = window.body
+        verify(!diagnostics.watching, "an open body that is not kept does not watch")
+        compare(shownCalled(body, "emptyTrace").text, "Nothing yet. This window starts empty every time it is opened.")
+        body.chosen = false
+        body.kept = true
+        verify(!diagnostics.watching, "a tab behind another collects nothing")
+        body.chosen = true
+        verify(diagnostics.watching)
+        verify(around.registerAgain())
+        tryVerify(() => diagnostics.total > 0, 15000, "the REGISTER is traced")
+        body.chosen = false
+        verify(!diagnostics.watching)
+        compare(diagnostics.total, 0, "leaving throws the messages away")
+        body.chosen = true
+        compare(diagnostics.total, 0, "coming back starts empty")
+    }
+
+    // kamailio's challenge and the answer to it show as rows; the open row shows the whole message
+    // with the digest's response masked; the search narrows, says when nothing matches and is
+    // emptied by its cross; Escape closes the message; Clear empties the list.
+    function test_diagnostics_trace() {
+        tryVerify(() => around.registered(), 20000, "the line is registered")
+        const window = watchedWindow()
+        const body = window.body
+        verify(around.registerAgain())
+        tryVerify(() => messageStarting("401", true) !== null && messageStarting("200 OK (REGISTER)", true) !== null,
+                  15000, "the challenge and the acceptance are traced")
+        const challenged = messageStarting("401", true)
+        const list = shownCalled(body, "messages")
+        let row = null
+        tryVerify(() => (row = anyCalled(list, "message-" + challenged.sequence)) !== null, 5000, "the row is drawn")
+        compare(anyCalled(row, "whereabouts").text, "from " + challenged.remoteAddress + " over " + challenged.transport)
+        verify(!anyCalled(row, "wholeMessage").visible)
+        mouseClick(row, row.width / 2, 12)
+        compare(body.openedMessage, challenged.sequence)
+        const whole = anyCalled(row, "wholeMessage")
+        tryVerify(() => whole.visible && whole.text.indexOf("WWW-Authenticate") >= 0, 2000, "the whole message shows")
+        // The text as held, its line ends as a text field keeps them.
+        compare(whole.text, diagnostics.textOf(challenged.sequence).replace(/\r\n/g, "\n"))
+        for (const message of diagnostics.messages())
+            verify(!digestResponse.test(diagnostics.textOf(message.sequence)), "no digest response: " + message.summary)
+        shoot(window, "diagnostics-sip-opened")
+
+        keyClick(Qt.Key_Escape)
+        compare(body.openedMessage, 0, "Escape closes the message")
+
+        const search = shownCalled(body, "search")
+        verify(!anyCalled(body, "forgetSearch").visible)
+        typeInto(search, "401 unauthorized")
+        compare(diagnostics.filter, "401 unauthorized")
+        tryVerify(() => diagnostics.shown >= 1 && diagnostics.shown < diagnostics.total, 2000, "the search narrows")
+        typeInto(search, "nothing says this")
+        tryVerify(() => diagnostics.shown === 0, 2000)
+        compare(shownCalled(body, "emptyTrace").text, "Nothing here matches what you typed.")
+        const clear = anyCalled(body, "clearMessages")
+        verify(clear.enabled, "Clear stays while messages are held behind the search")
+        shoot(window, "diagnostics-sip-nothing-matches")
+        mouseClick(shownCalled(body, "forgetSearch"))
+        compare(diagnostics.filter, "")
+        compare(search.text, "")
+        tryVerify(() => diagnostics.shown === diagnostics.total, 2000)
+
+        mouseClick(clear)
+        compare(diagnostics.total, 0)
+        verify(!clear.enabled)
+    }
+
+    // A call to baresip gets a card with its codec, addresses and figures while the sound flows, the
+    // totals stand under the cards, and an ended call is cleared while nothing else is.
+    function test_diagnostics_calls() {
+        tryVerify(() => around.registered(), 20000, "the line is registered")
+        const window = watchedWindow()
+        const body = window.body
+        mouseClick(shownCalled(body, "callsTab"))
+        compare(body.section, 1)
+        verify(!anyCalled(body, "messages").visible)
+        const call = around.callTheFarEnd()
+        verify(call !== "")
+        tryVerify(() => around.talking(), 15000, "baresip answers")
+        tryVerify(() => diagnostics.calls.length === 1 && diagnostics.calls[0].everHadMedia
+                  && diagnostics.calls[0].receivedPackets > 20 && diagnostics.calls[0].sentPackets > 20, 15000,
+                  "the figures count")
+        const card = shownCalled(body, "call-0")
+        tryVerify(() => anyCalled(card, "heading").text === body.callHeading(diagnostics.calls[0]), 2000)
+        verify(anyCalled(card, "heading").text.indexOf("far") === 0, anyCalled(card, "heading").text)
+        verify(/^[A-Za-z0-9]+ · \d+ kHz/.test(anyCalled(card, "codec").text), anyCalled(card, "codec").text)
+        verify(anyCalled(card, "addresses").text.indexOf("RTP 127.0.0.1:") === 0, anyCalled(card, "addresses").text)
+        verify(/^Sent: \d+ packets, /.test(anyCalled(card, "sent").text), anyCalled(card, "sent").text)
+        verify(/^Received: \d+ packets, .* discarded$/.test(anyCalled(card, "received").text))
+        verify(/^Jitter \d+\.\d ms · round trip \d+\.\d ms$/.test(anyCalled(card, "delay").text),
+               anyCalled(card, "delay").text)
+        verify(!anyCalled(card, "noAudio").visible)
+        tryVerify(() => diagnostics.counters.length > 0, 5000)
+        verify(shownCalled(body, "totalsHeading").visible)
+        const counter = diagnostics.counters[0]
+        compare(anyCalled(body, "counter-" + counter.name).text,
+                body.counterLabel(counter) + ": " + Math.round(counter.value))
+        verify(!anyCalled(body, "clearCalls").enabled || diagnostics.calls.length > 0)
+        shoot(window, "diagnostics-calls")
+
+        around.hangUp(call)
+        tryVerify(() => diagnostics.calls.length === 1 && diagnostics.calls[0].endedAtMs > 0, 15000, "the call ends")
+        tryVerify(() => / · ended( · \d+:\d\d)?$/.test(anyCalled(card, "heading").text), 3000,
+                  anyCalled(card, "heading").text)
+        verify(shownCalled(body, "call-0") === card, "the card is kept across refreshes")
+        verify(/ – /.test(anyCalled(card, "times").text), "an ended call shows its end")
+        mouseClick(shownCalled(body, "clearCalls"))
+        compare(diagnostics.calls.length, 0)
+    }
+
+    // The words of the window, as its functions give them.
+    function test_diagnostics_words() {
+        const window = createTemporaryObject(diagnosticsWindow, null)
+        tryVerify(() => window.body !== null, 5000)
+        const body = window.body
+        compare(body.byteText(1023), "1,023 B")
+        compare(body.byteText(1024), "1 kB")
+        compare(body.byteText(1048576), "1.0 MB")
+        compare(body.delayText(0.04), "0.0 ms")
+        compare(body.durationText(65), "1:05")
+        const call = { name: "", number: "", state: 4, durationSeconds: 0, codec: "PCMU", clockRate: 44100,
+                       encrypted: true, payloadsDiffer: true, sentPayload: 0, receivedPayload: 8 }
+        compare(body.callHeading(call), "unknown · connected")
+        call.number = "200"
+        call.name = "200"
+        compare(body.callHeading(call), "200 · connected", "a name equal to its number is said once")
+        call.name = "Bob"
+        call.durationSeconds = 65
+        compare(body.callHeading(call), "Bob (200) · connected · 1:05")
+        compare(body.codecText(call), "PCMU · 44 kHz · encrypted · sending payload 0, receiving 8")
+        call.clockRate = 8000
+        call.encrypted = false
+        call.payloadsDiffer = false
+        compare(body.codecText(call), "PCMU · 8 kHz")
+        call.codec = ""
+        compare(body.codecText(call), "No codec negotiated yet")
+        compare(body.countText(10, 25), "10 (25 in all)")
+        compare(body.countText(10, 10), "10")
+        compare(body.counterLabel({ name: "calls_missed_total", help: "x" }), "Calls missed")
+        compare(body.counterLabel({ name: "calls_picked_up_elsewhere_total", help: "Calls answered elsewhere" }),
+                "Calls answered elsewhere")
+        compare(body.callStateText(9), "")
+    }
+
+    // Outside words in a message and on a call card are shown as typed, and nothing is fetched.
+    function test_diagnostics_outsideWords_data() {
+        return [{ tag: "picture", words: picture }, { tag: "bold", words: bold }]
+    }
+
+    function test_diagnostics_outsideWords(data) {
+        const fetched = peer.requests
+        const window = watchedWindow()
+        const body = window.body
+        around.feedOutsideWords(data.words)
+        tryVerify(() => messageStarting("INVITE " + data.words, true) !== null, 5000, "the message is held")
+        const message = messageStarting("INVITE " + data.words, true)
+        const list = shownCalled(body, "messages")
+        let row = null
+        tryVerify(() => (row = anyCalled(list, "message-" + message.sequence)) !== null, 5000)
+        compare(anyCalled(row, "summary").text, "INVITE " + data.words)
+        compare(anyCalled(row, "summary").textFormat, Text.PlainText)
+        compare(anyCalled(row, "whereabouts").text, "from " + data.words + " over " + data.words)
+        mouseClick(row, row.width / 2, 12)
+        const whole = anyCalled(row, "wholeMessage")
+        tryVerify(() => whole.text.indexOf("From: \"" + data.words + "\"") >= 0, 2000)
+        compare(whole.textFormat, TextEdit.PlainText)
+        shoot(window, "diagnostics-outside-words-" + data.tag)
+
+        mouseClick(shownCalled(body, "callsTab"))
+        let card = null
+        tryVerify(() => {
+            for (let at = 0; at < diagnostics.calls.length; ++at) {
+                if (diagnostics.calls[at].name === data.words)
+                    return (card = anyCalled(body, "call-" + at)) !== null
+            }
+            return false
+        }, 5000, "the card is drawn")
+        // Polled, the made-up call is soon over; who it was stays as typed.
+        verify(anyCalled(card, "heading").text.indexOf(data.words + " · ") === 0, anyCalled(card, "heading").text)
+        verify(/ · 1:05$/.test(anyCalled(card, "heading").text))
+        compare(anyCalled(card, "codec").text, data.words + " · 8 kHz")
+        compare(anyCalled(card, "addresses").text, "RTP " + data.words + " → " + data.words)
+        for (const label of labelsIn(card, []))
+            compare(label.textFormat, Text.PlainText, label.objectName + " is plain")
+        shoot(window, "diagnostics-outside-words-card-" + data.tag)
+        wait(200)
+        compare(peer.requests, fetched, "nothing was fetched")
+    }
+
+    // Diagnostics settings section.
+
+    // The log's detail is chosen from the window's words and applied at once; the most detailed
+    // writes the SIP messages down without the digest's response; Open and Clear follow the log's
+    // size and Clear asks first; the button at the top asks for the window.
+    function test_diagnosticsSection() {
+        tryVerify(() => around.registered(), 20000, "the line is registered")
+        const window = shown("diagnostics")
+        const section = shownCalled(window.contentItem, "diagnosticsSection")
+        diagnosticsAsked.target = window.body
+        mouseClick(reach(window, shownCalled(section, "theWayIn")))
+        compare(diagnosticsAsked.count, 1)
+
+        const picker = shownCalled(section, "logLevel")
+        compare(picker.displayText, "The usual")
+        compare(picker.currentIndex, 2)
+        const systemLog = anyCalled(section, "systemLog")
+        compare(systemLog.visible, settings.systemLogAvailable)
+        verify(!anyCalled(section, "systemLogCommand").visible || settings.systemLog)
+        shoot(window, "settings-diagnostics")
+
+        mouseClick(reach(window, picker))
+        tryVerify(() => picker.popup.opened, 2000)
+        const rows = picker.popup.contentItem
+        let everything = null
+        tryVerify(() => (everything = rows.itemAtIndex(4)) !== null, 2000)
+        compare(everything.contentItem.text, "Everything, with SIP messages")
+        mouseClick(everything)
+        compare(settings.logLevel, SettingsViewModel.Trace)
+        tryVerify(() => picker.displayText === "Everything, with SIP messages", 2000)
+
+        verify(around.registerAgain())
+        tryVerify(() => /sent to \S+ over \w+:\nREGISTER /i.test(around.logText()), 15000,
+                  "the REGISTER is written down")
+        tryVerify(() => around.logText().indexOf("SIP/2.0 200") >= 0, 15000)
+        verify(!digestResponse.test(around.logText()), "no digest response in the log")
+
+        mouseClick(reach(window, picker))
+        tryVerify(() => picker.popup.opened, 2000)
+        tryVerify(() => rows.itemAtIndex(2) !== null, 2000)
+        mouseClick(rows.itemAtIndex(2))
+        compare(settings.logLevel, SettingsViewModel.Info)
+
+        const clear = anyCalled(section, "clearLog")
+        const open = anyCalled(section, "openLog")
+        tryVerify(() => settings.logBytes > 0 && clear.enabled && open.enabled, 5000)
+        verify(anyCalled(section, "logFile").visible)
+        mouseClick(reach(window, clear))
+        const dialog = window.body.clearLog
+        tryVerify(() => dialog.opened, 2000, "Clear asks first")
+        dialog.reject()
+        tryVerify(() => !dialog.visible, 2000)
+        verify(settings.logBytes > 0, "cancelling leaves the log")
+        mouseClick(clear)
+        tryVerify(() => dialog.opened, 2000)
+        mouseClick(dialog.affirmative)
+        tryVerify(() => settings.logBytes === 0, 5000, "the size follows the emptied log")
+        verify(!clear.enabled && !open.enabled)
+    }
+
+    // Integration settings section.
+
+    // Webhooks off: their controls are disabled and the template hidden, the notes stay. On, a typed
+    // secret goes to the keyring and the field empties; an empty or blank edit keeps it; the test event
+    // reaches the loopback receiver with the secret by POST and, with a template, by GET.
+    function test_integration_webhooks() {
+        around.keep("integration:webhook", "")
+        around.forgetHeard()
+        const window = shown("integration")
+        const section = shownCalled(window.contentItem, "integrationSection")
+        verify(!settings.webhooksEnabled)
+        const address = shownCalled(section, "webhookUrl")
+        const value = shownCalled(section, "headerValue")
+        const test = shownCalled(section, "sendTest")
+        verify(!address.enabled && !value.enabled && !test.enabled)
+        verify(!anyCalled(section, "webhookTemplate").visible)
+        compare(value.placeholderText, "Header value")
+        shoot(window, "settings-integration-off")
+
+        mouseClick(reach(window, shownCalled(section, "theWayIn")))
+        tryVerify(() => settings.webhooksEnabled, 2000)
+        verify(address.enabled && !test.enabled, "no test without an address")
+        typeInto(address, around.hookAddress)
+        compare(settings.webhookUrl, around.hookAddress)
+        verify(test.enabled)
+        verify(!anyCalled(section, "webhookFault").visible)
+        typeInto(shownCalled(section, "headerName"), "X-Hook-Key")
+        compare(settings.webhookHeaderName, "X-Hook-Key")
+
+        typeInto(reach(window, value), "hook-secret")
+        compare(value.text, "", "the field empties at once")
+        tryVerify(() => settings.webhookTokenStored, 5000, "the keyring answers")
+        compare(around.kept("integration:webhook"), "hook-secret")
+        compare(value.placeholderText, "Saved — type to replace it")
+        // Passing through the field, or blanks alone, erase nothing.
+        typeInto(value, "")
+        typeInto(value, "   ")
+        compare(value.text, "")
+        wait(300)
+        verify(settings.webhookTokenStored)
+        compare(around.kept("integration:webhook"), "hook-secret")
+
+        mouseClick(reach(window, test))
+        tryVerify(() => around.heard().length >= 1, 15000, "the receiver hears the test event")
+        const posted = around.heard()[0]
+        compare(posted.method, "POST")
+        compare(posted.target, "/hook")
+        verify(posted.body.indexOf("test-event") >= 0, posted.body)
+        compare(posted.secret, "hook-secret")
+        shoot(window, "settings-integration-webhooks")
+
+        // GET with a template: its controls show, an unknown name turns the line red.
+        mouseClick(reach(window, shownCalled(section, "get")))
+        tryVerify(() => !settings.webhookPost, 2000)
+        const template = shownCalled(section, "webhookTemplate")
+        const line = shownCalled(section, "templateLine")
+        compare(line.text, "For example: " + window.body.templateExample)
+        verify(shownCalled(section, "placeholders").text.indexOf("You can use: ") === 0)
+        typeInto(reach(window, template), around.popAddress + "?number=[number]&who=[nobody]")
+        tryVerify(() => line.text === "This phone does not know: nobody", 2000, line.text)
+        compare(line.color, Ink.bad(Material.theme))
+        typeInto(template, around.popAddress + "?number=[number]&who=[name]")
+        tryVerify(() => settings.webhookTemplate === around.popAddress + "?number=[number]&who=[name]", 2000)
+        compare(line.text, "For example: " + window.body.templateExample)
+        around.forgetHeard()
+        mouseClick(reach(window, test))
+        tryVerify(() => around.heard().length >= 1, 15000, "the receiver hears the GET")
+        const got = around.heard()[0]
+        compare(got.method, "GET")
+        verify(got.target.indexOf("/pop?") === 0 && got.target.indexOf("number=") > 0, got.target)
+        compare(got.secret, "hook-secret")
+        shoot(window, "settings-integration-get")
+        mouseClick(reach(window, shownCalled(section, "post")))
+        tryVerify(() => settings.webhookPost, 2000)
+        verify(!anyCalled(section, "webhookTemplate").visible, "POST hides the template")
+
+        // Plain http to another machine: said under the address, as the sender refuses it.
+        typeInto(reach(window, address), "http://192.168.1.20/calls")
+        const fault = shownCalled(section, "webhookFault")
+        verify(fault.text.indexOf("Plain http goes only to this computer") === 0, fault.text)
+        shoot(window, "settings-integration-plain-http")
+        typeInto(address, "https://crm.example.test/calls")
+        tryVerify(() => !fault.visible, 2000)
+        typeInto(address, around.hookAddress)
+
+        // Remove asks first; cancelling keeps the secret.
+        const remove = shownCalled(section, "removeHeaderValue")
+        mouseClick(reach(window, remove))
+        const dialog = section.removeHeaderValueDialog
+        tryVerify(() => dialog.opened, 2000)
+        dialog.reject()
+        tryVerify(() => !dialog.visible, 2000)
+        verify(settings.webhookTokenStored)
+        mouseClick(remove)
+        tryVerify(() => dialog.opened, 2000)
+        mouseClick(dialog.affirmative)
+        tryVerify(() => !settings.webhookTokenStored, 5000)
+        compare(around.kept("integration:webhook"), "")
+        compare(value.placeholderText, "Header value")
+        mouseClick(reach(window, shownCalled(section, "theWayIn")))
+        tryVerify(() => !settings.webhooksEnabled, 2000)
+    }
+
+    // Local control on: without a token the API reads for anyone; a typed token is kept in the keyring
+    // and then asked for; the port is taken when its edit ends, not at each digit; Remove asks first.
+    function test_integration_localControl() {
+        around.keep("integration:api", "")
+        const window = shown("integration")
+        const section = shownCalled(window.contentItem, "integrationSection")
+        const port = shownCalled(section, "apiPort")
+        const token = shownCalled(section, "apiToken")
+        verify(!port.enabled && !token.enabled)
+        compare(port.text, String(settings.apiPort))
+        const counters = shownCalled(section, "resource-metrics")
+        compare(counters.text, "Counters")
+        const first = settings.apiPort
+
+        mouseClick(reach(window, shownCalled(section, "apiEnabled")))
+        tryVerify(() => settings.apiEnabled, 2000)
+        tryVerify(() => around.curl(first, "/metrics", "") === 200, 15000, "the counters are open to read")
+        compare(around.curl(first, "/accounts", ""), 401, "no token is configured, and the lines need one")
+
+        typeInto(reach(window, token), "desk-token")
+        compare(token.text, "")
+        tryVerify(() => settings.apiTokenStored, 5000)
+        compare(around.kept("integration:api"), "desk-token")
+        compare(token.placeholderText, "Saved — type to replace it")
+        compare(around.curl(first, "/accounts", ""), 401)
+        compare(around.curl(first, "/accounts", "wrong-token"), 401)
+        compare(around.curl(first, "/accounts", "desk-token"), 200)
+        // A blank edit keeps the token.
+        typeInto(token, "  ")
+        wait(300)
+        compare(around.curl(first, "/accounts", "desk-token"), 200)
+        shoot(window, "settings-integration-api")
+
+        // The counters' switch, from the diagnostics interface, turns their route off.
+        mouseClick(reach(window, counters))
+        tryVerify(() => !settings.apiServes("metrics"), 2000)
+        tryVerify(() => around.curl(first, "/metrics", "desk-token") === 404, 5000)
+        mouseClick(counters)
+        tryVerify(() => around.curl(first, "/metrics", "desk-token") === 200, 5000)
+
+        // Digit by digit nothing is applied; the edit's end applies the port once.
+        const next = around.freePort()
+        reach(window, port)
+        port.forceActiveFocus()
+        port.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const digit of String(next)) {
+            keyClick(digit)
+            compare(settings.apiPort, first, "nothing applied while typing")
+        }
+        keyClick(Qt.Key_Return)
+        compare(settings.apiPort, next)
+        tryVerify(() => around.curl(next, "/metrics", "desk-token") === 200, 15000, "the API moved")
+        typeInto(port, "80")
+        compare(settings.apiPort, next, "a port below 1024 is not taken")
+        port.focus = false
+        tryCompare(port, "text", String(next))
+
+        apiPageAsked.target = window.body
+        mouseClick(reach(window, shownCalled(section, "openApiPage")))
+        compare(apiPageAsked.count, 1)
+        compare(apiPageAsked.signalArguments[0][0], settings.apiAddress)
+
+        const remove = shownCalled(section, "removeApiToken")
+        mouseClick(reach(window, remove))
+        const dialog = section.removeApiTokenDialog
+        tryVerify(() => dialog.opened, 2000)
+        mouseClick(dialog.affirmative)
+        tryVerify(() => !settings.apiTokenStored, 5000)
+        compare(around.kept("integration:api"), "")
+        compare(around.curl(next, "/accounts", "desk-token"), 401, "the token is gone")
+        mouseClick(reach(window, shownCalled(section, "apiEnabled")))
+        tryVerify(() => !settings.apiEnabled, 2000)
+    }
+
+    // Names a person typed into the template come back as typed, and nothing is fetched.
+    function test_integration_outsideWords_data() {
+        return [{ tag: "picture", words: picture }, { tag: "bold", words: bold }]
+    }
+
+    function test_integration_outsideWords(data) {
+        const fetched = peer.requests
+        const window = shown("integration")
+        const section = shownCalled(window.contentItem, "integrationSection")
+        mouseClick(reach(window, shownCalled(section, "theWayIn")))
+        tryVerify(() => settings.webhooksEnabled, 2000)
+        mouseClick(reach(window, shownCalled(section, "get")))
+        const template = shownCalled(section, "webhookTemplate")
+        typeInto(reach(window, template), around.popAddress + "?who=[" + data.words + "]")
+        const line = shownCalled(section, "templateLine")
+        tryVerify(() => line.text === "This phone does not know: " + data.words, 2000, line.text)
+        compare(line.textFormat, Text.PlainText)
+        shoot(window, "settings-integration-outside-words-" + data.tag)
+        wait(200)
+        compare(peer.requests, fetched, "nothing was fetched")
+        typeInto(template, "")
+        mouseClick(reach(window, shownCalled(section, "post")))
+        mouseClick(reach(window, shownCalled(section, "theWayIn")))
+        tryVerify(() => !settings.webhooksEnabled, 2000)
+    }
+
+    // Recording settings section.
+
+    // A consent the picker no longer offers (2) is shown by its own word, with no row marked, no
+    // warning and none of the notice's controls; the offered ones show what each asks for.
+    function test_recording_consent() {
+        around.storedConsent(2)
+        const window = shown("recording")
+        const section = shownCalled(window.contentItem, "recordingSection")
+        const consent = shownCalled(section, "consent")
+        compare(consent.displayText, "I have their consent")
+        compare(consent.currentIndex, -1)
+        verify(!anyCalled(section, "silentWarning").visible)
+        verify(!anyCalled(section, "announcement").visible)
+        verify(!anyCalled(section, "toneSlider").visible)
+        verify(!anyCalled(section, "keepNotices").visible)
+        shoot(window, "settings-recording-consent-stored")
+        settings.recordingConsent = 1
+        tryVerify(() => consent.currentIndex === 1, 5000)
+
+        mouseClick(reach(window, consent))
+        tryVerify(() => consent.popup.opened, 2000)
+        let nothing = null
+        tryVerify(() => (nothing = consent.popup.contentItem.itemAtIndex(2)) !== null, 2000)
+        compare(nothing.contentItem.text, "Nothing at all")
+        mouseClick(nothing)
+        compare(settings.recordingConsent, 3)
+        tryVerify(() => consent.displayText === "Nothing at all" && consent.currentIndex === 2, 2000)
+        verify(shownCalled(section, "silentWarning").visible)
+        verify(!anyCalled(section, "keepNotices").visible)
+        shoot(window, "settings-recording-silent")
+
+        settings.recordingConsent = 0
+        tryVerify(() => consent.currentIndex === 0, 2000, "the picker follows a change made elsewhere")
+        const announcement = shownCalled(section, "announcement")
+        compare(announcement.text, "The shipped chime")
+        verify(!anyCalled(section, "restoreChime").visible)
+        settings.chooseAnnouncementFile(around.soundFile("notice.wav"))
+        tryVerify(() => settings.recordingAnnouncement !== "", 2000)
+        compare(announcement.text, settings.recordingAnnouncement)
+        verify(shownCalled(section, "restoreChime").visible)
+        verify(shownCalled(section, "keepNotices").visible)
+        shoot(window, "settings-recording-announcement")
+        mouseClick(reach(window, anyCalled(section, "restoreChime")))
+        tryVerify(() => announcement.text === "The shipped chime", 2000)
+    }
+
+    // A tone every few seconds: the slider stores once, on release, a whole step of 5.
+    function test_recording_toneSlider() {
+        settings.recordingConsent = 1
+        settings.recordingToneInterval = 15
+        const window = shown("recording")
+        const section = shownCalled(window.contentItem, "recordingSection")
+        const slider = reach(window, shownCalled(section, "toneSlider"))
+        compare(shownCalled(section, "toneInterval").text, "Tone interval: 15 seconds")
+        const handle = slider.handle
+        const from = handle.mapToItem(slider, handle.width / 2, handle.height / 2)
+        // Forty seconds lies a quarter of the way along, with five at one end and 120 at the other.
+        const target = slider.leftPadding + slider.availableWidth * (40 - slider.from) / (slider.to - slider.from)
+        mousePress(slider, from.x, from.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(slider, from.x + (target - from.x) * step / 10, from.y)
+        compare(settings.recordingToneInterval, 15, "nothing stored while dragging")
+        mouseRelease(slider, target, from.y)
+        tryVerify(() => settings.recordingToneInterval !== 15, 2000)
+        compare(settings.recordingToneInterval % 5, 0)
+        verify(Math.abs(settings.recordingToneInterval - 40) <= 5, settings.recordingToneInterval)
+        compare(shownCalled(section, "toneInterval").text,
+                "Tone interval: " + settings.recordingToneInterval + " seconds")
+        shoot(window, "settings-recording-tone")
+        settings.recordingConsent = 0
+    }
+
+    // Selected lines: one tick per line under the policy, "no lines yet" without any; a line's name
+    // is shown as typed and nothing is fetched.
+    function test_recording_lines_data() {
+        return [{ tag: "picture", words: picture }, { tag: "bold", words: bold }]
+    }
+
+    function test_recording_lines(data) {
+        const fetched = peer.requests
+        around.lines([data.words, "Home"])
+        settings.recordingPolicy = 3
+        const window = shown("recording")
+        const section = shownCalled(window.contentItem, "recordingSection")
+        compare(shownCalled(section, "theWayIn").displayText, "Selected lines")
+        const first = shownCalled(section, "line-a1")
+        compare(anyCalled(first, "lineName").text, data.words)
+        compare(anyCalled(first, "lineName").textFormat, Text.PlainText)
+        verify(!first.checked)
+        mouseClick(reach(window, first))
+        tryVerify(() => settings.recordsAccount("a1"), 2000)
+        verify(first.checked)
+        verify(!anyCalled(section, "noLines").visible)
+        shoot(window, "settings-recording-lines-" + data.tag)
+        mouseClick(first)
+        tryVerify(() => !settings.recordsAccount("a1"), 2000)
+        around.lines([])
+        tryVerify(() => anyCalled(section, "noLines").visible, 2000, "no lines yet")
+        compare(anyCalled(section, "noLines").text, "There are no lines yet.")
+        wait(200)
+        compare(peer.requests, fetched, "nothing was fetched")
+        settings.recordingPolicy = 0
+        tryVerify(() => !anyCalled(section, "lines").visible, 2000)
+        around.lines(["Office"])
+    }
+
+    // A period written by hand shows as what it is, with no row marked; the per-person files go with
+    // the file for each person.
+    function test_recording_retention() {
+        settings.recordingKeepStems = true
+        settings.recordingMaxAgeDays = 45
+        const window = shown("recording")
+        const section = shownCalled(window.contentItem, "recordingSection")
+        const age = shownCalled(section, "maxAge")
+        compare(age.displayText, "45 days")
+        compare(age.currentIndex, -1)
+        const stems = shownCalled(section, "stemAge")
+        mouseClick(reach(window, shownCalled(section, "keepStems")))
+        tryVerify(() => !settings.recordingKeepStems, 2000)
+        verify(!stems.visible, "per-person files go with the file for each person")
+        mouseClick(reach(window, age))
+        tryVerify(() => age.popup.opened, 2000)
+        let year = null
+        tryVerify(() => (year = age.popup.contentItem.itemAtIndex(5)) !== null, 2000)
+        compare(year.contentItem.text, "1 year")
+        mouseClick(year)
+        compare(settings.recordingMaxAgeDays, 365)
+        tryVerify(() => age.displayText === "1 year" && age.currentIndex === 5, 2000)
+        shoot(window, "settings-recording-retention")
+        settings.recordingKeepStems = true
+        settings.recordingMaxAgeDays = 0
+    }
+}
