@@ -1122,6 +1122,7 @@ TestCase {
         shelf.keep({ number: "8101", category: "sales", tags: ["vip"] })
         verify(shelf.relist())
         open()
+        body.glyphs = settings.glyphSet
         const categories = named(body, "categoryPicker")
         const marks = named(body, "labelPicker")
         const filters = named(body, "filters")
