@@ -197,5 +197,67 @@ TEST_F(InterfaceLoading, UnloadTakesEveryContributionBackAndTheDestructorDoesThe
     EXPECT_TRUE(registry.itemsIn("primary").isEmpty());
 }
 
+// What one small interface library of the build adds, once opened from the plug-in folder: its
+// settings sections (id, group), the items of the main window's slots, its windows and catalogue.
+struct SmallInterface {
+    std::string id;
+    std::vector<std::pair<QString, QString>> sections;
+    std::map<QString, QStringList> slotItems;
+    QStringList windows;
+};
+
+TEST_F(InterfaceLoading, EachSmallInterfaceOfTheBuildContributesItsSectionsSlotsAndCatalogue) {
+    const std::vector<SmallInterface> cases{
+        {"capture",
+         {{"capture", "telephone"}},
+         {{"footer", {"capture.strip"}}, {"primary", {"capture.page"}}, {"bar-extras", {"capture.bar"}}},
+         {}},
+        {"blf", {{"buttons", "telephone"}}, {{"side", {"keys"}}}, {}},
+        {"directory",
+         {},
+         {{"people.tabs", {"directory.contacts"}}, {"toolbar", {"directory.contacts.act"}}},
+         {"people"}},
+        {"taxonomy", {{"dictionaries", "processing"}}, {}, {}},
+    };
+    for (const SmallInterface& each : cases) {
+        SCOPED_TRACE(each.id);
+        installInterface(directory.path(), each.id,
+                         fs::path(TOVALIN_TEST_PLUGIN_DIRECTORY) / each.id / uiLibraryFileName(each.id));
+        const UiLoader::Outcome outcome = contribute(each.id);
+        ASSERT_EQ(outcome.kind, Refused::none) << outcome.reason;
+        const QString owner = QString::fromStdString(each.id);
+        for (const auto& [section, group] : each.sections) {
+            EXPECT_TRUE(registry.settingsSections().contains(section)) << section.toStdString();
+            EXPECT_EQ(registry.groupOf(section), group);
+            EXPECT_EQ(registry.ownerOf(section), owner);
+            EXPECT_TRUE(registry.componentOf(section).toString().startsWith("qrc:/qt/qml/Tovalin/"));
+            EXPECT_FALSE(registry.titleOf(section).isEmpty());
+        }
+        for (const auto& [slot, items] : each.slotItems) {
+            for (const QString& item : items) {
+                EXPECT_TRUE(registry.itemsIn(slot).contains(item)) << slot.toStdString() << " " << item.toStdString();
+                EXPECT_TRUE(registry.componentOfItem(item).toString().startsWith("qrc:/qt/qml/Tovalin/"));
+            }
+        }
+        for (const QString& window : each.windows) {
+            EXPECT_TRUE(registry.windows().contains(window));
+        }
+        bool catalogued = false;
+        for (const UiRegistry::Catalogue& catalogue : registry.catalogues()) {
+            catalogued = catalogued || (catalogue.owner == owner &&
+                                        catalogue.directory == QStringLiteral(":/i18n/") + owner &&
+                                        catalogue.prefix == owner + QStringLiteral("_"));
+        }
+        EXPECT_TRUE(catalogued);
+        // Switched off, the plug-in takes everything it added away at once.
+        registry.removeContributionsOf(owner);
+        for (const auto& [slot, items] : each.slotItems) {
+            for (const QString& item : items) {
+                EXPECT_FALSE(registry.itemsIn(slot).contains(item));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovalin::shell
