@@ -123,7 +123,7 @@ public:
         return notifier_ ? QString::fromStdString(notifier_->output()) : QString();
     }
 
-    // The contacts as stored: {name, number} each.
+    // The contacts as stored: {name, number, line} each.
     Q_INVOKABLE void book(const QVariantList& list) {
         book_.clear();
         for (const QVariant& value : list) {
@@ -132,7 +132,10 @@ public:
             contact.id = "contact-" + std::to_string(++made_);
             contact.name = fields.value("name").toString().toStdString();
             contact.number = fields.value("number").toString().toStdString();
-            contact.accountId = fields.value("line").toString().toStdString();
+            // "alice" names alice's line; anything else a line by that id and address.
+            const std::string line = fields.value("line").toString().toStdString();
+            contact.accountId = line == "alice" ? telephone_.alice.uuid : line;
+            contact.accountAddress = line == "alice" || line.empty() ? std::string() : line + "@gone.example";
             book_.push_back(std::move(contact));
         }
         contacts_.applyContacts(book_);

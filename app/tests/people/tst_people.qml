@@ -321,4 +321,21 @@ TestCase {
         mouseClick(removal.affirmative)
         tryVerify(() => bench.names().indexOf("Anna") < 0 && !contacts.editing, 5000, "deleted and the card gone")
     }
+
+    // A row names its line only where there is a line to tell it from, and says when its line has gone.
+    function test_a_row_names_its_line_only_when_it_tells_something() {
+        bench.book([{ name: "Mine", number: "101", line: "alice" }, { name: "Gone", number: "102", line: "bob" }])
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet })
+        tryVerify(() => allNamed(tab.list.contentItem, "contactRow", []).length === 2, 5000, "two rows")
+        const detailOf = name => {
+            for (const row of allNamed(tab.list.contentItem, "contactRow", [])) {
+                if (named(row, "rowName").text === name)
+                    return named(row, "rowDetail").text
+            }
+            return null
+        }
+        compare(detailOf("Mine"), "101", "with one line the number alone")
+        compare(detailOf("Gone"), "102 · bob@gone.example — this line is gone; calls go out on the current one")
+        shoot("contacts-line-gone.png")
+    }
 }
