@@ -547,6 +547,13 @@ bool dialKeysShown(const QImage& window) {
     return ::testing::AssertionSuccess();
 }
 
+// Types the far end's address into the dial field as a person types and dials it with Return.
+void dialFromTheField(const XWindow& window, const sip::testing::Sipp& far) {
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    xdotool("type --delay 20 'sip:far@127.0.0.1:" + std::to_string(far.port) + "'");
+    xdotool("key Return");
+}
+
 TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAndHangsUpFromIt) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
@@ -569,10 +576,7 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
 
     sip::testing::Sipp far;
     ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
-    // Typed into the dial field as a person types, and Return dials.
-    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
-    xdotool("type --delay 20 'sip:far@127.0.0.1:" + std::to_string(far.port) + "'");
-    xdotool("key Return");
+    dialFromTheField(window, far);
 
     std::optional<std::pair<int, int>> hangUp;
     ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
@@ -738,6 +742,44 @@ TEST(DesktopProgramWindow, ARingingCallIsAnsweredAndEndedByItsShortcutsPressedAn
     // The caller got its BYE: the scenario ends well.
     EXPECT_EQ(caller.wait(15s), 0) << caller.output() << desktop.log();
     EXPECT_TRUE(desktop.logShows("hung up here", 5s)) << desktop.log();
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+// A call handed on from its card: the question parks it, and the number typed there reaches the far
+// end as the REFER's target; the call then ends.
+TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
+    ProgramRun phone(desktop, {});
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_held_then_referred.xml", {{"REFER_TO", "sip:4711@127\\.0\\.0\\.1"}}, 0));
+    dialFromTheField(window, far);
+    ASSERT_TRUE(seen([&] { return middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
+                                           kHangUpRed, 30).has_value(); }, 8s))
+        << far.output() << desktop.log();
+    // The card's hand-on key, the first of its second row, opens the question over the dimmed phone with
+    // the call parked; the number typed there and Return hand the call on.
+    const auto pageDimmed = [&] {
+        const QRgb page = screen.now().pixel(window.x + 210, window.y + 500);
+        return qRed(page) < 200 && qGreen(page) < 200 && qBlue(page) < 200;
+    };
+    EXPECT_FALSE(pageDimmed());
+    xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
+    ASSERT_TRUE(seen(pageDimmed, 10s)) << far.output() << desktop.log();
+    screen.shoot(window, "phone-transfer-question");
+    xdotool("type --delay 20 '4711'");
+    xdotool("key Return");
+    EXPECT_EQ(far.wait(20s), 0) << far.output() << desktop.log();
+    EXPECT_TRUE(seen([&] { return !pageDimmed(); }, 5s));
+    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
