@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The foot of every card: Save, Cancel and Delete, equally wide; Delete only for a record that exists.
 RowLayout {
@@ -8,6 +9,8 @@ RowLayout {
 
     property bool canSave: false
     property bool removable: true
+    // Delete in red letters, where a card says so.
+    property bool removeInRed: false
 
     signal save()
     signal cancel()
@@ -35,6 +38,7 @@ RowLayout {
     CardButton {
         objectName: "cardDelete"
         visible: row.removable
+        Material.foreground: row.removeInRed ? Material.color(Material.Red) : row.Material.foreground
         text: qsTr("Delete")
         onClicked: row.remove()
     }

@@ -314,6 +314,7 @@ TestCase {
         mouseClick(anna)
         mouseClick(named(anna, "editContact"))
         tryVerify(() => named(tab, "cardDelete") !== null && named(tab, "cardDelete").visible, 5000)
+        verify(Qt.colorEqual(named(tab, "cardDelete").Material.foreground, Material.color(Material.Red)), "Delete in red")
         mouseClick(named(tab, "cardDelete"))
         const removal = named(tab, "removal")
         tryVerify(() => removal.opened, 5000)

@@ -378,6 +378,7 @@ ColumnLayout {
                     canSave: contacts.canSave
                     // There is nothing to delete yet for a new contact.
                     removable: contacts.editingId !== ""
+                    removeInRed: true
                     onSave: contacts.save()
                     onCancel: contacts.cancelEdit()
                     onRemove: removal.open()
