@@ -376,4 +376,28 @@ TestCase {
         id: spyMaker
         SignalSpy {}
     }
+
+    // The page's own picture: a halo takes a band of 132 pixels with its middle mark; an aurora lights
+    // the page from behind and takes no band; uprights flank the column.
+    function test_the_page_picture_takes_its_place() {
+        const cases = [
+            { tag: "halo", sketch: SettingsViewModel.Halo, band: 132, behind: false, flanking: false },
+            { tag: "aurora", sketch: SettingsViewModel.Aurora, band: 0, behind: true, flanking: false },
+            { tag: "uprights", sketch: SettingsViewModel.Uprights, band: 0, behind: false, flanking: true },
+            { tag: "wave", sketch: SettingsViewModel.Wave, band: 64, behind: false, flanking: false },
+        ]
+        for (const each of cases) {
+            stage.group(true, 0, each.sketch, 1, {})
+            const page = show("CapturePage.qml")
+            const picture = named(page, "picture")
+            tryVerify(() => captureSound.showing && picture.visible === (each.band > 0), 5000, each.tag)
+            if (each.band > 0)
+                compare(picture.height, each.band, each.tag)
+            compare(named(page, "aurora").visible, each.behind, each.tag)
+            compare(named(page, "farUpright").visible, each.flanking, each.tag)
+            compare(named(page, "nearUpright").visible, each.flanking, each.tag)
+            compare(named(page, "levels").visible, false, each.tag)
+            shoot("capture-page-" + each.tag + ".png")
+        }
+    }
 }
