@@ -6,6 +6,7 @@
 // loopback receiver), and the tokens in a gnome-keyring of the test's own.
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -58,7 +59,9 @@
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/plugins/integration/integration_interface.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
+#include "tovalin/plugins/realtime/realtime_interface.h"
 #include "tovalin/plugins/recording/recording_interface.h"
+#include "tovalin/core/processing/prompt_template.h"
 #include "tovalin/plugins/storage/storage_host.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
@@ -68,6 +71,7 @@
 #include "viewmodels/diagnostics_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/settings_view_model.h"
+#include "viewmodels/templates_view_model.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 Q_IMPORT_QML_PLUGIN(Tovalin_TelephonePlugin)
@@ -218,6 +222,14 @@ public:
         recording.consent = static_cast<tovalin::core::ConsentPosture>(consent);
         settings_.applyRecording(recording);
     }
+
+    // The first assistant named with the words, as its prompt would be stored.
+    Q_INVOKABLE void nameTheFirstAssistant(const QString& words) {
+        if (nameTheFirst) {
+            nameTheFirst(words.toStdString());
+        }
+    }
+    std::function<void(std::string)> nameTheFirst;
 
     Q_INVOKABLE int freePort() const { return tovalin::sip::testing::freePort(); }
 
@@ -387,6 +399,7 @@ public Q_SLOTS:
         tovalin::plugins::integration::contributeInterface(*registry_);
         tovalin::plugins::diagnostics::contributeInterface(*registry_);
         tovalin::plugins::recording::contributeInterface(*registry_);
+        tovalin::plugins::realtime::contributeInterface(*registry_);
         tovalin::plugins::tovalin::contributeInterface(*registry_);
         // English as the program installs it: its catalogues carry the plural forms.
         tovalin::ui::installTranslations(*QCoreApplication::instance(), *registry_, QStringLiteral("en"));
@@ -405,17 +418,54 @@ public Q_SLOTS:
         diagnostics_ = std::make_unique<tovalin::ui::DiagnosticsViewModel>(
             tovalin::shell::traceHook(*host_), tovalin::shell::pollHook(*host_, *QCoreApplication::instance()));
         history_ = std::make_unique<tovalin::ui::HistoryViewModel>();
+        makeTheAssistants();
         buttons_ = std::make_unique<tovalin::ui::ButtonsViewModel>();
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
         peer_ = std::make_unique<CountingServer>();
         around_ = std::make_unique<Around>(*host_, *diagnostics_, receiver_, baresip_.port, *wiring_->viewModel,
                                            *accounts_, folders_.path(), alice_);
+        around_->nameTheFirst = [this](std::string words) {
+            assistants_.front().name = std::move(words);
+            templates_->setTemplates(assistants_);
+        };
+    }
+
+    // The prompter's assistants: the shipped live prompts, the last switched off, ordered as a store
+    // orders them when asked to move one.
+    void makeTheAssistants() {
+        int position = 0;
+        for (tovalin::core::PromptTemplate prompt : tovalin::core::shippedTemplates("en")) {
+            if (prompt.kind == tovalin::core::ArtifactKind::realtime) {
+                prompt.id = "live-" + std::to_string(position);
+                prompt.position = position++;
+                assistants_.push_back(std::move(prompt));
+            }
+        }
+        if (assistants_.size() < 2) {
+            qFatal("fewer than two live prompts are shipped");
+        }
+        assistants_.back().enabled = false;
+        templates_ = std::make_unique<tovalin::ui::TemplatesViewModel>();
+        templates_->setTemplates(assistants_);
+        templates_->setActions({}, {}, {}, {}, {}, [this](tovalin::ui::TemplatesViewModel::Positions positions) {
+            for (const auto& [id, at] : positions) {
+                for (tovalin::core::PromptTemplate& prompt : assistants_) {
+                    if (prompt.id == id) {
+                        prompt.position = at;
+                    }
+                }
+            }
+            std::sort(assistants_.begin(), assistants_.end(),
+                      [](const auto& a, const auto& b) { return a.position < b.position; });
+            templates_->setTemplates(assistants_);
+        });
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         QQmlContext* context = prepareTheEngine(engine);
         context->setContextProperty(QStringLiteral("settings"), wiring_->viewModel.get());
         context->setContextProperty(QStringLiteral("diagnostics"), diagnostics_.get());
+        context->setContextProperty(QStringLiteral("templates"), templates_.get());
         context->setContextProperty(QStringLiteral("accounts"), accounts_.get());
         context->setContextProperty(QStringLiteral("history"), history_.get());
         context->setContextProperty(QStringLiteral("buttons"), buttons_.get());
@@ -433,6 +483,7 @@ public Q_SLOTS:
         tovalin::core::Logger::instance().setSink(nullptr);
         around_.reset();
         diagnostics_.reset();
+        templates_.reset();
         wiring_.reset();
         records_.reset();
         keyring_.reset();
@@ -465,6 +516,8 @@ private:
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
     std::unique_ptr<tovalin::shell::SettingsWiring> wiring_;
     std::unique_ptr<tovalin::ui::DiagnosticsViewModel> diagnostics_;
+    std::vector<tovalin::core::PromptTemplate> assistants_;
+    std::unique_ptr<tovalin::ui::TemplatesViewModel> templates_;
     std::unique_ptr<tovalin::ui::HistoryViewModel> history_;
     std::unique_ptr<tovalin::ui::ButtonsViewModel> buttons_;
     std::unique_ptr<tovalin::ui::Desktop> desktop_;

@@ -753,4 +753,122 @@ TestCase {
         settings.recordingKeepStems = true
         settings.recordingMaxAgeDays = 0
     }
+
+    // Prompter settings section.
+
+    // The switch, the text sizes stored once on release, the repeated line's size shown with its tick,
+    // and the ceilings read as amounts.
+    function test_prompter_settings() {
+        const window = shown("realtime")
+        const section = shownCalled(window.contentItem, "realtimeSection")
+        const allow = shownCalled(section, "theWayIn")
+        const was = settings.prompterOffered
+        mouseClick(reach(window, allow))
+        tryVerify(() => settings.prompterOffered === !was, 2000)
+        mouseClick(allow)
+        tryVerify(() => settings.prompterOffered === was, 2000)
+
+        const slider = reach(window, shownCalled(section, "columnTextSlider"))
+        const before = settings.prompterColumnText
+        compare(shownCalled(section, "columnTextSize").text, "Transcript and suggestions: " + before + " pixels")
+        const handle = slider.handle
+        const from = handle.mapToItem(slider, handle.width / 2, handle.height / 2)
+        const target = slider.leftPadding + slider.availableWidth * (30 - slider.from) / (slider.to - slider.from)
+        mousePress(slider, from.x, from.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(slider, from.x + (target - from.x) * step / 10, from.y)
+        compare(settings.prompterColumnText, before, "nothing stored while dragging")
+        mouseRelease(slider, target, from.y)
+        tryVerify(() => settings.prompterColumnText !== before, 2000)
+        verify(Math.abs(settings.prompterColumnText - 30) <= 1, settings.prompterColumnText)
+        compare(settings.prompterColumnText, Math.round(settings.prompterColumnText))
+
+        const repeat = shownCalled(section, "repeatTheLast")
+        if (!settings.prompterRepeatsTheLast) {
+            mouseClick(reach(window, repeat))
+            tryVerify(() => settings.prompterRepeatsTheLast, 2000)
+        }
+        const size = settings.prompterRepeatText
+        verify(shownCalled(section, "repeatTextSize").visible)
+        mouseClick(reach(window, repeat))
+        tryVerify(() => !settings.prompterRepeatsTheLast, 2000)
+        verify(!anyCalled(section, "repeatTextSize").visible && !anyCalled(section, "repeatTextSlider").visible)
+        mouseClick(repeat)
+        tryVerify(() => settings.prompterRepeatsTheLast, 2000)
+        compare(shownCalled(section, "repeatTextSize").text, "The repeated line: " + size + " pixels")
+        shoot(window, "settings-prompter")
+
+        const ceiling = reach(window, shownCalled(section, "recogniserCeiling"))
+        typeInto(ceiling, "12.50")
+        tryCompare(settings, "realtimeRecogniserCeiling", "12.5")
+        tryCompare(ceiling, "text", "12.5")
+        for (const none of ["0", "-3", ""]) {
+            typeInto(ceiling, none)
+            tryCompare(settings, "realtimeRecogniserCeiling", "", 2000, none + " is no ceiling")
+        }
+        typeInto(reach(window, shownCalled(section, "modelCeiling")), "40")
+        tryCompare(settings, "realtimeModelCeiling", "40")
+        typeInto(shownCalled(section, "modelCeiling"), "")
+        tryCompare(settings, "realtimeModelCeiling", "")
+    }
+
+    // One row per live prompt in the stored order: the ends cannot move further, a switched-off one
+    // is dimmed and marked, a move reorders at once, and pressing a row opens it for editing and
+    // pressing it again closes it.
+    function test_prompter_assistants() {
+        const window = shown("realtime")
+        const section = shownCalled(window.contentItem, "realtimeSection")
+        const rows = templates.realtimeRows
+        verify(rows.length >= 2)
+        const first = shownCalled(section, "assistant-" + rows[0].id)
+        const last = shownCalled(section, "assistant-" + rows[rows.length - 1].id)
+        compare(anyCalled(first, "assistantName").text, rows[0].name)
+        compare(anyCalled(first, "assistantKind").text, rows[0].kindLabel + " · " + rows[0].shapeLabel)
+        verify(!anyCalled(first, "moveUp").enabled && anyCalled(first, "moveDown").enabled)
+        verify(anyCalled(last, "moveUp").enabled && !anyCalled(last, "moveDown").enabled)
+        verify(anyCalled(last, "offMark").visible, "a switched-off assistant says so")
+        compare(anyCalled(last, "offMark").text, "off")
+        compare(anyCalled(last, "assistantName").opacity, 0.5)
+        verify(!anyCalled(first, "offMark").visible)
+        verify(!anyCalled(section, "addAtTheFoot").visible, "a short list has one Add")
+        shoot(window, "settings-prompter-assistants")
+
+        const firstId = rows[0].id
+        const secondId = rows[1].id
+        mouseClick(reach(window, anyCalled(first, "moveDown")))
+        tryVerify(() => templates.realtimeRows[0].id === secondId && templates.realtimeRows[1].id === firstId, 2000,
+                  "the order changes at once")
+
+        const row = shownCalled(section, "assistant-" + firstId)
+        mouseClick(reach(window, row), 40, row.height / 2)
+        verify(templates.editing)
+        compare(templates.editingId, firstId)
+        tryVerify(() => !anyCalled(section, "addAssistant").visible, 2000, "Add hides while one is open")
+        verify(row.highlighted)
+        mouseClick(row, 40, row.height / 2)
+        verify(!templates.editing, "a second press closes it")
+        tryVerify(() => shownCalled(section, "addAssistant").visible, 2000)
+        mouseClick(reach(window, anyCalled(row, "moveUp")))
+        tryVerify(() => templates.realtimeRows[0].id === firstId, 2000)
+    }
+
+    // An assistant's name is shown as typed, and nothing is fetched.
+    function test_prompter_outsideWords_data() {
+        return [{ tag: "picture", words: picture }, { tag: "bold", words: bold }]
+    }
+
+    function test_prompter_outsideWords(data) {
+        const fetched = peer.requests
+        const name = templates.realtimeRows[0].name
+        around.nameTheFirstAssistant(data.words)
+        const window = shown("realtime")
+        const section = shownCalled(window.contentItem, "realtimeSection")
+        const first = shownCalled(section, "assistant-" + templates.realtimeRows[0].id)
+        tryCompare(anyCalled(first, "assistantName"), "text", data.words)
+        compare(anyCalled(first, "assistantName").textFormat, Text.PlainText)
+        shoot(window, "settings-prompter-outside-words-" + data.tag)
+        wait(200)
+        compare(peer.requests, fetched, "nothing was fetched")
+        around.nameTheFirstAssistant(name)
+    }
 }
