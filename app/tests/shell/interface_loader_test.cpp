@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "support/temporary_folder.h"
+#include "tovalin/plugins/diagnostics/diagnostics_interface.h"
+#include "tovalin/plugins/integration/integration_interface.h"
 #include "tovalin/shell/interface_registry.h"
 #include "interface_loader.h"
 
@@ -218,6 +220,8 @@ TEST_F(InterfaceLoading, EachSmallInterfaceOfTheBuildContributesItsSectionsSlots
          {{"people.tabs", {"directory.contacts"}}, {"toolbar", {"directory.contacts.act"}}},
          {"people"}},
         {"taxonomy", {{"dictionaries", "processing"}}, {}, {}},
+        {"recording", {{"recording", "telephone"}}, {}, {}},
+        {"realtime", {{"realtime", "processing"}}, {}, {}},
     };
     for (const SmallInterface& each : cases) {
         SCOPED_TRACE(each.id);
@@ -257,6 +261,40 @@ TEST_F(InterfaceLoading, EachSmallInterfaceOfTheBuildContributesItsSectionsSlots
             }
         }
     }
+}
+
+// The linked halves of the integration and diagnostics plug-ins come in as built-ins: their sections
+// in the application group, the counters' switch among the API's resources, the diagnostics window and
+// the two catalogues; switched off, everything they added goes.
+TEST_F(InterfaceLoading, TheLinkedIntegrationAndDiagnosticsHalvesContributeAsBuiltIns) {
+    loader.offerBuiltIn("integration", &plugins::integration::contributeInterface);
+    loader.offerBuiltIn("diagnostics", &plugins::diagnostics::contributeInterface);
+    for (const std::string id : {"integration", "diagnostics"}) {
+        const UiLoader::Outcome outcome = contribute(id);
+        ASSERT_EQ(outcome.kind, Refused::none) << id << " " << outcome.reason;
+    }
+    EXPECT_EQ(registry.settingsSections(), (QStringList{"integration", "diagnostics"}));
+    EXPECT_EQ(registry.groupOf("integration"), "application");
+    EXPECT_EQ(registry.titleOf("integration"), "Integration");
+    EXPECT_EQ(registry.componentOf("integration").toString(),
+              "qrc:/qt/qml/Tovalin/Integration/qml/SettingsIntegration.qml");
+    EXPECT_EQ(registry.titleOf("diagnostics"), "Diagnostics");
+    EXPECT_EQ(registry.componentOf("diagnostics").toString(),
+              "qrc:/qt/qml/Tovalin/Diagnostics/qml/SettingsDiagnostics.qml");
+    EXPECT_EQ(registry.apiResources(), QStringList{"metrics"});
+    EXPECT_EQ(registry.apiResourceTitle("metrics"), "Counters");
+    EXPECT_EQ(registry.windows(), QStringList{"diagnostics"});
+    EXPECT_EQ(registry.windowTitle("diagnostics"), "Diagnostics");
+    QStringList owners;
+    for (const UiRegistry::Catalogue& catalogue : registry.catalogues()) {
+        owners.append(catalogue.owner);
+        EXPECT_EQ(catalogue.directory, QStringLiteral(":/i18n/") + catalogue.owner);
+    }
+    EXPECT_EQ(owners, (QStringList{"integration", "diagnostics"}));
+    loader.withdraw("diagnostics", registry);
+    EXPECT_EQ(registry.settingsSections(), QStringList{"integration"});
+    EXPECT_TRUE(registry.apiResources().isEmpty());
+    EXPECT_TRUE(registry.windows().isEmpty());
 }
 
 }  // namespace
