@@ -527,6 +527,8 @@ void SettingsViewModel::sendTestWebhook() {
 void SettingsViewModel::apiMoved() {
     ++apiRevision_;
     emit apiChanged();
+    // Whether the webhook's address is the local API's own depends on the port.
+    emit webhooksChanged();
     leave(storeApi_, api_);
 }
 
@@ -588,6 +590,7 @@ void SettingsViewModel::applyApi(const core::ApiSettings& settings) {
     api_ = settings;
     ++apiRevision_;
     emit apiChanged();
+    emit webhooksChanged();
 }
 
 void SettingsViewModel::setWebhookTokenStored(bool stored) {

@@ -626,6 +626,13 @@ TEST_F(SettingsTopics, AWebhookAddressTheSenderWouldRefuseIsNamedWithItsFault) {
         model->setWebhookTemplate(row.urlTemplate);
         EXPECT_EQ(model->webhookFault(), row.fault) << row.url.toStdString() << " " << row.urlTemplate.toStdString();
     }
+    // The local API moved onto the webhook's port: the window is told.
+    model->setWebhookPost(true);
+    model->setWebhookUrl("http://127.0.0.1:9000/hook");
+    QSignalSpy told(model.get(), &SettingsViewModel::webhooksChanged);
+    model->setApiPort(9000);
+    EXPECT_GE(told.count(), 1);
+    EXPECT_EQ(model->webhookFault(), SettingsViewModel::WebhookFault::LocalApi);
 }
 
 // Redial, history, call waiting and updates.
