@@ -77,8 +77,9 @@ public:
     const std::string& screen() const { return screen_; }
     std::size_t mark() const { return screen_.size(); }
 
-    // Reads until the text stands on the screen after the mark; false when the limit passed first.
-    bool waitFor(std::string_view text, std::chrono::milliseconds limit = std::chrono::seconds(10),
+    // Reads until the text stands on the screen after the mark; false when the limit passed first. The
+    // default leaves room for a start under the sanitizers on a machine busy with other tests.
+    bool waitFor(std::string_view text, std::chrono::milliseconds limit = std::chrono::seconds(30),
                  std::size_t since = 0) {
         return readUntil([&] { return screen_.find(text, std::min(since, screen_.size())) != std::string::npos; },
                          limit);
