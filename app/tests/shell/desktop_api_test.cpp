@@ -2,6 +2,11 @@
 // token in the keyring, the running phone answers the shell's routes on 127.0.0.1 over a plain socket.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "desktop_api.h"
@@ -17,9 +22,29 @@
 namespace tovalin::shell::testing {
 namespace {
 
+// A free TCP port below the kernel's range for port-0 binds: the program binds its own sockets that way
+// at start, and one of them could take a free port of that range before the API listens on it.
+std::uint16_t freePortBelowTheKernelsRange() {
+    for (int step = 0; step < 2000; ++step) {
+        const auto port = static_cast<std::uint16_t>(20000 + (::getpid() * 7 + step) % 12000);
+        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        const bool free = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(probe);
+        if (free) {
+            return port;
+        }
+    }
+    return 0;
+}
+
 TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
     Desktop desktop;
-    const std::uint16_t port = sip::testing::freePort();
+    const std::uint16_t port = freePortBelowTheKernelsRange();
+    ASSERT_NE(port, 0);
     fs::create_directories(desktop.settingsFile().parent_path());
     container::Settings settings(desktop.settingsFile(), container::noProtection());
     core::StoredConfiguration configuration;

@@ -547,6 +547,12 @@ bool dialKeysShown(const QImage& window) {
     return ::testing::AssertionSuccess();
 }
 
+// A question stands over the phone: the empty page under the call card is dimmed.
+bool dimmed(const QImage& screen, const XWindow& window) {
+    const QRgb page = screen.pixel(window.x + 210, window.y + 500);
+    return qRed(page) < 200 && qGreen(page) < 200 && qBlue(page) < 200;
+}
+
 // Types the far end's address into the dial field as a person types and dials it with Return.
 void dialFromTheField(const XWindow& window, const sip::testing::Sipp& far) {
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
@@ -767,10 +773,7 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
         << far.output() << desktop.log();
     // The card's hand-on key, the first of its second row, opens the question over the dimmed phone with
     // the call parked; the number typed there and Return hand the call on.
-    const auto pageDimmed = [&] {
-        const QRgb page = screen.now().pixel(window.x + 210, window.y + 500);
-        return qRed(page) < 200 && qGreen(page) < 200 && qBlue(page) < 200;
-    };
+    const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
     EXPECT_FALSE(pageDimmed());
     xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
     ASSERT_TRUE(seen(pageDimmed, 10s)) << far.output() << desktop.log();
@@ -779,6 +782,48 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     xdotool("key Return");
     EXPECT_EQ(far.wait(20s), 0) << far.output() << desktop.log();
     EXPECT_TRUE(seen([&] { return !pageDimmed(); }, 5s));
+    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
+// Escape puts the transfer question away and gives the call back as it was: the far end sees the hold and
+// then the call taken off hold again.
+TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
+    ProgramRun phone(desktop, {});
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}}, 0));
+    dialFromTheField(window, far);
+    std::optional<std::pair<int, int>> hangUp;
+    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                       window.height), kHangUpRed, 30))
+                                      .has_value(); }, 8s))
+        << far.output() << desktop.log();
+    const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
+    xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
+    ASSERT_TRUE(seen(pageDimmed, 10s)) << far.output() << desktop.log();
+    // The far end has answered the hold (its answer is receive-only) before the question is put away.
+    ASSERT_TRUE(seen([&] { return far.output().find("a=recvonly") != std::string::npos; }, 10s))
+        << far.output() << desktop.log();
+    xdotool("key Escape");
+    // Once the phone is undimmed, its hang-up key stands in its own red again.
+    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                       window.height), kHangUpRed, 30))
+                                      .has_value(); }, 5s));
+    screen.shoot(window, "phone-call-given-back");
+    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
+            " click 1");
+    // The far end saw the hold, the resumption and the BYE: its scenario ends well.
+    EXPECT_EQ(far.wait(15s), 0) << far.output() << desktop.log();
     EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
