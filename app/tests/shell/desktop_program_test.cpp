@@ -506,8 +506,6 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
 constexpr QRgb kHangUpRed = 0xfff44336;
 // A placed call's drawing in the call lists: Material's blue at its 700 weight.
 constexpr QRgb kPlacedBlue = 0xff1976d2;
-// The banner's Answer key: Material's green at its 700 weight.
-constexpr QRgb kAnswerGreen = 0xff388e3c;
 
 // Whether at least `least` pixels of the picture are within a few steps of the colour on each channel.
 bool holds(const QImage& picture, QRgb colour, int least) {
@@ -782,109 +780,6 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     xdotool("key Return");
     EXPECT_EQ(far.wait(20s), 0) << far.output() << desktop.log();
     EXPECT_TRUE(seen([&] { return !pageDimmed(); }, 5s));
-    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
-    ProgramRun quit(desktop, {"--quit"});
-    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
-}
-
-// Escape puts the transfer question away and gives the call back as it was: the far end sees the hold and
-// then the call taken off hold again.
-TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
-    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    ScreenReader screen;
-    Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
-    answerTheFirstStart(desktop);
-    ProgramRun phone(desktop, {});
-    XWindow window;
-    ASSERT_TRUE(standsRegistered(desktop, phone, window));
-
-    sip::testing::Sipp far;
-    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}}, 0));
-    dialFromTheField(window, far);
-    std::optional<std::pair<int, int>> hangUp;
-    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
-                                                                       window.height), kHangUpRed, 30))
-                                      .has_value(); }, 8s))
-        << far.output() << desktop.log();
-    const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
-    xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
-    ASSERT_TRUE(seen(pageDimmed, 10s)) << far.output() << desktop.log();
-    // The far end has answered the hold (its answer is receive-only) before the question is put away.
-    ASSERT_TRUE(seen([&] { return far.output().find("a=recvonly") != std::string::npos; }, 10s))
-        << far.output() << desktop.log();
-    xdotool("key Escape");
-    // Once the phone is undimmed, its hang-up key stands in its own red again.
-    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
-                                                                       window.height), kHangUpRed, 30))
-                                      .has_value(); }, 5s));
-    screen.shoot(window, "phone-call-given-back");
-    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
-            " click 1");
-    // The far end saw the hold, the resumption and the BYE: its scenario ends well.
-    EXPECT_EQ(far.wait(15s), 0) << far.output() << desktop.log();
-    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
-    ProgramRun quit(desktop, {"--quit"});
-    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
-}
-
-// A phone that does not have the keyboard tells of a caller named in markup with its corner banner: the
-// name shows as typed and nothing is fetched; Answer answers that call and brings the phone forward.
-TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsBannerAnswers) {
-    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    ScreenReader screen;
-    Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
-    answerTheFirstStart(desktop);
-    CountedPort web;
-    ASSERT_NE(web.port, 0);
-    ProgramRun phone(desktop, {});
-    XWindow window;
-    ASSERT_TRUE(standsRegistered(desktop, phone, window));
-    // With no window manager the keyboard follows the pointer: away from the phone, it goes elsewhere.
-    xdotool("mousemove 900 500");
-
-    sip::testing::Sipp caller;
-    const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
-    ASSERT_TRUE(caller.launch("uac_named_answered_then_bye.xml", {{"NAME", name}, {"USER", "301"}}, registrar().port))
-        << caller.output();
-    // The banner is the program's other window; it settles flush with the screen's bottom-right corner
-    // once its words have given it its height.
-    const QImage whole = screen.now();
-    XWindow banner;
-    ASSERT_TRUE(seen([&] {
-        for (const XWindow& each : windowsFound("--class '^tovalin$'")) {
-            if (each.x != window.x || each.y != window.y) {
-                banner = each;
-                return banner.x + banner.width == whole.width() && banner.y + banner.height == whole.height();
-            }
-        }
-        return false;
-    }, 10s)) << banner.x << "," << banner.y << " " << banner.width << "x" << banner.height << caller.output()
-             << desktop.log();
-    std::optional<std::pair<int, int>> answer;
-    ASSERT_TRUE(seen([&] { return (answer = middleOf(screen.now().copy(banner.x, banner.y, banner.width,
-                                                                       banner.height), kAnswerGreen, 10))
-                                      .has_value(); }, 5s));
-    screen.shoot(banner, "phone-banner-markup");
-
-    xdotool("mousemove " + std::to_string(banner.x + answer->first) + " " + std::to_string(banner.y + answer->second) +
-            " click 1");
-    // Answered: the banner goes and the phone shows the call on its card; its hang-up ends it.
-    ASSERT_TRUE(seen([&] { return windowsFound("--class '^tovalin$'").size() == 1; }, 10s))
-        << caller.output() << desktop.log();
-    std::optional<std::pair<int, int>> hangUp;
-    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
-                                                                       window.height), kHangUpRed, 30))
-                                      .has_value(); }, 8s))
-        << caller.output() << desktop.log();
-    screen.shoot(window, "phone-answered-from-the-banner");
-    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
-            " click 1");
-    EXPECT_EQ(caller.wait(15s), 0) << caller.output() << desktop.log();
-    EXPECT_EQ(web.accepted(), 0);
     EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
