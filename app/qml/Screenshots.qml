@@ -31,12 +31,28 @@ Item {
     readonly property string line: "line-office"
 
     readonly property var scenes: ({
-        "digest": { window: () => theWindow("recordings"), arrange: () => arrangeRecording("answer") },
-        "transcript": { window: () => theWindow("recordings"), arrange: () => arrangeRecording("reading") },
-        "recordings": { window: () => theWindow("recordings"), arrange: () => arrangeRecording("") },
-        "prompter-translation": { window: () => theWindow("prompter"), arrange: () => arrangePrompter("interpreting") },
-        "prompter-sales": { window: () => theWindow("prompter"), arrange: () => arrangePrompter("selling") },
-        "capture": { window: () => phone, arrange: arrangeCapture },
+        "digest": {
+            window: () => theWindow("recordings"),
+            arrange: () => arrangeRecording("answer"),
+            ready: () => recordingReady("answer")
+        },
+        "transcript": {
+            window: () => theWindow("recordings"),
+            arrange: () => arrangeRecording("reading"),
+            ready: () => recordingReady("reading")
+        },
+        "recordings": {
+            window: () => theWindow("recordings"),
+            arrange: () => arrangeRecording(""),
+            ready: () => recordingReady("")
+        },
+        "prompter-translation": {
+            window: () => theWindow("prompter"),
+            arrange: () => arrangePrompter("interpreting"),
+            ready: prompterReady
+        },
+        "prompter-sales": { window: () => theWindow("prompter"), arrange: () => arrangePrompter("selling"), ready: prompterReady },
+        "capture": { window: () => phone, arrange: arrangeCapture, ready: captureReady },
         "call": {
             window: () => phone,
             arrange: () => arrangeCalls(1, "talking"),
@@ -59,7 +75,7 @@ Item {
             ready: () => accounts.editing && accounts.selectedId === line
         },
         "devices": { window: theSettings, arrange: () => arrangeSection("audio") },
-        "diagnostics": { window: () => theWindow("diagnostics"), arrange: arrangeDiagnostics }
+        "diagnostics": { window: () => theWindow("diagnostics"), arrange: arrangeDiagnostics, ready: diagnosticsReady }
     })
 
     function since(ms) {
@@ -214,8 +230,7 @@ Item {
     }
 
     function nextCall() {
-        ++invented
-        return "shot-call-" + invented
+        return "shot-call-" + invented++
     }
 
     // Each answered call parks the one before it, as answering does.
@@ -237,10 +252,53 @@ Item {
         return calls.inConference && calls.conferenceList.length === 3 && since(talkedFor)
     }
 
-    // The recordings, the prompter and the captured meeting are drawn only where their plug-ins and
-    // demonstration objects are part of the run.
+    function recordingsBody() {
+        const window = theWindow("recordings")
+        return window && window.contentItem ? ItemsCalled.under(window.contentItem, "recordingsBody") : null
+    }
+
+    // Both halves shut first: opening a row rearranges the panels only then, so the scene before
+    // would otherwise decide what this one shows.
     function arrangeRecording(what) {
-        return arrangePanel("recordings") && typeof recordings !== "undefined"
+        if (!arrangePanel("recordings"))
+            return false
+        recordings.closeReading()
+        recordings.closePlayer()
+        const body = recordingsBody()
+        if (body)
+            body.shareTheWindow()
+        else
+            console.warn("screenshots: the recordings panel would not answer to its name")
+        recordings.open(conversation)
+        if (recordings.openId !== conversation) {
+            console.warn("screenshots: the seeded conversation", conversation, "is not in this library")
+            return false
+        }
+        if (what === "")
+            recordings.closeReading()
+        return true
+    }
+
+    // Asked on every tick: readings and answers arrive from the store and put the panel back to
+    // what the row says.
+    function recordingReady(what) {
+        if (what === "answer") {
+            if (artifacts.openId !== answer)
+                artifacts.open(answer)
+            return artifacts.openId === answer && !artifacts.working
+                    && (artifacts.structured !== "" || artifacts.content !== "")
+        }
+        if (artifacts.openId !== "")
+            artifacts.open("")
+        if (what === "reading") {
+            if (transcript.openId !== reading)
+                transcript.choose(reading)
+            if (transcript.openId !== reading || transcript.count === 0)
+                return false
+            recordings.seek(into)
+            return true
+        }
+        return recordings.bothWavesNow().length > 0
     }
 
     function arrangePrompter(which) {
@@ -254,8 +312,39 @@ Item {
                          "may be off, or Allow the prompter to be used may be unticked")
             return false
         }
-        console.warn("screenshots: the prompter's demonstration is not part of this build")
-        return false
+        const script = office[which]
+        // A prompter keeps its columns across a stop, so the camera empties them.
+        demo.quiet()
+        demoPrompter.forget()
+        const id = nextCall()
+        demo.arrives(id, String(script.number))
+        demo.connected(id)
+        phone.showPanelNamed("prompter")
+        const window = theWindow("prompter")
+        // Wide enough for the two columns to stand side by side.
+        if (window)
+            window.width = 760
+        const chosen = prompter.templates.find(template => template.label === script.assistant)
+        if (chosen === undefined) {
+            console.warn("screenshots: this phone offers no live assistant called", script.assistant)
+            return false
+        }
+        prompter.choose(chosen.id)
+        demoPrompter.begins()
+        const turns = script.turns || []
+        for (let i = 0; i < turns.length; ++i) {
+            const turn = turns[i]
+            const at = 9000 + 11000 * i
+            demoPrompter.said(turn.voice === "near", String(turn.text), at)
+            if (turn.answer !== undefined && String(turn.answer) !== "")
+                demoPrompter.answered(String(turn.answer), 1, at)
+        }
+        return true
+    }
+
+    // The bars fade about two and a half seconds after the columns last moved.
+    function prompterReady() {
+        return prompter.running && prompter.said.rowCount() > 0 && prompter.answers.rowCount() > 0 && since(3500)
     }
 
     function arrangeCapture() {
@@ -267,13 +356,54 @@ Item {
             console.warn("screenshots: nothing was named to capture; see --screenshot-capturing")
             return false
         }
-        return typeof demoCapture !== "undefined" && demoCapture !== null
+        if (typeof demoCapture === "undefined" || demoCapture === null)
+            return false
+        demoCapture.capturing(shots.capturing, meetingIn)
+        return true
     }
 
+    // The drawing holds seven seconds and grows in from the right; the two voices speak in turn,
+    // so a grab inside one long turn would draw one trace and a flat line.
+    function captureReady() {
+        return settings.captureRunning && typeof captureSound !== "undefined" && captureSound !== null
+                && captureSound.showing && since(8000) && demoCapture.bothVoicesInTheTrail(7)
+    }
+
+    // The window records only while open; taking the line down makes the line check bring it
+    // straight back, so a registration and its answer are real messages in the trace.
     function arrangeDiagnostics() {
-        return arrangePanel("diagnostics")
+        if (!arrangePanel("diagnostics"))
+            return false
+        lineDown.restart()
+        return true
     }
 
+    function diagnosticsReady() {
+        const window = theWindow("diagnostics")
+        const body = window && window.contentItem ? ItemsCalled.under(window.contentItem, "diagnosticsBody") : null
+        if (!body) {
+            console.warn("screenshots: the diagnostics panel would not answer to its name")
+            return false
+        }
+        const messages = diagnostics.messages()
+        if (messages.length < 4)
+            return false
+        if (body.openedMessage === 0) {
+            for (let i = messages.length - 1; i >= 0; --i) {
+                if (messages[i].summary.indexOf("REGISTER") >= 0 && !messages[i].incoming) {
+                    body.openedMessage = messages[i].sequence
+                    break
+                }
+            }
+        }
+        return typeof body.openedMessage === "number" && body.openedMessage > 0
+    }
+
+    Timer {
+        id: lineDown
+        interval: 500
+        onTriggered: accounts.disconnectAccount(walk.line)
+    }
     Timer {
         id: beginning
         interval: 1200

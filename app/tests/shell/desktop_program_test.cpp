@@ -803,9 +803,14 @@ TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept)
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
+    // The diagnostics scene takes the office line down and photographs its registration coming back.
+    storeAlicesLine(desktop, [](core::StoredConfiguration& configuration) {
+        configuration.accounts.front().id = "line-office";
+    });
     const fs::path into = desktop.folder() / "pictures";
-    const std::vector<std::string> arguments = {"--screenshot", " dialer, ,call ", "--screenshot-into", into.string()};
+    // The capture scene is refused while the telephone stands in the middle of the window.
+    const std::vector<std::string> arguments = {"--screenshot", " dialer, ,call , capture,diagnostics",
+                                                "--screenshot-into", into.string()};
 
     ProgramRun refused(desktop, arguments);
     EXPECT_EQ(refused.waitForEnd(), 2) << refused;
@@ -815,17 +820,36 @@ TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept)
     std::ofstream(desktop.profile() / "throwaway") << "";
     ProgramRun shots(desktop, arguments);
     ASSERT_EQ(shots.waitForEnd(180s), 0) << shots << desktop.log();
-    for (const char* scene : {"dialer", "call"}) {
-        const QImage picture(QString::fromStdString((into / (std::string(scene) + ".png")).string()));
+    const auto photographed = [&](const fs::path& folder, const char* scene) {
+        const QImage picture(QString::fromStdString((folder / (std::string(scene) + ".png")).string()));
         ASSERT_FALSE(picture.isNull()) << scene << desktop.log();
         EXPECT_GT(picture.width(), 100) << scene;
         EXPECT_GT(coloursIn(picture), 2u) << scene;
         const fs::path copy = fs::path(TOVALIN_SCREENSHOTS_DIR) / ("shell-screenshot-" + std::string(scene) + ".png");
         fs::create_directories(copy.parent_path());
-        fs::copy_file(into / (std::string(scene) + ".png"), copy, fs::copy_options::overwrite_existing);
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(into), fs::directory_iterator()), 2);
+        fs::copy_file(folder / (std::string(scene) + ".png"), copy, fs::copy_options::overwrite_existing);
+    };
+    photographed(into, "dialer");
+    photographed(into, "call");
+    photographed(into, "diagnostics");
+    EXPECT_EQ(std::distance(fs::directory_iterator(into), fs::directory_iterator()), 3);
     EXPECT_TRUE(desktop.logShows("screenshots: call: ", 0s)) << desktop.log();
+    EXPECT_TRUE(desktop.logShows("screenshots: the capture scene needs a phone assembled without the telephone module",
+                                 0s))
+        << desktop.log();
+
+    // Assembled without its telephone, the phone shows a made-up meeting being captured.
+    {
+        container::Settings settings(desktop.settingsFile(), container::noProtection());
+        ASSERT_EQ(settings.load(), container::SettingsStatus::ok);
+        settings.setDisabledPlugins({"tovalin"});
+        ASSERT_EQ(settings.save(), container::SettingsStatus::ok);
+    }
+    const fs::path meeting = desktop.folder() / "meeting";
+    ProgramRun capture(desktop, {"--screenshot", "capture", "--screenshot-capturing", "Weekly review",
+                                 "--screenshot-into", meeting.string()});
+    ASSERT_EQ(capture.waitForEnd(180s), 0) << capture << desktop.log();
+    photographed(meeting, "capture");
 
     // The made-up call is in no history, and the phone wrote nothing of its own outside the profile.
     const fs::path database = desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
