@@ -31,18 +31,14 @@ double lifted(double level, double floor) {
     return std::clamp((level - f) / (0.9 - f), 0.0, 1.0) * 0.94 + 0.06;
 }
 
+// Digital silence counts toward the floor: a side that is exactly silent between its turns would
+// otherwise have its speech taken for the floor and drawn flat.
 template <typename Value>
 void raise(std::span<Value> levels) {
-    std::vector<Value> above;
-    for (const Value value : levels) {
-        if (value > 0) {
-            above.push_back(value);
-        }
-    }
-    if (above.empty()) {
+    if (std::none_of(levels.begin(), levels.end(), [](Value value) { return value > 0; })) {
         return;
     }
-    const double floor = floorOf(std::move(above));
+    const double floor = floorOf(std::vector<Value>(levels.begin(), levels.end()));
     for (Value& value : levels) {
         value = static_cast<Value>(lifted(static_cast<double>(value), floor));
     }

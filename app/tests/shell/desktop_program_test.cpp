@@ -30,6 +30,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "desktop_runs.h"
 #include "sip_peers.h"
@@ -42,6 +44,8 @@
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/starter_content.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/media/mp3_encoder.h"
+#include "tovalin/storage/sqlite_store.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/secrets/credential_store.h"
 
@@ -864,6 +868,118 @@ TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept)
     for (const auto& entry : fs::recursive_directory_iterator(desktop.home())) {
         EXPECT_EQ(fs::relative(entry.path(), desktop.home()).string().find("tovalin"), std::string::npos)
             << entry.path();
+    }
+}
+
+// A conversation of two sides taking turns every four seconds, seeded as a profile for pictures
+// keeps it: the recording under its fixed name, its reading and an answer written about it.
+void seedTheConversationForPictures(const Desktop& desktop) {
+    const fs::path data = desktop.profile() / "Application Support" / "tovalin";
+    const fs::path file = data / "recordings" / "2026" / "shot.mp3";
+    fs::create_directories(file.parent_path());
+    constexpr int kSeconds = 70;
+    {
+        media::Mp3Encoder encoder;
+        ASSERT_EQ(encoder.open(file, {16000, 2, 32}), core::EncoderStatus::ok);
+        std::vector<std::int16_t> near(16000 * kSeconds);
+        std::vector<std::int16_t> far(near.size());
+        for (std::size_t at = 0; at < near.size(); ++at) {
+            const bool nearSpeaks = (at / 64000) % 2 == 0;
+            const double wave = std::sin(2.0 * std::numbers::pi * (nearSpeaks ? 190.0 : 115.0) * at / 16000.0);
+            (nearSpeaks ? near : far)[at] = static_cast<std::int16_t>(12000.0 * wave);
+        }
+        ASSERT_EQ(encoder.write(near, far), core::EncoderStatus::ok);
+        ASSERT_EQ(encoder.finish(), core::EncoderStatus::ok);
+    }
+    storage::SqliteStore store;
+    ASSERT_EQ(store.open(data / "tovalin.db"), core::StoreStatus::ok) << store.lastError();
+    core::Recording recording;
+    recording.id = "shot-conversation";
+    recording.account_id = "line-office";
+    recording.direction = core::CallDirection::incoming;
+    recording.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()) -
+                           std::chrono::hours(2);
+    recording.duration_ms = kSeconds * 1000;
+    recording.party_count = 1;
+    recording.remote_number = "206";
+    recording.title = "Delivery dates for the spring order";
+    recording.file_path = "2026/shot.mp3";
+    recording.sample_rate = 16000;
+    recording.bytes = static_cast<std::int64_t>(fs::file_size(file));
+    ASSERT_EQ(store.save(recording), core::StoreStatus::ok) << store.lastError();
+    core::Transcript reading;
+    reading.id = "shot-reading";
+    reading.recording_id = recording.id;
+    reading.status = core::TranscriptStatus::done;
+    reading.is_primary = true;
+    reading.requested_at = recording.started_at;
+    reading.completed_at = recording.started_at;
+    reading.audio_ms = recording.duration_ms;
+    const std::vector<std::string> lines = {
+        "Good morning, this is the office.", "Hello, I am calling about the spring order.",
+        "Of course, which dates do you need?", "The first delivery in the second week of March.",
+        "That works; the rest follows two weeks later.", "Good, please send the confirmation.",
+        "It goes out this afternoon.", "Thank you, goodbye.", "Goodbye."};
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        core::TranscriptSegment line;
+        line.ordinal = static_cast<std::int32_t>(at);
+        line.start_ms = static_cast<std::int64_t>(at) * 8000;
+        line.end_ms = line.start_ms + 3500;
+        line.voice = at % 2 == 0 ? "near" : "far";
+        line.text = lines[at];
+        reading.segments.push_back(line);
+    }
+    ASSERT_EQ(store.save(reading), core::StoreStatus::ok) << store.lastError();
+    core::Artifact answer;
+    answer.id = "shot-answer";
+    answer.recordingId = recording.id;
+    answer.transcriptId = reading.id;
+    answer.templateName = "Summary";
+    answer.kind = core::ArtifactKind::summary;
+    answer.status = core::ArtifactStatus::done;
+    answer.content = "The caller fixed the spring order's deliveries: the first in the second week of March, "
+                     "the rest two weeks later. The office sends the confirmation this afternoon.";
+    answer.requestedAt = recording.started_at;
+    answer.completedAt = recording.started_at;
+    ASSERT_EQ(store.save(answer), core::StoreStatus::ok) << store.lastError();
+}
+
+// The library's scenes photograph the seeded conversation: its player alone, its reading with the
+// line under the playhead, and its answer.
+TEST(DesktopProgramScreenshots, TheSeededConversationIsPhotographedWithItsReadingAndItsAnswer) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
+    std::ofstream(desktop.profile() / "throwaway") << "";
+    const fs::path into = desktop.folder() / "pictures";
+    // A first run lays the library's tables down, as any first start does.
+    ProgramRun first(desktop, {"--screenshot", "nothing", "--screenshot-into", into.string()});
+    ASSERT_EQ(first.waitForEnd(120s), 0) << first << desktop.log();
+    EXPECT_TRUE(desktop.logShows("screenshots: there is no scene called nothing", 0s)) << desktop.log();
+    seedTheConversationForPictures(desktop);
+    if (HasFatalFailure()) {
+        return;
+    }
+    ProgramRun shots(desktop, {"--screenshot", "recordings,transcript,digest", "--screenshot-into", into.string()});
+    ASSERT_EQ(shots.waitForEnd(180s), 0) << shots << desktop.log();
+    for (const char* scene : {"recordings", "transcript", "digest"}) {
+        const QImage picture(QString::fromStdString((into / (std::string(scene) + ".png")).string()));
+        ASSERT_FALSE(picture.isNull()) << scene << desktop.log();
+        EXPECT_GT(coloursIn(picture), 2u) << scene;
+        // Both sides' turns stand as bars over the player's width, not as two flat lines.
+        const QRgb paper = picture.pixel(picture.width() / 2, picture.height() / 2);
+        int ink = 0;
+        for (int y = picture.height() - 125; y < picture.height() - 40; ++y) {
+            for (int x = 90; x < picture.width() - 90; ++x) {
+                ink += picture.pixel(x, y) != paper ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 8000) << scene;
+        const fs::path copy = fs::path(TOVALIN_SCREENSHOTS_DIR) / ("shell-screenshot-" + std::string(scene) + ".png");
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(into / (std::string(scene) + ".png"), copy, fs::copy_options::overwrite_existing);
     }
 }
 

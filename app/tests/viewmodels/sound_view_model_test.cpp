@@ -43,10 +43,16 @@ TEST(SignalDrawing, TheFunctionsKeepTheirShapes) {
     std::vector<float> silent(10, 0.0f);
     raiseOffTheNoiseFloor(std::span<float>(silent));
     EXPECT_EQ(silent, std::vector<float>(10, 0.0f));
-    std::vector<double> some{0.0, 0.5, 0.2};
+    std::vector<double> some{0.3, 0.5, 0.2};
     raiseOffTheNoiseFloor(std::span<double>(some));
-    EXPECT_DOUBLE_EQ(some[0], 0.0);
     EXPECT_DOUBLE_EQ(some[1], aboveTheFloor(0.5, 0.2));
+    // A side exactly silent between its turns keeps its turns drawn: the silence is the floor.
+    std::vector<double> turns(100, 0.0);
+    std::fill(turns.begin(), turns.begin() + 40, 0.8);
+    raiseOffTheNoiseFloor(std::span<double>(turns));
+    EXPECT_DOUBLE_EQ(turns[0], aboveTheFloor(0.8, 0.0));
+    EXPECT_GT(turns[0], 0.8);
+    EXPECT_DOUBLE_EQ(turns[99], 0.0);
     EXPECT_EQ(toDrawing(static_cast<core::Visualisation>(9)), Drawing::Nothing);
     EXPECT_EQ(toVisualisation(Drawing::Halo), core::Visualisation::halo);
 }
