@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include "tovalin/core/foundation/logger.h"
@@ -27,6 +28,8 @@ namespace {
 // A window manager that shifts a window further than this has not added a frame: it refused.
 constexpr int kLargestCorrection = 64;
 constexpr int kCheckAfterMs = 120;
+constexpr int kFirstLookMs = 1200;
+constexpr int kNextLookMs = 1500;
 
 QWindow* asWindow(QObject* object) {
     return object != nullptr && object->isWindowType() ? static_cast<QWindow*>(object) : nullptr;
@@ -68,8 +71,9 @@ QWindow* Desktop::focusWindow() const {
     return withScreens() ? QGuiApplication::focusWindow() : nullptr;
 }
 
+// A session found to keep no room for the strip stops having the strip stand above other windows.
 bool Desktop::edgesReservable() const {
-    return platform::onX11();
+    return platform::onX11() && stripAllowed_;
 }
 
 bool Desktop::controlsTaskbarEntry() const {
@@ -221,6 +225,10 @@ bool Desktop::reserveEdge(QObject* object, const QString& edge, int thickness) {
     if (window == nullptr) {
         return false;
     }
+    if (!stripAllowed_) {
+        platform::reserveEdge(*window, platform::ScreenEdge::top, 0);
+        return false;
+    }
     if (thickness >= 1) {
         if (!strip_.isNull() && strip_ != window) {
             strip_->removeEventFilter(this);
@@ -235,9 +243,45 @@ bool Desktop::reserveEdge(QObject* object, const QString& edge, int thickness) {
         strip_.clear();
     }
     stripThickness_ = thickness >= 1 ? thickness : 0;
-    return platform::reserveEdge(*window, edge == QStringLiteral("bottom") ? platform::ScreenEdge::bottom
-                                                                          : platform::ScreenEdge::top,
-                                 stripThickness_);
+    const bool ok = platform::reserveEdge(*window, edge == QStringLiteral("bottom") ? platform::ScreenEdge::bottom
+                                                                                   : platform::ScreenEdge::top,
+                                          stripThickness_);
+    if (stripThickness_ > 0 && ok && !roomSettled_ && !looking_) {
+        looking_ = true;
+        QTimer::singleShot(kFirstLookMs, this, [this] { lookForTheRoom(1); });
+    }
+    return ok;
+}
+
+// The platform agreeing to keep the room is no proof: the screen's free area shows whether it did.
+void Desktop::lookForTheRoom(int attempt) {
+    if (roomSettled_ || strip_.isNull()) {
+        looking_ = false;
+        return;
+    }
+    if (stripThickness_ > 0 && strip_->screen() != nullptr) {
+        const QRect free = strip_->screen()->availableGeometry();
+        const QRect taken = strip_->geometry();
+        const bool kept = stripEdge_ == QStringLiteral("bottom")
+                              ? taken.top() + 2 >= free.y() + free.height()
+                              : free.top() + 2 >= taken.top() + stripThickness_;
+        if (kept) {
+            roomSettled_ = true;
+            looking_ = false;
+            return;
+        }
+    }
+    if (attempt > 2) {
+        stripAllowed_ = false;
+        roomSettled_ = true;
+        looking_ = false;
+        platform::reserveEdge(*strip_, platform::ScreenEdge::top, 0);
+        say(core::LogLevel::info,
+            "this session keeps no room for a strip along an edge, so the phone stops standing above other windows");
+        Q_EMIT edgesReservableChanged();
+        return;
+    }
+    QTimer::singleShot(kNextLookMs, this, [this, attempt] { lookForTheRoom(attempt + 1); });
 }
 
 void Desktop::releaseTheEdge() {

@@ -24,7 +24,7 @@ class TrayWatch;
 class Desktop : public QObject {
     Q_OBJECT
     Q_PROPERTY(QWindow* focusWindow READ focusWindow NOTIFY focusWindowChanged)
-    Q_PROPERTY(bool edgesReservable READ edgesReservable CONSTANT)
+    Q_PROPERTY(bool edgesReservable READ edgesReservable NOTIFY edgesReservableChanged)
     Q_PROPERTY(bool controlsTaskbarEntry READ controlsTaskbarEntry CONSTANT)
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
 
@@ -74,14 +74,18 @@ public:
     Q_INVOKABLE void setTaskbarEntry(QObject* window, bool listed);
     Q_INVOKABLE void bringToFront(QObject* window);
     // Keeps a band of `thickness` pixels along the "top" or "bottom" of the window's screen clear of
-    // other windows (0 gives it back); whether the platform keeps it.
+    // other windows (0 gives it back); whether the platform keeps it. Whether the desktop really
+    // leaves the room is looked at 1.2, 2.7 and 4.2 s later; a session that never does is asked no
+    // more for the rest of the run.
     Q_INVOKABLE bool reserveEdge(QObject* window, const QString& edge, int thickness);
 
+    void lookForTheRoom(int attempt);
     void releaseTheEdge();
 
 Q_SIGNALS:
     void focusWindowChanged();
     void trayAvailableChanged();
+    void edgesReservableChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +93,9 @@ protected:
 private:
     QPoint correction_;
     QList<QPointer<QWindow>> framed_;
+    bool stripAllowed_ = true;
+    bool roomSettled_ = false;
+    bool looking_ = false;
     QPointer<QWindow> strip_;
     QString stripEdge_ = QStringLiteral("top");
     int stripThickness_ = 0;

@@ -226,9 +226,15 @@ TestCase {
         compare(window.y, 0)
         tryVerify(() => around.xprop(window, "_NET_WM_STRUT_PARTIAL").indexOf("= 0, 0, 54, 0") >= 0, 3000,
                   around.xprop(window, "_NET_WM_STRUT_PARTIAL"))
+        const reservedAt = Date.now()
         verify(around.xprop(window, "_NET_WM_WINDOW_TYPE").indexOf("_NET_WM_WINDOW_TYPE_DOCK") >= 0)
         const room = window.roomBesideTheBar()
         compare(Qt.rect(room.x, room.y, room.width, room.height), Qt.rect(12, 66, 1256, 722))
+        // The window manager keeps the band free, so after the phone has looked three times the strip
+        // still stands above other windows.
+        tryVerify(() => Date.now() - reservedAt > 4500, 8000)
+        verify(desktop.edgesReservable)
+        verify(window.flags & Qt.WindowStaysOnTopHint)
         shoot(window, "strip-along-the-top")
 
         // Its ways in are the workspace, a window of its own placed in the room beside the strip.

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include "desktop.h"
+
+namespace tovalin::ui {
+namespace {
+
+QString stripOf(const QWindow& window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                         QStringLiteral("_NET_WM_STRUT_PARTIAL")});
+    return xprop.waitForFinished(10000) ? QString::fromUtf8(xprop.readAll()) : QString();
+}
+
+// A bare X screen has no window manager to keep the band free: after three looks the phone gives up
+// asking for it and stops standing above other windows.
+TEST(StripRoom, ASessionThatKeepsNoRoomIsLookedAtThreeTimesAndAskedNoMore) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    Desktop desktop;
+    ASSERT_TRUE(desktop.edgesReservable());
+    QWindow strip;
+    strip.setFlags(Qt::FramelessWindowHint);
+    strip.setGeometry(0, 0, 1280, 54);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    QSignalSpy given(&desktop, &Desktop::edgesReservableChanged);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(desktop.reserveEdge(&strip, QStringLiteral("top"), 54));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stripOf(strip).contains(QStringLiteral("0, 0, 54, 0")); }, 5000))
+        << stripOf(strip).toStdString();
+    // Asked again while looking, still one series of looks.
+    ASSERT_TRUE(desktop.reserveEdge(&strip, QStringLiteral("top"), 54));
+
+    ASSERT_TRUE(given.wait(10000));
+    EXPECT_GE(clock.elapsed(), 4000);
+    EXPECT_EQ(given.count(), 1);
+    EXPECT_FALSE(desktop.edgesReservable());
+    EXPECT_FALSE(stripOf(strip).contains(QStringLiteral("54"))) << stripOf(strip).toStdString();
+    EXPECT_FALSE(desktop.reserveEdge(&strip, QStringLiteral("bottom"), 54));
+    EXPECT_FALSE(stripOf(strip).contains(QStringLiteral("54"))) << stripOf(strip).toStdString();
+}
+
+}  // namespace
+}  // namespace tovalin::ui
