@@ -28,6 +28,12 @@ QVariant MapRows::data(const QModelIndex& index, int role) const {
     return row.value(QString::fromLatin1(keys_[key]));
 }
 
+QVariantMap MapRows::get(int index) const {
+    if (index < 0 || index >= count())
+        return {};
+    return at(index);
+}
+
 QHash<int, QByteArray> MapRows::roleNames() const {
     QHash<int, QByteArray> names{{kWholeRow, QByteArrayLiteral("row")}};
     for (int i = 0; i < keys_.size(); ++i)

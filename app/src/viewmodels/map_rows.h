@@ -28,6 +28,8 @@ public:
     const QVariantMap& at(int index) const { return rows_[static_cast<std::size_t>(index)]; }
     const std::vector<QVariantMap>& rows() const { return rows_; }
     QVariantList asList() const;
+    // One row by its place, an empty map past the ends; for a view that shows a single row.
+    Q_INVOKABLE QVariantMap get(int index) const;
 
     void insert(int index, QVariantMap row);
     void append(QVariantMap row) { insert(count(), std::move(row)); }

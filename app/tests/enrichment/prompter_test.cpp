@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <unistd.h>
 
@@ -28,6 +35,7 @@
 #include "support/captured_log.h"
 #include "support/profile_engine.h"
 #include "support/socket_peer.h"
+#include "support/tones.h"
 #include "tovalin/core/recording/recording_controller.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "transcribing_fixture.h"
@@ -39,6 +47,9 @@
 #undef slots
 #include "sip_peers.h"
 #pragma pop_macro("slots")
+
+// The shell's QML module, which the prompter window is drawn with.
+Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 
 namespace tovalin::shell {
 namespace {
@@ -78,6 +89,80 @@ http::testing::PeerPlan hearsOnce(std::string text) {
         endsWhenClosed(link);
     }};
 }
+
+// The prompter window as the frame loads it, over the test's own prompter and settings.
+class PrompterWindowShown {
+public:
+    PrompterWindowShown(ui::PrompterViewModel& prompter, ui::SettingsViewModel& settings) {
+        // As the program draws, with no GL driver to load on the offscreen platform; once a process.
+        static const bool drawn = [] {
+            QQuickStyle::setStyle(QStringLiteral("Material"));
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return true;
+        }();
+        (void)drawn;
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine_.rootContext()->setContextProperty(QStringLiteral("prompter"), &prompter);
+        engine_.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
+        view_.setResizeMode(QQuickView::SizeRootObjectToView);
+        view_.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tovalin/Realtime/qml/PrompterWindow.qml")));
+        view_.resize(700, 600);
+        if (QQuickItem* body = view_.rootObject()) {
+            body->setProperty("glyphs", QStringLiteral("qrc:/glyphs/regular"));
+            body->setProperty("onScreen", true);
+        }
+        view_.show();
+    }
+
+    bool loaded() const { return view_.status() == QQuickView::Ready && view_.rootObject() != nullptr; }
+    QString errors() const {
+        QString all;
+        for (const QQmlError& error : view_.errors()) {
+            all += error.toString() + QLatin1Char('\n');
+        }
+        return all;
+    }
+
+    QQuickItem* called(const QString& name) const { return find(view_.rootObject(), name); }
+
+    // The words of the rows a column shows.
+    QStringList rowsOf(const QString& column) const {
+        QStringList words;
+        collect(called(column), words);
+        return words;
+    }
+
+    // A press of an act, as a click delivers it.
+    static void press(QQuickItem* act) { QMetaObject::invokeMethod(act, "clicked"); }
+
+private:
+    static QQuickItem* find(QQuickItem* where, const QString& name) {
+        if (where == nullptr || where->objectName() == name) {
+            return where;
+        }
+        for (QQuickItem* child : where->childItems()) {
+            if (QQuickItem* found = find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static void collect(QQuickItem* where, QStringList& words) {
+        if (where == nullptr) {
+            return;
+        }
+        if (where->objectName() == QLatin1String("words")) {
+            words.append(where->property("text").toString());
+        }
+        for (QQuickItem* child : where->childItems()) {
+            collect(child, words);
+        }
+    }
+
+    QQmlEngine engine_;
+    QQuickView view_{&engine_, nullptr};
+};
 
 // The words the window shows for a trouble code; none for none.
 QString troubleFor(const QString& code) {
@@ -340,6 +425,93 @@ TEST_F(PrompterOverThePlugins, ARehearsedConversationIsHeardAndAnsweredOneSessio
         within([this] { return prompter.answersAsText().contains(QStringLiteral("ten with the yearly")); }));
     prompter.stop();
     ASSERT_TRUE(peer.waitForEnds(2, std::chrono::seconds(30)));
+}
+
+// A sound file rehearsed from the prompter window into the live recogniser and the model: the line
+// heard and the suggestion show in the window's two columns, and the sheet keeps a heard line that
+// begins like a formula as text.
+TEST_F(PrompterOverThePlugins, AWavRehearsalFillsTheWindowAndItsSheetKeepsAFormulaAsText) {
+    SocketPeer peer(authority->good.certificate, authority->good.key);
+    peer.plan(hearsOnce("=HYPERLINK(\"http://127.0.0.1/\") is the price of the plan"));
+    ASSERT_TRUE(peer.start());
+    http::testing::ScriptedService model(authority->good.certificate, authority->good.key);
+    ASSERT_TRUE(model.start());
+    model.reply(200, http::testing::completionsReply("Premium is twenty a month."));
+    salesHelper(peer.url(), true, &model);
+    wiring->setLiveRecogniserHere(true);
+    settingsPage.setPrompterOffered(true);
+    PrompterWindowShown window(prompter, settingsPage);
+    ASSERT_TRUE(window.loaded()) << window.errors().toStdString();
+
+    const fs::path wav = folder.path() / "dropped" / "call.wav";
+    testing::writeWav(wav, core::testing::sine(16000 * 6, 440.0, 16000), 16000);
+    prompter.rehearseFile(QUrl::fromLocalFile(QString::fromStdString(wav.string())).toString());
+    ASSERT_TRUE(within([this] { return prompter.rehearsing() && !prompter.rehearsalLoading(); }));
+    QQuickItem* bar = window.called(QStringLiteral("rehearsalBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    QQuickItem* start = window.called(QStringLiteral("prompterStart"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(within([start] { return start->isEnabled(); })) << prompter.unavailable().toStdString();
+    PrompterWindowShown::press(start);
+
+    ASSERT_TRUE(within([&window] {
+        return window.rowsOf(QStringLiteral("suggestions")).contains(QStringLiteral("Premium is twenty a month."));
+    })) << window.rowsOf(QStringLiteral("transcript")).join(QLatin1Char('|')).toStdString()
+        << prompter.trouble().toStdString();
+    EXPECT_TRUE(window.rowsOf(QStringLiteral("transcript"))
+                    .contains(QStringLiteral("=HYPERLINK(\"http://127.0.0.1/\") is the price of the plan")));
+    EXPECT_EQ(window.called(QStringLiteral("repeated"))->property("text").toString(),
+              QStringLiteral("Premium is twenty a month."));
+
+    const fs::path sheet = folder.path() / "prompts.csv";
+    QSignalSpy saved(&prompter, &ui::PrompterViewModel::saved);
+    prompter.save(QUrl::fromLocalFile(QString::fromStdString(sheet.string())).toString());
+    ASSERT_TRUE(within([&saved] { return saved.count() == 1; }));
+    EXPECT_NE(read(sheet).find("\"'=HYPERLINK(\"\"http://127.0.0.1/\"\") is the price of the plan\""), std::string::npos)
+        << read(sheet);
+
+    PrompterWindowShown::press(start);
+    ASSERT_TRUE(peer.waitForEnds(1, std::chrono::seconds(30)));
+    PrompterWindowShown::press(window.called(QStringLiteral("stopRehearsing")));
+    EXPECT_FALSE(prompter.rehearsing());
+    EXPECT_FALSE(bar->isVisible());
+}
+
+// "Stop rehearsing" pressed while the file is still being read ends the rehearsal, and the reading
+// that was under way opens nothing afterwards.
+TEST_F(PrompterOverThePlugins, StopRehearsingWhileTheFileIsReadEndsTheRehearsal) {
+    settingsPage.setPrompterOffered(true);
+    PrompterWindowShown window(prompter, settingsPage);
+    ASSERT_TRUE(window.loaded()) << window.errors().toStdString();
+    const fs::path wav = folder.path() / "dropped" / "long.wav";
+    testing::writeWav(wav, core::testing::sine(16000 * 120, 440.0, 16000), 16000);
+    bool pressedWhileReading = false;
+    bool stopWasThere = false;
+    QObject::connect(&prompter, &ui::PrompterViewModel::rehearsalChanged, &prompter, [&] {
+        if (pressedWhileReading || !prompter.rehearsing() || !prompter.rehearsalLoading()) {
+            return;
+        }
+        QQuickItem* stop = window.called(QStringLiteral("stopRehearsing"));
+        stopWasThere = stop != nullptr && stop->isEnabled();
+        pressedWhileReading = true;
+        // After this change has reached every binding of the window, as a person's press would come.
+        QMetaObject::invokeMethod(
+            &prompter, [stop] { PrompterWindowShown::press(stop); }, Qt::QueuedConnection);
+    });
+
+    prompter.rehearseFile(QUrl::fromLocalFile(QString::fromStdString(wav.string())).toString());
+    ASSERT_TRUE(within([&] { return pressedWhileReading; }));
+    EXPECT_TRUE(stopWasThere);
+    ASSERT_TRUE(within([this] { return !prompter.rehearsing(); }));
+    ASSERT_TRUE(wiring->settled(60'000));
+    QThreadPool::globalInstance()->waitForDone(60'000);
+    ASSERT_TRUE(testing::drained(*access));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(prompter.rehearsing());
+    EXPECT_FALSE(state->rehearsalOpen.load());
+    EXPECT_FALSE(window.called(QStringLiteral("rehearsalBar"))->isVisible());
+    EXPECT_TRUE(window.called(QStringLiteral("rehearse"))->isVisible());
 }
 
 // On a call: nobody was told while nothing records, so the prompter refuses; once the posture lets it

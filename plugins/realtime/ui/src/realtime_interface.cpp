@@ -13,13 +13,26 @@ Q_IMPORT_QML_PLUGIN(Tovalin_RealtimePlugin)
 
 namespace tovalin::plugins::realtime {
 
+namespace {
+
+QUrl component(const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Tovalin/Realtime/qml/") + QLatin1String(file), QUrl::TolerantMode);
+}
+
+}  // namespace
+
 void contributeInterface(shell::UiRegistry& registry) {
     const QString owner = QStringLiteral("realtime");
-    // A function and not a text, so that a change of language retitles the section.
+    // Functions and not texts, so that a change of language retitles the section and the window.
     registry.addSettingsSection(
         QStringLiteral("realtime"), QStringLiteral("processing"), 30, owner,
         [] { return QCoreApplication::translate("Realtime", "Prompter", nullptr, -1); },
-        QUrl(QStringLiteral("qrc:/qt/qml/Tovalin/Realtime/qml/SettingsRealtime.qml"), QUrl::TolerantMode));
+        component("SettingsRealtime.qml"));
+    registry.addWindow(QStringLiteral("prompter"), 40, owner,
+                       [] { return QCoreApplication::translate("Realtime", "Prompter", nullptr, -1); },
+                       component("PrompterWindow.qml"), QStringLiteral("sparkle"));
+    registry.addSlotItem(QStringLiteral("toolbar"), QStringLiteral("realtime.prompter"), 50, owner,
+                         component("PrompterAct.qml"), [] { return QString(); }, {});
     registry.addCatalogue(owner, QStringLiteral(":/i18n/realtime"), QStringLiteral("realtime_"));
 }
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace tovalin::plugins::mediastorage {
+namespace tovalin::ui {
 
 namespace {
 
@@ -52,4 +52,4 @@ QUrl ConversationFiles::fileChosen(const QUrl& answer, const QUrl& folder) {
     return QUrl::fromLocalFile(typed);
 }
 
-}  // namespace tovalin::plugins::mediastorage
+}  // namespace tovalin::ui

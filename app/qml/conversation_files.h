@@ -5,9 +5,9 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-namespace tovalin::plugins::mediastorage {
+namespace tovalin::ui {
 
-// Where the recordings window proposes to write a copy of a conversation. The name is joined to the
+// Where a window proposes to write or read a conversation's file. The name is joined to the
 // folder as a path and only then made a URL, so a "#" or "%" in it stays part of the name.
 class ConversationFiles : public QObject {
     Q_OBJECT
@@ -28,4 +28,4 @@ public:
     Q_INVOKABLE static QUrl fileChosen(const QUrl& answer, const QUrl& folder);
 };
 
-}  // namespace tovalin::plugins::mediastorage
+}  // namespace tovalin::ui

@@ -1,0 +1,466 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Window
+import QtTest
+import Tovalin
+import Tovalin.Realtime
+
+// The prompter window as its interface library contributes it, over the real prompter view model fed
+// as the shell's wiring feeds it: its states, the two columns and the band, the rehearsal player and
+// chooser, the lanes, and outside words shown as typed.
+TestCase {
+    id: test
+    name: "Prompter"
+    when: windowShown
+
+    readonly property string picture: "<img src=http://127.0.0.1:" + peer.port + "/x.png>"
+    readonly property string bold: "<b>x</b>"
+
+    Component {
+        id: prompterWindow
+        ApplicationWindow {
+            readonly property var body: loader.item
+            width: 700
+            height: 640
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            Loader {
+                id: loader
+                anchors.fill: parent
+                source: uiRegistry.componentOfWindow("prompter")
+                onLoaded: {
+                    item.glyphs = "qrc:/glyphs/regular"
+                    item.onScreen = true
+                }
+            }
+        }
+    }
+
+    Component {
+        id: actWindow
+        ApplicationWindow {
+            id: actHost
+            property var act: actLoader.item
+            property var asked: []
+            function showPanelNamed(name) {
+                asked = asked.concat([name])
+            }
+            width: 200
+            height: 60
+            visible: true
+            Loader {
+                id: actLoader
+                Component.onCompleted: setSource(uiRegistry.componentOfItem("realtime.prompter"), { page: actHost })
+            }
+        }
+    }
+
+    Component {
+        id: laneWindow
+        Window {
+            readonly property alias lane: lane
+            width: 300
+            height: 40
+            visible: true
+            color: "white"
+            Lane {
+                id: lane
+                x: 0
+                y: 0
+                width: 300
+                height: 40
+                ink: "black"
+                tint: "red"
+            }
+        }
+    }
+
+    // Nothing of one test reaches the next: no lines, no rehearsal, nothing running or asked.
+    function cleanup() {
+        prompter.stopRehearsing()
+        feed.running(false)
+        feed.waiting(false)
+        prompter.stop()
+        feed.forget()
+        feed.choices([])
+        feed.names("", "")
+        feed.forgetAsks()
+    }
+
+    function opened(width) {
+        const window = createTemporaryObject(prompterWindow, null, { width: width ? width : 700 })
+        verify(window !== null)
+        tryVerify(() => window.visible && window.body !== null, 5000, "the window is up")
+        return window
+    }
+
+    function called(window, name) {
+        let found = null
+        tryVerify(() => (found = ItemsCalled.under(window.contentItem, name)) !== null, 5000, name + " is shown")
+        return found
+    }
+
+    function shoot(window, name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
+    }
+
+    // The words of each row the column has made, top to bottom.
+    function wordsOf(tail) {
+        const rows = ItemsCalled.under(tail, "rows")
+        const found = []
+        for (let i = 0; i < rows.count; ++i) {
+            rows.positionViewAtIndex(i, ListView.Contain)
+            const line = rows.itemAtIndex(i)
+            found.push(line ? ItemsCalled.under(line, "words").text : "")
+        }
+        return found
+    }
+
+    function stampOf(tail, index) {
+        const line = ItemsCalled.under(tail, "rows").itemAtIndex(index)
+        return line ? ItemsCalled.under(line, "stamp").text : ""
+    }
+
+    // Ready as with a call up, the first assistant asking a model.
+    function ready(asks) {
+        feed.assistants([{ id: "sales", name: "Sales helper", asks: asks }, { id: "subs", name: "Subtitles", asks: false }])
+        feed.ready(true, true, true)
+        prompter.choose(asks ? "sales" : "subs")
+    }
+
+    function test_the_window_says_what_keeps_it_from_starting_data() {
+        return [
+            { tag: "switched off", offered: false, listen: true, assistants: true, up: true,
+              status: "Prompting is switched off. Settings → Prompter.", start: false, picker: false },
+            { tag: "no live recogniser", offered: true, listen: false, assistants: true, up: true,
+              status: "No recogniser here can listen while somebody is talking. Settings → Transcription.",
+              start: false, picker: false },
+            { tag: "no assistant", offered: true, listen: true, assistants: false, up: true,
+              status: "There is nothing to run. Settings → Prompter, and add an assistant.", start: false,
+              picker: false },
+            { tag: "no call", offered: true, listen: true, assistants: true, up: false, status: "", start: false,
+              picker: true },
+            { tag: "ready", offered: true, listen: true, assistants: true, up: true, status: "", start: true,
+              picker: true },
+        ]
+    }
+
+    function test_the_window_says_what_keeps_it_from_starting(data) {
+        feed.assistants(data.assistants ? [{ id: "sales", name: "Sales helper", asks: true }] : [])
+        feed.ready(data.offered, data.up, data.listen)
+        const window = opened()
+        const status = ItemsCalled.under(window.contentItem, "statusLine")
+        compare(status ? status.text : "", data.status)
+        compare(ItemsCalled.under(window.contentItem, "prompterStart").enabled, data.start)
+        compare(ItemsCalled.under(window.contentItem, "templatePicker").enabled, data.picker)
+        compare(ItemsCalled.under(window.contentItem, "rehearse").enabled, true, "a rehearsal needs no call")
+        compare(ItemsCalled.under(window.contentItem, "clear").enabled, false, "nothing to clear")
+        if (data.tag === "switched off" || data.tag === "ready")
+            shoot(window, "prompter-" + data.tag.replace(" ", "-"))
+    }
+
+    function test_start_and_stop_follow_the_prompter() {
+        ready(true)
+        const window = opened()
+        const start = called(window, "prompterStart")
+        compare(start.text, "Start")
+        mouseClick(start)
+        verify(feed.asked.indexOf("start sales") >= 0, feed.asked)
+        compare(start.text, "Stop", "Stop at once, before the prompter answers")
+        compare(ItemsCalled.under(window.contentItem, "rehearse").enabled, false)
+        feed.waiting(true)
+        compare(ItemsCalled.under(window.contentItem, "statusLine").text, "Waiting for the call to be answered.")
+        compare(start.hint, "Do not start after all")
+        feed.waiting(false)
+        feed.running(true)
+        feed.names("Sales helper", "Live")
+        compare(ItemsCalled.under(window.contentItem, "statusLine").text, "Sales helper · Live")
+        compare(ItemsCalled.under(window.contentItem, "askNow").enabled, true)
+        compare(ItemsCalled.under(window.contentItem, "templatePicker").enabled, false, "the running one stays seen")
+        mouseClick(start)
+        verify(feed.asked.indexOf("stop") >= 0)
+        compare(start.text, "Start")
+    }
+
+    function test_lines_and_suggestions_fill_the_two_columns_and_the_band() {
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.turn(false, "Could you tell me the price of the premium plan?", 5000)
+        feed.gap(2300)
+        feed.turn(true, "Let me look that up.", 9000)
+        feed.partial(false, "And the yearly", 11000)
+        feed.answer("Premium is twenty a month.", 1, 7000)
+        feed.answer("Ten a month with the yearly plan.", 3, 125000)
+        const transcript = called(window, "transcript")
+        const suggestions = called(window, "suggestions")
+        tryCompare(ItemsCalled.under(transcript, "rows"), "count", 3)
+        compare(wordsOf(transcript), ["Could you tell me the price of the premium plan?", "Let me look that up.",
+                                      "And the yearly"])
+        compare(stampOf(transcript, 0), "0:05 · " + prompter.sideWord("far"))
+        compare(stampOf(transcript, 1), "0:09 · " + prompter.sideWord("near"))
+        const second = ItemsCalled.under(transcript, "rows").itemAtIndex(1)
+        compare(ItemsCalled.under(second, "lost").text, "— 2.3 s missing —")
+        verify(!ItemsCalled.under(ItemsCalled.under(transcript, "rows").itemAtIndex(0), "lost"), "no gap, no line")
+        compare(ItemsCalled.under(ItemsCalled.under(transcript, "rows").itemAtIndex(2), "words").opacity, 0.55,
+                "the line still heard is pale")
+        compare(wordsOf(suggestions), ["Premium is twenty a month.", "Ten a month with the yearly plan."])
+        compare(stampOf(suggestions, 0), "0:07")
+        compare(stampOf(suggestions, 1), "2:05 · about 3 replies")
+        // Side by side at 700, the band repeating the newest suggestion.
+        verify(Math.abs(transcript.width - suggestions.width) < 1)
+        tryVerify(() => suggestions.parent.x > transcript.parent.x && suggestions.parent.y === transcript.parent.y, 3000,
+                  "side by side")
+        const repeated = called(window, "repeated")
+        compare(repeated.text, "Ten a month with the yearly plan.")
+        shoot(window, "prompter-running")
+
+        // A press on an older suggestion holds it; arrivals do not replace it; the pin lets go.
+        const first = ItemsCalled.under(suggestions, "rows").itemAtIndex(0)
+        mouseClick(first)
+        compare(repeated.text, "Premium is twenty a month.")
+        feed.answer("Twenty a month, or ten with the yearly plan.", 1, 130000)
+        compare(repeated.text, "Premium is twenty a month.")
+        const pin = called(window, "pin")
+        verify(pin.visible)
+        shoot(window, "prompter-holding")
+        mouseClick(pin)
+        compare(repeated.text, "Twenty a month, or ten with the yearly plan.")
+
+        // Narrower than 640: one above the other.
+        window.width = 600
+        tryVerify(() => suggestions.parent.y > transcript.parent.y, 2000, "the suggestions under the transcript")
+    }
+
+    function test_an_assistant_without_a_model_has_one_column_repeating_what_is_said() {
+        ready(false)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.partial(true, "Good morning, how", 1000)
+        const ask = called(window, "askNow")
+        compare(ask.text, "End the reply")
+        compare(ask.picture, "split")
+        verify(!ItemsCalled.under(window.contentItem, "suggestions"), "no suggestions column")
+        const transcript = called(window, "transcript")
+        verify(transcript.width > window.width * 0.8)
+        compare(called(window, "repeated").text, "Good morning, how")
+        feed.partial(true, "Good morning, how can I help?", 1000)
+        compare(called(window, "repeated").text, "Good morning, how can I help?", "the growing line is repeated")
+    }
+
+    function test_clear_asks_first_and_empties_both_columns() {
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.turn(false, "Hello there.", 1000)
+        feed.answer("Say hello back.", 1, 1500)
+        const rows = ItemsCalled.under(called(window, "transcript"), "rows")
+        tryVerify(() => rows.itemAtIndex(0) !== null, 3000, "the row is drawn")
+        mouseClick(rows.itemAtIndex(0))
+        const clear = called(window, "clear")
+        verify(clear.enabled)
+        mouseClick(clear)
+        const clearing = findChild(window.body, "clearing")
+        tryVerify(() => clearing.opened, 3000, "the question stands")
+        shoot(window, "prompter-clearing")
+        mouseClick(clearing.affirmative)
+        tryVerify(() => !clearing.visible, 3000)
+        verify(feed.asked.indexOf("forget") >= 0)
+        tryCompare(ItemsCalled.under(called(window, "transcript"), "rows"), "count", 0)
+        compare(called(window, "bandEmpty").text, "The newest line appears here")
+        compare(window.body.pinned, "")
+        compare(called(window, "emptyLine").text, "Nothing yet")
+    }
+
+    function test_outside_words_are_shown_as_typed() {
+        feed.assistants([{ id: "odd", name: test.picture, asks: true }])
+        feed.ready(true, true, true)
+        feed.choices([{ id: "r1", who: test.picture, when: test.bold, durationMs: 65000, incoming: true }])
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.turn(false, test.picture, 1000)
+        feed.turn(true, test.bold, 2000)
+        feed.answer(test.picture, 2, 3000)
+        feed.answer(test.bold, 1, 4000)
+        feed.trouble("model-refused", test.picture)
+        const transcript = called(window, "transcript")
+        tryCompare(ItemsCalled.under(transcript, "rows"), "count", 2)
+        compare(wordsOf(transcript), [test.picture, test.bold])
+        compare(wordsOf(called(window, "suggestions")), [test.picture, test.bold])
+        compare(called(window, "repeated").text, test.bold)
+        compare(called(window, "troubleSaid").text, test.picture)
+        compare(called(window, "templatePicker").displayText, test.picture)
+        feed.running(false)
+        prompter.stop()
+        feed.opened(test.picture, "stereo", 5000, [0.5, 0.9], [0.2, 0.4], false)
+        tryCompare(called(window, "itsName"), "text", test.picture)
+        shoot(window, "prompter-outside-words")
+        prompter.stopRehearsing()
+        const rehearse = called(window, "rehearse")
+        tryVerify(() => rehearse.visible)
+        mouseClick(rehearse)
+        const chooser = findChild(window.body, "rehearsals")
+        tryVerify(() => chooser.opened, 3000)
+        const list = ItemsCalled.under(chooser.contentItem, "list")
+        tryCompare(list, "count", 1)
+        compare(list.itemAtIndex(0).words, test.picture + " · " + test.bold + " · 1:05")
+        shoot(window, "prompter-chooser-outside-words")
+        chooser.close()
+        wait(200)
+        compare(peer.requests, 0, "nothing was fetched")
+    }
+
+    function test_the_rehearsal_player_draws_and_drives_the_rehearsal() {
+        ready(true)
+        feed.ready(true, false, true)
+        const window = opened()
+        const rehearse = called(window, "rehearse")
+        mouseClick(rehearse)
+        const chooser = findChild(window.body, "rehearsals")
+        tryVerify(() => chooser.opened, 3000)
+        verify(feed.asked.indexOf("list") >= 0, "the library is asked for at the press")
+        compare(ItemsCalled.under(chooser.contentItem, "emptyLine").text, "No conversations in the library yet")
+        feed.choices([{ id: "r1", who: "Ana", when: "Today 10:02", durationMs: 5438000, incoming: true },
+                      { id: "r2", who: "Bob", when: "Yesterday", durationMs: 45000, imported: true }])
+        const list = ItemsCalled.under(chooser.contentItem, "list")
+        tryCompare(list, "count", 2, 3000, "rows that arrive after it opened fill it")
+        verify(chooser.y >= rehearse.height - 1, "dropped under the key")
+        shoot(window, "prompter-chooser")
+        mouseClick(list.itemAtIndex(0))
+        tryVerify(() => !chooser.visible)
+        verify(feed.asked.indexOf("rehearse r1") >= 0)
+
+        // Still being read: only the way out works.
+        feed.opened("Ana", "stereo", 5438000, [], [], true)
+        const bar = called(window, "rehearsalBar")
+        compare(called(window, "itsName").text, "Ana")
+        compare(called(window, "times").text, "0:00 / 1:30:38")
+        compare(called(window, "playPause").enabled, false)
+        compare(called(window, "stopRehearsing").enabled, true, "a read that never ends leaves a way out")
+        compare(ItemsCalled.under(window.contentItem, "prompterStart").enabled, false, "Start waits for the read")
+        verify(!rehearse.visible)
+        shoot(window, "prompter-rehearsal-loading")
+        mouseClick(called(window, "stopRehearsing"))
+        verify(feed.asked.indexOf("stop rehearsing") >= 0)
+        tryVerify(() => !bar.visible)
+        verify(rehearse.visible, "Rehearse… returns")
+
+        // Read: two sides drawn, a minute at a time, with the scroll bar.
+        const near = []
+        const far = []
+        for (let i = 0; i < 600; ++i) {
+            near.push(i % 20 < 10 ? 0.8 : 0.05)
+            far.push(i % 20 < 10 ? 0.05 : 0.6)
+        }
+        feed.opened("Ana", "stereo", 5438000, [], [], true)
+        feed.opened("Ana", "stereo", 5438000, near, far, false)
+        tryVerify(() => bar.visible)
+        compare(called(window, "playPause").enabled, true)
+        verify(ItemsCalled.under(window.contentItem, "prompterStart").enabled, "Start once read")
+        verify(called(window, "farLane").visible, "two lanes for two sides")
+        verify(called(window, "waveScroll").visible, "zoomed: longer than a minute")
+        mouseClick(called(window, "playPause"))
+        verify(feed.asked.indexOf("play") >= 0)
+        feed.at(600000, true)
+        feed.at(600000, false)
+        tryCompare(called(window, "times"), "text", "10:00 / 1:30:38")
+        const picture = called(window, "picture")
+        mouseClick(picture, picture.width / 2, picture.height / 2)
+        verify(feed.asked.some(ask => ask.startsWith("seek ")), "a tap seeks")
+        const seek = Number(feed.asked.filter(ask => ask.startsWith("seek ")).pop().slice(5))
+        verify(Math.abs(seek - (bar.offsetMs + 30000)) < 200, "a tap lands in the minute on screen: " + seek)
+        shoot(window, "prompter-rehearsal")
+
+        // A short file: one lane across the whole width, no scroll bar.
+        feed.opened("Bob", "one-room", 45000, near.slice(0, 100), [], false)
+        tryVerify(() => !findChild(window.body, "farLane").visible, 2000, "one room, one lane")
+        verify(!ItemsCalled.under(window.contentItem, "waveScroll"), "no scroll bar under a minute")
+        compare(called(window, "rehearsalNote").text, prompter.rehearsalNote)
+        verify(prompter.rehearsalNote !== "")
+        compare(bar.offsetMs, 0)
+        shoot(window, "prompter-rehearsal-one-room")
+    }
+
+    function test_the_export_proposes_a_text_file_in_the_documents() {
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.turn(false, "=HYPERLINK(\"x\")", 1000)
+        const exportAct = called(window, "export")
+        verify(exportAct.enabled)
+        mouseClick(exportAct)
+        const dialog = findChild(window.body, "exporting")
+        tryVerify(() => dialog.visible, 3000)
+        verify(String(dialog.selectedFile).endsWith(".txt"), String(dialog.selectedFile))
+        compare(String(dialog.currentFolder), String(ConversationFiles.folderForDocuments()))
+        dialog.close()
+    }
+
+    // The tint at the alpha played bars are drawn with, over white.
+    function reddish(colour) {
+        return colour.r > 0.9 && colour.g < 0.2 && colour.b < 0.2
+    }
+
+    function test_the_act_is_offered_while_prompting_is_allowed_or_a_prompter_runs() {
+        compare(uiRegistry.itemsIn("toolbar"), ["realtime.prompter"])
+        compare(uiRegistry.windows, ["prompter"])
+        compare(uiRegistry.windowTitle("prompter"), "Prompter")
+        compare(uiRegistry.windowGlyph("prompter"), "sparkle")
+        feed.assistants([{ id: "sales", name: "Sales helper", asks: true }])
+        feed.ready(false, false, true)
+        const window = createTemporaryObject(actWindow, null)
+        tryVerify(() => window.act !== null)
+        const act = window.act
+        compare(act.text, "Prompter")
+        compare(act.offered, false, "switched off and nothing running")
+        feed.ready(true, false, true)
+        compare(act.offered, true)
+        verify(act.enabled, "never dark, with no call up")
+        feed.running(true)
+        feed.ready(false, true, true)
+        compare(act.offered, true, "stays while a prompter runs")
+        feed.running(false)
+        compare(act.offered, false, "then leaves")
+        feed.ready(true, false, true)
+        mouseClick(act)
+        compare(window.asked, ["prompter"])
+    }
+
+    function test_a_lane_draws_each_bar_as_loud_as_its_loudest_bucket() {
+        const window = createTemporaryObject(laneWindow, null)
+        tryVerify(() => window.visible)
+        const lane = window.lane
+        lane.fullMs = 3000
+        lane.windowMs = 3000
+        lane.bars = []
+        waitForRendering(lane)
+        let image = grabImage(lane)
+        for (let x = 0; x < 300; x += 7)
+            verify(Qt.colorEqual(image.pixel(x, 20), "white"), "nothing drawn without buckets, not even a line")
+        // One loud bucket in ten: every bar over it is drawn full height.
+        lane.headMs = 1500
+        lane.bars = [0, 0, 0, 0, 1, 0, 0, 0, 0, 0]
+        waitForRendering(lane)
+        image = grabImage(lane)
+        verify(reddish(image.pixel(121, 1)), "the loud bucket's bar is played and full height")
+        verify(reddish(image.pixel(0, 19)) && Qt.colorEqual(image.pixel(0, 16), "white"),
+               "a silent bar is 2 pixels tall")
+        verify(Qt.colorEqual(image.pixel(240, 19), "black"), "bars still to come are ink")
+        verify(Qt.colorEqual(image.pixel(122, 1), "white"), "two pixels wide, one apart")
+        const key = lane.paintedAs
+        lane.headMs = 1501
+        compare(lane.pictureAs(), key, "a playhead inside its bar moves nothing")
+        lane.headMs = 1530
+        verify(lane.pictureAs() !== key, "crossing into the next bar repaints")
+        lane.width = 0
+        compare(lane.pictureAs(), "")
+    }
+}
