@@ -32,6 +32,7 @@
 #include "shell_test_support.h"
 #include "support/counting_server.h"
 #include "support/quick_setup.h"
+#include "support/two_sides.h"
 #include "desktop/desktop.h"
 #include "support/temporary_folder.h"
 #include "tovalin/container/settings.h"
@@ -54,29 +55,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using tovalin::shell::testing::drained;
-
-// Seconds of a two-party recording as the recorder writes one: the sides take turns of a second,
-// the near side first at 440 Hz, the far side at 660 Hz, loud; whoever is listening carries the
-// room's quiet hum, as a microphone does. One side always speaks, so the speakers are never silent.
-bool writeTwoTones(const fs::path& file, int seconds) {
-    fs::create_directories(file.parent_path());
-    tovalin::media::Mp3Encoder encoder;
-    if (encoder.open(file, {16000, 2, 32}) != tovalin::core::EncoderStatus::ok) {
-        return false;
-    }
-    const auto tone = [](double amplitude, double hertz, std::size_t at) {
-        return static_cast<std::int16_t>(amplitude * std::sin(2.0 * std::numbers::pi * hertz * at / 16000.0));
-    };
-    std::vector<std::int16_t> near(static_cast<std::size_t>(16000 * seconds));
-    std::vector<std::int16_t> far(near.size());
-    for (std::size_t at = 0; at < near.size(); ++at) {
-        const bool nearSpeaks = (at / 16000) % 2 == 0;
-        near[at] = nearSpeaks ? tone(16000.0, 440.0, at) : tone(120.0, 100.0, at);
-        far[at] = nearSpeaks ? tone(120.0, 100.0, at) : tone(16000.0, 660.0, at);
-    }
-    return encoder.write(near, far) == tovalin::core::EncoderStatus::ok &&
-           encoder.finish() == tovalin::core::EncoderStatus::ok;
-}
 
 std::vector<std::string> texts(const QVariant& list) {
     std::vector<std::string> out;

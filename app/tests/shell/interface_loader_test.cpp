@@ -222,6 +222,7 @@ TEST_F(InterfaceLoading, EachSmallInterfaceOfTheBuildContributesItsSectionsSlots
         {"taxonomy", {{"dictionaries", "processing"}}, {}, {}},
         {"recording", {{"recording", "telephone"}}, {}, {}},
         {"realtime", {{"realtime", "processing"}}, {}, {}},
+        {"transcription", {{"transcription", "processing"}}, {{"recordings.reading", {"transcription.readings"}}}, {}},
     };
     for (const SmallInterface& each : cases) {
         SCOPED_TRACE(each.id);
