@@ -99,6 +99,8 @@ void makeTheApplication(DesktopProgram& program, int& argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     program.application = std::make_unique<QApplication>(argc, argv);
+    // Before any tray icon exists.
+    program.trayGuard = ui::keepTheTrayFromAborting();
     installQtMessageRoute();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(QStringLiteral("quarnel"));
@@ -172,6 +174,13 @@ void buildTheEngineHost(DesktopProgram& program) {
         startingContentLanguage(std::string()), std::move(document));
     core::Logger::instance().log(core::LogLevel::info, "ui",
                                  "the window system: " + QGuiApplication::platformName().toStdString());
+    // Said once the log is open.
+    const ui::DockHook dock =
+        ui::whenTheDockIconIsClicked([instance = program.instance.get()] { instance->askedForTheWindow(); });
+    const bool qtMoved = program.trayGuard == ui::TrayGuard::qtHasMoved || dock == ui::DockHook::qtHasMoved;
+    logAs(qtMoved ? core::LogLevel::warning : core::LogLevel::info, "ui",
+          "what this system's two hooks found tray=" + ui::toString(program.trayGuard) +
+              " dock=" + ui::toString(dock));
 }
 
 void makeTheTelephonePlugin(DesktopProgram& program) {

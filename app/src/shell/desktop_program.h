@@ -25,6 +25,7 @@
 #include "store_feed.h"
 #include "telemetry_wiring.h"
 #include "telephone_switch.h"
+#include "desktop/tray_and_dock.h"
 #include "tovalin/container/host.h"
 #include "tovalin/container/loader.h"
 #include "tovalin/core/foundation/store_status.h"
@@ -83,6 +84,7 @@ struct DesktopProgram {
     PreScan scan;
     std::unique_ptr<StartMilestones> milestones;
     std::unique_ptr<QApplication> application;
+    ui::TrayGuard trayGuard = ui::TrayGuard::noCocoaPlugin;
     std::unique_ptr<ui::SingleInstance> instance;
     std::unique_ptr<QuitOnSignals> quitOnSignals;
     Options options;

@@ -14,6 +14,22 @@ bool heldEitherWay(const core::CallInfo& call) {
     return call.held || call.remoteHeld;
 }
 
+// The caller names itself: a tray tooltip or menu title longer than this is cut, never split inside a
+// character.
+constexpr qsizetype kLongestCallLabel = 64;
+
+QString capped(QString label) {
+    if (label.size() <= kLongestCallLabel) {
+        return label;
+    }
+    qsizetype keep = kLongestCallLabel - 1;
+    if (label.at(keep).isLowSurrogate()) {
+        --keep;
+    }
+    label.truncate(keep);
+    return label + QChar(0x2026);
+}
+
 }  // namespace
 
 TrayPresentation trayPresentation(const std::vector<AccountsViewModel::Line>& lines,
@@ -74,9 +90,9 @@ TrayPresentation trayPresentation(const std::vector<AccountsViewModel::Line>& li
     shown.canAnswer = shown.ringing;
     shown.canReject = shown.ringing;
     if (ringing != nullptr) {
-        shown.callLabel = fromUtf8(ringing->remoteLabel());
+        shown.callLabel = capped(fromUtf8(ringing->remoteLabel()));
     } else if (presented != nullptr) {
-        shown.callLabel = fromUtf8(presented->remoteLabel());
+        shown.callLabel = capped(fromUtf8(presented->remoteLabel()));
     }
 
     using Status = TrayViewModel::Status;

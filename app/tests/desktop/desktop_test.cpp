@@ -8,6 +8,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/glyphs_and_clipboard.h"
+#include "desktop/tray_and_dock.h"
 
 namespace tovalin::ui {
 namespace {
@@ -18,6 +19,19 @@ TEST(Desktop, WritesStandardShortcutsInThePlatformsWords) {
     EXPECT_EQ(desktop.shortcutText(QKeySequence::SelectAll).toStdString(), "Ctrl+A");
     EXPECT_TRUE(desktop.shortcutText(QKeySequence::UnknownKey).isEmpty());
     EXPECT_TRUE(desktop.shortcutText(-3).isEmpty());
+}
+
+// Only mouse button events carry a click count; the hooks have no platform class to hook here.
+TEST(TrayAndDock, ReadClicksOnlyFromMouseButtonsAndSayThatThereIsNothingToHook) {
+    for (unsigned type = 0; type < 30; ++type) {
+        EXPECT_EQ(clickCountIsRead(type), (type >= 1 && type <= 7) || (type >= 25 && type <= 27)) << type;
+    }
+    EXPECT_EQ(toString(keepTheTrayFromAborting()), "no cocoa plugin");
+    int clicked = 0;
+    EXPECT_EQ(toString(whenTheDockIconIsClicked([&clicked] { ++clicked; })), "no cocoa plugin");
+    EXPECT_EQ(toString(DockHook::qtHasMoved), "qt has moved");
+    EXPECT_EQ(toString(static_cast<TrayGuard>(7)), "unknown");
+    EXPECT_EQ(clicked, 0);
 }
 
 TEST(Desktop, PutsANoticeInTheBottomCornerOfThePrimaryScreenOnTheSideOfTheLayout) {

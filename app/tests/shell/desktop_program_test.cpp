@@ -152,6 +152,9 @@ TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWith
     EXPECT_TRUE(desktop.logShows("ui: start: the sip stack at ")) << desktop.log();
     // What this build does with updates is said once.
     EXPECT_TRUE(desktop.logShows("ui: start: updates: this build ")) << desktop.log();
+    // Neither the tray nor a dock has a platform class to hook here, and the start says so.
+    EXPECT_TRUE(desktop.logShows("ui: what this system's two hooks found tray=no cocoa plugin dock=no cocoa plugin"))
+        << desktop.log();
 
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();

@@ -178,6 +178,14 @@ TEST(TrayPresentation, PresentsTheTalkingCallBeforeAHeldOneAndAHeldOneBeforeOneG
         EXPECT_EQ(shown.canMute, row.canMute);
         EXPECT_EQ(shown.status, static_cast<int>(row.ringing ? Status::Ringing : Status::Connected));
     }
+
+    // A name of any length reaches the tray cut to 64 characters, never inside a character.
+    const std::string longName = std::string(62, 'a') + "\xF0\x9F\x93\x9E" + std::string(300, 'b');
+    const TrayPresentation shown = trayPresentation(up, callsOf({{CallState::ringingIn, longName.c_str()}}), 0, false);
+    EXPECT_EQ(shown.callLabel, QString(62, QLatin1Char('a')) + QChar(0x2026));
+    const std::string fits = std::string(61, 'a') + "\xF0\x9F\x93\x9E" + "b";
+    EXPECT_EQ(trayPresentation(up, callsOf({{CallState::ringingIn, fits.c_str()}}), 0, false).callLabel,
+              QString::fromStdString(fits));
 }
 
 // The tray over the real view models: a line that registers after the start is counted, a
