@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "desktop.h"
+#include "phone_shape.h"
 
 namespace tovalin::ui {
 namespace {
@@ -45,6 +46,21 @@ TEST(StripRoom, ASessionThatKeepsNoRoomIsLookedAtThreeTimesAndAskedNoMore) {
     EXPECT_FALSE(stripOf(strip).contains(QStringLiteral("54"))) << stripOf(strip).toStdString();
     EXPECT_FALSE(desktop.reserveEdge(&strip, QStringLiteral("bottom"), 54));
     EXPECT_FALSE(stripOf(strip).contains(QStringLiteral("54"))) << stripOf(strip).toStdString();
+}
+
+// Without a notification area the phone cannot run without a window: nothing would stand in for it.
+TEST(PhoneShape, RunsWithoutAWindowOnlyWhereANotificationAreaStands) {
+    ASSERT_FALSE(hasANotificationArea());
+    EXPECT_EQ(shapeToRunIn(core::Layout::noWindow), core::Layout::compact);
+    EXPECT_EQ(shapeToRunIn(core::Layout::bar), core::Layout::bar);
+
+    QProcess tray;
+    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom")});
+    ASSERT_TRUE(tray.waitForStarted(5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return hasANotificationArea(); }, 10000));
+    EXPECT_EQ(shapeToRunIn(core::Layout::noWindow), core::Layout::noWindow);
+    tray.terminate();
+    tray.waitForFinished(5000);
 }
 
 }  // namespace
