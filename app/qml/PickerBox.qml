@@ -15,7 +15,9 @@ ComboBox {
     readonly property real insideLeft: contentItem && contentItem.leftPadding !== undefined ? contentItem.leftPadding : 0
     readonly property real insideRight: contentItem && contentItem.rightPadding !== undefined ? contentItem.rightPadding : 0
     readonly property real arrowRoom: indicator ? indicator.width : 0
-    property real popupWidth: width
+    // A list that opens as wide as a row the box stands in, from the row's left edge.
+    property Item popupAlong: null
+    property real popupWidth: popupAlong ? popupAlong.width : width
 
     // Where the style puts the words, learned before a drawing moves them.
     property real styleInsideLeft: 0
@@ -98,10 +100,11 @@ ComboBox {
 
         // Assigned as it opens: a binding over a mapped position does not follow the layout it read.
         onAboutToShow: {
+            const along = box.popupAlong ? box.popupAlong.mapToItem(box, 0, 0).x : 0
             const inWindow = box.mapToItem(null, 0, 0).x
             const windowWidth = box.Window.window ? box.Window.window.width : 0
             const room = windowWidth - margins - width - inWindow
-            x = Math.max(margins - inWindow, Math.min(0, room))
+            x = Math.max(margins - inWindow, Math.min(along, room))
         }
 
         contentItem: ListView {

@@ -45,6 +45,11 @@ Item {
     readonly property Component accountCard: accountCardMaker
     readonly property Component providerCard: providerCardMaker
     readonly property alias providerRemoval: removeProviderDialog
+    readonly property Component automationCard: automationCardMaker
+    readonly property Component templateCard: templateCardMaker
+    readonly property alias removeAutomation: removeAutomationDialog
+    readonly property alias removeTemplate: removeTemplateDialog
+    readonly property alias restoreEverything: restoringEverythingDialog
 
     // A typed password lives no longer than the view that shows it.
     signal forgetTypedSecrets()
@@ -133,6 +138,18 @@ Item {
         disablePluginDialog.going = going
         disablePluginDialog.doingLess = doingLess
         disablePluginDialog.open()
+    }
+
+    // An entry that conversations already carry is hidden rather than deleted, and the question says so.
+    function askAboutRemoving(id) {
+        const model = named("taxonomy")
+        if (!model)
+            return
+        const entry = model.rowFor(id)
+        removeEntryDialog.entryId = id
+        removeEntryDialog.entryTitle = entry.title !== undefined ? entry.title : ""
+        removeEntryDialog.used = entry.used === true
+        removeEntryDialog.open()
     }
 
     // A provider goes only after this question, asked on the list it belongs to.
@@ -303,6 +320,51 @@ Item {
         case 3: return qsTr("Nothing at all")
         }
         return ""
+    }
+
+    // The label of the entry with that id in a list a view model offers; the id itself when none has it.
+    function labelAmong(model, list, id) {
+        const entries = model ? model[list] : []
+        for (const entry of entries) {
+            if (entry.id === id)
+                return entry.label
+        }
+        return id
+    }
+
+    function ruleActionLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("automations"), "actions", id)
+    }
+
+    function fieldLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("automations"), "fields", id)
+    }
+
+    function operatorLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("automations"), "operators", id)
+    }
+
+    function promptLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("automations"), "prompts", id)
+    }
+
+    function templateKindLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("templates"), "kinds", id)
+    }
+
+    function templateShapeLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("templates"), "shapes", id)
+    }
+
+    function templatePolicyLabel(id) {
+        void Qt.uiLanguage
+        return labelAmong(named("templates"), "policies", id)
     }
 
     function severityLabel(code) {
@@ -854,7 +916,22 @@ Item {
     Component {
         id: taxonomyCardMaker
         TaxonomyCard {
-            onRemoveAsked: removeEntryDialog.open()
+            body: settingsBody
+            onRemoveAsked: id => settingsBody.askAboutRemoving(id)
+        }
+    }
+
+    Component {
+        id: automationCardMaker
+        AutomationCard {
+            body: settingsBody
+        }
+    }
+
+    Component {
+        id: templateCardMaker
+        TemplateCard {
+            body: settingsBody
         }
     }
 
@@ -1143,18 +1220,106 @@ Item {
 
     // The questions, centred on the window rather than on the scroll position.
     // Conversations that already carry the entry keep it: the view model marks it deleted instead.
+    // Conversations that already carry the entry keep it: it is retired on the open card instead.
     ConfirmDialog {
         id: removeEntryDialog
         objectName: "removeEntryDialog"
+        property string entryId: ""
+        property string entryTitle: ""
+        property bool used: false
+        home: settingsBody
         title: qsTr("Delete this entry?")
         actionText: qsTr("Delete")
+        destructive: !used
         Label {
             Layout.fillWidth: true
-            text: qsTr("The entry is no longer offered or given to the models. Conversations already filed under it keep it, marked as deleted.")
+            text: removeEntryDialog.used
+                  ? Words.filled(qsTr("Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again."), [removeEntryDialog.entryTitle])
+                  : Words.filled(qsTr("%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone."), [removeEntryDialog.entryTitle])
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
-        onAccepted: taxonomy.remove(taxonomy.editingId)
+        onAccepted: {
+            if (!used) {
+                taxonomy.remove(entryId)
+                return
+            }
+            // A card that cannot be saved stays open, and nothing is retired.
+            if (taxonomy.editingId !== entryId || !taxonomy.complete || taxonomy.code.trim() === ""
+                    || taxonomy.title.trim() === "")
+                return
+            taxonomy.setRetired(true)
+            taxonomy.save()
+        }
+    }
+
+    ConfirmDialog {
+        id: removeAutomationDialog
+        objectName: "removeAutomationDialog"
+        property string ruleId: ""
+        property string ruleName: ""
+        property bool builtIn: false
+        home: settingsBody
+        title: qsTr("Delete this rule?")
+        actionText: qsTr("Delete")
+        function ask(id) {
+            const rule = automations.rowFor(id)
+            ruleId = id
+            ruleName = rule.name !== undefined ? rule.name : ""
+            builtIn = rule.builtIn === true
+            open()
+        }
+        Label {
+            Layout.fillWidth: true
+            text: removeAutomationDialog.builtIn
+                  ? Words.filled(qsTr("%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone."), [removeAutomationDialog.ruleName])
+                  : Words.filled(qsTr("%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone."), [removeAutomationDialog.ruleName])
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: automations.remove(ruleId)
+    }
+
+    ConfirmDialog {
+        id: removeTemplateDialog
+        objectName: "removeTemplateDialog"
+        property string promptId: ""
+        property string promptName: ""
+        property bool builtIn: false
+        home: settingsBody
+        title: qsTr("Delete this prompt?")
+        actionText: qsTr("Delete")
+        function ask(id) {
+            const prompt = templates.rowFor(id)
+            promptId = id
+            promptName = prompt.name !== undefined ? prompt.name : ""
+            builtIn = prompt.builtIn === true
+            open()
+        }
+        Label {
+            Layout.fillWidth: true
+            text: removeTemplateDialog.builtIn
+                  ? Words.filled(qsTr("%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone."), [removeTemplateDialog.promptName])
+                  : Words.filled(qsTr("%1 will be deleted. What it has already written is kept. Deleting cannot be undone."), [removeTemplateDialog.promptName])
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: templates.remove(promptId)
+    }
+
+    ConfirmDialog {
+        id: restoringEverythingDialog
+        objectName: "restoringEverything"
+        home: settingsBody
+        title: qsTr("Start again?")
+        actionText: qsTr("Restore")
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onAccepted: templates.restoreEverything()
     }
 
     ConfirmDialog {
@@ -1164,7 +1329,7 @@ Item {
         actionText: qsTr("Restore")
         Label {
             Layout.fillWidth: true
-            text: qsTr("Every category, tag, red flag and instruction is replaced by the ones this program came with. What your conversations are already filed under is left alone.")
+            text: qsTr("Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }

@@ -2,16 +2,29 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin
 
 // The one form of a dictionary entry of `taxonomy`. Its code is what everything else stores, so it is
 // fixed once conversations refer to the entry; deleting asks first, in the window that holds the card.
 Item {
     id: card
+    // The settings body, for its words; without one a severity reads as its code.
+    property Item body: null
     readonly property Item firstField: entryTitle
+    readonly property bool instruction: taxonomy.editingKind === "instruction"
+    readonly property bool redFlag: taxonomy.editingKind === "red_flag"
 
-    signal removeAsked()
+    signal removeAsked(string id)
 
     implicitHeight: entryColumn.implicitHeight + 24
+
+    component SmallPrint: Label {
+        Layout.fillWidth: true
+        font.pixelSize: 12
+        opacity: 0.6
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+    }
 
     ColumnLayout {
         id: entryColumn
@@ -39,67 +52,75 @@ Item {
             onTextEdited: taxonomy.code = text
             TextMenu {}
         }
-        Label {
-            Layout.fillWidth: true
+        SmallPrint {
             visible: !taxonomy.codeLocked
-            font.pixelSize: 12
-            opacity: 0.6
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
             text: qsTr("Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.")
         }
-        Label {
+        SmallPrint {
             objectName: "entryCodeFixed"
-            Layout.fillWidth: true
             visible: taxonomy.codeLocked
-            font.pixelSize: 12
-            opacity: 0.6
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            text: qsTr("Code: %1").arg(taxonomy.code)
+            text: Words.filled(qsTr("Code: %1 — fixed, because conversations already refer to it. The name above is free to change."),
+                               [taxonomy.code])
         }
         Label {
             objectName: "entryRefusal"
             Layout.fillWidth: true
             visible: text !== ""
             color: Ink.bad(Material.theme)
+            font.pixelSize: 12
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             text: taxonomy.refusal
         }
-        TextArea {
+        MemoField {
             objectName: "entryDescription"
             Layout.fillWidth: true
-            placeholderText: taxonomy.editingKind === "instruction" ? qsTr("What the model is told")
-                                                                    : qsTr("What this means")
-            wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.PlainText
+            shortest: 88
+            placeholderText: card.instruction ? qsTr("What the model is told") : qsTr("What this means")
             text: taxonomy.description
             onTextChanged: if (text !== taxonomy.description) taxonomy.description = text
-            TextMenu {}
+        }
+        SmallPrint {
+            objectName: "entryDescriptionNote"
+            text: card.instruction
+                  ? qsTr("Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.")
+                  : qsTr("This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.")
         }
         ValuePicker {
             objectName: "entrySeverity"
-            visible: taxonomy.editingKind === "red_flag"
+            visible: card.redFlag
             placeholderText: qsTr("Severity")
             values: ["low", "medium", "high"]
             current: taxonomy.severity
             follows: taxonomy
-            words: value => {
-                void Qt.uiLanguage
-                return value === "high" ? qsTr("High") : value === "medium" ? qsTr("Medium") : qsTr("Low")
-            }
+            words: value => card.body ? card.body.severityLabel(value) : value
             onChosen: value => taxonomy.severity = value
         }
-        CheckBox {
-            objectName: "entryRetired"
-            visible: taxonomy.editingId !== "" && taxonomy.editingKind !== "instruction"
-            text: qsTr("Deleted")
-            checked: taxonomy.retired
-            onToggled: {
-                taxonomy.retired = checked
-                checked = Qt.binding(() => taxonomy.retired)
+        SmallPrint {
+            visible: card.redFlag
+            text: qsTr("What an occurrence gets when the model does not say otherwise.")
+        }
+        ColumnLayout {
+            visible: taxonomy.editingId !== "" && !card.instruction
+            Layout.fillWidth: true
+            spacing: 0
+            ListCheckBox {
+                objectName: "entryRetired"
+                text: qsTr("Deleted")
+                checked: taxonomy.retired
+                onToggled: {
+                    taxonomy.retired = checked
+                    checked = Qt.binding(() => taxonomy.retired)
+                }
             }
+            SmallPrint {
+                text: qsTr("A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.")
+            }
+        }
+        SmallPrint {
+            objectName: "entryBuiltIn"
+            visible: taxonomy.builtIn
+            text: qsTr("This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.")
         }
         CardButtons {
             Layout.fillWidth: true
@@ -107,7 +128,7 @@ Item {
             removable: taxonomy.editingId !== ""
             onSave: taxonomy.save()
             onCancel: taxonomy.cancel()
-            onRemove: card.removeAsked()
+            onRemove: card.removeAsked(taxonomy.editingId)
         }
     }
 }

@@ -84,10 +84,14 @@ public:
     }
 
     // Store thread: every list that shows templates is read again.
+    // The rules' editor offers the templates by name, so it reads them again with every change.
     void reloadEverywhere() const {
         reload();
         if (parts_.reloadArtifactTemplates) {
             parts_.reloadArtifactTemplates();
+        }
+        if (parts_.reloadAutomations) {
+            parts_.reloadAutomations();
         }
     }
 
@@ -171,9 +175,6 @@ public:
                     store->restoreShippedTemplates();
                     rules->restoreShippedAutomations();
                     self->reloadEverywhere();
-                    if (self->parts_.reloadAutomations) {
-                        self->parts_.reloadAutomations();
-                    }
                 });
             },
             [self](ui::TemplatesViewModel::Positions pairs) {

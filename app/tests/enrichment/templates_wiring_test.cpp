@@ -141,8 +141,9 @@ TEST_F(TemplatesOverThePlugins, ANewTemplateIsStoredWithItsNameAsTyped) {
     EXPECT_FALSE(row.value("builtIn").toBool());
     templates.edit(row.value("id").toString());
     EXPECT_EQ(templates.body(), QStringLiteral("{{transcript}} ") + bold);
-    // The answers panel is asked on the store thread just after the list it was sent.
+    // The answers panel and the rules' editor are asked on the store thread just after the list it was sent.
     EXPECT_TRUE(QTest::qWaitFor([&] { return artifactReloads >= 1; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return automationReloads >= 1; }, kWaitMs));
 }
 
 TEST_F(TemplatesOverThePlugins, ABuiltInTemplateBecomesTheUsersOwnOnlyWhenItsWordsChange) {
@@ -205,9 +206,10 @@ TEST_F(TemplatesOverThePlugins, RestoringBringsBackTheShippedTemplatesAndRules) 
         ASSERT_EQ(access->automations()->removeAutomation(rule.id), core::StoreStatus::ok);
     }
 
+    const int rulesReadBefore = automationReloads;
     andTheListComesBack([&] { templates.restoreEverything(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return templates.count() == shipped; }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return automationReloads == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return automationReloads == rulesReadBefore + 1; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return artifactReloads >= 2; }, kWaitMs));
     std::vector<core::Automation> back;
     ASSERT_TRUE(testing::drained(*access));
