@@ -253,6 +253,63 @@ TestCase {
         compare(called(window, "repeated").text, "Good morning, how can I help?", "the growing line is repeated")
     }
 
+    function test_the_band_takes_an_eighth_held_between_one_line_and_most_of_the_window_data() {
+        return [
+            { tag: "short window, large text", height: 200, repeat: 50, dragged: 0, room: 78 },
+            { tag: "an eighth", height: 800, repeat: 20, dragged: 0, room: 100 },
+            { tag: "dragged past most", height: 700, repeat: 20, dragged: 600, room: 420 },
+            { tag: "dragged, window made short", height: 500, repeat: 20, dragged: 600, room: 300 },
+            { tag: "dragged, window made tall again", height: 1000, repeat: 20, dragged: 600, room: 600 },
+        ]
+    }
+
+    function test_the_band_takes_an_eighth_held_between_one_line_and_most_of_the_window(data) {
+        const before = settings.prompterRepeatText
+        settings.prompterRepeatText = data.repeat
+        const window = opened()
+        window.height = data.height
+        window.body.bandHeight = data.dragged
+        tryCompare(window.body, "height", data.height)
+        compare(window.body.bandRoom, data.room)
+        settings.prompterRepeatText = before
+    }
+
+    function test_a_column_follows_the_newest_row_until_somebody_scrolls() {
+        ready(false)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        for (let i = 0; i < 40; ++i)
+            feed.turn(i % 2 === 0, "Line number " + i + " of a long conversation about the premium plan.", 1000 * i)
+        const transcript = called(window, "transcript")
+        const rows = ItemsCalled.under(transcript, "rows")
+        tryVerify(() => rows.atYEnd && rows.contentY > 0, 3000, "the newest row is whole at the bottom")
+        // A provisional line growing while following stays in view.
+        feed.partial(true, "And one more", 41000)
+        feed.partial(true, "And one more line that keeps growing as it is heard, on and on, long enough to wrap twice in this column", 41000)
+        tryVerify(() => rows.atYEnd, 3000, "the growing line stays whole")
+
+        // Scrolled up to read: arrivals keep the reader's place.
+        mouseWheel(rows, rows.width / 2, rows.height / 2, 0, 360)
+        tryVerify(() => !transcript.following && !rows.moving, 3000, "held after the wheel")
+        const held = transcript.heldIndex
+        verify(held >= 0 && held < rows.count - 5, "a row near the top is held: " + held)
+        const topBefore = rows.indexAt(1, rows.contentY + 1)
+        for (let i = 0; i < 5; ++i)
+            feed.turn(false, "Arrived while reading " + i, 50000 + 1000 * i)
+        wait(100)
+        compare(rows.indexAt(1, rows.contentY + 1), topBefore, "the row at the top stays at the top")
+        verify(!rows.atYEnd)
+        shoot(window, "prompter-held")
+
+        // Back down to the end by hand: following again, and the next row comes into view.
+        for (let i = 0; i < 10 && !rows.atYEnd; ++i)
+            mouseWheel(rows, rows.width / 2, rows.height / 2, 0, -720)
+        tryVerify(() => transcript.following, 3000, "following once a gesture ends at the bottom")
+        feed.turn(false, "The newest of all", 60000)
+        tryVerify(() => rows.atYEnd && wordsOf(transcript).pop() === "The newest of all", 3000)
+    }
+
     function test_clear_asks_first_and_empties_both_columns() {
         ready(true)
         const window = opened()

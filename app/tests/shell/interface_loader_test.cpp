@@ -221,7 +221,7 @@ TEST_F(InterfaceLoading, EachSmallInterfaceOfTheBuildContributesItsSectionsSlots
          {"people"}},
         {"taxonomy", {{"dictionaries", "processing"}}, {}, {}},
         {"recording", {{"recording", "telephone"}}, {}, {}},
-        {"realtime", {{"realtime", "processing"}}, {}, {}},
+        {"realtime", {{"realtime", "processing"}}, {{"toolbar", {"realtime.prompter"}}}, {"prompter"}},
         {"transcription", {{"transcription", "processing"}}, {{"recordings.reading", {"transcription.readings"}}}, {}},
     };
     for (const SmallInterface& each : cases) {
