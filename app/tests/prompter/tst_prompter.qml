@@ -19,21 +19,21 @@ TestCase {
 
     Component {
         id: prompterWindow
+        // In the shell's own frame, which hands the body its contract and reads its title.
         ApplicationWindow {
-            readonly property var body: loader.item
+            readonly property alias frame: frame
+            readonly property var body: frame.item
             width: 700
             height: 640
             visible: true
             Material.theme: Material.Light
             Material.accent: Material.Teal
-            Loader {
-                id: loader
+            WindowBody {
+                id: frame
                 anchors.fill: parent
-                source: uiRegistry.componentOfWindow("prompter")
-                onLoaded: {
-                    item.glyphs = "qrc:/glyphs/regular"
-                    item.onScreen = true
-                }
+                windowId: "prompter"
+                glyphs: "qrc:/glyphs/regular"
+                onScreen: true
             }
         }
     }
@@ -471,6 +471,12 @@ TestCase {
         compare(uiRegistry.windows, ["prompter"])
         compare(uiRegistry.windowTitle("prompter"), "Prompter")
         compare(uiRegistry.windowGlyph("prompter"), "sparkle")
+        const shown = opened()
+        compare(shown.frame.windowTitle, "Prompter")
+        compare(shown.frame.drawing, "sparkle")
+        compare(shown.frame.leastWidth, 360)
+        compare(shown.frame.wantedWidth, 520)
+        verify(feed.asked.indexOf("list") >= 0, "the library is asked for once the window is built")
         feed.assistants([{ id: "sales", name: "Sales helper", asks: true }])
         feed.ready(false, false, true)
         const window = createTemporaryObject(actWindow, null)
