@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -177,6 +178,19 @@ public:
 
     // The next answer of the speech service: the lines {channel, speaker, atMs, text}.
     Q_INVOKABLE void answer(const QVariantList& lines) { speech_.reply(200, deepgramAnswer(lines)); }
+
+    // The same, held back until `letGo`.
+    Q_INVOKABLE void answerLater(const QVariantList& lines) {
+        tovalin::http::testing::ScriptedReply reply = tovalin::http::testing::replyOf(200, deepgramAnswer(lines));
+        reply.held = true;
+        speech_.reply(reply);
+    }
+    Q_INVOKABLE void letGo() { speech_.release(); }
+
+    // The next answer of the speech service: a refusal with that status and body.
+    Q_INVOKABLE void refuse(int status, const QString& body) { speech_.reply(status, body.toStdString()); }
+
+    Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
     Q_INVOKABLE int asked() const { return static_cast<int>(speech_.arrived().size()); }
 

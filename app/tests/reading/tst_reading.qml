@@ -258,7 +258,8 @@ TestCase {
 
         // Scrolling lets go of the sound; a click on a line takes it up again and seeks there.
         const list = named(reading, "turns")
-        mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+        // Towards whichever end the list has room to go.
+        mouseWheel(list, list.width / 2, list.height / 2, 0, list.atYEnd ? 120 : -120)
         tryVerify(() => !reading.following, 5000, "the reader scrolled")
         mouseClick(turnAt(1))
         verify(reading.following)
@@ -333,9 +334,8 @@ TestCase {
         tryVerify(() => transcript.available && transcript.done, 60000, "the chosen one transcribed it")
         compare(reading.provenance, picture + bold + " · nova-3")
         // The assistant menu's rows: every recogniser, offered while nothing is under way.
-        const jobs = reading.jobsNow()
-        compare(jobs.map(job => job.label), ["Loopback (default)", picture + bold])
-        verify(jobs.every(job => job.offered))
+        compare(reading.jobsNow().map(job => job.label), ["Loopback (default)", picture + bold])
+        tryVerify(() => reading.jobsNow().every(job => job.offered), 10000, "offered once nothing is under way")
         compare(reading.jobsNote, "")
         compare(peer.requests, 0, "nothing was fetched for the names")
     }
@@ -357,6 +357,18 @@ TestCase {
         transcript.transcribeWith(providers.usable[0].id)
         tryVerify(() => transcript.choices.length === 2 && transcript.choices.every(choice => !choice.failed), 60000)
         verify(shelf.reread(made.id))
+        // The second one made the one that searching and the summaries use.
+        const second = transcript.choices.find(choice => choice.id !== firstReading).id
+        transcript.choose(second)
+        tryCompare(transcript, "openId", second)
+        verify(!transcript.primary)
+        waitForRendering(window.contentItem)
+        verify(act("useAct").visible)
+        mouseClick(act("useAct"))
+        tryVerify(() => transcript.primary && transcript.openId === second, 10000, "made primary")
+        tryVerify(() => made.reading.entries.find(entry => entry.id === second).glyph === "star")
+        compare(made.reading.entries.find(entry => entry.id === firstReading).glyph, "mic")
+        verify(!act("useAct").visible)
         transcript.choose(firstReading)
         tryCompare(transcript, "openId", firstReading)
         mouseClick(act("deleteAct"))
@@ -369,5 +381,96 @@ TestCase {
         mouseClick(question.affirmative)
         tryVerify(() => transcript.choices.length === 1, 10000, "one reading went")
         compare(transcript.choices[0].id, other, "the one asked about went, not the one open now")
+    }
+
+    // Lines drawn dense; the acts and the right button copy what is read, never less than a line.
+    function test_lines_are_dense_and_copied_whole() {
+        const made = transcribed("Bob")
+        const reading = made.reading
+        const one = turnAt(0)
+        compare(one.height, one.contentItem.implicitHeight + 6, "as tall as its text plus 6")
+        verify(one.height < 48, "no style floor: " + one.height)
+        mouseClick(act("copyAct"))
+        tryVerify(() => shelf.clipboard() === transcript.openAsText(), 5000, "the whole transcript as text")
+        verify(shelf.clipboard().indexOf("Morning Ada & co, <b>x</b> here.") >= 0, shelf.clipboard())
+        mouseClick(turnAt(1), 40, 10, Qt.RightButton)
+        const entries = find(window.Overlay.overlay, item => item.text === "Copy this line")
+        verify(entries !== null, "the row's menu offers its line")
+        shoot("reading-row-menu.png")
+        mouseClick(entries)
+        tryVerify(() => shelf.clipboard() === conversationLines[1].text, 5000, "the line as written: " + shelf.clipboard())
+        // Another readable's row leaves this reading open.
+        const open = transcript.openId
+        reading.open("")
+        compare(transcript.openId, open)
+        // The handle of the scroll bar is the reader's scrolling too.
+        window.height = 760
+        waitForRendering(window.contentItem)
+        const bar = named(reading, "turns").ScrollBar.vertical
+        verify(reading.following)
+        mousePress(bar, bar.width / 2, bar.height * bar.position + 4)
+        verify(!reading.following, "holding the handle lets go of the sound")
+        mouseRelease(bar, bar.width / 2, bar.height * bar.position + 4)
+    }
+
+    // While the service has not answered: listening, Transcribe held, every recogniser shown but not
+    // pressable in the assistant menu.
+    function test_while_transcribing_the_recognisers_wait() {
+        verify(shelf.recogniser("Loopback", "deepgram", true, true) !== "")
+        tryVerify(() => providers.usable.length === 1, 5000)
+        const id = shelf.keep("Bob", 4)
+        const reading = opened(id)
+        const first = named(body, "firstAsk")
+        tryVerify(() => first.enabled)
+        waitForRendering(window.contentItem)
+        shelf.answerLater([{ channel: 0, speaker: 0, atMs: 100, text: "At last." }])
+        mouseClick(first)
+        tryVerify(() => transcript.working, 10000, "under way")
+        compare(named(reading, "nothingYet").text, "Listening to it…")
+        verify(!first.enabled)
+        compare(findChild(first, "firstAskTip").text, "This conversation is being transcribed now")
+        const jobs = reading.jobsNow()
+        compare(jobs.length, 1)
+        verify(!jobs[0].offered, "shown but not pressable")
+        shoot("reading-listening.png")
+        shelf.letGo()
+        tryVerify(() => transcript.available && transcript.done, 60000, "the transcript came back: " + stateOfTheTranscript())
+        tryVerify(() => reading.jobsNow()[0].offered, 10000, "offered again: a conversation is transcribed again this way")
+    }
+
+    // A refusal of the service: the failure above the views, the row in the bad colour, only delete.
+    // An empty answer: the sentence about silence.
+    function test_a_failed_and_an_empty_reading_say_what_happened() {
+        verify(shelf.recogniser("Loopback", "deepgram", true, true) !== "")
+        tryVerify(() => providers.usable.length === 1, 5000)
+        const id = shelf.keep("Bob", 4)
+        const reading = opened(id)
+        const first = named(body, "firstAsk")
+        tryVerify(() => first.enabled)
+        waitForRendering(window.contentItem)
+        shelf.refuse(400, "{\"err_msg\": \"" + picture + "\"}")
+        mouseClick(first)
+        tryVerify(() => transcript.choices.length === 1 && transcript.choices[0].failed, 60000,
+                  "the failure was kept: " + stateOfTheTranscript())
+        tryVerify(() => transcript.failure !== "", 10000)
+        compare(reading.entries[0].failed, true)
+        const said = allNamed(body, "notice", []).map(notice => notice.text)
+        verify(said.indexOf(transcript.failure) >= 0, "the failure above the views: " + said)
+        verify(!named(reading, "nothingYet").visible)
+        verify(act("deleteAct").visible)
+        verify(!act("saveAct").visible && !act("copyAct").visible && !act("useAct").visible)
+        shoot("reading-failed.png")
+
+        shelf.answer([])
+        transcript.transcribeWith(providers.usable[0].id)
+        tryVerify(() => transcript.choices.some(choice => !choice.failed), 60000, "the second came back: " + stateOfTheTranscript())
+        verify(shelf.reread(id))
+        const good = transcript.choices.find(choice => !choice.failed).id
+        transcript.choose(good)
+        tryVerify(() => transcript.done && transcript.count === 0)
+        tryVerify(() => named(reading, "cameBackEmpty").visible)
+        verify(act("saveAct").visible && !act("copyAct").visible)
+        shoot("reading-heard-nothing.png")
+        compare(peer.requests, 0)
     }
 }
