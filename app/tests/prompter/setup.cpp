@@ -146,6 +146,10 @@ public Q_SLOTS:
         settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
             tovalin::ui::SettingsViewModel::Post{}, nullptr, nullptr, nullptr, tovalin::ui::SettingsViewModel::AudioProbe{},
             nullptr, nullptr, nullptr, nullptr);
+        // A run may say the phone is a strip along a screen edge, where drop-downs stand apart.
+        if (qEnvironmentVariable("PROMPTER_TEST_LAYOUT") == QStringLiteral("bar")) {
+            settings_->setRunningLayout(tovalin::core::Layout::bar);
+        }
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
         tovalin::plugins::realtime::contributeInterface(*registry_);
         feed_ = std::make_unique<Feed>(*prompter_);

@@ -5,6 +5,7 @@ import QtQuick.Window
 import QtTest
 import Tovalin
 import Tovalin.Realtime
+import Tovalin.ViewModels
 
 // The prompter window as its interface library contributes it, over the real prompter view model fed
 // as the shell's wiring feeds it: its states, the two columns and the band, the rehearsal player and
@@ -443,6 +444,50 @@ TestCase {
         verify(prompter.rehearsalNote !== "")
         compare(bar.offsetMs, 0)
         shoot(window, "prompter-rehearsal-one-room")
+    }
+
+    // Dropped under the key inside its window; where the phone is a strip along a screen edge, in a
+    // frameless window of its own at the same place on the screen.
+    function test_the_chooser_drops_out_of_its_key() {
+        ready(true)
+        feed.choices([{ id: "r1", who: "Ana", when: "Today", durationMs: 65000, incoming: true }])
+        const window = opened()
+        const rehearse = called(window, "rehearse")
+        // The strip's run has a window manager, which places the window once it is mapped; the
+        // chooser closes when its window moves, as it would under a hand dragging the title bar.
+        if (settings.runningLayout === SettingsViewModel.Layout.Bar)
+            tryVerify(() => window.active, 5000, "placed by the window manager")
+        mouseClick(rehearse)
+        const chooser = findChild(window.body, "rehearsals")
+        tryVerify(() => chooser.visible, 3000)
+        const key = rehearse.mapToItem(null, 0, 0)
+        if (settings.runningLayout === SettingsViewModel.Layout.Bar) {
+            verify(chooser.ownWindow)
+            verify(chooser.apart !== null && chooser.apart.visible, "a window of its own")
+            compare(chooser.parent, chooser.apart.contentItem)
+            compare(chooser.apart.y, window.y + Math.round(key.y + rehearse.height), "under the key on the screen")
+            const left = window.x + Math.round(key.x)
+            verify(chooser.apart.x === left || chooser.apart.x + chooser.apart.width === left + rehearse.width,
+                   "out of the key's left or right edge: " + chooser.apart.x + " " + left)
+            tryVerify(() => chooser.opened && chooser.opacity === 1, 3000, "drawn at once")
+            waitForRendering(chooser.contentItem)
+            grabImage(chooser.contentItem.parent).save(screenshots + "/prompter-chooser-apart.png")
+        } else {
+            verify(!chooser.ownWindow)
+            compare(chooser.parent, rehearse, "an item under the key")
+            compare(chooser.y, rehearse.height)
+            verify(chooser.x + chooser.width <= rehearse.width + 1)
+        }
+        // The row under the pointer is the one Return chooses.
+        const list = ItemsCalled.under(chooser.contentItem, "list")
+        compare(list.currentIndex, -1, "none lit at first")
+        mouseMove(list.itemAtIndex(0))
+        tryCompare(list, "currentIndex", 0)
+        chooser.chooseCurrent()
+        tryVerify(() => !chooser.visible)
+        verify(feed.asked.indexOf("rehearse r1") >= 0, "the lit row is chosen")
+        if (chooser.apart)
+            verify(!chooser.apart.visible, "its window goes with it")
     }
 
     function test_the_export_proposes_a_text_file_in_the_documents() {

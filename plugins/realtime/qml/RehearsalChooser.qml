@@ -124,6 +124,15 @@ Popup {
         }
     }
 
+    // In a window just shown, the style's fade runs against a window not yet drawn and leaves the list
+    // transparent; that window appears at once anyway.
+    Component.onCompleted: {
+        if (ownWindow) {
+            enter = null
+            exit = null
+        }
+    }
+
     onClosed: {
         if (apart)
             apart.hide()
