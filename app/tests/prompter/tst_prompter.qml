@@ -490,6 +490,64 @@ TestCase {
             verify(!chooser.apart.visible, "its window goes with it")
     }
 
+    function test_the_player_draws_a_minute_at_a_time_data() {
+        return [
+            { tag: "45 s", length: 45000, zoomed: false, size: 1 },
+            { tag: "exactly a minute", length: 60000, zoomed: false, size: 1 },
+            { tag: "a minute and a millisecond", length: 60001, zoomed: true, size: 60000 / 60001 },
+            { tag: "twenty minutes", length: 1200000, zoomed: true, size: 0.05 },
+        ]
+    }
+
+    function test_the_player_draws_a_minute_at_a_time(data) {
+        ready(true)
+        const window = opened()
+        feed.opened("Ana", "stereo", data.length, [0.5, 0.5, 0.5], [0.2, 0.2, 0.2], false)
+        const bar = called(window, "rehearsalBar")
+        compare(bar.zoomed, data.zoomed)
+        compare(bar.shownMs, data.zoomed ? 60000 : data.length)
+        const scroll = findChild(bar, "waveScroll")
+        compare(scroll.visible, data.zoomed)
+        fuzzyCompare(scroll.size, data.size, 1e-9)
+        bar.scrollTo(data.length)
+        compare(bar.offsetMs, Math.max(0, data.length - 60000), "the window stops at the end, and never moves unzoomed")
+        bar.scrollTo(-5000)
+        compare(bar.offsetMs, 0)
+        if (!data.zoomed)
+            return
+        bar.scrollTo(data.length / 2)
+        compare(bar.offsetMs, Math.round(Math.min(data.length - 60000, data.length / 2)))
+        fuzzyCompare(findChild(bar, "waveScroll").position, bar.offsetMs / data.length, 0.0006)
+        bar.nudged()
+        compare(bar.following, false)
+        const from = bar.offsetMs
+        bar.seekTo(0.5)
+        verify(feed.asked.indexOf("seek " + (from + 30000)) >= 0, "a tap in the middle seeks into the minute on screen")
+        compare(bar.following, true, "a seek follows again")
+    }
+
+    function test_the_drawn_playhead_moves_on_between_reports_and_only_jumps_for_a_real_jump() {
+        ready(true)
+        const window = opened()
+        feed.opened("Ana", "stereo", 1200000, [0.5], [0.2], false)
+        const bar = called(window, "rehearsalBar")
+        feed.at(10000, true)
+        tryVerify(() => bar.playhead >= 10000, 3000)
+        const drawn = bar.playhead
+        feed.at(drawn - 200, true)
+        wait(50)
+        verify(bar.playhead >= drawn, "a report a little behind never pulls it back: " + bar.playhead + " < " + drawn)
+        feed.at(drawn + 5000, true)
+        tryVerify(() => bar.playhead >= drawn + 5000, 3000, "a report far ahead is taken as it is")
+        feed.at(2000, true)
+        tryVerify(() => bar.playhead < 3000, 3000, "a seek back is taken as it is")
+        // Played to its end: the shell reports it paused at the start.
+        feed.at(0, false)
+        compare(bar.playhead, 0)
+        compare(called(window, "times").text, "0:00 / 20:00")
+        compare(called(window, "playPause").text, "Play")
+    }
+
     function test_the_export_proposes_a_text_file_in_the_documents() {
         ready(true)
         const window = opened()

@@ -236,6 +236,7 @@ Frame {
                         onCentroidChanged: if (active) bar.seekTo(centroid.position.x / picture.width)
                     }
                     WheelHandler {
+                        target: null
                         enabled: bar.zoomed
                         onWheel: event => {
                             const steps = event.angleDelta.y / 120
