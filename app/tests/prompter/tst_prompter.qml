@@ -580,6 +580,10 @@ TestCase {
         compare(shown.frame.leastWidth, 360)
         compare(shown.frame.wantedWidth, 520)
         verify(feed.asked.indexOf("list") >= 0, "the library is asked for once the window is built")
+        shown.frame.onScreen = false
+        feed.forgetAsks()
+        shown.frame.onScreen = true
+        compare(feed.asked, ["list"], "and again each time it is shown, since it is hidden rather than closed")
         feed.assistants([{ id: "sales", name: "Sales helper", asks: true }])
         feed.ready(false, false, true)
         const window = createTemporaryObject(actWindow, null)
