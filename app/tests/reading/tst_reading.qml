@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QtTest
 import Tovalin
 import Tovalin.ViewModels
+import Tovalin.MediaStorage
 
 // The reading panel in the recordings window as the two interface libraries contribute them, over the
 // program's wiring: a conversation is transcribed by a speech service on 127.0.0.1, read line by line
@@ -287,6 +288,7 @@ TestCase {
         tryVerify(() => dialog.visible)
         verify(String(dialog.selectedFile).endsWith(".srt"), "proposed as subtitles: " + dialog.selectedFile)
         compare(dialog.chosenFormat, 1)
+        compare(String(dialog.currentFolder), String(ConversationFiles.folderForDocuments()), "the documents folder first")
         const file = shelf.savingFolder + "/Bob & co #1.srt"
         typeIntoTheDialog(dialog, "file://" + shelf.savingFolder, "Bob & co #1.srt")
         tryVerify(() => shelf.readText(file) !== "", 10000, "the subtitles were written")
@@ -301,6 +303,7 @@ TestCase {
         tryVerify(() => formats.opened)
         mouseClick(named(formats, "asSrt"))
         tryVerify(() => dialog.visible)
+        compare(String(dialog.currentFolder), "file://" + shelf.savingFolder, "then the folder last used")
         typeIntoTheDialog(dialog, "file://" + shelf.savingFolder, "/nowhere-at-all/transcript.srt")
         tryVerify(() => reading.savingTrouble !== "", 10000, "a save that wrote nothing says so")
         const said = allNamed(body, "notice", []).map(notice => notice.text)

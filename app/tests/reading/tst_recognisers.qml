@@ -145,6 +145,10 @@ TestCase {
         compare(clockOf(first).opacity, 1.0, "the default one at full strength")
         compare(String(clockOf(first).color), String(Mark.warn(Material.Light)), "in amber")
         compare(clockOf(second).opacity, 0.7)
+        compare(findChild(clockOf(first), "markTip").text,
+                "Transcribes recorded conversations · by default · Press to change")
+        compare(findChild(named(rowOf(second), "listensMark"), "markTip").text,
+                "Listens while a conversation is happening · Press to change")
         shoot("recognisers-two.png")
 
         mouseClick(clockOf(second))

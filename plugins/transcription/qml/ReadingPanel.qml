@@ -106,8 +106,10 @@ Item {
     }
 
     function offerToSave(format) {
-        if (String(savingTranscript.currentFolder) === "")
+        // The documents folder the first time; afterwards the folder last used.
+        if (!savingTranscript.usedBefore)
             savingTranscript.currentFolder = ConversationFiles.folderForDocuments()
+        savingTranscript.usedBefore = true
         savingTranscript.chosenFormat = format
         savingTranscript.selectedFile = ConversationFiles.fileIn(savingTranscript.currentFolder,
                                                                  transcript.exportName(format))
@@ -419,6 +421,7 @@ Item {
         id: savingTranscript
         objectName: "savingTranscript"
         property int chosenFormat: 0
+        property bool usedBefore: false
         title: qsTr("Save the transcript")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Text files (*.txt)"), qsTr("Subtitles (*.srt *.vtt)"), qsTr("Data files (*.json)"),

@@ -49,6 +49,7 @@ ColumnLayout {
             onTapped: mark.toggled()
         }
         Hint {
+            objectName: "markTip"
             owner: mark
             visible: hovering.hovered
             text: {
