@@ -510,6 +510,7 @@ TEST_F(PrompterOverThePlugins, StopRehearsingWhileTheFileIsReadEndsTheRehearsal)
     QCoreApplication::processEvents();
     EXPECT_FALSE(prompter.rehearsing());
     EXPECT_FALSE(state->rehearsalOpen.load());
+    EXPECT_EQ(state->rehearsalFeed.length(), 0) << "the reading was called off, not left to fill the feed";
     EXPECT_FALSE(window.called(QStringLiteral("rehearsalBar"))->isVisible());
     EXPECT_TRUE(window.called(QStringLiteral("rehearse"))->isVisible());
 }
