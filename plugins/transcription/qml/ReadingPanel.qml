@@ -280,22 +280,31 @@ Item {
 
     Component {
         id: firstAskButton
-        RaisedButton {
-            id: firstAsk
-            objectName: "firstAsk"
-            text: qsTr("Transcribe")
-            highlighted: true
-            topInset: 0
-            bottomInset: 0
+        // The tip says why the button is dimmed, so the pointer is followed around it: a disabled
+        // button hears no hovering of its own.
+        Item {
+            implicitWidth: firstAsk.implicitWidth
+            implicitHeight: firstAsk.implicitHeight
             visible: !transcript.available
-            enabled: !transcript.working && recordings.openHasAudio && !recordings.openUnfinished
-            hoverEnabled: true
-            onClicked: panel.askForAReading(firstAsk)
 
+            RaisedButton {
+                id: firstAsk
+                objectName: "firstAsk"
+                anchors.fill: parent
+                text: qsTr("Transcribe")
+                highlighted: true
+                topInset: 0
+                bottomInset: 0
+                enabled: !transcript.working && recordings.openHasAudio && !recordings.openUnfinished
+                onClicked: panel.askForAReading(firstAsk)
+            }
+            HoverHandler {
+                id: overFirstAsk
+            }
             Hint {
                 objectName: "firstAskTip"
                 owner: firstAsk
-                visible: firstAsk.hovered
+                visible: overFirstAsk.hovered
                 text: transcript.working ? qsTr("This conversation is being transcribed now")
                       : recordings.openUnfinished ? qsTr("This conversation is still being recorded")
                       : recordings.openHasAudio ? qsTr("Send this conversation to the recogniser")
@@ -370,9 +379,9 @@ Item {
         }
         // A hidden entry takes no height: the menu lays its entries out by their heights.
         MenuSeparator {
-            visible: transcript.rawKept
-            height: visible ? implicitHeight : 0
             readonly property bool shown: transcript.rawKept
+            visible: shown
+            height: shown ? implicitHeight : 0
         }
         TextMenuItem {
             objectName: "asSource"
