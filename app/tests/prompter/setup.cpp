@@ -5,7 +5,9 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -112,6 +114,9 @@ public:
     Q_INVOKABLE void at(qint64 ms, bool playing) { prompter_.rehearsalAt(ms, playing); }
     Q_INVOKABLE void refused(const QString& code) { prompter_.rehearsalRefused(code, prompter_.rehearsal()); }
     Q_INVOKABLE void choices(const QVariantList& rows) { prompter_.setRehearsalChoices(rows); }
+
+    // What this process last put on the clipboard.
+    Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
     Q_INVOKABLE void forgetAsks() {
         asked_.clear();

@@ -311,6 +311,52 @@ TestCase {
         tryVerify(() => rows.atYEnd && wordsOf(transcript).pop() === "The newest of all", 3000)
     }
 
+    // The labels of a right-button menu as it stands open.
+    function entriesOf(menu) {
+        const labels = []
+        for (let i = 0; i < menu.count; ++i)
+            labels.push(menu.itemAt(i).text)
+        return labels
+    }
+
+    function test_the_right_button_copies_a_row_or_the_whole_column() {
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.turn(false, "What does the premium plan cost?", 3000)
+        feed.answer("Twenty a month.", 1, 4000)
+        const rows = ItemsCalled.under(called(window, "transcript"), "rows")
+        tryVerify(() => rows.itemAtIndex(0) !== null)
+        const row = rows.itemAtIndex(0)
+        mouseClick(row, 20, row.height / 2, Qt.RightButton)
+        let menu = null
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].menu !== undefined)
+                menu = row.children[i].menu
+        verify(menu !== null)
+        tryVerify(() => menu.opened, 3000, "the row's menu opens")
+        compare(entriesOf(menu), ["Copy this line", "Copy the whole transcript"])
+        menu.itemAt(0).triggered()
+        compare(feed.clipboard(), "What does the premium plan cost?")
+        menu.close()
+        tryVerify(() => !menu.visible)
+
+        // Under the rows, only the whole is offered.
+        const transcript = called(window, "transcript")
+        mouseClick(transcript, transcript.width / 2, transcript.height - 10, Qt.RightButton)
+        let behind = null
+        for (let i = 0; i < transcript.children.length; ++i)
+            if (transcript.children[i].menu !== undefined)
+                behind = transcript.children[i].menu
+        tryVerify(() => behind.opened, 3000, "the column's own menu opens")
+        compare(entriesOf(behind), ["Copy the whole transcript"])
+        behind.itemAt(0).triggered()
+        verify(feed.clipboard().indexOf("What does the premium plan cost?") >= 0, feed.clipboard())
+        behind.close()
+        tryVerify(() => !behind.visible)
+    }
+
     function test_clear_asks_first_and_empties_both_columns() {
         ready(true)
         const window = opened()
