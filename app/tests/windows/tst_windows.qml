@@ -81,8 +81,10 @@ TestCase {
     // it follows the phone, goes down with it and comes back in place with what was typed in it.
     function test_a_panel_follows_the_phone_and_keeps_what_was_typed() {
         const window = phone()
+        // The window manager has placed and focused the new window before it is moved.
+        tryVerify(() => window.active, 5000)
         desktop.placeNow(window, 40, 40)
-        tryCompare(window, "x", 40, 3000)
+        tryVerify(() => window.x === 40 && window.wanted.x === 40, 3000)
         window.showPanelNamed("notes")
         const panel = window.pluginWindows["notes"]
         verify(panel)
@@ -133,8 +135,10 @@ TestCase {
     // stays where it was left.
     function test_a_second_panel_stands_outside_and_a_dropped_panel_snaps_within_reach() {
         const window = phone()
+        // The window manager has placed and focused the new window before it is moved.
+        tryVerify(() => window.active, 5000)
         desktop.placeNow(window, 40, 40)
-        tryCompare(window, "x", 40, 3000)
+        tryVerify(() => window.x === 40 && window.wanted.x === 40, 3000)
         window.showPanelNamed("notes")
         const notes = window.pluginWindows["notes"]
         tryVerify(() => notes.visible && !notes.placing && window.panelOrder.indexOf(notes) === 0, 3000)
@@ -276,10 +280,15 @@ TestCase {
         verify(window.trayShown)
         const tray = findChild(window, "tray")
         verify(tray)
+        // The icon in the notification area carries the line's green ground, then the ringing blue.
+        tryVerify(() => around.trayGrounds("tray-connected").green > 40, 5000, "the connected icon is drawn")
+        verify(around.trayGrounds("tray-connected").blue < 10)
         const caller = around.ringIn(markup, "777")
         verify(caller >= 0)
         tryVerify(() => window.trayCalls.length === 1 && window.trayCalls[0].state === CallViewModel.RingingIn,
                   10000, "the call rings")
+        compare(String(tray.icon.source), "qrc:/icons/tray-ringing.svg")
+        tryVerify(() => around.trayGrounds("tray-ringing").blue > 40, 5000, "the ringing icon is drawn")
         const folders = findChild(window, "trayCallFolders")
         verify(folders)
         tryVerify(() => folders.objectAt(0) !== null, 3000)
