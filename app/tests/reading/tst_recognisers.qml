@@ -193,4 +193,47 @@ TestCase {
         verify(!foot.visible)
         providers.cancel()
     }
+
+    Component {
+        id: settingsWindow
+        ApplicationWindow {
+            readonly property alias body: body
+            width: 760
+            height: 760
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            SettingsBody {
+                id: body
+                anchors.fill: parent
+                glyphs: settings.glyphSet
+                onScreen: true
+                kept: true
+                section: "transcription"
+            }
+        }
+    }
+
+    // In the settings window itself: its list names the section under processing, and a row opens the
+    // window's own card for the recogniser.
+    function test_in_the_settings_window_a_row_opens_the_windows_own_card() {
+        const first = shelf.recogniser("Loopback", "deepgram", true, true)
+        tryCompare(providers, "count", 1)
+        window = createTemporaryObject(settingsWindow, test)
+        tryVerify(() => window.visible && window.active, 5000, "the window is up")
+        const shown = named(window.body, "transcriptionSection")
+        tryVerify(() => shown !== null && shown.visible, 5000, "the section is shown")
+        const row = named(shown, "recogniser-" + first)
+        verify(row !== null)
+        waitForRendering(window.contentItem)
+        mouseClick(row)
+        tryCompare(providers, "editingId", first)
+        const card = named(shown, "recogniserCard")
+        tryVerify(() => card.item !== null && card.height > 0, 5000, "the card stands under its row")
+        const address = named(card.item, "providerAddress")
+        verify(address !== null, "the window's own card")
+        compare(address.text, providers.endpoint)
+        shoot("recognisers-settings-window.png")
+        providers.cancel()
+    }
 }
