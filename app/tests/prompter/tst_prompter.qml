@@ -594,6 +594,45 @@ TestCase {
         compare(called(window, "playPause").text, "Play")
     }
 
+    function test_the_way_to_a_file_opens_in_the_music_folder() {
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "rehearse"))
+        const chooser = findChild(window.body, "rehearsals")
+        tryVerify(() => chooser.opened, 3000)
+        mouseClick(ItemsCalled.under(chooser.contentItem, "fileEntry"))
+        tryVerify(() => !chooser.visible)
+        const dialog = findChild(window.body, "opening")
+        tryVerify(() => dialog.visible, 3000, "the open dialog")
+        compare(String(dialog.currentFolder), String(ConversationFiles.folderForSounds()))
+        dialog.close()
+    }
+
+    function test_a_long_name_is_cut_on_the_frame_and_whole_in_its_hint() {
+        ready(true)
+        const window = opened()
+        const wide = "A conversation with a name far too long to stand on the frame of the player, " + test.picture
+        feed.opened(wide, "stereo", 30000, [0.5], [0.5], false)
+        const name = called(window, "itsName")
+        const bar = called(window, "rehearsalBar")
+        compare(name.text, wide)
+        compare(name.width, bar.width - 48)
+        tryVerify(() => name.truncated, 2000, "cut at the right")
+        mouseMove(name, 10, name.height / 2)
+        let tip = null
+        tryVerify(() => {
+            for (let i = 0; i < name.children.length; ++i)
+                if (name.children[i].item !== undefined && name.children[i].item !== null)
+                    tip = name.children[i].item
+            return tip !== null
+        }, 3000, "a hint while the pointer is over it")
+        compare(tip.text, wide)
+        mouseMove(window.contentItem, 5, window.height - 5)
+        feed.opened("Ana", "stereo", 30000, [0.5], [0.5], false)
+        tryVerify(() => !name.truncated, 2000)
+        compare(name.width, name.implicitWidth)
+    }
+
     function test_the_export_proposes_a_text_file_in_the_documents() {
         ready(true)
         const window = opened()
