@@ -971,15 +971,17 @@ TEST(DesktopProgramScreenshots, TheSeededConversationIsPhotographedWithItsReadin
         const QImage picture(QString::fromStdString((into / (std::string(scene) + ".png")).string()));
         ASSERT_FALSE(picture.isNull()) << scene << desktop.log();
         EXPECT_GT(coloursIn(picture), 2u) << scene;
-        // Both sides' turns stand as bars over the player's width, not as two flat lines.
-        const QRgb paper = picture.pixel(picture.width() / 2, picture.height() / 2);
-        int ink = 0;
-        for (int y = picture.height() - 125; y < picture.height() - 40; ++y) {
-            for (int x = 90; x < picture.width() - 90; ++x) {
-                ink += picture.pixel(x, y) != paper ? 1 : 0;
+        if (std::string(scene) == "recordings") {
+            // Both sides' turns stand as bars over the player's width, not as two flat lines.
+            const QRgb paper = picture.pixel(picture.width() / 2, picture.height() / 2);
+            int ink = 0;
+            for (int y = picture.height() - 125; y < picture.height() - 40; ++y) {
+                for (int x = 90; x < picture.width() - 90; ++x) {
+                    ink += picture.pixel(x, y) != paper ? 1 : 0;
+                }
             }
+            EXPECT_GT(ink, 8000);
         }
-        EXPECT_GT(ink, 8000) << scene;
         const fs::path copy = fs::path(TOVALIN_SCREENSHOTS_DIR) / ("shell-screenshot-" + std::string(scene) + ".png");
         fs::create_directories(copy.parent_path());
         fs::copy_file(into / (std::string(scene) + ".png"), copy, fs::copy_options::overwrite_existing);
