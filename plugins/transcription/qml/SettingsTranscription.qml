@@ -68,7 +68,7 @@ ColumnLayout {
         Layout.topMargin: 12
         spacing: 8
         Heading { text: qsTr("Recognisers") }
-        Button {
+        RaisedButton {
             objectName: "theWayIn"
             visible: !providers.editing
             text: qsTr("Add")
@@ -169,7 +169,7 @@ ColumnLayout {
             }
         }
     }
-    Button {
+    RaisedButton {
         objectName: "addAtTheFoot"
         visible: !providers.editing && providersColumn.implicitHeight > section.page.scroller.height - 140
         Layout.fillWidth: true
