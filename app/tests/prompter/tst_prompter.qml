@@ -559,13 +559,28 @@ TestCase {
         compare(bar.offsetMs, Math.max(0, data.length - 60000), "the window stops at the end, and never moves unzoomed")
         bar.scrollTo(-5000)
         compare(bar.offsetMs, 0)
-        if (!data.zoomed)
-            return
+        // One notch away from the user: a quarter of a minute back, and the following stops.
+        const picture = called(window, "picture")
+        waitForRendering(window.contentItem)
         bar.scrollTo(data.length / 2)
-        compare(bar.offsetMs, Math.round(Math.min(data.length - 60000, data.length / 2)))
+        const was = bar.offsetMs
+        compare(was, Math.round(Math.min(Math.max(0, data.length - 60000), data.length / 2)))
+        mouseWheel(picture, picture.width / 2, picture.height / 2, 0, 120)
+        if (!data.zoomed) {
+            wait(50)
+            compare(bar.offsetMs, 0, "the wheel does nothing when the whole of it is drawn")
+            verify(bar.following)
+            return
+        }
+        tryCompare(bar, "offsetMs", Math.max(0, was - 15000))
+        compare(bar.following, false, "a hand on the wheel stops the following")
         fuzzyCompare(findChild(bar, "waveScroll").position, bar.offsetMs / data.length, 0.0006)
-        bar.nudged()
-        compare(bar.following, false)
+        if (data.length > 120000) {
+            // Playing, the playhead walks into the right half of the window: followed again.
+            feed.at(bar.offsetMs + 40000, true)
+            tryVerify(() => bar.following, 3000, "following once the playhead is back in view past the middle")
+            feed.at(Math.round(bar.playhead), false)
+        }
         const from = bar.offsetMs
         bar.seekTo(0.5)
         verify(feed.asked.indexOf("seek " + (from + 30000)) >= 0, "a tap in the middle seeks into the minute on screen")
