@@ -2,6 +2,7 @@
 // holds it, over the real taxonomy, automation and template view models wired as the program wires
 // them to the real plug-ins (storage, library, dictionaries, transcription, processing) on a fresh
 // profile, and the shell's processing services that run the rules over a finished recording.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -179,6 +180,31 @@ public:
         }
         announcer->announceChange();
         return settle();
+    }
+
+    // A conversation with this far number, just recorded and transcribed as one far line of these words.
+    Q_INVOKABLE bool transcribed(const QString& number, const QString& words) {
+        tovalin::core::Recording row;
+        row.started_at = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+        row.remote_number = number.toStdString();
+        row.file_path = "2026/12/18/heard-" + std::to_string(++made_) + ".mp3";
+        row.duration_ms = 42'000;
+        if (access_->library()->save(row) != tovalin::core::StoreStatus::ok) {
+            return false;
+        }
+        tovalin::core::Transcript transcript;
+        transcript.recording_id = row.id;
+        transcript.provider_type = "deepgram";
+        transcript.status = tovalin::core::TranscriptStatus::done;
+        transcript.detected_language = "en";
+        transcript.requested_at = row.started_at;
+        tovalin::core::TranscriptSegment line;
+        line.end_ms = 900;
+        line.voice = "far";
+        line.text = words.toStdString();
+        transcript.segments.push_back(line);
+        return access_->transcripts()->save(transcript) == tovalin::core::StoreStatus::ok &&
+               access_->transcripts()->makePrimary(transcript.id) == tovalin::core::StoreStatus::ok && settle();
     }
 
     // The stored rules' names, in their order.

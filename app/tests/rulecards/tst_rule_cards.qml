@@ -383,6 +383,42 @@ TestCase {
         verify(!shown(called(card, "templatePreviewText")))
     }
 
+    // A tag added on the dictionary card is in what a model would be sent next: the preview renders
+    // the prompt over the most recent transcribed conversation with the dictionaries filled in, and
+    // shows whose conversation it was, every outside word as typed.
+    function test_aTermAddedIsInTheNextRequest() {
+        const window = opened()
+        verify(profile.transcribed(picture, bold))
+        taxonomy.add("tag")
+        let card = cardIn(window.entry)
+        typeInto(called(card, "entryTitle"), "Wants a call back")
+        typeInto(called(card, "entryCode"), "call-back")
+        press(called(card, "cardSave"))
+        tryVerify(() => rowWith(taxonomy.tags, "code", "call-back") !== null, 20000)
+
+        templates.add()
+        card = cardIn(window.prompt)
+        typeInto(called(card, "templateName"), "Tagging")
+        const body = called(card, "templateBody").area
+        body.forceActiveFocus()
+        body.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (const letter of "{{tags}} {{transcript}}")
+            keyClick(letter)
+        press(called(card, "templatePreview"))
+        tryVerify(() => shown(called(card, "templatePreviewText")), 20000)
+        const sent = called(card, "templatePreviewText").text
+        verify(sent.indexOf("call-back") >= 0, sent)
+        verify(sent.indexOf("Wants a call back") >= 0, sent)
+        verify(sent.indexOf(bold) >= 0, sent)
+        verify(!shown(called(card, "templatePreviewProblem")))
+        compare(called(card, "templatePreviewSource").text.indexOf(
+                    "Built from the most recent transcribed conversation: " + picture + ", "), 0)
+        press(called(card, "templatePreviewText"))
+        shoot(window, "template-card-preview")
+        compare(peer.requests, 0)
+    }
+
     // Which parts a prompt card draws: the kind only for a finished recording, the live pair and the
     // own-side tick only for a live one, the language code only for one fixed language, and both pairs
     // in one column below 520.
