@@ -357,6 +357,27 @@ TestCase {
         tryVerify(() => !behind.visible)
     }
 
+    function test_with_the_band_off_rows_do_not_answer_the_left_button() {
+        settings.prompterRepeatsTheLast = false
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.answer("Twenty a month.", 1, 4000)
+        feed.answer("Ten with the yearly plan.", 1, 9000)
+        verify(!ItemsCalled.under(window.contentItem, "band"), "no band")
+        const rows = ItemsCalled.under(called(window, "suggestions"), "rows")
+        tryVerify(() => rows.itemAtIndex(0) !== null)
+        mouseClick(rows.itemAtIndex(0))
+        compare(window.body.pinned, "", "a press holds nothing")
+        settings.prompterRepeatsTheLast = true
+        verify(called(window, "band").visible)
+        mouseClick(rows.itemAtIndex(0))
+        compare(window.body.pinned, "Twenty a month.")
+        mouseClick(rows.itemAtIndex(1))
+        compare(window.body.pinned, "", "the newest suggestion lets go")
+    }
+
     function test_clear_asks_first_and_empties_both_columns() {
         ready(true)
         const window = opened()
