@@ -565,15 +565,51 @@ void dialFromTheField(const XWindow& window, const sip::testing::Sipp& far) {
     xdotool("key Return");
 }
 
+// The phone most window tests start from: alice's line stored, the first start answered, the program
+// started on the test's screen and standing registered with its one window found.
+struct StandingPhone {
+    ScreenReader screen;
+    Desktop desktop{Desktop::Screen::x11};
+    std::optional<ProgramRun> run;
+    XWindow window;
+
+    ::testing::AssertionResult start() {
+        storeAlicesLine(desktop);
+        answerTheFirstStart(desktop);
+        if (::testing::Test::HasFatalFailure()) {
+            return ::testing::AssertionFailure() << "the phone's profile could not be made";
+        }
+        run.emplace(desktop, std::vector<std::string>{});
+        return standsRegistered(desktop, *run, window);
+    }
+
+    // Dials the far end from the field; the call is up and its card shows the hang-up key.
+    ::testing::AssertionResult dials(const sip::testing::Sipp& far) {
+        dialFromTheField(window, far);
+        if (!desktop.logShows(": connected call=", 30s)) {
+            return ::testing::AssertionFailure() << "the call never connected " << far.output() << desktop.log();
+        }
+        if (!seen([&] { return middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
+                                        kHangUpRed, 30).has_value(); }, 30s)) {
+            return ::testing::AssertionFailure() << "no card with its hang-up key " << desktop.log();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Closed as another copy's --quit closes it, with no warning of Qt's on the way; both end well.
+    void quit() {
+        EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
+        ProgramRun quitting(desktop, {"--quit"});
+        EXPECT_EQ(quitting.waitForEnd(), 0) << quitting;
+        EXPECT_EQ(run->waitForEnd(), 0) << *run << desktop.log();
+    }
+};
+
 TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAndHangsUpFromIt) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    ScreenReader screen;
-    Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
-    answerTheFirstStart(desktop);
-    ProgramRun phone(desktop, {});
-    XWindow window;
-    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
     // The stack was up before the window stood, so the window opens on its column.
     const std::string started = desktop.log();
     EXPECT_LT(started.find("ui: start: the sip stack at "), started.find("ui: start: the first frame at "))
@@ -630,9 +666,7 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     ASSERT_TRUE(seen([&] { return core::testing::readFile(memory).find("@Rect(300 120 420 ") != std::string::npos; },
                      5s))
         << core::testing::readFile(memory);
-    ProgramRun quit(desktop, {"--quit"});
-    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    standing.quit();
 
     ProgramRun again(desktop, {});
     const auto frames = [&] {
@@ -696,15 +730,11 @@ private:
 // nothing is fetched from the address it names, and the card goes when the caller gives up.
 TEST(DesktopProgramWindow, ACallerNamedInMarkupRingsTheCardAndNothingIsFetched) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    ScreenReader screen;
-    Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
-    answerTheFirstStart(desktop);
     CountedPort web;
     ASSERT_NE(web.port, 0);
-    ProgramRun phone(desktop, {});
-    XWindow window;
-    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp caller;
     const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
@@ -720,10 +750,7 @@ TEST(DesktopProgramWindow, ACallerNamedInMarkupRingsTheCardAndNothingIsFetched) 
     EXPECT_TRUE(seen([&] { return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
                                             kHangUpRed, 30).has_value(); }, 10s));
     EXPECT_EQ(web.accepted(), 0);
-    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
-    ProgramRun quit(desktop, {"--quit"});
-    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    standing.quit();
 }
 
 // The answer and hang-up shortcuts, switched on and pressed while another program may have the keyboard,
@@ -762,35 +789,132 @@ TEST(DesktopProgramWindow, ARingingCallIsAnsweredAndEndedByItsShortcutsPressedAn
 // end as the REFER's target; the call then ends.
 TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    ScreenReader screen;
-    Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
-    answerTheFirstStart(desktop);
-    ProgramRun phone(desktop, {});
-    XWindow window;
-    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp far;
     ASSERT_TRUE(far.launch("uas_held_then_referred.xml", {{"REFER_TO", "sip:4711@127\\.0\\.0\\.1"}}, 0));
-    dialFromTheField(window, far);
-    ASSERT_TRUE(seen([&] { return middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
-                                           kHangUpRed, 30).has_value(); }, 8s))
-        << far.output() << desktop.log();
+    ASSERT_TRUE(standing.dials(far));
     // The card's hand-on key, the first of its second row, opens the question over the dimmed phone with
     // the call parked; the number typed there and Return hand the call on.
     const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
     EXPECT_FALSE(pageDimmed());
     xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
-    ASSERT_TRUE(seen(pageDimmed, 10s)) << far.output() << desktop.log();
+    ASSERT_TRUE(seen(pageDimmed, 30s)) << far.output() << desktop.log();
     screen.shoot(window, "phone-transfer-question");
     xdotool("type --delay 20 '4711'");
     xdotool("key Return");
-    EXPECT_EQ(far.wait(20s), 0) << far.output() << desktop.log();
-    EXPECT_TRUE(seen([&] { return !pageDimmed(); }, 5s));
-    EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
-    ProgramRun quit(desktop, {"--quit"});
-    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+    EXPECT_TRUE(seen([&] { return !pageDimmed(); }, 30s));
+    standing.quit();
+}
+
+// How often the text stands in a peer's message trace.
+std::size_t timesIn(const std::string& trace, const std::string& text) {
+    std::size_t times = 0;
+    for (std::size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + text.size())) {
+        ++times;
+    }
+    return times;
+}
+
+// Escape puts the transfer question away and gives the call back as it was: the far end sees the hold and
+// then the call taken off hold again. Each step waits on what the far end or the log says, not on the
+// screen alone: a busy machine draws late.
+TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}}, 0));
+    ASSERT_TRUE(standing.dials(far));
+    const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
+    xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
+    // The far end has answered the hold (its answer is receive-only) and the question stands.
+    ASSERT_TRUE(seen([&] { return far.output().find("a=recvonly") != std::string::npos; }, 30s))
+        << far.output() << desktop.log();
+    ASSERT_TRUE(seen(pageDimmed, 30s)) << far.output() << desktop.log();
+    const std::size_t sentBothWays = timesIn(far.output(), "a=sendrecv");
+    xdotool("key Escape");
+    ASSERT_TRUE(seen([&] { return timesIn(far.output(), "a=sendrecv") > sentBothWays; }, 30s))
+        << far.output() << desktop.log();
+    // Once the phone is undimmed, its hang-up key stands in its own red again.
+    std::optional<std::pair<int, int>> hangUp;
+    ASSERT_TRUE(seen([&] {
+        return !pageDimmed() && (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                     window.height), kHangUpRed, 30))
+                                    .has_value();
+    }, 30s));
+    screen.shoot(window, "phone-call-given-back");
+    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
+            " click 1");
+    ASSERT_TRUE(desktop.logShows("hung up here", 30s)) << far.output() << desktop.log();
+    // The far end saw the hold, the resumption and the BYE: its scenario ends well.
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+    standing.quit();
+}
+
+// The banner's Answer key: Material's green at its 700 weight.
+constexpr QRgb kAnswerGreen = 0xff388e3c;
+
+// A phone that does not have the keyboard tells of a caller named in markup with its corner banner: the
+// name shows as typed and nothing is fetched; Answer answers that call and brings the phone forward.
+TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsBannerAnswers) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    CountedPort web;
+    ASSERT_NE(web.port, 0);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+    // With no window manager the keyboard follows the pointer: away from the phone, it goes elsewhere.
+    xdotool("mousemove 900 500");
+
+    sip::testing::Sipp caller;
+    const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
+    ASSERT_TRUE(caller.launch("uac_named_answered_then_bye.xml", {{"NAME", name}, {"USER", "301"}}, registrar().port))
+        << caller.output();
+    ASSERT_TRUE(desktop.logShows("ringing, from ", 30s)) << caller.output() << desktop.log();
+    // The banner is the program's other window; it settles flush with the screen's bottom-right corner
+    // once its words have given it its height.
+    const QImage whole = screen.now();
+    XWindow banner;
+    ASSERT_TRUE(seen([&] {
+        for (const XWindow& each : windowsFound("--class '^tovalin$'")) {
+            if (each.x != window.x || each.y != window.y) {
+                banner = each;
+                return banner.x + banner.width == whole.width() && banner.y + banner.height == whole.height();
+            }
+        }
+        return false;
+    }, 30s)) << banner.x << "," << banner.y << " " << banner.width << "x" << banner.height << caller.output()
+             << desktop.log();
+    std::optional<std::pair<int, int>> answer;
+    ASSERT_TRUE(seen([&] { return (answer = middleOf(screen.now().copy(banner.x, banner.y, banner.width,
+                                                                       banner.height), kAnswerGreen, 10))
+                                      .has_value(); }, 30s));
+    screen.shoot(banner, "phone-banner-markup");
+
+    xdotool("mousemove " + std::to_string(banner.x + answer->first) + " " + std::to_string(banner.y + answer->second) +
+            " click 1");
+    ASSERT_TRUE(desktop.logShows(": connected call=", 30s)) << caller.output() << desktop.log();
+    // Answered: the banner goes and the phone shows the call on its card; its hang-up ends it.
+    ASSERT_TRUE(seen([&] { return windowsFound("--class '^tovalin$'").size() == 1; }, 30s))
+        << caller.output() << desktop.log();
+    std::optional<std::pair<int, int>> hangUp;
+    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
+                                                                       window.height), kHangUpRed, 30))
+                                      .has_value(); }, 30s))
+        << caller.output() << desktop.log();
+    screen.shoot(window, "phone-answered-from-the-banner");
+    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
+            " click 1");
+    ASSERT_TRUE(desktop.logShows("hung up here", 30s)) << caller.output() << desktop.log();
+    EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
+    EXPECT_EQ(web.accepted(), 0);
+    standing.quit();
 }
 
 // The colours in a picture, every fourth pixel across and down.
