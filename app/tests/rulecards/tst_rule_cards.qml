@@ -542,6 +542,94 @@ TestCase {
         compare(peer.requests, 0)
     }
 
+    // Duplicate turns a shipped prompt's card into a new prompt of the user's own: no Restore, no
+    // Delete until it is stored, and once stored it is deleted without the shipped prompt's warning.
+    function test_aDuplicateIsThePersonsOwn() {
+        const window = opened({dark: true})
+        const shipped = templates.rows.filter(row => row.builtIn)[2]
+        templates.edit(shipped.id)
+        let card = cardIn(window.prompt)
+        const body = called(card, "templateBody").area
+        body.forceActiveFocus()
+        body.cursorPosition = body.length
+        for (const letter of " Copied.")
+            keyClick(letter)
+        tryVerify(() => shown(called(card, "templateRestore")))
+        press(called(card, "templateDuplicate"))
+        compare(templates.editingId, "")
+        compare(called(card, "templateName").text, shipped.name + " (a copy)")
+        verify(!shown(called(card, "templateRestore")), "a copy has nothing shipped to go back to")
+        verify(!shown(called(card, "templateDuplicate")))
+        verify(!shown(called(card, "cardDelete")))
+        shoot(window, "template-card-duplicate-dark")
+        press(called(card, "cardSave"))
+        tryVerify(() => rowWith(templates.rows, "name", shipped.name + " (a copy)") !== null, 20000)
+        const copy = rowWith(templates.rows, "name", shipped.name + " (a copy)")
+        verify(!copy.builtIn)
+        verify(profile.storedPrompt(shipped.id).body.indexOf("Copied.") < 0, "the shipped prompt stays as it was")
+
+        templates.edit(copy.id)
+        card = cardIn(window.prompt)
+        press(called(card, "cardDelete"))
+        const dialog = window.body.removeTemplate
+        tryVerify(() => dialog.opened)
+        verify(!dialog.builtIn)
+        press(ItemsCalled.under(dialog.contentItem, "affirmative"))
+        tryVerify(() => rowWith(templates.rows, "id", copy.id) === null, 20000)
+    }
+
+    // Escape closes the rule card before any other open card.
+    function test_escapeClosesTheRuleCardFirst() {
+        const window = opened()
+        templates.add()
+        cardIn(window.prompt)
+        automations.add()
+        const card = cardIn(window.rule)
+        card.firstField.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !automations.editing)
+        verify(templates.editing, "the prompt card stays open")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !templates.editing)
+    }
+
+    // What an entry's card offers by its kind: a severity and its note only for a red flag, the
+    // Deleted tick only for a stored entry that is not an instruction, and an instruction's own words.
+    function test_entryCardByKind_data() {
+        return [
+            {tag: "category", kind: "category", severity: false, retired: true,
+             placeholder: "What this means", note: "This sentence is given to the model along with the name"},
+            {tag: "red flag", kind: "red_flag", severity: true, retired: true,
+             placeholder: "What this means", note: "This sentence is given to the model along with the name"},
+            {tag: "instruction", kind: "instruction", severity: false, retired: false,
+             placeholder: "What the model is told", note: "Sent word for word, in front of the prompt."},
+        ]
+    }
+
+    function test_entryCardByKind(data) {
+        const window = opened()
+        const rows = taxonomy.rowsNow(data.kind)
+        const entry = rows.filter(row => row.builtIn)[0]
+        verify(entry !== undefined, "a shipped " + data.kind)
+        taxonomy.edit(entry.id)
+        const card = cardIn(window.entry)
+        compare(shown(called(card, "entrySeverity")), data.severity)
+        compare(shown(called(card, "entryRetired")), data.retired)
+        compare(called(card, "entryDescription").placeholderText, data.placeholder)
+        compare(called(card, "entryDescriptionNote").text.indexOf(data.note), 0)
+        verify(shown(called(card, "entryBuiltIn")), "a shipped entry says its words are translated")
+        if (data.severity)
+            compare(called(card, "entrySeverity").values, ["low", "medium", "high"])
+        shoot(window, "taxonomy-card-" + data.kind)
+
+        // Renaming it makes it the person's own: the note is gone when the card opens again.
+        typeInto(called(card, "entryTitle"), entry.title + " " + bold)
+        press(called(card, "cardSave"))
+        tryVerify(() => taxonomy.rowsNow(data.kind).some(row => row.id === entry.id && !row.builtIn), 20000)
+        taxonomy.edit(entry.id)
+        verify(!shown(called(cardIn(window.entry), "entryBuiltIn")))
+    }
+
     // An entry nothing refers to is deleted after a red question; a used one is asked about in the
     // ordinary colour and, accepted, is retired on the card rather than thrown away.
     function test_removingAnEntry() {
@@ -556,7 +644,7 @@ TestCase {
         verify(!called(card, "cardSave").enabled)
         typeInto(called(card, "entryCode"), "shouting")
         tryVerify(() => !shown(called(card, "entryRefusal")))
-        shoot(window, "taxonomy-card-red-flag")
+        shoot(window, "taxonomy-card-new-red-flag")
         press(called(card, "cardSave"))
         tryVerify(() => rowWith(taxonomy.redFlags, "code", "shouting") !== null, 20000)
 
