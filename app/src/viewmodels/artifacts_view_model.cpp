@@ -1,7 +1,10 @@
 #include "artifacts_view_model.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <map>
@@ -327,6 +330,12 @@ void ArtifactsViewModel::forget() {
     }
 }
 
+void ArtifactsViewModel::forget(const QString& artifactId) {
+    if (!artifactId.isEmpty() && forget_) {
+        forget_(artifactId);
+    }
+}
+
 QVariantMap ArtifactsViewModel::openRow() const {
     const core::Artifact* open = current();
     if (open == nullptr) {
@@ -384,9 +393,21 @@ QString ArtifactsViewModel::exportName() const {
 
 void ArtifactsViewModel::saveTo(const QUrl& target) {
     if (!save_ || !target.isValid() || !target.isLocalFile() || current() == nullptr) {
+        Q_EMIT saved(target.isLocalFile() ? target.toLocalFile() : QString(), false);
         return;
     }
     save_(target.toLocalFile(), openAsText());
+}
+
+QUrl ArtifactsViewModel::documentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The desktop may name a folder that was never made.
+    return QUrl::fromLocalFile(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath());
+}
+
+QUrl ArtifactsViewModel::exportFileIn(const QUrl& folder) const {
+    const QString directory = folder.isLocalFile() ? folder.toLocalFile() : QDir::homePath();
+    return QUrl::fromLocalFile(QDir(directory).filePath(exportName()));
 }
 
 QString ArtifactsViewModel::entryAsText(int index) const {

@@ -76,12 +76,19 @@ public:
     Q_INVOKABLE void run(const QString& templateId, const QString& question);
     Q_INVOKABLE void run(const QString& templateId) { run(templateId, QString()); }
     Q_INVOKABLE void forget();
+    // Deletes that answer, whichever is open by now: the one a question was asked about.
+    Q_INVOKABLE void forget(const QString& artifactId);
     Q_INVOKABLE QVariantMap openRow() const;
     Q_INVOKABLE QString openName() const;
     Q_INVOKABLE QString openAsText() const;
     Q_INVOKABLE QString exportName() const;
-    // Only a local file is written to.
+    // Only a local file is written to; anything else is answered at once as a save that wrote nothing.
     Q_INVOKABLE void saveTo(const QUrl& target);
+    // The documents folder when it exists, else the home folder.
+    Q_INVOKABLE static QUrl documentsFolder();
+    // The export name in that folder, joined as a path before it is made a URL, so a "#" or "%" in
+    // the conversation's name stays part of the file's.
+    Q_INVOKABLE QUrl exportFileIn(const QUrl& folder) const;
     Q_INVOKABLE QString entryAsText(int index) const;
     Q_INVOKABLE QString severityText(const QString& severity) const;
     Q_INVOKABLE QString verdictText(const QString& verdict) const;

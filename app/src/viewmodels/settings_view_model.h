@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -358,6 +360,13 @@ public:
     static std::int64_t millionthsOf(const QString& amount);
     // Two decimals at most, trailing zeros gone; empty for 0 or less.
     static QString amountOf(std::int64_t millionths);
+    // A ceiling as a person types it, in the interface language's way of writing numbers or with a
+    // point ("12,5" under German is 12.5): empty is no ceiling; anything but an amount above 0 is none.
+    static std::optional<std::int64_t> millionthsTyped(const QString& typed, const QLocale& locale);
+    static std::optional<std::int64_t> tokensTyped(const QString& typed, const QLocale& locale);
+    // Keep the typed ceiling; false, changing nothing, for text that is no ceiling.
+    Q_INVOKABLE bool typeMonthlyCeiling(const QString& typed, const QString& language);
+    Q_INVOKABLE bool typeMonthlyTokenCeiling(const QString& typed, const QString& language);
 
     // Start-up and links.
     bool closeToTray() const { return startup_.closeToTray; }
@@ -723,6 +732,8 @@ private:
     void askForTranscription();
     void askForRealtime();
     void askForPipeline();
+    // A read ceiling kept in that field of the pipeline's settings; false for none read.
+    bool keepCeiling(std::optional<std::int64_t> ceiling, std::int64_t PipelineSettings::*field);
     void chooseStartup(const core::StartupSettings& wanted);
     void linksAre(const LinkState& state);
     void chooseHotkeys(std::vector<core::Hotkey> wanted);

@@ -371,6 +371,83 @@ void SettingsViewModel::setMonthlyCeiling(const QString& amount) {
     }
 }
 
+namespace {
+
+// The largest ceiling kept; one beyond what 64 bits hold is no ceiling a person means.
+constexpr double kMostMillionths = 9.2e18;
+
+// The interface language's own way first, without thousands marks so that "12.5" under German is
+// not 125; then with a point; then the language's way with thousands marks ("1,000" in English).
+template <typename Read>
+bool readTyped(const QString& text, const QLocale& locale, Read read) {
+    QLocale strict = locale;
+    strict.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    read(strict, text, ok);
+    if (!ok) {
+        read(QLocale::c(), text, ok);
+    }
+    if (!ok) {
+        read(locale, text, ok);
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SettingsViewModel::millionthsTyped(const QString& typed, const QLocale& locale) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        return 0;
+    }
+    double value = 0.0;
+    if (!readTyped(text, locale, [&value](const QLocale& in, const QString& words, bool& ok) {
+            value = in.toDouble(words, &ok);
+        }) ||
+        !std::isfinite(value) || value <= 0.0) {
+        return std::nullopt;
+    }
+    const double millionths = std::max(1.0, std::floor(value * 1'000'000.0 + 0.5));
+    return millionths >= kMostMillionths ? static_cast<std::int64_t>(kMostMillionths)
+                                         : static_cast<std::int64_t>(millionths);
+}
+
+std::optional<std::int64_t> SettingsViewModel::tokensTyped(const QString& typed, const QLocale& locale) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        return 0;
+    }
+    qlonglong tokens = 0;
+    if (!readTyped(text, locale, [&tokens](const QLocale& in, const QString& words, bool& ok) {
+            tokens = in.toLongLong(words, &ok);
+        }) ||
+        tokens <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(tokens);
+}
+
+bool SettingsViewModel::typeMonthlyCeiling(const QString& typed, const QString& language) {
+    return keepCeiling(millionthsTyped(typed, language.isEmpty() ? QLocale() : QLocale(language)),
+                       &PipelineSettings::monthlyCeilingMicros);
+}
+
+bool SettingsViewModel::typeMonthlyTokenCeiling(const QString& typed, const QString& language) {
+    return keepCeiling(tokensTyped(typed, language.isEmpty() ? QLocale() : QLocale(language)),
+                       &PipelineSettings::monthlyCeilingTokens);
+}
+
+bool SettingsViewModel::keepCeiling(std::optional<std::int64_t> ceiling, std::int64_t PipelineSettings::*field) {
+    if (!ceiling) {
+        return false;
+    }
+    if (changed(pipeline_, field, *ceiling)) {
+        emit pipelineChanged();
+        askForPipeline();
+    }
+    return true;
+}
+
 void SettingsViewModel::setMonthlyTokenCeiling(const QString& amount) {
     bool number = false;
     const qint64 tokens = amount.trimmed().toLongLong(&number, 10);

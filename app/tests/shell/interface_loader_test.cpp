@@ -223,6 +223,7 @@ TEST_F(InterfaceLoading, EachSmallInterfaceOfTheBuildContributesItsSectionsSlots
         {"recording", {{"recording", "telephone"}}, {}, {}},
         {"realtime", {{"realtime", "processing"}}, {{"toolbar", {"realtime.prompter"}}}, {"prompter"}},
         {"transcription", {{"transcription", "processing"}}, {{"recordings.reading", {"transcription.readings"}}}, {}},
+        {"processing", {{"processing", "processing"}}, {{"recordings.reading", {"processing.answers"}}}, {}},
     };
     for (const SmallInterface& each : cases) {
         SCOPED_TRACE(each.id);

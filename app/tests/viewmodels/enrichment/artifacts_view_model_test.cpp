@@ -409,6 +409,31 @@ TEST_F(ArtifactsPanel, ForgettingAndSavingHandTheOpenAnswerToTheHooksAndOnlyALoc
     EXPECT_FALSE(saved.at(0).at(1).toBool());
 }
 
+TEST_F(ArtifactsPanel, ASaveThatWritesNothingSaysSoAndForgettingByIdForgetsThatAnswerWhateverIsOpen) {
+    feed({artifact("one", ArtifactKind::summary), artifact("two", ArtifactKind::actionItems)});
+    QSignalSpy saved(&panel, &ArtifactsViewModel::saved);
+    panel.saveTo(QUrl::fromLocalFile(QStringLiteral("/tmp/answer.txt")));
+    panel.open(QStringLiteral("one"));
+    panel.saveTo(QUrl(QStringLiteral("http://127.0.0.1:9/x.txt")));
+    panel.saveTo(QUrl());
+    EXPECT_TRUE(asked.saves.empty());
+    ASSERT_EQ(saved.count(), 3);
+    EXPECT_EQ(saved.at(0).at(0).toString(), QStringLiteral("/tmp/answer.txt"));
+    EXPECT_EQ(saved.at(1).at(0).toString(), QString());
+    for (const QList<QVariant>& answer : saved) {
+        EXPECT_FALSE(answer.at(1).toBool());
+    }
+    panel.open(QStringLiteral("two"));
+    panel.forget(QStringLiteral("one"));
+    panel.forget(QString());
+    EXPECT_EQ(asked.forgotten, QStringList{"one"});
+    // A "#" or "%" in the conversation's name stays in the file's.
+    panel.setStem(QStringLiteral("Bob #2 50% call"));
+    ASSERT_TRUE(panel.exportName().startsWith(QStringLiteral("Bob #2 50% call")));
+    EXPECT_EQ(panel.exportFileIn(QUrl::fromLocalFile(QStringLiteral("/tmp/saved"))).toLocalFile(),
+              QStringLiteral("/tmp/saved/") + panel.exportName());
+}
+
 TEST_F(ArtifactsPanel, TheSameProviderNamesTwiceSayNothingTheSecondTime) {
     feed({artifact("one", ArtifactKind::summary)});
     QSignalSpy rows(&panel, &ArtifactsViewModel::rowsChanged);

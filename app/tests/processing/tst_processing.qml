@@ -1,0 +1,598 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Window
+import QtTest
+import Tovalin
+
+// The answer panel as the recordings window holds it, and the processing section in the settings
+// body, over the program's own view models and wiring, a real store and a language model on 127.0.0.1.
+TestCase {
+    id: test
+    name: "Processing"
+    when: windowShown
+
+    readonly property string picture: "<img src=http://127.0.0.1:" + peer.port + "/x.png>"
+    readonly property string bold: "<b>x</b>"
+    property var prompts: ({})
+    property string modelId: ""
+
+    // The window's side of the readable contract: glyphs and chosen set on load, the acts in a row
+    // of their own.
+    Component {
+        id: readingWindow
+        ApplicationWindow {
+            readonly property var panel: loader.item
+            readonly property alias acts: actsLoader
+            width: 560
+            height: 480
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+                RowLayout {
+                    Layout.fillWidth: true
+                    Item { Layout.fillWidth: true }
+                    Loader {
+                        id: actsLoader
+                        sourceComponent: loader.item ? loader.item.acts : null
+                    }
+                }
+                Loader {
+                    id: loader
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    source: uiRegistry.componentOfItem("processing.answers")
+                    onLoaded: {
+                        item.glyphs = Qt.binding(() => "qrc:/glyphs/regular")
+                        item.chosen = true
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: bodyWindow
+        ApplicationWindow {
+            readonly property alias body: body
+            width: 640
+            height: 760
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            SettingsBody {
+                id: body
+                anchors.fill: parent
+                glyphs: "qrc:/glyphs/regular"
+                onScreen: true
+                kept: true
+            }
+        }
+    }
+
+    function initTestCase() {
+        modelId = shelf.model("Loopback " + picture, bold, true, true)
+        verify(modelId !== "")
+        const shapes = [["flags", "red_flags", "Our flags"], ["list", "action_items", "Our actions"],
+                        ["labels", "tags", "Our tags"], ["score", "score", "Our score"], ["rubric", "score", "Our rubric"],
+                        ["qa", "qa", "Our question"], ["plain", "summary", "Our summary"], ["json", "custom", "Our raw"]]
+        const made = {}
+        for (const [shape, kind, name] of shapes) {
+            const body = shape === "qa" ? "{{transcript}} Answer: {{question}}" : "{{transcript}}"
+            made[shape] = { id: shelf.prompt(name, kind, shape, body), name: name }
+            verify(made[shape].id !== "", shape)
+        }
+        prompts = made
+        verify(shelf.reread())
+        tryVerify(() => artifacts.refusal === "" && artifacts.choices.length >= shapes.length, 20000, "the prompts are offered")
+    }
+
+    function shoot(window, name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/processing-" + name + ".png")
+    }
+
+    function shown(where, name) {
+        let found = null
+        tryVerify(() => (found = ItemsCalled.under(where, name)) !== null && found.visible && found.width > 0, 5000,
+                  name + " is shown")
+        return found
+    }
+
+    function allCalled(where, name, found) {
+        found = found || []
+        if (!where)
+            return found
+        if (where.objectName === name && where.visible)
+            found.push(where)
+        const children = where.children || []
+        for (let at = 0; at < children.length; ++at)
+            allCalled(children[at], name, found)
+        return found
+    }
+
+    // A fresh conversation open in the library, its transcript read and the prompts offered.
+    function conversation(who, transcriptState) {
+        const id = shelf.keep(who, transcriptState || "done")
+        verify(id !== "")
+        recordings.open(id)
+        verify(shelf.settle())
+        if ((transcriptState || "done") === "done")
+            tryVerify(() => transcript.available && transcript.done, 20000, "the transcript is read")
+        return id
+    }
+
+    function readingPanel() {
+        const window = createTemporaryObject(readingWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.panel !== null, 5000, "the panel is up")
+        return window
+    }
+
+    // Runs the prompt through the AI menu's row the panel offers, and waits for its answer.
+    function ask(panel, name) {
+        const rows = panel.jobsNow()
+        const row = rows.find(entry => entry.label === name || entry.label === name + "…")
+        verify(row !== undefined, name + " is offered")
+        verify(row.offered, name + " can be pressed")
+        const before = shelf.asked()
+        row.act()
+        return before
+    }
+
+    function answered(before) {
+        tryVerify(() => shelf.asked() > before, 20000, "the model was asked")
+        verify(shelf.settle())
+        tryVerify(() => artifacts.openId !== "" && !artifacts.working, 20000,
+                  "the answer is open: " + artifacts.openId + " " + artifacts.working + " " + artifacts.failure)
+    }
+
+    function test_each_shape_is_drawn_as_typed_and_fetches_nothing_data() {
+        return [
+            { tag: "flags", shape: "flags",
+              reply: JSON.stringify({ flags: [
+                  { code: "our_pressure", severity: "high", evidence: picture + " pay today " + bold, at_ms: 61000 },
+                  { code: bold, severity: "low", evidence: "" }] }),
+              shows: [["flagTitle", "our_pressure"], ["flagTitle", bold], ["flagEvidence", "“" + picture + " pay today " + bold + "”"],
+                      ["flagMoment", "1:01"]] },
+            { tag: "flags said nothing", shape: "flags", reply: JSON.stringify({ flags: [] }),
+              shows: [["saidNothing", "The model raised no red flags in this conversation."]] },
+            { tag: "list", shape: "list",
+              reply: JSON.stringify({ items: [{ text: "Refund " + picture, owner: bold, due: "Friday" }, { text: "Call back" }] }),
+              shows: [["actionText", "Refund " + picture], ["actionWho", bold + " · Friday"], ["actionText", "Call back"]] },
+            { tag: "list said nothing", shape: "list", reply: JSON.stringify({ items: [] }),
+              shows: [["saidNothing", "The model wrote nothing about this conversation."]] },
+            { tag: "labels", shape: "labels", reply: JSON.stringify({ labels: [{ code: "our_billing" }, { code: bold }] }),
+              shows: [["labelChip", "our_billing"], ["labelChip", bold]] },
+            { tag: "score", shape: "score",
+              reply: JSON.stringify({ score: 7, rationale: "Kind " + picture, evidence: [{ quote: bold, at_ms: 3000 }] }),
+              shows: [["number", "7"], ["rationale", "Kind " + picture], ["quote", "“" + bold + "”"]] },
+            { tag: "rubric", shape: "rubric",
+              reply: JSON.stringify({ overall: 4, rationale: bold, criteria: [
+                  { name: "Greeting " + picture, verdict: "pass", note: "" },
+                  { name: "Close", verdict: "fail", note: bold }] }),
+              shows: [["number", "4"], ["criterionName", "Greeting " + picture], ["criterionNote", bold]] },
+            { tag: "plain", shape: "plain", reply: "Ada wants her money back. " + picture + " " + bold,
+              shows: [["prose", "Ada wants her money back. " + picture + " " + bold]] },
+                { tag: "json", shape: "json", reply: "{\"said\": \"" + bold + "\"}", shows: [] },
+        ]
+    }
+
+    function test_each_shape_is_drawn_as_typed_and_fetches_nothing(data) {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Ada " + data.tag)
+        shelf.answer(data.reply)
+        answered(ask(panel, prompts[data.shape].name))
+        compare(artifacts.failure, "")
+        compare(artifacts.shape, data.shape)
+        for (const [name, words] of data.shows) {
+            tryVerify(() => allCalled(panel, name).some(label => label.text === words), 5000, name + " shows " + words)
+            for (const label of allCalled(panel, name))
+                compare(label.textFormat, Text.PlainText, name + " is plain text")
+        }
+        if (data.shape === "json") {
+            const prose = shown(panel, "prose")
+            compare(prose.font.family, "monospace")
+            compare(prose.text, artifacts.content)
+        }
+        // The picker's row and the acts a chosen panel offers over a finished answer.
+        const row = panel.entries.find(entry => entry.id === artifacts.openId)
+        verify(row !== undefined)
+        compare(row.glyph, "sparkle")
+        verify(shown(window.acts.item, "copyAnswer").visible)
+        verify(shown(window.acts.item, "saveAnswer").visible)
+        verify(shown(window.acts.item, "deleteAnswer").visible)
+        // The cost of a priced model stands at the foot; the maker is the picker's tip, as typed.
+        compare(shown(panel, "answerCost").text, artifacts.provenance)
+        verify(artifacts.provenance !== "")
+        verify(panel.provenance.indexOf(picture) >= 0, panel.provenance)
+        shoot(window, "answer-" + data.tag.replace(/ /g, "-"))
+        compare(peer.requests, 0, "nothing was fetched")
+    }
+
+    function test_a_red_flag_with_a_moment_moves_the_playhead_and_plays_on_a_double_press() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Bob flags")
+        shelf.report(95000)
+        shelf.answer(JSON.stringify({ flags: [{ code: "pressure", severity: "medium", evidence: "now", at_ms: 42000 },
+                                              { code: "rude", severity: "low", evidence: "no time" }] }))
+        answered(ask(panel, prompts.flags.name))
+        let flags = []
+        tryVerify(() => (flags = allCalled(panel, "redFlag")).length === 2, 5000)
+        const timed = flags.find(flag => flag.modelData.code === "pressure")
+        const untimed = flags.find(flag => flag.modelData.code === "rude")
+        verify(timed.enabled)
+        verify(!untimed.enabled, "a flag tied to no moment cannot be pressed")
+        compare(allCalled(untimed, "flagMoment").length, 0, "and shows no time")
+        shelf.forgetThePlayer()
+        mouseClick(timed)
+        tryVerify(() => shelf.player.indexOf("seek 42000") >= 0, 5000, "the playhead goes to the flag")
+        compare(recordings.positionMs, 42000)
+        compare(shelf.player.indexOf("play"), -1, "a single press only moves the playhead")
+        shelf.forgetThePlayer()
+        mouseDoubleClickSequence(timed)
+        tryVerify(() => shelf.player.indexOf("play") >= 0, 5000, "a double press plays")
+        verify(shelf.player.indexOf("seek 42000") >= 0, "from there")
+        // Nothing happens on a flag tied to no moment.
+        shelf.forgetThePlayer()
+        mouseClick(untimed)
+        mouseDoubleClickSequence(untimed)
+        wait(0)
+        compare(shelf.player.length, 0)
+    }
+
+    function test_an_answer_is_asked_again_and_the_new_one_opens() {
+        const window = readingPanel()
+        const panel = window.panel
+        const recording = conversation("Cleo")
+        shelf.answer("First summary.")
+        answered(ask(panel, prompts.plain.name))
+        const first = artifacts.openId
+        compare(artifacts.content, "First summary.")
+        shelf.answer("Second summary.")
+        answered(ask(panel, prompts.plain.name))
+        tryVerify(() => artifacts.openId !== first && artifacts.content === "Second summary.", 20000,
+                  "the new answer opens by itself")
+        tryCompare(panel.entries, "length", 2)
+        compare(shelf.answersOf(recording).length, 2)
+        shoot(window, "answer-asked-again")
+    }
+
+    function test_a_question_is_asked_in_its_own_dialog() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Dana")
+        const row = panel.jobsNow().find(entry => entry.label === prompts.qa.name + "…")
+        verify(row !== undefined, "a prompt that asks is listed with an ellipsis")
+        row.act()
+        const dialog = ItemsCalled.under(window.contentItem, "askingQuestion") || findChild(panel, "askingQuestion")
+        verify(dialog !== null)
+        tryVerify(() => dialog.opened, 5000)
+        compare(dialog.title, prompts.qa.name)
+        const field = findChild(dialog, "questionField")
+        verify(!dialog.affirmative.enabled, "nothing typed, nothing to ask")
+        field.text = "   "
+        verify(!dialog.affirmative.enabled, "blanks are not a question")
+        keyClick(Qt.Key_Return)
+        verify(dialog.opened, "Return with blanks does nothing")
+        field.text = "Did " + picture + " agree?"
+        verify(dialog.affirmative.enabled)
+        shoot(window, "question")
+        shelf.answer(JSON.stringify({ answer: "Yes " + bold, citations: [{ quote: "I agree", at_ms: 1000 }] }))
+        const before = shelf.asked()
+        field.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        answered(before)
+        verify(shelf.lastAsked().indexOf("agree?") >= 0, "the question reached the model")
+        tryVerify(() => allCalled(panel, "theAnswer").some(label => label.text === "Yes " + bold), 5000)
+        compare(peer.requests, 0)
+    }
+
+    function test_deleting_takes_the_answer_asked_about_even_when_another_opened_meanwhile() {
+        const window = readingPanel()
+        const panel = window.panel
+        const recording = conversation("Eve")
+        shelf.answer("Keep me.")
+        answered(ask(panel, prompts.plain.name))
+        const kept = artifacts.openId
+        shelf.answer("Delete me " + bold)
+        answered(ask(panel, prompts.plain.name))
+        const going = artifacts.openId
+        verify(going !== kept)
+        mouseClick(shown(window.acts.item, "deleteAnswer"))
+        const dialog = findChild(panel, "removeArtefactDialog")
+        tryVerify(() => dialog.opened, 5000)
+        verify(dialog.label !== "" && dialog.label === artifacts.openName(), "the dialog names the answer")
+        shoot(window, "delete-question")
+        // Another answer opens while the question stands.
+        artifacts.open(kept)
+        compare(artifacts.openId, kept)
+        dialog.accept()
+        verify(shelf.settle())
+        tryVerify(() => shelf.answersOf(recording).indexOf(going) < 0, 10000, "the answer asked about is gone")
+        verify(shelf.answersOf(recording).indexOf(kept) >= 0, "the one open at acceptance stays")
+    }
+
+    function test_a_save_writes_the_answer_or_says_it_wrote_nothing() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Finn")
+        shelf.answer("Finn's summary " + bold)
+        answered(ask(panel, prompts.plain.name))
+        const proposed = artifacts.exportFileIn("file://" + shelf.savingFolder)
+        verify(String(proposed).indexOf(shelf.savingFolder) >= 0)
+        const spy = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: \"saved\" }", test)
+        spy.target = artifacts
+        // Written where the dialog answered.
+        artifacts.saveTo(proposed)
+        tryCompare(spy, "count", 1)
+        verify(spy.signalArguments[0][1])
+        verify(shelf.readText(spy.signalArguments[0][0]).indexOf("Finn's summary " + bold) >= 0)
+        compare(panel.notices.length, 0)
+        // A folder that is not there.
+        artifacts.saveTo("file://" + shelf.savingFolder + "/missing/answer.txt")
+        tryCompare(spy, "count", 2)
+        verify(!spy.signalArguments[1][1])
+        tryCompare(panel.notices, "length", 1)
+        compare(panel.notices[0].kind, "failure")
+        compare(panel.notices[0].text, "Nothing was written to " + shelf.savingFolder + "/missing/answer.txt.")
+        // Not a file on this computer.
+        artifacts.saveTo("http://127.0.0.1:" + peer.port + "/answer.txt")
+        tryCompare(spy, "count", 3)
+        compare(panel.notices[0].text, "Nothing was written: the answer can only be saved to a file on this computer.")
+        compare(peer.requests, 0)
+        // The next answer opened clears the line.
+        artifacts.open("")
+        compare(panel.notices.length, 0)
+    }
+
+    function test_a_failed_answer_shows_its_failure_and_only_delete() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Gil")
+        shelf.refuse(500)
+        answered(ask(panel, prompts.plain.name))
+        verify(artifacts.failure !== "")
+        const status = shown(panel, "answerStatus")
+        compare(status.text, artifacts.failure)
+        compare(String(status.color), String(Ink.bad(Material.Light)))
+        verify(!findChild(window.acts.item, "copyAnswer").visible)
+        verify(!findChild(window.acts.item, "saveAnswer").visible)
+        verify(findChild(window.acts.item, "deleteAnswer").visible)
+        compare(panel.wholeActs().map(entry => entry.label).indexOf("Copy this answer"), -1,
+                "a failure offers no answer to copy")
+        const row = panel.entries.find(entry => entry.id === artifacts.openId)
+        verify(row.failed)
+        shoot(window, "answer-failed")
+    }
+
+    function test_the_ai_menu_says_why_nothing_can_run() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Hal", "none")
+        tryVerify(() => !transcript.available, 10000)
+        compare(panel.jobsNow().length, 0, "no transcript, no prompts")
+        compare(panel.jobsNote, "")
+        conversation("Ivy", "running")
+        tryVerify(() => transcript.available && !transcript.done, 10000)
+        const rows = panel.jobsNow()
+        verify(rows.length > 0, "the prompts are listed")
+        verify(rows.every(row => !row.offered), "and cannot be pressed while the transcript is made")
+        compare(panel.jobsNote, "This conversation is being transcribed now.")
+        compare(panel.jobsTitle, "Processing")
+    }
+
+    // The section in the settings body.
+
+    function processingShown() {
+        const window = createTemporaryObject(bodyWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.active, 5000, "the window is up")
+        window.body.section = "processing"
+        const section = shown(window.body, "processingSection")
+        return { window: window, section: section }
+    }
+
+    // The settings page scrolled so the item stands in the window, where a press can reach it.
+    function inSight(window, item) {
+        window.body.scrollTo(item)
+        waitForRendering(window.contentItem)
+        const at = item.mapToItem(window.contentItem, 0, 0)
+        verify(at.y >= 0 && at.y + item.height <= window.height, "in sight")
+    }
+
+    function test_the_lists_show_names_as_typed_in_their_order() {
+        const second = shelf.model(bold + " spare", "", false, false)
+        verify(second !== "")
+        verify(shelf.reread())
+        const shown_ = processingShown()
+        const section = shown_.section
+        tryVerify(() => allCalled(section, "modelEntry").length === models.rows.length && models.rows.length === 2, 10000)
+        const names = allCalled(section, "modelName").map(label => label.text)
+        verify(names.indexOf("Loopback " + picture) >= 0, names)
+        verify(names.indexOf(bold + " spare") >= 0, names)
+        const wheres = allCalled(section, "modelWhere").map(label => label.text)
+        verify(wheres.indexOf(bold + " · " + shelf.modelAddress) >= 0, wheres)
+        verify(wheres.indexOf(shelf.modelAddress) >= 0, "a model with no model name shows its address alone")
+        compare(allCalled(section, "modelDefault").length, 1)
+        compare(allCalled(section, "modelOff").length, 1)
+        for (const name of ["modelName", "modelWhere", "templateName", "automationName", "automationSentence"]) {
+            for (const label of allCalled(section, name))
+                compare(label.textFormat, Text.PlainText, name)
+        }
+        // Prompts in their order, the first one's up and the last one's down dimmed.
+        const prompts_ = allCalled(section, "templateEntry")
+        compare(prompts_.length, templates.rows.length)
+        verify(!findChild(prompts_[0], "templateUp").enabled)
+        verify(findChild(prompts_[0], "templateDown").enabled)
+        verify(!findChild(prompts_[prompts_.length - 1], "templateDown").enabled)
+        const rules = allCalled(section, "automationEntry")
+        compare(rules.length, automations.rows.length)
+        verify(rules.length > 0, "the rules the program came with")
+        verify(!findChild(rules[0], "automationUp").enabled)
+        verify(!findChild(rules[rules.length - 1], "automationDown").enabled)
+        shoot(shown_.window, "settings")
+        compare(peer.requests, 0)
+    }
+
+    function test_ordering_and_ticking_reach_the_store() {
+        const shown_ = processingShown()
+        const section = shown_.section
+        tryVerify(() => allCalled(section, "templateEntry").length === templates.rows.length && templates.rows.length > 1, 10000)
+        const first = templates.rows[0].id
+        const second = templates.rows[1].id
+        inSight(shown_.window, allCalled(section, "templateEntry")[0])
+        mouseClick(findChild(allCalled(section, "templateEntry")[0], "templateDown"))
+        tryVerify(() => templates.rows[0].id === second && templates.rows[1].id === first, 10000, "moved down")
+        verify(shelf.settle())
+        const stored = shelf.storedPrompts()
+        verify(stored.indexOf(second) < stored.indexOf(first), "in that order in the store")
+        inSight(shown_.window, allCalled(section, "templateEntry")[1])
+        mouseClick(findChild(allCalled(section, "templateEntry")[1], "templateUp"))
+        tryVerify(() => templates.rows[0].id === first, 10000, "and back")
+
+        tryVerify(() => allCalled(section, "automationEntry").length === automations.rows.length && automations.count > 0, 10000)
+        const rule = automations.rows[0]
+        const entry = allCalled(section, "automationEntry")[0]
+        const tick = findChild(entry, "automationTick")
+        compare(tick.checked, rule.enabled)
+        inSight(shown_.window, entry)
+        mouseClick(tick)
+        tryVerify(() => automations.rows[0].enabled === !rule.enabled, 10000, "switched at once")
+        verify(!automations.editing, "with no card opened")
+        verify(shelf.settle())
+        const kept = shelf.storedRules().find(each => each.id === rule.id)
+        compare(kept.enabled, !rule.enabled)
+        const name = findChild(allCalled(section, "automationEntry")[0], "automationName")
+        tryCompare(name, "opacity", rule.enabled ? 0.5 : 1.0)
+        inSight(shown_.window, allCalled(section, "automationEntry")[0])
+        mouseClick(findChild(allCalled(section, "automationEntry")[0], "automationTick"))
+        tryVerify(() => automations.rows[0].enabled === rule.enabled, 10000, "and back")
+    }
+
+    function test_add_and_a_row_open_their_cards_and_restore_hides_while_a_prompt_or_rule_is_edited() {
+        const shown_ = processingShown()
+        const section = shown_.section
+        const add = shown(section, "theWayIn")
+        const restore = shown(section, "restoreDefaults")
+        mouseClick(add)
+        tryVerify(() => models.editing && models.editingId === "", 5000)
+        verify(!add.visible, "the Add beside the heading goes while a card is open")
+        const card = findChild(section, "newModelCard")
+        tryVerify(() => card.item !== null && card.height > 0, 5000, "the model's card stands at the end of the list")
+        verify(restore.visible, "a model's card leaves Restore defaults")
+        shoot(shown_.window, "settings-new-model")
+        models.cancel()
+        tryVerify(() => !models.editing && add.visible, 5000)
+        // A row pressed opens its card under it; pressed again, closes it.
+        const row = findChild(allCalled(section, "modelEntry")[0], "modelRow")
+        inSight(shown_.window, row)
+        mouseClick(row)
+        tryVerify(() => models.editing && models.editingId !== "" && row.highlighted, 5000)
+        mouseClick(row)
+        tryVerify(() => !models.editing, 5000)
+
+        inSight(shown_.window, shown(section, "addPrompt"))
+        mouseClick(shown(section, "addPrompt"))
+        tryVerify(() => templates.editing && templates.editingId === "", 5000)
+        verify(!restore.visible, "Restore defaults goes while a prompt is edited")
+        verify(findChild(section, "newPromptCard").active)
+        templates.cancel()
+        tryVerify(() => !templates.editing && restore.visible, 5000)
+        inSight(shown_.window, shown(section, "addRule"))
+        mouseClick(shown(section, "addRule"))
+        tryVerify(() => automations.editing && automations.editingId === "", 5000)
+        verify(!restore.visible, "and while a rule is")
+        verify(findChild(section, "newRuleCard").active)
+        automations.cancel()
+        tryVerify(() => !automations.editing && restore.visible, 5000)
+    }
+
+    function test_limits_are_read_in_the_interface_language_when_the_field_is_left_data() {
+        return [
+            { tag: "comma under German", language: "de", field: "moneyLimit", typed: "12,5", refused: false, micros: 12500000, shows: "12.5" },
+            { tag: "point under German", language: "de", field: "moneyLimit", typed: "3.75", refused: false, micros: 3750000, shows: "3.75" },
+            { tag: "comma under English", language: "en", field: "moneyLimit", typed: "12,5", refused: true },
+            { tag: "words", language: "de", field: "moneyLimit", typed: "zwölf", refused: true },
+            { tag: "zero is no empty", language: "de", field: "moneyLimit", typed: "0", refused: true },
+            { tag: "empty is no limit", language: "de", field: "moneyLimit", typed: "", refused: false, micros: 0, shows: "" },
+            { tag: "tokens with German thousands", language: "de", field: "tokenLimit", typed: "250.000", refused: false, tokens: 250000, shows: "250000" },
+            { tag: "tokens in words", language: "en", field: "tokenLimit", typed: "lots", refused: true },
+            { tag: "no token limit", language: "en", field: "tokenLimit", typed: "", refused: false, tokens: 0, shows: "" },
+        ]
+    }
+
+    function test_limits_are_read_in_the_interface_language_when_the_field_is_left(data) {
+        const shown_ = processingShown()
+        const section = shown_.section
+        const limit = findChild(section, data.field)
+        const field = findChild(limit, data.field + "Field")
+        const refusal = findChild(limit, data.field + "Refusal")
+        // A limit that stands before, so a refusal can be seen to keep it.
+        verify(settings.typeMonthlyCeiling("7", "en"))
+        verify(settings.typeMonthlyTokenCeiling("900", "en"))
+        const before = shelf.storedPipeline()
+        Qt.uiLanguage = data.language
+        field.forceActiveFocus()
+        field.selectAll()
+        if (data.typed === "")
+            keyClick(Qt.Key_Delete)
+        else
+            keyClick(data.typed[0])
+        // A key is not a limit: nothing changes until the field is left.
+        compare(shelf.storedPipeline().stores, before.stores, "nothing is stored per key")
+        field.text = data.typed
+        keyClick(Qt.Key_Return)
+        compare(refusal.visible, data.refused)
+        const after = shelf.storedPipeline()
+        if (data.refused) {
+            compare(after.micros, before.micros)
+            compare(after.tokens, before.tokens)
+            compare(field.text, data.typed, "what was typed stays to be mended")
+            verify(refusal.text.indexOf(data.typed) >= 0)
+            compare(String(refusal.color), String(Ink.bad(Material.Light)))
+            inSight(shown_.window, limit)
+            shoot(shown_.window, "limit-refused")
+        } else if (data.micros !== undefined) {
+            compare(after.micros, data.micros)
+            compare(settings.monthlyCeiling, data.shows)
+            compare(field.text, data.shows)
+        } else {
+            compare(after.tokens, data.tokens)
+            compare(settings.monthlyTokenCeiling, data.shows)
+            compare(field.text, data.shows)
+        }
+        Qt.uiLanguage = "en"
+    }
+
+    function test_a_limit_reached_turns_the_month_line_bad() {
+        const window = readingPanel()
+        const panel = window.panel
+        verify(settings.typeMonthlyCeiling("", "en"))
+        verify(settings.typeMonthlyTokenCeiling("10", "en"))
+        conversation("Jon")
+        shelf.answer("Seventeen tokens.")
+        answered(ask(panel, prompts.plain.name))
+        window.close()
+        // The spending is read again as the settings are applied.
+        verify(settings.typeMonthlyTokenCeiling("11", "en"))
+        verify(shelf.settle())
+        const shown_ = processingShown()
+        const line = shown(shown_.section, "monthSoFar")
+        tryVerify(() => settings.processingPaused, 10000, "the limit is reached")
+        tryCompare(line, "opacity", 1.0)
+        compare(String(line.color), String(Ink.bad(Material.Light)))
+        inSight(shown_.window, line)
+        shoot(shown_.window, "settings-limit-reached")
+        verify(settings.typeMonthlyTokenCeiling("", "en"))
+        tryVerify(() => !settings.processingPaused, 10000)
+        tryCompare(line, "opacity", 0.6)
+    }
+}
