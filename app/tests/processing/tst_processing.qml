@@ -92,6 +92,14 @@ TestCase {
         tryVerify(() => artifacts.refusal === "" && artifacts.choices.length >= shapes.length, 20000, "the prompts are offered")
     }
 
+    // A test that stopped half way leaves no card open and no other language behind.
+    function cleanup() {
+        models.cancel()
+        templates.cancel()
+        automations.cancel()
+        Qt.uiLanguage = "en"
+    }
+
     function shoot(window, name) {
         waitForRendering(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/processing-" + name + ".png")
@@ -402,10 +410,20 @@ TestCase {
 
     // The settings page scrolled so the item stands in the window, where a press can reach it.
     function inSight(window, item) {
-        window.body.scrollTo(item)
-        waitForRendering(window.contentItem)
-        const at = item.mapToItem(window.contentItem, 0, 0)
-        verify(at.y >= 0 && at.y + item.height <= window.height, "in sight")
+        // Asked again until it holds still in sight: a card that just closed still moves the page.
+        const flick = window.body.scroller.contentItem
+        let last = -1
+        tryVerify(() => {
+            const at = item.mapToItem(window.contentItem, 0, 0)
+            const still = at.y === last && !flick.moving
+            last = at.y
+            // An item taller than the window is in sight from its top.
+            if (at.y < 0 || at.y + Math.min(item.height, window.height / 2) > window.height)
+                window.body.scrollTo(item)
+            else if (still)
+                return true
+            return false
+        }, 10000, item.objectName + " in sight")
     }
 
     function test_the_lists_show_names_as_typed_in_their_order() {
@@ -503,16 +521,42 @@ TestCase {
         mouseClick(shown(section, "addPrompt"))
         tryVerify(() => templates.editing && templates.editingId === "", 5000)
         verify(!restore.visible, "Restore defaults goes while a prompt is edited")
-        verify(findChild(section, "newPromptCard").active)
+        const promptCard = findChild(section, "newPromptCard")
+        tryVerify(() => promptCard.item !== null && promptCard.height > 0, 5000, "the prompt's card stands at the end")
+        inSight(shown_.window, promptCard)
+        shoot(shown_.window, "settings-new-prompt")
         templates.cancel()
         tryVerify(() => !templates.editing && restore.visible, 5000)
+        // A prompt's row opens its card under it.
+        const promptEntry = allCalled(section, "templateEntry")[0]
+        inSight(shown_.window, promptEntry)
+        mouseClick(findChild(promptEntry, "templateRow"))
+        tryVerify(() => templates.editing && templates.editingId === promptEntry.modelData.id, 5000)
+        tryVerify(() => promptEntry.implicitHeight > findChild(promptEntry, "templateRow").height + 40, 5000,
+                  "its card stands under it")
+        mouseClick(findChild(promptEntry, "templateRow"))
+        tryVerify(() => !templates.editing, 5000)
+
         inSight(shown_.window, shown(section, "addRule"))
         mouseClick(shown(section, "addRule"))
         tryVerify(() => automations.editing && automations.editingId === "", 5000)
         verify(!restore.visible, "and while a rule is")
-        verify(findChild(section, "newRuleCard").active)
+        const ruleCard = findChild(section, "newRuleCard")
+        tryVerify(() => ruleCard.item !== null && ruleCard.height > 0, 5000, "the rule's card stands at the end")
+        inSight(shown_.window, ruleCard)
+        shoot(shown_.window, "settings-new-rule")
         automations.cancel()
         tryVerify(() => !automations.editing && restore.visible, 5000)
+
+        // Restore defaults asks the settings window's own question first.
+        inSight(shown_.window, restore)
+        verify(restore.enabled)
+        mouseClick(restore)
+        const question = shown_.window.body.restoreEverything
+        tryVerify(() => question.opened, 5000)
+        shoot(shown_.window, "settings-restore-question")
+        question.reject()
+        tryVerify(() => !question.visible, 5000)
     }
 
     function test_limits_are_read_in_the_interface_language_when_the_field_is_left_data() {
