@@ -2,7 +2,9 @@
 // the interface library contributes them, over the real artifacts, prompts, rules, models and settings
 // view models with the program's wiring, the storage plug-in's SQLite file in a temporary profile, the
 // program's own processing services, and a language model on 127.0.0.1 that answers what it is told.
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -221,6 +223,9 @@ public:
         player_.clear();
         Q_EMIT playerAsked();
     }
+
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE void clearTheClipboard() const { QGuiApplication::clipboard()->clear(); }
 
     Q_INVOKABLE QString readText(const QString& path) const {
         QFile file(path);

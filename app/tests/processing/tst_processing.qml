@@ -236,8 +236,8 @@ TestCase {
         tryVerify(() => (flags = allCalled(panel, "redFlag")).length === 2, 5000)
         const timed = flags.find(flag => flag.modelData.code === "pressure")
         const untimed = flags.find(flag => flag.modelData.code === "rude")
-        verify(timed.enabled)
-        verify(!untimed.enabled, "a flag tied to no moment cannot be pressed")
+        verify(timed.press.enabled)
+        verify(!untimed.press.enabled, "a flag tied to no moment cannot be pressed")
         compare(allCalled(untimed, "flagMoment").length, 0, "and shows no time")
         shelf.forgetThePlayer()
         mouseClick(timed)
@@ -254,6 +254,75 @@ TestCase {
         mouseDoubleClickSequence(untimed)
         wait(0)
         compare(shelf.player.length, 0)
+    }
+
+    // The menu a right press over that item opens, read off the row menu laid over it.
+    function menuOver(item) {
+        const rowMenu = (function find(where) {
+            if (where.menu !== undefined && where.extra !== undefined)
+                return where
+            for (let at = 0; at < where.children.length; ++at) {
+                const found = find(where.children[at])
+                if (found)
+                    return found
+            }
+            return null
+        })(item)
+        verify(rowMenu !== null, "a right-button menu lies over " + item.objectName)
+        mouseClick(item, 10, 10, Qt.RightButton)
+        return rowMenu.menu
+    }
+
+    function entriesOf(menu) {
+        const labels = []
+        for (let at = 0; at < menu.count; ++at)
+            labels.push(menu.itemAt(at).text)
+        return labels
+    }
+
+    function test_the_right_button_copies_a_line_the_answer_or_the_exchange_and_the_acts_copy_the_answer() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Kim")
+        shelf.answer(JSON.stringify({ flags: [{ code: "our_pressure", severity: "high", evidence: "pay now " + bold, at_ms: 5000 },
+                                              { code: "our_rude", severity: "medium", evidence: "" }] }))
+        answered(ask(panel, prompts.flags.name))
+        let flags = []
+        tryVerify(() => (flags = allCalled(panel, "redFlag")).length === 2, 5000)
+        const menu = menuOver(flags[1])
+        tryVerify(() => menu.opened, 5000, "the menu opens")
+        const wanted = ["Copy this line", "Copy this answer"].concat(artifacts.exchangeKept ? ["Copy the exchange with the model"] : [])
+        compare(entriesOf(menu), wanted)
+        shoot(window, "answer-row-menu")
+        shelf.clearTheClipboard()
+        menu.itemAt(0).triggered()
+        tryVerify(() => shelf.clipboardText() === artifacts.entryAsText(1), 5000, "the line is copied")
+        verify(shelf.clipboardText() !== "" && shelf.clipboardText() !== artifacts.entryAsText(0), "the line under the pointer")
+        menu.close()
+        // The act copies the whole answer, as the menu's second entry does.
+        shelf.clearTheClipboard()
+        mouseClick(shown(window.acts.item, "copyAnswer"))
+        compare(shelf.clipboardText(), artifacts.openAsText())
+        verify(shelf.clipboardText().indexOf("pay now " + bold) >= 0)
+        // Under a short answer the space below still answers the right button, with the whole-answer entries.
+        const below = menuOver(shown(panel, "theSpaceBelow"))
+        tryVerify(() => below.opened, 5000)
+        compare(entriesOf(below), wanted.slice(1))
+        below.close()
+        // A rubric's verdicts share one column, as wide as the widest word and never under 48.
+        shelf.answer(JSON.stringify({ overall: 3, criteria: [{ name: "A", verdict: "pass" }, { name: "B", verdict: "fail" },
+                                                             { name: "C", verdict: "weak" }] }))
+        answered(ask(panel, prompts.rubric.name))
+        let verdicts = []
+        tryVerify(() => (verdicts = allCalled(panel, "verdict")).length === 3, 5000)
+        verify(panel.verdictRoom >= 48)
+        for (const verdict of verdicts) {
+            compare(verdict.width, panel.verdictRoom)
+            verify(verdict.implicitWidth <= panel.verdictRoom)
+        }
+        const names = allCalled(panel, "criterionName").map(name => name.mapToItem(panel, 0, 0).x)
+        compare(names.length, 3)
+        verify(names.every(x => x === names[0]), "every criterion starts at the same place")
     }
 
     function test_an_answer_is_asked_again_and_the_new_one_opens() {

@@ -200,27 +200,35 @@ Item {
         extra: panel.rowActs(entry)
     }
     // A red flag, a citation or a moment: pressed, the playhead goes there; pressed twice, it plays.
-    component Moment: ItemDelegate {
+    // The menu lies over the row rather than in it, so an entry tied to no moment, which cannot be
+    // pressed, still answers the right button.
+    component Moment: Item {
         id: moment
         required property int index
         required property var modelData
         readonly property bool timed: modelData.at_ms !== undefined && modelData.at_ms !== null
+        readonly property alias press: press
         default property alias content: holder.data
         Layout.fillWidth: true
-        padding: 6
-        implicitHeight: holder.implicitHeight + topPadding + bottomPadding
-        enabled: timed
-        onClicked: panel.seek(modelData.at_ms)
-        onDoubleClicked: panel.play(modelData.at_ms)
-        contentItem: Item {
-            implicitHeight: holder.implicitHeight
-            Item {
-                id: holder
-                width: parent.width
-                implicitHeight: childrenRect.height
+        implicitHeight: press.implicitHeight
+        ItemDelegate {
+            id: press
+            width: parent.width
+            padding: 6
+            implicitHeight: holder.implicitHeight + topPadding + bottomPadding
+            enabled: moment.timed
+            onClicked: panel.seek(moment.modelData.at_ms)
+            onDoubleClicked: panel.play(moment.modelData.at_ms)
+            contentItem: Item {
+                implicitHeight: holder.implicitHeight
+                Item {
+                    id: holder
+                    width: parent.width
+                    implicitHeight: childrenRect.height
+                }
             }
-            EntryMenu { entry: moment.index }
         }
+        EntryMenu { entry: moment.index }
     }
 
     Words {
