@@ -4,6 +4,7 @@
 // profile, and the shell's processing services that run the rules over a finished recording.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ public:
         prompts.templates = &templates;
         prompts.generation = &services_->generation;
         prompts.reloadAutomations = reloadRules;
-        tovalin::shell::wireTemplates(std::move(prompts));
+        readTemplates_ = tovalin::shell::wireTemplates(std::move(prompts));
         return QTest::qWaitFor(
             [this] { return taxonomy.count() > 0 && automations.count() > 0 && templates.count() > 0; }, kWaitMs);
     }
@@ -156,6 +157,7 @@ public:
                 return {{QStringLiteral("name"), QString::fromStdString(prompt.name)},
                         {QStringLiteral("system"), QString::fromStdString(prompt.system)},
                         {QStringLiteral("body"), QString::fromStdString(prompt.body)},
+                        {QStringLiteral("model"), QString::fromStdString(prompt.providerId)},
                         {QStringLiteral("builtIn"), prompt.builtIn}};
             }
         }
@@ -207,6 +209,21 @@ public:
                access_->transcripts()->makePrimary(transcript.id) == tovalin::core::StoreStatus::ok && settle();
     }
 
+    // A language model of this name stored elsewhere, and the templates' lists read again as the shell
+    // reads them after a provider changes; its id.
+    Q_INVOKABLE QString storeModel(const QString& name) {
+        tovalin::core::ProviderConfig model;
+        model.kind = tovalin::core::ProviderKind::llm;
+        model.type = "openai";
+        model.name = name.toStdString();
+        model.endpoint = "http://127.0.0.1:9/v1";
+        if (access_->providers()->save(model) != tovalin::core::StoreStatus::ok) {
+            return {};
+        }
+        readTemplates_();
+        return settle() ? QString::fromStdString(model.id) : QString();
+    }
+
     // The stored rules' names, in their order.
     Q_INVOKABLE QStringList storedRuleNames() {
         std::vector<tovalin::core::Automation> rules;
@@ -236,6 +253,7 @@ private:
     tovalin::plugins::storage::IStorageAccess* access_ = nullptr;
     tovalin::ui::JobsViewModel jobs_;
     std::unique_ptr<tovalin::shell::EnrichmentServices> services_;
+    std::function<void()> readTemplates_;
     int made_ = 0;
 };
 

@@ -103,7 +103,10 @@ TestCase {
         return true
     }
 
-    function shoot(window, name) {
+    // A picture of the window, scrolled to the item when one is named.
+    function shoot(window, name, item) {
+        if (item)
+            bringIn(item)
         waitForRendering(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
     }
@@ -118,13 +121,17 @@ TestCase {
 
     // Scrolls the cards until the item stands in the window, then presses it.
     function press(item) {
+        bringIn(item)
+        mouseClick(item)
+    }
+
+    function bringIn(item) {
         const window = item.Window.window
         const flick = window.page
         const top = item.mapToItem(flick.contentItem, 0, 0).y
         const room = Math.max(0, flick.contentHeight - flick.height)
         flick.contentY = Math.max(0, Math.min(room, top - flick.height / 2))
         waitForRendering(window.contentItem)
-        mouseClick(item)
     }
 
     // Opens a picker's list, moves to the row of that value with the arrow keys and takes it, as a
@@ -204,6 +211,9 @@ TestCase {
         let clause = clauses(card)[0]
         compare(called(clause, "clauseField").displayText, "the category")
         compare(called(clause, "clauseOperator").displayText, "is")
+        // The first category is shown, and nothing is stored until a row is chosen.
+        compare(called(clause, "clauseValue").displayText, automations.valuesFor("category")[0].label)
+        compare(automations.conditions[0].value, "")
         choose(() => called(clauses(card)[0], "clauseField"), "direction")
         tryVerify(() => called(clauses(card)[0], "clauseField").displayText === "the direction")
         clause = clauses(card)[0]
@@ -252,6 +262,11 @@ TestCase {
         verify(length.activeFocus, "the field keeps the keyboard")
         compare(called(clauses(card)[0], "clauseTyped"), length)
         compare(automations.conditions[0].value, "90")
+        // The keystroke that would pass a million is refused.
+        typeInto(length, "10000001")
+        compare(length.text, "1000000")
+        compare(automations.conditions[0].value, "1000000")
+        typeInto(length, "90")
         choose(() => called(clauses(card)[0], "clauseOperator"), "at_least")
 
         // The tags: "there is one" and "there is none" only, and the list starts with any of them.
@@ -340,7 +355,7 @@ TestCase {
         templates.edit(shipped.id)
         card = cardIn(window.prompt)
         tryVerify(() => shown(called(card, "templateRestore")))
-        shoot(window, "template-card-restorable")
+        shoot(window, "template-card-restorable", called(card, "templateRestore"))
         press(called(card, "templateRestore"))
         compare(templates.body, before.body)
         compare(profile.storedPrompt(shipped.id).body, before.body + " Be brief.", "Restore alone stores nothing")
@@ -367,7 +382,7 @@ TestCase {
                 "There is no such placeholder as {{transcrpt}}. What there is, is under the box.")
         verify(!called(card, "templatePreview").enabled)
         verify(!called(card, "cardSave").enabled)
-        shoot(window, "template-card-refusal")
+        shoot(window, "template-card-refusal", called(card, "templateRefusal"))
         for (let step = 0; step < "crpt}}".length; ++step)
             keyClick(Qt.Key_Backspace)
         for (const letter of "cript}}")
@@ -419,6 +434,32 @@ TestCase {
         compare(peer.requests, 0)
     }
 
+    // With a model besides the default one, the card offers the Model picker, each model shown by its
+    // name as typed, and the one chosen is stored with the prompt.
+    function test_aSecondModelCanBeChosen() {
+        const window = opened()
+        compare(templates.models.length, 1)
+        templates.add()
+        verify(!shown(called(cardIn(window.prompt), "templateModel")), "only the default model: no picker")
+        templates.cancel()
+        const model = profile.storeModel(picture)
+        verify(model !== "")
+        tryVerify(() => templates.models.length === 2, 20000)
+        templates.add()
+        const card = cardIn(window.prompt)
+        typeInto(called(card, "templateName"), "Answered elsewhere")
+        verify(shown(called(card, "templateModel")))
+        compare(called(card, "templateModel").displayText, "Default")
+        choose(called(card, "templateModel"), model)
+        compare(called(card, "templateModel").displayText, picture)
+        compare(templates.providerId, model)
+        shoot(window, "template-card-model", called(card, "templateModel"))
+        press(called(card, "cardSave"))
+        tryVerify(() => rowWith(templates.rows, "name", "Answered elsewhere") !== null, 20000)
+        compare(profile.storedPrompt(rowWith(templates.rows, "name", "Answered elsewhere").id).model, model)
+        compare(peer.requests, 0)
+    }
+
     // Which parts a prompt card draws: the kind only for a finished recording, the live pair and the
     // own-side tick only for a live one, the language code only for one fixed language, and both pairs
     // in one column below 520.
@@ -452,7 +493,8 @@ TestCase {
             tryVerify(() => shown(called(card, "templateAsksNothing")))
             verify(called(card, "cardSave").enabled === (templates.name.trim() !== ""))
         }
-        verify(!shown(called(card, "templateModel")), "only the default model: no picker")
+        // The Model picker stands only beside another model than the default.
+        compare(shown(called(card, "templateModel")), templates.models.length > 1)
         verify(!shown(called(card, "templateLanguage")))
         choose(called(card, "templatePolicy"), "fixed")
         tryVerify(() => shown(called(card, "templateLanguage")))
@@ -460,7 +502,7 @@ TestCase {
         choose(called(card, "templatePolicy"), "as_spoken")
         tryVerify(() => !shown(called(card, "templateLanguage")))
         compare(templates.language, "de")
-        shoot(window, "template-card-" + data.tag)
+        shoot(window, "template-card-" + data.tag, called(card, "templateAnswerPair"))
     }
 
     // The shape's note names the instruction row that holds its words as soon as the shape changes.
