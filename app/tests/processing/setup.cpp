@@ -30,6 +30,7 @@
 #include "support/scripted_service.h"
 #include "support/temporary_folder.h"
 #include "tovalin/core/processing/progress_store.h"
+#include "tovalin/plugins/mediastorage/mediastorage_interface.h"
 #include "tovalin/plugins/processing/processing_interface.h"
 #include "tovalin/shell/interface_registry.h"
 #include "desktop/desktop.h"
@@ -369,6 +370,8 @@ public Q_SLOTS:
         providersWiring_->install();
         services_->arm();
         services_->start();
+        // The recordings window's own contribution, whose reading slot holds the answers.
+        tovalin::plugins::mediastorage::contributeInterface(*registry_);
         tovalin::plugins::processing::contributeInterface(*registry_);
         const std::vector<tovalin::shell::UiRegistry::Catalogue> catalogues = registry_->catalogues();
         tovalin::ui::installTranslations(*QCoreApplication::instance(), catalogues, QStringLiteral("en"));

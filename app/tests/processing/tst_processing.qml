@@ -56,6 +56,37 @@ TestCase {
         }
     }
 
+    // The recordings window's reading slot, with as much of the window's body as the slot reads.
+    Component {
+        id: slotWindow
+        ApplicationWindow {
+            id: holder
+            readonly property var slot: loader.item
+            width: 560
+            height: 480
+            visible: true
+            Material.theme: Material.Light
+            Material.accent: Material.Teal
+            Item {
+                id: body
+                anchors.fill: parent
+                property bool assembled: true
+                property string glyphs: "qrc:/glyphs/regular"
+                readonly property int filterHeight: 44
+                property real playhead: 0
+                function glyph(name) { return glyphs + "/" + name + ".svg" }
+                function readableName(entry) { return entry ? (entry.working ? entry.label + " …" : entry.label) : "" }
+                function showTheAiMenu(under) { holder.slot.showTheAiMenu(under) }
+                Loader {
+                    id: loader
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    Component.onCompleted: setSource("qrc:/qt/qml/Tovalin/MediaStorage/qml/ReadingSlot.qml", { body: body })
+                }
+            }
+        }
+    }
+
     Component {
         id: bodyWindow
         ApplicationWindow {
@@ -323,6 +354,42 @@ TestCase {
         const names = allCalled(panel, "criterionName").map(name => name.mapToItem(panel, 0, 0).x)
         compare(names.length, 3)
         verify(names.every(x => x === names[0]), "every criterion starts at the same place")
+    }
+
+    function test_the_recordings_window_reads_the_answers_through_its_slot() {
+        const window = createTemporaryObject(slotWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.slot !== null && window.slot.readables.length === 1, 5000,
+                  "the slot holds the answer panel")
+        const panel = window.slot.readables[0]
+        compare(panel.objectName, "answerPanel")
+        conversation("Lou " + bold)
+        // The AI menu's section: its heading and the prompts, each pressable.
+        const ai = findChild(window.slot, "aiAct")
+        verify(ai.visible, "the AI button stands while a readable offers jobs")
+        mouseClick(ai)
+        const entries = findChild(window.slot, "aiEntries")
+        tryVerify(() => entries.model.length > 0, 5000)
+        compare(entries.model[0].kind, "heading")
+        compare(entries.model[0].label, "Processing")
+        const job = entries.model.find(row => row.label === prompts.plain.name)
+        verify(job !== undefined && job.offered)
+        findChild(window.slot, "aiMenu").close()
+        shelf.answer("Lou's summary " + picture)
+        const before = shelf.asked()
+        job.act()
+        answered(before)
+        // The answer's row in the picker, its acts in the window's row, its words shown.
+        const picker = findChild(window.slot, "whatPicker")
+        tryVerify(() => picker.visible && picker.currentIndex >= 0
+                  && window.slot.pickerRows[picker.currentIndex].id === artifacts.openId, 5000, "the picker names the answer")
+        verify(shown(findChild(window.slot, "readableActs"), "copyAnswer").visible)
+        tryVerify(() => allCalled(panel, "prose").some(label => label.text === "Lou's summary " + picture), 5000)
+        shoot(window, "answer-in-the-window")
+        // Choosing no answer closes it: the window falls back to what else it reads.
+        panel.open("")
+        compare(artifacts.openId, "")
+        compare(peer.requests, 0)
     }
 
     function test_an_answer_is_asked_again_and_the_new_one_opens() {
