@@ -80,7 +80,7 @@ std::pair<core::EncoderStatus, CaptureError> CaptureSession::start(const Capture
     last_ = core::RecordingOutcome{};
     stopped_ = false;
     releaseRecorder();
-    feed_ = std::make_unique<core::RecordingFeed>(rate_, request.frameSamples, kImmediateSeconds);
+    feed_ = std::make_shared<core::RecordingFeed>(rate_, request.frameSamples, kImmediateSeconds);
     recorder_ = std::make_unique<core::ConversationRecorder>(*feed_, encoders_);
     if (const std::int32_t started = recorder_->start(); started != 0) {
         return {static_cast<core::EncoderStatus>(started), CaptureError::none};
@@ -162,7 +162,7 @@ core::EncoderStatus CaptureSession::beginRecording() {
     stopped_ = false;
     heldFrom_ = now - std::chrono::milliseconds(preRollMs_);
     releaseRecorder();
-    feed_ = std::make_unique<core::RecordingFeed>(rate_, armedRequest_.frameSamples,
+    feed_ = std::make_shared<core::RecordingFeed>(rate_, armedRequest_.frameSamples,
                                                   static_cast<std::uint32_t>(preRollMs_ / 1000 + 1));
     recorder_ = std::make_unique<core::ConversationRecorder>(*feed_, encoders_);
     if (const std::int32_t started = recorder_->start(); started != 0) {
@@ -256,13 +256,13 @@ std::pair<std::uint32_t, std::uint32_t> CaptureSession::peaksSinceLastAsked() {
     return {peakSinceAsked_[0].exchange(0), peakSinceAsked_[1].exchange(0)};
 }
 
-core::RecordingFeed* CaptureSession::listenTo() {
+std::shared_ptr<core::RecordingFeed> CaptureSession::listenTo() {
     std::lock_guard lock(mutex_);
     if (!feed_) {
         return nullptr;
     }
     feed_->openListening();
-    return feed_.get();
+    return feed_;
 }
 
 void CaptureSession::deliverArmed(Side side, std::span<const std::int16_t> samples, Clock::time_point at) {

@@ -73,6 +73,8 @@ struct PrompterWiring::Inside {
     std::vector<core::PromptedAnswer> promptedAnswers;
 
     // ---- the prompter's thread only
+    // The capture's rings the session reads; declared first, so that they outlive it.
+    std::shared_ptr<core::RecordingFeed> listenedCapture;
     std::unique_ptr<plugins::realtime::Session> prompterSession;
     std::uint64_t windowSession = 0;  // the window's number of the running session
     std::string listenKey;

@@ -51,6 +51,8 @@ struct Conversation {
     core::RealtimeRing* far = nullptr;
     core::RealtimeRing* near = nullptr;
     std::uint32_t rate = 16000;
+    // A capture's feed, held for the session that reads its rings.
+    std::shared_ptr<core::RecordingFeed> captureFeed;
 };
 
 // The telephone's loop: the calls, the capture, the rehearsal and the consent, and the listening rings
@@ -108,7 +110,8 @@ Conversation lookAtTheConversation(plugins::tovalin::EngineHost& engine, contain
     }
     core::RecordingFeed* feed = nullptr;
     if (seen.captureOnly) {
-        feed = capture->listenTo();
+        seen.captureFeed = capture->listenTo();
+        feed = seen.captureFeed.get();
     } else {
         std::vector<std::string> ids;
         for (const core::CallInfo& call : calls) {
@@ -372,6 +375,7 @@ void PrompterWiring::Inside::openThePrompterSession(PrompterChoice choice) {
 
     windowSession = session;
     prompterSession.reset();
+    listenedCapture = seen.captureFeed;
     prompterSession = std::make_unique<Session>(std::move(opening), std::move(recogniser), answerFor(choice),
                                                 listenerFor(session, promptedSoFar.turnsBefore));
     if (seen.rehearsal) {

@@ -53,6 +53,7 @@ void PrompterWiring::Inside::stopThePrompter() {
         });
     }
     prompterSession.reset();
+    listenedCapture.reset();
     stopListening();
 }
 

@@ -1072,14 +1072,26 @@ void seedTheConversationForPictures(const Desktop& desktop) {
 }
 
 // The library's scenes photograph the seeded conversation: its player alone, its reading with the
-// line under the playhead, and its answer.
+// line under the playhead, and its answer; the prompter's scenes tell the office's scripts.
 TEST(DesktopProgramScreenshots, TheSeededConversationIsPhotographedWithItsReadingAndItsAnswer) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
+    // The prompter is allowed, so its window stands for its scenes.
+    storeAlicesLine(desktop, [](core::StoredConfiguration& stored) {
+        core::putGroup(stored, "realtime", R"({"offered":true})", "realtime");
+    });
     answerTheFirstStart(desktop);
     std::ofstream(desktop.profile() / "throwaway") << "";
+    const fs::path office = desktop.folder() / "office.json";
+    std::ofstream(office) << R"({"prompter": {
+        "selling": {"number": "211", "assistant": "Objection help", "turns": [
+            {"voice": "far", "text": "The price is too high for us this year."},
+            {"voice": "near", "text": "I see. What did you plan to spend?",
+             "answer": "Ask what the budget has to cover, then offer the smaller package."}]},
+        "interpreting": {"number": "205", "assistant": "Live translation", "turns": [
+            {"voice": "far", "text": "Bonjour, je vous appelle pour la livraison.",
+             "answer": "Hello, I am calling about the delivery."}]}}})";
     const fs::path into = desktop.folder() / "pictures";
     // A first run lays the library's tables down, as any first start does.
     ProgramRun first(desktop, {"--screenshot", "nothing", "--screenshot-into", into.string()});
@@ -1089,9 +1101,10 @@ TEST(DesktopProgramScreenshots, TheSeededConversationIsPhotographedWithItsReadin
     if (HasFatalFailure()) {
         return;
     }
-    ProgramRun shots(desktop, {"--screenshot", "recordings,transcript,digest", "--screenshot-into", into.string()});
+    ProgramRun shots(desktop, {"--screenshot", "recordings,transcript,digest,prompter-sales,prompter-translation",
+                               "--screenshot-into", into.string(), "--screenshot-content", office.string()});
     ASSERT_EQ(shots.waitForEnd(180s), 0) << shots << desktop.log();
-    for (const char* scene : {"recordings", "transcript", "digest"}) {
+    for (const char* scene : {"recordings", "transcript", "digest", "prompter-sales", "prompter-translation"}) {
         const QImage picture(QString::fromStdString((into / (std::string(scene) + ".png")).string()));
         ASSERT_FALSE(picture.isNull()) << scene << desktop.log();
         EXPECT_GT(coloursIn(picture), 2u) << scene;

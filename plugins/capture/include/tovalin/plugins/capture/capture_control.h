@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,8 +73,9 @@ public:
 
     virtual void setSettings(const Settings& settings) = 0;
     virtual Settings settings() const = 0;
-    // The listening side of the session's feed, or null without a session.
-    virtual core::RecordingFeed* listenTo() = 0;
+    // The listening side of the session's feed, or null without a session. The listener shares the
+    // feed: a capture that ends meanwhile leaves its rings to whoever still reads them.
+    virtual std::shared_ptr<core::RecordingFeed> listenTo() = 0;
     // Called after each change of state.
     virtual void setListener(std::function<void()> listener) = 0;
     virtual void watchWith(const Endings& endings) = 0;
