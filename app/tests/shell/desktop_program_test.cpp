@@ -42,6 +42,7 @@
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_application.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/starter_content.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/media/mp3_encoder.h"
@@ -934,9 +935,16 @@ TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept)
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
+    // Webhooks go to a port that counts its callers: a made-up call must reach none.
+    CountedPort hooks;
+    ASSERT_NE(hooks.port, 0);
     // The diagnostics scene takes the office line down and photographs its registration coming back.
-    storeAlicesLine(desktop, [](core::StoredConfiguration& configuration) {
+    storeAlicesLine(desktop, [&hooks](core::StoredConfiguration& configuration) {
         configuration.accounts.front().id = "line-office";
+        core::WebhookSettings webhooks;
+        webhooks.enabled = true;
+        webhooks.url = "http://127.0.0.1:" + std::to_string(hooks.port) + "/calls";
+        core::putGroup(configuration, "webhooks", core::asText(webhooks), core::defaultConfigLayout().integration);
     });
     const fs::path into = desktop.folder() / "pictures";
     // The capture scene is refused while the telephone stands in the middle of the window.
@@ -965,6 +973,9 @@ TEST(DesktopProgramScreenshots, AThrowawayProfileIsPhotographedAndNothingIsKept)
     photographed(into, "diagnostics");
     EXPECT_EQ(std::distance(fs::directory_iterator(into), fs::directory_iterator()), 3);
     EXPECT_TRUE(desktop.logShows("screenshots: call: ", 0s)) << desktop.log();
+    EXPECT_TRUE(desktop.logShows("ui: webhooks to http://127.0.0.1:" + std::to_string(hooks.port), 0s))
+        << desktop.log();
+    EXPECT_EQ(hooks.accepted(), 0);
     EXPECT_TRUE(desktop.logShows("screenshots: the capture scene needs a phone assembled without the telephone module",
                                  0s))
         << desktop.log();
