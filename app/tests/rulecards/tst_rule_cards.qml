@@ -324,6 +324,7 @@ TestCase {
         verify(ItemsCalled.under(dialog.contentItem, "affirmative") !== null)
         shoot(window, "rule-card-delete")
         press(ItemsCalled.under(dialog.contentItem, "affirmative"))
+        verify(!automations.editing, "the card of the deleted rule closes")
         tryVerify(() => rowWith(automations.rows, "name", picture) === null, 20000)
         verify(profile.storedRuleNames().indexOf(picture) < 0)
         compare(peer.requests, 0)
