@@ -169,7 +169,7 @@ TestCase {
     function readingPanel() {
         const window = createTemporaryObject(readingWindow, null)
         verify(window !== null)
-        tryVerify(() => window.visible && window.panel !== null, 5000, "the panel is up")
+        tryVerify(() => window.visible && window.active && window.panel !== null, 5000, "the panel is up")
         return window
     }
 
@@ -592,6 +592,14 @@ TestCase {
         verify(rules.length > 0, "the rules the program came with")
         verify(!findChild(rules[0], "automationUp").enabled)
         verify(!findChild(rules[rules.length - 1], "automationDown").enabled)
+        // A second Add stands under a list taller than the window less 140, and only there.
+        const room = shown_.window.body.scroller.height - 140
+        const promptList = findChild(section, "templatesColumn")
+        const modelList = findChild(section, "modelsColumn")
+        verify(promptList.implicitHeight > room, "the prompts make a long list")
+        verify(modelList.implicitHeight < room, "the models a short one")
+        verify(findChild(section, "addPromptBelow").visible)
+        verify(!findChild(section, "addModelBelow").visible)
         shoot(shown_.window, "settings")
         compare(peer.requests, 0)
     }
