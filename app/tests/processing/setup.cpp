@@ -161,6 +161,24 @@ public:
         return arrived.empty() ? QString() : QString::fromStdString(arrived.back().body);
     }
 
+    // The words of the first prompt the program came with changed, as a person would change them on
+    // its card; its name.
+    Q_INVOKABLE QString changeAShippedPrompt() {
+        std::vector<tovalin::core::PromptTemplate> prompts;
+        if (access_.templates()->templates(prompts) != tovalin::core::StoreStatus::ok) {
+            return {};
+        }
+        for (tovalin::core::PromptTemplate& prompt : prompts) {
+            if (!prompt.code.empty() && prompt.kind != tovalin::core::ArtifactKind::realtime) {
+                prompt.body += " Be brief.";
+                return access_.templates()->save(prompt) == tovalin::core::StoreStatus::ok
+                           ? QString::fromStdString(prompt.name)
+                           : QString();
+            }
+        }
+        return {};
+    }
+
     // The answers the store keeps for that conversation: their ids.
     Q_INVOKABLE QStringList answersOf(const QString& recordingId) {
         tovalin::core::ArtifactQuery query;

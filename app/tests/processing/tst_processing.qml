@@ -565,6 +565,8 @@ TestCase {
     function test_the_lists_show_names_as_typed_in_their_order() {
         const second = shelf.model(bold + " spare", "", false, false)
         verify(second !== "")
+        const changedPrompt = shelf.changeAShippedPrompt()
+        verify(changedPrompt !== "")
         verify(shelf.reread())
         const shown_ = processingShown()
         const section = shown_.section
@@ -581,6 +583,10 @@ TestCase {
             for (const label of allCalled(section, name))
                 compare(label.textFormat, Text.PlainText, name)
         }
+        // Only a prompt the program came with whose words were changed says so.
+        const changed = allCalled(section, "templateChanged")
+        compare(changed.length, 1)
+        compare(findChild(changed[0].parent, "templateName").text, changedPrompt)
         // Prompts in their order, the first one's up and the last one's down dimmed.
         const prompts_ = allCalled(section, "templateEntry")
         compare(prompts_.length, templates.rows.length)
