@@ -1339,6 +1339,56 @@ ApplicationWindow {
         }
     }
 
+    // A newer version: opened from the signal, never bound, since a dialog writes its own visibility.
+    ConfirmDialog {
+        id: newVersionDialog
+        objectName: "newVersionDialog"
+        home: root.contentItem
+        destructive: false
+        readonly property bool replacing: typeof updates !== "undefined" && updates.selfReplacing === true
+        property bool taken: false
+        title: qsTr("A new version is available")
+        actionText: replacing ? qsTr("Update now") : qsTr("Get the package")
+        Label {
+            objectName: "newVersionWords"
+            Layout.fillWidth: true
+            text: newVersionDialog.replacing
+                  ? Words.filled(qsTr("Version %1 is ready to install. The phone will restart into it."), [updates.offered])
+                  : Words.filled(qsTr("Version %1 is available. This build is installed from a package, so the new one is installed the way this one was."),
+                                 [typeof updates !== "undefined" ? updates.offered : ""])
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        onOpened: taken = false
+        onAccepted: {
+            taken = true
+            if (replacing) {
+                updates.downloadAndInstall()
+                root.showSettings("about")
+            } else {
+                updates.openDownload()
+                updates.notNow()
+            }
+        }
+        // Cancel, Escape or a press outside: not now, and not again for a day.
+        onClosed: {
+            if (!taken && updates.announcing)
+                updates.notNow()
+        }
+    }
+    Connections {
+        target: typeof updates !== "undefined" ? updates : null
+        ignoreUnknownSignals: true
+        function onChanged() {
+            if (updates.announcing && !newVersionDialog.visible)
+                newVersionDialog.open()
+        }
+        // The new version is in place: this process ends and the shell starts the new one after it.
+        function onRestartWanted(image) {
+            root.leave()
+        }
+    }
+
     function databaseFolder() {
         const path = typeof settings.databasePath === "string" ? settings.databasePath : ""
         const folder = path.lastIndexOf("/") > 0 ? path.substring(0, path.lastIndexOf("/")) : path

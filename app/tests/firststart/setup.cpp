@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -25,6 +26,7 @@
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/telemetry_view_model.h"
+#include "viewmodels/update_view_model.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 Q_IMPORT_QML_PLUGIN(Tovalin_TelephonePlugin)
@@ -61,6 +63,53 @@ private:
     tovalin::core::TelemetryStore& store_;
     QString menuEntry_;
     QString storedMode_;
+};
+
+// A release on offer, as the update service reports it, and the pages the desktop was asked to open.
+// Each `renew` gives the phone an update model that has announced nothing yet.
+class Offers : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList opened READ opened NOTIFY changed)
+
+public:
+    QStringList opened() const { return opened_; }
+    void attach(QQmlContext* context) {
+        context_ = context;
+        renew();
+    }
+
+    Q_INVOKABLE void renew() {
+        auto fresh = std::make_unique<tovalin::ui::UpdateViewModel>(nullptr, QString());
+        context_->setContextProperty(QStringLiteral("updates"), fresh.get());
+        // The one before stays alive until the end: bindings may still hold it.
+        if (updates_)
+            retired_.push_back(std::move(updates_));
+        updates_ = std::move(fresh);
+    }
+
+    Q_INVOKABLE void offer(const QString& version, bool selfReplacing, const QString& package) {
+        tovalin::core::UpdateStatus status;
+        status.state = selfReplacing ? tovalin::core::UpdateState::ready : tovalin::core::UpdateState::available;
+        status.offered = version.toStdString();
+        status.selfReplacing = selfReplacing;
+        status.downloadUrl = package.toStdString();
+        updates_->adopt(status);
+    }
+
+public Q_SLOTS:
+    void open(const QUrl& url) {
+        opened_ << url.toString();
+        emit changed();
+    }
+
+signals:
+    void changed();
+
+private:
+    QQmlContext* context_ = nullptr;
+    std::unique_ptr<tovalin::ui::UpdateViewModel> updates_;
+    std::vector<std::unique_ptr<tovalin::ui::UpdateViewModel>> retired_;
+    QStringList opened_;
 };
 
 class Setup : public QObject {
@@ -114,9 +163,15 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("kept"), kept_.get());
+        offers_.attach(context);
+        context->setContextProperty(QStringLiteral("offers"), &offers_);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &offers_, "open");
     }
 
-    void cleanupTestCase() { registry_->stopAnnouncing(); }
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        registry_->stopAnnouncing();
+    }
 
 private:
     QTemporaryDir folders_;
@@ -133,6 +188,7 @@ private:
     std::unique_ptr<tovalin::ui::TelemetryViewModel> telemetry_;
     std::unique_ptr<tovalin::ui::PhoneShape> shape_;
     std::unique_ptr<tovalin::ui::WindowMemory> memory_;
+    Offers offers_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(firststart, Setup)

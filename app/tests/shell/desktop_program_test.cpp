@@ -510,6 +510,18 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
     return true;
 }
 
+// The window's picture once it has stopped changing: keys fade in as they are built.
+QImage shootWhenStill(const ScreenReader& screen, const XWindow& window, const std::string& name) {
+    QImage before;
+    seen([&] {
+        QImage now = screen.now().copy(window.x, window.y, window.width, window.height);
+        const bool still = now == before;
+        before = std::move(now);
+        return still;
+    }, 10s);
+    return screen.shoot(window, name);
+}
+
 // The hang-up key on the card: Material's red at its 500 weight, as the light page draws it.
 constexpr QRgb kHangUpRed = 0xfff44336;
 // A placed call's drawing in the call lists: Material's blue at its 700 weight.
@@ -916,6 +928,53 @@ TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsB
     EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
     EXPECT_EQ(web.accepted(), 0);
     standing.quit();
+}
+
+// A profile whose first start lies half behind it: what is reported was read, the arrangement not yet
+// asked. The question stands over the phone; Compact and its button store it, and the phone starts
+// again as a new process in it, which asks nothing more (the menu entry is offered only to a
+// single-file image).
+TEST(DesktopProgramFirstStart, TheArrangementChosenIsTheOneTheNextProcessStandsIn) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    const fs::path state = desktop.profile() / "Logs" / "tovalin";
+    fs::create_directories(state);
+    std::ofstream(state / "telemetry.json")
+        << R"({"instanceId":"3f2b8c1e-5d4a-4c6b-9e7f-1a2b3c4d5e6f","noticeSeen":"0.6.0"})";
+    ProgramRun first(desktop, {});
+    ASSERT_TRUE(seen([] { return windowsFound("--name '^How should the phone look'").size() == 1; }, 30s))
+        << first << desktop.log();
+    ASSERT_TRUE(seen([] { return windowsCalled("Tovalin").size() == 1; }, 30s)) << desktop.log();
+    EXPECT_EQ(windowsCalled("Tovalin").front().width, 420);
+    const XWindow choice = windowsFound("--name '^How should the phone look'").front();
+    shootWhenStill(screen, choice, "first-start-shape-question");
+    // The six arrangements stand three across; Compact is the third of the first row.
+    xdotool("mousemove " + std::to_string(choice.x + 460) + " " + std::to_string(choice.y + 100) + " click 1");
+    xdotool("mousemove " + std::to_string(choice.x + choice.width / 2) + " " +
+            std::to_string(choice.y + choice.height - 30) + " click 1");
+    ASSERT_TRUE(desktop.logShows("ui: restarting into the compact arrangement", 30s)) << desktop.log();
+    EXPECT_EQ(first.waitForEnd(60s), 0) << first << desktop.log();
+
+    // The next process stands in the narrow phone and asks the last question.
+    ASSERT_TRUE(desktop.logHolds([](const std::string& log) {
+        const std::size_t restart = log.find("ui: restarting into the compact arrangement");
+        return restart != std::string::npos && log.find("ui: start: the first frame at ", restart) != std::string::npos;
+    }, 60s)) << desktop.log();
+    ASSERT_TRUE(seen([] {
+        const std::vector<XWindow> phones = windowsCalled("Tovalin");
+        return phones.size() == 1 && phones.front().width == 300;
+    }, 30s)) << desktop.log();
+    shootWhenStill(screen, windowsCalled("Tovalin").front(), "first-start-compact-phone");
+    EXPECT_TRUE(windowsFound("--name '^How should the phone look'").empty());
+    EXPECT_TRUE(windowsFound("--name '^Add to the menu'").empty());
+    EXPECT_NE(core::testing::readFile(desktop.profile() / "Application Support" / "tovalin" / "windows.ini")
+                  .find("layout-1=true"),
+              std::string::npos);
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_TRUE(seen([] { return windowsCalled("Tovalin").empty(); }, 30s)) << desktop.log();
 }
 
 // The colours in a picture, every fourth pixel across and down.
