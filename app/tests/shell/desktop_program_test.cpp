@@ -524,6 +524,8 @@ QImage shootWhenStill(const ScreenReader& screen, const XWindow& window, const s
 
 // The hang-up key on the card: Material's red at its 500 weight, as the light page draws it.
 constexpr QRgb kHangUpRed = 0xfff44336;
+// A question's key that destroys (quit, delete): Material's red at its 600 weight.
+constexpr QRgb kQuitRed = 0xffe53935;
 // A placed call's drawing in the call lists: Material's blue at its 700 weight.
 constexpr QRgb kPlacedBlue = 0xff1976d2;
 
@@ -868,6 +870,52 @@ TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
     // The far end saw the hold, the resumption and the BYE: its scenario ends well.
     EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
     standing.quit();
+}
+
+// Another copy's --quit over a call asks first: a no keeps the call and the asking copy says the phone is
+// still running; asked again once that no has lapsed, a yes ends the call on the way out.
+TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+
+    sip::testing::Sipp far;
+    far.extraArguments = {"-timeout", "150s"};
+    ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0));
+    ASSERT_TRUE(standing.dials(far));
+    const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
+    {
+        ProgramRun asking(desktop, {"--quit"});
+        ASSERT_TRUE(seen(pageDimmed, 30s)) << desktop.log();
+        screen.shoot(window, "phone-quit-over-a-call");
+        xdotool("key Escape");
+        ASSERT_TRUE(seen([&] { return !pageDimmed(); }, 30s));
+        EXPECT_EQ(asking.waitForEnd(60s), 1) << asking;
+        EXPECT_EQ(asking.err(), "The phone was asked to close and is still running.\n") << asking;
+    }
+    // The call is still up: nothing was hung up and the far end waits on.
+    EXPECT_EQ(desktop.log().find("hung up here"), std::string::npos) << desktop.log();
+    EXPECT_FALSE(far.finished()) << far.output();
+    EXPECT_TRUE(middleOf(screen.now().copy(window.x, window.y, window.width, window.height), kHangUpRed, 30))
+        << "the card is gone";
+
+    // A no stands as long as the copy that heard it would wait; this copy keeps asking until it lapses.
+    ProgramRun asking(desktop, {"--quit"});
+    ASSERT_TRUE(seen(pageDimmed, 45s)) << desktop.log();
+    // The question's answer that quits: the dialog's red key under the question.
+    std::optional<std::pair<int, int>> quitKey;
+    ASSERT_TRUE(seen([&] {
+        return (quitKey = middleOf(screen.now().copy(window.x, window.y, window.width, window.height), kQuitRed, 60))
+            .has_value();
+    }, 30s));
+    xdotool("mousemove " + std::to_string(window.x + quitKey->first) + " " + std::to_string(window.y + quitKey->second) +
+            " click 1");
+    EXPECT_EQ(asking.waitForEnd(60s), 0) << asking;
+    EXPECT_EQ(asking.out(), "The phone has closed.\n") << asking;
+    EXPECT_EQ(run->waitForEnd(60s), 0) << *run << desktop.log();
+    // Leaving ended the call: the far end got its BYE.
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
 }
 
 // The banner's Answer key: Material's green at its 700 weight.
