@@ -76,6 +76,24 @@ TestCase {
         compare(peers.webRequests(), 0)
     }
 
+    // A caller whose name carries terminal escapes: they reach the banner as sent, drawn as text, and
+    // nothing is fetched; the caller gives up and the banner goes.
+    function test_a_name_with_escape_bytes_is_shown_as_text() {
+        const phone = createTemporaryObject(phoneWithNotices, test)
+        const banner = phone.notices.banner
+        // SIPp reads a "[" as its own keyword: the escape here retitles a terminal instead of colouring it.
+        const name = "Esc\u001b]0;owned\u0007red"
+        const caller = peers.ringAndGiveUp(name, "667", 4000)
+        verify(caller >= 0)
+        tryVerify(() => banner.visible || peers.finished(caller), 10000, "the banner comes up")
+        verify(banner.visible, peers.output(caller))
+        compare(banner.name, name + " (667)")
+        shoot(banner, "banner-escape-bytes.png")
+        passed(caller)
+        tryVerify(() => !banner.visible, 10000, "the banner goes with the call")
+        compare(peers.webRequests(), 0)
+    }
+
     // A press on the banner outside its keys shows the phone and leaves the call ringing; Reject then
     // refuses the call the banner names.
     function test_a_press_on_the_banner_shows_the_phone_and_the_call_rings_on() {
