@@ -252,6 +252,42 @@ TestCase {
         shoot(apart, "strip-workspace-window")
     }
 
+    // Two SIPp callers ring into the strip, one named in markup and one with terminal escape bytes:
+    // each row shows its name as sent, nothing is fetched, and the answer key of the second row
+    // answers that caller while the first rings on.
+    function test_the_strip_names_its_callers_as_sent_and_answers_the_one_tapped() {
+        around.arrange("bar")
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window)
+        tryVerify(() => window.visible, 5000)
+        tryCompare(window, "height", 54, 3000)
+        const names = [markup, "Esc\u001b]0;owned\u0007red"]
+        const first = around.ringIn(names[0], "781")
+        tryVerify(() => calls.callList.length === 1, 10000, "the first caller rings")
+        const second = around.ringIn(names[1], "782")
+        verify(first >= 0 && second >= 0)
+        tryVerify(() => calls.callList.filter(row => row.state === CallViewModel.RingingIn).length === 2, 10000,
+                  "both ring")
+        const rows = calls.callList
+        for (let at = 0; at < 2; ++at) {
+            const widget = findChild(window.contentItem, "call-" + rows[at].callId)
+            verify(widget, rows[at].callId)
+            compare(findChild(widget, "who").text, names[at])
+        }
+        shoot(window, "strip-callers-named-as-sent")
+
+        const tapped = rows[1].callId
+        const answer = findChild(findChild(window.contentItem, "call-" + tapped), "answer")
+        verify(answer.visible)
+        mouseClick(answer)
+        tryVerify(() => calls.callList.some(row => row.callId === tapped && row.state === CallViewModel.Active),
+                  10000, "the tapped call is answered")
+        verify(calls.callList.some(row => row.callId === rows[0].callId && row.state === CallViewModel.RingingIn),
+               "the other rings on")
+        passed(second)
+        compare(peer.requests, 0)
+    }
+
     // The one window holds the workspace beside the column and lists its sections under it.
     function test_the_one_window_lists_its_sections_and_opens_the_first() {
         around.arrange("workspace")
