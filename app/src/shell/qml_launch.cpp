@@ -266,6 +266,8 @@ void takeDownTheWindows(QmlLaunch& launch) {
     }
     delete launch.mainWindow.data();
     delete launch.splash.data();
+    // What an abandoned build had made goes later, by deferred deletion: now, while what it reads lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace tovalin::shell

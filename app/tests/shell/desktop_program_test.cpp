@@ -1017,6 +1017,8 @@ TEST(DesktopProgramFirstStart, TheArrangementChosenIsTheOneTheNextProcessStandsI
     shootWhenStill(screen, windowsCalled("Tovalin").front(), "first-start-compact-phone");
     EXPECT_TRUE(windowsFound("--name '^How should the phone look'").empty());
     EXPECT_TRUE(windowsFound("--name '^Add to the menu'").empty());
+    // The first process left half built, and nothing of it read what had already gone.
+    EXPECT_EQ(desktop.log().find("TypeError"), std::string::npos) << desktop.log();
     EXPECT_NE(core::testing::readFile(desktop.profile() / "Application Support" / "tovalin" / "windows.ini")
                   .find("layout-1=true"),
               std::string::npos);
