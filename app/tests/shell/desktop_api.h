@@ -17,8 +17,9 @@ struct ApiAnswer {
 };
 
 // One request with the connection closed after it; every step bounded by the socket's ten seconds.
+// The Host is the API's own unless one is given.
 inline ApiAnswer askTheApi(std::uint16_t port, const std::string& method, const std::string& path, const std::string& token,
-                    const std::string& body = {}) {
+                    const std::string& body = {}, const std::string& host = {}) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval limit{10, 0};
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
@@ -32,8 +33,8 @@ inline ApiAnswer askTheApi(std::uint16_t port, const std::string& method, const 
         ::close(socket);
         return answer;
     }
-    std::string request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                          "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
+    std::string request = method + " " + path + " HTTP/1.1\r\nHost: " +
+                          (host.empty() ? "127.0.0.1:" + std::to_string(port) : host) + "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: " +
                           std::to_string(body.size()) + "\r\n";
     if (!token.empty()) {
         request += "Authorization: Bearer " + token + "\r\n";

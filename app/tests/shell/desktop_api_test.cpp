@@ -7,6 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "desktop_api.h"
@@ -41,10 +44,8 @@ std::uint16_t freePortBelowTheKernelsRange() {
     return 0;
 }
 
-TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
-    Desktop desktop;
-    const std::uint16_t port = freePortBelowTheKernelsRange();
-    ASSERT_NE(port, 0);
+// Alice's line at the test's registrar and the local API switched on at the port, its token in the keyring.
+void storeTheLineAndTheApi(const Desktop& desktop, std::uint16_t port, secrets::ICredentialStore& keyring) {
     fs::create_directories(desktop.settingsFile().parent_path());
     container::Settings settings(desktop.settingsFile(), container::noProtection());
     core::StoredConfiguration configuration;
@@ -62,9 +63,29 @@ TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
     core::putGroup(configuration, "api", core::asText(api), core::defaultConfigLayout().integration);
     ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout()).save(configuration),
               core::ConfigStoreStatus::ok);
+    ASSERT_EQ(keyring.store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
+    ASSERT_EQ(keyring.store("integration:api", "desk-token"), secrets::SecretStatus::ok);
+}
+
+// Asks again until the answer holds, for at most the limit; the last answer either way.
+template <typename Holds>
+ApiAnswer askUntil(std::uint16_t port, const std::string& path, Holds holds, std::chrono::seconds limit = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    ApiAnswer answer = askTheApi(port, "GET", path, "desk-token");
+    while (!holds(answer) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        answer = askTheApi(port, "GET", path, "desk-token");
+    }
+    return answer;
+}
+
+TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
+    Desktop desktop;
+    const std::uint16_t port = freePortBelowTheKernelsRange();
+    ASSERT_NE(port, 0);
     const auto keyring = secrets::makePlatformCredentialStore();
-    ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
-    ASSERT_EQ(keyring->store("integration:api", "desk-token"), secrets::SecretStatus::ok);
+    storeTheLineAndTheApi(desktop, port, *keyring);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << phone << desktop.log();
@@ -83,6 +104,88 @@ TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
     EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token").body, "[]");
     EXPECT_EQ(askTheApi(port, "GET", "/accounts", "").status, 401);
     EXPECT_EQ(askTheApi(port, "POST", "/calls", "wrong-token", R"({"number":"100"})").status, 401);
+
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    (void)keyring->erase("integration:api");
+}
+
+// A script drives a call of the running phone: placed to baresip, shown, given its keys and hung up,
+// then in the history as answered. A caller whose name is not UTF-8 is answered through the API and
+// the history still reads. The router's refusals hold as well.
+TEST(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerNamedInBrokenText) {
+    Desktop desktop;
+    const std::uint16_t port = freePortBelowTheKernelsRange();
+    ASSERT_NE(port, 0);
+    const auto keyring = secrets::makePlatformCredentialStore();
+    storeTheLineAndTheApi(desktop, port, *keyring);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    const auto stateOfTheOneCall = [](const ApiAnswer& answer) {
+        const nlohmann::json calls = nlohmann::json::parse(answer.body, nullptr, false);
+        return calls.is_array() && calls.size() == 1 ? calls[0].value("state", "") : std::string();
+    };
+
+    const std::string number = "far@127.0.0.1:" + std::to_string(far.port);
+    const ApiAnswer placed = askTheApi(port, "POST", "/calls", "desk-token", nlohmann::json{{"number", number}}.dump());
+    ASSERT_EQ(placed.status, 200) << placed.body << desktop.log();
+    const std::string id = nlohmann::json::parse(placed.body, nullptr, false).value("id", "");
+    ASSERT_EQ(id.size(), 36u) << placed.body;
+    const ApiAnswer talking =
+        askUntil(port, "/calls", [&](const ApiAnswer& answer) { return stateOfTheOneCall(answer) == "active"; });
+    ASSERT_EQ(stateOfTheOneCall(talking), "active") << talking.body << far.log();
+    EXPECT_EQ(askTheApi(port, "POST", "/calls/" + id + "/dtmf", "desk-token", R"({"digits":"4#"})").body, "{}");
+    // baresip names a key sent in the media as an event, one sent in the signalling as DTMF.
+    const auto heard = [&far](char key) {
+        const std::string log = far.log();
+        const std::string quoted = std::string("'") + key + "'";
+        return log.find("received event: " + quoted) != std::string::npos ||
+               log.find("received DTMF: " + quoted) != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!heard('#') && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(heard('4')) << far.log();
+    EXPECT_TRUE(heard('#')) << far.log();
+    EXPECT_EQ(askTheApi(port, "POST", "/calls/" + id + "/hangup", "desk-token").body, "{}");
+    EXPECT_EQ(askUntil(port, "/calls", [](const ApiAnswer& answer) { return answer.body == "[]"; }).body, "[]");
+
+    // A caller whose display name is bytes of no text; answered from the script, it talks and hangs up.
+    sip::testing::Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml", {{"NAME", "Br\xff\xfeken \xc3"}, {"USER", "303"}},
+                              sip::testing::RegistrarEnvironment::peer().port))
+        << caller.output();
+    const ApiAnswer ringing =
+        askUntil(port, "/calls", [&](const ApiAnswer& answer) { return stateOfTheOneCall(answer) == "ringing-in"; });
+    ASSERT_EQ(ringing.status, 200) << ringing.body << caller.output() << desktop.log();
+    ASSERT_EQ(stateOfTheOneCall(ringing), "ringing-in") << ringing.body << caller.output() << desktop.log();
+    const std::string incoming = nlohmann::json::parse(ringing.body)[0].value("id", "");
+    EXPECT_EQ(askTheApi(port, "POST", "/calls/" + incoming + "/answer", "desk-token").body, "{}");
+    EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
+
+    const ApiAnswer history = askUntil(port, "/history", [](const ApiAnswer& answer) {
+        const nlohmann::json rows = nlohmann::json::parse(answer.body, nullptr, false);
+        return rows.is_array() && rows.size() == 2;
+    });
+    ASSERT_EQ(history.status, 200) << history.body << desktop.log();
+    const nlohmann::json rows = nlohmann::json::parse(history.body, nullptr, false);
+    ASSERT_TRUE(rows.is_array() && rows.size() == 2) << history.body;
+    // Newest first: the caller, its name's bytes replaced where they were no text.
+    EXPECT_EQ(rows[0]["outcome"], "answered") << history.body;
+    EXPECT_NE(rows[0].dump().find("Br\ufffd"), std::string::npos) << history.body;
+    EXPECT_EQ(rows[1]["outcome"], "answered") << history.body;
+    EXPECT_EQ(rows[1]["dialed"], number) << history.body;
+
+    // What the router refuses, the running phone refuses, and it goes on answering.
+    EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token", {}, "evil.example").status, 403);
+    EXPECT_EQ(askTheApi(port, "PUT", "/accounts/uuid-of-work", "desk-token", R"({"port":"x"})").status, 400);
+    EXPECT_EQ(askTheApi(port, "GET", "/accounts", "desk-token").status, 200);
 
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
