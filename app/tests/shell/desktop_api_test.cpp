@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -79,19 +81,39 @@ ApiAnswer askUntil(std::uint16_t port, const std::string& path, Holds holds, std
     return answer;
 }
 
-TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
+// The running phone with its line and its API: started by each test, ended by a term signal.
+class DesktopProgramApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(port, 0);
+        storeTheLineAndTheApi(desktop, port, *keyring);
+    }
+    void TearDown() override { (void)keyring->erase("integration:api"); }
+
+    // Started, listening and registered.
+    ::testing::AssertionResult startThePhone() {
+        phone.emplace(desktop, std::vector<std::string>{});
+        if (!desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port)) ||
+            !desktop.logShows("registration: registered line=work")) {
+            return ::testing::AssertionFailure() << *phone << desktop.log();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    void endThePhone() {
+        phone->signal(SIGTERM);
+        EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
+    }
+
     Desktop desktop;
     const std::uint16_t port = freePortBelowTheKernelsRange();
-    ASSERT_NE(port, 0);
-    const auto keyring = secrets::makePlatformCredentialStore();
-    storeTheLineAndTheApi(desktop, port, *keyring);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::unique_ptr<secrets::ICredentialStore> keyring = secrets::makePlatformCredentialStore();
+    std::optional<ProgramRun> phone;
+};
 
-    ProgramRun phone(desktop, {});
-    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << phone << desktop.log();
-    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+TEST_F(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
+    ASSERT_TRUE(startThePhone());
     // The routes are registered before the event loop runs, which the start's phases say.
-    ASSERT_TRUE(desktop.logShows("ui: start: the plugins at ")) << phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("ui: start: the plugins at ")) << desktop.log();
 
     const ApiAnswer lines = askTheApi(port, "GET", "/accounts", "desk-token");
     ASSERT_EQ(lines.status, 200) << lines.body << desktop.log();
@@ -104,28 +126,16 @@ TEST(DesktopProgramApi, TheRunningPhoneAnswersTheShellsRoutesWithTheTokenOnly) {
     EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token").body, "[]");
     EXPECT_EQ(askTheApi(port, "GET", "/accounts", "").status, 401);
     EXPECT_EQ(askTheApi(port, "POST", "/calls", "wrong-token", R"({"number":"100"})").status, 401);
-
-    phone.signal(SIGTERM);
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
-    (void)keyring->erase("integration:api");
+    endThePhone();
 }
 
 // A script drives a call of the running phone: placed to baresip, shown, given its keys and hung up,
 // then in the history as answered. A caller whose name is not UTF-8 is answered through the API and
 // the history still reads. The router's refusals hold as well.
-TEST(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerNamedInBrokenText) {
-    Desktop desktop;
-    const std::uint16_t port = freePortBelowTheKernelsRange();
-    ASSERT_NE(port, 0);
-    const auto keyring = secrets::makePlatformCredentialStore();
-    storeTheLineAndTheApi(desktop, port, *keyring);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+TEST_F(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerNamedInBrokenText) {
     sip::testing::Baresip far;
     ASSERT_TRUE(far.start()) << far.log();
-
-    ProgramRun phone(desktop, {});
-    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << phone << desktop.log();
-    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    ASSERT_TRUE(startThePhone());
     const auto stateOfTheOneCall = [](const ApiAnswer& answer) {
         const nlohmann::json calls = nlohmann::json::parse(answer.body, nullptr, false);
         return calls.is_array() && calls.size() == 1 ? calls[0].value("state", "") : std::string();
@@ -186,10 +196,7 @@ TEST(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerNamedI
     EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token", {}, "evil.example").status, 403);
     EXPECT_EQ(askTheApi(port, "PUT", "/accounts/uuid-of-work", "desk-token", R"({"port":"x"})").status, 400);
     EXPECT_EQ(askTheApi(port, "GET", "/accounts", "desk-token").status, 200);
-
-    phone.signal(SIGTERM);
-    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
-    (void)keyring->erase("integration:api");
+    endThePhone();
 }
 
 }  // namespace
