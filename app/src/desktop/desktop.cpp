@@ -306,4 +306,13 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+QString windowSystemSaid(const QString& platform) {
+    QString said = QStringLiteral("the window system: ") + platform;
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        said += QStringLiteral("; here windows are not placed or kept on top, the task-bar entry stays, and "
+                               "there are no global shortcuts");
+    }
+    return said;
+}
+
 }  // namespace tovalin::ui

@@ -103,4 +103,7 @@ private:
     std::unique_ptr<TrayWatch> tray_;
 };
 
+// The start's line about the window system; a Wayland session is told what it cannot do here.
+QString windowSystemSaid(const QString& platform);
+
 }  // namespace tovalin::ui

@@ -173,7 +173,7 @@ void buildTheEngineHost(DesktopProgram& program) {
         false, program.options.logLevel, std::filesystem::path(), std::filesystem::path(),
         startingContentLanguage(std::string()), std::move(document));
     core::Logger::instance().log(core::LogLevel::info, "ui",
-                                 "the window system: " + QGuiApplication::platformName().toStdString());
+                                 ui::windowSystemSaid(QGuiApplication::platformName()).toStdString());
     // Said once the log is open.
     const ui::DockHook dock =
         ui::whenTheDockIconIsClicked([instance = program.instance.get()] { instance->askedForTheWindow(); });

@@ -21,6 +21,18 @@ TEST(Desktop, WritesStandardShortcutsInThePlatformsWords) {
     EXPECT_TRUE(desktop.shortcutText(-3).isEmpty());
 }
 
+// X11 is named as it is; a Wayland session is told plainly what the phone cannot do there.
+TEST(Desktop, SaysWhatAWaylandSessionCannotDo) {
+    EXPECT_EQ(windowSystemSaid(QStringLiteral("xcb")), "the window system: xcb");
+    EXPECT_EQ(windowSystemSaid(QStringLiteral("offscreen")), "the window system: offscreen");
+    for (const char* wayland : {"wayland", "wayland-egl"}) {
+        EXPECT_EQ(windowSystemSaid(QString::fromLatin1(wayland)),
+                  QStringLiteral("the window system: ") + QString::fromLatin1(wayland) +
+                      "; here windows are not placed or kept on top, the task-bar entry stays, and there are no "
+                      "global shortcuts");
+    }
+}
+
 // Only mouse button events carry a click count; the hooks have no platform class to hook here.
 TEST(TrayAndDock, ReadClicksOnlyFromMouseButtonsAndSayThatThereIsNothingToHook) {
     for (unsigned type = 0; type < 30; ++type) {
