@@ -104,6 +104,7 @@ FocusScope {
 
     Timer {
         id: refusalTimer
+        objectName: "refusalTimer"
         interval: 8000
         onTriggered: body.refusal = -1
     }

@@ -406,6 +406,61 @@ TestCase {
         calls.dialText = ""
     }
 
+    Component {
+        id: tabbedWindow
+        Window {
+            property alias body: tabbed
+            width: 400
+            height: 300
+            visible: true
+            TabbedBody {
+                id: tabbed
+                anchors.fill: parent
+                windowId: "desk"
+            }
+        }
+    }
+
+    // With no line registered a dial from any tab is refused with the reason at the foot, and nothing
+    // is dialled; a refusal the tab hears itself is said the same way; the sentence goes with a change
+    // of tab or when its time is up.
+    function test_tabbedBodySaysWhyACallDidNotHappen() {
+        frame.contribute("desk.tabs", "test.dial", 10, "qrc:/frame-test/contributions/DialTab.qml")
+        frame.contribute("desk.tabs", "test.other", 20, "qrc:/frame-test/contributions/DialTab.qml")
+        const window = createTemporaryObject(tabbedWindow, null)
+        const body = window.body
+        tryCompare(body, "section", "test.dial")
+        tryVerify(() => body.tabPanels["test.dial"] !== undefined && body.tabPanels["test.other"] !== undefined, 3000)
+        const tab = body.tabPanels["test.dial"]
+        const line = findChild(body, "refusalLine")
+        const timer = findChild(body, "refusalTimer")
+        verify(!line.visible)
+
+        telephone.lines(["Office"], false)
+        tryVerify(() => !accounts.connected, 3000)
+        tab.callBack()
+        compare(tab.dialled, 0)
+        verify(line.visible)
+        compare(line.text, "No line is registered yet.")
+        shoot(window, "tabbed-body-refusal")
+        body.showSection("test.other")
+        verify(!line.visible)
+
+        body.tabPanels["test.other"].dialRefused(Dialling.TooManyCalls)
+        verify(line.visible)
+        compare(line.text, "As many calls are up as this phone will carry.")
+        verify(timer.running)
+        compare(timer.interval, 8000)
+        timer.triggered()
+        verify(!line.visible)
+
+        telephone.lines(["Office"], true)
+        tryVerify(() => accounts.connected, 3000)
+        tab.callBack()
+        compare(tab.dialled, 1)
+        verify(!line.visible)
+    }
+
     // The loader builds what the registry names with the page it is handed, once.
     function test_slotLoaderBuilds() {
         frame.contribute("primary", "test.steady", 30, "qrc:/frame-test/contributions/Steady.qml")
