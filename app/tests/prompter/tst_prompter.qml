@@ -59,6 +59,42 @@ TestCase {
     }
 
     Component {
+        id: chooserWindow
+        // A key somewhere in a window, with the chooser it drops and a menu of the shell's open beside it.
+        ApplicationWindow {
+            readonly property alias key: key
+            readonly property alias chooser: chooser
+            readonly property alias other: other
+            property alias keyX: key.x
+            property alias keyY: key.y
+            visible: true
+            Material.theme: Material.Light
+            Button {
+                id: key
+                width: 80
+                height: 40
+                text: "Rehearse…"
+            }
+            Menu {
+                id: other
+                MenuItem { text: "Another menu" }
+            }
+            RehearsalChooser {
+                id: chooser
+                host: key
+                glyphs: "qrc:/glyphs/regular"
+                empty: "No conversations in the library yet"
+                fileEntry: "A file on this computer…"
+            }
+        }
+    }
+
+    SignalSpy {
+        id: chosen
+        signalName: "chose"
+    }
+
+    Component {
         id: laneWindow
         Window {
             readonly property alias lane: lane
@@ -159,6 +195,10 @@ TestCase {
         compare(ItemsCalled.under(window.contentItem, "templatePicker").enabled, data.picker)
         compare(ItemsCalled.under(window.contentItem, "rehearse").enabled, true, "a rehearsal needs no call")
         compare(ItemsCalled.under(window.contentItem, "clear").enabled, false, "nothing to clear")
+        if (!data.assistants) {
+            compare(ItemsCalled.under(window.contentItem, "templatePicker").displayText, "", "only its floating label")
+            compare(prompter.chosen, "")
+        }
         if (data.tag === "switched off" || data.tag === "ready")
             shoot(window, "prompter-" + data.tag.replace(" ", "-"))
     }
@@ -557,6 +597,191 @@ TestCase {
             verify(!chooser.apart.visible, "its window goes with it")
     }
 
+    // Rows as the library answers them, newest first.
+    function conversations(count) {
+        const rows = []
+        for (let i = 0; i < count; ++i)
+            rows.push({ id: "r" + i, who: "Caller " + i, when: "Today", durationMs: 60000 + i * 1000, incoming: i % 2 === 0 })
+        return rows
+    }
+
+    // Where the chooser stands, in its window's coordinates.
+    function boxOf(chooser) {
+        const at = chooser.parent.mapToItem(null, chooser.x, chooser.y)
+        return { x: Math.round(at.x), y: Math.round(at.y), width: chooser.width, height: chooser.height }
+    }
+
+    function test_the_chooser_fits_its_window_data() {
+        return [
+            { tag: "three rows, the key at the right end", width: 520, height: 420, keyX: 440, keyY: 0, rows: 3,
+              x: 72, y: 40, wide: 440, list: 96, scroll: false },
+            { tag: "the key at the left end", width: 520, height: 420, keyX: 0, keyY: 0, rows: 3, x: 8, y: 40, wide: 440,
+              list: 96, scroll: false },
+            { tag: "a hundred rows", width: 520, height: 420, keyX: 0, keyY: 0, rows: 100, x: 8, y: 40, wide: 440,
+              list: 320, scroll: true },
+            { tag: "the key near the bottom", width: 520, height: 420, keyX: 0, keyY: 360, rows: 3, x: 8, bottom: 360,
+              wide: 440, list: 96, scroll: false },
+            { tag: "a window 220 tall", width: 520, height: 220, keyX: 0, keyY: 100, rows: 100, x: 8, y: 8, tall: 204,
+              wide: 440 },
+            { tag: "a window 300 wide", width: 300, height: 420, keyX: 0, keyY: 0, rows: 3, x: 8, y: 40, wide: 284,
+              list: 96, scroll: false },
+        ]
+    }
+
+    function test_the_chooser_fits_its_window(data) {
+        const window = createTemporaryObject(chooserWindow, null, { width: data.width, height: data.height,
+                                                                    keyX: data.keyX, keyY: data.keyY })
+        tryVerify(() => window.visible, 5000)
+        const chooser = window.chooser
+        chooser.rows = conversations(data.rows)
+        chooser.present(window.key)
+        tryVerify(() => chooser.opened, 3000)
+        const box = boxOf(chooser)
+        compare(box.width, data.wide)
+        compare(box.x, data.x)
+        if (data.y !== undefined)
+            compare(box.y, data.y)
+        if (data.bottom !== undefined)
+            compare(box.y + box.height, data.bottom, "over the key, ending where it begins")
+        if (data.tall !== undefined)
+            compare(box.height, data.tall)
+        const list = ItemsCalled.under(chooser.contentItem, "list")
+        if (data.list !== undefined)
+            tryCompare(list, "height", data.list)
+        if (data.scroll !== undefined)
+            tryCompare(list.ScrollBar.vertical, "overflowing", data.scroll)
+        if (data.rows === 100 && data.height === 420) {
+            waitForRendering(window.contentItem)
+            grabImage(window.contentItem).save(screenshots + "/prompter-chooser-hundred.png")
+        }
+        chooser.close()
+    }
+
+    // The row under the pointer is the one Return chooses; rows say who, when and how long, with empty
+    // places for what is missing; another menu closes as the chooser opens; moving the window closes
+    // it, and a smaller window puts it back inside.
+    function test_the_chooser_answers_the_pointer_the_keys_and_its_window() {
+        const window = createTemporaryObject(chooserWindow, null, { width: 700, height: 420, keyX: 200, keyY: 0 })
+        tryVerify(() => window.visible, 5000)
+        window.requestActivate()
+        tryVerify(() => window.active, 5000, "the keys go to it")
+        const chooser = window.chooser
+        mouseMove(window.contentItem, 5, window.height - 5)
+        chosen.target = chooser
+        chosen.clear()
+        chooser.rows = [{ id: "a", who: "Ana", when: "Today", durationMs: 95000, incoming: true },
+                        { id: "b", durationMs: 5000, imported: true },
+                        { id: "c", who: "Cy", when: "Monday", durationMs: 3600000, external: true }]
+        window.other.open()
+        OneMenu.opening(window.other)
+        tryVerify(() => window.other.opened, 3000)
+        chooser.present(window.key)
+        tryVerify(() => chooser.opened && !window.other.visible, 3000, "the other menu closes")
+        const list = ItemsCalled.under(chooser.contentItem, "list")
+        tryCompare(list, "count", 3)
+        compare(list.currentIndex, -1, "no row lit at first")
+        compare(list.itemAtIndex(0).words, "Ana · Today · 1:35")
+        compare(list.itemAtIndex(1).words, " ·  · 0:05")
+        compare(list.itemAtIndex(2).words, "Cy · Monday · 1:00:00")
+        keyClick(Qt.Key_Return)
+        verify(chooser.opened, "Return with no row lit does nothing")
+        compare(chosen.count, 0)
+        mouseMove(list.itemAtIndex(2))
+        tryCompare(list, "currentIndex", 2)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !chooser.visible)
+        compare(chosen.count, 1)
+        compare(chosen.signalArguments[0][0], "c")
+
+        chooser.present(window.key)
+        tryVerify(() => chooser.opened)
+        compare(boxOf(chooser).x, 200)
+        window.width = 520
+        tryVerify(() => boxOf(chooser).x + chooser.width <= 512, 3000, "back inside the smaller window")
+        verify(chooser.opened, "a resize does not close it")
+        window.x += 20
+        tryVerify(() => !chooser.visible, 3000, "moving the window closes it")
+        chosen.target = null
+    }
+
+    // The scroll bar's handle stops the following though the view reports no movement, and released
+    // at the bottom turns it on again; the window resized while held keeps the place.
+    function test_a_column_is_held_by_its_scroll_bar_and_not_by_a_resize() {
+        ready(false)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        for (let i = 0; i < 40; ++i)
+            feed.turn(i % 2 === 0, "Line number " + i + " of a long conversation about the premium plan.", 1000 * i)
+        const transcript = called(window, "transcript")
+        const rows = ItemsCalled.under(transcript, "rows")
+        const bar = rows.ScrollBar.vertical
+        tryVerify(() => rows.atYEnd && rows.contentY > 0 && bar.visible, 3000)
+        const handleAt = bar.position * bar.height + bar.size * bar.height / 2
+        mousePress(bar, bar.width / 2, handleAt)
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(bar, bar.width / 2, handleAt - step * (handleAt - 10) / 5)
+        verify(!transcript.following, "the handle pressed stops the following")
+        mouseRelease(bar, bar.width / 2, 10)
+        tryVerify(() => !transcript.following && transcript.heldIndex >= 0, 3000)
+        const top = rows.indexAt(1, rows.contentY + 1)
+
+        window.height = window.height - 80
+        waitForRendering(window.contentItem)
+        verify(!transcript.following, "a resize is no gesture")
+        feed.turn(false, "Arrived after the resize", 50000)
+        tryCompare(rows, "count", 41)
+        tryVerify(() => rows.indexAt(1, rows.contentY + 1) === top, 3000, "the place is kept")
+        verify(!transcript.following)
+
+        // Dragged down to the end: following again.
+        const handleNow = bar.position * bar.height + bar.size * bar.height / 2
+        mousePress(bar, bar.width / 2, handleNow)
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(bar, bar.width / 2, handleNow + step * (bar.height - handleNow) / 5)
+        mouseRelease(bar, bar.width / 2, bar.height - 1)
+        tryVerify(() => transcript.following, 3000, "released at the bottom")
+    }
+
+    // A list cleared while held shows its empty line, and the next rows arrive in a held column.
+    function test_a_column_cleared_while_held_fills_again_held() {
+        ready(false)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        for (let i = 0; i < 40; ++i)
+            feed.turn(i % 2 === 0, "Line number " + i + " of a long conversation about the premium plan.", 1000 * i)
+        const transcript = called(window, "transcript")
+        const rows = ItemsCalled.under(transcript, "rows")
+        tryVerify(() => rows.atYEnd && rows.contentY > 0, 3000)
+        mouseWheel(rows, rows.width / 2, rows.height / 2, 0, 360)
+        tryVerify(() => !transcript.following && !rows.moving, 3000, "held after the wheel")
+        feed.forget()
+        tryCompare(rows, "count", 0)
+        verify(called(window, "emptyLine").visible)
+        feed.turn(false, "After the clearing", 60000)
+        tryCompare(rows, "count", 1)
+        verify(!transcript.following, "arrivals never change the state")
+    }
+
+    // A resize while following keeps the newest row whole at the bottom.
+    function test_a_following_column_keeps_the_newest_row_through_a_resize() {
+        ready(false)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        for (let i = 0; i < 30; ++i)
+            feed.turn(true, "Line " + i + " said on this side of a call that goes on and on.", 1000 * i)
+        const rows = ItemsCalled.under(called(window, "transcript"), "rows")
+        tryVerify(() => rows.atYEnd && rows.contentY > 0, 3000)
+        window.height = window.height - 120
+        tryVerify(() => rows.atYEnd, 3000, "shorter, the newest row is still whole")
+        window.width = 560
+        tryVerify(() => rows.atYEnd, 3000, "narrower, the newest row is still whole")
+        feed.turn(true, "The newest after a resize", 40000)
+        tryVerify(() => rows.atYEnd && wordsOf(called(window, "transcript")).pop() === "The newest after a resize", 3000)
+    }
+
     function test_the_player_draws_a_minute_at_a_time_data() {
         return [
             { tag: "45 s", length: 45000, zoomed: false, size: 1 },
@@ -628,6 +853,37 @@ TestCase {
         compare(bar.playhead, 0)
         compare(called(window, "times").text, "0:00 / 20:00")
         compare(called(window, "playPause").text, "Play")
+    }
+
+    // While the file is read the picture answers neither a tap nor the wheel; another conversation,
+    // or the drawing arriving once the file is read, starts the window again at the beginning.
+    function test_the_player_starts_again_for_another_file_and_waits_for_the_reading() {
+        ready(true)
+        const window = opened()
+        feed.opened("Ana", "stereo", 1200000, [], [], true)
+        const bar = called(window, "rehearsalBar")
+        const picture = called(window, "picture")
+        waitForRendering(window.contentItem)
+        mouseClick(picture, picture.width / 2, picture.height / 2)
+        mouseWheel(picture, picture.width / 2, picture.height / 2, 0, 120)
+        compare(called(window, "playPause").enabled, false)
+        verify(!feed.asked.some(ask => ask.startsWith("seek ")), "no seek while reading: " + feed.asked)
+        compare(bar.offsetMs, 0)
+        verify(bar.following)
+
+        for (const next of [{ name: "Ana", length: 1200000, why: "the drawing arriving" },
+                            { name: "Bob", length: 900000, why: "another conversation" }]) {
+            feed.opened("Ana", "stereo", 1200000, [0.5, 0.4], [0.2, 0.1], false)
+            bar.scrollTo(300000)
+            bar.nudged()
+            compare(bar.offsetMs, 300000)
+            verify(!bar.following)
+            feed.opened(next.name, "stereo", next.length, [0.6, 0.3], [0.1, 0.2], false)
+            compare(bar.offsetMs, 0, next.why)
+            compare(bar.playhead, 0)
+            verify(bar.following, next.why)
+            fuzzyCompare(findChild(bar, "waveScroll").position, 0, 1e-6)
+        }
     }
 
     function test_the_way_to_a_file_opens_in_the_music_folder() {
@@ -753,5 +1009,63 @@ TestCase {
         verify(lane.pictureAs() !== key, "crossing into the next bar repaints")
         lane.width = 0
         compare(lane.pictureAs(), "")
+    }
+
+    // The picture slides by whole pixels keeping each bar's height, a bar at the playhead's moment is
+    // played, a file as long as the window fills the width, and new colours or buckets repaint.
+    function test_a_lane_slides_by_whole_pixels_and_repaints_what_changed() {
+        const window = createTemporaryObject(laneWindow, null)
+        tryVerify(() => window.visible)
+        const lane = window.lane
+        const buckets = []
+        for (let i = 0; i < 100; ++i)
+            buckets.push((i % 7) / 6)
+        lane.fullMs = 6000
+        lane.windowMs = 3000
+        lane.headMs = 0
+        lane.offsetMs = 0
+        lane.bars = buckets
+        waitForRendering(lane)
+        const still = grabImage(lane)
+        // Half a bar's height at each row: what the bar in that column draws.
+        function column(image, x) {
+            let drawn = 0
+            for (let y = 0; y < 40; ++y)
+                if (!Qt.colorEqual(image.pixel(x, y), "white"))
+                    ++drawn
+            return drawn
+        }
+        verify(column(still, 0) > 0, "the first bar stands at x 0")
+        lane.offsetMs = 50
+        compare(lane.originPx(), 5)
+        waitForRendering(lane)
+        const moved = grabImage(lane)
+        for (let b = 2; b < 60; b += 5)
+            compare(column(moved, 3 * b - 5), column(still, 3 * b), "bar " + b + " five pixels left, as tall")
+
+        lane.offsetMs = 0
+        lane.headMs = 300
+        waitForRendering(lane)
+        let image = grabImage(lane)
+        verify(reddish(image.pixel(30, 20)), "the bar at the playhead's moment is played")
+        verify(Qt.colorEqual(image.pixel(33, 20), "black"), "the next one is not")
+
+        lane.windowMs = 6000
+        lane.headMs = 0
+        waitForRendering(lane)
+        image = grabImage(lane)
+        verify(column(image, 297) > 0, "bars across the whole width")
+
+        lane.ink = "blue"
+        waitForRendering(lane)
+        image = grabImage(lane)
+        verify(Qt.colorEqual(image.pixel(150, 20), "blue"), "a new colour repaints")
+
+        const key = lane.paintedAs
+        lane.bars = buckets.map(() => 0)
+        compare(lane.pictureAs(), key, "the same geometry")
+        waitForRendering(lane)
+        image = grabImage(lane)
+        compare(column(image, 150), 2, "yet the new buckets are drawn: silence two pixels tall")
     }
 }

@@ -42,6 +42,8 @@ Popup {
     signal wantsAFile()
 
     padding: 4
+    // The keys go to the list only in a popup that takes the focus.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
     width: Math.min(440, room.width - 2 * edge)
     implicitHeight: content.implicitHeight + 2 * padding
@@ -58,6 +60,8 @@ Popup {
 
     function present(under) {
         OneMenu.opening(chooser)
+        // No row lit at first: a list view lights its first row whenever its rows are replaced.
+        list.currentIndex = -1
         if (under) {
             opener = under
             place()
@@ -132,6 +136,11 @@ Popup {
             exit = null
         }
     }
+
+    // The list's height is known only once its layout has run, after the first placing, and rows
+    // that arrive while it stands open make it taller: placed again, it stays inside its room.
+    onHeightChanged: if (visible) place()
+    onWidthChanged: if (visible) place()
 
     onClosed: {
         if (apart)
