@@ -13,9 +13,15 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 
 #include "enrichment/rules_wiring.h"
 #include "enrichment_fixture.h"
+#include "support/scripted_service.h"
+#include "support/temporary_folder.h"
+#include "support/test_authority.h"
+#include "tovalin/secrets/credential_store.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/plugins/taxonomy/taxonomy_plugin.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
@@ -89,6 +95,18 @@ protected:
         }
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // An entry made in the dictionaries' editor; true once the list shows it.
+    bool madeInTheEditor(const QString& kind, const QString& code, const QString& title,
+                         const QString& description = {}) {
+        taxonomy.add(kind);
+        taxonomy.setCode(code);
+        taxonomy.setTitle(title);
+        taxonomy.setDescription(description);
+        taxonomy.save();
+        return QTest::qWaitFor(
+            [&] { return !rowWith(taxonomy.rowsNow(kind), QStringLiteral("code"), code).isEmpty(); }, kWaitMs);
     }
 
     std::vector<core::Automation> storedRules() {
@@ -205,6 +223,73 @@ TEST_F(RulesOverThePlugins, ARuleMadeInTheEditorTagsAFinishedRecording) {
     EXPECT_TRUE(taxonomy.codeLocked());
 }
 
+// A tag added in the dictionaries' editor is in the very next request a rule sends to the language
+// model (on 127.0.0.1 behind TLS with the test's own authority, its key in the test's keyring): the
+// shipped tagging prompt lists the dictionary as it stands when the rule runs.
+TEST_F(RulesOverThePlugins, ATermAddedInTheEditorIsInTheNextRequestToTheModel) {
+    core::testing::TemporaryFolder certificates{"tovalin-rules-model"};
+    http::testing::TestAuthority authority{certificates.path()};
+    ASSERT_TRUE(authority.ok()) << authority.output();
+    ::setenv("SSL_CERT_FILE", authority.authority.c_str(), 1);
+    http::testing::ScriptedService model{authority.good.certificate, authority.good.key};
+    ASSERT_TRUE(model.start());
+    model.reply(200, http::testing::completionsReply("call-back"));
+    const auto keyring = secrets::makePlatformCredentialStore();
+    ASSERT_TRUE(keyring->available());
+    core::ProviderConfig provider = http::testing::modelAt(model);
+    ASSERT_EQ(access->providers()->save(provider), core::StoreStatus::ok);
+    ASSERT_EQ(keyring->store(providerSecretName(provider.id), "sk-loopback-rules"), secrets::SecretStatus::ok);
+    EnrichmentParts made = parts({});
+    made.keyring = keyring.get();
+    build(std::move(made));
+
+    ASSERT_TRUE(madeInTheEditor(QStringLiteral("tag"), QStringLiteral("call-back"), QStringLiteral("Wants a call back"),
+                                QStringLiteral("The caller asked to be rung back.")));
+
+    for (const QVariant& row : automations.rows()) {
+        automations.remove(row.toMap().value(QStringLiteral("id")).toString());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return automations.count() == 0; }, kWaitMs));
+    ASSERT_FALSE(rowWith(automations.prompts(), QStringLiteral("id"), QStringLiteral("tags")).isEmpty());
+    automations.add();
+    automations.setName(QStringLiteral("File it"));
+    automations.setAction(QStringLiteral("generate"));
+    automations.setTemplateCode(QStringLiteral("tags"));
+    automations.save();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return automations.count() == 1; }, kWaitMs));
+
+    core::Recording incoming;
+    incoming.file_path = "2024/05/01/asked.mp3";
+    incoming.direction = core::CallDirection::incoming;
+    incoming.remote_number = "+442079460000";
+    incoming.duration_ms = 42'000;
+    ASSERT_EQ(access->library()->save(incoming), core::StoreStatus::ok);
+    core::Transcript transcript;
+    transcript.recording_id = incoming.id;
+    transcript.status = core::TranscriptStatus::done;
+    transcript.detected_language = "en";
+    core::TranscriptSegment line;
+    line.end_ms = 900;
+    line.voice = "far";
+    line.text = "Please ring me back tomorrow.";
+    transcript.segments.push_back(line);
+    transcript.word_count = 5;
+    ASSERT_EQ(access->transcripts()->save(transcript), core::StoreStatus::ok);
+    ASSERT_EQ(access->transcripts()->makePrimary(transcript.id), core::StoreStatus::ok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services->stillInUse(incoming.id); }, kWaitMs));
+    services->pipeline.setSettings(core::PipelineEngine::Settings{true, 0, 0});
+    access->withRecordings([this, id = incoming.id](core::IRecordingStore&) { services->pipeline.advance(id); });
+
+    ASSERT_TRUE(model.waitForArrivals(1, std::chrono::milliseconds(kWaitMs)));
+    const std::vector<http::testing::ArrivedRequest> asked = model.arrived();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked.front().body.find("call-back"), std::string::npos) << asked.front().body;
+    EXPECT_NE(asked.front().body.find("Wants a call back"), std::string::npos) << asked.front().body;
+    EXPECT_NE(asked.front().body.find("Please ring me back tomorrow."), std::string::npos) << asked.front().body;
+    EXPECT_EQ(asked.front().header("Authorization"), "Bearer sk-loopback-rules");
+    ASSERT_TRUE(settled());
+}
+
 TEST_F(RulesOverThePlugins, RetiringAndRestoringShowInTheListsAndOnlyRestoringReadsTheFacetsAgain) {
     // A conversation uses the first shipped tag, so removing it retires it instead.
     const QVariantMap first = taxonomy.tags().at(0).toMap();
@@ -230,13 +315,7 @@ TEST_F(RulesOverThePlugins, RetiringAndRestoringShowInTheListsAndOnlyRestoringRe
     EXPECT_GT(instructionFeeds.load(), feedsBefore);
 
     // An entry of the user's own goes for good.
-    taxonomy.add(QStringLiteral("category"));
-    taxonomy.setCode(QStringLiteral("mine"));
-    taxonomy.setTitle(QStringLiteral("Mine"));
-    taxonomy.save();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return !rowWith(taxonomy.categories(), QStringLiteral("code"), QStringLiteral("mine")).isEmpty(); },
-        kWaitMs));
+    ASSERT_TRUE(madeInTheEditor(QStringLiteral("category"), QStringLiteral("mine"), QStringLiteral("Mine")));
     taxonomy.remove(rowWith(taxonomy.categories(), QStringLiteral("code"), QStringLiteral("mine")).value("id").toString());
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return rowWith(taxonomy.categories(), QStringLiteral("code"), QStringLiteral("mine")).isEmpty(); },
