@@ -147,6 +147,35 @@ public:
         return QString::fromStdString(provider.id);
     }
 
+    // Switches the language model on or off, as its card would.
+    Q_INVOKABLE bool switchModel(const QString& id, bool enabled) {
+        tovalin::core::ProviderConfig provider;
+        if (access_.providers()->provider(id.toStdString(), provider) != tovalin::core::StoreStatus::ok) {
+            return false;
+        }
+        provider.enabled = enabled;
+        return access_.providers()->save(provider) == tovalin::core::StoreStatus::ok;
+    }
+
+    // What a live prompter suggested during that conversation, kept as its answer: the moments as
+    // JSON, as the prompter's run stores them; its id.
+    Q_INVOKABLE QString prompterRun(const QString& recordingId, const QString& moments) {
+        tovalin::core::Artifact run;
+        run.recordingId = recordingId.toStdString();
+        run.templateName = "Live prompter";
+        run.kind = tovalin::core::ArtifactKind::realtime;
+        run.shape = tovalin::core::AnswerShape::moments;
+        run.status = tovalin::core::ArtifactStatus::done;
+        run.structured = moments.toStdString();
+        run.content = moments.toStdString();
+        run.requestedAt = tovalin::core::WallTime{std::chrono::seconds(1'714'557'600)};
+        run.completedAt = run.requestedAt;
+        if (access_.artifacts()->save(run) != tovalin::core::StoreStatus::ok) {
+            return {};
+        }
+        return QString::fromStdString(run.id);
+    }
+
     // The model's next answers: a body of the chat-completions protocol carrying the text, or a
     // failure of that status.
     Q_INVOKABLE void answer(const QString& text) {

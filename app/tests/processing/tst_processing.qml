@@ -271,7 +271,7 @@ TestCase {
         verify(!untimed.press.enabled, "a flag tied to no moment cannot be pressed")
         compare(allCalled(untimed, "flagMoment").length, 0, "and shows no time")
         shelf.forgetThePlayer()
-        mouseClick(timed)
+        mouseClick(laidOut(timed))
         tryVerify(() => shelf.player.indexOf("seek 42000") >= 0, 5000, "the playhead goes to the flag")
         compare(recordings.positionMs, 42000)
         compare(shelf.player.indexOf("play"), -1, "a single press only moves the playhead")
@@ -287,6 +287,122 @@ TestCase {
         compare(shelf.player.length, 0)
     }
 
+    // A prompter's run lists what it suggested and when; a moment or a citation tied to no moment
+    // cannot be pressed, the moment standing at 0:00 and the citation showing no time.
+    function test_a_prompters_run_and_entries_tied_to_no_moment() {
+        const window = readingPanel()
+        const panel = window.panel
+        const recording = shelf.keep("Uma " + bold, "done")
+        verify(recording !== "")
+        const run = shelf.prompterRun(recording, JSON.stringify({ moments: [{ at_ms: 65000, text: "Offer " + picture },
+                                                                            { text: bold }] }))
+        verify(run !== "")
+        recordings.open(recording)
+        verify(shelf.settle())
+        tryVerify(() => panel.entries.some(entry => entry.id === run), 10000, "the run is among the answers")
+        panel.open(run)
+        tryCompare(artifacts, "shape", "moments")
+        let moments = []
+        tryVerify(() => (moments = allCalled(panel, "moment")).length === 2, 5000)
+        const part = (item, name) => allCalled(item, name)[0]
+        compare(moments.map(moment => part(moment, "momentText").text), ["Offer " + picture, bold])
+        compare(moments.map(moment => part(moment, "momentAt").text), ["1:05", "0:00"])
+        for (const moment of moments)
+            compare(part(moment, "momentText").textFormat, Text.PlainText)
+        verify(moments[0].press.enabled)
+        verify(!moments[1].press.enabled, "a moment tied to no moment cannot be pressed")
+        shoot(window, "answer-moments")
+        shelf.report(95000)
+        shelf.forgetThePlayer()
+        mouseClick(laidOut(moments[0]))
+        tryVerify(() => shelf.player.indexOf("seek 65000") >= 0, 5000, "a press moves the playhead: " + shelf.player)
+        compare(shelf.player.indexOf("play"), -1, "and plays nothing")
+        shelf.forgetThePlayer()
+        mouseDoubleClickSequence(moments[0])
+        tryVerify(() => shelf.player.indexOf("play") >= 0, 5000, "a double press plays: " + shelf.player)
+        verify(shelf.player.indexOf("seek 65000") >= 0, "from the moment: " + shelf.player)
+
+        shelf.answer(JSON.stringify({ answer: "Yes.", citations: [{ quote: "I agree", at_ms: 1000 }, { quote: picture }] }))
+        const before = shelf.asked()
+        artifacts.run(prompts.qa.id, "Did they agree?")
+        answered(before)
+        let citations = []
+        tryVerify(() => (citations = allCalled(panel, "citation")).length === 2, 5000)
+        verify(citations[0].press.enabled)
+        compare(part(citations[0], "citationAt").text, "0:01")
+        verify(!citations[1].press.enabled, "a citation tied to no moment cannot be pressed")
+        compare(allCalled(citations[1], "citationAt").length, 0, "and shows no time")
+        compare(part(citations[1], "quote").text, "“" + picture + "”")
+        compare(peer.requests, 0)
+    }
+
+    // High: title and word in the bad colour; medium: only the word, in the warning colour; low: the
+    // word faint.
+    function test_a_red_flags_severity_colours_its_title_and_word() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Nia")
+        shelf.answer(JSON.stringify({ flags: [{ code: "our_high", severity: "high", evidence: "a" },
+                                              { code: "our_medium", severity: "medium", evidence: "b" },
+                                              { code: "our_low", severity: "low", evidence: "c" }] }))
+        answered(ask(panel, prompts.flags.name))
+        let flags = []
+        tryVerify(() => (flags = allCalled(panel, "redFlag")).length === 3, 5000)
+        const ink = String(panel.Material.foreground)
+        const bad = String(Ink.bad(Material.Light))
+        const warn = String(Ink.warn(Material.Light))
+        const wanted = { high: [bad, bad, 1.0], medium: [ink, warn, 1.0], low: [ink, ink, 0.6] }
+        for (const flag of flags) {
+            const [title, word, strength] = wanted[flag.severity]
+            const titleLabel = allCalled(flag, "flagTitle")[0]
+            const wordLabel = allCalled(flag, "flagSeverity")[0]
+            compare(String(titleLabel.color), title, flag.severity + ": the title")
+            compare(String(wordLabel.color), word, flag.severity + ": the word")
+            compare(wordLabel.opacity, strength, flag.severity + ": the word's strength")
+            compare(wordLabel.text, artifacts.severityText(flag.severity))
+            verify(wordLabel.text !== "", "the word is said")
+        }
+        shoot(window, "answer-severities")
+    }
+
+    // A panel made after its answer was opened, when the announcement has gone by, draws it at once.
+    function test_a_panel_made_over_an_open_answer_draws_it_at_once() {
+        const first = readingPanel()
+        conversation("Oto")
+        shelf.answer(JSON.stringify({ items: [{ text: "Send the " + bold, owner: "Oto" }] }))
+        answered(ask(first.panel, prompts.list.name))
+        const later = createTemporaryObject(readingWindow, null)
+        verify(later.panel !== null)
+        verify(later.panel.answer !== null, "read when the panel was made")
+        compare(later.panel.answer.items[0].text, "Send the " + bold)
+        tryVerify(() => allCalled(later.panel, "actionText").some(label => label.text === "Send the " + bold), 5000)
+    }
+
+    // No language model switched on: the AI menu lists no prompt and says where to add a model.
+    function test_without_a_language_model_the_ai_menu_says_where_to_add_one() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Pia")
+        verify(shelf.switchModel(modelId, false))
+        try {
+            verify(shelf.reread())
+            tryCompare(artifacts, "refusal", "No language model is set up yet. Add one in Settings, under Processing.", 10000)
+            compare(panel.jobsNow().length, 0)
+            compare(panel.jobsNote, artifacts.refusal)
+        } finally {
+            verify(shelf.switchModel(modelId, true))
+            verify(shelf.reread())
+        }
+        tryCompare(artifacts, "refusal", "", 10000)
+        verify(panel.jobsNow().length > 0)
+    }
+
+    // A row just made has no width until its layout is polished: a press there would hit nothing.
+    function laidOut(item) {
+        tryVerify(() => item.width > 10 && item.height > 10, 5000, item.objectName + " is laid out")
+        return item
+    }
+
     // The menu a right press over that item opens, read off the row menu laid over it.
     function menuOver(item) {
         const rowMenu = (function find(where) {
@@ -300,7 +416,7 @@ TestCase {
             return null
         })(item)
         verify(rowMenu !== null, "a right-button menu lies over " + item.objectName)
-        mouseClick(item, 10, 10, Qt.RightButton)
+        mouseClick(laidOut(item), 10, 10, Qt.RightButton)
         return rowMenu.menu
     }
 

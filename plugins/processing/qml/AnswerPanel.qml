@@ -507,6 +507,7 @@ Item {
                                 text: "“" + (citation.modelData.quote || "") + "”"
                             }
                             Small {
+                                objectName: "citationAt"
                                 Layout.alignment: Qt.AlignTop
                                 wrapMode: Text.NoWrap
                                 visible: citation.timed
@@ -532,6 +533,7 @@ Item {
                             width: parent.width
                             spacing: 8
                             Small {
+                                objectName: "momentAt"
                                 Layout.alignment: Qt.AlignTop
                                 wrapMode: Text.NoWrap
                                 text: Duration.text(said.timed ? said.modelData.at_ms : 0)
