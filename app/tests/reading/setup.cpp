@@ -109,8 +109,9 @@ public:
 
     QString savingFolder() const { return QString::fromStdString(saving_.string()); }
 
-    // Keeps a finished conversation with the party of that many seconds of two sides; its id.
-    Q_INVOKABLE QString keep(const QString& party, int seconds) {
+    // Keeps a conversation with the party of that many seconds of two sides, finished unless told it
+    // is still being recorded; its id.
+    Q_INVOKABLE QString keep(const QString& party, int seconds, bool unfinished = false) {
         tovalin::core::Recording row;
         row.account_id = "desk";
         row.remote_number = "5001";
@@ -126,6 +127,7 @@ public:
         row.sample_rate = kRate;
         row.channels = 2;
         row.party_count = 2;
+        row.unfinished = unfinished;
         if (access_.library()->save(row) != tovalin::core::StoreStatus::ok) {
             return {};
         }

@@ -262,6 +262,11 @@ TestCase {
         // Towards whichever end the list has room to go.
         mouseWheel(list, list.width / 2, list.height / 2, 0, list.atYEnd ? 120 : -120)
         tryVerify(() => !reading.following, 5000, "the reader scrolled")
+        // A press on a list still moving only stops it; and the line pressed must stand in view.
+        tryVerify(() => !list.moving, 5000, "the list came to rest")
+        list.positionViewAtIndex(1, ListView.Contain)
+        waitForRendering(window.contentItem)
+        verify(!reading.following, "bringing a line into view is not following")
         mouseClick(turnAt(1))
         verify(reading.following)
         tryVerify(() => Math.abs(recordings.positionMs - 1100) < 300, 10000, "a click seeks to the line")
@@ -352,6 +357,22 @@ TestCase {
         compare(reading.jobsNote, "No recogniser is set up yet. Add one in Settings, under Transcription.")
     }
 
+    // A conversation still being recorded cannot be sent yet, whatever recognisers there are; the
+    // dimmed Transcribe and the assistant menu say so.
+    function test_while_still_being_recorded_nothing_is_sent() {
+        verify(shelf.recogniser("Loopback", "deepgram", true, true) !== "")
+        tryVerify(() => providers.usable.length === 1, 5000)
+        const id = shelf.keep("Bob", 4, true)
+        const reading = opened(id)
+        tryVerify(() => recordings.openUnfinished, 5000, "the conversation is still being recorded")
+        const first = named(body, "firstAsk")
+        verify(first.visible)
+        verify(!first.enabled, "nothing to send yet")
+        compare(findChild(first.parent, "firstAskTip").text, "This conversation is still being recorded")
+        compare(reading.jobsNow().length, 0)
+        compare(reading.jobsNote, "This conversation is still being recorded")
+    }
+
     // The reading asked about is the one deleted, even when another opened while the question stood.
     function test_delete_forgets_the_reading_asked_about() {
         const made = transcribed("Bob")
@@ -414,6 +435,10 @@ TestCase {
         mousePress(bar, bar.width / 2, bar.height * bar.position + 4)
         verify(!reading.following, "holding the handle lets go of the sound")
         mouseRelease(bar, bar.width / 2, bar.height * bar.position + 4)
+        // Not the panel shown: the picker draws no tip for it.
+        verify(reading.provenance !== "")
+        reading.chosen = false
+        compare(reading.provenance, "")
     }
 
     // While the service has not answered: listening, Transcribe held, every recogniser shown but not
