@@ -202,6 +202,26 @@ public:
         return settle();
     }
 
+    // A finished reading of that conversation kept without the recogniser's own answer, as one made
+    // before such answers were kept; read into the window.
+    Q_INVOKABLE bool readingWithoutItsSource(const QString& recordingId) {
+        tovalin::core::Transcript words;
+        words.recording_id = recordingId.toStdString();
+        words.status = tovalin::core::TranscriptStatus::done;
+        words.detected_language = "en";
+        tovalin::core::TranscriptSegment line;
+        line.start_ms = 100;
+        line.end_ms = 900;
+        line.voice = "near";
+        line.text = "Hello there.";
+        words.segments.push_back(line);
+        words.word_count = 2;
+        if (access_.transcripts()->save(words) != tovalin::core::StoreStatus::ok) {
+            return false;
+        }
+        return reread(recordingId);
+    }
+
     Q_INVOKABLE bool settle() {
         if (!drained(access_)) {
             return false;

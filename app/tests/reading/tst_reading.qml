@@ -317,6 +317,35 @@ TestCase {
         shoot("reading-not-saved.png")
     }
 
+    // Without the recogniser's own answer the save menu has its three entries and no gap under them.
+    function test_without_the_recognisers_answer_the_save_menu_holds_three_entries() {
+        const id = shelf.keep("Bob", 2)
+        const reading = opened(id)
+        verify(shelf.readingWithoutItsSource(id))
+        tryVerify(() => transcript.available && transcript.done && transcript.count === 1, 10000, stateOfTheTranscript())
+        verify(!transcript.rawKept)
+        const save = act("saveAct")
+        tryVerify(() => save.visible && save.width > 0)
+        waitForRendering(window.contentItem)
+        mouseClick(save)
+        const formats = findChild(reading, "transcriptFormats")
+        tryVerify(() => formats.opened)
+        const standing = []
+        let tall = formats.topPadding + formats.bottomPadding
+        for (let i = 0; i < formats.count; ++i) {
+            const entry = formats.itemAt(i)
+            tall += entry.height
+            if (entry.visible)
+                standing.push(entry.text)
+        }
+        compare(standing, ["As text", "As subtitles (SRT)", "As subtitles (VTT)"])
+        compare(tall, formats.topPadding + formats.bottomPadding + 3 * formats.itemAt(0).height,
+                "the hidden separator and entry take no height")
+        tryVerify(() => Math.abs(formats.height - tall) < 1, 5000, "no gap under the last entry: " + formats.height + " for " + tall)
+        shoot("reading-save-menu-no-source.png")
+        formats.close()
+    }
+
     // Two recognisers: Transcribe asks which, the default first; their names as typed.
     function test_transcribe_asks_which_recogniser_when_there_are_several() {
         verify(shelf.recogniser("Loopback", "deepgram", true, true) !== "")
