@@ -510,6 +510,22 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
     return true;
 }
 
+// Where a block of the colour stands in the window, once one does; nothing after the limit.
+std::optional<std::pair<int, int>> waitForTheColour(const ScreenReader& screen, const XWindow& window, QRgb colour,
+                                                    int least, std::chrono::milliseconds limit) {
+    std::optional<std::pair<int, int>> found;
+    seen([&] {
+        return (found = middleOf(screen.now().copy(window.x, window.y, window.width, window.height), colour, least))
+            .has_value();
+    }, limit);
+    return found;
+}
+
+void clickAt(const XWindow& window, std::pair<int, int> spot) {
+    xdotool("mousemove " + std::to_string(window.x + spot.first) + " " + std::to_string(window.y + spot.second) +
+            " click 1");
+}
+
 // The window's picture once it has stopped changing: keys fade in as they are built.
 QImage shootWhenStill(const ScreenReader& screen, const XWindow& window, const std::string& name) {
     QImage before;
@@ -611,6 +627,15 @@ struct StandingPhone {
         return ::testing::AssertionSuccess();
     }
 
+    // On a call with a far end that answers and stays on the line until this side hangs up.
+    ::testing::AssertionResult onALongCall(sip::testing::Sipp& far) {
+        far.extraArguments = {"-timeout", "150s"};
+        if (!far.launch("uas_answer_and_stay.xml", {}, 0)) {
+            return ::testing::AssertionFailure() << "SIPp would not play " << far.output();
+        }
+        return dials(far);
+    }
+
     // Closed as another copy's --quit closes it, with no warning of Qt's on the way; both end well.
     void quit() {
         EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
@@ -640,23 +665,20 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
     dialFromTheField(window, far);
 
-    std::optional<std::pair<int, int>> hangUp;
-    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
-                                                                       window.height), kHangUpRed, 30))
-                                      .has_value(); }, 8s))
-        << far.output() << desktop.log();
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 8s);
+    ASSERT_TRUE(hangUp) << far.output() << desktop.log();
     const QImage inCall = screen.shoot(window, "phone-in-call");
     EXPECT_TRUE(middleOf(inCall, kHangUpRed, 30).has_value());
 
-    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
-            " click 1");
+    clickAt(window, *hangUp);
     // The far end got its BYE: the scenario ends well.
     EXPECT_EQ(far.wait(10s), 0) << far.output() << desktop.log();
     const auto hungUp = std::chrono::steady_clock::now();
     // The ended card stays for the three seconds the appearance gives it, over the dial keys, and goes.
+    // A busy screen may draw the ended card a moment after the BYE left.
     const auto windowNow = [&] { return screen.now().copy(window.x, window.y, window.width, window.height); };
+    ASSERT_TRUE(seen([&] { return !middleOf(windowNow(), kHangUpRed, 30).has_value(); }, 2s)) << desktop.log();
     const QImage ended = screen.shoot(window, "phone-call-ended");
-    EXPECT_FALSE(middleOf(ended, kHangUpRed, 30).has_value());
     EXPECT_FALSE(dialKeysShown(ended));
     // Then the idle phone shows its short log, whose one row is the call just placed.
     ASSERT_TRUE(seen([&] { return holds(windowNow(), kPlacedBlue, 20); }, 10s)) << desktop.log();
@@ -864,8 +886,7 @@ TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
                                     .has_value();
     }, 30s));
     screen.shoot(window, "phone-call-given-back");
-    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
-            " click 1");
+    clickAt(window, *hangUp);
     ASSERT_TRUE(desktop.logShows("hung up here", 30s)) << far.output() << desktop.log();
     // The far end saw the hold, the resumption and the BYE: its scenario ends well.
     EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
@@ -881,9 +902,7 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
     auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp far;
-    far.extraArguments = {"-timeout", "150s"};
-    ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0));
-    ASSERT_TRUE(standing.dials(far));
+    ASSERT_TRUE(standing.onALongCall(far));
     const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
     {
         ProgramRun asking(desktop, {"--quit"});
@@ -904,13 +923,9 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
     ProgramRun asking(desktop, {"--quit"});
     ASSERT_TRUE(seen(pageDimmed, 45s)) << desktop.log();
     // The question's answer that quits: the dialog's red key under the question.
-    std::optional<std::pair<int, int>> quitKey;
-    ASSERT_TRUE(seen([&] {
-        return (quitKey = middleOf(screen.now().copy(window.x, window.y, window.width, window.height), kQuitRed, 60))
-            .has_value();
-    }, 30s));
-    xdotool("mousemove " + std::to_string(window.x + quitKey->first) + " " + std::to_string(window.y + quitKey->second) +
-            " click 1");
+    const std::optional<std::pair<int, int>> quitKey = waitForTheColour(screen, window, kQuitRed, 60, 30s);
+    ASSERT_TRUE(quitKey);
+    clickAt(window, *quitKey);
     EXPECT_EQ(asking.waitForEnd(60s), 0) << asking;
     EXPECT_EQ(asking.out(), "The phone has closed.\n") << asking;
     EXPECT_EQ(run->waitForEnd(60s), 0) << *run << desktop.log();
@@ -964,14 +979,10 @@ TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsB
     // Answered: the banner goes and the phone shows the call on its card; its hang-up ends it.
     ASSERT_TRUE(seen([&] { return windowsFound("--class '^tovalin$'").size() == 1; }, 30s))
         << caller.output() << desktop.log();
-    std::optional<std::pair<int, int>> hangUp;
-    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
-                                                                       window.height), kHangUpRed, 30))
-                                      .has_value(); }, 30s))
-        << caller.output() << desktop.log();
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 30s);
+    ASSERT_TRUE(hangUp) << caller.output() << desktop.log();
     screen.shoot(window, "phone-answered-from-the-banner");
-    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
-            " click 1");
+    clickAt(window, *hangUp);
     ASSERT_TRUE(desktop.logShows("hung up here", 30s)) << caller.output() << desktop.log();
     EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
     EXPECT_EQ(web.accepted(), 0);
@@ -1255,9 +1266,39 @@ constexpr SettingsSpot kAccountsSection{80, 78};
 constexpr SettingsSpot kCallsSection{80, 160};
 constexpr SettingsSpot kAddAccount{571, 40};
 constexpr SettingsSpot kFirstCodecDown{588, 87};
+constexpr SettingsSpot kFirstLine{300, 108};
+// With the first line's card open under it, the card's Delete.
+constexpr SettingsSpot kDeleteInTheCard{535, 486};
 
 void clickIn(const XWindow& window, SettingsSpot spot) {
     xdotool("mousemove " + std::to_string(window.x + spot.x) + " " + std::to_string(window.y + spot.y) + " click 1");
+}
+
+// The settings window as the screen shows it.
+struct SettingsOnScreen {
+    const ScreenReader& screen;
+    XWindow window;
+
+    QImage shown() const { return screen.now().copy(window.x, window.y, window.width, window.height); }
+    // Each press waits for the window to have drawn what the one before it brought.
+    bool pressAndSee(SettingsSpot spot) const {
+        const QImage before = shown();
+        clickIn(window, spot);
+        return seen([&] { return shown() != before; }, 10s);
+    }
+};
+
+// Ctrl+, on the phone that has the keyboard opens the settings beside it; nothing when they never drew.
+std::optional<SettingsOnScreen> openTheSettings(const ScreenReader& screen) {
+    xdotool("key ctrl+comma");
+    if (!seen([] { return windowsCalled("Settings").size() == 1; }, 10s)) {
+        return std::nullopt;
+    }
+    SettingsOnScreen settings{screen, windowsCalled("Settings").front()};
+    if (!seen([&] { return coloursIn(settings.shown()) > 8; }, 10s)) {
+        return std::nullopt;
+    }
+    return settings;
 }
 
 // The whole road as a person walks it: a line added in the account card registers at the
@@ -1277,17 +1318,11 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
 
     // Ctrl+, on the phone opens the settings beside it.
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
-    xdotool("key ctrl+comma");
-    ASSERT_TRUE(seen([] { return windowsCalled("Settings").size() == 1; }, 10s)) << desktop.log();
-    const XWindow settings = windowsCalled("Settings").front();
-    const auto shown = [&] { return screen.now().copy(settings.x, settings.y, settings.width, settings.height); };
-    // Each press waits for the window to have drawn what the one before it brought.
-    const auto pressAndSee = [&](SettingsSpot spot) {
-        const QImage before = shown();
-        clickIn(settings, spot);
-        return seen([&] { return shown() != before; }, 10s);
-    };
-    ASSERT_TRUE(seen([&] { return coloursIn(shown()) > 8; }, 10s)) << "the settings were not drawn";
+    const std::optional<SettingsOnScreen> opened = openTheSettings(screen);
+    ASSERT_TRUE(opened) << "the settings were not drawn" << desktop.log();
+    const XWindow settings = opened->window;
+    const auto shown = [&] { return opened->shown(); };
+    const auto pressAndSee = [&](SettingsSpot spot) { return opened->pressAndSee(spot); };
     ASSERT_TRUE(pressAndSee(kAccountsSection));
     ASSERT_TRUE(pressAndSee(kAddAccount));
     // The card's first field has the cursor; Tab goes on from field to field, and to the button that
@@ -1348,13 +1383,10 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     EXPECT_TRUE(desktop.logShows("sip: offering G722/16000, opus/48000/2, PCMU/8000, PCMA/8000")) << desktop.log();
     screen.shoot(settings, "road-next-call");
 
-    std::optional<std::pair<int, int>> hangUp;
-    ASSERT_TRUE(seen([&] { return (hangUp = middleOf(screen.now().copy(window.x, window.y, window.width,
-                                                                       window.height), kHangUpRed, 30))
-                                      .has_value(); }, 10s));
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
     screen.shoot(window, "road-in-call");
-    xdotool("mousemove " + std::to_string(window.x + hangUp->first) + " " + std::to_string(window.y + hangUp->second) +
-            " click 1");
+    clickAt(window, *hangUp);
     ASSERT_TRUE(desktop.logShows("call: hung up here call=call-1")) << desktop.log();
 
     ProgramRun quit(desktop, {"--quit"});
@@ -1379,6 +1411,44 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     ProgramRun quitAgain(desktop, {"--quit"});
     EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+}
+
+// A line removed in the settings while a call runs on it stays registered and carries the call; at
+// hang-up it goes: unregistered at the registrar.
+TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+    sip::testing::Sipp far;
+    ASSERT_TRUE(standing.onALongCall(far));
+
+    const std::optional<SettingsOnScreen> settings = openTheSettings(screen);
+    ASSERT_TRUE(settings) << "the settings were not drawn" << desktop.log();
+    // The line's row opens its card; its Delete asks, and the question's red key deletes.
+    ASSERT_TRUE(settings->pressAndSee(kAccountsSection));
+    ASSERT_TRUE(settings->pressAndSee(kFirstLine));
+    ASSERT_TRUE(settings->pressAndSee(kDeleteInTheCard));
+    const std::optional<std::pair<int, int>> deleteKey = waitForTheColour(screen, settings->window, kQuitRed, 60, 10s);
+    ASSERT_TRUE(deleteKey);
+    clickAt(settings->window, *deleteKey);
+    ASSERT_TRUE(seen([&] { return !middleOf(settings->shown(), kQuitRed, 60).has_value(); }, 10s));
+    shootWhenStill(screen, settings->window, "settings-removal-waits-for-the-call");
+
+    // The page says the line leaves when the call on it ends; the call goes on over the line, which
+    // stays registered while it lasts.
+    EXPECT_EQ(desktop.log().find("registration: unregistering line=work"), std::string::npos) << desktop.log();
+    EXPECT_FALSE(far.finished()) << far.output();
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
+    clickAt(window, *hangUp);
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+    // At hang-up the removal is carried out: the line unregisters and leaves the settings file.
+    ASSERT_TRUE(desktop.logShows("registration: unregistering line=work", 30s)) << desktop.log();
+    EXPECT_TRUE(seen([&] {
+        return core::testing::readFile(desktop.settingsFile()).find("\"username\": \"alice\"") == std::string::npos;
+    }, 10s)) << core::testing::readFile(desktop.settingsFile());
+    standing.quit();
 }
 
 }  // namespace
