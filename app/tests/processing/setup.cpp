@@ -181,6 +181,14 @@ public:
     Q_INVOKABLE void answer(const QString& text) {
         model_.reply(200, tovalin::http::testing::completionsReply(text.toStdString()));
     }
+    // The same, held back until `letGo`.
+    Q_INVOKABLE void answerLater(const QString& text) {
+        tovalin::http::testing::ScriptedReply reply =
+            tovalin::http::testing::replyOf(200, tovalin::http::testing::completionsReply(text.toStdString()));
+        reply.held = true;
+        model_.reply(reply);
+    }
+    Q_INVOKABLE void letGo() { model_.release(); }
     Q_INVOKABLE void refuse(int status) { model_.reply(status, R"({"error":{"message":"the model is resting"}})"); }
 
     Q_INVOKABLE int asked() const { return static_cast<int>(model_.arrived().size()); }

@@ -613,6 +613,28 @@ TestCase {
         compare(panel.notices.length, 0)
     }
 
+    // While the model has not answered: "Working on it…", faint, and only delete among the acts.
+    function test_while_the_model_works_the_panel_says_so() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Rae")
+        shelf.answerLater("Rae's summary.")
+        const before = ask(panel, prompts.plain.name)
+        tryVerify(() => shelf.asked() > before, 20000, "the model was asked")
+        tryVerify(() => artifacts.openId !== "" && artifacts.working, 10000, "the answer being made is open")
+        const status = shown(panel, "answerStatus")
+        compare(status.text, "Working on it…")
+        compare(status.opacity, 0.6)
+        verify(!findChild(window.acts.item, "copyAnswer").visible)
+        verify(!findChild(window.acts.item, "saveAnswer").visible)
+        verify(findChild(window.acts.item, "deleteAnswer").visible)
+        verify(panel.entries.find(entry => entry.id === artifacts.openId).working)
+        shoot(window, "answer-working")
+        shelf.letGo()
+        tryVerify(() => !artifacts.working && artifacts.content === "Rae's summary.", 20000, "then the answer")
+        verify(!status.visible)
+    }
+
     function test_a_failed_answer_shows_its_failure_and_only_delete() {
         const window = readingPanel()
         const panel = window.panel
