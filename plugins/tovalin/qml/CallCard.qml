@@ -379,7 +379,8 @@ Frame {
             visible: card.soundShown && card.feed.height > 0 && card.feed.drawing !== SoundViewModel.Levels
             CardDrawing {
                 anchors.fill: parent
-                shape: card.page.shapeOf(card.feed.drawing)
+                // A phone built without its sound view has no drawing to follow.
+                shape: card.page.shapeOf(card.feed !== null ? card.feed.drawing : -1)
                 initials: card.page.haloMark()
             }
         }
