@@ -1171,6 +1171,88 @@ TestCase {
         verify(shelf.settle())
     }
 
+    // The five filters share the row: a long title widens only its own picker, and however long it is
+    // the search field keeps its 120 pixels and, with the corner button, stays on the row.
+    function test_a_long_title_takes_room_but_leaves_the_search_field_on_the_row() {
+        shelf.keep({ number: "8111", category: "long", tags: ["vip"] })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        const filters = named(body, "filters")
+        const kinds = named(body, "kindPicker")
+        const dates = named(body, "datePicker")
+        const categories = named(body, "categoryPicker")
+        const field = named(body, "searchField")
+        const corner = named(body, "libraryActs")
+        verify(shelf.refacet())
+        tryVerify(() => categories.visible && named(body, "labelPicker").visible)
+        const onTheRow = () => {
+            const right = corner.mapToItem(body, corner.width, 0).x
+            return field.width >= 120 && right <= body.width - 16 + 0.5
+        }
+
+        const title = "Conversations about the renewal of the yearly maintenance contracts"
+        shelf.dictionary([{ kind: "category", code: "long", title: title }])
+        window.width = 1500
+        categories.activated(categories.model.indexOf("long"))
+        tryCompare(categories, "displayText", title)
+        // Where there is room the long title is whole, and the pickers that fit stay equal.
+        tryVerify(() => onTheRow() && categories.width > kinds.width + 40
+                        && categories.width >= categories.implicitWidth - 0.5
+                        && Math.abs(kinds.width - dates.width) <= 1.5, 5000,
+                  [field.width, categories.width, categories.implicitWidth, kinds.width, dates.width].join(" "))
+
+        // Longer than the row: the title gives way, the search field does not.
+        const longer = hostile + " " + "a very long title ".repeat(12)
+        shelf.dictionary([{ kind: "category", code: "long", title: longer }])
+        window.width = 900
+        tryCompare(categories, "displayText", longer)
+        // The title is cut; the short words stay whole.
+        tryVerify(() => onTheRow() && categories.width < categories.implicitWidth
+                        && kinds.width >= kinds.implicitWidth - 0.5 && dates.width >= dates.implicitWidth - 0.5, 5000,
+                  [field.width, field.x, corner.x, filters.width, body.width, categories.width, categories.implicitWidth].join(" "))
+        shoot("recordings-long-title.png")
+        categories.activated(0)
+        compare(peer.requests, 0, "nothing was fetched")
+        verify(shelf.settle())
+    }
+
+    // A right press on the search field offers the text menu, which works on the field.
+    function test_the_search_field_answers_the_right_button_with_the_text_menu() {
+        open()
+        body.glyphs = settings.glyphSet
+        const field = named(body, "searchField")
+        const textMenu = find(field, item => item !== field && item.menu !== undefined && item.editable !== undefined)
+        verify(textMenu, "the field holds a text menu")
+        mouseClick(field)
+        for (const letter of "abc")
+            keyClick(letter)
+        mouseClick(field, 30, field.height / 2, Qt.RightButton)
+        const menu = textMenu.menu
+        tryVerify(() => menu.opened)
+        const words = []
+        for (let i = 0; i < menu.count; ++i) {
+            const entry = menu.itemAt(i)
+            if (entry && entry.text && entry.shown !== false)
+                words.push(entry.text)
+        }
+        for (const word of ["Cut", "Copy", "Paste", "Select all"])
+            verify(words.indexOf(word) >= 0, words.join(", "))
+        shoot("recordings-search-menu.png")
+        let selectAll = null
+        for (let i = 0; i < menu.count; ++i) {
+            if (menu.itemAt(i) && menu.itemAt(i).text === "Select all")
+                selectAll = menu.itemAt(i)
+        }
+        mouseClick(selectAll)
+        tryVerify(() => !menu.visible)
+        compare(field.selectedText, "abc")
+        verify(field.activeFocus, "the field keeps the keyboard")
+        tryCompare(recordings, "search", "abc")
+        recordings.search = ""
+        verify(shelf.settle())
+    }
+
     // The day cell of the month on show.
     function dayCell(calendar, day) {
         return find(calendar.contentItem, item => item.objectName === "day" && item.thisMonth && item.model.day === day)

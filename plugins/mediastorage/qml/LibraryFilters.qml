@@ -71,10 +71,33 @@ RowLayout {
         }
     }
 
+    // What the pickers share once the search field has its least and the corner button its own; read
+    // off the body, whose width the window sets, never off this row, whose width follows these.
+    readonly property var pickers: [kindPicker, datePicker, categoryPicker, labelPicker]
+    readonly property real pickerRoom: {
+        const shown = pickers.filter(picker => picker.visible)
+        return body.width - 32 - 120 - libraryActs.width - spacing * (shown.length + 1)
+    }
+
+    // A picker's least width is what its closed control says; where words run longer than the row
+    // holds (a long category title, a narrow window), each gives way to at most what the others leave
+    // it, and never below an equal share, so the search field stays on the row.
+    function leastFor(picker) {
+        const shown = pickers.filter(other => other.visible)
+        let others = 0
+        for (const other of shown) {
+            if (other !== picker)
+                others += other.implicitWidth
+        }
+        const room = Math.max(pickerRoom / Math.max(1, shown.length), pickerRoom - others)
+        return Math.max(0, Math.min(picker.implicitWidth, room))
+    }
+
     component FilterPicker: PickerBox {
+        id: picker
         Layout.fillWidth: true
         Layout.preferredWidth: filters.body.filterWidth
-        Layout.minimumWidth: implicitWidth
+        Layout.minimumWidth: filters.leastFor(picker)
         Layout.preferredHeight: filters.body.filterHeight
     }
 

@@ -189,8 +189,10 @@ Item {
         return qsTr("%1 – %2").arg(first).arg(new Date(toMs).toLocaleDateString(formatLocale, Locale.ShortFormat))
     }
 
+    // Titles are read again whenever the dictionaries change, so a renamed entry is renamed here at once.
     function categoryLabel(value) {
         void Qt.uiLanguage
+        void taxonomy.count
         return value === "" ? qsTr("Any category") : taxonomy.titleOf("category", value)
     }
 
@@ -201,6 +203,7 @@ Item {
 
     function labelText(entry) {
         void Qt.uiLanguage
+        void taxonomy.count
         if (!entry || entry.kind === "")
             return qsTr("Any tag or flag")
         return taxonomy.titleOf(entry.kind, entry.code)
