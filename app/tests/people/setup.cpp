@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,6 +21,7 @@
 #undef slots
 #include "sip_peers.h"
 #include "../support/counting_server.h"
+#include "../support/phrasebook.h"
 #include "../support/quick_setup.h"
 #include "../support/registered_telephone.h"
 #pragma pop_macro("slots")
@@ -119,6 +122,21 @@ public:
         }
         return QStringLiteral("200@127.0.0.1:%1").arg(notifier_->port);
     }
+    // A switch that will not report its line: it answers the dialog subscription 403.
+    Q_INVOKABLE QString refuser() {
+        refuser_ = std::make_unique<Sipp>();
+        if (!refuser_->launch("watch_refused.xml", {{"CODE", "403"}, {"REASON", "Forbidden"}}, 0)) {
+            qWarning("SIPp would not play: %s", refuser_->output().c_str());
+            return {};
+        }
+        return QStringLiteral("201@127.0.0.1:%1").arg(refuser_->port);
+    }
+    // The interface changes language as the program changes it: [context, source, word] rows.
+    Q_INVOKABLE void speak(const QString& language, const QVariantList& words) {
+        phrasebook_.speak(*engine_, language, words);
+    }
+    void speaksThrough(QQmlEngine* engine) { engine_ = engine; }
+    Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE QString notifierSaid() const {
         return notifier_ ? QString::fromStdString(notifier_->output()) : QString();
     }
@@ -156,6 +174,7 @@ public:
         if (two) {
             tovalin::core::AccountConfig other = telephone_.alice;
             other.id = "a2";
+            other.uuid = "a2";
             other.displayName = "Home";
             lines.push_back(other);
         }
@@ -196,6 +215,9 @@ private:
     tovalin::ui::ContactsViewModel& contacts_;
     std::uint16_t baresipPort_;
     std::unique_ptr<Sipp> notifier_;
+    std::unique_ptr<Sipp> refuser_;
+    Phrasebook phrasebook_;
+    QQmlEngine* engine_ = nullptr;
     std::vector<tovalin::core::Contact> book_;
     int made_ = 0;
 };
@@ -252,6 +274,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("bench"), bench_.get());
+        bench_->speaksThrough(engine);
     }
 
     void cleanupTestCase() {

@@ -32,10 +32,27 @@ TestCase {
             default: return Qt.alpha(Material.foreground, 0.22)
             }
         }
+        // The main window's words for a lamp, as its own tests check them.
+        function lampText(state, trouble) {
+            switch (state) {
+            case ButtonsViewModel.Idle: return "free"
+            case ButtonsViewModel.Ringing: return "ringing"
+            case ButtonsViewModel.Busy: return "on a call"
+            }
+            switch (trouble) {
+            case ButtonsViewModel.NoLine: return "the line is not registered"
+            case ButtonsViewModel.Asking: return "asking the switch"
+            case ButtonsViewModel.NoSuchLine: return "the switch has no such number"
+            case ButtonsViewModel.Refused: return "the switch will not report this line"
+            default: return "no answer from the switch"
+            }
+        }
         function keyHint(entry) {
             const parts = [entry.number]
             if (entry.lineLabel)
                 parts.push(entry.lineLabel)
+            if (entry.watched)
+                parts.push(lampText(entry.state, entry.trouble))
             return parts.join(" \u00B7 ")
         }
         function showPanelSection(id, which) {}
@@ -89,6 +106,20 @@ TestCase {
             const inside = named(root.contentItem, name)
             if (inside)
                 return inside
+        }
+        return null
+    }
+
+    function find(root, holds) {
+        if (!root)
+            return null
+        if (holds(root))
+            return root
+        const children = root.data || root.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = find(children[i], holds)
+            if (found)
+                return found
         }
         return null
     }
@@ -172,6 +203,45 @@ TestCase {
         tryVerify(() => near(colourAt(lamp), Mark.good) && lamp.opacity === 1, 10000,
                   "green again, steady, once the ringing ends")
         shoot("keys-free.png")
+    }
+
+    // The tip a control shows while hovered.
+    function hintOf(item) {
+        const held = item.data || []
+        for (let i = 0; i < held.length; ++i) {
+            if (held[i] && held[i].owner === item && held[i].delay !== undefined)
+                return held[i]
+        }
+        return null
+    }
+
+    // A switch that will not report the line: the lamp stays grey, never green, and the key's tip is
+    // the window's words for the key with the trouble the view model holds (the words for each trouble
+    // are the main window's own, checked with its other texts).
+    function test_a_refused_line_keeps_a_grey_lamp_and_its_tip_says_why() {
+        const line = bench.refuser()
+        verify(line !== "", "SIPp plays the switch")
+        bench.keys([{ title: "Porter", number: line, watched: true }])
+        const panel = show("qrc:/qt/qml/Tovalin/Blf/qml/KeyPanel.qml", { page: mainPage }, 380, 200)
+        tryVerify(() => buttons.panel.length === 1 && buttons.panel[0].trouble === ButtonsViewModel.Refused, 20000,
+                  "the switch refused the subscription")
+        compare(buttons.panel[0].state, ButtonsViewModel.Unknown)
+        const key = named(panel, "key-button-1")
+        const lamp = named(key, "lamp")
+        verify(lamp.visible, "a watched key keeps its lamp")
+        const seen = colourAt(lamp)
+        verify(Math.abs(seen.r - seen.g) < 0.04 && Math.abs(seen.g - seen.b) < 0.04 && seen.r < 0.95,
+               "grey: " + seen)
+        verify(!near(seen, Mark.good), "never drawn as free")
+        mouseMove(key, key.width / 2, key.height / 2)
+        const tip = hintOf(key)
+        verify(tip, "the key has a tip")
+        tryVerify(() => tip.visible, 5000)
+        compare(tip.text, mainPage.keyHint(buttons.panel[0]))
+        verify(tip.text.endsWith("the switch will not report this line"), tip.text)
+        tryCompare(tip, "opacity", 1, 3000, "the tip has faded in")
+        shoot("keys-refused.png")
+        mouseMove(panel, 1, panel.height - 1)
     }
 
     // Pressing a key dials its number through the telephone; the far end answers. A second press
@@ -321,6 +391,102 @@ TestCase {
         shoot("contacts-delete.png")
         mouseClick(removal.affirmative)
         tryVerify(() => bench.names().indexOf("Anna") < 0 && !contacts.editing, 5000, "deleted and the card gone")
+    }
+
+    // Edit on a row at the foot of a long book opens its card under it and moves the list just enough
+    // to show the whole card; the right button offers the row's keys and the number to copy.
+    function test_a_card_opened_low_in_the_list_comes_into_view_and_the_right_button_offers_the_row() {
+        const many = []
+        for (let i = 1; i <= 30; ++i)
+            many.push({ name: "Contact " + String(i).padStart(2, "0"), number: "5" + String(i).padStart(3, "0") })
+        bench.book(many)
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet }, 420, 420)
+        const list = tab.list
+        tryVerify(() => list.count === 30 && list.contentHeight > list.height, 5000, "a book taller than the tab")
+        list.positionViewAtEnd()
+        waitForRendering(window.contentItem)
+        const rowCalled = name => {
+            for (const row of allNamed(list.contentItem, "contactRow", [])) {
+                if (named(row, "rowName").text === name)
+                    return row
+            }
+            return null
+        }
+        const last = rowCalled("Contact 30")
+        verify(last, "the last row is built")
+        const before = list.contentY
+
+        // The right button: Edit and Call as the row's keys offer them, then the number to copy.
+        mouseMove(last, last.width / 3, last.height / 2)
+        tryVerify(() => last.hovered)
+        mouseClick(last, last.width / 3, last.height / 2, Qt.RightButton)
+        const rowMenu = find(last, item => item.menu !== undefined && item.numberToCopy !== undefined)
+        verify(rowMenu, "the row answers the right button")
+        tryVerify(() => rowMenu.menu.opened, 5000)
+        const entries = []
+        for (let i = 0; i < rowMenu.menu.count; ++i)
+            entries.push(rowMenu.menu.itemAt(i).text)
+        compare(entries, ["Edit", "Call", "Copy the number"])
+        shoot("contacts-row-menu.png")
+        mouseClick(rowMenu.menu.itemAt(2))
+        tryVerify(() => !rowMenu.menu.visible)
+        tryVerify(() => bench.clipboard() === "5030", 5000, "the number is on the clipboard")
+        verify(bench.calls() === 0, "copying dials nothing")
+
+        mouseMove(last, last.width / 3, last.height / 2)
+        tryVerify(() => last.hovered)
+        mouseClick(last, last.width / 3, last.height / 2, Qt.RightButton)
+        tryVerify(() => rowMenu.menu.opened, 5000)
+        compare(rowMenu.menu.itemAt(0).text, "Edit")
+        mouseClick(rowMenu.menu.itemAt(0))
+        tryVerify(() => contacts.editing && contacts.name === "Contact 30", 5000, "the entry does what Edit does")
+        const card = named(last.parent, "rowCard")
+        tryVerify(() => card.item !== null && card.height > 0, 5000)
+        tryVerify(() => {
+            const bottom = card.mapToItem(list, 0, card.height).y
+            return bottom <= list.height + 0.5 && bottom >= list.height - 2
+        }, 5000, "the whole card in view, the list moved no further: " + card.mapToItem(list, 0, card.height).y
+                 + " of " + list.height + ", card " + card.height + ", content " + list.contentY + "/" + list.contentHeight)
+        verify(list.contentY > before, "the list moved to show the card")
+        shoot("contacts-card-in-view.png")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !contacts.editing, 5000)
+    }
+
+    // A change of the interface language rewords the tab, its sentence and the line picker's words,
+    // and the line picked in the open card stays picked.
+    function test_a_new_language_rewords_the_tab_and_keeps_the_line_picked() {
+        bench.lines(true)
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet })
+        const sentence = named(tab, "emptySentence")
+        mouseClick(named(tab, "addContact"))
+        tryVerify(() => named(tab, "contactCard") !== null, 5000, "the new card opened")
+        const picker = named(tab, "linePicker")
+        compare(picker.displayText, "Line")
+        const home = picker.ids.indexOf("a2")
+        verify(home > 0, picker.ids.join(" "))
+        picker.currentIndex = home
+        picker.activated(home)
+        compare(contacts.accountId, "a2")
+        const homeWords = picker.displayText
+        const language = Qt.uiLanguage
+        verify(language !== "de")
+        bench.speak("de", [["ContactsTab", "Contacts", "Kontakte"], ["ContactsTab", "Line", "Leitung"],
+                           ["ContactsTab", "No contacts yet. Add somebody, and their calls will arrive with their name.",
+                            "Noch niemand im Adressbuch."]])
+        tryCompare(sentence, "text", "Noch niemand im Adressbuch.")
+        compare(tab.title, "Kontakte")
+        compare(tab.lineLabel(""), "Leitung")
+        compare(picker.currentIndex, home, "the line picked stays picked")
+        compare(picker.displayText, homeWords)
+        compare(contacts.accountId, "a2")
+        picker.currentIndex = 0
+        compare(picker.displayText, "Leitung")
+        shoot("contacts-german.png")
+        bench.speak(language, [])
+        tryCompare(tab, "title", "Contacts")
+        compare(picker.displayText, "Line")
+        contacts.cancelEdit()
     }
 
     // A row names its line only where there is a line to tell it from, and says when its line has gone.

@@ -180,6 +180,20 @@ ColumnLayout {
                 width: ListView.view.width
                 spacing: 0
 
+                // The least scroll that shows the whole entry, made once the entry holds the card's first
+                // height. The view lays the new height out only later, so its own positioning would still
+                // use the row alone and leave the card below the view.
+                function bringTheCardIntoView() {
+                    if (!rowCard.placing || height < contactRow.height + rowCard.height - 0.5)
+                        return
+                    rowCard.placing = false
+                    if (y + height > list.contentY + list.height)
+                        list.contentY = y + height - list.height
+                    if (y < list.contentY)
+                        list.contentY = y
+                }
+                onHeightChanged: bringTheCardIntoView()
+
                 ItemDelegate {
                     id: contactRow
                     objectName: "contactRow"
@@ -269,6 +283,7 @@ ColumnLayout {
                     id: rowCard
                     objectName: "rowCard"
                     property bool placed: false
+                    property bool placing: false
                     Layout.fillWidth: true
                     Layout.preferredHeight: item ? item.implicitHeight : 0
                     active: contacts.editing && contacts.editingId === entry.contact.id
@@ -279,7 +294,8 @@ ColumnLayout {
                         if (placed || height <= 0)
                             return
                         placed = true
-                        list.positionViewAtIndex(entry.index, ListView.Contain)
+                        placing = true
+                        entry.bringTheCardIntoView()
                     }
                 }
             }
