@@ -32,6 +32,7 @@
 #include "desktop/desktop.h"
 #include "shell_test_support.h"
 #include "support/counting_server.h"
+#include "support/phrasebook.h"
 #include "support/quick_setup.h"
 #include "support/temporary_folder.h"
 #include "tovalin/container/host.h"
@@ -177,8 +178,27 @@ public:
         QCoreApplication::processEvents();
         settings_.applyCaptureState(available, watch, running, what, heldOff);
     }
+    // The length the capture reports, in whole seconds, for lengths no test can wait for; a negative
+    // number gives the real capture's own back.
+    Q_INVOKABLE void elapsed(int seconds) {
+        staged_ = seconds;
+        settings_.setCaptureElapsed([this]() -> int {
+            if (staged_ >= 0) {
+                return staged_;
+            }
+            auto* capture = tovalin::shell::captureControllerOf(host_);
+            return capture == nullptr ? 0 : static_cast<int>(capture->state().elapsed / 1000);
+        });
+    }
+    // The interface changes language as the program changes it: [context, source, word] rows.
+    Q_INVOKABLE void speak(const QString& language, const QVariantList& words) {
+        phrasebook_.speak(*engine_, language, words);
+    }
+    void speaksThrough(QQmlEngine* engine) { engine_ = engine; }
+
     // What the real capture says now, and from now on.
     Q_INVOKABLE void real() {
+        staged_ = -1;
         if (auto* capture = tovalin::shell::captureControllerOf(host_)) {
             capture->setListener([this] { wiring_.publishCaptureState(); });
         }
@@ -208,6 +228,9 @@ private:
     tovalin::ui::SettingsViewModel& settings_;
     tovalin::shell::CaptureWiring& wiring_;
     tovalin::shell::UiRegistry& registry_;
+    int staged_ = -1;
+    Phrasebook phrasebook_;
+    QQmlEngine* engine_ = nullptr;
 };
 
 class Setup : public QObject {
@@ -282,6 +305,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("bench"), bench_.get());
         context->setContextProperty(QStringLiteral("stage"), stage_.get());
+        stage_->speaksThrough(engine);
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
     }

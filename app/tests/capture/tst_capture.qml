@@ -303,6 +303,71 @@ TestCase {
         stage.real()
     }
 
+    // A recording of an hour and more: each view polls the whole seconds and shows them as the window
+    // writes a length (h:mm:ss from an hour, the window's own rule); the strip's and the bar's dots
+    // breathe while a file is written and are gone once it stops.
+    function test_an_hour_long_recording_and_the_breathing_dot() {
+        stage.group(true, 0, 3, 1, {})
+        stage.dialler(true)
+        stage.elapsed(3725)
+        stage.state(true, false, true, "Standup", false)
+        const page = show("CapturePage.qml")
+        tryCompare(named(page, "status"), "text", "1:02:05", 3000)
+        const strip = show("CaptureStrip.qml", 380, 120)
+        const length = named(strip, "length")
+        tryCompare(length, "text", "1:02:05", 3000)
+        stage.elapsed(3726)
+        tryCompare(length, "text", "1:02:06", 3000, "the length is asked again each second")
+        const dot = named(strip, "dot")
+        verify(dot.visible)
+        tryVerify(() => dot.opacity < 0.5, 3000, "the dot fades")
+        tryVerify(() => dot.opacity > 0.95, 3000, "and comes back")
+        shoot("capture-strip-an-hour.png")
+        const bar = show("CaptureBar.qml", 200, 54)
+        tryCompare(named(bar, "length"), "text", "1:02:06", 3000)
+        tryVerify(() => named(bar, "dot").opacity < 0.5, 3000, "the bar's dot breathes too")
+
+        stage.state(true, false, false, "", false)
+        verify(!named(bar, "dot").visible)
+        verify(!named(bar, "length").visible)
+        stage.real()
+        stage.dialler(false)
+    }
+
+    // A change of the interface language rewords the answers and the sides at once and widens the
+    // answers' column to the widest new word; going back narrows it again.
+    function test_the_section_follows_the_language() {
+        stage.group(true, 1, 3, 1, { "Firefox": 2 })
+        const section = show("SettingsCapture.qml", 480, 900)
+        const row = named(section, "rowPicker")
+        const finding = named(section, "findingPicker")
+        const near = named(named(section, "nearMeter"), "side")
+        compare(row.displayText, "Always")
+        compare(finding.displayText, "Ask me")
+        compare(near.text, "You")
+        const room = section.answerRoom
+        compare(row.width, room)
+        const language = Qt.uiLanguage
+        verify(language !== "de")
+        stage.speak("de", [["SettingsCapture", "Never", "Nie"],
+                           ["SettingsCapture", "Ask me", "Jedes Mal fragen"],
+                           ["SettingsCapture", "Always", "Immer"],
+                           ["SettingsCapture", "You", "Sie"],
+                           ["SettingsCapture", "The other side", "Die Gegenseite"]])
+        tryCompare(row, "displayText", "Immer")
+        compare(finding.displayText, "Jedes Mal fragen")
+        compare(near.text, "Sie")
+        compare(named(named(section, "farMeter"), "side").text, "Die Gegenseite")
+        tryVerify(() => section.answerRoom > room + 20, 3000, "the column takes the widest answer")
+        tryCompare(row, "width", section.answerRoom)
+        compare(row.currentIndex, 2, "the choice is kept")
+        shoot("capture-settings-german.png")
+        stage.speak(language, [])
+        tryCompare(row, "displayText", "Always")
+        tryCompare(section, "answerRoom", room)
+        stage.group(true, 0, 3, 1, {})
+    }
+
     // Outside words (a meeting's or an application's name) are shown as typed and fetch nothing.
     function test_outside_words_are_shown_as_typed() {
         const before = peer.requests

@@ -1,7 +1,8 @@
 // A transcript saved by a job refreshes what shows it, over the real stores of a fresh profile, the
 // shell's enrichment services and a speech service on 127.0.0.1: the library row of its conversation
 // and, while that conversation is open, the transcript view with the new transcript chosen; the
-// transcript view shows the work under way only for the open conversation.
+// transcript view shows the work under way only for the open conversation; the queue's Stop and
+// Dismiss reach the job runner and the job store.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -122,6 +123,50 @@ TEST_F(JobsWiring, ATranscriptOfAnotherConversationRefreshesItsRowAndLeavesTheVi
     // Bob's work was never Ada's.
     EXPECT_EQ(working.count(), 0);
     EXPECT_FALSE(transcript.working());
+}
+
+// Stop on a running job cancels it in the runner: the row goes at once and the job stays cancelled
+// once the held request is let go. Dismiss on a failed job forgets it in the store, and the queue is
+// empty again.
+TEST_F(JobsWiring, StopAndDismissFromTheQueueReachTheRunnerAndTheStore) {
+    http::testing::ScriptedReply held = http::testing::replyOf(200, testing::deepgramAnswer("Never kept"));
+    held.held = true;
+    speech->reply(held);
+    (void)recogniser(true);
+    const core::Recording ada = conversation("Ada");
+    listAndOpen(ada);
+
+    ASSERT_EQ(services->transcription.transcribe(ada.id, "", "", 0, ""), core::StoreStatus::ok);
+    services->reloadJobs();
+    ASSERT_TRUE(speech->waitForArrivals(1));
+    const auto runningRow = [this] {
+        const QVariantList rows = jobs.rows();
+        return rows.size() == 1 && rows.at(0).toMap().value(QStringLiteral("running")).toBool();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(runningRow, kWaitMs));
+    EXPECT_EQ(jobs.working(), 1);
+    const QString running = jobs.rows().at(0).toMap().value(QStringLiteral("id")).toString();
+    jobs.cancel(running);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return jobs.count() == 0; }, kWaitMs)) << jobs.summary().toStdString();
+    speech->release();
+    ASSERT_TRUE(testing::drained(*access));
+    core::Job stopped;
+    ASSERT_EQ(access->jobs()->job(running.toStdString(), stopped), core::StoreStatus::ok);
+    EXPECT_EQ(stopped.state, core::JobState::cancelled);
+
+    // A recogniser that refuses the key fails the job for good.
+    speech->reply(401, R"({"err_msg":"Invalid credentials."})");
+    ASSERT_EQ(services->transcription.transcribe(ada.id, "", "", 0, ""), core::StoreStatus::ok);
+    services->reloadJobs();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return jobs.failed() == 1; }, kWaitMs)) << jobs.summary().toStdString();
+    const QString failed = jobs.rows().at(0).toMap().value(QStringLiteral("id")).toString();
+    EXPECT_NE(failed, running);
+    EXPECT_FALSE(jobs.rows().at(0).toMap().value(QStringLiteral("error")).toString().isEmpty());
+    jobs.dismiss(failed);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return jobs.count() == 0; }, kWaitMs)) << jobs.summary().toStdString();
+    ASSERT_TRUE(testing::drained(*access));
+    core::Job gone;
+    EXPECT_EQ(access->jobs()->job(failed.toStdString(), gone), core::StoreStatus::missing);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QVariantMap>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include "support/counting_server.h"
+#include "support/phrasebook.h"
 #include "support/quick_setup.h"
 #include "support/rival_x_client.h"
 #include "support/telephone_reports.h"
@@ -167,28 +167,6 @@ private:
     tovalin::container::Host host_;
     tovalin::core::EventLoop loop_;
     std::thread thread_;
-};
-
-// A catalogue of a few words, as a shipped one would hold them for another language.
-class Phrasebook : public QTranslator {
-public:
-    void hold(const QVariantList& words) {
-        words_.clear();
-        for (const QVariant& each : words) {
-            const QStringList row = each.toStringList();
-            if (row.size() == 3) {
-                words_[{row[0], row[1]}] = row[2];
-            }
-        }
-    }
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        const auto found = words_.find({QString::fromUtf8(context), QString::fromUtf8(source)});
-        return found == words_.end() ? QString() : found->second;
-    }
-    bool isEmpty() const override { return words_.empty(); }
-
-private:
-    std::map<std::pair<QString, QString>, QString> words_;
 };
 
 // A service on 127.0.0.1 that answers every request with what the test last set, and keeps the head
@@ -425,13 +403,7 @@ public:
     // The interface changes language as the program changes it: a catalogue of [context, source,
     // word] rows installed, the engine told the language and retranslating; an empty one goes back.
     Q_INVOKABLE void speak(const QString& language, const QVariantList& words) {
-        QCoreApplication::removeTranslator(&phrasebook_);
-        phrasebook_.hold(words);
-        if (!words.isEmpty()) {
-            QCoreApplication::installTranslator(&phrasebook_);
-        }
-        engine_->setUiLanguage(language);
-        engine_->retranslate();
+        phrasebook_.speak(*engine_, language, words);
     }
     void speaksThrough(QQmlEngine* engine) { engine_ = engine; }
 

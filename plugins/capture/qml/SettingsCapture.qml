@@ -65,6 +65,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
         Label {
+            objectName: "side"
             Layout.preferredWidth: 110
             font.pixelSize: 12
             opacity: 0.6
