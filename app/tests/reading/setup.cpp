@@ -45,6 +45,7 @@
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/plugins/mediastorage/mediastorage_interface.h"
+#include "tovalin/plugins/processing/processing_interface.h"
 #include "tovalin/plugins/transcription/transcription_interface.h"
 #include "tovalin/shell/interface_registry.h"
 #include "viewmodels/artifacts_view_model.h"
@@ -222,6 +223,23 @@ public:
         return reread(recordingId);
     }
 
+    // A model's finished answer about that conversation, in prose; its id.
+    Q_INVOKABLE QString keptAnswer(const QString& recordingId, const QString& words) {
+        tovalin::core::Artifact answer;
+        answer.recordingId = recordingId.toStdString();
+        answer.templateName = "Summary";
+        answer.kind = tovalin::core::ArtifactKind::summary;
+        answer.shape = tovalin::core::AnswerShape::plain;
+        answer.status = tovalin::core::ArtifactStatus::done;
+        answer.content = words.toStdString();
+        answer.requestedAt = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+        answer.completedAt = answer.requestedAt;
+        if (access_.artifacts()->save(answer) != tovalin::core::StoreStatus::ok) {
+            return {};
+        }
+        return QString::fromStdString(answer.id);
+    }
+
     Q_INVOKABLE bool settle() {
         if (!drained(access_)) {
             return false;
@@ -362,6 +380,8 @@ public Q_SLOTS:
                                          *providers_wiring_, transcripts);
         tovalin::plugins::mediastorage::contributeInterface(*registry_);
         tovalin::plugins::transcription::contributeInterface(*registry_);
+        // The answers share the window's reading slot with the readings.
+        tovalin::plugins::processing::contributeInterface(*registry_);
         const std::vector<tovalin::shell::UiRegistry::Catalogue> catalogues = registry_->catalogues();
         tovalin::ui::installTranslations(*QCoreApplication::instance(), catalogues, QStringLiteral("en"));
     }

@@ -346,6 +346,49 @@ TestCase {
         formats.close()
     }
 
+    // One picker for the readings and the answers: choosing the answer leaves the reading open behind
+    // it, choosing the reading closes the answer, and choosing the answer again opens it as it was.
+    function test_the_picker_moves_between_a_reading_and_an_answer() {
+        const id = shelf.keep("Bob", 2)
+        verify(shelf.readingWithoutItsSource(id))
+        const answer = shelf.keptAnswer(id, "Bob wants " + picture + bold)
+        verify(answer !== "")
+        const reading = opened(id)
+        tryVerify(() => transcript.available && transcript.done, 10000, stateOfTheTranscript())
+        const readingId = transcript.openId
+        const answers = named(body, "answerPanel")
+        verify(answers !== null, "the answers stand in the same slot")
+        const slot = named(body, "transcriptPanel")
+        tryVerify(() => slot.pickerRows.length === 2, 10000, "a row for the reading and one for the answer")
+        compare(slot.pickerRows[0].panel, reading, "the readings first")
+        compare(slot.pickerRows[1].id, answer)
+        verify(reading.chosen && !answers.chosen)
+        const picker = named(body, "whatPicker")
+        function choose(index) {
+            waitForRendering(window.contentItem)
+            mouseClick(picker)
+            tryVerify(() => picker.popup.opened, 5000, "the picker opened")
+            const view = picker.popup.contentItem
+            tryVerify(() => view.itemAtIndex(index) !== null && view.itemAtIndex(index).height > 0, 5000)
+            mouseClick(view.itemAtIndex(index))
+            tryVerify(() => !picker.popup.visible, 5000, "the picker closed")
+        }
+        choose(1)
+        tryCompare(artifacts, "openId", answer)
+        tryVerify(() => answers.chosen && !reading.chosen, 5000, "the answer is shown")
+        compare(transcript.openId, readingId, "the reading stays open behind it")
+        tryVerify(() => allNamed(answers, "prose", []).some(label => label.visible && label.text === "Bob wants " + picture + bold))
+        shoot("reading-and-answer.png")
+        choose(0)
+        tryCompare(artifacts, "openId", "")
+        tryVerify(() => reading.chosen && !answers.chosen, 5000, "the reading is shown")
+        compare(transcript.openId, readingId)
+        choose(1)
+        tryCompare(artifacts, "openId", answer)
+        compare(artifacts.content, "Bob wants " + picture + bold, "as it was")
+        compare(peer.requests, 0)
+    }
+
     // Two recognisers: Transcribe asks which, the default first; their names as typed.
     function test_transcribe_asks_which_recogniser_when_there_are_several() {
         verify(shelf.recogniser("Loopback", "deepgram", true, true) !== "")
