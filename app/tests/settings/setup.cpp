@@ -337,6 +337,10 @@ public:
                                        const QString& url) {
         registry_.addSettingsSection(id, group, order, QStringLiteral("test"), [title] { return title; }, QUrl(url));
     }
+    Q_INVOKABLE void contributeWindow(const QString& id, const QString& title) {
+        registry_.addWindow(id, 10, QStringLiteral("test"), [title] { return title; },
+                            QUrl(QStringLiteral("qrc:/settings-test/contributions/Plain.qml")), QString());
+    }
     Q_INVOKABLE void withdraw() { registry_.removeContributionsOf(QStringLiteral("test")); }
 
     // Enabled lines with these names; the first dials.

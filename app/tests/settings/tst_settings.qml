@@ -987,6 +987,89 @@ TestCase {
                   "the offer goes")
     }
 
+    // An open line's Go there, once it stands.
+    function goThere(step, code) {
+        let found = null
+        tryVerify(() => step(code) !== null && (found = ItemsCalled.under(step(code), "goThere")) !== null
+                        && found.visible, 5000, "Go there stands on " + code)
+        return found
+    }
+
+    // The overview follows the windows and the deeds: without the recordings window the steps taken
+    // there and the whole library group are left out; the prompter's first step leads to its section,
+    // or to the start button of its window while that window is offered; with every step done nothing
+    // is said to be waiting.
+    function test_overviewFollowsTheWindowsAndTheDeeds() {
+        around.contributeSection("capture", "processing", 10, "Capture", "qrc:/settings-test/contributions/Plain.qml")
+        around.contributeSection("realtime", "processing", 11, "Prompter", "qrc:/settings-test/contributions/Plain.qml")
+        const window = bodyShown()
+        const dashboard = () => ItemsCalled.under(window.contentItem, "dashboardPage")
+        const step = code => dashboard() === null ? null : ItemsCalled.under(dashboard(), "step-" + code)
+        pageOf(window, "dashboard", "dashboardPage")
+        tryVerify(() => step("capture.on") !== null && step("prompter.first") !== null, 5000, "the groups stand")
+        compare(uiRegistry.windows.indexOf("recordings"), -1)
+        for (const code of ["capture.named", "transcription.first", "processing.first", "library",
+                            "library.search", "library.export.recording", "library.export.summary"])
+            verify(step(code) === null, code + " needs the recordings window")
+        const asked = []
+        const ask = (id, control) => asked.push(id + "/" + control)
+        window.body.windowRequested.connect(ask)
+        around.contributeWindow("recordings", "Recordings")
+        around.contributeWindow("prompter", "Prompter")
+        tryVerify(() => step("capture.named") !== null && step("library.search") !== null, 5000,
+                  "the recordings window brings its steps")
+        verify(step("library") !== null, "and the library group")
+        // (Pressing the line and Go there with the pointer is the overview's own test.)
+        dashboard().toggle("prompter.first")
+        goThere(step, "prompter.first").clicked()
+        compare(asked, ["prompter/prompterStart"])
+        compare(window.body.section, "dashboard")
+        window.body.windowRequested.disconnect(ask)
+
+        // Without the prompter's window its first step is taken on its section.
+        around.withdraw()
+        around.contributeSection("realtime", "processing", 11, "Prompter", "qrc:/settings-test/contributions/Plain.qml")
+        tryVerify(() => step("library") === null && step("capture.on") === null && step("prompter.first") !== null,
+                  5000)
+        if (!dashboard().isOpen("prompter.first"))
+            dashboard().toggle("prompter.first")
+        goThere(step, "prompter.first").clicked()
+        compare(window.body.section, "realtime")
+        window.body.section = "dashboard"
+        around.withdraw()
+        tryVerify(() => dashboard() !== null && step("prompter.first") === null, 5000)
+
+        // Every step done: the settings' steps set, the deeds noted.
+        const updates = settings.automaticUpdates
+        const mode = telemetry.mode
+        around.lines(["Office"])
+        settings.setAutostart(true)
+        settings.setAutomaticUpdates(true)
+        telemetry.chooseMode("extended")
+        const overview = dashboard().overview
+        for (const row of overview.rows) {
+            if (overview.counts(row) && !overview.lit(row.code))
+                deeds.note(row.code)
+        }
+        tryVerify(() => overview.stepCount > 0 && overview.greenCount === overview.stepCount, 5000, "every lamp is green")
+        compare(ItemsCalled.under(dashboard(), "toGoCount").text, qsTr("%n to go", "", 0))
+        compare(ItemsCalled.under(dashboard(), "overviewSentence").text,
+                "Everything is set up. Nothing here is waiting on you.")
+        const bar = ItemsCalled.under(dashboard(), "doneBar")
+        tryVerify(() => bar.width === bar.parent.width, 5000, "the bar is full")
+        window.body.scrollTo(ItemsCalled.under(dashboard(), "doneCount"))
+        shoot(window, "settings-dashboard-all-done")
+
+        // A setting turned off turns its lamp red again; a deed stays green.
+        settings.setAutostart(false)
+        around.lines([])
+        tryVerify(() => !overview.lit("application.autostart") && !overview.lit("calls.account"), 5000)
+        verify(overview.lit("calls.outgoing"), "a deed stays done")
+        compare(overview.greenCount, overview.stepCount - 2)
+        settings.setAutomaticUpdates(updates)
+        telemetry.chooseMode(mode)
+    }
+
     Component {
         id: cardFoot
         ApplicationWindow {
