@@ -297,6 +297,11 @@ TEST_F(InterfaceLoading, TheLinkedIntegrationAndDiagnosticsHalvesContributeAsBui
     EXPECT_EQ(registry.settingsSections(), QStringList{"integration"});
     EXPECT_TRUE(registry.apiResources().isEmpty());
     EXPECT_TRUE(registry.windows().isEmpty());
+    // Switched on again, all three come back.
+    ASSERT_EQ(contribute("diagnostics").kind, Refused::none);
+    EXPECT_EQ(registry.settingsSections(), (QStringList{"integration", "diagnostics"}));
+    EXPECT_EQ(registry.apiResources(), QStringList{"metrics"});
+    EXPECT_EQ(registry.windows(), QStringList{"diagnostics"});
 }
 
 }  // namespace

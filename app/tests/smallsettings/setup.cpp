@@ -53,6 +53,7 @@
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/http/httplib_transport.h"
 #include "tovalin/plugins/diagnostics/diagnostics_interface.h"
 #include "tovalin/plugins/diagnostics/diagnostics_plugin.h"
@@ -223,6 +224,12 @@ public:
         settings_.applyRecording(recording);
     }
 
+    // The recording settings as the settings file's group text reads them.
+    Q_INVOKABLE void filedConsent(const QString& consent) {
+        settings_.applyRecording(tovalin::core::recordingFrom(
+            QStringLiteral("{\"consent\":\"%1\"}").arg(consent).toStdString()));
+    }
+
     // The first assistant named with the words, as its prompt would be stored.
     Q_INVOKABLE void nameTheFirstAssistant(const QString& words) {
         if (nameTheFirst) {
@@ -230,6 +237,19 @@ public:
         }
     }
     std::function<void(std::string)> nameTheFirst;
+
+    // Copies of the first assistant added at the end, as many as asked; none takes them away again
+    // but a restore.
+    Q_INVOKABLE void moreAssistants(int count) {
+        if (addCopies) {
+            addCopies(count);
+        }
+    }
+    std::function<void(int)> addCopies;
+
+    // How often the shipped assistants were asked back.
+    Q_INVOKABLE int restores() const { return restores_; }
+    void assistantsRestored() { ++restores_; }
 
     Q_INVOKABLE int freePort() const { return tovalin::sip::testing::freePort(); }
 
@@ -283,6 +303,14 @@ public:
     Q_INVOKABLE void forgetHeard() { receiver_.forget(); }
 
     // The log file the settings' sink writes, as it stands.
+    // Bytes written to the end of the phone's log behind the view model's back.
+    Q_INVOKABLE void growLog(int bytes) const {
+        QFile file(settings_.logPath());
+        if (file.open(QIODevice::Append)) {
+            file.write(QByteArray(bytes, 'x'));
+        }
+    }
+
     Q_INVOKABLE QString logText() const {
         QFile file(settings_.logPath());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -297,6 +325,7 @@ private:
     tovalin::ui::AccountsViewModel& accounts_;
     QString folder_;
     tovalin::core::AccountConfig alice_;
+    int restores_ = 0;
 };
 
 class Setup : public QObject {
@@ -428,11 +457,60 @@ public Q_SLOTS:
             assistants_.front().name = std::move(words);
             templates_->setTemplates(assistants_);
         };
+        around_->addCopies = [this](int count) {
+            for (int copy = 0; copy < count; ++copy) {
+                tovalin::core::PromptTemplate prompt = assistants_.front();
+                prompt.id = "copy-" + std::to_string(assistants_.size());
+                prompt.code.clear();
+                prompt.name = "Copy " + std::to_string(copy + 1);
+                prompt.position = static_cast<int>(assistants_.size());
+                assistants_.push_back(std::move(prompt));
+            }
+            templates_->setTemplates(assistants_);
+        };
     }
 
-    // The prompter's assistants: the shipped live prompts, the last switched off, ordered as a store
-    // orders them when asked to move one.
+    // The prompter's assistants: the shipped live prompts, the last switched off, kept as a store keeps
+    // them: saved in place or added at the end, ordered as asked, and put back as shipped on a restore.
     void makeTheAssistants() {
+        shipAssistants();
+        templates_ = std::make_unique<tovalin::ui::TemplatesViewModel>();
+        templates_->setTemplates(assistants_);
+        templates_->setActions(
+            [this](tovalin::core::PromptTemplate prompt) {
+                auto kept = std::find_if(assistants_.begin(), assistants_.end(),
+                                         [&prompt](const auto& each) { return each.id == prompt.id; });
+                if (prompt.id.empty() || kept == assistants_.end()) {
+                    prompt.id = "added-" + std::to_string(assistants_.size());
+                    prompt.position = static_cast<int>(assistants_.size());
+                    assistants_.push_back(std::move(prompt));
+                } else {
+                    *kept = std::move(prompt);
+                }
+                templates_->setTemplates(assistants_);
+            },
+            {}, {}, {},
+            [this] {
+                around_->assistantsRestored();
+                shipAssistants();
+                templates_->setTemplates(assistants_);
+            },
+            [this](tovalin::ui::TemplatesViewModel::Positions positions) {
+                for (const auto& [id, at] : positions) {
+                    for (tovalin::core::PromptTemplate& prompt : assistants_) {
+                        if (prompt.id == id) {
+                            prompt.position = at;
+                        }
+                    }
+                }
+                std::sort(assistants_.begin(), assistants_.end(),
+                          [](const auto& a, const auto& b) { return a.position < b.position; });
+                templates_->setTemplates(assistants_);
+            });
+    }
+
+    void shipAssistants() {
+        assistants_.clear();
         int position = 0;
         for (tovalin::core::PromptTemplate prompt : tovalin::core::shippedTemplates("en")) {
             if (prompt.kind == tovalin::core::ArtifactKind::realtime) {
@@ -445,20 +523,6 @@ public Q_SLOTS:
             qFatal("fewer than two live prompts are shipped");
         }
         assistants_.back().enabled = false;
-        templates_ = std::make_unique<tovalin::ui::TemplatesViewModel>();
-        templates_->setTemplates(assistants_);
-        templates_->setActions({}, {}, {}, {}, {}, [this](tovalin::ui::TemplatesViewModel::Positions positions) {
-            for (const auto& [id, at] : positions) {
-                for (tovalin::core::PromptTemplate& prompt : assistants_) {
-                    if (prompt.id == id) {
-                        prompt.position = at;
-                    }
-                }
-            }
-            std::sort(assistants_.begin(), assistants_.end(),
-                      [](const auto& a, const auto& b) { return a.position < b.position; });
-            templates_->setTemplates(assistants_);
-        });
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {

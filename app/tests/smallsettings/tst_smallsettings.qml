@@ -417,6 +417,25 @@ TestCase {
         verify(!clear.enabled && !open.enabled)
     }
 
+    // The log's size is read every three seconds only while the section shows, and at once when it
+    // shows again.
+    function test_diagnosticsSection_sizeFollowsOnlyWhileShown() {
+        const window = shown("diagnostics")
+        const section = shownCalled(window.contentItem, "diagnosticsSection")
+        const timer = findChild(section, "logSizeTimer")
+        verify(timer.running)
+        window.body.section = "integration"
+        tryVerify(() => !section.visible, 5000)
+        verify(!timer.running, "stopped behind another section")
+        const before = settings.logBytes
+        around.growLog(4096)
+        compare(settings.logBytes, before, "nothing reads the size meanwhile")
+        window.body.section = "diagnostics"
+        tryVerify(() => section.visible, 5000)
+        verify(timer.running)
+        verify(settings.logBytes >= before + 4096, "read again at once: " + settings.logBytes)
+    }
+
     // Integration settings section.
 
     // Webhooks off: their controls are disabled and the template hidden, the notes stay. On, a typed
@@ -667,6 +686,27 @@ TestCase {
         tryVerify(() => announcement.text === "The shipped chime", 2000)
     }
 
+    // A settings file holding the confirm posture, which the picker no longer offers, is read as
+    // "Nothing at all" and shows its warning; the posture then stays what the file is read as.
+    function test_recording_consentFiled() {
+        const window = shown("recording")
+        const section = shownCalled(window.contentItem, "recordingSection")
+        const consent = shownCalled(section, "consent")
+        // An earlier test's write may still be on its way back from the store and land over it.
+        tryVerify(() => {
+            if (settings.recordingConsent !== 3)
+                around.filedConsent("confirm")
+            return consent.displayText === "Nothing at all"
+        }, 5000, "read as nothing at all")
+        compare(consent.currentIndex, 2)
+        compare(settings.recordingConsent, 3)
+        verify(shownCalled(section, "silentWarning").visible)
+        verify(!anyCalled(section, "keepNotices").visible)
+        around.filedConsent("tone")
+        tryCompare(consent, "displayText", "A tone every few seconds")
+        settings.recordingConsent = 0
+    }
+
     // A tone every few seconds: the slider stores once, on release, a whole step of 5.
     function test_recording_toneSlider() {
         settings.recordingConsent = 1
@@ -850,6 +890,86 @@ TestCase {
         tryVerify(() => shownCalled(section, "addAssistant").visible, 2000)
         mouseClick(reach(window, anyCalled(row, "moveUp")))
         tryVerify(() => templates.realtimeRows[0].id === firstId, 2000)
+    }
+
+    // A row opens its card under it and Add a card at the end of the list; while either stands, both
+    // Adds and Restore defaults are gone. A shipped assistant whose words were changed says so, and
+    // Restore defaults asks the settings window's own question before putting them back.
+    function test_prompter_cards_and_restore() {
+        const window = shown("realtime")
+        const section = shownCalled(window.contentItem, "realtimeSection")
+        const add = shownCalled(section, "addAssistant")
+        const restore = shownCalled(section, "restoreDefaults")
+        const id = templates.realtimeRows[0].id
+        const row = shownCalled(section, "assistant-" + id)
+        const entry = row.parent
+        mouseClick(reach(window, row), 40, row.height / 2)
+        tryVerify(() => templates.editing && templates.editingId === id, 2000)
+        const card = anyCalled(entry, "assistantCard")
+        tryVerify(() => card.item !== null && card.height > 0, 5000, "its card opens")
+        verify(card.y >= row.y + row.height, "under its row")
+        verify(!add.visible && !restore.visible && !anyCalled(section, "addAtTheFoot").visible)
+        compare(templates.name, templates.realtimeRows[0].name)
+        reach(window, card)
+        mouseMove(window.contentItem, 80, window.height - 5)
+        shoot(window, "settings-prompter-editing")
+
+        // Changed words are saved in place and the row says so.
+        verify(!anyCalled(row, "changedMark").visible)
+        templates.body = templates.body + " Keep it short."
+        templates.save()
+        tryVerify(() => !templates.editing && restore.visible && add.visible, 2000)
+        const changed = anyCalled(shownCalled(section, "assistant-" + id), "changedMark")
+        tryVerify(() => changed.visible, 2000, "a changed shipped assistant is marked")
+        compare(changed.text, "changed")
+
+        mouseClick(reach(window, add))
+        tryVerify(() => templates.editing && templates.editingId === "", 2000)
+        compare(templates.kind, "realtime")
+        const fresh = anyCalled(section, "newAssistantCard")
+        tryVerify(() => fresh.item !== null && fresh.height > 0, 5000, "the new assistant's card")
+        const list = anyCalled(section, "prompterTemplatesColumn")
+        tryVerify(() => fresh.y >= list.y + list.height, 2000, "at the end of the list")
+        verify(!restore.visible)
+        reach(window, fresh)
+        mouseMove(window.contentItem, 80, window.height - 5)
+        shoot(window, "settings-prompter-new-assistant")
+        templates.cancel()
+        tryVerify(() => restore.visible && !fresh.visible, 2000)
+
+        const before = around.restores()
+        mouseClick(reach(window, restore))
+        const question = window.body.restoreEverything
+        tryVerify(() => question.opened, 5000, "asked first")
+        compare(around.restores(), before, "nothing restored before the answer")
+        mouseMove(window.contentItem, 80, window.height - 5)
+        shoot(window, "settings-prompter-restore-question")
+        mouseClick(question.affirmative)
+        tryVerify(() => !question.visible, 5000)
+        compare(around.restores(), before + 1)
+        tryVerify(() => !anyCalled(shownCalled(section, "assistant-" + id), "changedMark").visible, 2000,
+                  "back as shipped")
+    }
+
+    // A list longer than the window has a second Add under it, which opens the new card too.
+    function test_prompter_longList() {
+        const window = shown("realtime")
+        const section = shownCalled(window.contentItem, "realtimeSection")
+        const foot = anyCalled(section, "addAtTheFoot")
+        verify(!foot.visible, "a short list has one Add")
+        around.moreAssistants(16)
+        const list = anyCalled(section, "prompterTemplatesColumn")
+        tryVerify(() => list.implicitHeight > window.body.scroller.height - 140, 2000)
+        tryVerify(() => foot.visible, 2000, "a second Add under the long list")
+        mouseClick(reach(window, foot))
+        tryVerify(() => templates.editing && templates.editingId === "", 2000)
+        verify(!foot.visible && !anyCalled(section, "addAssistant").visible)
+        templates.cancel()
+        mouseMove(window.contentItem, 80, window.height - 5)
+        shoot(window, "settings-prompter-long-list")
+        // Back as shipped for the tests after this one.
+        templates.restoreEverything()
+        tryVerify(() => !foot.visible, 2000)
     }
 
     // An assistant's name is shown as typed, and nothing is fetched.

@@ -253,6 +253,8 @@ ColumnLayout {
     // A new assistant has no row yet: its card stands at the end of the list.
     CardLoader {
         objectName: "newAssistantCard"
+        // Out of the column while closed, so it adds no spacing above Restore defaults.
+        visible: active
         settingsPage: section.page
         card: section.page.templateCard !== undefined ? section.page.templateCard : null
         active: card !== null && templates.editing && templates.editingId === ""
