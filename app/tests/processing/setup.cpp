@@ -26,6 +26,7 @@
 #include "shell/languages.h"
 #include "shell_test_support.h"
 #include "support/counting_server.h"
+#include "support/kept_answer.h"
 #include "support/quick_setup.h"
 #include "support/scripted_service.h"
 #include "support/temporary_folder.h"
@@ -160,20 +161,10 @@ public:
     // What a live prompter suggested during that conversation, kept as its answer: the moments as
     // JSON, as the prompter's run stores them; its id.
     Q_INVOKABLE QString prompterRun(const QString& recordingId, const QString& moments) {
-        tovalin::core::Artifact run;
-        run.recordingId = recordingId.toStdString();
-        run.templateName = "Live prompter";
-        run.kind = tovalin::core::ArtifactKind::realtime;
-        run.shape = tovalin::core::AnswerShape::moments;
-        run.status = tovalin::core::ArtifactStatus::done;
-        run.structured = moments.toStdString();
-        run.content = moments.toStdString();
-        run.requestedAt = tovalin::core::WallTime{std::chrono::seconds(1'714'557'600)};
-        run.completedAt = run.requestedAt;
-        if (access_.artifacts()->save(run) != tovalin::core::StoreStatus::ok) {
-            return {};
-        }
-        return QString::fromStdString(run.id);
+        return tovalin::testing::keepAnswer(access_, recordingId,
+                                            {.name = "Live prompter", .kind = tovalin::core::ArtifactKind::realtime,
+                                             .shape = tovalin::core::AnswerShape::moments,
+                                             .content = moments.toStdString(), .structured = moments.toStdString()});
     }
 
     // The model's next answers: a body of the chat-completions protocol carrying the text, or a

@@ -36,6 +36,7 @@
 #include "shell/languages.h"
 #include "shell_test_support.h"
 #include "support/counting_server.h"
+#include "support/kept_answer.h"
 #include "support/quick_setup.h"
 #include "support/two_sides.h"
 #include "support/scripted_service.h"
@@ -225,19 +226,7 @@ public:
 
     // A model's finished answer about that conversation, in prose; its id.
     Q_INVOKABLE QString keptAnswer(const QString& recordingId, const QString& words) {
-        tovalin::core::Artifact answer;
-        answer.recordingId = recordingId.toStdString();
-        answer.templateName = "Summary";
-        answer.kind = tovalin::core::ArtifactKind::summary;
-        answer.shape = tovalin::core::AnswerShape::plain;
-        answer.status = tovalin::core::ArtifactStatus::done;
-        answer.content = words.toStdString();
-        answer.requestedAt = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-        answer.completedAt = answer.requestedAt;
-        if (access_.artifacts()->save(answer) != tovalin::core::StoreStatus::ok) {
-            return {};
-        }
-        return QString::fromStdString(answer.id);
+        return tovalin::testing::keepAnswer(access_, recordingId, {.name = "Summary", .content = words.toStdString()});
     }
 
     Q_INVOKABLE bool settle() {
