@@ -277,6 +277,28 @@ TestCase {
         tryVerify(() => suggestions.parent.y > transcript.parent.y, 2000, "the suggestions under the transcript")
     }
 
+    // With a model asked, the columns stand side by side in equal halves from a body 640 wide.
+    function test_the_columns_stand_side_by_side_from_640_data() {
+        return [{ tag: "639", width: 639, columns: 1 }, { tag: "640", width: 640, columns: 2 }]
+    }
+
+    function test_the_columns_stand_side_by_side_from_640(data) {
+        ready(true)
+        const window = opened()
+        tryVerify(() => window.body.width > 0)
+        window.width = data.width + window.width - window.body.width
+        tryCompare(window.body, "width", data.width)
+        const grid = called(window, "columns")
+        tryCompare(grid, "columns", data.columns)
+        const transcript = called(window, "transcript")
+        const suggestions = called(window, "suggestions")
+        if (data.columns === 2)
+            tryVerify(() => Math.abs(transcript.width - suggestions.width) < 1 && suggestions.parent.x > transcript.parent.x,
+                      2000, "equal halves")
+        else
+            tryVerify(() => suggestions.parent.y > transcript.parent.y, 2000, "one above the other")
+    }
+
     function test_an_assistant_without_a_model_has_one_column_repeating_what_is_said() {
         ready(false)
         const window = opened()
