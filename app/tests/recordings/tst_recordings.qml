@@ -1118,6 +1118,34 @@ TestCase {
         verify(shelf.settle())
     }
 
+    // Opening one conversation from the history empties the search in the view model; a word half
+    // typed stays in the field and is searched once the typing settles. Choosing the kind in force
+    // asks nothing.
+    function test_a_word_half_typed_outlives_a_narrowing_from_outside() {
+        recordings.search = "old"
+        open()
+        const field = named(body, "searchField")
+        compare(field.text, "old")
+        mouseClick(field)
+        field.selectAll()
+        keyClick("a")
+        keyClick("b")
+        recordings.showCallsOf("sip-call-7")
+        compare(recordings.search, "", "the history's narrowing empties the search")
+        compare(field.text, "ab", "what is being typed wins")
+        tryCompare(recordings, "search", "ab")
+        compare(field.text, "ab")
+        recordings.showEverything()
+        recordings.search = ""
+        compare(field.text, "", "a search emptied from outside once typing has settled")
+
+        const kinds = named(body, "kindPicker")
+        narrowingSpy.clear()
+        kinds.activated(kinds.model.indexOf(RecordingsViewModel.All))
+        compare(narrowingSpy.count, 0, "the kind in force is chosen again: nothing is asked")
+        verify(shelf.settle())
+    }
+
     function test_the_category_and_mark_pickers_narrow_by_the_dictionaries_words() {
         shelf.keep({ number: "8101", category: "sales", tags: ["vip"] })
         verify(shelf.relist())

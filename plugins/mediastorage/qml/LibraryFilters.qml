@@ -197,7 +197,10 @@ RowLayout {
         Layout.minimumWidth: 120
         Layout.preferredHeight: filters.body.filterHeight
         placeholderText: qsTr("Search")
-        text: recordings.search
+        // Taken once, not bound: typing does not lift a binding on a field's text, so a bound field
+        // would be emptied under the fingers by any narrowing from outside. The connection below keeps
+        // the two in step.
+        Component.onCompleted: text = recordings.search
         rightPadding: clearSearch.visible ? clearSearch.width + 12 : leftPadding
 
         function settle() {
