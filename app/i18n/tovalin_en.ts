@@ -121,4 +121,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>This month: %1 tokens, over %n request(s), at no charge.</source>
+        <translation>
+            <numerusform>This month: %1 tokens, over %n request, at no charge.</numerusform>
+            <numerusform>This month: %1 tokens, over %n requests, at no charge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This month: %1, over %n request(s).</source>
+        <translation>
+            <numerusform>This month: %1, over %n request.</numerusform>
+            <numerusform>This month: %1, over %n requests.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <mutex>
@@ -175,6 +176,10 @@ TEST_F(EnrichmentOverThePlugins, AKeptConversationIsAnnouncedOnceFromTheStoreThr
 }
 
 TEST(SpendLine, SaysTheMonthAsTheSettingsPageShowsIt) {
+    // The shell's English catalogue, which carries the plural forms, as the program installs it.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/tovalin_en.qm")));
+    QCoreApplication::installTranslator(&english);
     struct Row {
         std::string what;
         core::MonthlySpend spend;
@@ -192,16 +197,19 @@ TEST(SpendLine, SaysTheMonthAsTheSettingsPageShowsIt) {
     const std::vector<Row> table = {
         {"nothing, whatever the counts hold", spend(0, 600, 387, 1'500'000, false),
          "Nothing has been processed this month."},
-        {"tokens at no charge", spend(3, 600, 387, 0, false), "This month: 987 tokens, over 3 request(s), at no charge."},
-        {"a cost", spend(2, 10, 10, 1'500'000, false), "This month: 1.50, over 2 request(s)."},
+        {"tokens at no charge", spend(3, 600, 387, 0, false), "This month: 987 tokens, over 3 requests, at no charge."},
+        {"one request at no charge", spend(1, 6, 4, 0, false), "This month: 10 tokens, over 1 request, at no charge."},
+        {"a cost", spend(2, 10, 10, 1'500'000, false), "This month: 1.50, over 2 requests."},
+        {"one request's cost", spend(1, 10, 10, 250'000, false), "This month: 0.25, over 1 request."},
         {"a cost over the ceiling", spend(2, 10, 10, 1'500'000, true),
-         "This month: 1.50, over 2 request(s). The limit has been reached, so the rules have stopped until the "
+         "This month: 1.50, over 2 requests. The limit has been reached, so the rules have stopped until the "
          "month turns. You can still ask for things yourself."},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(spendLine(row.spend).toStdString(), row.line.toStdString());
     }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(EnrichmentOverThePlugins, EachProviderTypeIsSpokenToByItsOwnClassAndOtherSpellingsByNone) {
