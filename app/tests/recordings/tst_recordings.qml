@@ -1512,6 +1512,39 @@ TestCase {
         verify(shelf.relist())
     }
 
+    // The next job of a chain queued within the two seconds after the last one ended: the strip stays,
+    // with the new reading and the time since the work began, and no disappearance is left waiting.
+    function test_a_chain_keeps_the_strip_on_screen() {
+        const id = shelf.keep({ number: "8502", name: "Lee", audio: 1 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        const strip = named(body, "queueStrip")
+        const line = named(strip, "queueLine")
+        let linger = null
+        // A frame holds what is declared in it among its content's data.
+        for (const held of [strip.data, strip.contentData, strip.contentItem.data]) {
+            for (let i = 0; held && i < held.length; ++i) {
+                if (held[i] && held[i].objectName === "linger")
+                    linger = held[i]
+            }
+        }
+        verify(linger, "the strip's linger timer")
+        shelf.queue([{ id: "c1", recordingId: id, state: "running", kind: "transcribe", secondsAgo: 125 }])
+        tryVerify(() => strip.visible)
+        shelf.queue([])
+        verify(linger.running, "the last reading is held")
+        verify(strip.visible)
+        shelf.queue([{ id: "c2", recordingId: id, state: "queued", kind: "generate", secondsAgo: 125 }])
+        verify(!linger.running, "the next job cancels the disappearance")
+        verify(strip.visible)
+        tryVerify(() => line.text === jobs.summary + " · " + Duration.text(strip.now - jobs.workingSinceMs), 3000, line.text)
+        verify(/ · 2:0\d$/.test(line.text), "the time runs from when the work began: " + line.text)
+        shelf.queue([])
+        tryVerify(() => !strip.visible, 3000)
+        recordings.stop()
+    }
+
     function test_the_queue_strip_shows_the_work_and_stays_two_seconds_after_it_ends() {
         const id = shelf.keep({ number: "8501", name: "Kit", audio: 1 })
         verify(shelf.relist())
