@@ -449,8 +449,10 @@ TestCase {
                  + " of " + list.height + ", card " + card.height + ", content " + list.contentY + "/" + list.contentHeight)
         verify(list.contentY > before, "the list moved to show the card")
         shoot("contacts-card-in-view.png")
+        verify(named(card, "nameField").activeFocus, "the name field has the keyboard")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !contacts.editing, 5000)
+        verify(tab.activeFocus, "Escape gives the keyboard back to the tab itself")
     }
 
     // A change of the interface language rewords the tab, its sentence and the line picker's words,
