@@ -555,6 +555,29 @@ TestCase {
         compare(peer.requests, 0)
     }
 
+    // A prompt named in markup: listed, and its question dialog titled, as typed; the window's AI
+    // menu then shows it among the others.
+    function test_a_prompt_named_in_markup_is_asked_as_typed() {
+        const name = picture + bold
+        verify(shelf.prompt(name, "qa", "qa", "{{transcript}} Answer: {{question}}") !== "")
+        verify(shelf.reread())
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Quin")
+        let row
+        tryVerify(() => (row = panel.jobsNow().find(entry => entry.label === name + "…")) !== undefined, 10000,
+                  "the prompt is offered")
+        row.act()
+        const dialog = findChild(panel, "askingQuestion")
+        tryVerify(() => dialog.opened, 5000)
+        compare(dialog.title, name)
+        compare(dialog.header.textFormat, Text.PlainText)
+        shoot(window, "question-named-in-markup")
+        dialog.reject()
+        tryVerify(() => !dialog.visible, 5000)
+        compare(peer.requests, 0)
+    }
+
     function test_deleting_takes_the_answer_asked_about_even_when_another_opened_meanwhile() {
         const window = readingPanel()
         const panel = window.panel
