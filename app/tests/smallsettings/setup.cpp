@@ -176,6 +176,20 @@ public:
     }
 
     // Outside words in a message of the trace and on a call's card, as a far end may send them.
+    // Messages the trace hears, each summarised by the words and its number among them.
+    Q_INVOKABLE void feedMessages(int count, const QString& words) {
+        for (int at = 0; at < count; ++at) {
+            tovalin::core::SipMessage message;
+            message.at = std::chrono::time_point_cast<tovalin::core::WallTime::duration>(std::chrono::system_clock::now());
+            message.direction = tovalin::core::SipDirection::in;
+            message.transport = "udp";
+            message.peer = "127.0.0.1:5060";
+            message.summary = words.toStdString() + " " + std::to_string(at);
+            message.text = "OPTIONS sip:alice@127.0.0.1 SIP/2.0\r\nCSeq: " + std::to_string(at + 1) + " OPTIONS\r\n";
+            diagnostics_.trace().onSipMessage(std::move(message));
+        }
+    }
+
     Q_INVOKABLE void feedOutsideWords(const QString& words) {
         tovalin::core::SipMessage message;
         message.at = std::chrono::time_point_cast<tovalin::core::WallTime::duration>(std::chrono::system_clock::now());

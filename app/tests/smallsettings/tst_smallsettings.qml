@@ -235,6 +235,34 @@ TestCase {
         verify(!clear.enabled)
     }
 
+    // An open message dropped off the top as newer ones arrive simply goes: no other row opens in its
+    // place, and the list says how many were dropped.
+    function test_diagnostics_openRowDropped() {
+        const window = watchedWindow()
+        const body = window.body
+        around.feedMessages(3, "OPTIONS first")
+        let first = null
+        tryVerify(() => (first = messageStarting("OPTIONS first 0", true)) !== null, 5000)
+        const list = shownCalled(body, "messages")
+        let row = null
+        tryVerify(() => (row = anyCalled(list, "message-" + first.sequence)) !== null, 5000, "the row is drawn")
+        mouseClick(row, row.width / 2, 12)
+        compare(body.openedMessage, first.sequence)
+        around.feedMessages(500, "OPTIONS later")
+        tryVerify(() => diagnostics.total === 500 && messageStarting("OPTIONS first 0", true) === null, 5000,
+                  "dropped off the top")
+        const dropped = shownCalled(body, "droppedMessages")
+        compare(dropped.text, diagnostics.dropped + " older messages dropped to keep this window small.")
+        waitForRendering(window.contentItem)
+        const rows = list.contentItem.children
+        for (let at = 0; at < rows.length; ++at)
+            verify(rows[at].opened !== true, "no other row opens: " + rows[at].objectName)
+        const search = shownCalled(body, "search")
+        mouseMove(search, search.width / 2, search.height / 2)
+        list.positionViewAtEnd()
+        shoot(window, "diagnostics-sip-dropped")
+    }
+
     // A call to baresip gets a card with its codec, addresses and figures while the sound flows, the
     // totals stand under the cards, and an ended call is cleared while nothing else is.
     function test_diagnostics_calls() {
