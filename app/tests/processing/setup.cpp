@@ -160,6 +160,11 @@ public:
 
     // What a live prompter suggested during that conversation, kept as its answer: the moments as
     // JSON, as the prompter's run stores them; its id.
+    // A summary kept with those words; its id.
+    Q_INVOKABLE QString keptProse(const QString& recordingId, const QString& words) {
+        return tovalin::testing::keepAnswer(access_, recordingId, {.name = "Kept summary", .content = words.toStdString()});
+    }
+
     Q_INVOKABLE QString prompterRun(const QString& recordingId, const QString& moments) {
         return tovalin::testing::keepAnswer(access_, recordingId,
                                             {.name = "Live prompter", .kind = tovalin::core::ArtifactKind::realtime,

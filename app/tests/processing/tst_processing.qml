@@ -336,6 +336,25 @@ TestCase {
         compare(peer.requests, 0)
     }
 
+    // Prose of nothing but blanks reads as the sentence that the model wrote nothing, never as an
+    // empty panel; it can still be copied, saved and deleted.
+    function test_blank_prose_says_the_model_wrote_nothing() {
+        const window = readingPanel()
+        const panel = window.panel
+        const recording = shelf.keep("Vic", "done")
+        const blank = shelf.keptProse(recording, "  \n ")
+        verify(blank !== "")
+        recordings.open(recording)
+        verify(shelf.settle())
+        tryVerify(() => panel.entries.some(entry => entry.id === blank), 10000, "the answer is listed")
+        panel.open(blank)
+        tryCompare(artifacts, "openId", blank)
+        compare(shown(panel, "saidNothing").text, "The model wrote nothing about this conversation.")
+        compare(allCalled(panel, "prose").length, 0, "no empty prose is drawn")
+        verify(shown(window.acts.item, "copyAnswer").visible && shown(window.acts.item, "saveAnswer").visible)
+        shoot(window, "answer-blank-prose")
+    }
+
     // High: title and word in the bad colour; medium: only the word, in the warning colour; low: the
     // word faint.
     function test_a_red_flags_severity_colours_its_title_and_word() {
