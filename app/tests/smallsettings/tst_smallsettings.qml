@@ -56,6 +56,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
     SignalSpy {
         id: diagnosticsAsked
         signalName: "diagnosticsRequested"
@@ -443,6 +448,25 @@ TestCase {
         mouseClick(dialog.affirmative)
         tryVerify(() => settings.logBytes === 0, 5000, "the size follows the emptied log")
         verify(!clear.enabled && !open.enabled)
+    }
+
+    // Choosing the level already in force changes nothing and announces nothing.
+    function test_diagnosticsSection_sameLevel() {
+        const window = shown("diagnostics")
+        const section = shownCalled(window.contentItem, "diagnosticsSection")
+        const picker = reach(window, shownCalled(section, "logLevel"))
+        const before = settings.logLevel
+        const announced = createTemporaryObject(signalSpy, test, { target: settings, signalName: "diagnosticsChanged" })
+        mouseClick(picker)
+        tryVerify(() => picker.popup.opened, 2000)
+        let same = null
+        const at = picker.currentIndex
+        tryVerify(() => (same = picker.popup.contentItem.itemAtIndex(at)) !== null, 2000)
+        compare(same.text, picker.displayText)
+        mouseClick(same)
+        tryVerify(() => !picker.popup.visible, 2000)
+        compare(settings.logLevel, before)
+        compare(announced.count, 0, "nothing announced")
     }
 
     // The log's size is read every three seconds only while the section shows, and at once when it
