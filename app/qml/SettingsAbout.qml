@@ -260,6 +260,7 @@ ColumnLayout {
     Button {
         objectName: "sendReport"
         visible: telemetry.fromSource
+        Layout.fillWidth: true
         enabled: !telemetry.reporting
         text: telemetry.reporting ? qsTr("Sending a report…") : qsTr("Send telemetry now")
         onClicked: telemetry.sendNow()
@@ -332,6 +333,7 @@ ColumnLayout {
         }
         Button {
             objectName: "sendFeedback"
+            Layout.fillWidth: true
             enabled: !telemetry.sending && message.text.trim() !== ""
             text: telemetry.sending ? qsTr("Sending…") : qsTr("Send")
             onClicked: telemetry.sendFeedback(subject.text, message.text, sender.text, address.text,

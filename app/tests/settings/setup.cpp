@@ -437,6 +437,15 @@ public:
     Q_INVOKABLE void feedbackArrives(bool arrived) { telemetry_->feedbackFinished(arrived); }
     Q_INVOKABLE int reportsAsked() const { return reportsAsked_; }
     Q_INVOKABLE void reportEnds(bool taken, const QString& host) { telemetry_->reportFinished(taken, host); }
+    // The reporting of a packaged build, a report's outcome already in it, in place of this one's, and back.
+    Q_INVOKABLE void packaged(bool packaged) {
+        if (!packaged_) {
+            packaged_ = std::make_unique<tovalin::ui::TelemetryViewModel>(nullptr, "deb");
+            packaged_->reportFinished(true, QStringLiteral("telemetry.example.org"));
+        }
+        engine_->rootContext()->setContextProperty(QStringLiteral("telemetry"),
+                                                   packaged ? packaged_.get() : telemetry_);
+    }
     void seesTelemetryIn(tovalin::ui::TelemetryViewModel& telemetry) {
         telemetry_ = &telemetry;
         telemetry.setFeedbackSender([this](tovalin::core::FeedbackReport report, bool attach) {
@@ -455,6 +464,7 @@ public:
 private:
     tovalin::ui::UpdateViewModel* updates_ = nullptr;
     tovalin::ui::TelemetryViewModel* telemetry_ = nullptr;
+    std::unique_ptr<tovalin::ui::TelemetryViewModel> packaged_;
     QVariantMap lastFeedback_;
     int reportsAsked_ = 0;
     std::filesystem::path xdg_;

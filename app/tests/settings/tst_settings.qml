@@ -847,6 +847,14 @@ TestCase {
         about.chooseCountry("DE")
         tryVerify(() => picker.currentIndex > 0 && picker.model[picker.currentIndex].code === "DE", 5000)
         compare(picker.displayText, picker.model[picker.currentIndex].name)
+        // The names read again in another language: the picker stays on the same country.
+        const english = picker.displayText
+        about.speak("de")
+        tryVerify(() => picker.model[picker.currentIndex].code === "DE" && picker.displayText !== english, 5000,
+                  "the same country, named anew")
+        compare(picker.displayText, picker.model[picker.currentIndex].name)
+        about.speak("en")
+        tryVerify(() => picker.displayText === english, 5000)
         about.chooseCountry("")
         tryCompare(picker, "currentIndex", 0, 5000)
         verify(ItemsCalled.under(page, "version").text.startsWith("Version "))
@@ -861,6 +869,7 @@ TestCase {
         const report = anyCalled(page, "sendReport")
         verify(report.visible && report.enabled)
         compare(report.text, "Send telemetry now")
+        compare(report.width, page.width, "every button of the page is as wide as the page")
         const asked = around.reportsAsked()
         window.body.scrollTo(report)
         waitForRendering(window.contentItem)
@@ -911,6 +920,23 @@ TestCase {
         compare(anyCalled(page, "feedbackName").text, "Ada", "name and address stay")
         verify(Qt.colorEqual(anyCalled(page, "feedbackOutcome").color, Ink.good(Material.theme)))
         shoot(window, "settings-about-feedback-sent")
+    }
+
+    // A packaged build shows neither the developer's button nor what a report met; the form stays.
+    function test_aboutOnAPackagedBuild() {
+        const window = bodyShown()
+        const page = pageOf(window, "about", "aboutPage")
+        verify(anyCalled(page, "sendReport").visible, "a build from source has the button")
+        around.packaged(true)
+        tryVerify(() => !anyCalled(page, "sendReport").visible, 5000, "a packaged one has not")
+        compare(telemetry.reportOutcome, "Accepted by telemetry.example.org")
+        verify(!anyCalled(page, "reportOutcome").visible, "nor the outcome")
+        verify(anyCalled(page, "feedbackBox").visible, "the feedback form stays")
+        compare(anyCalled(page, "sendFeedback").width, page.width, "Send is as wide as the page")
+        window.body.scrollTo(anyCalled(page, "feedbackBox"))
+        shoot(window, "settings-about-packaged")
+        around.packaged(false)
+        tryVerify(() => anyCalled(page, "sendReport").visible, 5000)
     }
 
     // The overview: steps with lamps that follow their settings, the counts and the bar, a line that
