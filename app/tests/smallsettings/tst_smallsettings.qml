@@ -1017,6 +1017,8 @@ TestCase {
         tryVerify(() => templates.editing && templates.editingId === "", 2000)
         verify(!foot.visible && !anyCalled(section, "addAssistant").visible)
         templates.cancel()
+        tryVerify(() => foot.visible, 2000)
+        reach(window, foot)
         mouseMove(window.contentItem, 80, window.height - 5)
         shoot(window, "settings-prompter-long-list")
         // Back as shipped for the tests after this one.
