@@ -76,7 +76,7 @@ RowLayout {
     readonly property var pickers: [kindPicker, datePicker, categoryPicker, labelPicker]
     readonly property real pickerRoom: {
         const shown = pickers.filter(picker => picker.visible)
-        return body.width - 32 - 120 - libraryActs.width - spacing * (shown.length + 1)
+        return body.width - 32 - 120 - libraryActs.implicitWidth - spacing * (shown.length + 1) - 8
     }
 
     // A picker's least width is what its closed control says; where words run longer than the row
@@ -89,8 +89,10 @@ RowLayout {
             if (other !== picker)
                 others += other.implicitWidth
         }
-        const room = Math.max(pickerRoom / Math.max(1, shown.length), pickerRoom - others)
-        return Math.max(0, Math.min(picker.implicitWidth, room))
+        // Whole pixels and one spare for each: a row whose least widths add up to a hair more than it
+        // holds is laid out as if it had none.
+        const room = Math.max(pickerRoom / Math.max(1, shown.length), pickerRoom - others) - 1
+        return Math.max(0, Math.floor(Math.min(picker.implicitWidth, room)))
     }
 
     component FilterPicker: PickerBox {
