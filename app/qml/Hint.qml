@@ -22,7 +22,9 @@ ToolTip {
     }
 
     delay: 900
-    width: Math.ceil(implicitWidth)
+    // Words wider than the window wrap inside it, the style's margins kept on both sides.
+    readonly property real roomAcross: inWindow && !cramped ? inWindow.width - 2 * Math.max(0, margins) : Infinity
+    width: Math.ceil(Math.min(implicitWidth, roomAcross))
     property Window away: null
     parent: cramped && away ? away.contentItem : owner
 

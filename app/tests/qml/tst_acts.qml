@@ -303,6 +303,17 @@ TestCase {
         mouseMove(window.contentItem, 400, 290)
         tryCompare(tip, "visible", false)
 
+        // Words wider than the window wrap within it and stand wholly inside it.
+        window.words = "A tip whose words run on far past the right edge of the window it stands in, so they must wrap"
+        mouseMove(window.owner, 280, 10)
+        tryCompare(tip, "opened", true, 3000)
+        tryVerify(() => tip.width <= 420 - 2 * tip.margins, 3000, "wider than the window: " + tip.width)
+        verify(tip.height > lineHeight, "wrapped onto more lines")
+        const left = tip.background.mapToItem(null, 0, 0).x
+        verify(left >= 0 && left + tip.width <= 420, "from " + left + ", " + tip.width + " wide")
+        mouseMove(window.contentItem, 400, 290)
+        tryCompare(tip, "visible", false)
+
         mouseMove(window.key, 2, 15)
         const keyTip = findChild(window.key, "tip")
         tryCompare(keyTip, "opened", true, 3000)
