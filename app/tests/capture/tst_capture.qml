@@ -400,7 +400,8 @@ TestCase {
         shoot("capture-settings-outside-words.png")
         mouseClick(forget.affirmative)
         tryVerify(() => settings.captureExceptions.length === 0, 5000, "the application follows the default again")
-        wait(200)
+        // A picture named in the words would be asked for while they are drawn.
+        waitForRendering(section)
         compare(peer.requests, before, "nothing was fetched")
         stage.real()
         stage.dialler(false)
