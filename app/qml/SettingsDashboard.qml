@@ -155,8 +155,10 @@ ColumnLayout {
     LinkLine {
         objectName: "documentationLine"
         pattern: qsTr("Go to the site %1")
-        target: about.documentationPage
-        shown: about.documentation.replace(/^https:\/\//, "")
+        // A phone assembled without its About has no site to name.
+        readonly property var aboutNow: typeof about !== "undefined" ? about : null
+        target: aboutNow ? aboutNow.documentationPage : ""
+        shown: aboutNow ? aboutNow.documentation.replace(/^https:\/\//, "") : ""
         linkColour: dashboard.page.linkColour
     }
 
