@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "statement.h"
@@ -61,6 +62,28 @@ int readJob(sqlite3* handle, const std::string& id, core::Job& out) {
         out = jobFrom(statement);
     }
     return stepped;
+}
+
+// Selects the first queued job due at a time, by priority then age, leaving out the kinds given:
+// the time is bound first, then the kinds.
+std::string dueJobSql(std::size_t skippedKinds) {
+    std::string sql = "SELECT id FROM jobs WHERE state = 'queued' AND next_attempt_at <= ?";
+    if (skippedKinds > 0) {
+        sql += " AND kind NOT IN (?";
+        for (std::size_t more = 1; more < skippedKinds; ++more) {
+            sql += ", ?";
+        }
+        sql += ")";
+    }
+    return sql + " ORDER BY priority DESC, created_at, id LIMIT 1;";
+}
+
+void bindDueJob(Statement& statement, std::int64_t seconds, std::span<const core::JobKind> skipped) {
+    statement.bindInt64(1, seconds);
+    int index = 2;
+    for (const core::JobKind kind : skipped) {
+        statement.bindText(index++, core::toString(kind));
+    }
 }
 
 // Ends a transaction whatever state a failed statement left it in.
@@ -172,12 +195,28 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
+    const std::int64_t seconds = wholeSeconds(now);
+    // Idle workers look every few seconds and nearly always find nothing: a plain read answers them
+    // without taking the write lock.
+    {
+        Statement look(handle_, dueJobSql(skipped.size()));
+        if (!look.ready()) {
+            return remember(look.result());
+        }
+        bindDueJob(look, seconds, skipped);
+        const int looked = look.step();
+        if (looked == SQLITE_DONE) {
+            return StoreStatus::missing;
+        }
+        if (looked != SQLITE_ROW) {
+            return remember(looked);
+        }
+    }
     // The write lock is taken before the selection, so no other connection can pick the same job.
     const StoreStatus begun = execute("BEGIN IMMEDIATE;");
     if (begun != StoreStatus::ok) {
         return begun;
     }
-    const std::int64_t seconds = wholeSeconds(now);
     const auto fail = [this](int code) {
         const StoreStatus status = remember(code);
         rollBack(handle_);
@@ -186,23 +225,11 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
 
     std::string id;
     {
-        std::string sql = "SELECT id FROM jobs WHERE state = 'queued' AND next_attempt_at <= ?";
-        if (!skipped.empty()) {
-            sql += " AND kind NOT IN (?";
-            for (std::size_t more = 1; more < skipped.size(); ++more) {
-                sql += ", ?";
-            }
-            sql += ")";
-        }
-        Statement next(handle_, sql + " ORDER BY priority DESC, created_at, id LIMIT 1;");
+        Statement next(handle_, dueJobSql(skipped.size()));
         if (!next.ready()) {
             return fail(next.result());
         }
-        next.bindInt64(1, seconds);
-        int index = 2;
-        for (const core::JobKind kind : skipped) {
-            next.bindText(index++, core::toString(kind));
-        }
+        bindDueJob(next, seconds, skipped);
         const int stepped = next.step();
         if (stepped == SQLITE_DONE) {
             if (execute("COMMIT;") != StoreStatus::ok) {

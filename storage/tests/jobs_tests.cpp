@@ -182,6 +182,23 @@ TEST_F(JobsTest, AJobIsNotClaimedBeforeItsNextAttemptTime) {
     EXPECT_EQ(claimedId(kBase + 11), "a");
 }
 
+// Idle workers look every few seconds; a look that finds nothing due must not queue behind another
+// program's write, which would stall the worker for the whole busy timeout.
+TEST_F(JobsTest, ALookThatFindsNothingDueDoesNotWaitForAnotherWriter) {
+    Job later = saved("later", kBase);
+    later.nextAttemptAt = at(kBase + 60);
+    ASSERT_EQ(store_.save(later), StoreStatus::ok);
+    RawDatabase other(file());
+    ASSERT_EQ(other.run("BEGIN IMMEDIATE;"), SQLITE_OK) << other.error();
+
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(claimedId(kBase + 10), "missing");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+
+    ASSERT_EQ(other.run("COMMIT;"), SQLITE_OK) << other.error();
+    EXPECT_EQ(claimedId(kBase + 60), "later");
+}
+
 TEST_F(JobsTest, ClaimingSetsRunningCountsTheAttemptAndHandsBackTheStoredRow) {
     saved("a", kBase);
     Job claimed;
