@@ -3,6 +3,7 @@
 // kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of time.
 // It runs itself again on a screen of its own (Xvfb) with a session bus and keyring of its own, so it
 // reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens the idle window (60 s).
+// Last it measures a bare Qt Quick window in the same style, for the share of the graphics stack.
 #include <unistd.h>
 
 #include <algorithm>
@@ -192,6 +193,22 @@ int main(int, char** argv) {
     desktop.stop();
     cli.stop();
 
+    // The floor: a bare window of the same style on the same screen, settled for a few seconds.
+    TemporaryFolder bareFolder;
+    ChildProcess bare;
+    const fs::path bareOutput = bareFolder.path() / "bare.out";
+    const char* display = std::getenv("TOVALIN_BENCH_DISPLAY");
+    if (!bare.launch({"env", "HOME=" + bareFolder.path().string(), "QT_QPA_PLATFORM=xcb",
+                      "DISPLAY=" + std::string(display != nullptr ? display : ""), TOVALIN_BARE_WINDOW},
+                     bareOutput) ||
+        !waitUntil([&] { return readAll(bareOutput).find("drawn") != std::string::npos; }, 30s)) {
+        std::cerr << "desktop_cost_benchmark: the bare window never drew\n" << readAll(bareOutput);
+        return 1;
+    }
+    std::this_thread::sleep_for(5s);
+    const Cost floor = costOf(bare.pid(), cpuSeconds(bare.pid()), 1.0);
+    bare.stop();
+
     std::printf("tovalin (the desktop program) on Xvfb, registered at kamailio on 127.0.0.1\n");
     std::printf("start to the main window's first frame: first start %.2f s, later starts typically %.2f s"
                 " (the program counted %.2f s and %.2f s)\n",
@@ -202,6 +219,9 @@ int main(int, char** argv) {
     std::printf("  tovalin-cli %7.3f CPU-s/min, RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n", theirs.cpu,
                 theirs.rss, theirs.anon, theirs.pss);
     std::printf("  tovalin's threads, CPU-s/min: %s\n", threads.c_str());
+    std::printf("  a bare Qt Quick window in the same style on this screen: RSS %6.1f MiB (%5.1f MiB its own),"
+                " PSS %6.1f MiB\n",
+                floor.rss, floor.anon, floor.pss);
     std::printf("  goals: first frame <= %.1f s (%s); idle CPU <= %.2f CPU-s/min (%s); memory <= %.0f MiB: "
                 "resident (%s), proportional (%s)\n",
                 kFirstFrameGoal, verdict(typical <= kFirstFrameGoal), kIdleCpuGoal, verdict(ours.cpu <= kIdleCpuGoal),

@@ -34,6 +34,7 @@
 #include "support/counting_server.h"
 #include "support/phrasebook.h"
 #include "support/quick_setup.h"
+#include "support/set_up_watch.h"
 #include "support/temporary_folder.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/settings/stored_configuration.h"
@@ -240,6 +241,7 @@ public Q_SLOTS:
     void applicationAvailable() {
         setenv("LANG", "en_GB.UTF-8", 1);
         drawLikeTheProgram();
+        watch_.step("starting the sound server");
         if (!sound_.start()) {
             qFatal("no sound server came up");
         }
@@ -247,6 +249,7 @@ public Q_SLOTS:
         for (const char* id : {"mediastorage", "capture"}) {
             tovalin::shell::testing::installBuiltPlugin(plugins_, id);
         }
+        watch_.step("starting the storage plug-in");
         access_ = tovalin::shell::testing::startOverTheStorage(host_, loader_, storage_, application_, plugins_);
         if (access_ == nullptr || tovalin::shell::captureControllerOf(host_) == nullptr) {
             qFatal("the storage or the capture plug-in did not start");
@@ -254,6 +257,7 @@ public Q_SLOTS:
         if (!writeTone(profile_.path() / "tone.wav", 30)) {
             qFatal("the tone could not be written");
         }
+        watch_.step("building the view models");
         settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
             [](std::function<void()> task) { task(); }, nullptr, nullptr, nullptr,
             tovalin::ui::SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr, nullptr);
@@ -287,6 +291,7 @@ public Q_SLOTS:
         });
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
         tovalin::plugins::capture::contributeInterface(*registry_);
+        watch_.step("starting the telephone");
         bench_ = std::make_unique<Bench>(host_, profile_.path() / "tone.wav");
         stage_ = std::make_unique<Stage>(host_, *settings_, *wiring_, *registry_);
         peer_ = std::make_unique<CountingServer>();
@@ -308,6 +313,7 @@ public Q_SLOTS:
         stage_->speaksThrough(engine);
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
+        watch_.doneWhenTheTestsRun();
     }
 
     void cleanupTestCase() {
@@ -324,6 +330,7 @@ public Q_SLOTS:
     }
 
 private:
+    SetUpWatch watch_;
     tovalin::sip::testing::PulseServer sound_;
     tovalin::core::testing::TemporaryFolder profile_{"tovalin-capture-views"};
     fs::path plugins_ = profile_.path() / "plugins";

@@ -38,6 +38,7 @@
 #include "support/counting_server.h"
 #include "support/kept_answer.h"
 #include "support/quick_setup.h"
+#include "support/set_up_watch.h"
 #include "support/two_sides.h"
 #include "support/scripted_service.h"
 #include "support/temporary_folder.h"
@@ -271,17 +272,20 @@ public Q_SLOTS:
         setenv("LANG", "en_GB.UTF-8", 1);
         tzset();
         drawLikeTheProgram();
+        watch_.step("starting the sound server");
         if (!sound_.start()) {
             qFatal("no sound server came up");
         }
         ::setenv("TOVALIN_PROFILE", profile_.path().c_str(), 1);
         fs::create_directories(profile_.path() / "authority");
+        watch_.step("making the test authority");
         authority_ = std::make_unique<tovalin::http::testing::TestAuthority>(profile_.path() / "authority");
         if (!authority_->ok()) {
             qFatal("no test authority: %s", authority_->output().c_str());
         }
         // OpenSSL reads it each time it loads its default paths.
         setenv("SSL_CERT_FILE", authority_->authority.c_str(), 1);
+        watch_.step("starting the speech service");
         speech_ = std::make_unique<tovalin::http::testing::ScriptedService>(authority_->good.certificate,
                                                                            authority_->good.key);
         if (!speech_->start()) {
@@ -290,6 +294,7 @@ public Q_SLOTS:
         for (const char* id : {"mediastorage", "taxonomy", "transcription", "processing"}) {
             tovalin::shell::testing::installBuiltPlugin(plugins_, id);
         }
+        watch_.step("starting the storage plug-in");
         access_ = tovalin::shell::testing::startOverTheStorage(host_, loader_, storage_, application_, plugins_);
         if (access_ == nullptr) {
             qFatal("the storage plug-in offered no store");
@@ -299,12 +304,14 @@ public Q_SLOTS:
         (void)tovalin::core::ConfigStore(tovalin::plugins::didazuro::settingsDocument(*document_),
                                          tovalin::core::defaultConfigLayout())
             .save(tovalin::core::StoredConfiguration{});
+        watch_.step("starting the telephone");
         engine_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(
             false, std::nullopt, fs::path(), profile_.path() / "engine", "en",
             tovalin::plugins::didazuro::settingsDocument(*document_));
         if (engine_->start()) {
             qFatal("the telephone would not start");
         }
+        watch_.step("building the view models");
         vocabulary_ = std::make_unique<tovalin::ui::Vocabulary>(host_.services);
         settings_ = std::make_unique<tovalin::ui::SettingsViewModel>(
             tovalin::ui::SettingsViewModel::Post{}, nullptr, nullptr, nullptr, tovalin::ui::SettingsViewModel::AudioProbe{},
@@ -388,6 +395,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
+        watch_.doneWhenTheTestsRun();
     }
 
     void cleanupTestCase() {
@@ -410,6 +418,7 @@ public Q_SLOTS:
     }
 
 private:
+    SetUpWatch watch_;
     tovalin::sip::testing::PulseServer sound_;
     tovalin::core::testing::TemporaryFolder profile_{"tovalin-reading"};
     fs::path plugins_ = profile_.path() / "plugins";
