@@ -2,6 +2,12 @@
 
 find_package(Threads REQUIRED)
 
+# mold links the many test programs in a quarter of the time GNU ld takes.
+find_program(TOVALIN_MOLD mold)
+if(TOVALIN_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
 add_library(tovalin_warnings INTERFACE)
 target_compile_options(tovalin_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 
@@ -69,6 +75,20 @@ function(tovalin_library target)
         PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
         PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE tovalin_warnings ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# tovalin_library_header(<target> [QT])
+# For the libraries with many sources: the standard headers, nlohmann/json and, with QT, Qt's core
+# classes compiled once for all of them.
+function(tovalin_library_header target)
+    cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
+    set(headers <algorithm> <array> <atomic> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+        <mutex> <optional> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
+    if(ARG_QT)
+        list(APPEND headers <QObject> <QString> <QStringList> <QVariant> <QVariantMap> <QVariantList>
+            <QMetaObject> <QCoreApplication> <QTimer> <QUrl>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # One precompiled header for every test program: GoogleTest, GoogleMock, nlohmann/json and the

@@ -42,6 +42,28 @@ if(TOVALIN_BUILD_TESTS)
     target_precompile_headers(tovalin_qt_test_main REUSE_FROM tovalin_qt_test_pch)
 endif()
 
+# tovalin_compiled_qml(<qml module target>)
+# qmlcachegen writes one C++ file per QML file, each in a namespace of its own and each including the
+# same Qt headers: they compile in batches of eight. The debug trees keep the QML to byte code, since
+# the ahead-of-time C++ of every binding takes longer to compile than the tests gain from it.
+function(tovalin_compiled_qml target)
+    get_target_property(sources ${target} SOURCES)
+    set(count 0)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
+            math(EXPR batch "${count} / 8")
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "qml_${batch}")
+            math(EXPR count "${count} + 1")
+        endif()
+    endforeach()
+    if(count GREATER 0)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
+    endif()
+endfunction()
+
 # The wrapper that gives a test a virtual screen of its own (Xvfb on a free display, and openbox when
 # the test needs a window manager).
 set(TOVALIN_WITH_SCREEN ${PROJECT_SOURCE_DIR}/scripts/with-screen CACHE INTERNAL "")
