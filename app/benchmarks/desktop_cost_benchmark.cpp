@@ -40,6 +40,12 @@ constexpr double kFirstFrameGoal = 1.5;   // seconds from exec
 constexpr double kIdleCpuGoal = 0.05;     // CPU-s/min
 constexpr double kIdleMemoryGoal = 150;   // MiB
 
+// The screen the benchmark was given, once it runs wrapped.
+std::string benchDisplay() {
+    const char* display = std::getenv("TOVALIN_BENCH_DISPLAY");
+    return display != nullptr ? display : "";
+}
+
 const char* verdict(bool met) {
     return met ? "met" : "NOT met";
 }
@@ -80,11 +86,10 @@ public:
         // The log of the run before is set aside, so that this run's lines are read alone.
         std::error_code ignored;
         fs::remove(logFile(), ignored);
-        const char* display = std::getenv("TOVALIN_BENCH_DISPLAY");
         return process_.launch({"env", "TOVALIN_PROFILE=" + profile().string(),
                                 "HOME=" + (folder_.path() / "home").string(),
                                 "XDG_RUNTIME_DIR=" + runtime().string(), "QT_QPA_PLATFORM=xcb",
-                                "DISPLAY=" + std::string(display != nullptr ? display : ""), "LANG=C.UTF-8",
+                                "DISPLAY=" + benchDisplay(), "LANG=C.UTF-8",
                                 TOVALIN_DESKTOP_PROGRAM},
                                folder_.path() / "program.out");
     }
@@ -197,9 +202,8 @@ int main(int, char** argv) {
     TemporaryFolder bareFolder;
     ChildProcess bare;
     const fs::path bareOutput = bareFolder.path() / "bare.out";
-    const char* display = std::getenv("TOVALIN_BENCH_DISPLAY");
-    if (!bare.launch({"env", "HOME=" + bareFolder.path().string(), "QT_QPA_PLATFORM=xcb",
-                      "DISPLAY=" + std::string(display != nullptr ? display : ""), TOVALIN_BARE_WINDOW},
+    if (!bare.launch({"env", "HOME=" + bareFolder.path().string(), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + benchDisplay(),
+                      TOVALIN_BARE_WINDOW},
                      bareOutput) ||
         !waitUntil([&] { return readAll(bareOutput).find("drawn") != std::string::npos; }, 30s)) {
         std::cerr << "desktop_cost_benchmark: the bare window never drew\n" << readAll(bareOutput);

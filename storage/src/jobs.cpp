@@ -64,26 +64,31 @@ int readJob(sqlite3* handle, const std::string& id, core::Job& out) {
     return stepped;
 }
 
-// Selects the first queued job due at a time, by priority then age, leaving out the kinds given:
-// the time is bound first, then the kinds.
-std::string dueJobSql(std::size_t skippedKinds) {
+// The id of the first queued job due at `seconds`, by priority then age, leaving out the kinds given:
+// SQLITE_ROW with the id, SQLITE_DONE when none is due, else the failure.
+int firstDueJob(sqlite3* handle, std::int64_t seconds, std::span<const core::JobKind> skipped, std::string& id) {
     std::string sql = "SELECT id FROM jobs WHERE state = 'queued' AND next_attempt_at <= ?";
-    if (skippedKinds > 0) {
+    if (!skipped.empty()) {
         sql += " AND kind NOT IN (?";
-        for (std::size_t more = 1; more < skippedKinds; ++more) {
+        for (std::size_t more = 1; more < skipped.size(); ++more) {
             sql += ", ?";
         }
         sql += ")";
     }
-    return sql + " ORDER BY priority DESC, created_at, id LIMIT 1;";
-}
-
-void bindDueJob(Statement& statement, std::int64_t seconds, std::span<const core::JobKind> skipped) {
-    statement.bindInt64(1, seconds);
+    Statement next(handle, sql + " ORDER BY priority DESC, created_at, id LIMIT 1;");
+    if (!next.ready()) {
+        return next.result();
+    }
+    next.bindInt64(1, seconds);
     int index = 2;
     for (const core::JobKind kind : skipped) {
-        statement.bindText(index++, core::toString(kind));
+        next.bindText(index++, core::toString(kind));
     }
+    const int stepped = next.step();
+    if (stepped == SQLITE_ROW) {
+        id = next.text(0);
+    }
+    return stepped;
 }
 
 // Ends a transaction whatever state a failed statement left it in.
@@ -198,21 +203,16 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
     const std::int64_t seconds = wholeSeconds(now);
     // Idle workers look every few seconds and nearly always find nothing: a plain read answers them
     // without taking the write lock.
-    {
-        Statement look(handle_, dueJobSql(skipped.size()));
-        if (!look.ready()) {
-            return remember(look.result());
-        }
-        bindDueJob(look, seconds, skipped);
-        const int looked = look.step();
-        if (looked == SQLITE_DONE) {
-            return StoreStatus::missing;
-        }
-        if (looked != SQLITE_ROW) {
-            return remember(looked);
-        }
+    std::string id;
+    const int looked = firstDueJob(handle_, seconds, skipped, id);
+    if (looked == SQLITE_DONE) {
+        return StoreStatus::missing;
     }
-    // The write lock is taken before the selection, so no other connection can pick the same job.
+    if (looked != SQLITE_ROW) {
+        return remember(looked);
+    }
+    // The write lock is taken before the selection is made again, so no other connection can pick the
+    // same job.
     const StoreStatus begun = execute("BEGIN IMMEDIATE;");
     if (begun != StoreStatus::ok) {
         return begun;
@@ -223,14 +223,8 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
         return status;
     };
 
-    std::string id;
     {
-        Statement next(handle_, dueJobSql(skipped.size()));
-        if (!next.ready()) {
-            return fail(next.result());
-        }
-        bindDueJob(next, seconds, skipped);
-        const int stepped = next.step();
+        const int stepped = firstDueJob(handle_, seconds, skipped, id);
         if (stepped == SQLITE_DONE) {
             if (execute("COMMIT;") != StoreStatus::ok) {
                 rollBack(handle_);  // never leave the write lock held
@@ -240,7 +234,6 @@ StoreStatus SqliteStore::claim(core::WallTime now, core::Job& out, std::span<con
         if (stepped != SQLITE_ROW) {
             return fail(stepped);
         }
-        id = next.text(0);
     }
     {
         Statement update(handle_,
