@@ -118,10 +118,21 @@ function(tovalin_quick_test target)
         if(ARG_TIMEOUT)
             tovalin_test_timeout(${target} ${ARG_TIMEOUT})
         endif()
-        return()
+    else()
+        tovalin_add_gui_test(${target} ${target} ON "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}" "${ARG_LABELS}"
+            $<TARGET_FILE:${target}> -input ${ARG_QML_DIR})
     endif()
-    tovalin_add_gui_test(${target} ${target} ON "${ARG_WINDOW_MANAGER}" "${ARG_TIMEOUT}" "${ARG_LABELS}"
-        $<TARGET_FILE:${target}> -input ${ARG_QML_DIR})
+    tovalin_qt_leaks(${target})
+endfunction()
+
+# tovalin_qt_leaks(<test>)
+# For a test that draws Qt Quick windows: Qt's scene graph keeps some images and textures of icons to
+# the end of the process, and the suppressions name the Qt functions that allocate them. They name the
+# innermost Qt frame, where the sanitizer's fast stacks end (Qt is built without frame pointers): full
+# stacks unwound through Qt's unwind tables took nine tenths of these tests' time.
+function(tovalin_qt_leaks test)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/app/tests/qml/qt-leaks.supp")
 endfunction()
 
 # tovalin_add_gui_test(<name> <target> <screen> <wm> <timeout> <labels> <command...>)

@@ -420,6 +420,8 @@ TestCase {
         mouseClick(everything)
         compare(settings.logLevel, SettingsViewModel.Trace)
         tryVerify(() => picker.displayText === "Everything, with SIP messages", 2000)
+        // A press on the picker while its list is still closing would close it again.
+        tryVerify(() => !picker.popup.visible, 2000)
 
         verify(around.registerAgain())
         tryVerify(() => /sent to \S+ over \w+:\nREGISTER /i.test(around.logText()), 15000,
@@ -587,6 +589,8 @@ TestCase {
         tryVerify(() => !settings.webhookTokenStored, 5000)
         compare(around.kept("integration:webhook"), "")
         compare(value.placeholderText, "Header value")
+        // The question's shade takes presses until it has faded out.
+        tryVerify(() => !dialog.visible, 2000)
         mouseClick(reach(window, shownCalled(section, "theWayIn")))
         tryVerify(() => !settings.webhooksEnabled, 2000)
     }

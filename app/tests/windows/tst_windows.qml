@@ -189,8 +189,13 @@ TestCase {
         verify(row.y + row.height <= window.height - 6)
         mouseClick(settingsAct)
         tryVerify(() => window.settingsWindow !== null && window.settingsWindow.visible, 5000, "Settings opens")
-        window.settingsWindow.close()
+        // The window manager hands the keyboard on as windows go, and a menu closes when its window
+        // loses it: the phone of the next arrangement starts once both windows have given it up.
+        const settings = window.settingsWindow
+        settings.close()
+        tryVerify(() => desktop.focusWindow !== settings, 5000, "the settings window gave up the keyboard")
         window.destroy()
+        tryVerify(() => desktop.focusWindow === null, 5000, "the phone gave up the keyboard")
 
         around.arrange("compact")
         const compact = phone()
@@ -200,6 +205,9 @@ TestCase {
         tryVerify(() => compactRow.contributed === 1, 3000)
         const menu = findChild(compact, "waysInMenu")
         verify(menu)
+        // The press that opens the menu gives the phone the keyboard, which the menu needs to stay open.
+        verify(around.activate(compact))
+        tryVerify(() => compact.active, 5000, "the compact phone has the keyboard")
         compact.showTheWaysIn(compact.contentItem)
         tryVerify(() => menu.opened, 3000, "the menu opens")
         const labels = []
