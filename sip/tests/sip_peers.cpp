@@ -462,7 +462,8 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
     }
     // Loopback only, one call, and a bounded life.
     const std::vector<std::string> options{"-sf", (folder / scenario).string(), "-i", address, "-mi", address,
-                                           "-p", std::to_string(port), "-m", "1", "-timeout", "10s", "-timeout_error",
+                                           "-p", std::to_string(port), "-m", "1", "-timeout",
+                                           std::to_string(life.count()) + "s", "-timeout_error",
                                            "-nostdin", "-trace_msg", "-message_file",
                                            (folder / "messages.log").string(), "-trace_err", "-error_file",
                                            (folder / "errors.log").string()};

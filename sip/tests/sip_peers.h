@@ -118,6 +118,8 @@ public:
     std::string callId;
     // The loopback address SIPp binds and announces; the far end it talks to stays 127.0.0.1.
     std::string address = "127.0.0.1";
+    // How long SIPp runs in all before it gives up on the scenario.
+    std::chrono::seconds life{10};
 
 private:
     TemporaryFolder folder_;

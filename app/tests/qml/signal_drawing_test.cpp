@@ -169,17 +169,21 @@ TEST_F(SignalDrawingTest, TheHaloRipplesOnceForEachLoudMomentAndForgetsThemWithT
     // A voice that stays loud is one moment.
     EXPECT_EQ(drawing.ripples(), 1);
 
-    // Quiet long enough for the glow to fall below the mark, then loud again.
+    // Quiet long enough for the glow to fall below the mark and the ripple to fade (a ripple lives about
+    // a second, so waiting on the clock rather than on paints), then loud again: a new moment.
     taps.hush(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sound.level(true) < 0.05; }, 5000));
-    for (int i = 0; i < 40; ++i) {
-        paint();
-    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            paint();
+            return drawing.ripples() == 0;
+        },
+        5000));
     speak();
     for (int i = 0; i < 10; ++i) {
         paint();
     }
-    EXPECT_EQ(drawing.ripples(), 2);
+    EXPECT_EQ(drawing.ripples(), 1);
 
     drawing.setShape(SignalDrawing::Bar);
     drawing.setShape(SignalDrawing::Halo);

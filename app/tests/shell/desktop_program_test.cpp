@@ -110,6 +110,10 @@ void speakOnTheChannel(const fs::path& channel, const std::string& bytes) {
 // The event loop runs once the held start lines are logged.
 constexpr const char* kRunning = "start: the plugins at ";
 
+// A far end's call here waits on clicks in the window, which a busy machine draws late: the far ends
+// get longer than the 10 s a scenario has elsewhere, while each step keeps its own limit.
+constexpr std::chrono::seconds kAPersonsPace{60};
+
 TEST(DesktopProgramCommandLine, AnswersWithoutStartingAndRefusesABadLogLevel) {
     const std::string version = "tovalin " + std::string(core::versionString()) + "\n";
     struct Row {
@@ -662,6 +666,7 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     EXPECT_FALSE(middleOf(idle, kHangUpRed, 30).has_value());
 
     sip::testing::Sipp far;
+    far.life = kAPersonsPace;
     ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
     dialFromTheField(window, far);
 
@@ -774,6 +779,7 @@ TEST(DesktopProgramWindow, ACallerNamedInMarkupRingsTheCardAndNothingIsFetched) 
     auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp caller;
+    caller.life = kAPersonsPace;
     const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
     ASSERT_TRUE(caller.launch("uac_named_caller_gives_up.xml", {{"NAME", name}, {"USER", "301"}, {"WAIT", "5000"}},
                               registrar().port))
@@ -807,6 +813,7 @@ TEST(DesktopProgramWindow, ARingingCallIsAnsweredAndEndedByItsShortcutsPressedAn
     ASSERT_TRUE(standsRegistered(desktop, phone, window));
 
     sip::testing::Sipp caller;
+    caller.life = kAPersonsPace;
     ASSERT_TRUE(caller.launch("uac_answered_then_bye.xml", {{"USER", "301"}, {"TAG", "chord"}, {"HEADERS", "Subject: a call for the shortcuts"}},
                               registrar().port))
         << caller.output();
@@ -831,6 +838,7 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp far;
+    far.life = kAPersonsPace;
     ASSERT_TRUE(far.launch("uas_held_then_referred.xml", {{"REFER_TO", "sip:4711@127\\.0\\.0\\.1"}}, 0));
     ASSERT_TRUE(standing.dials(far));
     // The card's hand-on key, the first of its second row, opens the question over the dimmed phone with
@@ -866,6 +874,7 @@ TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
     auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp far;
+    far.life = kAPersonsPace;
     ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}}, 0));
     ASSERT_TRUE(standing.dials(far));
     const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
@@ -902,6 +911,7 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
     auto& [screen, desktop, run, window] = standing;
 
     sip::testing::Sipp far;
+    far.life = kAPersonsPace;
     ASSERT_TRUE(standing.onALongCall(far));
     const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
     {
@@ -949,6 +959,7 @@ TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsB
     xdotool("mousemove 900 500");
 
     sip::testing::Sipp caller;
+    caller.life = kAPersonsPace;
     const std::string name = "<img src=http://127.0.0.1:" + std::to_string(web.port) + "/x.png><b>x</b>";
     ASSERT_TRUE(caller.launch("uac_named_answered_then_bye.xml", {{"NAME", name}, {"USER", "301"}}, registrar().port))
         << caller.output();
@@ -1421,6 +1432,7 @@ TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
     ASSERT_TRUE(standing.start());
     auto& [screen, desktop, run, window] = standing;
     sip::testing::Sipp far;
+    far.life = kAPersonsPace;
     ASSERT_TRUE(standing.onALongCall(far));
 
     const std::optional<SettingsOnScreen> settings = openTheSettings(screen);
