@@ -1,6 +1,9 @@
 # Entry points: `make run`, `make cli` and `make test`. Each installs what is missing first.
 JOBS  ?= $(shell nproc)
 BUILD ?= build
+# Every tree is built by clang 16: its sanitizer builds take half the time GCC's do, and the program
+# is built by the compiler its tests ran under.
+COMPILERS := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 
 .PHONY: all setup run cli test build-run build-test tsan build-tsan bench fuzz format clean
 
@@ -11,7 +14,7 @@ setup:
 
 # The program build: optimised, with debug information.
 $(BUILD)/run/build.ninja: | setup
-	cmake -S . -B $(BUILD)/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_BUILD_TESTS=OFF
+	cmake -S . -B $(BUILD)/run -G Ninja $(COMPILERS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_BUILD_TESTS=OFF
 
 build-run: setup $(BUILD)/run/build.ninja
 	cmake --build $(BUILD)/run -j $(JOBS)
@@ -31,7 +34,8 @@ cli: build-run
 
 # The test build: debug, with AddressSanitizer and UndefinedBehaviorSanitizer.
 $(BUILD)/test/build.ninja: | setup
-	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALIN_SANITIZE=ON -DTOVALIN_BUILD_BENCHMARKS=OFF
+	cmake -S . -B $(BUILD)/test -G Ninja $(COMPILERS) -DCMAKE_BUILD_TYPE=Debug -DTOVALIN_SANITIZE=ON \
+		-DTOVALIN_BUILD_BENCHMARKS=OFF
 
 build-test: setup $(BUILD)/test/build.ninja
 	cmake --build $(BUILD)/test -j $(JOBS)
@@ -56,7 +60,7 @@ empty :=
 space := $(empty) $(empty)
 
 $(BUILD)/tsan/build.ninja: | setup
-	cmake -S . -B $(BUILD)/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_TSAN=ON \
+	cmake -S . -B $(BUILD)/tsan -G Ninja $(COMPILERS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_TSAN=ON \
 		-DTOVALIN_BUILD_BENCHMARKS=OFF
 
 build-tsan: setup $(BUILD)/tsan/build.ninja
@@ -70,10 +74,10 @@ tsan: build-tsan
 bench: build-run
 	@for b in $(BUILD)/run/*/benchmarks/*_benchmark; do [ -x $$b ] && $$b; done
 
-# The libFuzzer harnesses of the readers of outside input (clang); run one as
+# The libFuzzer harnesses of the readers of outside input; run one as
 # build/fuzz/<lib>/tests/fuzz/<harness> -runs=1000000.
 $(BUILD)/fuzz/build.ninja: | setup
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_FUZZ=ON \
+	cmake -S . -B $(BUILD)/fuzz -G Ninja $(COMPILERS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVALIN_FUZZ=ON \
 		-DTOVALIN_BUILD_TESTS=OFF -DTOVALIN_BUILD_BENCHMARKS=OFF
 
 fuzz: setup $(BUILD)/fuzz/build.ninja

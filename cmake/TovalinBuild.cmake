@@ -19,6 +19,12 @@ if(TOVALIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=null,alignment -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined -g1)
     add_link_options(-fsanitize=address,undefined)
+    # A test loads a plug-in it also links from the plug-in folder, and so does the program with the
+    # live prompter's: clang's ODR indicators of the second copy then resolve to the first's, which
+    # may be gone, and the sanitizer faults while it registers the copy's globals.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-fno-sanitize-address-use-odr-indicator)
+    endif()
 endif()
 
 # ThreadSanitizer (`make tsan`, never part of `make test`): it cannot share a program with
@@ -105,7 +111,7 @@ function(tovalin_test_precompiled_header)
         <thread> <unordered_map> <utility> <vector>)
 endfunction()
 
-# tovalin_test(<target> SOURCES ... LIBS ... [WHOLE] [LABELS ...])
+# tovalin_test(<target> SOURCES ... LIBS ... [WHOLE] [LABELS ...] [ENVIRONMENT NAME=value ...])
 # A GoogleTest program. Each test case becomes its own CTest test, named "<target>.<suite>.<case>",
 # unless WHOLE asks for one CTest test for the program (for suites that share an expensive fixture
 # such as a peer).
@@ -113,7 +119,7 @@ function(tovalin_test target)
     if(NOT TOVALIN_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
         nlohmann_json::nlohmann_json tovalin_warnings)
@@ -123,20 +129,20 @@ function(tovalin_test target)
     # compiled in batches they do it once a batch. Names inside one folder's tests must not clash.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     math(EXPR timeout "${TOVALIN_TEST_TIMEOUT} * ${TOVALIN_TEST_TIME_SCALE}")
+    set(properties TIMEOUT ${timeout})
+    if(ARG_LABELS)
+        # Kept as one value inside the list of properties.
+        string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+        list(APPEND properties LABELS "${labels}")
+    endif()
+    if(ARG_ENVIRONMENT)
+        list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
     if(ARG_WHOLE)
         add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES TIMEOUT ${timeout})
-        if(ARG_LABELS)
-            set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
-        endif()
+        set_tests_properties(${target} PROPERTIES ${properties})
     else()
-        if(ARG_LABELS)
-            gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60
-                PROPERTIES TIMEOUT ${timeout} LABELS "${ARG_LABELS}")
-        else()
-            gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60
-                PROPERTIES TIMEOUT ${timeout})
-        endif()
+        gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     endif()
 endfunction()
 

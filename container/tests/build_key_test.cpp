@@ -8,7 +8,11 @@ namespace {
 TEST(BuildKey, OwnKeyComesFromTheCompilerOfThisBuild) {
     const BuildKey own = containerBuildKey();
     EXPECT_EQ(own.container, "1.1.7");
+#if defined(__clang__)
+    EXPECT_EQ(own.compiler, "clang-" + std::to_string(__clang_major__) + "." + std::to_string(__clang_minor__));
+#else
     EXPECT_EQ(own.compiler, "g++-" + std::to_string(__GNUC__));
+#endif
     EXPECT_EQ(own.stdlib, "libstdc++-" + std::to_string(_GLIBCXX_RELEASE));
     EXPECT_EQ(own.system, "linux");
     EXPECT_EQ(own.machine, "x86_64");

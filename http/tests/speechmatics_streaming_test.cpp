@@ -44,7 +44,8 @@ TEST_F(SpeechmaticsStreamingTest, GathersUtterancesAndKeepsTheLastOneWhenTheTran
         if (!link.receiveBinary(2)) {
             return;
         }
-        link.sendText(speechmaticsPiece("AddTranscript", "Hello ", 0.5, 0.9, {speechmaticsWord("Hello", 0.5, 0.9, 0.9)}));
+        link.sendText(speechmaticsPiece("AddTranscript", "Hello ", 0.5, 0.9,
+                                        nlohmann::json::array({speechmaticsWord("Hello", 0.5, 0.9, 0.9)})));
         link.sendText(speechmaticsPiece("AddPartialTranscript", "wor", 0.9, 1.1));
         link.sendText(speechmaticsPiece("AddTranscript", "world.", 0.9, 1.4,
                                         {speechmaticsWord("world", 0.9, 1.3, 0.7),
@@ -248,7 +249,8 @@ TEST(SpeechmaticsStreamingDialect, ReadsEachShapeOfMessage) {
     dialect->read(R"({"message":"EndOfUtterance"})", early);
     EXPECT_TRUE(early.turns.empty());
     StreamingHeard first;
-    dialect->read(speechmaticsPiece("AddTranscript", "a", 1.0, 1.5, {speechmaticsWord("a", 1.0, 1.5, 0.6)}), first);
+    const nlohmann::json confident = nlohmann::json::array({speechmaticsWord("a", 1.0, 1.5, 0.6)});
+    dialect->read(speechmaticsPiece("AddTranscript", "a", 1.0, 1.5, confident), first);
     StreamingHeard second;
     dialect->read(speechmaticsPiece("AddTranscript", "b", 1.5, 1e300,
                                     {{{"type", "word"}, {"alternatives", {{{"confidence", 0.2}}}}}}),

@@ -17,7 +17,7 @@ class SettingsViewModel;
 namespace tovalin::shell {
 
 struct DesktopProgram;
-class SettingsWiring;
+struct SettingsWiring;
 class KeyringWorker;
 
 // The secrets that changes of the local API and of the settings window drop, kept in the keyring: a

@@ -7,6 +7,19 @@
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 Q_IMPORT_QML_PLUGIN(Tovalin_TelephonePlugin)
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOVALIN_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TOVALIN_ADDRESS_SANITIZER)
+// The program links the live prompter's plug-in and the loader opens it again from the plug-in folder,
+// so its globals are defined twice under one name: only a difference in size is a fault.
+extern "C" const char* __asan_default_options() {
+    return "detect_odr_violation=1";
+}
+#endif
+
 int main(int argc, char** argv) {
     return tovalin::shell::runTheDesktopProgram(argc, argv);
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kDefaultPort = 5060;
 constexpr int kDefaultTlsPort = 5061;
-constexpr int kDefaultExpiry = 300;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -55,8 +55,6 @@ namespace {
 namespace fs = std::filesystem;
 using tovalin::shell::testing::drained;
 
-constexpr int kWaitMs = 60'000;
-
 }  // namespace
 
 // What the test keeps in the store, asks of the model and reads back from the disk.

@@ -180,7 +180,7 @@ TEST_F(SettingsBackbone, ALineRemovedDuringACallStaysUntilHangUpAndThenGoesWithI
     EXPECT_EQ(pending.count(), 2);
     EXPECT_EQ(core::find(wiring->control.inForce(), "work"), nullptr);
     EXPECT_FALSE(engineKnowsTheLine());
-    EXPECT_TRUE(within([this] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
+    EXPECT_TRUE(within([] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
     EXPECT_FALSE(keyringHoldsThePassword());
 }
 
@@ -387,7 +387,7 @@ TEST_F(SinkOverTheTelephone, AccountsAreTakenSwitchedOffRefusedAndRemoved) {
     EXPECT_FALSE(engineKnowsTheLine());
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed.front().id, "work");
-    EXPECT_TRUE(within([this] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
+    EXPECT_TRUE(within([] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
 }
 
 // Autostart is wanted in the settings, and the login session has an entry that it has switched off.

@@ -29,10 +29,9 @@ class Telephone : public QObject {
     Q_PROPERTY(int posted READ posted NOTIFY postedChanged)
 
 public:
-    Telephone(tovalin::plugins::tovalin::EngineHost& host, tovalin::ui::CallViewModel& calls,
-              tovalin::ui::AccountsViewModel& accounts, const int& posted,
+    Telephone(tovalin::ui::CallViewModel& calls, tovalin::ui::AccountsViewModel& accounts, const int& posted,
               std::chrono::steady_clock::duration& passed)
-        : host_(host), calls_(calls), accounts_(accounts), posted_(posted), passed_(passed) {}
+        : calls_(calls), accounts_(accounts), posted_(posted), passed_(passed) {}
 
     int posted() const { return posted_; }
     void notePosted() { Q_EMIT postedChanged(); }
@@ -114,7 +113,6 @@ private:
         return call;
     }
 
-    tovalin::plugins::tovalin::EngineHost& host_;
     tovalin::ui::CallViewModel& calls_;
     tovalin::ui::AccountsViewModel& accounts_;
     const int& posted_;
@@ -147,7 +145,7 @@ public:
             [this] { return std::chrono::steady_clock::now() + passed_; });
         accounts = std::make_unique<tovalin::ui::AccountsViewModel>(
             *host->engine, [this](std::function<void()> task) { host->post(std::move(task)); });
-        reports = std::make_unique<Telephone>(*host, *calls, *accounts, posted_, passed_);
+        reports = std::make_unique<Telephone>(*calls, *accounts, posted_, passed_);
     }
 
     // Gone in the reverse order of making: the view models name the host.

@@ -54,10 +54,11 @@ constexpr std::int32_t kInterface = 2;
 constexpr std::int32_t kInterface = kPluginInterfaceVersion;
 #endif
 
+// A plug-in without a record leaves it unused.
 #if MISFIT_KIND == MISFIT_NO_CREATE
-const PluginEntry kEntry{kInterface, kKey, &manifestText, nullptr, &destroy};
+[[maybe_unused]] const PluginEntry kEntry{kInterface, kKey, &manifestText, nullptr, &destroy};
 #else
-const PluginEntry kEntry{kInterface, kKey, &manifestText, &create, &destroy};
+[[maybe_unused]] const PluginEntry kEntry{kInterface, kKey, &manifestText, &create, &destroy};
 #endif
 
 }  // namespace
