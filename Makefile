@@ -40,8 +40,13 @@ $(BUILD)/test/build.ninja: | setup
 build-test: setup $(BUILD)/test/build.ninja
 	cmake --build $(BUILD)/test -j $(JOBS)
 
+# Twice as many tests as cores run at once, as most of them wait on peers and timers; those that draw
+# on a virtual screen take one of the "screens", of which there are as many as cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 test: build-test
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) --timeout 300 \
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [{"id": "0", "slots": %s}]}]}\n' \
+		$(JOBS) > $(BUILD)/test/screens.json
+	cd $(BUILD)/test && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
 		|| { $(CURDIR)/scripts/tell-failures .; exit 8; }
 
 # ThreadSanitizer on the test programs where threads meet (never part of `make test`): the engine

@@ -3,6 +3,10 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Qml Quick QuickControls2 Network DBus Svg
     LinguistTools)
 qt_standard_project_setup()
+# moc runs only where Qt classes live: the desktop program's folders and the interface halves of the
+# plug-ins turn it on. Its scan of every other target cost a step per target and nothing came of it.
+set(CMAKE_AUTOMOC OFF)
+set(CMAKE_AUTOUIC OFF)
 
 if(TOVALIN_BUILD_TESTS)
     find_package(Qt6 6.4 REQUIRED COMPONENTS Test QuickTest)
@@ -115,6 +119,7 @@ function(tovalin_quick_test target)
         endif()
         add_test(NAME ${target} COMMAND ${ARG_WRAPPER} ${screen_command} $<TARGET_FILE:${target}> -input ${ARG_QML_DIR})
         set_tests_properties(${target} PROPERTIES LABELS "gui;${ARG_LABELS}")
+        tovalin_screen_test(${target})
         if(ARG_TIMEOUT)
             tovalin_test_timeout(${target} ${ARG_TIMEOUT})
         endif()
@@ -135,6 +140,19 @@ function(tovalin_qt_leaks test)
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/app/tests/qml/qt-leaks.supp")
 endfunction()
 
+# tovalin_screen_test(<test> [<cost>])
+# A test on a virtual screen keeps a processor drawing for the whole of its minute or two. CTest starts
+# the costliest tests first, so that none is left running alone at the end; with the resource file of
+# `make test` no more screens draw at once than there are cores, and the lighter tests, which mostly
+# wait on peers and timers, fill the other places.
+function(tovalin_screen_test test)
+    set(cost 100)
+    if(ARGC GREATER 1)
+        set(cost ${ARGV1})
+    endif()
+    set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "screens:1" COST ${cost})
+endfunction()
+
 # tovalin_add_gui_test(<name> <target> <screen> <wm> <timeout> <labels> <command...>)
 # <screen> is false for the offscreen platform, true for a virtual screen, or its size as WxH.
 function(tovalin_add_gui_test name target screen wm timeout labels)
@@ -148,6 +166,7 @@ function(tovalin_add_gui_test name target screen wm timeout labels)
             list(APPEND wrapper --size ${screen})
         endif()
         add_test(NAME ${name} COMMAND ${wrapper} ${command})
+        tovalin_screen_test(${name})
         list(APPEND labels gui)
     else()
         add_test(NAME ${name} COMMAND ${command})

@@ -514,6 +514,24 @@ bool seen(Holds holds, std::chrono::milliseconds limit) {
     return true;
 }
 
+// The one window a search finds, once it finds exactly one; read in the same listing, as a window
+// can go between two listings.
+std::optional<XWindow> theOneWindow(const std::string& search, std::chrono::milliseconds limit) {
+    std::optional<XWindow> one;
+    seen([&] {
+        const std::vector<XWindow> found = windowsFound(search);
+        if (found.size() == 1) {
+            one = found.front();
+        }
+        return one.has_value();
+    }, limit);
+    return one;
+}
+
+std::optional<XWindow> theOneWindowCalled(const std::string& title, std::chrono::milliseconds limit) {
+    return theOneWindow("--name '^" + title + "$'", limit);
+}
+
 // Where a block of the colour stands in the window, once one does; nothing after the limit.
 std::optional<std::pair<int, int>> waitForTheColour(const ScreenReader& screen, const XWindow& window, QRgb colour,
                                                     int least, std::chrono::milliseconds limit) {
@@ -721,8 +739,9 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
         return count;
     };
     ASSERT_TRUE(seen([&] { return frames() == 2; }, 60s)) << again << desktop.log();
-    ASSERT_TRUE(seen([&] { return windowsCalled("Tovalin").size() == 1; }, 10s));
-    window = windowsCalled("Tovalin").front();
+    const std::optional<XWindow> moved = theOneWindowCalled("Tovalin", 10s);
+    ASSERT_TRUE(moved) << desktop.log();
+    window = *moved;
     EXPECT_EQ(window.x, 300);
     EXPECT_EQ(window.y, 120);
     ProgramRun quitAgain(desktop, {"--quit"});
@@ -1014,11 +1033,12 @@ TEST(DesktopProgramFirstStart, TheArrangementChosenIsTheOneTheNextProcessStandsI
     std::ofstream(state / "telemetry.json")
         << R"({"instanceId":"3f2b8c1e-5d4a-4c6b-9e7f-1a2b3c4d5e6f","noticeSeen":"0.6.0"})";
     ProgramRun first(desktop, {});
-    ASSERT_TRUE(seen([] { return windowsFound("--name '^How should the phone look'").size() == 1; }, 30s))
-        << first << desktop.log();
-    ASSERT_TRUE(seen([] { return windowsCalled("Tovalin").size() == 1; }, 30s)) << desktop.log();
-    EXPECT_EQ(windowsCalled("Tovalin").front().width, 420);
-    const XWindow choice = windowsFound("--name '^How should the phone look'").front();
+    const std::optional<XWindow> question = theOneWindow("--name '^How should the phone look'", 30s);
+    ASSERT_TRUE(question) << first << desktop.log();
+    const std::optional<XWindow> standing = theOneWindowCalled("Tovalin", 30s);
+    ASSERT_TRUE(standing) << desktop.log();
+    EXPECT_EQ(standing->width, 420);
+    const XWindow choice = *question;
     shootWhenStill(screen, choice, "first-start-shape-question");
     // The six arrangements stand three across; Compact is the third of the first row.
     xdotool("mousemove " + std::to_string(choice.x + 460) + " " + std::to_string(choice.y + 100) + " click 1");
@@ -1032,11 +1052,12 @@ TEST(DesktopProgramFirstStart, TheArrangementChosenIsTheOneTheNextProcessStandsI
         const std::size_t restart = log.find("ui: restarting into the compact arrangement");
         return restart != std::string::npos && log.find("ui: start: the first frame at ", restart) != std::string::npos;
     }, 60s)) << desktop.log();
-    ASSERT_TRUE(seen([] {
-        const std::vector<XWindow> phones = windowsCalled("Tovalin");
-        return phones.size() == 1 && phones.front().width == 300;
+    std::optional<XWindow> narrow;
+    ASSERT_TRUE(seen([&] {
+        narrow = theOneWindowCalled("Tovalin", 0s);
+        return narrow && narrow->width == 300;
     }, 30s)) << desktop.log();
-    shootWhenStill(screen, windowsCalled("Tovalin").front(), "first-start-compact-phone");
+    shootWhenStill(screen, *narrow, "first-start-compact-phone");
     EXPECT_TRUE(windowsFound("--name '^How should the phone look'").empty());
     EXPECT_TRUE(windowsFound("--name '^Add to the menu'").empty());
     // The first process left half built, and nothing of it read what had already gone.
@@ -1302,10 +1323,11 @@ struct SettingsOnScreen {
 // Ctrl+, on the phone that has the keyboard opens the settings beside it; nothing when they never drew.
 std::optional<SettingsOnScreen> openTheSettings(const ScreenReader& screen) {
     xdotool("key ctrl+comma");
-    if (!seen([] { return windowsCalled("Settings").size() == 1; }, 10s)) {
+    const std::optional<XWindow> shown = theOneWindowCalled("Settings", 10s);
+    if (!shown) {
         return std::nullopt;
     }
-    SettingsOnScreen settings{screen, windowsCalled("Settings").front()};
+    SettingsOnScreen settings{screen, *shown};
     if (!seen([&] { return coloursIn(settings.shown()) > 8; }, 10s)) {
         return std::nullopt;
     }
@@ -1324,8 +1346,9 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     answerTheFirstStart(desktop);
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
-    ASSERT_TRUE(seen([] { return windowsCalled("Tovalin").size() == 1; }, 10s));
-    const XWindow window = windowsCalled("Tovalin").front();
+    const std::optional<XWindow> phoneShown = theOneWindowCalled("Tovalin", 10s);
+    ASSERT_TRUE(phoneShown) << desktop.log();
+    const XWindow window = *phoneShown;
 
     // Ctrl+, on the phone opens the settings beside it.
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
