@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <map>
 #include <regex>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -232,25 +233,32 @@ TEST_F(SipBackendTest, RegistersOverUdpWithTheRightPasswordAndTracesNoSecret) {
     EXPECT_EQ(outcomes.seen.size(), 1u) << "one request, one outcome";
 
     const auto messages = trace.messages();
-    int registers = 0;
-    int challenges = 0;
+    // Counted by sequence number: on a busy machine a request may be sent again before its answer
+    // comes, and the registrar answers each copy.
+    const auto sequenceOf = [](const std::string& text) {
+        std::smatch found;
+        return std::regex_search(text, found, std::regex(R"(\nCSeq: *(\d+))")) ? found[1].str() : std::string();
+    };
+    std::set<std::string> registers;
+    std::set<std::string> challenges;
     for (const core::SipMessage& message : messages) {
         EXPECT_EQ(message.text.find("alice-secret"), std::string::npos);
         EXPECT_EQ(message.transport, "UDP");
         if (message.direction == core::SipDirection::out && message.summary.starts_with("REGISTER sip:127.0.0.1")) {
-            ++registers;
+            registers.insert(sequenceOf(message.text));
             EXPECT_NE(message.text.find("User-Agent: " + std::string(core::userAgent())), std::string::npos);
             EXPECT_FALSE(message.callId.empty());
             EXPECT_EQ(message.peer, "127.0.0.1:" + std::to_string(registrar->port));
         }
         if (message.direction == core::SipDirection::in && message.summary == "401 Unauthorized (REGISTER)") {
-            ++challenges;
+            challenges.insert(sequenceOf(message.text));
         }
         // The digest answer never shows: the Authorization value is redacted.
         EXPECT_FALSE(std::regex_search(message.text, std::regex(R"(response="?[0-9a-f]{32})"))) << message.text;
     }
-    EXPECT_EQ(registers, 2) << "the first REGISTER and its answer to the challenge";
-    EXPECT_EQ(challenges, 1);
+    EXPECT_EQ(registers.size(), 2u) << "the first REGISTER and its answer to the challenge";
+    EXPECT_EQ(challenges.size(), 1u);
+    EXPECT_FALSE(registers.contains("")) << "every REGISTER has its sequence number";
     expectOnlyLoopback(messages);
 }
 

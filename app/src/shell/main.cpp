@@ -14,9 +14,10 @@ Q_IMPORT_QML_PLUGIN(Tovalin_TelephonePlugin)
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(TOVALIN_ADDRESS_SANITIZER)
 // The program links the live prompter's plug-in and the loader opens it again from the plug-in folder,
-// so its globals are defined twice under one name: only a difference in size is a fault.
+// so its globals are defined twice under one name; and the loader closes the plug-ins it refuses, whose
+// globals the sanitizer keeps listed and would read again, gone, in that check. It is off here.
 extern "C" const char* __asan_default_options() {
-    return "detect_odr_violation=1";
+    return "detect_odr_violation=0";
 }
 #endif
 

@@ -346,6 +346,8 @@ struct XWindow {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const XWindow&) const = default;
 };
 
 // The visible windows xdotool's search finds with these options, with their places.
@@ -532,15 +534,29 @@ std::optional<XWindow> theOneWindowCalled(const std::string& title, std::chrono:
     return theOneWindow("--name '^" + title + "$'", limit);
 }
 
-// Where a block of the colour stands in the window, once one does; nothing after the limit.
+// Where a block of the colour stands in the window, once it has stood in one place for three looks;
+// nothing after the limit. A card changes its keys as the call moves on, and a key of that colour may
+// stand elsewhere a moment before.
 std::optional<std::pair<int, int>> waitForTheColour(const ScreenReader& screen, const XWindow& window, QRgb colour,
                                                     int least, std::chrono::milliseconds limit) {
     std::optional<std::pair<int, int>> found;
+    int looks = 0;
     seen([&] {
-        return (found = middleOf(screen.now().copy(window.x, window.y, window.width, window.height), colour, least))
-            .has_value();
+        const std::optional<std::pair<int, int>> now =
+            middleOf(screen.now().copy(window.x, window.y, window.width, window.height), colour, least);
+        looks = now && now == found ? looks + 1 : 1;
+        found = now;
+        return found && looks >= 3;
     }, limit);
-    return found;
+    return looks >= 3 ? found : std::nullopt;
+}
+
+// Whether the window has lost every block of the colour within the limit.
+bool waitForNoneOfTheColour(const ScreenReader& screen, const XWindow& window, QRgb colour, int least,
+                            std::chrono::milliseconds limit) {
+    return seen([&] {
+        return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height), colour, least);
+    }, limit);
 }
 
 void clickAt(const XWindow& window, std::pair<int, int> spot) {
@@ -560,12 +576,38 @@ QImage shootWhenStill(const ScreenReader& screen, const XWindow& window, const s
     return screen.shoot(window, name);
 }
 
+// The one window a search finds once it has stopped moving, growing and changing: a window sizes
+// itself to its words after it first shows.
+std::optional<XWindow> theSettledWindow(const ScreenReader& screen, const std::string& search,
+                                        std::chrono::milliseconds limit) {
+    std::optional<XWindow> before;
+    QImage seenBefore;
+    std::optional<XWindow> settled;
+    seen([&] {
+        const std::optional<XWindow> now = theOneWindow(search, 0ms);
+        if (!now) {
+            return false;
+        }
+        QImage picture = screen.now().copy(now->x, now->y, now->width, now->height);
+        const bool still = before == now && picture == seenBefore;
+        before = now;
+        seenBefore = std::move(picture);
+        if (still) {
+            settled = now;
+        }
+        return still;
+    }, limit);
+    return settled;
+}
+
 // The hang-up key on the card: Material's red at its 500 weight, as the light page draws it.
 constexpr QRgb kHangUpRed = 0xfff44336;
 // A question's key that destroys (quit, delete): Material's red at its 600 weight.
 constexpr QRgb kQuitRed = 0xffe53935;
 // A placed call's drawing in the call lists: Material's blue at its 700 weight.
 constexpr QRgb kPlacedBlue = 0xff1976d2;
+// The ringing card's answer key: Material's green at its 500 weight.
+constexpr QRgb kCardAnswerGreen = 0xff4caf50;
 
 // Whether at least `least` pixels of the picture are within a few steps of the colour on each channel.
 bool holds(const QImage& picture, QRgb colour, int least) {
@@ -687,6 +729,7 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     far.life = kAPersonsPace;
     ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
     dialFromTheField(window, far);
+    ASSERT_TRUE(desktop.logShows("call: connected call=", 10s)) << far.output() << desktop.log();
 
     const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 8s);
     ASSERT_TRUE(hangUp) << far.output() << desktop.log();
@@ -1009,6 +1052,8 @@ TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsB
     // Answered: the banner goes and the phone shows the call on its card; its hang-up ends it.
     ASSERT_TRUE(seen([&] { return windowsFound("--class '^tovalin$'").size() == 1; }, 30s))
         << caller.output() << desktop.log();
+    // Until the card has heard of the answer it rings, and its reject key has the hang-up key's red.
+    ASSERT_TRUE(waitForNoneOfTheColour(screen, window, kCardAnswerGreen, 30, 30s)) << desktop.log();
     const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 30s);
     ASSERT_TRUE(hangUp) << caller.output() << desktop.log();
     screen.shoot(window, "phone-answered-from-the-banner");
@@ -1033,13 +1078,13 @@ TEST(DesktopProgramFirstStart, TheArrangementChosenIsTheOneTheNextProcessStandsI
     std::ofstream(state / "telemetry.json")
         << R"({"instanceId":"3f2b8c1e-5d4a-4c6b-9e7f-1a2b3c4d5e6f","noticeSeen":"0.6.0"})";
     ProgramRun first(desktop, {});
-    const std::optional<XWindow> question = theOneWindow("--name '^How should the phone look'", 30s);
+    const std::optional<XWindow> question = theSettledWindow(screen, "--name '^How should the phone look'", 30s);
     ASSERT_TRUE(question) << first << desktop.log();
     const std::optional<XWindow> standing = theOneWindowCalled("Tovalin", 30s);
     ASSERT_TRUE(standing) << desktop.log();
     EXPECT_EQ(standing->width, 420);
     const XWindow choice = *question;
-    shootWhenStill(screen, choice, "first-start-shape-question");
+    screen.shoot(choice, "first-start-shape-question");
     // The six arrangements stand three across; Compact is the third of the first row.
     xdotool("mousemove " + std::to_string(choice.x + 460) + " " + std::to_string(choice.y + 100) + " click 1");
     xdotool("mousemove " + std::to_string(choice.x + choice.width / 2) + " " +

@@ -166,9 +166,14 @@ public:
     }
 
     ~ProgramRun() {
+        // A phone left running by a test that failed half-way is stopped in order first: it takes its
+        // registrations back, so the registrar the next tests share does not send their calls here.
         if (code_ == kRunning && pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
+            ::kill(pid_, SIGTERM);
+            if (waitForEnd(10s) < 0) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, nullptr, 0);
+            }
         }
         if (ended_ >= 0) {
             ::close(ended_);
