@@ -383,17 +383,17 @@ std::vector<std::int16_t> Baresip::heard(std::filesystem::file_time_type since, 
 bool Baresip::launch() {
     const auto& folder = folder_.path();
     std::filesystem::create_directories(folder / "dump");
+    // No player: ALSA's null device takes samples as fast as they come, so the playing thread spun a
+    // processor for every call. sndfile still writes what was decoded, as the packets arrive.
     std::ofstream(folder / "config") << "poll_method epoll\n"
                                      << "sip_listen 127.0.0.1:" << port << "\n"
                                      << "net_interface 127.0.0.1\n"
-                                     << "audio_player alsa,null\n"
-                                     << "audio_alert alsa,null\n"
                                      << "audio_source ausine," << static_cast<int>(toneHz_) << "\n"
                                      << "ausrc_srate 48000\nausrc_channels 2\n"
                                      << "snd_path " << (folder / "dump").string() << "\n"
                                      << "module_path /usr/lib/baresip/modules\n"
                                      << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
-                                     << "module ausine.so\nmodule alsa.so\nmodule sndfile.so\n"
+                                     << "module ausine.so\nmodule sndfile.so\n"
                                      << "module_tmp account.so\n";
     std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto\n";
     if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {

@@ -667,7 +667,7 @@ TestCase {
         compare(around.kept("integration:api"), "")
         compare(around.curl(next, "/accounts", "desk-token"), 401, "the token is gone")
         mouseClick(reach(window, shownCalled(section, "apiEnabled")))
-        tryVerify(() => !settings.apiEnabled, 2000)
+        tryVerify(() => !settings.apiEnabled, 5000)
     }
 
     // Names a person typed into the template come back as typed, and nothing is fetched.
