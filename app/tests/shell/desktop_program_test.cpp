@@ -909,6 +909,9 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     EXPECT_FALSE(pageDimmed());
     xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
     ASSERT_TRUE(seen(pageDimmed, 30s)) << far.output() << desktop.log();
+    // The dimming starts with the question's opening; the field takes the keyboard once it has opened,
+    // when the call is parked.
+    ASSERT_TRUE(desktop.logShows(": held call=", 10s)) << far.output() << desktop.log();
     screen.shoot(window, "phone-transfer-question");
     xdotool("type --delay 20 '4711'");
     xdotool("key Return");

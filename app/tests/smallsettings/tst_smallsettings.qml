@@ -434,6 +434,7 @@ TestCase {
         tryVerify(() => rows.itemAtIndex(2) !== null, 2000)
         mouseClick(rows.itemAtIndex(2))
         compare(settings.logLevel, SettingsViewModel.Info)
+        tryVerify(() => !picker.popup.visible, 2000)
 
         const clear = anyCalled(section, "clearLog")
         const open = anyCalled(section, "openLog")
@@ -666,8 +667,9 @@ TestCase {
         tryVerify(() => !settings.apiTokenStored, 5000)
         compare(around.kept("integration:api"), "")
         compare(around.curl(next, "/accounts", "desk-token"), 401, "the token is gone")
+        tryVerify(() => !dialog.visible, 2000)
         mouseClick(reach(window, shownCalled(section, "apiEnabled")))
-        tryVerify(() => !settings.apiEnabled, 5000)
+        tryVerify(() => !settings.apiEnabled, 2000)
     }
 
     // Names a person typed into the template come back as typed, and nothing is fetched.
@@ -723,6 +725,7 @@ TestCase {
         mouseClick(nothing)
         compare(settings.recordingConsent, 3)
         tryVerify(() => consent.displayText === "Nothing at all" && consent.currentIndex === 2, 2000)
+        tryVerify(() => !consent.popup.visible, 2000)
         verify(shownCalled(section, "silentWarning").visible)
         verify(!anyCalled(section, "keepNotices").visible)
         shoot(window, "settings-recording-silent")
