@@ -130,11 +130,6 @@ function(tovalin_test target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     math(EXPR timeout "${TOVALIN_TEST_TIMEOUT} * ${TOVALIN_TEST_TIME_SCALE}")
     set(properties TIMEOUT ${timeout})
-    if(ARG_LABELS)
-        # Kept as one value inside the list of properties.
-        string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
-        list(APPEND properties LABELS "${labels}")
-    endif()
     if(ARG_ENVIRONMENT)
         list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()
@@ -142,8 +137,20 @@ function(tovalin_test target)
         # A program run as one test holds many cases: it starts before the single cases.
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES ${properties} COST 50)
+        if(ARG_LABELS)
+            set_tests_properties(${target} PROPERTIES LABELS "${ARG_LABELS}")
+        endif()
     else()
         gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+        if(ARG_LABELS)
+            # The discovery hands its properties on as one flat list, where a second label would read
+            # as a property's name: the labels are set once CTest has read the discovered tests.
+            set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+            file(WRITE "${script}" "if(${target}_TESTS)\n"
+                "    set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\n"
+                "endif()\n")
+            set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+        endif()
     endif()
 endfunction()
 
