@@ -122,7 +122,7 @@ ApplicationWindow {
             desktop.keepPlace(panel, wanted.x, wanted.y)
         else
             desktop.placeNow(panel, wanted.x, wanted.y)
-        placed.watchArrival()
+        placed.restart()
     }
 
     function standAt(atX, atY) {
@@ -275,27 +275,10 @@ ApplicationWindow {
                 windows.remember(panel.memoryKey, panel.x, panel.y, panel.width, panel.height)
         }
     }
-    // A busy window manager moves the window late: until it stands where it was asked (for three
-    // seconds at most), a move is its doing, not the person's, and unsticks nothing.
     Timer {
         id: placed
         interval: 300
-        property int looksLeft: 0
-
-        function watchArrival() {
-            looksLeft = 10
-            restart()
-        }
-
-        onTriggered: {
-            const away = Math.abs(panel.x - panel.wanted.x) > panel.snapDistance
-                    || Math.abs(panel.y - panel.wanted.y) > panel.snapDistance
-            if (away && panel.visible && --looksLeft > 0) {
-                restart()
-                return
-            }
-            panel.placing = false
-        }
+        onTriggered: panel.placing = false
     }
     Timer {
         id: settling
@@ -311,7 +294,7 @@ ApplicationWindow {
             } else if (panel.placeKnown) {
                 panel.placing = true
                 desktop.keepPlace(panel, panel.wanted.x, panel.wanted.y)
-                placed.watchArrival()
+                placed.restart()
             } else {
                 panel.placing = false
             }

@@ -239,6 +239,18 @@ std::string tlsDomain(const std::string& section, const std::filesystem::path& f
 }  // namespace
 
 bool Registrar::start() {
+    // A port found free may be taken by another test program before kamailio binds it; kamailio then
+    // ends at once, and other ports are tried.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (launch()) {
+            return true;
+        }
+        process_.stop();
+    }
+    return false;
+}
+
+bool Registrar::launch() {
     port = freePort();
     tlsPort = freePort();
     tlsAddressPort = freePort();
@@ -267,7 +279,7 @@ bool Registrar::start() {
         return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline && !process_.finished()) {
         if (acceptsConnections(port) && acceptsConnections(tlsPort) && acceptsConnections(tlsAddressPort)) {
             return true;
         }

@@ -89,6 +89,7 @@ public:
     std::string log() const;
 
 private:
+    bool launch();
     std::string bindingsOf(const std::string& user, const std::string& password);
 
     TemporaryFolder folder_;
