@@ -235,9 +235,10 @@ TEST_F(SipBackendTest, RegistersOverUdpWithTheRightPasswordAndTracesNoSecret) {
     const auto messages = trace.messages();
     // Counted by sequence number: on a busy machine a request may be sent again before its answer
     // comes, and the registrar answers each copy.
-    const auto sequenceOf = [](const std::string& text) {
+    const std::regex sequenceHeader(R"(\nCSeq: *(\d+))");
+    const auto sequenceOf = [&](const std::string& text) {
         std::smatch found;
-        return std::regex_search(text, found, std::regex(R"(\nCSeq: *(\d+))")) ? found[1].str() : std::string();
+        return std::regex_search(text, found, sequenceHeader) ? found[1].str() : std::string();
     };
     std::set<std::string> registers;
     std::set<std::string> challenges;

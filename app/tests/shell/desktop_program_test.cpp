@@ -377,7 +377,10 @@ std::vector<XWindow> windowsFound(const std::string& search) {
     return found;
 }
 
-std::vector<XWindow> windowsCalled(const std::string& title) { return windowsFound("--name '^" + title + "$'"); }
+// xdotool's search for the windows of exactly that title.
+std::string titled(const std::string& title) { return "--name '^" + title + "$'"; }
+
+std::vector<XWindow> windowsCalled(const std::string& title) { return windowsFound(titled(title)); }
 
 TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitClosesItInOrder) {
     // The virtual screen the test runs on (scripts/with-screen), for the program and for this test.
@@ -531,7 +534,7 @@ std::optional<XWindow> theOneWindow(const std::string& search, std::chrono::mill
 }
 
 std::optional<XWindow> theOneWindowCalled(const std::string& title, std::chrono::milliseconds limit) {
-    return theOneWindow("--name '^" + title + "$'", limit);
+    return theOneWindow(titled(title), limit);
 }
 
 // Where a block of the colour stands in the window, once it has stood in one place for three looks;
