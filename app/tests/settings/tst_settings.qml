@@ -157,13 +157,15 @@ TestCase {
     // The window opens beside the phone from Ctrl+, and from the phone's own settings button, on the
     // section asked for; closing it only hides it, so what was chosen stays.
     function test_opensBesideThePhone() {
+        // The phone opens where it was left. Moved once it shows, it could be put back where the window
+        // manager first put it: the phone takes its place back when the manager reports it shown.
+        windows.remember("main", 40, 100, 420, 640)
         const phone = createTemporaryObject(phoneWindow, null)
         verify(phone !== null)
         tryVerify(() => phone.visible && phone.visibility === Window.Windowed, 5000)
-        desktop.placeNow(phone, 40, 40)
-        tryCompare(phone, "x", 40, 3000)
         phone.requestActivate()
         tryVerify(() => phone.active, 5000, "the phone has the keyboard")
+        tryVerify(() => phone.x === 40 && phone.y === 100 && phone.wanted.x === 40 && phone.wanted.y === 100, 3000)
         verify(phone.settingsWindow === null, "the window is built at the first request")
         keySequence("Ctrl+,")
         tryVerify(() => phone.settingsWindow !== null && phone.settingsWindow.visible, 5000, "the settings open")

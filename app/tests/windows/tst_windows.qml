@@ -30,6 +30,16 @@ TestCase {
         return window
     }
 
+    // The phone where it was left: moved once it shows, it could be put back where the window manager
+    // first put it, since the phone takes its place back when the manager reports it shown.
+    function phoneAt(x, y) {
+        windows.remember("main", x, y, 420, 640)
+        const window = phone()
+        tryVerify(() => window.active, 5000, "the window manager has placed and focused the phone")
+        tryVerify(() => window.x === x && window.y === y && window.wanted.x === x && window.wanted.y === y, 3000)
+        return window
+    }
+
     function shoot(window, name) {
         waitForRendering(window.contentItem)
         grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
@@ -80,11 +90,7 @@ TestCase {
     // A panel opens stuck to the phone's right edge, as tall as the phone and out of the task bar;
     // it follows the phone, goes down with it and comes back in place with what was typed in it.
     function test_a_panel_follows_the_phone_and_keeps_what_was_typed() {
-        const window = phone()
-        // The window manager has placed and focused the new window before it is moved.
-        tryVerify(() => window.active, 5000)
-        desktop.placeNow(window, 40, 40)
-        tryVerify(() => window.x === 40 && window.wanted.x === 40, 3000)
+        const window = phoneAt(40, 100)
         window.showPanelNamed("notes")
         const panel = window.pluginWindows["notes"]
         verify(panel)
@@ -134,11 +140,7 @@ TestCase {
     // A second panel stands outside the first; a panel dropped 10 pixels off clicks back, 17 off it
     // stays where it was left.
     function test_a_second_panel_stands_outside_and_a_dropped_panel_snaps_within_reach() {
-        const window = phone()
-        // The window manager has placed and focused the new window before it is moved.
-        tryVerify(() => window.active, 5000)
-        desktop.placeNow(window, 40, 40)
-        tryVerify(() => window.x === 40 && window.wanted.x === 40, 3000)
+        const window = phoneAt(40, 100)
         window.showPanelNamed("notes")
         const notes = window.pluginWindows["notes"]
         tryVerify(() => notes.visible && !notes.placing && window.panelOrder.indexOf(notes) === 0, 3000)
