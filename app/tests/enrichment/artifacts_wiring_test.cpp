@@ -243,7 +243,9 @@ TEST_F(AnswersPanelOverTheStores, ALateAnswerForOneConversationNeverShowsInTheNe
     // Every id the panel ever shows once Bob's conversation is open.
     std::set<std::string> shownForBob;
     bool watching = false;
-    QObject::connect(&panel, &ui::ArtifactsViewModel::rowsChanged, &panel, [&] {
+    // Gone with this body, so a reload the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&panel, &ui::ArtifactsViewModel::rowsChanged, &watcher, [&] {
         if (watching) {
             for (const QVariant& tab : panel.tabs()) {
                 shownForBob.insert(tab.toMap().value("id").toString().toStdString());

@@ -488,7 +488,9 @@ TEST_F(PrompterOverThePlugins, StopRehearsingWhileTheFileIsReadEndsTheRehearsal)
     testing::writeWav(wav, core::testing::sine(16000 * 120, 440.0, 16000), 16000);
     bool pressedWhileReading = false;
     bool stopWasThere = false;
-    QObject::connect(&prompter, &ui::PrompterViewModel::rehearsalChanged, &prompter, [&] {
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&prompter, &ui::PrompterViewModel::rehearsalChanged, &watcher, [&] {
         if (pressedWhileReading || !prompter.rehearsing() || !prompter.rehearsalLoading()) {
             return;
         }

@@ -426,9 +426,11 @@ TEST_F(RulesOverThePlugins, AMoveCutShortByACrashLeavesBothRulesWhereTheyWere) {
 TEST_F(RulesOverThePlugins, SavingARuleReadsTheTemplatesAgainBeforeTheRules) {
     std::vector<std::string> heard;
     int lastCount = automations.count();
-    QObject::connect(&automations, &ui::AutomationsViewModel::promptsChanged, &automations,
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&automations, &ui::AutomationsViewModel::promptsChanged, &watcher,
                      [&] { heard.push_back("prompts"); });
-    QObject::connect(&automations, &ui::AutomationsViewModel::rowsChanged, &automations, [&] {
+    QObject::connect(&automations, &ui::AutomationsViewModel::rowsChanged, &watcher, [&] {
         if (automations.count() != lastCount) {
             lastCount = automations.count();
             heard.push_back("rules");

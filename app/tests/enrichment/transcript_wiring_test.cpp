@@ -257,7 +257,9 @@ TEST_F(TranscriptWiring, NothingReadForOneConversationShowsWhileAnotherIsOpen) {
     const core::Transcript newer = stored(ada.id, "Ada's newer words", 2);
     const core::Transcript bea1 = stored(bea.id, "Bea's words", 1);
     std::vector<QString> shown;
-    QObject::connect(&view, &ui::TranscriptViewModel::choicesChanged, [&] { shown.push_back(view.openId()); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&view, &ui::TranscriptViewModel::choicesChanged, &watcher, [&] { shown.push_back(view.openId()); });
 
     // Of two transcripts the primary one (the first done one saved) opens, not the newest.
     open(ada);

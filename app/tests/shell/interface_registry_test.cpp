@@ -43,10 +43,12 @@ TEST(UiRegistrySettling, AChangeAfterSettlingUnsettlesBeforeItsOwnSignalAndStart
     UiRegistry registry;
     ASSERT_TRUE(settles(registry));
     std::vector<std::string> heard;
-    QObject::connect(&registry, &UiRegistry::settledChanged, [&] {
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&registry, &UiRegistry::settledChanged, &watcher, [&] {
         heard.push_back(registry.settled() ? "settled" : "unsettled");
     });
-    QObject::connect(&registry, &UiRegistry::slotsChanged, [&] { heard.push_back("slots"); });
+    QObject::connect(&registry, &UiRegistry::slotsChanged, &watcher, [&] { heard.push_back("slots"); });
     QElapsedTimer clock;
     clock.start();
     registry.addSlotItem("primary", "a.page", 10, "a", qml("Page.qml"), {}, {});

@@ -224,7 +224,9 @@ TEST_F(ButtonLampsTest, TheLampFollowsTheDialogsTheSwitchReports) {
     buttons.applyButtons({watched});
 
     std::vector<int> seen;
-    QObject::connect(&buttons, &ButtonsViewModel::buttonsChanged, [&] {
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&buttons, &ButtonsViewModel::buttonsChanged, &watcher, [&] {
         const int state = buttons.buttons().at(0).toMap().value("state").toInt();
         if (state != static_cast<int>(ButtonsViewModel::Lamp::Unknown) && (seen.empty() || seen.back() != state)) {
             seen.push_back(state);

@@ -165,8 +165,10 @@ TEST_F(Prompter, OnlySwitchedOnLivePromptsAreKeptInOrderAndTheFirstIsChosen) {
     QSignalSpy templatesSpy(&view, &PrompterViewModel::templatesChanged);
     QSignalSpy chosenSpy(&view, &PrompterViewModel::chosenChanged);
     std::vector<QString> order;
-    QObject::connect(&view, &PrompterViewModel::templatesChanged, [&] { order.push_back(QStringLiteral("templates")); });
-    QObject::connect(&view, &PrompterViewModel::readyChanged, [&] { order.push_back(QStringLiteral("ready")); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&view, &PrompterViewModel::templatesChanged, &watcher, [&] { order.push_back(QStringLiteral("templates")); });
+    QObject::connect(&view, &PrompterViewModel::readyChanged, &watcher, [&] { order.push_back(QStringLiteral("ready")); });
     core::PromptTemplate subtitles = prompt("p3", "Words only");
     subtitles.realtimeMode = core::RealtimeMode::subtitles;
     view.setTemplates({prompt("s1", "Summary", core::ArtifactKind::summary), prompt("p2", "Off", core::ArtifactKind::realtime, false),
@@ -765,10 +767,12 @@ TEST_F(Prompter, ClearingForgetsTheConversationAndKeepsTheChoicesFlagsAndNumbers
     view.heardSpent(100, 200, false, session);
     view.heardTrouble(QStringLiteral("model-refused"), QStringLiteral("busy"), session);
     std::vector<QString> order;
-    QObject::connect(&view, &PrompterViewModel::saidChanged, [&] { order.push_back("said"); });
-    QObject::connect(&view, &PrompterViewModel::answersChanged, [&] { order.push_back("answers"); });
-    QObject::connect(&view, &PrompterViewModel::spentChanged, [&] { order.push_back("spent"); });
-    QObject::connect(&view, &PrompterViewModel::troubleChanged, [&] { order.push_back("trouble"); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&view, &PrompterViewModel::saidChanged, &watcher, [&] { order.push_back("said"); });
+    QObject::connect(&view, &PrompterViewModel::answersChanged, &watcher, [&] { order.push_back("answers"); });
+    QObject::connect(&view, &PrompterViewModel::spentChanged, &watcher, [&] { order.push_back("spent"); });
+    QObject::connect(&view, &PrompterViewModel::troubleChanged, &watcher, [&] { order.push_back("trouble"); });
     view.clear();
     EXPECT_EQ(order, (std::vector<QString>{"said", "answers", "spent", "trouble"}));
     EXPECT_TRUE(view.saidRows().isEmpty());
@@ -1124,10 +1128,12 @@ TEST_F(Rehearsal, StoppingClosesItStopsABegunPrompterFirstAndCallsItsHookLast) {
     view.start();
     view.setRunning(true, view.session());
     std::vector<QString> order;
-    QObject::connect(&view, &PrompterViewModel::runningChanged, [&] { order.push_back(QStringLiteral("running")); });
-    QObject::connect(&view, &PrompterViewModel::rehearsalChanged, [&] { order.push_back(QStringLiteral("rehearsal")); });
-    QObject::connect(&view, &PrompterViewModel::rehearsalAtChanged, [&] { order.push_back(QStringLiteral("at")); });
-    QObject::connect(&view, &PrompterViewModel::readyChanged, [&] { order.push_back(QStringLiteral("ready")); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&view, &PrompterViewModel::runningChanged, &watcher, [&] { order.push_back(QStringLiteral("running")); });
+    QObject::connect(&view, &PrompterViewModel::rehearsalChanged, &watcher, [&] { order.push_back(QStringLiteral("rehearsal")); });
+    QObject::connect(&view, &PrompterViewModel::rehearsalAtChanged, &watcher, [&] { order.push_back(QStringLiteral("at")); });
+    QObject::connect(&view, &PrompterViewModel::readyChanged, &watcher, [&] { order.push_back(QStringLiteral("ready")); });
     view.stopRehearsing();
     order.push_back(rehearsed.calls.back());
     EXPECT_EQ(order, (std::vector<QString>{"running", "rehearsal", "at", "ready", "stop-rehearsal"}));

@@ -194,7 +194,9 @@ TEST_F(RecordingsLibrary, TheListModelHearsTheNarrowestChange) {
 TEST_F(RecordingsLibrary, AWindowWokenByTheAvailableFlagReadsTheNewRows) {
     library.setRecordings(numbered(0, 3), true);
     std::vector<std::string> seen;
-    QObject::connect(&library, &RecordingsViewModel::availableChanged, [&] { seen = shownIds(); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&library, &RecordingsViewModel::availableChanged, &watcher, [&] { seen = shownIds(); });
     library.setRecordings(numbered(10, 5), false);
     EXPECT_FALSE(library.available());
     EXPECT_EQ(seen, (std::vector<std::string>{"r10", "r11", "r12", "r13", "r14"}));
@@ -365,8 +367,10 @@ TEST_F(RecordingsLibrary, FacetsNoLongerOfferedAreLetGo) {
     hooks.requeries = 0;
     narrowed.clear();
     std::vector<std::string> order;
-    QObject::connect(&library, &RecordingsViewModel::filterChanged, [&] { order.push_back("filter"); });
-    QObject::connect(&library, &RecordingsViewModel::facetsChanged, [&] { order.push_back("facets"); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&library, &RecordingsViewModel::filterChanged, &watcher, [&] { order.push_back("filter"); });
+    QObject::connect(&library, &RecordingsViewModel::facetsChanged, &watcher, [&] { order.push_back("facets"); });
 
     library.setFacets({"sales"}, {"vip"}, {"threat"});
     EXPECT_EQ(library.tag(), "");
@@ -599,7 +603,9 @@ TEST_F(RecordingsLibrary, PanelsCloseTheOpenRecordingWhenTheLastOneGoes) {
 
     library.play("r1");
     std::vector<std::string> order;
-    QObject::connect(&library, &RecordingsViewModel::openChanged, [&] { order.push_back("closed"); });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&library, &RecordingsViewModel::openChanged, &watcher, [&] { order.push_back("closed"); });
     hooks.take();
     library.remove("r1");
     EXPECT_EQ(hooks.take(), (std::vector<std::string>{"stop r1", "remove r1"}));

@@ -387,9 +387,11 @@ TEST_F(TemplatesEditor, OutsideTextIsKeptAsTyped) {
 
 TEST_F(TemplatesEditor, OpeningEmitsEditingThenDraftThenPreview) {
     QStringList order;
-    QObject::connect(&model, &TemplatesViewModel::editingChanged, [&] { order << "editing"; });
-    QObject::connect(&model, &TemplatesViewModel::draftChanged, [&] { order << "draft"; });
-    QObject::connect(&model, &TemplatesViewModel::previewChanged, [&] { order << "preview"; });
+    // Gone with this body, so what the tear-down still delivers finds nothing of it.
+    QObject watcher;
+    QObject::connect(&model, &TemplatesViewModel::editingChanged, &watcher, [&] { order << "editing"; });
+    QObject::connect(&model, &TemplatesViewModel::draftChanged, &watcher, [&] { order << "draft"; });
+    QObject::connect(&model, &TemplatesViewModel::previewChanged, &watcher, [&] { order << "preview"; });
     model.edit(QStringLiteral("a"));
     EXPECT_EQ(order, (QStringList{"editing", "draft", "preview"}));
     order.clear();
