@@ -43,6 +43,23 @@ inline double cpuSecondsIn(const std::filesystem::path& statFile) {
     return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+// This process's threads, as the kernel lists them. A sanitizer starts a thread of its own along with
+// the first one a program makes: one made and ended here first means no count sees it arrive between
+// two looks.
+inline std::size_t threadsOfThisProcess() {
+    static const bool firstThreadMade = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    (void)firstThreadMade;
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
 inline double cpuSeconds(pid_t pid) {
     return cpuSecondsIn("/proc/" + std::to_string(pid) + "/stat");
 }

@@ -29,6 +29,7 @@
 #include "prompter_support.h"
 #include "pulse_server.h"
 #include "sip_peers.h"
+#include "support/process_costs.h"
 #include "support/scripted_service.h"
 #include "support/socket_peer.h"
 #include "tone_analysis.h"
@@ -81,20 +82,8 @@ struct Holdings {
 };
 
 Holdings holdings() {
-#if defined(__SANITIZE_THREAD__)
-    // ThreadSanitizer starts a thread of its own along with the first one a program makes: one made
-    // here first means no count sees it arrive between two looks.
-    static const bool sanitizerThreadStarted = [] {
-        std::thread([] {}).join();
-        return true;
-    }();
-    (void)sanitizerThreadStarted;
-#endif
     Holdings held;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        (void)entry;
-        ++held.threads;
-    }
+    held.threads = static_cast<long>(core::testing::threadsOfThisProcess());
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code ignored;
         if (std::filesystem::read_symlink(entry.path(), ignored).string().starts_with("socket:")) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/captured_log.h"
+#include "support/process_costs.h"
 #include "tovalin/core/processing/llm_provider.h"
 #include "tovalin/plugins/realtime/session.h"
 
@@ -256,23 +257,8 @@ inline bool eventually(const std::function<bool()>& test, std::chrono::milliseco
     return true;
 }
 
-// This process's threads, as the kernel lists them.
 inline std::size_t threadsNow() {
-#if defined(__SANITIZE_THREAD__)
-    // ThreadSanitizer starts a thread of its own along with the first one a program makes: one made
-    // here first means no count sees it arrive between two looks.
-    static const bool sanitizerThreadStarted = [] {
-        std::thread([] {}).join();
-        return true;
-    }();
-    (void)sanitizerThreadStarted;
-#endif
-    std::size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        (void)entry;
-        ++count;
-    }
-    return count;
+    return core::testing::threadsOfThisProcess();
 }
 
 }  // namespace testing
