@@ -20,9 +20,11 @@ QuestionWindow {
     title: qsTr("How should the phone look?")
     width: 560
     minimumWidth: 560
-    height: content.implicitHeight + 24
-    minimumHeight: height
-    maximumHeight: height
+    // As tall as its words. Bound to the window's own height, the limits would follow what the
+    // window manager reports and hold the window at the height it had.
+    readonly property int tall: Math.ceil(content.implicitHeight) + 24
+    onTallChanged: desktop.holdHeight(choice, tall)
+    Component.onCompleted: desktop.holdHeight(choice, tall)
 
     ShapeWords {
         id: words

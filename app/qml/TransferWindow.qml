@@ -26,9 +26,11 @@ ApplicationWindow {
     modality: Qt.NonModal
     width: 360
     minimumWidth: 320
-    height: Math.ceil(body.implicitHeight) + 24
-    minimumHeight: height
-    maximumHeight: height
+    // As tall as its column. Bound to the window's own height, the limits would follow what the
+    // window manager reports and hold the window at the height it had.
+    readonly property int tall: Math.ceil(body.implicitHeight) + 24
+    onTallChanged: desktop.holdHeight(window, tall)
+    Component.onCompleted: desktop.holdHeight(window, tall)
     Material.theme: phone.darkWanted ? Material.Dark : Material.Light
     Material.accent: phone.Material.accent
     Material.background: phone.darkWanted ? "#1c1b1f" : "#fffbfe"

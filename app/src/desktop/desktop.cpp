@@ -184,6 +184,22 @@ void Desktop::placeNow(QObject* object, int x, int y) {
     window->setPosition(x, y);
 }
 
+void Desktop::holdHeight(QObject* object, int height) {
+    QWindow* window = asWindow(object);
+    if (window == nullptr || height <= 0) {
+        return;
+    }
+    if (height >= window->height()) {
+        window->setMaximumHeight(height);
+        window->setHeight(height);
+        window->setMinimumHeight(height);
+    } else {
+        window->setMinimumHeight(height);
+        window->setHeight(height);
+        window->setMaximumHeight(height);
+    }
+}
+
 void Desktop::learnFrame(QObject* object) {
     if (QWindow* window = asWindow(object); window != nullptr && !framed_.contains(window)) {
         framed_.append(window);

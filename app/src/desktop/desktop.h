@@ -65,6 +65,9 @@ public:
     Q_INVOKABLE void keepPlace(QObject* window, int x, int y);
     // Moves the window at once and drops a pending check.
     Q_INVOKABLE void placeNow(QObject* window, int x, int y);
+    // Makes the window exactly `height` tall, its least and greatest height with it, in an order that
+    // never clamps: the window manager holds a resize to the limits it last heard.
+    Q_INVOKABLE void holdHeight(QObject* window, int height);
     // Learns the size of a window frame from the first of the windows given that is framed.
     Q_INVOKABLE void learnFrame(QObject* window);
     // The left and top frame margins learned: the left edge's width and the title bar's height;

@@ -130,6 +130,7 @@ TestCase {
         window.ask()
         verify(!window.body.keypad.visible, "the keypad starts folded")
         tryVerify(() => rowOf(id).held, 10000)
+        tryVerify(() => window.active, 5000, "the window has the keyboard for the escape")
         keyClick(Qt.Key_Escape)
         tryVerify(() => !rowOf(id).held, 10000)
     }
