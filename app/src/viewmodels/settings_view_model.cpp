@@ -48,6 +48,8 @@ SettingsViewModel::SettingsViewModel(Post post, std::function<void()> withdraw,
     connect(&microphoneLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sample);
     connect(&captureLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sampleTheCapture);
     connect(&volumeCommitTimer_, &QTimer::timeout, this, &SettingsViewModel::commitVolumes);
+    connect(this, &SettingsViewModel::audioChanged, this, &SettingsViewModel::audioIsDefaultChanged);
+    connect(this, &SettingsViewModel::volumesChanged, this, &SettingsViewModel::audioIsDefaultChanged);
 }
 
 int SettingsViewModel::pendingCount() const {

@@ -137,7 +137,7 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int speakerVolume READ speakerVolume WRITE setSpeakerVolume NOTIFY volumesChanged)
     Q_PROPERTY(int ringVolume READ ringVolume WRITE setRingVolume NOTIFY volumesChanged)
     Q_PROPERTY(int noticeVolume READ noticeVolume WRITE setNoticeVolume NOTIFY volumesChanged)
-    Q_PROPERTY(bool audioIsDefault READ audioIsDefault NOTIFY audioChanged)
+    Q_PROPERTY(bool audioIsDefault READ audioIsDefault NOTIFY audioIsDefaultChanged)
     Q_PROPERTY(bool microphoneMissing READ microphoneMissing NOTIFY audioChanged)
     Q_PROPERTY(bool speakersMissing READ speakersMissing NOTIFY audioChanged)
     Q_PROPERTY(bool ringerMissing READ ringerMissing NOTIFY audioChanged)
@@ -683,6 +683,8 @@ signals:
     void captureLevelChanged();
     void captureStateChanged();
     void audioChanged();
+    // With either: the stored sound settings or the volumes shown.
+    void audioIsDefaultChanged();
     void levelChanged();
     void canTestChanged();
     void ringtoneProblemChanged();

@@ -398,6 +398,21 @@ TEST_F(SettingsTopics, TheMeterWatchesOnlyWhenAskedAndIgnoresALateLevel) {
     EXPECT_EQ(watched, (std::vector<bool>{true, false}));
 }
 
+// Restored before a moved slider was stored, nothing stored changes and no answer comes back: the
+// volumes alone say the settings are the defaults again, and say it to what shows the button.
+TEST_F(SettingsTopics, RestoringAVolumeNotYetStoredTellsThatAllIsDefaultAgain) {
+    model->applyAudio({}, core::AudioSettings{}, {});
+    int told = 0;
+    QObject watcher;
+    QObject::connect(model.get(), &SettingsViewModel::audioIsDefaultChanged, &watcher, [&] { ++told; });
+    model->setRingVolume(40);
+    EXPECT_FALSE(model->audioIsDefault());
+    EXPECT_EQ(told, 1);
+    model->resetAudio();
+    EXPECT_TRUE(model->audioIsDefault());
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(SettingsTopics, WithoutAPostFunctionSoundChoicesChangeNothingWhileVolumesStillShow) {
     make(false);
     model->applyAudio({device("mic", 1, 0)}, core::AudioSettings{}, {});
