@@ -13,6 +13,7 @@
 #include "prompter_road.h"
 #include "prompter_support.h"
 #include "support/captured_log.h"
+#include "support/process_costs.h"
 #include "support/scripted_service.h"
 #include "support/socket_peer.h"
 #include "support/temporary_folder.h"
@@ -254,7 +255,7 @@ TEST_F(PrompterRoad, StopsWhileEveryLoopIsBusyAndLeavesNothingBehind) {
 
     // The model service's workers start with its first request; counted before the session is.
     ASSERT_TRUE(road_.warm());
-    const std::size_t threadsBefore = testing::threadsNow();
+    const std::size_t threadsBefore = core::testing::threadsOfThisProcess();
     Session* session = &start(std::move(call), steadyTicks());
     ASSERT_TRUE(road_.model.waitForArrivals(1));
     ASSERT_TRUE(events_.waitFor([&] { return events_.turns.size() == 1; }));
@@ -271,8 +272,8 @@ TEST_F(PrompterRoad, StopsWhileEveryLoopIsBusyAndLeavesNothingBehind) {
     session_.reset();
     road_.model.release();
     ASSERT_TRUE(peer.waitForEnds(1));
-    EXPECT_TRUE(testing::eventually([&] { return testing::threadsNow() == threadsBefore; }))
-        << testing::threadsNow() << " threads, " << threadsBefore << " before";
+    EXPECT_TRUE(testing::eventually([&] { return core::testing::threadsOfThisProcess() == threadsBefore; }))
+        << core::testing::threadsOfThisProcess() << " threads, " << threadsBefore << " before";
     EXPECT_EQ(events_.count(), toldAtStop);
     // The reader sent what it held before the stream was closed, and nothing after.
     const auto frames = peer.visits().at(0).frames;

@@ -12,6 +12,7 @@
 
 #include "prompter_support.h"
 #include "support/captured_log.h"
+#include "support/process_costs.h"
 #include "support/scripted_live_recogniser.h"
 #include "tovalin/core/speech/realtime_ring.h"
 #include "tovalin/plugins/realtime/session.h"
@@ -169,11 +170,11 @@ TEST_F(PrompterSession, RefusesWithOneNoticeAndOneFinishWhenItCannotListen) {
         script->capabilities.formats = row.formats;
         script->opens = row.opens;
         PrompterEvents events;
-        const std::size_t threadsBefore = testing::threadsNow();
+        const std::size_t threadsBefore = core::testing::threadsOfThisProcess();
         auto asr = row.recogniser ? std::make_unique<core::testing::ScriptedLiveRecogniser>(script) : nullptr;
         Session session(opening(row.farRing ? &far_ : nullptr, &near_), std::move(asr), model_.ask(),
                         events.listener(), ticks_);
-        EXPECT_EQ(testing::threadsNow(), threadsBefore) << row.name;
+        EXPECT_EQ(core::testing::threadsOfThisProcess(), threadsBefore) << row.name;
         EXPECT_EQ(events.notices, (std::vector<Pair>{{"recogniser-refused", ""}})) << row.name;
         ASSERT_EQ(events.finished.size(), 1U) << row.name;
         EXPECT_EQ(events.finished[0].status, row.status) << row.name;
@@ -543,9 +544,9 @@ TEST_F(PrompterSession, SendsWhatItHoldsBackBeforeTheStreamCloses) {
 // A second stop finds the session leaving, does not conclude again, and returns once the threads
 // have ended; the first drained both recogniser sessions and finished once.
 TEST_F(PrompterSession, StopsOnceHoweverOftenItIsAsked) {
-    const std::size_t threadsBefore = testing::threadsNow();
+    const std::size_t threadsBefore = core::testing::threadsOfThisProcess();
     auto session = start(opening(&far_, &near_));
-    EXPECT_EQ(testing::threadsNow(), threadsBefore + 2);
+    EXPECT_EQ(core::testing::threadsOfThisProcess(), threadsBefore + 2);
     stop(*session);
     session->stop();
     EXPECT_EQ(script_->drains, 2);
@@ -558,7 +559,7 @@ TEST_F(PrompterSession, StopsOnceHoweverOftenItIsAsked) {
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "stopping: the model thread has finished"), 2);
     session_.reset();
     EXPECT_EQ(script_->sessionsAlive, 0);
-    EXPECT_EQ(testing::threadsNow(), threadsBefore);
+    EXPECT_EQ(core::testing::threadsOfThisProcess(), threadsBefore);
 }
 
 // When the second side cannot be opened the session listens to the far side alone and finishes

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "support/captured_log.h"
-#include "support/process_costs.h"
 #include "tovalin/core/processing/llm_provider.h"
 #include "tovalin/plugins/realtime/session.h"
 
@@ -255,10 +253,6 @@ inline bool eventually(const std::function<bool()>& test, std::chrono::milliseco
         std::this_thread::yield();
     }
     return true;
-}
-
-inline std::size_t threadsNow() {
-    return core::testing::threadsOfThisProcess();
 }
 
 }  // namespace testing
