@@ -101,7 +101,6 @@ TEST_F(SettingsBackbone, AnEditedKeyIsStoredReachesTheTelephoneAndItsLampIsShown
     onTelephone(*host, [] { return 0; });
     ui::ButtonsViewModel buttons;
     wiring->wireTheButtons(buttons);
-    QSignalSpy shown(&buttons, &ui::ButtonsViewModel::buttonsChanged);
 
     buttons.addButton();
     const QString id = buttons.selectedId();
@@ -118,9 +117,9 @@ TEST_F(SettingsBackbone, AnEditedKeyIsStoredReachesTheTelephoneAndItsLampIsShown
     EXPECT_EQ(stored[0].number, "200");
     EXPECT_EQ(onTelephone(*host, [this] { return host->buttons; }), stored);
 
-    // Told back by the sink: the view model holds what was stored, nothing more.
-    ASSERT_TRUE(within([&] { return shown.count() >= 2; }));
-    ASSERT_EQ(buttons.buttons().size(), 1);
+    // Told back by the sink: the view model holds what was stored, nothing more. Counting the
+    // changes would also count the empty list the start applied, which may arrive late.
+    ASSERT_TRUE(within([&] { return buttons.buttons().size() == 1; })) << buttons.buttons().size();
     EXPECT_EQ(buttons.buttons()[0].toMap().value("title").toString(), "<b>Reception</b>");
 
     onTelephone(*host, [&] {
