@@ -198,6 +198,7 @@ std::optional<int> PhoneSession::compose(std::string password) {
     options.stackLogLevel = arguments_.logLevel;
     options.noSound = arguments_.noAudio;
     options.localAddress = sip::localAddressFor(account);
+    options.followRoute = true;
     backend_ = std::make_unique<sip::SipBackend>(*loop_, *passwords_, options);
     if (const auto failure = backend_->start()) {
         std::cerr << "Could not start the SIP stack: " << *failure << '\n';
@@ -209,7 +210,6 @@ std::optional<int> PhoneSession::compose(std::string password) {
     }
 
     engine_ = std::make_unique<core::Engine>(*backend_, *loop_, plugins::tovalin::telephoneRegistrationPolicy(), core::defaultJitterSource());
-    engine_->setSelfRefresh(false);
     engine_->setListener(&reporter_);
     if (const core::ConfigProblem problem = engine_->addAccount(account); problem != core::ConfigProblem::none) {
         std::cerr << "Rejected account: " << core::toString(problem) << '\n';

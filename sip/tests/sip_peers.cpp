@@ -272,6 +272,9 @@ bool Registrar::launch() {
     replaceAll(config, "@TLS_PORT@", std::to_string(tlsPort));
     replaceAll(config, "@TLS_ADDRESS_PORT@", std::to_string(tlsAddressPort));
     replaceAll(config, "@TLS_CFG@", (folder / "tls.cfg").string());
+    replaceAll(config, "@MIN_EXPIRES@", std::to_string(minExpires));
+    replaceAll(config, "@MAX_EXPIRES@", std::to_string(maxExpires));
+    replaceAll(config, "@MIN_EXPIRES_MODE@", refusesBriefIntervals ? "1" : "0");
     std::ofstream(folder / "kamailio.cfg") << config;
     if (!process_.launch({"kamailio", "-f", (folder / "kamailio.cfg").string(), "-DD", "-E", "-w", folder.string(),
                           "-P", (folder / "kamailio.pid").string(), "-m", "32", "-M", "8"},
@@ -312,6 +315,31 @@ bool Registrar::bindsAny(const std::string& user, const std::string& password) {
 
 std::string Registrar::log() const {
     return readFile(folder_.path() / "kamailio.log");
+}
+
+std::size_t Registrar::bindingsSaved(const std::string& user, std::uint16_t contactPort) const {
+    const std::string text = log();
+    const std::string saved = "saved " + user + " contact <sip:" + user + "@127.0.0.1:" +
+                              (contactPort != 0 ? std::to_string(contactPort) : std::string());
+    std::size_t count = 0;
+    for (std::size_t at = text.find(saved); at != std::string::npos; at = text.find(saved, at + 1)) {
+        const std::size_t end = text.find('\n', at);
+        // An unregistration is saved too, with a lifetime of 0.
+        count += text.substr(at, end - at).find("expires=0") == std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+bool Registrar::saves(const std::string& user, std::uint16_t contactPort, std::size_t count,
+                      std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (bindingsSaved(user, contactPort) < count) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 namespace {

@@ -81,6 +81,17 @@ public:
     bool binds(const std::string& user, const std::string& password, std::uint16_t contactPort);
     // Whether the registrar holds any binding of the user on 127.0.0.1, whatever its port.
     bool bindsAny(const std::string& user, const std::string& password);
+    // How many registrations of the user whose contact names the port (0: any) the registrar saved
+    // so far, unregistrations left out.
+    std::size_t bindingsSaved(const std::string& user, std::uint16_t contactPort) const;
+    // Waits at most the limit for that many of them; whether they came.
+    bool saves(const std::string& user, std::uint16_t contactPort, std::size_t count,
+               std::chrono::milliseconds limit) const;
+    // The lifetimes it grants, set before start: raised to the least, cut to the most (0: no most);
+    // below the least answered 423 with Min-Expires instead when it refuses brief intervals.
+    int minExpires = 60;
+    int maxExpires = 0;
+    bool refusesBriefIntervals = false;
     std::uint16_t port = 0;     // UDP and TCP
     std::uint16_t tlsPort = 0;  // the certificate for the name (and 127.0.0.2)
     std::uint16_t tlsAddressPort = 0;  // the certificate for 127.0.0.1

@@ -169,6 +169,29 @@ TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWith
     EXPECT_TRUE(desktop.channel().empty());
 }
 
+// Asked for 30 s and granted 2 by its registrar, the stored line is renewed within each lifetime:
+// still bound past two of them, and no failure in between.
+TEST(DesktopProgramRun, AStoredLineIsRenewedWithinTheLifetimeItsRegistrarGrants) {
+    sip::testing::Registrar granting;
+    granting.minExpires = 1;
+    granting.maxExpires = 2;
+    ASSERT_TRUE(granting.start()) << granting.log();
+    Desktop desktop;
+    storeAlicesLine(desktop, [&](core::StoredConfiguration& configuration) {
+        configuration.accounts.front().port = granting.port;
+        configuration.accounts.front().expirySeconds = 30;
+    });
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    // The first binding and four refreshes, each halfway through a lifetime of 2 s.
+    EXPECT_TRUE(granting.saves("alice", 0, 5, 20s)) << granting.log() << desktop.log();
+    EXPECT_TRUE(granting.bindsAny("alice", "alice-secret")) << granting.log();
+    EXPECT_EQ(desktop.log().find("registration: failed"), std::string::npos) << desktop.log();
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_FALSE(granting.bindsAny("alice", "alice-secret")) << desktop.log();
+}
+
 // With nothing stored and no TOVALIN_LANG, the system's language decides: the interface speaks it
 // where the shell ships its catalogue and English otherwise, while the starter content is filed in
 // its content language either way.

@@ -194,6 +194,38 @@ TEST(PhoneRegistration, AnIdleRunGivenItsPasswordLeavesTheKeyringTheDatabaseAndG
     EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
 }
 
+// Asked for 30 s and granted 2 by its registrar, a watching run renews its line within every
+// lifetime, and a call through the registrar still reaches it three lifetimes later.
+TEST(PhoneRegistration, AWatchingRunRenewsItsLineWithinTheLifetimeTheRegistrarGrants) {
+    sip::testing::Registrar granting;
+    granting.minExpires = 1;
+    granting.maxExpires = 2;
+    ASSERT_TRUE(granting.start()) << granting.log();
+    Profile profile;
+    TerminalRun run(profile,
+                    {"--user", "alice", "--domain", "127.0.0.1", "--port", std::to_string(granting.port),
+                     "--no-audio", "--expiry", "30", "--watch"},
+                    kAlicePassword);
+    const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_FALSE(port.empty()) << run.screen();
+    const std::size_t registered = run.mark();
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen() << granting.log();
+    // The first binding and six refreshes: three lifetimes, each renewed halfway through.
+    EXPECT_TRUE(granting.saves("alice", static_cast<std::uint16_t>(std::stoi(port)), 7, 20s))
+        << granting.log();
+    const std::string meanwhile = run.screen().substr(registered);
+    EXPECT_EQ(meanwhile.find("failed"), std::string::npos) << run.screen();
+
+    sip::testing::Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_cancelled.xml",
+                              {{"HEADERS", ""}, {"REQUEST_USER", "alice"}, {"TO_USER", "alice"}},
+                              granting.port));
+    EXPECT_TRUE(run.waitFor("ringing-in incoming")) << run.screen();
+    EXPECT_EQ(caller.wait(15s), 0) << caller.output();
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+}
+
 TEST(PhoneRegistration, AQuitSignalEndsTheRunAtOnceButNotWithTheEchoOff) {
     Profile profile;
     TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);

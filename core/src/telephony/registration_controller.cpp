@@ -105,7 +105,7 @@ void RegistrationController::onOutcome(const RegistrationOutcome& outcome) {
     metrics::registrationsSucceeded().fetch_add(1);
     setState(RegistrationState::registered, {});
     if (selfRefresh_) {
-        scheduleRefresh();
+        scheduleRefresh(outcome.grantedSeconds);
     }
 }
 
@@ -145,25 +145,39 @@ void RegistrationController::scheduleRetry(bool afterTimeout) {
     });
 }
 
-void RegistrationController::scheduleRefresh() {
-    // Ahead of the expiry asked for, not the one granted, so a registrar that shortens it is still met.
-    const auto delay = static_cast<std::int64_t>(static_cast<double>(account_.expirySeconds) * 1000.0 * 0.9);
-    refreshTimer_ = scheduler_.scheduleAfter(delay, [this] {
+void RegistrationController::scheduleRefresh(std::int64_t grantedSeconds) {
+    // The registrar may grant less than was asked: its lifetime is the one to meet.
+    const std::int64_t seconds = grantedSeconds > 0 ? grantedSeconds : account_.expirySeconds;
+    const auto lifetime = static_cast<std::int64_t>(static_cast<double>(seconds) * 1000.0);
+    // Left for the refresh's answer: a tenth of the lifetime, and five seconds where that is less
+    // and the lifetime allows it.
+    const std::int64_t margin = std::max(lifetime / 10, std::min<std::int64_t>(5000, lifetime / 2));
+    refreshTimer_ = scheduler_.scheduleAfter(lifetime - margin, [this, margin] {
         refreshTimer_ = 0;
-        scheduleAttemptTimeout();
+        scheduleAttemptTimeout(margin);
         backend_.requestRegistration(account_);
     });
 }
 
-void RegistrationController::scheduleAttemptTimeout() {
+void RegistrationController::scheduleAttemptTimeout(std::int64_t runsOutIn) {
     cancelAttemptTimeout();
-    if (policy_.attemptTimeout <= 0) {
+    // A refresh is also guarded by the end of the registration it renews: past it the line is not
+    // registered any more, whatever the attempt timer would wait for.
+    const bool runsOutFirst =
+        runsOutIn > 0 && (policy_.attemptTimeout <= 0 || runsOutIn < policy_.attemptTimeout);
+    const std::int64_t delay = runsOutFirst ? runsOutIn : policy_.attemptTimeout;
+    if (delay <= 0) {
         return;
     }
-    attemptTimer_ = scheduler_.scheduleAfter(policy_.attemptTimeout, [this] {
+    attemptTimer_ = scheduler_.scheduleAfter(delay, [this, runsOutFirst] {
         attemptTimer_ = 0;
         timedOut_ = true;
-        onOutcome({false, 0, TransportFailure::timedOut, "the SIP stack did not answer in time", {}});
+        onOutcome({false,
+                   0,
+                   TransportFailure::timedOut,
+                   runsOutFirst ? "the registration ran out before the switch renewed it"
+                                : "the SIP stack did not answer in time",
+                   {}});
     });
 }
 

@@ -470,6 +470,57 @@ TEST_F(RegistrationControllerTest, RefreshFollowsTheConfiguredExpiry) {
     EXPECT_EQ(scheduler_.msUntilNext(), 54900);
 }
 
+// A registrar may grant less than was asked: the refresh comes within what it granted.
+TEST_F(RegistrationControllerTest, RefreshFollowsTheLifetimeTheRegistrarGranted) {
+    struct Row {
+        std::int64_t granted;
+        std::int64_t refreshAfter;
+    };
+    // A tenth of the lifetime is left for the answer, and at least five seconds unless that is
+    // more than half of it.
+    for (const Row row : {Row{60, 54000}, Row{30, 25000}, Row{6, 3000}, Row{2, 1000}, Row{3600, 3240000}}) {
+        SCOPED_TRACE(row.granted);
+        RegistrationController& controller = make(kHostsPolicy, true);
+        controller.start();
+        RegistrationOutcome outcome = ScriptedSipBackend::accepted();
+        outcome.grantedSeconds = row.granted;
+        controller.onOutcome(outcome);
+        EXPECT_EQ(scheduler_.msUntilNext(), row.refreshAfter);
+        scheduler_.advanceMs(row.refreshAfter);
+        EXPECT_EQ(backend_.requests.back().kind, Kind::registration);
+        EXPECT_EQ(controller.state(), RegistrationState::registered);
+        controller_.reset();
+        backend_.requests.clear();
+    }
+}
+
+// A registration that runs out while its refresh is unanswered is no longer registered, even when
+// the attempt timer would wait longer.
+TEST_F(RegistrationControllerTest, ARegistrationThatRunsOutUnrenewedFails) {
+    RegistrationController& controller = make(kHostsPolicy, true);
+    controller.start();
+    RegistrationOutcome outcome = ScriptedSipBackend::accepted();
+    outcome.grantedSeconds = 4;
+    controller.onOutcome(outcome);
+    scheduler_.advanceMs(2000);
+    ASSERT_EQ(backend_.count(Kind::registration), 2u);
+    scheduler_.advanceMs(1999);
+    EXPECT_EQ(controller.state(), RegistrationState::registered);
+    scheduler_.advanceMs(1);
+    EXPECT_EQ(controller.state(), RegistrationState::failed);
+    EXPECT_EQ(controller.lastError().category, RegistrationErrorCategory::registrarUnreachable);
+    EXPECT_EQ(controller.lastError().reason, "the registration ran out before the switch renewed it");
+    EXPECT_TRUE(controller.retryPending());
+    EXPECT_EQ(reportedStates().back(), RegistrationState::failed);
+    // Without an attempt timer the end of the registration still guards the refresh.
+    controller_.reset();
+    RegistrationController& untimed = make({{2000, 300000, 2.0, 0.2}, 0, 32000}, true);
+    untimed.start();
+    untimed.onOutcome(outcome);
+    scheduler_.advanceMs(4000);
+    EXPECT_EQ(untimed.state(), RegistrationState::failed);
+}
+
 TEST_F(RegistrationControllerTest, SwitchingSelfRefreshOffCancelsThePendingRefresh) {
     RegistrationController& controller = registered(true);
     ASSERT_EQ(scheduler_.pendingCount(), 1u);

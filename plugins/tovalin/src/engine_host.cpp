@@ -133,11 +133,11 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     options.stackLogLevel = core::stackLogLevelFor(level);
     options.noSound = withoutSound;
     options.localAddress = localAddressOf(stored);
+    options.followRoute = true;
     backend = std::make_unique<sip::SipBackend>(loop, *credentials, options);
 
     engine = std::make_unique<core::Engine>(*backend, loop, telephoneRegistrationPolicy(),
                                             core::defaultJitterSource());
-    engine->setSelfRefresh(false);
 
     calls = std::make_unique<core::CallController>(
         *backend, loop, telephoneCallPolicy(), [this](const core::CallInfo& call) { callChanged(call); },

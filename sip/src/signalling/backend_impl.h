@@ -71,8 +71,16 @@ struct Line {
     // Expires 0, for a bounded time, and tells the core nothing.
     bool leaving = false;
     struct tmr leaveBy {};
+    // The least lifetime the registrar takes (a 423's Min-Expires); 0 until it says.
+    std::uint32_t leastExpiry = 0;
+    // Where a registered UDP line's keep-alives go: the address its last REGISTER went to.
+    struct sa keepAliveTo {};
+    // Lines in the order they were made: the first one's switch is the route the address follows.
+    std::uint64_t made = 0;
 
     ~Line();
+    // The lifetime a REGISTER of this line asks for, in seconds.
+    std::uint32_t askedExpiry() const;
 };
 
 // One reference to a libre object, released with its owner (transfer and replacement).
@@ -164,6 +172,11 @@ struct Ticket {
     std::uint64_t serial = 0;
     std::uint32_t expires = 0;
     std::string contactUser;
+    // The Contact the request went out with, and where it went: the registrar's answer is read
+    // for this Contact's lifetime, and a UDP line's keep-alives follow it.
+    std::string contactSent;
+    struct sa destination {};
+    bool overUdp = false;
     // What a TLS connection this request opens must prove; none on other transports.
     std::shared_ptr<TlsExpectation> tls;
     // The outbound proxy a request goes through; libre reads it while it resolves.
@@ -384,9 +397,23 @@ struct SipBackend::Impl {
     void sendRegister(Line& line, std::uint32_t expires);
     void onRegisterAnswer(Ticket& ticket, int err, const struct ::sip_msg* message);
     void failLine(Line& line, core::RegistrationOutcome outcome);
+    // Keep-alives and the route (sip_lines.cpp), stack thread: one timer for every line.
+    std::uint64_t linesMade = 0;
+    struct tmr lineCare {};
+    void armLineCare();
+    void tendLines();
+    // Moves the listeners to where this machine now reaches the first line's switch from, when
+    // the address follows the route and that moved; whether they moved.
+    bool followTheRoute();
+    // Every registered line but the one given sends a REGISTER again, through the listeners now open.
+    void registerAgain(const Line* except);
+    // The listeners again, closed with every connection and opened on the address (or where they were).
+    void reopenListeners(const struct sa* address);
 
     // Modules (sip_modules.cpp), stack thread.
     bool onUnsolicitedRequest(const struct ::sip_msg* message);
+    // Answers an OPTIONS request, in a dialog or out of one; whether it was one.
+    bool answerOptions(const struct ::sip_msg* message);
     bool switchAsks(const std::string& sourceHost, const std::string& requestUser, const std::string& callId,
                     core::SwitchRequest order);
     void noteCompletedElsewhere(const std::string& callId);  // any thread

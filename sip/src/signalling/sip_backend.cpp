@@ -43,6 +43,9 @@ void onStackDebug(int level, const char* text, std::size_t length, void* arg) {
 void onTraceHook(bool sent, enum sip_transp transport, const struct sa* source, const struct sa* destination,
                  const std::uint8_t* packet, std::size_t length, void* arg) {
     const std::string_view raw(reinterpret_cast<const char*>(packet), packet != nullptr ? length : 0);
+    if (raw.find_first_not_of("\r\n") == std::string_view::npos) {
+        return;  // a keep-alive, no message
+    }
     // libre hands the sender's address first either way round.
     static_cast<SipBackend::Impl*>(arg)->noteTraffic(sent, static_cast<int>(transport), sent ? destination : source,
                                                       raw);
@@ -54,7 +57,11 @@ void onInvite(const struct sip_msg* message, void* arg) {
 }
 
 bool onRequestHook(const struct sip_msg* message, void* arg) {
-    static_cast<SipBackend::Impl*>(arg)->watchConnectionOf(message);
+    auto* impl = static_cast<SipBackend::Impl*>(arg);
+    impl->watchConnectionOf(message);
+    if (impl->answerOptions(message)) {
+        return true;
+    }
     SipBackend::Impl* target = switchTarget.load();
     return target != nullptr && target->onUnsolicitedRequest(message);
 }
@@ -147,6 +154,7 @@ int SipBackend::Impl::bringUp() {
     }
     clockAllowed = true;
     followClock();
+    armLineCare();
     return 0;
 }
 
@@ -220,6 +228,7 @@ void SipBackend::Impl::tearDown() {
     clock.stop();
     tmr_cancel(&sampler);
     tmr_cancel(&leavingPoll);
+    tmr_cancel(&lineCare);
     leftAll = nullptr;
     trackingAnswers = false;
     // Ending the watches sends their unsubscribes while the stack is still there.

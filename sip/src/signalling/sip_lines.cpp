@@ -1,6 +1,8 @@
 // Accounts and registration: one REGISTER transaction per request of the core, which owns retrying
 // and refreshing. libre's sipreg is not used: it retries and refreshes by itself and, in 1.1.0,
-// cannot unregister with an answer.
+// cannot unregister with an answer. What the stack does by itself is here too: a 423's Min-Expires
+// is asked for again, registered UDP lines send keep-alives, and the listeners follow the route to
+// the first line's switch.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/version.h"
+#include "tovalin/sip/local_address.h"
 
 namespace tovalin::sip {
 
@@ -48,8 +51,7 @@ int onAuthAsked(char** user, char** password, const char* realm, void* arg) {
 
 int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const struct sa* destination,
                       struct mbuf* message, void* arg) {
-    (void)destination;
-    const auto* ticket = static_cast<const Ticket*>(arg);
+    auto* ticket = static_cast<Ticket*>(arg);
     SipBackend::Impl* impl = ticket->impl;
     if (transport == SIP_TRANSP_TLS && ticket->tls && impl->tlsGuard) {
         // The stack opens the connection, when it needs one, right after this returns; once this
@@ -62,8 +64,56 @@ int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const 
         });
     }
     // The Contact names the address the request really leaves from.
-    return mbuf_printf(message, "Contact: <sip:%s@%J%s>;expires=%u\r\n", ticket->contactUser.c_str(), source,
-                       sip_transp_param(transport), ticket->expires);
+    char contact[256] = {};
+    if (re_snprintf(contact, sizeof contact, "sip:%s@%J%s", ticket->contactUser.c_str(), source,
+                    sip_transp_param(transport)) < 0) {
+        return ENOMEM;
+    }
+    ticket->contactSent = contact;
+    ticket->destination = *destination;
+    ticket->overUdp = transport == SIP_TRANSP_UDP;
+    return mbuf_printf(message, "Contact: <%s>;expires=%u\r\n", contact, ticket->expires);
+}
+
+struct ContactSearch {
+    struct uri sent {};
+    std::optional<std::uint32_t> expires;
+};
+
+bool sameContact(const struct uri& one, const struct uri& other) {
+    return pl_cmp(&one.user, &other.user) == 0 && pl_casecmp(&one.host, &other.host) == 0 &&
+           one.port == other.port;
+}
+
+bool onContactAnswered(const struct sip_hdr* header, const struct sip_msg* message, void* arg) {
+    (void)message;
+    auto* search = static_cast<ContactSearch*>(arg);
+    struct sip_addr contact;
+    struct pl value;
+    if (sip_addr_decode(&contact, &header->val) != 0 || !sameContact(contact.uri, search->sent) ||
+        msg_param_decode(&contact.params, "expires", &value) != 0) {
+        return false;
+    }
+    search->expires = pl_u32(&value);
+    return true;
+}
+
+// The lifetime the registrar granted: this phone's own Contact's expires, else the Expires header,
+// else what was asked.
+std::uint32_t grantedExpiry(const Ticket& ticket, const struct sip_msg* message) {
+    ContactSearch search;
+    struct pl sent;
+    pl_set_str(&sent, ticket.contactSent.c_str());
+    if (!ticket.contactSent.empty() && uri_decode(&search.sent, &sent) == 0) {
+        (void)sip_msg_hdr_apply(message, true, SIP_HDR_CONTACT, &onContactAnswered, &search);
+        if (search.expires) {
+            return *search.expires;
+        }
+    }
+    if (const struct sip_hdr* expires = sip_msg_hdr(message, SIP_HDR_EXPIRES)) {
+        return pl_u32(&expires->val);
+    }
+    return ticket.expires;
 }
 
 void onRegisterAnswered(int err, const struct sip_msg* message, void* arg) {
@@ -77,6 +127,12 @@ Line::~Line() {
     tmr_cancel(&leaveBy);
     lookup.reset();
     auth = static_cast<struct sip_auth*>(mem_deref(auth));
+}
+
+std::uint32_t Line::askedExpiry() const {
+    return std::max(
+        {static_cast<std::uint32_t>(std::clamp<std::int64_t>(config.expirySeconds, 1, UINT32_MAX)),
+         leastExpiry});
 }
 
 bool SipBackend::Impl::claimOutcome(const std::string& accountId) {
@@ -154,6 +210,7 @@ void SipBackend::Impl::registerLine(core::AccountConfig config, std::optional<st
         entry->impl = this;
         entry->accountId = config.id;
         entry->callId = randomToken(24);
+        entry->made = ++linesMade;
         if (const int err = sip_auth_alloc(&entry->auth, &onAuthAsked, entry.get(), false); err != 0) {
             const std::string id = config.id;
             lines.erase(id);
@@ -178,11 +235,11 @@ void SipBackend::Impl::registerLine(core::AccountConfig config, std::optional<st
         learnSwitchHosts(line, true);
         return;
     }
-    sendRegister(line, static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1)));
+    sendRegister(line, line.askedExpiry());
 }
 
 void SipBackend::Impl::learnSwitchHosts(Line& line, bool thenRegister) {
-    const auto expires = static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1));
+    const std::uint32_t expires = line.askedExpiry();
     line.switchHosts.clear();
     if (line.switchHost.empty() || isAddressLiteral(line.switchHost)) {
         if (!line.switchHost.empty()) {
@@ -233,11 +290,14 @@ void SipBackend::Impl::onSwitchAddresses(const std::string& accountId, std::uint
     }
     line.switchHosts = switchHostsOf(line.switchHost, answer.addresses);
     if (thenRegister) {
-        sendRegister(line, static_cast<std::uint32_t>(std::max<std::int64_t>(line.config.expirySeconds, 1)));
+        sendRegister(line, line.askedExpiry());
     }
 }
 
 void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
+    if (expires != 0 && followTheRoute()) {
+        registerAgain(&line);
+    }
     const core::AccountConfig& config = line.config;
     std::string registrar = "sip:" + config.effectiveRegistrar() + ":" + std::to_string(config.port);
     if (config.transport != core::SipTransport::udp) {
@@ -318,6 +378,22 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
             return;
         }
     }
+    if (err == 0 && message != nullptr && message->scode == 423 && ticket.expires != 0) {
+        // Interval Too Brief: asked again once with the least the registrar takes, as later REGISTERs are.
+        const struct sip_hdr* least = sip_msg_hdr(message, SIP_HDR_MIN_EXPIRES);
+        if (const std::uint32_t seconds = least != nullptr ? pl_u32(&least->val) : 0;
+            seconds > ticket.expires) {
+            core::Logger::instance().log(core::LogLevel::info, component,
+                                         "the registrar takes registrations of " + std::to_string(seconds) +
+                                             " s at least; asking again for that",
+                                         {{"line", line->accountId}});
+            line->leastExpiry = seconds;
+            tickets.erase(serial);
+            line->serial = 0;
+            sendRegister(*line, seconds);
+            return;
+        }
+    }
     if (line->leaving) {
         // Its unregistration is answered: the line may go.
         tickets.erase(serial);
@@ -339,7 +415,9 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
         outcome.code = message->scode;
         outcome.reason = plText(message->reason);
         outcome.succeeded = message->scode >= 200 && message->scode < 300 && ticket.expires != 0;
-        if (!outcome.succeeded) {
+        if (outcome.succeeded) {
+            outcome.grantedSeconds = grantedExpiry(ticket, message);
+        } else {
             outcome.failure = transportFailureFor(outcome.code, 0, false);
         }
         if (const struct sip_hdr* server = sip_msg_hdr(message, SIP_HDR_SERVER)) {
@@ -354,6 +432,7 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
     sip_auth_reset(line->auth);
     line->serial = 0;
     line->registered = outcome.succeeded;
+    line->keepAliveTo = outcome.succeeded && ticket.overUdp ? ticket.destination : sa{};
     tickets.erase(serial);
     if (outcome.succeeded && line->switchHosts.empty()) {
         // Orders and invitations are told from the switch by these: learn them again.
@@ -448,29 +527,115 @@ void SipBackend::addressesChanged() {
         if (impl->sip == nullptr) {
             return;
         }
-        // Connections made from the old addresses are closed; the next REGISTER opens new ones.
-        // libre's flush closes the listeners with them: they open again on the ports they had,
-        // or nothing could be sent at all.
-        sip_transp_flush(impl->sip);
-        impl->noteConnectionsFlushed();
-        if (const int err = impl->openListeners(impl->port.load()); err != 0) {
-            core::Logger::instance().log(core::LogLevel::error, component,
-                                         "could not open the listeners again after the addresses moved: " +
-                                             describeError(err));
-            return;
+        // Connections made from the old addresses are closed, and every registered line registers
+        // again through the listeners opened anew (on the route's address when they follow it).
+        if (!impl->followTheRoute()) {
+            impl->reopenListeners(nullptr);
         }
-        if (impl->tls != nullptr) {
-            if (const int err = impl->openSecureListener(); err != 0) {
-                core::Logger::instance().log(core::LogLevel::warning, component,
-                                             "could not open the TLS listener again after the addresses moved: " +
-                                                 describeError(err));
-            }
-        }
-        core::Logger::instance().log(core::LogLevel::info, component,
-                                     "this machine's addresses moved; the listeners are open again and every line "
-                                     "is registering through them",
-                                     {{"lines", std::to_string(impl->lines.size())}});
+        impl->registerAgain(nullptr);
+        core::Logger::instance().log(
+            core::LogLevel::info, component,
+            "this machine's addresses moved; the listeners are open again and every line "
+            "is registering through them",
+            {{"lines", std::to_string(impl->lines.size())}});
     });
+}
+
+void SipBackend::Impl::reopenListeners(const struct sa* address) {
+    if (address != nullptr) {
+        listenAddress = *address;
+        char text[64] = {};
+        if (sa_ntop(address, text, sizeof text) == 0) {
+            mediaAddress = text;
+        }
+    }
+    // libre's flush closes the listeners with the connections: they open again on the ports they
+    // had, or nothing could be sent at all.
+    sip_transp_flush(sip);
+    noteConnectionsFlushed();
+    if (const int err = openListeners(port.load()); err != 0) {
+        core::Logger::instance().log(
+            core::LogLevel::error, component,
+            "could not open the listeners again after the addresses moved: " + describeError(err));
+        return;
+    }
+    if (tls != nullptr) {
+        if (const int err = openSecureListener(); err != 0) {
+            core::Logger::instance().log(
+                core::LogLevel::warning, component,
+                "could not open the TLS listener again after the addresses moved: " + describeError(err));
+        }
+    }
+}
+
+bool SipBackend::Impl::followTheRoute() {
+    if (!options.followRoute || sip == nullptr || lines.empty()) {
+        return false;
+    }
+    const auto first = std::min_element(lines.begin(), lines.end(), [](const auto& one, const auto& other) {
+        return one.second->made < other.second->made;
+    });
+    const Line& leading = *first->second;
+    const auto literal =
+        std::find_if(leading.switchHosts.begin(), leading.switchHosts.end(), isAddressLiteral);
+    if (literal == leading.switchHosts.end()) {
+        return false;  // its switch's address is not known yet
+    }
+    // A literal needs no name server: the kernel's routing table alone answers.
+    const std::string source = localAddressToward(*literal, leading.config.port);
+    struct sa address;
+    if (source.empty() || sa_set_str(&address, source.c_str(), 0) != 0 ||
+        sa_cmp(&address, &listenAddress, SA_ADDR)) {
+        return false;
+    }
+    char before[64] = {};
+    (void)sa_ntop(&listenAddress, before, sizeof before);
+    core::Logger::instance().log(core::LogLevel::info, component,
+                                 "this machine reaches the switch from " + source + " now, no longer from " +
+                                     before +
+                                     "; the listeners move there and every line registers through them",
+                                 {{"line", leading.accountId}});
+    reopenListeners(&address);
+    return true;
+}
+
+void SipBackend::Impl::registerAgain(const Line* except) {
+    for (auto& [id, line] : lines) {
+        if (line.get() != except && line->registered && line->serial == 0 && !line->leaving) {
+            sendRegister(*line, line->askedExpiry());
+        }
+    }
+}
+
+void SipBackend::Impl::armLineCare() {
+    if (options.keepAliveSeconds == 0) {
+        return;
+    }
+    tmr_start(
+        &lineCare, static_cast<std::uint64_t>(options.keepAliveSeconds) * 1000,
+        [](void* arg) { static_cast<Impl*>(arg)->tendLines(); }, this);
+}
+
+void SipBackend::Impl::tendLines() {
+    if (sip == nullptr) {
+        return;
+    }
+    if (followTheRoute()) {
+        registerAgain(nullptr);
+    }
+    // A CRLF keeps the path through a NAT or firewall open; the registrar answers none.
+    for (const auto& [id, line] : lines) {
+        if (!line->registered || !sa_isset(&line->keepAliveTo, SA_ALL)) {
+            continue;
+        }
+        if (struct mbuf* crlf = mbuf_alloc(2)) {
+            (void)mbuf_write_str(crlf, "\r\n");
+            crlf->pos = 0;
+            (void)sip_send(sip, nullptr, SIP_TRANSP_UDP, &line->keepAliveTo, crlf);
+            mem_deref(crlf);
+        }
+    }
+    armLineCare();
 }
 
 }  // namespace tovalin::sip

@@ -21,6 +21,14 @@ namespace {
 
 constexpr std::string_view component = "sip";
 constexpr std::size_t maximumMarks = 64;
+// What an OPTIONS request is told: the methods answered here, the one body an offer comes in, and
+// the invitations that replace a call.
+constexpr const char* kCapabilities =
+    "Allow: INVITE, ACK, CANCEL, BYE, OPTIONS, NOTIFY, REFER\r\n"
+    "Accept: application/sdp\r\n"
+    "Supported: replaces\r\n"
+    "Content-Length: 0\r\n"
+    "\r\n";
 
 std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
@@ -166,6 +174,19 @@ bool SipBackend::Impl::onUnsolicitedRequest(const struct sip_msg* message) {
         return false;
     }
     sip_reply(sip, message, 489, "Bad Event");
+    return true;
+}
+
+bool SipBackend::Impl::answerOptions(const struct sip_msg* message) {
+    if (message == nullptr || !message->req || sip == nullptr || pl_strcmp(&message->met, "OPTIONS") != 0) {
+        return false;
+    }
+    // In a dialog or out of one, the phone says what it takes: switches ask so to see it is there.
+    if (const int err = sip_treplyf(nullptr, nullptr, sip, message, false, 200, "OK", "%s", kCapabilities);
+        err != 0) {
+        core::Logger::instance().log(core::LogLevel::warning, component,
+                                     "could not answer an OPTIONS request: " + describeError(err));
+    }
     return true;
 }
 

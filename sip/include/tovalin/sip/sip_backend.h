@@ -37,6 +37,12 @@ struct SipOptions {
     std::string caListFile;
     // The address every socket binds and every message announces; empty means the default interface.
     std::string localAddress;
+    // The address then follows the one this machine reaches the first line's switch from: when that
+    // route moves, the listeners move with it and every registered line registers again.
+    bool followRoute = false;
+    // Seconds between the CRLF keep-alives a registered UDP line sends to its registrar, and between
+    // two looks at the route; 0 sends none and looks only when a line registers.
+    std::uint32_t keepAliveSeconds = 15;
 };
 
 // Readies the stack's base library in the calling process; 0 on success, harmless when repeated.

@@ -66,6 +66,8 @@ struct RegistrationOutcome {
     std::string reason;
     // The registrar's Server header, else its User-Agent; empty when it sent neither.
     std::string server;
+    // The lifetime the registrar granted this phone's Contact, in seconds; 0 when it said none.
+    std::int64_t grantedSeconds = 0;
 
     friend bool operator==(const RegistrationOutcome&, const RegistrationOutcome&) = default;
 };

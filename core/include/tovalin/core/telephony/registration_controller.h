@@ -12,7 +12,8 @@
 namespace tovalin::core {
 
 // Keeps one account registered: one attempt at a time, each guarded by a timeout, failures
-// classified and retried with backoff when that can help. Lives on the engine loop thread.
+// classified and retried with backoff when that can help, and (self-refresh) every registration
+// renewed before the lifetime the registrar granted runs out. Lives on the engine loop thread.
 class RegistrationController {
 public:
     using ChangeCallback = std::function<void(const std::string& accountId, RegistrationState state,
@@ -42,8 +43,9 @@ private:
     void beginRegistration();
     void setState(RegistrationState state, RegistrationError error);
     void scheduleRetry(bool afterTimeout);
-    void scheduleRefresh();
-    void scheduleAttemptTimeout();
+    void scheduleRefresh(std::int64_t grantedSeconds);
+    // `runsOutIn`: the milliseconds until the registration being renewed ends; 0 when none is.
+    void scheduleAttemptTimeout(std::int64_t runsOutIn = 0);
     bool worthRetrying(const RegistrationError& error) const;
     void cancelRetry();
     void cancelRefresh();
