@@ -220,10 +220,12 @@ TEST(PhoneRegistration, AWatchingRunRenewsItsLineWithinTheLifetimeTheRegistrarGr
     ASSERT_TRUE(caller.launch("uac_cancelled.xml",
                               {{"HEADERS", ""}, {"REQUEST_USER", "alice"}, {"TO_USER", "alice"}},
                               granting.port));
-    EXPECT_TRUE(run.waitFor("ringing-in incoming")) << run.screen();
+    EXPECT_TRUE(run.waitFor("ringing-in incoming bob\n")) << run.screen();
+    EXPECT_TRUE(run.waitFor("ended incoming bob (cancelled")) << run.screen();
     EXPECT_EQ(caller.wait(15s), 0) << caller.output();
+    // The run ends with the code of its last call, which its caller cancelled.
     run.type("\x03");
-    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_EQ(run.waitForEnd(), 28) << run.screen();
 }
 
 TEST(PhoneRegistration, AQuitSignalEndsTheRunAtOnceButNotWithTheEchoOff) {
