@@ -23,12 +23,20 @@ TEST(TerminalText, WritesControlsAndBrokenBytesOutAndKeepsEveryCharacter) {
         {"\x1b[31mred\x07\x7f", "\\x1b[31mred\\x07\\x7f", "\"\\x1b[31mred\\x07\\x7f\""},
         {std::string("nul\0!", 5), "nul\\x00!", "\"nul\\x00!\""},
         // U+009B, the single-byte CSI, and the last C1 control; U+00A0 is a character.
-        {"\xc2\x9b" "2J\xc2\x9f\xc2\xa0", "\\xc2\\x9b2J\\xc2\\x9f\xc2\xa0", "\"\\xc2\\x9b2J\\xc2\\x9f\xc2\xa0\""},
+        {"\xc2\x9b"
+         "2J\xc2\x9f\xc2\xa0",
+         "\\xc2\\x9b2J\\xc2\\x9f\xc2\xa0", "\"\\xc2\\x9b2J\\xc2\\x9f\xc2\xa0\""},
         // A lone CSI byte, a cut sequence, an overlong slash, a surrogate, and past U+10FFFF.
-        {"\x9b" "A\xe2\x82" "B\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
+        {"\x9b"
+         "A\xe2\x82"
+         "B\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80",
          "\\x9bA\\xe2\\x82B\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80",
          "\"\\x9bA\\xe2\\x82B\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\""},
         {"say \"hi\" \\ bye", "say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+        // A right-to-left override shows "exe.png Bob" where the name is "gnp.exe Bob"; an isolate
+        // and a mark (U+200F) that reorders nothing strong.
+        {"\u202egnp.exe\u202c Bob \u2067x\u2069\u200f", "\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\u200f",
+         "\"\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\u200f\""},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(printable(row.text), row.printed) << row.printed;

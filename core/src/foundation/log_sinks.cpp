@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/foundation/time_texts.h"
 
 namespace tovalin::core {
@@ -22,6 +23,25 @@ std::filesystem::path olderFileOf(const std::filesystem::path& path) {
     std::filesystem::path older = path;
     older += ".1";
     return older;
+}
+
+// A trace record holds whole SIP messages, one header a line as they went; written out as well,
+// every other control of theirs.
+std::string tracedLines(std::string_view message) {
+    std::string out;
+    while (true) {
+        const std::size_t end = message.find('\n');
+        std::string_view line = message.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        out += controlsWrittenOut(line);
+        if (end == std::string_view::npos) {
+            return out;
+        }
+        out += '\n';
+        message.remove_prefix(end + 1);
+    }
 }
 
 std::string fileLineOf(const LogRecord& record) {
@@ -43,12 +63,15 @@ std::string fileLineOf(const LogRecord& record) {
     line += ' ';
     line += record.component;
     line += ": ";
-    line += record.message;
+    // A caller's address or a far end's header may be in any of them: one record stays one line,
+    // and an escape sequence in it cannot steer the terminal the log is read in.
+    line +=
+        record.level == LogLevel::trace ? tracedLines(record.message) : controlsWrittenOut(record.message);
     for (const LogAttribute& attribute : record.attributes) {
         line += ' ';
         line += attribute.key;
         line += '=';
-        line += attribute.value;
+        line += controlsWrittenOut(attribute.value);
     }
     line += '\n';
     return line;

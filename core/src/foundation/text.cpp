@@ -88,6 +88,35 @@ bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// U+202A to U+202E and U+2066 to U+2069: they reorder what follows them, up to the end of the line.
+bool isBidiControl(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void writeHex(std::string& out, unsigned value, int digitCount) {
+    constexpr char digits[] = "0123456789abcdef";
+    for (int shift = (digitCount - 1) * 4; shift >= 0; shift -= 4) {
+        out += digits[(value >> shift) & 0x0F];
+    }
+}
+
+void writeByte(std::string& out, unsigned char byte) {
+    switch (byte) {
+        case '\t':
+            out += "\\t";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        default:
+            out += "\\x";
+            writeHex(out, byte, 2);
+    }
+}
+
 }  // namespace
 
 std::string casefolded(std::string_view text) {
@@ -197,6 +226,44 @@ std::string loggableComplaint(std::string_view complaint) {
         clean.resize(cut);
     }
     return clean;
+}
+
+std::string controlsWrittenOut(std::string_view text, bool inQuotes) {
+    std::string out;
+    out.reserve(text.size() + (inQuotes ? 2 : 0));
+    if (inQuotes) {
+        out += '"';
+    }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const Utf8Character character = utf8CharacterAt(text, at);
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (!character.valid) {
+            writeByte(out, lead);
+            ++at;
+            continue;
+        }
+        // U+0080 to U+009F: a terminal may take them as the 8-bit forms of ESC [ and its kin.
+        const char32_t c = character.codePoint;
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
+            for (std::size_t i = 0; i < character.length; ++i) {
+                writeByte(out, static_cast<unsigned char>(text[at + i]));
+            }
+        } else if (isBidiControl(c)) {
+            out += "\\u";
+            writeHex(out, static_cast<unsigned>(c), 4);
+        } else if (inQuotes && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else {
+            out.append(text.substr(at, character.length));
+        }
+        at += character.length;
+    }
+    if (inQuotes) {
+        out += '"';
+    }
+    return out;
 }
 
 std::string escapedForMarkup(std::string_view text, Quotes quotes) {

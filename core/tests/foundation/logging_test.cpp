@@ -281,6 +281,36 @@ TEST_F(FileSinkTest, WritesOneLineInTheLogFormat) {
     EXPECT_EQ(sink.size(), readFile(logFile).size());
 }
 
+// A caller chooses its address: ESC, NUL and a line break in it are written out, not written.
+TEST_F(FileSinkTest, ControlBytesOfACallersAddressAreWrittenOutOnItsOneLine) {
+    logger.setSink(std::make_shared<FileLogSink>(logFile));
+    const std::string uri(
+        "sip:\x1b]0;pwned\x07"
+        "bob\0\r\n2024-01-01 info fake: line@evil.example",
+        59);
+    logger.log(LogLevel::info, "call", "ringing, from " + uri, {{"from", uri}});
+
+    const std::vector<std::string> lines = linesOf(logFile);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string shown = "sip:\\x1b]0;pwned\\x07bob\\x00\\r\\n2024-01-01 info fake: line@evil.example";
+    EXPECT_TRUE(lines[0].ends_with(" info call: ringing, from " + shown + " from=" + shown)) << lines[0];
+}
+
+// The most detailed level writes whole SIP messages, a header a line; their other controls are
+// still written out.
+TEST_F(FileSinkTest, ATraceRecordKeepsItsMessagesLinesAndWritesOutTheirOtherControls) {
+    logger.setLevel(LogLevel::trace);
+    logger.setSink(std::make_shared<FileLogSink>(logFile));
+    logger.log(LogLevel::trace, "sip",
+               "received from 127.0.0.1:5060 over udp:\nINVITE sip:a@b SIP/2.0\r\n"
+               "From: \"\x1b[2J\" <sip:x@y>\r\n\r\n");
+    const std::vector<std::string> lines = linesOf(logFile);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[0].ends_with(" trace sip: received from 127.0.0.1:5060 over udp:")) << lines[0];
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+              (std::vector<std::string>{"INVITE sip:a@b SIP/2.0", "From: \"\\x1b[2J\" <sip:x@y>", "", ""}));
+}
+
 TEST_F(FileSinkTest, NoPasswordReachesTheLogFile) {
     logger.setSink(std::make_shared<FileLogSink>(logFile));
     logger.log(LogLevel::info, "registration", "{\"user\": \"bob\", \"password\": \"hunter2 and more\"}");
