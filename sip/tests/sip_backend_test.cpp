@@ -372,18 +372,7 @@ TEST_F(SipBackendTest, RequiredEncryptionOnUdpIsWarnedAbout) {
 // act between a request leaving and its answer coming back.
 class HeldRegistrar {
 public:
-    HeldRegistrar() {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in where{};
-        where.sin_family = AF_INET;
-        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&where), sizeof where);
-        socklen_t length = sizeof where;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&where), &length);
-        port_ = ntohs(where.sin_port);
-        const timeval wait{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    }
+    HeldRegistrar() { fd_ = testing::loopbackUdpSocket(port_); }
     ~HeldRegistrar() { ::close(fd_); }
     std::uint16_t port() const { return port_; }
 

@@ -190,6 +190,33 @@ TEST_F(CallTest, AFarEndRefusingEndsTheCallAsTheCodeSays) {
     }
 }
 
+// Quotes and backslashes in the line's name stay inside From's quoted string; a target holding a
+// line break never becomes a request line.
+TEST_F(CallTest, TheLinesNameIsQuotedInFromAndATargetWithALineBreakIsNotDialled) {
+    core::AccountConfig named =
+        testing::registrarLine("a1", "alice", testing::RegistrarEnvironment::peer().port);
+    named.displayName = R"(Front "Desk" \ 2)";
+    const std::size_t registered = outcomes.seen.size();
+    backend->requestRegistration(named);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return outcomes.seen.size() > registered; }, 10s));
+    Sipp sipp;
+    ASSERT_TRUE(sipp.launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
+    backend->placeCall("q1", "a1", farEnd(sipp));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.reached("q1", core::CallStage::disconnected); }, 8s))
+        << sipp.output();
+    EXPECT_EQ(calls.last("q1").sipCode, 486);
+    EXPECT_TRUE(sentWith("\r\nFrom: \"Front \\\"Desk\\\" \\\\ 2\" <sip:alice@127.0.0.1>")) << sipp.output();
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+
+    backend->placeCall("q2", "a1", farEnd(sipp) + "\r\nX-Injected: yes");
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.reached("q2", core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(calls.last("q2").reasonText, "not an address this phone can dial");
+    EXPECT_FALSE(sentWith("X-Injected"));
+}
+
 TEST_F(CallTest, PlacingOnAnUnknownLineEndsAtOnceWithoutARegisteredAccount) {
     backend->placeCall("c3", "nobody", "sip:far@127.0.0.1:5999");
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c3", core::CallStage::disconnected); }, 5s));
@@ -469,13 +496,8 @@ TEST_F(CallTest, EachNewIdentityTheFarEndAssertsIsLoggedAndPublishedOnce) {
 // names the other; when neither user is a line's, the line the Request-URI picks (else the first).
 TEST_F(CallTest, AnInvitationGoesToTheLineItsToHeaderNames) {
     passwords.set("bob@127.0.0.1", "bob-secret");
-    core::AccountConfig bob;
-    bob.id = "b1";
-    bob.username = "bob";
-    bob.domain = "127.0.0.1";
-    bob.port = testing::RegistrarEnvironment::peer().port;
-    bob.expirySeconds = 120;
-    backend->requestRegistration(bob);
+    backend->requestRegistration(
+        testing::registrarLine("b1", "bob", testing::RegistrarEnvironment::peer().port));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return outcomes.seen.back().accountId == "b1"; }, 10s));
     ASSERT_TRUE(outcomes.seen.back().outcome.succeeded) << outcomes.seen.back().outcome.reason;
     struct Row {

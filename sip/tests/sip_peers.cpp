@@ -620,6 +620,30 @@ SipOptions loopbackWithoutSound() {
     return options;
 }
 
+core::AccountConfig registrarLine(const std::string& id, const std::string& user, std::uint16_t port) {
+    core::AccountConfig config;
+    config.id = id;
+    config.username = user;
+    config.domain = "127.0.0.1";
+    config.port = port;
+    config.expirySeconds = 120;
+    return config;
+}
+
+int loopbackUdpSocket(std::uint16_t& port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
+    socklen_t length = sizeof where;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length);
+    port = ntohs(where.sin_port);
+    const timeval wait{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return fd;
+}
+
 std::string startWithAlice(SipBackend& backend, core::EventLoop& loop, core::InMemoryCredentialProvider& passwords,
                            OutcomeRecorder& outcomes, std::uint16_t registrarPort) {
     backend.setObserver(&outcomes);
@@ -627,12 +651,7 @@ std::string startWithAlice(SipBackend& backend, core::EventLoop& loop, core::InM
     if (const auto failure = backend.start()) {
         return *failure;
     }
-    core::AccountConfig config;
-    config.id = "a1";
-    config.username = "alice";
-    config.domain = "127.0.0.1";
-    config.port = registrarPort;
-    config.expirySeconds = 120;
+    const core::AccountConfig config = registrarLine("a1", "alice", registrarPort);
     const std::size_t before = outcomes.seen.size();
     backend.requestRegistration(config);
     if (!runUntil(loop, [&] { return outcomes.seen.size() > before; }, std::chrono::seconds(10))) {

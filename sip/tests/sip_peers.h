@@ -271,6 +271,12 @@ public:
     static Registrar& peer();
 };
 
+// A line of the user on the registrar at 127.0.0.1:port, registering every two minutes.
+core::AccountConfig registrarLine(const std::string& id, const std::string& user, std::uint16_t port);
+// A UDP socket bound to 127.0.0.1 on a port of the system's choice (written to `port`), whose reads
+// give up after five seconds; the caller closes it.
+int loopbackUdpSocket(std::uint16_t& port);
+
 // A backend on 127.0.0.1 without sound, started, with line "a1" of alice registered on the
 // registrar's port; empty when that worked, else what went wrong.
 std::string startWithAlice(SipBackend& backend, core::EventLoop& loop, core::InMemoryCredentialProvider& passwords,

@@ -1,8 +1,14 @@
 // Transfers and replacements against SIPp far ends on loopback: blind transfers accepted and
 // refused, an attended transfer across two far ends, a far end's REFER followed (and one to a web
-// address refused, and one whose target asks for credentials left unanswered), and INVITEs with
+// address refused, ones holding control characters refused, and one whose target asks for
+// credentials left unanswered), and INVITEs with
 // Replaces from the call's own peer, the switch and a stranger.
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <regex>
@@ -391,6 +397,107 @@ TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
     const auto notices = messages(core::SipDirection::out, "NOTIFY");
     ASSERT_FALSE(notices.empty());
     EXPECT_NE(notices.back().find("SIP/2.0 401 Unauthorized"), std::string::npos) << notices.back();
+}
+
+// Refer-To values a far end may send raw over the dialog, NUL and bare CR included, which no SIPp
+// scenario can hold: each must be refused before any request is made of it.
+class RawReferrer {
+public:
+    RawReferrer() { fd_ = testing::loopbackUdpSocket(port_); }
+    ~RawReferrer() { ::close(fd_); }
+    RawReferrer(const RawReferrer&) = delete;
+    RawReferrer& operator=(const RawReferrer&) = delete;
+
+    // A REFER in the dialog our INVITE and the far end's 200 made, sent to our Contact; the status
+    // line of its answer, empty after five seconds without one.
+    std::string refer(const std::string& invite, const std::string& answer, int cseq,
+                      const std::string& referTo) {
+        std::smatch contact;
+        if (!std::regex_search(invite, contact,
+                               std::regex("\r\nContact: *<sip:[^@>]*@127\\.0\\.0\\.1:([0-9]+)"))) {
+            return {};
+        }
+        const std::string ours = "127.0.0.1:" + contact[1].str();
+        const std::string request =
+            "REFER sip:alice@" + ours + " SIP/2.0\r\nVia: SIP/2.0/UDP 127.0.0.1:" + std::to_string(port_) +
+            ";branch=z9hG4bK-raw" + std::to_string(cseq) + ";rport\r\nFrom:" + headerValue(answer, "To") +
+            "\r\nTo:" + headerValue(invite, "From") + "\r\nCall-ID:" + headerValue(invite, "Call-ID") +
+            "\r\nCSeq: " + std::to_string(cseq) +
+            " REFER\r\nContact: <sip:far@127.0.0.1:" + std::to_string(port_) +
+            ">\r\nMax-Forwards: 70\r\nRefer-To: " + referTo + "\r\nContent-Length: 0\r\n\r\n";
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(contact[1].str())));
+        ::sendto(fd_, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        char buffer[8192];
+        const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+        const std::string reply =
+            got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+        return reply.substr(0, reply.find("\r\n"));
+    }
+
+private:
+    static std::string headerValue(const std::string& message, const std::string& name) {
+        std::smatch match;
+        std::regex_search(message, match, std::regex("\r\n" + name + ":([^\r]*)", std::regex::icase));
+        return match.size() > 1 ? match[1].str() : std::string();
+    }
+
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+// The address before a NUL is a stranger's that asks for credentials; the one after it is the
+// line's own switch, whose challenges are answered.
+TEST_F(TransferTest, ARefersTargetWithAControlCharacterIsRefusedBeforeAnythingIsDialled) {
+    Sipp stranger;
+    ASSERT_TRUE(stranger.launch("uas_challenge.xml", {}, 0));
+    Sipp far;
+    ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0));
+    placeAnswered("c1", far);
+    const auto invites = messages(core::SipDirection::out, "INVITE " + farEnd(far));
+    const auto answers = messages(core::SipDirection::in, "200 OK (INVITE)");
+    ASSERT_FALSE(invites.empty());
+    ASSERT_FALSE(answers.empty());
+
+    const std::string evil = "sip:evil@127.0.0.1:" + std::to_string(stranger.port);
+    const std::string own = "127.0.0.1:" + std::to_string(registrar->port);
+    const std::string referTos[] = {
+        "<" + evil + std::string(1, '\0') + "@" + own + ">",
+        "<" + evil + "\r X-Injected: yes>",
+        "<" + evil + "\r\n X-Injected: yes>",
+        "<" + evil + "\x1b[31m>",
+    };
+    RawReferrer referrer;
+    int cseq = 1;
+    for (const std::string& referTo : referTos) {
+        EXPECT_EQ(referrer.refer(invites.front(), answers.front(), cseq++, referTo), "SIP/2.0 403 Forbidden")
+            << "REFER " << cseq - 1;
+    }
+    // A plain target is still followed; by the time its call has ended, whatever the refused ones
+    // would have set off (a challenge answered) has happened too.
+    Sipp busy;
+    ASSERT_TRUE(busy.launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
+    EXPECT_EQ(referrer.refer(invites.front(), answers.front(), cseq, "<" + farEnd(busy) + ">"),
+              "SIP/2.0 202 Accepted");
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
+        << busy.output();
+    EXPECT_EQ(calls.endOf("xfer-1")->sipCode, 486);
+    ASSERT_EQ(calls.requests.size(), 1U);
+    EXPECT_EQ(calls.requests.front().target, farEnd(busy));
+    EXPECT_FALSE(sentWith("Authorization:"));
+    EXPECT_FALSE(sentWith("X-Injected"));
+    EXPECT_TRUE(
+        log->contains(core::LogLevel::warning, "refused to be transferred to <" + evil + "@" + own + ">"));
+    for (const CapturedLog::Line& line : log->lines()) {
+        EXPECT_TRUE(std::none_of(line.message.begin(), line.message.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        })) << line.message;
+    }
+    // The far end only holds the dialog: the NOTIFYs of the REFER it never sent end its scenario.
+    backend->hangUpCall("c1");
 }
 
 // A line whose switch is 127.0.0.3, so that the call's own far end (127.0.0.1), the switch and a

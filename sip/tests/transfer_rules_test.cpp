@@ -5,6 +5,8 @@
 namespace tovalin::sip {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(TransferRulesTest, SeanceRidesOnTheBlindTransfersTarget) {
     const struct {
         std::string target;
@@ -54,6 +56,19 @@ TEST(TransferRulesTest, FollowsOnlySipAndTelephoneTargets) {
         {"<tel:>", false, "", "", ""},
         {"<sip:>", false, "", "", ""},
         {"carol", false, "", "", ""},
+        // What the stack would dial differs from what is read here: a NUL ends its C string, a CR or
+        // LF ends the request line, a second "@" or a maddr names another host.
+        {"<sip:evil@10.9.9.9:5070\0@pbx.example>"s, false, "", "", ""},
+        {"<sip:evil@10.9.9.9\r X-Injected: yes>", false, "", "", ""},
+        {"<sip:evil@10.9.9.9\r\n X-Injected: yes>", false, "", "", ""},
+        {"<sip:evil@10.9.9.9:5070@pbx.example>", false, "", "", ""},
+        {"<sip:carol@pbx.example;MAddr=10.9.9.9>", false, "", "", ""},
+        {"<sip:carol@pbx.example\x1b[31m>", false, "", "", ""},
+        {"<sip:carol @pbx.example>", false, "", "", ""},
+        {"\"Carol\"\t<sip:carol@pbx.example>", true, "sip:carol@pbx.example", "", ""},
+        // A header value that unescapes to a control character is left out.
+        {"<sip:carol@pbx.example?Replaces=a%00b%3Bto-tag%3D1%3Bfrom-tag%3D2&X-Seance-Id=S%00x>", true,
+         "sip:carol@pbx.example", "", ""},
     };
     for (const auto& row : cases) {
         const std::optional<ReferTarget> target = readReferTarget(row.referTo, line);
@@ -85,6 +100,9 @@ TEST(TransferRulesTest, OwnSwitchIsTheLinesDomainRegistrarOrProxy) {
         {"sips:201@proxy.example:5060;transport=tls", true},
         {"sip:201@harvest.example", false},
         {"sip:pbx.example@harvest.example", false},
+        {"sip:evil@10.9.9.9:5070\0@pbx.example"s, false},
+        {"sip:evil@10.9.9.9:5070@pbx.example", false},
+        {"sip:201@pbx.example;maddr=10.9.9.9", false},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(goesToOwnSwitch(row.uri, line), row.own) << row.uri;

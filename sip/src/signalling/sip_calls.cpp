@@ -93,7 +93,7 @@ struct mbuf* bufferOf(const std::string& text) {
 }
 
 std::string seanceHeader(const std::string& seanceId) {
-    return seanceId.empty() ? std::string() : "X-Seance-Id: " + seanceId + "\r\n";
+    return seanceId.empty() || !headerSafe(seanceId) ? std::string() : "X-Seance-Id: " + seanceId + "\r\n";
 }
 
 const char* reasonFor(int code) {
@@ -442,6 +442,14 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         return;
     }
     const Line& line = *found->second;
+    if (!headerSafe(target)) {
+        // The target becomes the request line and the To header: a line break would add headers.
+        noteCall(core::LogLevel::warning, callId, accountId,
+                 "cannot place it: the address holds a control character");
+        publishCallProgress({callId, core::CallStage::disconnected, 0, "not an address this phone can dial",
+                             false, core::LocalFailure::none, false});
+        return;
+    }
     noteCall(core::LogLevel::info, callId, accountId, "placing a call to " + target);
     auto call = std::make_unique<Call>();
     call->impl = this;
@@ -479,7 +487,7 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         const std::string proxy = line.config.effectiveOutboundProxy();
         const char* route[] = {proxy.c_str()};
         const std::string headers = seanceHeader(seance) + takeReferralHeaders(callId);
-        const std::string name = line.config.displayName;
+        const std::string name = quotedPairs(line.config.displayName);
         err = sipsess_connect(&call->session, sessions, target.c_str(), name.empty() ? nullptr : name.c_str(),
                               from.c_str(), line.config.username.c_str(), proxy.empty() ? nullptr : route,
                               proxy.empty() ? 0 : 1, "application/sdp", description, &onAuth, call.get(), false,

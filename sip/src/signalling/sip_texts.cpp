@@ -1,5 +1,6 @@
 #include "signalling/sip_texts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -222,6 +223,25 @@ bool neverResolves(std::string_view host) {
         host.remove_suffix(1);
     }
     return host.size() >= 8 && equalsIgnoringCase(host.substr(host.size() - 8), ".invalid");
+}
+
+bool headerSafe(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+std::string quotedPairs(std::string_view displayName) {
+    std::string quoted;
+    quoted.reserve(displayName.size());
+    for (const char c : displayName) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted;
 }
 
 }  // namespace tovalin::sip

@@ -8,8 +8,9 @@
 
 #include "signalling/backend_impl.h"
 #include "signalling/sip_texts.h"
-#include "tovalin/core/foundation/logger.h"
 #include "signalling/transfer_rules.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 
 namespace tovalin::sip {
 
@@ -278,17 +279,20 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
     }
     const Line& line = *found->second;
     const std::optional<ReferTarget> target = readReferTarget(referTo, line.config);
+    // The far end wrote it: a NUL or a line break must not reach the log as it came.
+    const std::string shownTarget = core::loggableComplaint(referTo);
     if (!target) {
-        // Anything but a SIP or telephone address would have this phone fetch or open it.
-        noteCall(
-            core::LogLevel::warning, call.callId, call.accountId,
-            "refused to be transferred to " + referTo + ": only sip, sips and tel addresses are followed");
+        // Anything but a SIP or telephone address would have this phone fetch or open it, and an
+        // address the stack would read otherwise than this side judged it may lead anywhere.
+        noteCall(core::LogLevel::warning, call.callId, call.accountId,
+                 "refused to be transferred to " + shownTarget +
+                     ": only plain sip, sips and tel addresses are followed");
         sip_treply(nullptr, sip, message, 403, "Forbidden");
         return;
     }
     const std::string newCallId = "xfer-" + std::to_string(++newCallCounter);
     noteCall(core::LogLevel::info, call.callId, call.accountId,
-             "the far end is transferring us to " + referTo + "; the new call is " + newCallId);
+             "the far end is transferring us to " + shownTarget + "; the new call is " + newCallId);
     TransferTicket& ticket =
         transferTickets.emplace_back(TransferTicket{this, call.callId, call.accountId, false});
     const int err = sipevent_accept(

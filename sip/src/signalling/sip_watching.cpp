@@ -137,7 +137,7 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
         const std::string from = account.config.sipUri();
         const std::string proxy = account.config.effectiveOutboundProxy();
         const char* route[] = {proxy.c_str()};
-        const std::string name = account.config.displayName;
+        const std::string name = quotedPairs(account.config.displayName);
         err = sipevent_subscribe(&line->subscription, eventSocket, uri.c_str(), name.empty() ? nullptr : name.c_str(),
                                  from.c_str(), "dialog", nullptr, kExpirySeconds, account.config.username.c_str(),
                                  proxy.empty() ? nullptr : route, proxy.empty() ? 0 : 1, &onWatchChallenged,

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <vector>
 
+#include "signalling/sip_texts.h"
+
 namespace tovalin::sip {
 
 namespace {
@@ -125,6 +127,11 @@ HostPort hostPortOf(std::string_view text) {
     return result;
 }
 
+bool uriCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           std::string_view("-_.!~*'()%;:@&=+$,/?#[]").find(c) != std::string_view::npos;
+}
+
 bool isTelNumber(std::string_view number) {
     return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
         return std::isxdigit(static_cast<unsigned char>(c)) != 0 ||
@@ -156,8 +163,31 @@ std::string replacingTarget(std::string_view remoteUri, std::string_view callId,
            escapedHeaderValue(remoteTag) + "%3Bfrom-tag%3D" + escapedHeaderValue(localTag) + ">";
 }
 
+bool dialsAsRead(std::string_view uri) {
+    if (uri.empty() || !std::all_of(uri.begin(), uri.end(), uriCharacter)) {
+        return false;
+    }
+    const std::string_view base = uri.substr(0, uri.find('?'));
+    if (std::count(base.begin(), base.end(), '@') > 1) {
+        return false;
+    }
+    const auto parameters = base.find(';');
+    return parameters == std::string_view::npos ||
+           lowered(base.substr(parameters)).find(";maddr=") == std::string::npos;
+}
+
 std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core::AccountConfig& line) {
+    // A NUL would end the address where the stack reads it, a CR or LF would end the request
+    // line: the target judged would not be the one dialled.
+    std::string withoutTabs(referTo);
+    std::replace(withoutTabs.begin(), withoutTabs.end(), '\t', ' ');
+    if (!headerSafe(withoutTabs)) {
+        return std::nullopt;
+    }
     const std::string_view uri = uriOf(referTo);
+    if (!dialsAsRead(uri)) {
+        return std::nullopt;
+    }
     const auto question = uri.find('?');
     const std::string_view base = uri.substr(0, question);
     const auto colon = base.find(':');
@@ -192,7 +222,7 @@ std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core:
         }
         const std::string name = lowered(unescaped(pair.substr(0, equals)));
         const std::string value = unescaped(pair.substr(equals + 1));
-        if (value.empty() || value.find_first_of("\r\n") != std::string::npos) {
+        if (value.empty() || !headerSafe(value)) {
             continue;
         }
         if (name == "replaces") {
@@ -207,6 +237,9 @@ std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core:
 }
 
 bool goesToOwnSwitch(std::string_view requestUri, const core::AccountConfig& line) {
+    if (!dialsAsRead(uriOf(requestUri))) {
+        return false;
+    }
     const HostPort destination = hostPortOf(requestUri);
     if (destination.host.empty()) {
         return false;

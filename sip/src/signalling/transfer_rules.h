@@ -25,7 +25,11 @@ struct ReferTarget {
     std::string headers;     // the INVITE headers it may carry (Replaces, Require), each ending in CRLF
     std::string seanceId;    // its X-Seance-Id header, empty without one
 };
-// Nothing for a target that is not a sip, sips or tel URI.
+// Whether the stack dials the host these readers see in the URI: URI characters only (no control,
+// blank or quote), at most one "@" and no maddr to send the request elsewhere.
+bool dialsAsRead(std::string_view uri);
+// Nothing for a target that is not a sip, sips or tel URI, or that holds a control character or
+// anything dialsAsRead refuses; header values that hold a control character are left out.
 std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core::AccountConfig& line);
 
 // Whether a request to this URI goes to the line's own switch: its domain, registrar or proxy host
