@@ -14,6 +14,11 @@ namespace {
 constexpr std::string_view kComponent = "call";
 constexpr std::int32_t kBusyHere = 486;
 constexpr std::int32_t kDecline = 603;
+constexpr std::int32_t kTemporarilyUnavailable = 480;
+// Refused calls from one source told in one minute; more are a flood, kept out of the history.
+constexpr int kRefusalsToldPerMinute = 10;
+constexpr std::chrono::minutes kRefusalWindow{1};
+constexpr std::size_t kRefusalSourcesKept = 64;
 
 std::int64_t microsecondsOf(WallTime time) {
     return time.time_since_epoch().count();
@@ -153,6 +158,7 @@ void CallController::answer(const std::string& callId, AnswerMode mode) {
     } else {
         holdOthers(callId);
     }
+    cancelRingTimeout(callId);
     backend.answerCall(callId);
 }
 
@@ -244,6 +250,21 @@ void CallController::onIncomingCall(const IncomingCall& call) {
         refused(call, CallEndReason::tooManyCalls);
         return;
     }
+    // One source may not ring every slot away: the rest stay for other callers and for calls out.
+    const auto ringingFromThere = static_cast<std::uint64_t>(
+        std::count_if(ringingSources_.begin(), ringingSources_.end(), [&](const auto& entry) {
+            const auto kept = calls_.find(entry.first);
+            return entry.second == call.sourceHost && kept != calls_.end() &&
+                   kept->second.state == CallState::ringingIn;
+        }));
+    if (ringingFromThere >= std::max<std::uint64_t>(1, policy_.callLimit / 2)) {
+        note(LogLevel::warning, call.callId, call.accountId,
+             "busy signal to an incoming call: " + std::to_string(ringingFromThere) + " from " +
+                 call.sourceHost + " are already ringing");
+        backend.rejectCall(call.callId, kBusyHere);
+        refused(call, CallEndReason::tooManyCalls);
+        return;
+    }
 
     CallInfo record;
     record.id = call.callId;
@@ -266,8 +287,11 @@ void CallController::onIncomingCall(const IncomingCall& call) {
     record.autoAnswer = decision.why;
     record.autoAnswerDelay = decision.delaySeconds;
     calls_[record.id] = record;
+    ringingSources_[record.id] = call.sourceHost;
 
     note(LogLevel::info, record, "ringing, from " + record.remoteUri);
+    // A caller that never gives up, nor its switch, must not hold a slot for ever.
+    scheduleRingTimeout(record.id);
     notify(record);
     if (decision.why != AutoAnswer::no) {
         note(LogLevel::info, record,
@@ -472,6 +496,7 @@ void CallController::finish(const std::string& callId, const CallEndInfo& end) {
     cancelAutoAnswer(callId);
     cancelTransferTimeout(callId);
     transfersBegun_.erase(callId);
+    ringingSources_.erase(callId);
 
     CallInfo ended = found->second;
     ended.state = CallState::ended;
@@ -503,6 +528,23 @@ void CallController::finish(const std::string& callId, const CallEndInfo& end) {
 }
 
 void CallController::refused(const IncomingCall& call, CallEndReason reason) {
+    const auto now = scheduler_.now();
+    if (refusalsFrom_.size() > kRefusalSourcesKept) {
+        std::erase_if(refusalsFrom_,
+                      [&](const auto& entry) { return now - entry.second.since >= kRefusalWindow; });
+    }
+    RefusalCount& count = refusalsFrom_[call.sourceHost];
+    if (now - count.since >= kRefusalWindow) {
+        count = {now, 0};
+    }
+    if (++count.told > kRefusalsToldPerMinute) {
+        if (count.told == kRefusalsToldPerMinute + 1) {
+            note(LogLevel::warning, call.callId, call.accountId,
+                 "more than " + std::to_string(kRefusalsToldPerMinute) + " refused calls from " +
+                     call.sourceHost + " within a minute: the rest of them are left out of the history");
+        }
+        return;
+    }
     CallInfo record;
     record.id = call.callId;
     record.accountId = call.accountId;
@@ -561,6 +603,12 @@ void CallController::ringTimeoutFired(const std::string& callId) {
     if (call == nullptr || call->state == CallState::active) {
         return;
     }
+    if (call->direction == CallDirection::incoming) {
+        note(LogLevel::info, *call, "nobody answered it");
+        backend.rejectCall(callId, kTemporarilyUnavailable);
+        finish(callId, {CallEndReason::noAnswer, kTemporarilyUnavailable, {}});
+        return;
+    }
     backend.hangUpCall(callId);
     finish(callId, {CallEndReason::noAnswer, 0, {}});
 }
@@ -600,6 +648,7 @@ void CallController::answerAutomatically(const std::string& callId) {
         return;
     }
     holdOthers(callId);
+    cancelRingTimeout(callId);
     backend.answerCall(callId);
 }
 
@@ -630,6 +679,7 @@ void CallController::actOnSwitchRequest(const CallInfo& snapshot, SwitchRequest 
         const CallInfo* still = kept(id);
         if (still != nullptr && still->state == CallState::ringingIn) {
             holdOthers(id);
+            cancelRingTimeout(id);
             backend.answerCall(id);
         }
     }

@@ -367,7 +367,8 @@ TEST_F(CallControllerTest, AnIncomingCallRings) {
     EXPECT_EQ(backend.requests, std::vector<std::string>{"noteSeance in-1"});
     EXPECT_EQ(backend.seances.front().second, ringing.seanceId);
     EXPECT_EQ(messages(), std::vector<std::string>{"ringing, from sip:carol@example.com"});
-    EXPECT_EQ(scheduler.pendingCount(), 0u);
+    // Its ring timeout.
+    EXPECT_EQ(scheduler.pendingCount(), 1u);
 }
 
 TEST_F(CallControllerTest, AutoAnswerWithNoDelayStillGoesThroughTheLoop) {
@@ -418,7 +419,8 @@ TEST_F(CallControllerTest, AutoAnswerStandsDownWhenSomethingElseIsUp) {
 TEST_F(CallControllerTest, AnsweringByHandCancelsThePendingAutoAnswer) {
     controller->setAccountPolicy("account-1", {DtmfTransport::rfc2833, {true, 10}});
     backend.observer->onIncomingCall(incoming("in-1"));
-    ASSERT_EQ(scheduler.pendingCount(), 1u);
+    // The auto-answer and the ring timeout.
+    ASSERT_EQ(scheduler.pendingCount(), 2u);
 
     controller->answer("in-1", AnswerMode::holdOthers);
     EXPECT_EQ(scheduler.pendingCount(), 0u);
@@ -445,6 +447,76 @@ TEST_F(CallControllerTest, RingTimeoutEndsAnUnansweredCall) {
     const std::size_t toldBefore = told.size();
     progress("call-1", CallStage::confirmed, 200);
     EXPECT_EQ(told.size(), toldBefore);
+}
+
+// A caller that never cancels, nor its switch, would otherwise hold its slot for ever.
+TEST_F(CallControllerTest, AnIncomingCallNobodyAnswersEndsUnansweredAtTheRingTimeout) {
+    backend.observer->onIncomingCall(incoming("in-1"));
+    scheduler.advanceMs(59999);
+    EXPECT_TRUE(backend.named("rejectCall").empty());
+    scheduler.advanceMs(1);
+    EXPECT_EQ(backend.named("rejectCall"), std::vector<std::string>{"rejectCall in-1 480"});
+    EXPECT_EQ(last("in-1").state, CallState::ended);
+    EXPECT_EQ(last("in-1").end, (CallEndInfo{CallEndReason::noAnswer, 480, {}}));
+    EXPECT_NE(logged("nobody answered it"), nullptr);
+
+    // One answered in time is left to ring through to its confirmation.
+    backend.observer->onIncomingCall(incoming("in-2"));
+    scheduler.advance(59s);
+    controller->answer("in-2", AnswerMode::holdOthers);
+    scheduler.advance(5s);
+    EXPECT_EQ(backend.named("rejectCall").size(), 1u);
+    progress("in-2", CallStage::confirmed, 200);
+    EXPECT_EQ(last("in-2").state, CallState::active);
+}
+
+// Sixteen invitations from one host that never cancel would leave no slot for anyone else.
+TEST_F(CallControllerTest, OneSourceRingsAtMostHalfTheSlots) {
+    const auto from = [this](const std::string& id, const std::string& host) {
+        IncomingCall call = incoming(id);
+        call.sourceHost = host;
+        backend.observer->onIncomingCall(call);
+        return last(id);
+    };
+    for (int i = 1; i <= 8; ++i) {
+        ASSERT_EQ(from("in-" + std::to_string(i), "192.0.2.7").state, CallState::ringingIn) << i;
+    }
+    const CallInfo ninth = from("in-9", "192.0.2.7");
+    EXPECT_EQ(ninth.end, (CallEndInfo{CallEndReason::tooManyCalls, 486, {}}));
+    EXPECT_EQ(backend.named("rejectCall"), std::vector<std::string>{"rejectCall in-9 486"});
+    EXPECT_NE(logged("busy signal to an incoming call: 8 from 192.0.2.7 are already ringing"), nullptr);
+
+    EXPECT_EQ(from("in-10", "198.51.100.2").state, CallState::ringingIn);
+    EXPECT_FALSE(place().empty());
+    // An answered call no longer rings: its slot counts for the source no more.
+    controller->answer("in-1", AnswerMode::holdOthers);
+    progress("in-1", CallStage::confirmed, 200);
+    EXPECT_EQ(from("in-11", "192.0.2.7").state, CallState::ringingIn);
+}
+
+// Every refused invitation was told as an ended call, so that a flood wrote thousands of rows.
+TEST_F(CallControllerTest, RefusalsBeyondTenAMinuteFromOneSourceAreNotTold) {
+    controller->setDoNotDisturb(true);
+    const auto refuse = [this](const std::string& id, const std::string& host) {
+        IncomingCall call = incoming(id);
+        call.sourceHost = host;
+        backend.observer->onIncomingCall(call);
+    };
+    for (int i = 1; i <= 30; ++i) {
+        refuse("in-" + std::to_string(i), "192.0.2.7");
+    }
+    EXPECT_EQ(backend.named("rejectCall").size(), 30u);
+    EXPECT_EQ(told.size(), 10u);
+    EXPECT_EQ(
+        countLogged("more than 10 refused calls from 192.0.2.7 within a minute: the rest of them are left "
+                    "out of the history"),
+        1u);
+    refuse("other", "198.51.100.2");
+    EXPECT_EQ(last("other").end.reason, CallEndReason::doNotDisturb);
+
+    scheduler.advance(60s);
+    refuse("later", "192.0.2.7");
+    EXPECT_EQ(last("later").end.reason, CallEndReason::doNotDisturb);
 }
 
 TEST_F(CallControllerTest, RingTimeoutSparesAConnectedCall) {
@@ -839,7 +911,8 @@ TEST_F(CallControllerTest, DestroyingTheControllerCancelsItsTimers) {
     controller->setAccountPolicy("account-1", {DtmfTransport::rfc2833, {true, 10}});
     backend.observer->onIncomingCall(incoming("in-1"));
     place("account-2");
-    EXPECT_EQ(scheduler.pendingCount(), 2u);
+    // The auto-answer and both ring timeouts.
+    EXPECT_EQ(scheduler.pendingCount(), 3u);
     backend.setCallObserver(nullptr);
     controller.reset();
     EXPECT_EQ(scheduler.pendingCount(), 0u);

@@ -698,6 +698,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     incoming.remoteUri = far.uri;
     incoming.remoteName = far.displayName;
     incoming.fromOwnUser = core::sipUserPart(far.uri) == line->config.username;
+    incoming.sourceHost = hostText(&message->src);
     if (const auto referrers = headerValues(message, SIP_HDR_REFERRED_BY); !referrers.empty()) {
         incoming.referredBy = core::parseSipAddress(referrers.front()).uri;
     }

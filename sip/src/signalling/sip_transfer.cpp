@@ -448,6 +448,7 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
     const core::SipAddress far = core::parseSipAddress(firstValue(message, SIP_HDR_FROM));
     incoming.remoteUri = far.uri;
     incoming.remoteName = far.displayName;
+    incoming.sourceHost = source;
     if (const struct sip_hdr* seance = sip_msg_xhdr(message, "X-Seance-Id")) {
         incoming.seanceId = plText(seance->val);
     }

@@ -22,7 +22,7 @@
 namespace tovalin::core {
 
 struct CallPolicy {
-    std::int64_t ringTimeout = 60000;             // ms an outgoing call may stay unanswered; 0 or less: none
+    std::int64_t ringTimeout = 60000;             // ms a call may stay unanswered; 0 or less: none
     std::uint64_t callLimit = 16;                 // calls kept at once, every state counted
     std::int64_t transferTimeout = 300000;        // ms a transfer may wait for news; 0 or less: none
     DtmfTransport dtmf = DtmfTransport::rfc2833;  // for accounts without a policy of their own
@@ -183,6 +183,14 @@ private:
     std::map<std::string, std::uint64_t, std::less<>> transferTimers_;
     std::set<std::string, std::less<>> transfersBegun_;
     std::map<std::string, CallInfo, std::less<>> lastNotified_;
+    // The host each ringing incoming call came from, by call id.
+    std::map<std::string, std::string, std::less<>> ringingSources_;
+    struct RefusalCount {
+        std::chrono::steady_clock::time_point since;
+        int told = 0;
+    };
+    // The refused calls told in the current minute, by the host they came from.
+    std::map<std::string, RefusalCount, std::less<>> refusalsFrom_;
     std::int32_t callCount_ = 0;
 };
 

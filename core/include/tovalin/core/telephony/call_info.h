@@ -144,6 +144,7 @@ struct IncomingCall {
     CallEndReason refusedAs = CallEndReason::none;
     std::string seanceId;
     bool fromOwnUser = false;
+    std::string sourceHost;  // the address the invitation came from, as the stack saw it
 
     friend bool operator==(const IncomingCall&, const IncomingCall&) = default;
 };
