@@ -492,6 +492,7 @@ Item {
         case AccountsViewModel.MissingDomain: return qsTr("This account needs a server address.")
         case AccountsViewModel.InvalidPort: return qsTr("A port is a number from 1 to 65535.")
         case AccountsViewModel.InvalidExpiry: return qsTr("Re-registering happens between 30 seconds and 24 hours apart.")
+        case AccountsViewModel.ControlCharacter: return qsTr("Line breaks, tabs and other control characters cannot go into an account.")
         }
         return ""
     }

@@ -98,7 +98,7 @@ public:
     Q_ENUM(Transport)
     enum class Encryption { Off, Offered, Required };
     Q_ENUM(Encryption)
-    enum class Fault { None, MissingUsername, MissingDomain, InvalidPort, InvalidExpiry };
+    enum class Fault { None, MissingUsername, MissingDomain, InvalidPort, InvalidExpiry, ControlCharacter };
     Q_ENUM(Fault)
 
     // The last registration report of one account.

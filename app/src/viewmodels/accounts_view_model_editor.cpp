@@ -97,6 +97,8 @@ AccountsViewModel::Fault AccountsViewModel::fault() const {
             return Fault::InvalidPort;
         case core::ConfigProblem::invalidExpiry:
             return Fault::InvalidExpiry;
+        case core::ConfigProblem::controlCharacter:
+            return Fault::ControlCharacter;
         case core::ConfigProblem::none:
         case core::ConfigProblem::missingId:
             break;

@@ -484,6 +484,26 @@ TEST_F(LocalApiOn, LinesAndSettingsAreShownWithoutSecretsAndChangedThroughTheCon
     EXPECT_EQ(saved().accounts.front().registrar, "127.0.0.2");
 }
 
+// The backend copies these fields into From, Contact, Authorization and Route: a line break in one
+// would add headers of the body's choosing.
+TEST_F(LocalApiOn, AccountFieldsThatReachHeadersTakeNoControlCharacter) {
+    const core::AccountConfig before = saved().accounts.front();
+    for (const char* member :
+         {"display_name", "username", "auth_user", "domain", "registrar", "outbound_proxy"}) {
+        for (const std::string& value :
+             {std::string("x\r\nX-Injected: yes"), std::string("x\0y", 3), std::string("\x1b[2J")}) {
+            const Answer answer = ask("PUT", "/accounts/uuid-of-work", json{{member, value}}.dump());
+            EXPECT_EQ(answer.status, 400) << member << " " << answer.body;
+            EXPECT_EQ(answer.error(), "control-character") << member;
+        }
+    }
+    EXPECT_EQ(saved().accounts.front(), before);
+    // Quotes are a name's own: the backend writes them out as a quoted-string allows.
+    EXPECT_EQ(ask("PUT", "/accounts/uuid-of-work", json{{"display_name", "Front \"Desk\" \\ 2"}}.dump()).body,
+              "{}");
+    EXPECT_EQ(saved().accounts.front().displayName, "Front \"Desk\" \\ 2");
+}
+
 TEST(WebhookSecret, GoesOnlyWhenAnAddressThatWasSetNowPointsToAnotherOrigin) {
     struct Case {
         const char* what;

@@ -410,6 +410,10 @@ TEST_F(AccountsViewModelTest, TheEditorJudgesPortThenUsernameThenDomainThenExpir
         {"alice", "example.test", 5060, 86401, Fault::InvalidExpiry},
         {"alice", "example.test", 5060, 30, Fault::None},
         {"alice", "example.test", 5060, 86400, Fault::None},
+        // What reaches a header may hold no line break inside; the ends are trimmed as blanks.
+        {"al\r\nice", "example.test", 5060, 300, Fault::ControlCharacter},
+        {"alice", "example\x1b.test", 5060, 300, Fault::ControlCharacter},
+        {"\talice\n", "example.test", 5060, 300, Fault::None},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.username) + "|" + row.domain + "|" + std::to_string(row.port) + "|" +
@@ -422,6 +426,14 @@ TEST_F(AccountsViewModelTest, TheEditorJudgesPortThenUsernameThenDomainThenExpir
         EXPECT_EQ(view->fault(), row.fault);
         EXPECT_EQ(view->canSave(), row.fault == Fault::None);
     }
+    view->addAccount();
+    view->setUsername("alice");
+    view->setDomain("example.test");
+    view->setDisplayName("Front \"Desk\"");
+    EXPECT_EQ(view->fault(), Fault::None);
+    view->setDisplayName("Front\nX-Injected: yes");
+    EXPECT_EQ(view->fault(), Fault::ControlCharacter);
+    EXPECT_FALSE(view->canSave());
 }
 
 TEST_F(AccountsViewModelTest, ANewEditorStartsFromTheDefaultsAndThePortFollowsAnUnchosenTransport) {

@@ -1,5 +1,6 @@
 #include "tovalin/core/telephony/account_config.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tovalin::core {
@@ -73,6 +74,8 @@ std::string_view toString(ConfigProblem problem) {
             return "invalid-port";
         case ConfigProblem::invalidExpiry:
             return "invalid-expiry";
+        case ConfigProblem::controlCharacter:
+            return "control-character";
     }
     return "unknown";
 }
@@ -105,7 +108,8 @@ std::optional<DtmfTransport> parseDtmfTransport(std::string_view text) {
 }
 
 std::optional<ConfigProblem> parseConfigProblem(std::string_view text) {
-    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(ConfigProblem::invalidExpiry); ++value) {
+    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(ConfigProblem::controlCharacter);
+         ++value) {
         if (text == toString(static_cast<ConfigProblem>(value))) {
             return static_cast<ConfigProblem>(value);
         }
@@ -240,6 +244,15 @@ ConfigProblem validate(const AccountConfig& account) {
     }
     if (account.expirySeconds < 30 || account.expirySeconds > 86400) {
         return ConfigProblem::invalidExpiry;
+    }
+    for (const std::string* field : {&account.displayName, &account.username, &account.authUser,
+                                     &account.domain, &account.registrar, &account.outboundProxy}) {
+        if (std::any_of(field->begin(), field->end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte < 0x20 || byte == 0x7F;
+            })) {
+            return ConfigProblem::controlCharacter;
+        }
     }
     return ConfigProblem::none;
 }

@@ -97,12 +97,29 @@ std::vector<ValidationRow> validationRows() {
          ConfigProblem::invalidExpiry},
         // The form of the texts is the stack's business, not validation's.
         {"HostileTextsAreNotJudged", with([](AccountConfig& a) {
-             a.username = std::string("a\0b\r\nVia: x", 11);
+             a.displayName = "\"Front\" <desk> \\";
              a.domain = std::string(100000, '@');
              a.registrar = "[::1";
              a.outboundProxy = "sips:";
          }),
          ConfigProblem::none},
+        // Each of these reaches a header, where a line break would add headers of its own.
+        {"NulAndLineBreakInTheUsername",
+         with([](AccountConfig& a) { a.username = std::string("a\0b\r\nVia: x", 11); }),
+         ConfigProblem::controlCharacter},
+        {"LineBreakInTheDisplayName", with([](AccountConfig& a) { a.displayName = "Desk\nX-Injected: yes"; }),
+         ConfigProblem::controlCharacter},
+        {"CarriageReturnInTheAuthUser", with([](AccountConfig& a) { a.authUser = "a\r"; }),
+         ConfigProblem::controlCharacter},
+        {"EscapeInTheDomain", with([](AccountConfig& a) { a.domain = "pbx\x1b.example"; }),
+         ConfigProblem::controlCharacter},
+        {"TabInTheRegistrar", with([](AccountConfig& a) { a.registrar = "reg\t.example"; }),
+         ConfigProblem::controlCharacter},
+        {"DeleteInTheProxy", with([](AccountConfig& a) { a.outboundProxy = "sip:p\x7f"; }),
+         ConfigProblem::controlCharacter},
+        {"ExpiryBeforeControlCharacters",
+         with([](AccountConfig& a) { a.expirySeconds = 1, a.displayName = "\n"; }),
+         ConfigProblem::invalidExpiry},
         {"BlankIdIsStillAnId", with([](AccountConfig& a) { a.id = " "; }), ConfigProblem::none},
     };
 }
@@ -123,8 +140,9 @@ TEST(ConfigProblemText, GivesEachReasonAndUnknownBeyondAndParsesThem) {
     EXPECT_EQ(toString(ConfigProblem::missingDomain), "missing-domain");
     EXPECT_EQ(toString(ConfigProblem::invalidPort), "invalid-port");
     EXPECT_EQ(toString(ConfigProblem::invalidExpiry), "invalid-expiry");
-    EXPECT_EQ(toString(static_cast<ConfigProblem>(6)), "unknown");
-    for (std::int32_t value = 0; value <= 5; ++value) {
+    EXPECT_EQ(toString(ConfigProblem::controlCharacter), "control-character");
+    EXPECT_EQ(toString(static_cast<ConfigProblem>(7)), "unknown");
+    for (std::int32_t value = 0; value <= 6; ++value) {
         const auto problem = static_cast<ConfigProblem>(value);
         EXPECT_EQ(parseConfigProblem(toString(problem)), problem);
     }

@@ -34,6 +34,8 @@ enum class ConfigProblem : std::int32_t {
     missingDomain = 3,
     invalidPort = 4,
     invalidExpiry = 5,
+    // A field that reaches a SIP header holds a C0 control or DEL: a line break would add headers.
+    controlCharacter = 6,
 };
 
 std::string_view toString(SipTransport transport);
@@ -113,7 +115,9 @@ AutoAnswerPolicy autoAnswerPolicy(const AccountConfig& account);
 // Disabled accounts are never chosen; when nothing matches, the fallback id comes back unchanged.
 AccountChoice chooseAccount(std::span<const AccountConfig> accounts, std::string_view askedIdentity,
                             std::string_view askedAddress, std::string_view fallbackId);
-// The first problem found, in the order id, username, domain, port, expiry (30 to 86400 seconds).
+// The first problem found, in the order id, username, domain, port, expiry (30 to 86400 seconds),
+// then a control character in the display name, username, authentication user, domain, registrar
+// or outbound proxy.
 ConfigProblem validate(const AccountConfig& account);
 
 // Read access to named secrets; the SIP backend asks it for an account's password.
