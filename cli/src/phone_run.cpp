@@ -288,7 +288,9 @@ void PhoneSession::openTheDatabase() {
     std::vector<core::Contact> contacts;
     if (store->contacts(contacts) == core::StoreStatus::ok) {
         contactBook_ = std::make_unique<core::ContactBook>(std::move(contacts));
-        historian_->setNameLookup([book = contactBook_.get()](const std::string& number) { return book->nameFor(number); });
+        historian_->setNameLookup([book = contactBook_.get()](const std::string& address, bool ofOwnDomain) {
+            return book->nameFor(address, ofOwnDomain);
+        });
     }
     history_ = std::move(store);
 }

@@ -176,8 +176,9 @@ TEST_F(WebUiTest, TheListLinksEveryRecordingWhosePageLinksItsSoundAndTheList) {
     const std::string listHtml = answerBody(list);
     EXPECT_EQ(listHtml.rfind("<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">", 0), 0u);
     EXPECT_NE(listHtml.find("<title>Recordings</title>"), std::string::npos);
-    EXPECT_NE(listHtml.find("<td>&lt;b&gt;Ann&lt;/b&gt;</td><td class=\"n\">1:01:01</td>"), std::string::npos);
-    EXPECT_NE(listHtml.find("<td>unknown</td><td class=\"n\">0:59</td>"), std::string::npos);
+    EXPECT_NE(listHtml.find("<td dir=\"auto\">&lt;b&gt;Ann&lt;/b&gt;</td><td class=\"n\">1:01:01</td>"),
+              std::string::npos);
+    EXPECT_NE(listHtml.find("<td dir=\"auto\">unknown</td><td class=\"n\">0:59</td>"), std::string::npos);
     EXPECT_EQ(listHtml.find("<b>"), std::string::npos);
     EXPECT_EQ(listHtml.substr(listHtml.size() - 15), "</body></html>\n");
 
@@ -204,17 +205,25 @@ TEST_F(WebUiTest, TheListLinksEveryRecordingWhosePageLinksItsSoundAndTheList) {
                                            "/ui/recordings/" + nobody.id, "/ui/recordings/" + nobody.id + "/audio"}));
 
     const std::string page = answerBody(get("/ui/recordings/" + named.id));
-    EXPECT_NE(page.find("<p><a href=\"/ui\">&larr; Recordings</a></p><h1>&lt;b&gt;Ann&lt;/b&gt;, "), std::string::npos);
+    EXPECT_NE(
+        page.find("<p><a href=\"/ui\">&larr; Recordings</a></p><h1><bdi>&lt;b&gt;Ann&lt;/b&gt;</bdi>, "),
+        std::string::npos);
     EXPECT_NE(page.find("<title>&lt;b&gt;Ann&lt;/b&gt;, "), std::string::npos);
-    EXPECT_NE(page.find("<dt>Length</dt><dd>1:01:01</dd><dt>Number</dt><dd>+44 20 7946 0000</dd>"
-                        "<dt>Parties</dt><dd>0</dd><dt>Format</dt><dd>mp3</dd></dl>"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find("<dt>Length</dt><dd dir=\"auto\">1:01:01</dd><dt>Number</dt><dd dir=\"auto\">+44 20 7946 "
+                  "0000</dd>"
+                  "<dt>Parties</dt><dd dir=\"auto\">0</dd><dt>Format</dt><dd dir=\"auto\">mp3</dd></dl>"),
+        std::string::npos)
         << page;
-    EXPECT_NE(page.find("<audio controls preload=\"none\" src=\"/ui/recordings/" + named.id +
-                        "/audio\"></audio><h2>Transcript</h2>"
-                        "<div class=\"turn\"><span>0:00</span><span>near</span><div>hello &amp; welcome</div></div>"
-                        "<div class=\"turn\"><span>1:23</span><span>S2</span><div>edited &lt;text&gt;</div></div>"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find(
+            "<audio controls preload=\"none\" src=\"/ui/recordings/" + named.id +
+            "/audio\"></audio><h2>Transcript</h2>"
+            "<div class=\"turn\"><span>0:00</span><span dir=\"auto\">near</span><div dir=\"auto\">hello "
+            "&amp; welcome</div></div>"
+            "<div class=\"turn\"><span>1:23</span><span dir=\"auto\">S2</span><div dir=\"auto\">edited "
+            "&lt;text&gt;</div></div>"),
+        std::string::npos)
         << page;
 
     const std::string bare = answerBody(get("/ui/recordings/" + nobody.id));
@@ -222,6 +231,20 @@ TEST_F(WebUiTest, TheListLinksEveryRecordingWhosePageLinksItsSoundAndTheList) {
     EXPECT_EQ(bare.find("<dt>Format</dt>"), std::string::npos);
     EXPECT_EQ(bare.find("<dt>Number</dt>"), std::string::npos);
     EXPECT_NE(bare.find("<p class=\"empty\">This conversation has not been transcribed.</p>"), std::string::npos);
+}
+
+// "\u202egnp.exe\u202c Bob" reads "exe.png Bob" unless the name is kept apart from what surrounds it.
+TEST_F(WebUiTest, ACallersBidirectionalOverridesStayInsideTheirName) {
+    core::Recording turned;
+    turned.remote_name = "\u202egnp.exe\u202c Bob";
+    turned.remote_number = "\u202e5551234";
+    turned = saved(turned);
+    const std::string list = answerBody(get("/ui"));
+    EXPECT_NE(list.find("<td dir=\"auto\">\u202egnp.exe\u202c Bob</td>"), std::string::npos) << list;
+    const std::string page = answerBody(get("/ui/recordings/" + turned.id));
+    EXPECT_NE(page.find("<h1><bdi>\u202egnp.exe\u202c Bob</bdi>, "), std::string::npos) << page;
+    EXPECT_NE(page.find("<title>\\u202egnp.exe\\u202c Bob, "), std::string::npos) << page;
+    EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">\u202e5551234</dd>"), std::string::npos) << page;
 }
 
 TEST_F(WebUiTest, AMissingRecordingAnswersTheMissingPageWithTheWayBack) {

@@ -16,7 +16,9 @@ CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& l
         return account == nullptr ? core::CallHistorian::AccountIdentity{}
                                   : core::CallHistorian::AccountIdentity{account->uuid, core::accountAddress(*account)};
     };
-    auto nameLookup = [book = book_](const std::string& address) { return book->nameFor(address); };
+    auto nameLookup = [book = book_](const std::string& address, bool ofOwnDomain) {
+        return book->nameFor(address, ofOwnDomain);
+    };
 
     historian_ = std::make_unique<core::CallHistorian>(log, engine.loop, core::defaultWallClock());
     historian_->setAddressLookup(accountLookup);

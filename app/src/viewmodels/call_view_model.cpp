@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 #include "viewmodels/call_terms.h"
 
 namespace tovalin::ui {
@@ -346,7 +347,8 @@ CallViewModel::Direction CallViewModel::direction() const {
 
 QString CallViewModel::remoteLabel() const {
     const core::CallInfo* front = foreground();
-    return front != nullptr ? QString::fromStdString(front->remoteLabel()) : QString();
+    return front != nullptr ? QString::fromStdString(core::controlsWrittenOut(front->remoteLabel()))
+                            : QString();
 }
 
 QString CallViewModel::currentCallId() const {
@@ -361,7 +363,8 @@ QString CallViewModel::accountId() const {
 
 QString CallViewModel::remoteDetail() const {
     const core::CallInfo* front = foreground();
-    return front != nullptr ? QString::fromStdString(front->remoteDetail()) : QString();
+    return front != nullptr ? QString::fromStdString(core::controlsWrittenOut(front->remoteDetail()))
+                            : QString();
 }
 
 bool CallViewModel::muted() const {
@@ -406,12 +409,14 @@ QString CallViewModel::offeredCallId() const {
 
 QString CallViewModel::offeredLabel() const {
     const core::CallInfo* first = offered();
-    return first != nullptr ? QString::fromStdString(first->remoteLabel()) : QString();
+    return first != nullptr ? QString::fromStdString(core::controlsWrittenOut(first->remoteLabel()))
+                            : QString();
 }
 
 QString CallViewModel::offeredDetail() const {
     const core::CallInfo* first = offered();
-    return first != nullptr ? QString::fromStdString(first->remoteDetail()) : QString();
+    return first != nullptr ? QString::fromStdString(core::controlsWrittenOut(first->remoteDetail()))
+                            : QString();
 }
 
 QString CallViewModel::offeredAccountId() const {
@@ -428,8 +433,8 @@ QVariantMap CallViewModel::rowOf(const core::CallInfo& call, const core::CallInf
     QVariantMap row;
     row.insert("callId", QString::fromStdString(call.id));
     row.insert("accountId", QString::fromStdString(call.accountId));
-    row.insert("who", QString::fromStdString(call.remoteLabel()));
-    row.insert("number", QString::fromStdString(call.remoteDetail()));
+    row.insert("who", QString::fromStdString(core::controlsWrittenOut(call.remoteLabel())));
+    row.insert("number", QString::fromStdString(core::controlsWrittenOut(call.remoteDetail())));
     row.insert("state", QVariant::fromValue(stateOf(call.state)));
     row.insert("ending", QVariant::fromValue(endingOf(call)));
     row.insert("held", call.held);

@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "viewmodels/call_terms.h"
 #include "viewmodels/call_view_model.h"
@@ -16,8 +17,8 @@ namespace {
 QVariantMap targetEntry(const core::CallInfo& call) {
     QVariantMap entry;
     entry.insert("callId", QString::fromStdString(call.id));
-    entry.insert("who", QString::fromStdString(call.remoteLabel()));
-    entry.insert("number", QString::fromStdString(call.remoteDetail()));
+    entry.insert("who", QString::fromStdString(core::controlsWrittenOut(call.remoteLabel())));
+    entry.insert("number", QString::fromStdString(core::controlsWrittenOut(call.remoteDetail())));
     return entry;
 }
 
@@ -408,10 +409,10 @@ QString CallViewModel::mergePartner() const {
         return {};
     }
     if (candidates[0].id == front->id) {
-        return QString::fromStdString(candidates[1].remoteLabel());
+        return QString::fromStdString(core::controlsWrittenOut(candidates[1].remoteLabel()));
     }
     if (candidates[1].id == front->id) {
-        return QString::fromStdString(candidates[0].remoteLabel());
+        return QString::fromStdString(core::controlsWrittenOut(candidates[0].remoteLabel()));
     }
     return {};
 }

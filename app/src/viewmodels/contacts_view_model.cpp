@@ -216,8 +216,9 @@ QVariantMap ContactsViewModel::rowFor(std::size_t position) const {
     const core::AccountChoice choice = choiceFor(entry.contact);
     return {
         {"id", fromUtf8(entry.contact.id)},
-        {"name", entry.name},
-        {"number", entry.number},
+        // Imported and typed texts may carry controls that turn a row around: they are shown written out.
+        {"name", writtenOut(entry.contact.name)},
+        {"number", writtenOut(entry.contact.number)},
         {"accountId", fromUtf8(entry.contact.accountId)},
         {"lineLabel", fromUtf8(lineLabel(entry.contact))},
         {"lineMissing", choice.asked && !choice.honoured && !choice.accountId.empty()},

@@ -319,8 +319,9 @@ QVariantMap HistoryViewModel::rowFrom(const core::CallRecord& record) const {
         {"attempts", record.attempts},
         {"recordings", record.recordingCount},
         {"callId", fromUtf8(record.callId)},
-        {"number", fromUtf8(record.number)},
-        {"name", fromUtf8(nameFor(record))},
+        // A caller chose both: a control character is written out, and a host not the line's is shown.
+        {"number", writtenOut(shownNumber(record))},
+        {"name", writtenOut(nameFor(record))},
         {"known", inTheAddressBook(record)},
         {"lineLabel", fromUtf8(lineLabel(record))},
         {"lineMissing", choice.asked && !choice.honoured && !choice.accountId.empty()},
@@ -339,24 +340,46 @@ HistoryViewModel::Mark HistoryViewModel::markFor(core::CallOutcome outcome, bool
     }
 }
 
-std::string HistoryViewModel::nameFor(const core::CallRecord& record) const {
+std::string HistoryViewModel::foreignHostOf(const core::CallRecord& record) const {
+    // The row's line as a call back would take it; a line that is gone by the address it had.
+    const core::AccountChoice choice =
+        core::chooseAccount(accounts_, record.accountId, record.accountAddress, dialAccount_);
+    core::AccountConfig line;
+    const auto chosen =
+        std::find_if(accounts_.begin(), accounts_.end(),
+                     [&](const core::AccountConfig& account) { return account.id == choice.accountId; });
+    if (chosen != accounts_.end() && (choice.honoured || !choice.asked)) {
+        line = *chosen;
+    } else {
+        line.domain = core::sipHost(record.accountAddress);
+    }
+    return core::foreignHost(record.remoteUri, core::ownHosts(line));
+}
+
+std::string HistoryViewModel::shownNumber(const core::CallRecord& record) const {
+    const std::string foreign = foreignHostOf(record);
+    return foreign.empty() ? record.number : record.number + "@" + foreign;
+}
+
+const core::Contact* HistoryViewModel::contactOf(const core::CallRecord& record) const {
+    const bool ofOwnDomain = foreignHostOf(record).empty();
     if (record.direction == core::CallDirection::outgoing && !record.dialedNumber.empty()) {
-        if (std::string name = book_.nameFor(record.dialedNumber); !name.empty()) {
-            return name;
+        if (const core::Contact* contact = book_.find(record.dialedNumber, ofOwnDomain)) {
+            return contact;
         }
     }
-    if (std::string name = book_.nameFor(record.number); !name.empty()) {
-        return name;
+    return book_.find(record.remoteUri.empty() ? record.number : record.remoteUri, ofOwnDomain);
+}
+
+std::string HistoryViewModel::nameFor(const core::CallRecord& record) const {
+    if (const core::Contact* contact = contactOf(record); contact != nullptr && !contact->name.empty()) {
+        return contact->name;
     }
     return record.name;
 }
 
 bool HistoryViewModel::inTheAddressBook(const core::CallRecord& record) const {
-    if (record.direction == core::CallDirection::outgoing && !record.dialedNumber.empty() &&
-        book_.find(record.dialedNumber) != nullptr) {
-        return true;
-    }
-    return book_.find(record.number) != nullptr;
+    return contactOf(record) != nullptr;
 }
 
 std::string HistoryViewModel::lineLabel(const core::CallRecord& record) const {

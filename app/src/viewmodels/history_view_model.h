@@ -117,6 +117,10 @@ public:
     static Mark markFor(core::CallOutcome outcome, bool incoming);
     std::string nameFor(const core::CallRecord& record) const;
     bool inTheAddressBook(const core::CallRecord& record) const;
+    // The far end's host when it is not of the row's line; empty when it is.
+    std::string foreignHostOf(const core::CallRecord& record) const;
+    const core::Contact* contactOf(const core::CallRecord& record) const;
+    std::string shownNumber(const core::CallRecord& record) const;
     std::string lineLabel(const core::CallRecord& record) const;
     int linesWorthNaming() const;
     QVariantList newest() const;

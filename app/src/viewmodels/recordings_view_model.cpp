@@ -202,7 +202,8 @@ QString RecordingsViewModel::whoWasIn(const core::Recording& recording) const {
     }
     QStringList names;
     for (const core::RecordingLeg& leg : recording.legs) {
-        std::string name = leg.remote_number.empty() ? std::string() : contacts_.nameFor(leg.remote_number);
+        std::string name =
+            leg.remote_number.empty() ? std::string() : contactName(leg.remote_number, leg.remote_uri);
         if (name.empty()) {
             name = leg.remote_name;
         }
@@ -210,18 +211,24 @@ QString RecordingsViewModel::whoWasIn(const core::Recording& recording) const {
             name = leg.remote_number;
         }
         if (!name.empty()) {
-            names.append(fromUtf8(name));
+            names.append(writtenOut(name));
         }
     }
     return names.join(QStringLiteral(", "));
 }
 
-QString RecordingsViewModel::spokenName(const std::string& fallback, const std::string& number) const {
+std::string RecordingsViewModel::contactName(const std::string& number, const std::string& uri) const {
+    // The recordings know no line: a name with a host is the book's only with that very host.
+    return contacts_.nameFor(uri.empty() ? number : uri, core::sipHost(uri).empty());
+}
+
+QString RecordingsViewModel::spokenName(const std::string& fallback, const std::string& number,
+                                        const std::string& uri) const {
     if (number.empty()) {
-        return fromUtf8(fallback);
+        return writtenOut(fallback);
     }
-    const std::string name = contacts_.nameFor(number);
-    return fromUtf8(name.empty() ? fallback : name);
+    const std::string name = contactName(number, uri);
+    return writtenOut(name.empty() ? fallback : name);
 }
 
 QVariantMap RecordingsViewModel::rowFor(std::size_t row) const {
@@ -235,8 +242,9 @@ QVariantMap RecordingsViewModel::rowFor(std::size_t row) const {
         {QStringLiteral("startedAtMs"), msOf(r.started_at)},
         {QStringLiteral("incoming"), r.direction == core::CallDirection::incoming},
         {QStringLiteral("durationMs"), static_cast<qint64>(r.duration_ms)},
-        {QStringLiteral("number"), who.isEmpty() ? fromUtf8(r.remote_number) : QString()},
-        {QStringLiteral("name"), who.isEmpty() ? spokenName(r.remote_name, r.remote_number) : who},
+        {QStringLiteral("number"), who.isEmpty() ? writtenOut(r.remote_number) : QString()},
+        {QStringLiteral("name"),
+         who.isEmpty() ? spokenName(r.remote_name, r.remote_number, r.remote_uri) : who},
         {QStringLiteral("bytes"), static_cast<qint64>(r.bytes)},
         {QStringLiteral("pinned"), r.pinned},
         {QStringLiteral("external"), r.source == core::RecordingSource::external},

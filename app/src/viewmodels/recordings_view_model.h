@@ -127,7 +127,8 @@ public:
     quint64 queryNumber() const { return queryNumber_; }
     QVariantMap rowFor(std::size_t row) const;
     QString whoWasIn(const core::Recording& recording) const;
-    QString spokenName(const std::string& fallback, const std::string& number) const;
+    QString spokenName(const std::string& fallback, const std::string& number, const std::string& uri) const;
+    std::string contactName(const std::string& number, const std::string& uri) const;
     const core::Recording* find(const QString& id) const;
     // The open recording's row, or null while none is open or its row has gone.
     const core::Recording* opened() const { return find(openId_); }

@@ -56,10 +56,11 @@ QString RecordingsViewModel::openLabel() const {
     if (const QString who = whoWasIn(*open); !who.isEmpty()) {
         return who;
     }
-    if (const QString name = spokenName(open->remote_name, open->remote_number); !name.isEmpty()) {
+    if (const QString name = spokenName(open->remote_name, open->remote_number, open->remote_uri);
+        !name.isEmpty()) {
         return name;
     }
-    return fromUtf8(open->remote_number);
+    return writtenOut(open->remote_number);
 }
 
 QString RecordingsViewModel::openTitle() const {
@@ -72,8 +73,8 @@ QString RecordingsViewModel::openDetail() const {
     if (!open) {
         return {};
     }
-    const QString name = spokenName(open->remote_name, open->remote_number);
-    const QString number = fromUtf8(open->remote_number);
+    const QString name = spokenName(open->remote_name, open->remote_number, open->remote_uri);
+    const QString number = writtenOut(open->remote_number);
     if (name.isEmpty() || !whoWasIn(*open).isEmpty() || name == number) {
         return {};
     }

@@ -8,12 +8,19 @@
 #include <QString>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/core/telephony/account_config.h"
 
 namespace tovalin::ui {
 
 inline QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caller's or an imported text as a row shows it: its controls written out, so that an escape is
+// no box glyph and an override does not turn the row around.
+inline QString writtenOut(const std::string& text) {
+    return fromUtf8(core::controlsWrittenOut(text));
 }
 
 // The switched-on accounts: with one, there is no line worth naming.

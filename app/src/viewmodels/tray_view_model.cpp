@@ -1,5 +1,6 @@
 #include "viewmodels/tray_view_model.h"
 
+#include "tovalin/core/foundation/text.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/history_view_model.h"
 
@@ -8,6 +9,16 @@ namespace {
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The name with the number of another domain after it, so that a stranger's chosen name does not
+// pass for one of the line's own; its controls written out.
+std::string callLabelOf(const core::CallInfo& call) {
+    std::string label = call.remoteLabel();
+    if (const std::string detail = call.remoteDetail(); !call.remoteHost.empty() && !detail.empty()) {
+        label += " (" + detail + ")";
+    }
+    return core::controlsWrittenOut(label);
 }
 
 bool heldEitherWay(const core::CallInfo& call) {
@@ -89,10 +100,8 @@ TrayPresentation trayPresentation(const std::vector<AccountsViewModel::Line>& li
     }
     shown.canAnswer = shown.ringing;
     shown.canReject = shown.ringing;
-    if (ringing != nullptr) {
-        shown.callLabel = capped(fromUtf8(ringing->remoteLabel()));
-    } else if (presented != nullptr) {
-        shown.callLabel = capped(fromUtf8(presented->remoteLabel()));
+    if (const core::CallInfo* labelled = ringing != nullptr ? ringing : presented) {
+        shown.callLabel = capped(fromUtf8(callLabelOf(*labelled)));
     }
 
     using Status = TrayViewModel::Status;

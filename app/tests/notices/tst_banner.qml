@@ -76,8 +76,8 @@ TestCase {
         compare(peers.webRequests(), 0)
     }
 
-    // A caller whose name carries terminal escapes: they reach the banner as sent, drawn as text, and
-    // nothing is fetched; the caller gives up and the banner goes.
+    // A caller whose name carries terminal escapes: they reach the banner written out, drawn as text
+    // rather than as boxes, and nothing is fetched; the caller gives up and the banner goes.
     function test_a_name_with_escape_bytes_is_shown_as_text() {
         const phone = createTemporaryObject(phoneWithNotices, test)
         const banner = phone.notices.banner
@@ -87,7 +87,7 @@ TestCase {
         verify(caller >= 0)
         tryVerify(() => banner.visible || peers.finished(caller), 10000, "the banner comes up")
         verify(banner.visible, peers.output(caller))
-        compare(banner.name, name + " (667)")
+        compare(banner.name, "Esc\\x1b]0;owned\\x07red (667)")
         shoot(banner, "banner-escape-bytes.png")
         passed(caller)
         tryVerify(() => !banner.visible, 10000, "the banner goes with the call")

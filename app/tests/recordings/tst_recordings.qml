@@ -239,6 +239,20 @@ TestCase {
         verify(shelf.relist())
     }
 
+    // "\u202egnp.exe\u202c Bob" would read "exe.png Bob"; an escape would be drawn as a box.
+    function test_a_callers_overrides_and_controls_are_written_out() {
+        const turned = shelf.keep({ number: "30\u001b05", name: "\u202egnp.exe\u202c Bob", minutesAgo: 5 })
+        const bare = shelf.keep({ number: "30\u001b06", minutesAgo: 6 })
+        verify(shelf.relist())
+        open()
+        tryVerify(() => rowFor(turned) !== null && rowFor(bare) !== null)
+        compare(named(rowFor(turned), "nameLabel").text, "\\u202egnp.exe\\u202c Bob")
+        compare(named(rowFor(bare), "nameLabel").text, "30\\x1b06")
+        for (const id of [turned, bare])
+            recordings.remove(id)
+        verify(shelf.relist())
+    }
+
     function test_the_library_says_why_it_is_empty() {
         open()
         verify(shelf.relist())

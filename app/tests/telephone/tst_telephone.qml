@@ -276,18 +276,20 @@ TestCase {
         verify(!card.muteButton.visible)
     }
 
-    // Outside words shown as typed, nothing fetched, in the card and in the strip.
+    // Outside words shown as typed, nothing fetched, in the card and in the strip; a control
+    // character is written out, not drawn as a box.
     function test_outside_text_is_plain() {
         const phone = createTemporaryObject(phoneWindow, test)
         const strip = createTemporaryObject(stripWindow, test)
         const names = [hostile, "<b>x</b>", "Esc\u001b[31mred"]
         for (const name of names) {
+            const shown = name.replace("\u001b", "\\x1b")
             telephone.ringIn("c1", name, "201")
-            tryCompare(phone.dialler.card.nameText, "text", name)
+            tryCompare(phone.dialler.card.nameText, "text", shown)
             tryVerify(() => strip.bar.callRow.children.length > 0, 3000)
             const widget = named(strip.bar, "call-c1")
             verify(widget)
-            compare(named(widget, "who").text, name)
+            compare(named(widget, "who").text, shown)
             waitForRendering(phone.dialler)
             waitForRendering(strip.bar)
         }

@@ -213,5 +213,19 @@ TEST(ContactsDial, ChoosesTheLineAndRefusesWhatCannotBeCalled) {
     EXPECT_TRUE(contacts.lineFor("nobody").isEmpty());
 }
 
+// Imported or typed through the local API: an override would show "gnp.exe" as "exe.png".
+TEST(ContactsRows, ShowControlsAndOverridesWrittenOutAndDialWhatWasStored) {
+    ContactsViewModel contacts;
+    contacts.applyContacts({person("k1", "\u202egnp.exe\u202c Bob", "20\x1b[1m1")});
+    contacts.applyAccounts({bookLine("on", true)}, "on");
+    const QVariantMap row = contacts.rowFor(0);
+    EXPECT_EQ(row.value("name").toString(), "\\u202egnp.exe\\u202c Bob");
+    EXPECT_EQ(row.value("number").toString(), "20\\x1b[1m1");
+    QSignalSpy requested(&contacts, &ContactsViewModel::dialRequested);
+    contacts.dial("k1");
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.at(0).at(0).toString(), "20\x1b[1m1");
+}
+
 }  // namespace
 }  // namespace tovalin::ui::testing

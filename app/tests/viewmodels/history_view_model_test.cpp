@@ -67,6 +67,14 @@ core::AccountConfig logLine(const std::string& id, bool enabled, const std::stri
     return account;
 }
 
+core::Contact bookEntry(const std::string& id, const std::string& name, const std::string& number) {
+    core::Contact contact;
+    contact.id = id;
+    contact.name = name;
+    contact.number = number;
+    return contact;
+}
+
 TEST(HistoryStamps, CountCalendarDaysNotPeriodsOf24Hours) {
     struct Case {
         core::WallTime when;
@@ -124,11 +132,7 @@ TEST(HistoryRowsSay, OutcomeMarkAndRefusalByDirection) {
 
 TEST(HistoryRowsSay, NamesFromTheBookAndLinesWorthNaming) {
     HistoryViewModel history;
-    core::Contact desk;
-    desk.id = "k1";
-    desk.name = "Reception";
-    desk.number = "21";
-    history.setContacts({desk});
+    history.setContacts({bookEntry("k1", "Reception", "21")});
     core::CallRecord dialledShort = logCall("a", core::CallDirection::outgoing, true, core::CallEndReason::localHangup,
                                          "+493012345621");
     dialledShort.dialedNumber = "21";
@@ -158,6 +162,36 @@ TEST(HistoryRowsSay, NamesFromTheBookAndLinesWorthNaming) {
     EXPECT_TRUE(row.value("lineMissing").toBool());
     history.applyAccounts({}, "");
     EXPECT_FALSE(history.rowFrom(gone).value("lineMissing").toBool());
+}
+
+// A caller writes its own From: the bob of evil.example is not the Bob of the book, its host is
+// shown, and an escape or an override in its name is written out rather than drawn or obeyed.
+TEST(HistoryRowsSay, ACallerOfAnotherDomainIsShownWithItsHostAndNamedByNoContact) {
+    HistoryViewModel history;
+    history.setContacts({bookEntry("k1", "Bob Builder", "bob")});
+    history.applyAccounts({logLine("a1", true, "alice")}, "a1");
+
+    core::CallRecord own =
+        logCall("a", core::CallDirection::incoming, true, core::CallEndReason::remoteHangup, "bob");
+    own.remoteUri = "sip:bob@Switch.Test";
+    own.accountId = "uuid-a1";
+    QVariantMap row = history.rowFrom(own);
+    EXPECT_EQ(row.value("name").toString(), "Bob Builder");
+    EXPECT_EQ(row.value("number").toString(), "bob");
+    EXPECT_TRUE(row.value("known").toBool());
+
+    core::CallRecord stranger = own;
+    stranger.remoteUri = "sip:bob@evil.example";
+    stranger.name = "\x1b[31mBob\u202e Builder";
+    row = history.rowFrom(stranger);
+    EXPECT_EQ(row.value("name").toString(), "\\x1b[31mBob\\u202e Builder");
+    EXPECT_EQ(row.value("number").toString(), "bob@evil.example");
+    EXPECT_FALSE(row.value("known").toBool());
+
+    // A row whose line is gone is judged by the address it was taken on.
+    stranger.accountId = "uuid-gone";
+    stranger.accountAddress = "carol@evil.example";
+    EXPECT_EQ(history.rowFrom(stranger).value("number").toString(), "bob");
 }
 
 TEST(HistoryNewest, FoldsRunsOfOneNumberOutcomeAndDirection) {

@@ -188,6 +188,19 @@ TEST(TrayPresentation, PresentsTheTalkingCallBeforeAHeldOneAndAHeldOneBeforeOneG
               QString::fromStdString(fits));
 }
 
+// The caller chose the name: an escape is written out rather than drawn as a box, and a stranger's
+// host follows a name it could have borrowed from the book.
+TEST(TrayPresentation, ACallersControlsAreWrittenOutAndAStrangersNumberFollowsItsName) {
+    const std::vector<AccountsViewModel::Line> up = {trayLine("up", true, LineState::Registered)};
+    std::vector<core::CallInfo> calls = callsOf({{CallState::ringingIn, "Bob"}});
+    calls[0].remoteName = "\x1b[31mBob\u202e";
+    EXPECT_EQ(trayPresentation(up, calls, 0, false).callLabel, QString::fromUtf8("\\x1b[31mBob\\u202e"));
+    calls[0].remoteName = "Bob Builder";
+    calls[0].remoteUri = "sip:bob@evil.example";
+    calls[0].remoteHost = "evil.example";
+    EXPECT_EQ(trayPresentation(up, calls, 0, false).callLabel, "Bob Builder (bob@evil.example)");
+}
+
 // The tray over the real view models: a line that registers after the start is counted, a
 // report that changes nothing says nothing, and a caller rings in the tray until answered.
 class TrayOnTheLineTest : public CallViewModelTest {

@@ -282,7 +282,8 @@ TestCase {
         for (let at = 0; at < 2; ++at) {
             const widget = findChild(window.contentItem, "call-" + rows[at].callId)
             verify(widget, rows[at].callId)
-            compare(findChild(widget, "who").text, names[at])
+            // A control character is written out, not drawn as a box.
+            compare(findChild(widget, "who").text, names[at].replace("\u001b", "\\x1b").replace("\u0007", "\\x07"))
         }
         shoot(window, "strip-callers-named-as-sent")
 

@@ -92,7 +92,8 @@ void WebhookNotifier::raise(const CallInfo& call, std::string event, WallTime at
         context.account = identity.address;
     }
     if (nameLookup_) {
-        context.name = nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri);
+        context.name =
+            nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri, call.remoteHost.empty());
     }
     send(settings_, webhookFields(call, event, context), event);
 }

@@ -27,7 +27,7 @@ std::int64_t microsecondsOf(WallTime time) {
 }  // namespace
 
 AccountCallPolicy callPolicyFor(const AccountConfig& account) {
-    return {account.dtmfTransport, autoAnswerPolicy(account)};
+    return {account.dtmfTransport, autoAnswerPolicy(account), ownHosts(account)};
 }
 
 bool busyBecauseCallWaitingIsOff(CallWaiting callWaiting, const AutoAnswerRequest& request,
@@ -443,6 +443,7 @@ void CallController::onSwitchRequest(const std::string& accountId, SwitchRequest
 void CallController::notify(const CallInfo& info) {
     tellTheBackendWhatASecondCallerMeets();
     CallInfo told = info;
+    told.remoteHost = foreignHost(told.remoteUri, accountPolicy(told.accountId).ownHosts);
     const std::int64_t now = microsecondsOf(clock_());
     const auto previous = lastNotified_.find(info.id);
     if (previous == lastNotified_.end()) {
@@ -455,6 +456,7 @@ void CallController::notify(const CallInfo& info) {
     if (CallInfo* call = kept(info.id)) {
         call->startedAt = told.startedAt;
         call->standingSince = told.standingSince;
+        call->remoteHost = told.remoteHost;
     }
     if (previous != lastNotified_.end() && previous->second == told) {
         return;

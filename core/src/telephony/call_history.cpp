@@ -189,7 +189,8 @@ void CallHistorian::observe(const CallInfo& call) {
         return;
     }
     if (nameLookup_) {
-        context.name = nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri);
+        context.name =
+            nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri, call.remoteHost.empty());
     }
     write(call, callRecord(call, context), sighting);
     sighting.recorded = true;

@@ -138,12 +138,16 @@ std::string_view referrerHost(std::string_view uri) {
 }  // namespace
 
 std::string CallInfo::remoteLabel() const {
-    return remoteName.empty() ? sipUserPart(remoteUri) : remoteName;
+    return remoteName.empty() ? remoteNumber() : remoteName;
 }
 
 std::string CallInfo::remoteDetail() const {
-    std::string user = sipUserPart(remoteUri);
-    return user != remoteLabel() ? user : std::string();
+    std::string number = remoteNumber();
+    return number != remoteLabel() ? number : std::string();
+}
+
+std::string CallInfo::remoteNumber() const {
+    return shownNumber(remoteUri, remoteHost);
 }
 
 std::string_view toString(CallState state) {

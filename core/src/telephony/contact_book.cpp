@@ -1,5 +1,6 @@
 #include "tovalin/core/telephony/contact_book.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tovalin/core/telephony/sip_address.h"
@@ -22,6 +23,23 @@ std::string digitsOf(std::string_view key) {
         }
     }
     return digits;
+}
+
+// A key of digits, with a "+" before them, rather than a name.
+bool isNumberKey(std::string_view key) {
+    if (key.starts_with('+')) {
+        key.remove_prefix(1);
+    }
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name is indexed with the host its contact holds ("bob@" for a bare one), so that it is found
+// only within that host.
+std::string nameKey(std::string_view key, std::string_view host) {
+    std::string named(key);
+    named += '@';
+    named += host;
+    return named;
 }
 
 std::string lastSevenOf(std::string_view key) {
@@ -120,6 +138,10 @@ void ContactBook::index() {
         if (key.empty()) {
             continue;
         }
+        if (!isNumberKey(key)) {
+            byNumberKey_.emplace(nameKey(key, sipHost(contacts_[position].number)), position);
+            continue;
+        }
         std::string lastSeven = lastSevenOf(key);
         // The first contact with a key wins; emplace leaves an existing entry alone.
         byNumberKey_.emplace(std::move(key), position);
@@ -129,10 +151,23 @@ void ContactBook::index() {
     }
 }
 
-const Contact* ContactBook::find(std::string_view text) const {
+const Contact* ContactBook::find(std::string_view text, bool ofOwnDomain) const {
     const std::string key = numberKey(text);
     if (key.empty()) {
         return nullptr;
+    }
+    if (!isNumberKey(key)) {
+        const std::string host = sipHost(text);
+        if (!host.empty()) {
+            if (const auto same = byNumberKey_.find(nameKey(key, host)); same != byNumberKey_.end()) {
+                return &contacts_[same->second];
+            }
+        }
+        if (!host.empty() && !ofOwnDomain) {
+            return nullptr;
+        }
+        const auto bare = byNumberKey_.find(nameKey(key, {}));
+        return bare == byNumberKey_.end() ? nullptr : &contacts_[bare->second];
     }
     if (const auto exact = byNumberKey_.find(key); exact != byNumberKey_.end()) {
         return &contacts_[exact->second];
@@ -145,20 +180,23 @@ const Contact* ContactBook::find(std::string_view text) const {
     return near == byLastSeven_.end() ? nullptr : &contacts_[near->second];
 }
 
-std::string ContactBook::nameFor(std::string_view text) const {
-    const Contact* contact = find(text);
+std::string ContactBook::nameFor(std::string_view text, bool ofOwnDomain) const {
+    const Contact* contact = find(text, ofOwnDomain);
     return contact == nullptr ? std::string() : contact->name;
 }
 
 CallInfo asKnown(CallInfo call, const ContactBook& book) {
+    const bool ofOwnDomain = call.remoteHost.empty();
     if (call.direction == CallDirection::outgoing && !call.dialed.empty()) {
-        if (const Contact* contact = book.find(call.dialed); contact != nullptr && !contact->name.empty()) {
+        if (const Contact* contact = book.find(call.dialed, ofOwnDomain);
+            contact != nullptr && !contact->name.empty()) {
             call.remoteName = contact->name;
             return call;
         }
     }
     const std::string& address = call.remoteUri.empty() ? call.remoteName : call.remoteUri;
-    if (const Contact* contact = book.find(address); contact != nullptr && !contact->name.empty()) {
+    if (const Contact* contact = book.find(address, ofOwnDomain);
+        contact != nullptr && !contact->name.empty()) {
         call.remoteName = contact->name;
     }
     return call;

@@ -1,5 +1,6 @@
 #include "tovalin/core/telephony/sip_address.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "foundation/ascii_text.h"
@@ -157,6 +158,78 @@ std::string sipUserPart(std::string_view address) {
         }
     }
     return std::string(rest.substr(0, rest.find(';')));
+}
+
+namespace {
+
+// "host", "host:port" or "[v6]:port" as a bare host in lower case.
+std::string bareHost(std::string_view hostPort) {
+    std::string_view host = hostPort;
+    if (host.starts_with("[")) {
+        const std::size_t close = host.find(']');
+        host = close == std::string_view::npos ? host.substr(1) : host.substr(1, close - 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    std::string lowered;
+    lowered.reserve(host.size());
+    for (const char c : host) {
+        lowered += ascii::lower(c);
+    }
+    return lowered;
+}
+
+std::string_view withoutSipScheme(std::string_view text) {
+    for (const std::string_view scheme : {std::string_view("sips:"), std::string_view("sip:")}) {
+        if (startsWithIgnoringCase(text, scheme)) {
+            return text.substr(scheme.size());
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string sipHost(std::string_view address) {
+    if (startsWithIgnoringCase(address, "tel:")) {
+        return {};
+    }
+    std::string_view rest = withoutSipScheme(address);
+    rest = rest.substr(0, rest.find_first_of(";?>"));
+    const std::size_t at = rest.find('@');
+    return at == std::string_view::npos ? std::string() : bareHost(rest.substr(at + 1));
+}
+
+std::vector<std::string> ownHosts(const AccountConfig& account) {
+    std::vector<std::string> hosts;
+    for (const std::string& server : {account.domain, account.effectiveRegistrar(), account.outboundProxy}) {
+        std::string_view rest = withoutSipScheme(trimmedOfBlanks(server));
+        rest = rest.substr(0, rest.find_first_of(";?>"));
+        if (const std::size_t at = rest.rfind('@'); at != std::string_view::npos) {
+            rest.remove_prefix(at + 1);
+        }
+        if (std::string host = bareHost(rest); !host.empty()) {
+            hosts.push_back(std::move(host));
+        }
+    }
+    return hosts;
+}
+
+std::string foreignHost(std::string_view address, std::span<const std::string> own) {
+    std::string host = sipHost(address);
+    if (host.empty() || std::find(own.begin(), own.end(), host) != own.end()) {
+        return {};
+    }
+    return host;
+}
+
+std::string shownNumber(std::string_view address, std::string_view foreign) {
+    std::string number = sipUserPart(address);
+    if (!foreign.empty()) {
+        number += "@";
+        number += foreign;
+    }
+    return number;
 }
 
 std::string dialable(std::string_view text) {

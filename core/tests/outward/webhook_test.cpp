@@ -243,7 +243,7 @@ TEST_F(NotifierFixture, TheCallJustSeenStaysRememberedWhenTheClockWentBack) {
 TEST_F(NotifierFixture, LookupsFillTheAccountAndTheNameFallsBackToTheDisplayName) {
     notifier_.setAddressLookup([](const std::string&) { return CallHistorian::AccountIdentity{"acc-uuid", "100@pbx"}; });
     std::string known;
-    notifier_.setNameLookup([&](const std::string&) { return known; });
+    notifier_.setNameLookup([&](const std::string&, bool) { return known; });
     notifier_.setSecretLookup([] { return std::string("s3"); });
     notifier_.observe(ringingCall("a"));
     known = "From Book";

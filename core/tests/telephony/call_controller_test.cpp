@@ -789,6 +789,29 @@ TEST_F(CallControllerTest, TheFarEndsHoldShowsInTheStanding) {
     EXPECT_NE(logged("the far end took us off hold"), nullptr);
 }
 
+// The line's own hosts come with its policy; every snapshot names a far end of any other host.
+TEST_F(CallControllerTest, ACallerOfAnotherDomainIsToldWithItsHost) {
+    AccountConfig line;
+    line.domain = "pbx.example";
+    controller->setAccountPolicy("account-1", callPolicyFor(line));
+    IncomingCall own = incoming("in-1");
+    own.remoteUri = "sip:bob@PBX.example";
+    backend.observer->onIncomingCall(own);
+    EXPECT_EQ(last("in-1").remoteHost, "");
+    IncomingCall stranger = incoming("in-2");
+    stranger.remoteUri = "sip:bob@evil.example";
+    backend.observer->onIncomingCall(stranger);
+    EXPECT_EQ(last("in-2").remoteHost, "evil.example");
+    EXPECT_EQ(last("in-2").remoteDetail(), "bob@evil.example");
+
+    // An identity asserted later moves the call to that host.
+    backend.observer->onRemoteIdentityChanged("in-2", {"Front Desk", "sip:201@pbx.example"});
+    EXPECT_EQ(last("in-2").remoteHost, "");
+    // A line without a policy knows no host of its own.
+    backend.observer->onIncomingCall(incoming("in-3", "account-2"));
+    EXPECT_EQ(last("in-3").remoteHost, "example.com");
+}
+
 TEST_F(CallControllerTest, SwitchRequestsHoldResumeAndAnswer) {
     place();
     progress("call-1", CallStage::confirmed, 200);

@@ -263,11 +263,12 @@ TEST_F(CallHistoryTest, NameComesFromTheBookThenTheSwitchAndNeverRepeatsTheNumbe
 }
 
 TEST_F(CallHistoryTest, NameLookupAsksForTheAddressOrTheDisplayName) {
-    const ContactBook book({Contact{"", "Alice", "201", "", "", {}, {}}});
-    std::vector<std::string> asked;
-    historian.setNameLookup([&](const std::string& address) {
-        asked.push_back(address);
-        return book.nameFor(address);
+    const ContactBook book(
+        {Contact{"", "Alice", "201", "", "", {}, {}}, Contact{"", "Bob Builder", "bob", "", "", {}, {}}});
+    std::vector<std::pair<std::string, bool>> asked;
+    historian.setNameLookup([&](const std::string& address, bool ofOwnDomain) {
+        asked.emplace_back(address, ofOwnDomain);
+        return book.nameFor(address, ofOwnDomain);
     });
     CallInfo fromAlice = ended(call("call-1", CallDirection::incoming, CallState::ended), CallEndReason::none);
     fromAlice.remoteName = "Switch says";
@@ -276,11 +277,19 @@ TEST_F(CallHistoryTest, NameLookupAsksForTheAddressOrTheDisplayName) {
     noAddress.remoteUri.clear();
     noAddress.remoteName = "201";
     historian.observe(noAddress);
+    // The bob of another domain is not the Bob of the book.
+    CallInfo stranger = ended(call("call-3", CallDirection::incoming, CallState::ended), CallEndReason::none);
+    stranger.remoteUri = "sip:bob@evil.example";
+    stranger.remoteHost = "evil.example";
+    stranger.remoteName = "Bob";
+    historian.observe(stranger);
 
-    ASSERT_EQ(log.rows.size(), 2U);
+    ASSERT_EQ(log.rows.size(), 3U);
     EXPECT_EQ(log.rows[0].name, "Alice");
     EXPECT_EQ(log.rows[1].name, "Alice");
-    EXPECT_EQ(asked, (std::vector<std::string>{"sip:201@pbx.example", "201"}));
+    EXPECT_EQ(log.rows[2].name, "Bob");
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{
+                         {"sip:201@pbx.example", true}, {"201", true}, {"sip:bob@evil.example", false}}));
 }
 
 TEST_F(CallHistoryTest, DurationCountsWholeSecondsAndNeverGoesNegative) {

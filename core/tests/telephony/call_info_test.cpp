@@ -260,6 +260,42 @@ TEST(CallInfoTest, RemoteLabelAndDetail) {
     call.remoteName = "Alice";
     EXPECT_EQ(call.remoteLabel(), "Alice");
     EXPECT_EQ(call.remoteDetail(), "5550100");
+
+    // A far end of another domain is told with its host, also under the name it chose.
+    call.remoteUri = "sip:bob@evil.example";
+    call.remoteHost = "evil.example";
+    call.remoteName = "Bob Builder";
+    EXPECT_EQ(call.remoteNumber(), "bob@evil.example");
+    EXPECT_EQ(call.remoteDetail(), "bob@evil.example");
+    call.remoteName.clear();
+    EXPECT_EQ(call.remoteLabel(), "bob@evil.example");
+    EXPECT_EQ(call.remoteDetail(), "");
+}
+
+TEST(SipHosts, TheAccountsOwnAndAnAddresssForeignHost) {
+    AccountConfig account;
+    account.domain = "PBX.example";
+    account.registrar = "sip:reg.example:5080;transport=tcp";
+    account.outboundProxy = "sip:[2001:db8::1]:5060;lr";
+    EXPECT_EQ(ownHosts(account), (std::vector<std::string>{"pbx.example", "reg.example", "2001:db8::1"}));
+    const struct {
+        const char* address;
+        const char* host;
+        const char* foreign;
+    } rows[] = {
+        {"sip:bob@pbx.example", "pbx.example", ""},
+        {"SIPS:bob@Reg.Example:5061;transport=tls", "reg.example", ""},
+        {"sip:bob@[2001:db8::1]", "2001:db8::1", ""},
+        {"sip:bob@evil.example:5060?Subject=x", "evil.example", "evil.example"},
+        {"bob@evil.example", "evil.example", "evil.example"},
+        {"sip:bob", "", ""},
+        {"tel:+15551234@evil.example", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(sipHost(row.address), row.host) << row.address;
+        EXPECT_EQ(foreignHost(row.address, ownHosts(account)), row.foreign) << row.address;
+    }
 }
 
 TEST(CallInfoTest, DtmfDigitsAndStreamRestarts) {

@@ -114,9 +114,37 @@ TEST(ContactBook, FindsByKeyThenByLastSevenDigits) {
         {"7654321", ""},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(book.nameFor(row.text), row.name) << row.text;
-        const Contact* found = book.find(row.text);
+        EXPECT_EQ(book.nameFor(row.text, true), row.name) << row.text;
+        const Contact* found = book.find(row.text, true);
         EXPECT_EQ(found != nullptr, !row.name.empty()) << row.text;
+    }
+}
+
+// A caller writes its own address: sip:bob@evil.example must not be shown as the Bob of the book.
+TEST(ContactBook, ANameMatchesOnlyWithinItsHost) {
+    const ContactBook book({contact("Bob Builder", "bob"),
+                            contact("Carol Abroad", "sip:Carol@Far.Example:5070"),
+                            contact("Dave", "dave@pbx.example"), contact("Berlin office", "+49 30 1234567")});
+    struct Row {
+        std::string text;
+        bool ofOwnDomain;
+        std::string name;
+    };
+    const std::vector<Row> table = {
+        {"sip:bob@pbx.example", true, "Bob Builder"},
+        {"sip:bob@evil.example", false, ""},
+        {"bob", false, "Bob Builder"},
+        {"sip:carol@far.example", false, "Carol Abroad"},
+        {"sips:CAROL@FAR.EXAMPLE;transport=tls", true, "Carol Abroad"},
+        {"sip:carol@pbx.example", true, ""},
+        {"carol", true, ""},
+        {"sip:dave@pbx.example", true, "Dave"},
+        {"sip:dave@evil.example", false, ""},
+        // Numbers are numbers wherever they come from.
+        {"sip:+49301234567@evil.example", false, "Berlin office"},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(book.nameFor(row.text, row.ofOwnDomain), row.name) << row.text;
     }
 }
 
@@ -124,29 +152,29 @@ TEST(ContactBook, FirstContactWinsForAKeyAndForLastSevenDigits) {
     const ContactBook book({contact("First", "0301234567"), contact("Second", "030 123 4567"),
                             contact("Third", "+44 20 1234567"), contact("Fourth", "+1 555 7654321"),
                             contact("Fifth", "0049 555 7654321")});
-    EXPECT_EQ(book.nameFor("0301234567"), "First");
+    EXPECT_EQ(book.nameFor("0301234567", true), "First");
     // Only the last seven digits are shared with each of them: the earliest wins.
-    EXPECT_EQ(book.nameFor("+49 30 1234567"), "First");
-    EXPECT_EQ(book.nameFor("7654321"), "Fourth");
+    EXPECT_EQ(book.nameFor("+49 30 1234567", true), "First");
+    EXPECT_EQ(book.nameFor("7654321", true), "Fourth");
     // An exact key beats an earlier contact sharing only the last seven digits.
-    EXPECT_EQ(book.nameFor("+44201234567"), "Third");
+    EXPECT_EQ(book.nameFor("+44201234567", true), "Third");
 }
 
 TEST(ContactBook, ContactWithoutAUsableNumberIsNotIndexed) {
     const ContactBook book({contact("Dashes", "(--)"), contact("Empty", ""), contact("Later", "201")});
-    EXPECT_EQ(book.find("(--)"), nullptr);
-    EXPECT_EQ(book.find(""), nullptr);
-    EXPECT_EQ(book.nameFor("201"), "Later");
+    EXPECT_EQ(book.find("(--)", true), nullptr);
+    EXPECT_EQ(book.find("", true), nullptr);
+    EXPECT_EQ(book.nameFor("201", true), "Later");
 }
 
 TEST(ContactBook, ResetReplacesTheWholeBook) {
     ContactBook book({contact("Old", "201")});
-    EXPECT_EQ(book.nameFor("201"), "Old");
+    EXPECT_EQ(book.nameFor("201", true), "Old");
     book.reset({contact("New", "202")});
-    EXPECT_EQ(book.find("201"), nullptr);
-    EXPECT_EQ(book.nameFor("202"), "New");
+    EXPECT_EQ(book.find("201", true), nullptr);
+    EXPECT_EQ(book.nameFor("202", true), "New");
     const ContactBook empty;
-    EXPECT_EQ(empty.find("201"), nullptr);
+    EXPECT_EQ(empty.find("201", true), nullptr);
 }
 
 CallInfo callFrom(CallDirection direction, std::string remoteUri, std::string remoteName, std::string dialed) {
@@ -159,8 +187,14 @@ CallInfo callFrom(CallDirection direction, std::string remoteUri, std::string re
     return call;
 }
 
+CallInfo fromHost(CallInfo call, std::string host) {
+    call.remoteHost = std::move(host);
+    return call;
+}
+
 TEST(AsKnown, NamesTheFarEndFromTheBook) {
-    const ContactBook book({contact("Alice", "201"), contact("", "202"), contact("Berlin", "+49 30 1234567")});
+    const ContactBook book({contact("Alice", "201"), contact("", "202"), contact("Berlin", "+49 30 1234567"),
+                            contact("Reception", "front")});
     struct Row {
         CallInfo call;
         std::string name;
@@ -177,6 +211,11 @@ TEST(AsKnown, NamesTheFarEndFromTheBook) {
         {callFrom(CallDirection::incoming, "sip:555@pbx", "Caller", ""), "Caller"},
         // Without an address the name the switch sent is looked up itself.
         {callFrom(CallDirection::incoming, "", "201", ""), "Alice"},
+        // A name from another host is not the book's, whatever the dialled text.
+        {fromHost(callFrom(CallDirection::incoming, "sip:front@evil.example", "Intruder", ""),
+                  "evil.example"),
+         "Intruder"},
+        {callFrom(CallDirection::incoming, "sip:front@pbx", "Caller", ""), "Reception"},
     };
     for (const auto& row : table) {
         const CallInfo known = asKnown(row.call, book);

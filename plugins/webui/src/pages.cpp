@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "tovalin/core/foundation/text.h"
 #include "tovalin/plugins/webui/pages.h"
 
 namespace tovalin::plugins::webui {
@@ -108,8 +109,9 @@ std::string listPage(const std::vector<core::Recording>& recordings, const Words
                 escape(words.length) + "</th></tr>";
         for (const core::Recording& recording : recordings) {
             body += "<tr><td><a href=\"/ui/recordings/" + escape(recording.id) + "\">" +
-                    escape(asStamp(recording.started_at, words)) + "</a></td><td>" + escape(who(recording, words)) +
-                    "</td><td class=\"n\">" + escape(asClock(recording.duration_ms)) + "</td></tr>";
+                    escape(asStamp(recording.started_at, words)) + "</a></td><td dir=\"auto\">" +
+                    escape(who(recording, words)) + "</td><td class=\"n\">" +
+                    escape(asClock(recording.duration_ms)) + "</td></tr>";
         }
         body += "</table>";
     }
@@ -118,11 +120,16 @@ std::string listPage(const std::vector<core::Recording>& recordings, const Words
 
 std::string recordingPage(const Words& words, const core::Recording& recording,
                           const std::optional<core::Transcript>& transcript) {
-    const std::string title = who(recording, words) + ", " + asStamp(recording.started_at, words);
-    std::string body = backLink(words) + "<h1>" + escape(title) + "</h1><dl>";
+    // A caller's name may carry bidirectional overrides: isolated in the page, written out in the
+    // title, which takes no markup.
+    const std::string name = who(recording, words);
+    const std::string stamp = asStamp(recording.started_at, words);
+    const std::string title = core::controlsWrittenOut(name) + ", " + stamp;
+    std::string body =
+        backLink(words) + "<h1><bdi>" + escape(name) + "</bdi>, " + escape(stamp) + "</h1><dl>";
     auto row = [&body](std::string_view label, const std::string& value) {
         if (!value.empty()) {
-            body += "<dt>" + escape(label) + "</dt><dd>" + escape(value) + "</dd>";
+            body += "<dt>" + escape(label) + "</dt><dd dir=\"auto\">" + escape(value) + "</dd>";
         }
     };
     row(words.when, asStamp(recording.started_at, words));
@@ -134,8 +141,10 @@ std::string recordingPage(const Words& words, const core::Recording& recording,
             "/audio\"></audio><h2>" + escape(words.transcript) + "</h2>";
     if (transcript && !transcript->segments.empty()) {
         for (const core::TranscriptSegment& segment : transcript->segments) {
-            body += "<div class=\"turn\"><span>" + escape(asClock(segment.start_ms)) + "</span><span>" +
-                    escape(segment.speaker.empty() ? segment.voice : segment.speaker) + "</span><div>" +
+            body += "<div class=\"turn\"><span>" + escape(asClock(segment.start_ms)) +
+                    "</span><span dir=\"auto\">" +
+                    escape(segment.speaker.empty() ? segment.voice : segment.speaker) +
+                    "</span><div dir=\"auto\">" +
                     escape(segment.edited_text.empty() ? segment.text : segment.edited_text) + "</div></div>";
         }
     } else {

@@ -34,6 +34,7 @@ struct CallPolicy {
 struct AccountCallPolicy {
     DtmfTransport dtmf = DtmfTransport::rfc2833;
     AutoAnswerPolicy autoAnswer;
+    std::vector<std::string> ownHosts;  // a far end of any other host is told with its host
 
     friend bool operator==(const AccountCallPolicy&, const AccountCallPolicy&) = default;
 };

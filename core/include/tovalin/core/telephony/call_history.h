@@ -127,7 +127,9 @@ public:
     };
 
     using AddressLookup = std::function<AccountIdentity(const std::string& accountId)>;
-    using NameLookup = std::function<std::string(const std::string& address)>;
+    // The contact-book name of the far end's address; whether its host is the line's own decides
+    // whether a contact without a host may be it.
+    using NameLookup = std::function<std::string(const std::string& address, bool ofOwnDomain)>;
     using RecordedCallback = std::function<void(const CallRecord&)>;
 
     // Both references are borrowed for the historian's life; an empty clock reads the system clock.

@@ -104,6 +104,9 @@ struct CallInfo {
     CallDirection direction = CallDirection::outgoing;
     std::string remoteUri;
     std::string remoteName;
+    // The far end's host when it is not one of the line's own (its domain, registrar or proxy);
+    // empty when it is, or when the address names none.
+    std::string remoteHost;
     std::string dialed;
     CallState state = CallState::idle;
     CallEndInfo end;
@@ -128,6 +131,8 @@ struct CallInfo {
     std::string remoteLabel() const;
     // The number when the label is something else; empty otherwise.
     std::string remoteDetail() const;
+    // The number, with "@" and remoteHost after it when the far end is of another domain.
+    std::string remoteNumber() const;
 
     // Every field takes part: an unchanged snapshot is not told again.
     friend bool operator==(const CallInfo&, const CallInfo&) = default;

@@ -53,9 +53,12 @@ public:
     void reset(std::vector<Contact> contacts);
 
     // The contact under the text's number key, else under its last seven digits; null when none.
-    const Contact* find(std::string_view text) const;
+    // A number of digits matches whatever host it came from. A name matches a contact that holds
+    // the same host, or one that holds none when the text names no host or ofOwnDomain says its
+    // host is the line's own: bob of another domain is not the bob of the book.
+    const Contact* find(std::string_view text, bool ofOwnDomain) const;
     // The found contact's name, or empty.
-    std::string nameFor(std::string_view text) const;
+    std::string nameFor(std::string_view text, bool ofOwnDomain) const;
 
 private:
     void index();
@@ -65,7 +68,8 @@ private:
     std::unordered_map<std::string, std::size_t> byLastSeven_;
 };
 
-// The call with its remote name taken from the book when the book knows the far end.
+// The call with its remote name taken from the book when the book knows the far end; a far end
+// of another host than the line's (remoteHost) is known only by a contact of that host.
 CallInfo asKnown(CallInfo call, const ContactBook& book);
 
 // The contact store; the database store implements it.

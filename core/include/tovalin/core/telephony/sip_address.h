@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tovalin/core/telephony/account_config.h"
 
@@ -28,6 +30,16 @@ SipAddress parseSipAddress(std::string_view text);
 std::string_view sipHeaderParameters(std::string_view text);
 // The user part (number) of a "sip:", "sips:" or "tel:" URI, or of a bare address.
 std::string sipUserPart(std::string_view address);
+// The host of a "sip:" or "sips:" URI or of a bare user@host address, in ASCII lower case, without
+// its port or an IPv6 literal's brackets; empty for a tel: URI and an address that names no host.
+std::string sipHost(std::string_view address);
+// The hosts that are the account's own: its domain, registrar and outbound proxy, as sipHost gives
+// a host.
+std::vector<std::string> ownHosts(const AccountConfig& account);
+// The address's host when it is none of the own hosts; empty when it is one, or names no host.
+std::string foreignHost(std::string_view address, std::span<const std::string> own);
+// A number as it is shown: its user part, with "@" and the host after it when that host is foreign.
+std::string shownNumber(std::string_view address, std::string_view foreign);
 // Pasted text made dialable: a number keeps its digits, "*", "#" and a leading "+"; an address
 // keeps every byte from "!" upward.
 std::string dialable(std::string_view text);
