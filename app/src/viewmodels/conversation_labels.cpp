@@ -11,6 +11,13 @@ namespace {
 
 constexpr qsizetype longestName = 120;
 
+// The marks and the embeddings, overrides and isolates: in a file manager they can show a name's
+// extension reversed ("\u202egnp.exe" reads "exe.png").
+bool isBidiControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 bool refusedInFileNames(QChar c) {
     static const QString refused = QStringLiteral("\\/:*?\"<>|");
     return refused.contains(c);
@@ -22,15 +29,21 @@ QString conversationStem(const QDateTime& time, QString name) {
     const QString when = time.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
     // A name comes from a caller or a file; line ends and other control characters have no place in a
     // file name, so they go without a trace.
-    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    name.removeIf([](QChar c) { return c.category() == QChar::Other_Control || isBidiControl(c.unicode()); });
     if (name.isEmpty())
         return when;
     for (QChar& c : name) {
         if (refusedInFileNames(c))
             c = QLatin1Char('-');
     }
-    if (name.size() > longestName)
-        name = name.left(longestName).trimmed() + QChar(0x2026);
+    // Counted in characters, so that no surrogate pair is cut in half.
+    QList<uint> characters = name.toUcs4();
+    if (characters.size() > longestName) {
+        characters.resize(longestName);
+        name = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size())
+                   .trimmed() +
+               QChar(0x2026);
+    }
     return when + QLatin1Char(' ') + name;
 }
 

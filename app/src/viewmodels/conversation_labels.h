@@ -12,7 +12,8 @@
 namespace tovalin::ui {
 
 // The stem of a file name for a conversation: its time as "yyyy-MM-dd HH-mm" in the time's own zone,
-// then the name with the characters file systems refuse turned into hyphens, cut to 120 code units.
+// then the name without control characters or bidirectional controls and with the characters file
+// systems refuse turned into hyphens, cut to 120 characters.
 QString conversationStem(const QDateTime& time, QString name);
 
 // The moment in the default locale's short form, only its time when it is today; empty for an unset

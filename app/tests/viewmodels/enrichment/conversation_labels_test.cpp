@@ -47,11 +47,22 @@ TEST_F(ConversationLabels, TheStemIsTheTimeThenTheNameWithTheRefusedCharactersAs
         // The hyphens are counted: 119 letters and a slash make 120, one more makes 121.
         {QString(119, QLatin1Char('a')) + QStringLiteral("/"),
          QStringLiteral("2024-05-03 14-07 ") + QString(119, QLatin1Char('a')) + QStringLiteral("-")},
-        {QString(119, QLatin1Char('a')) + QStringLiteral("//"),
-         QStringLiteral("2024-05-03 14-07 ") + QString(119, QLatin1Char('a')) + QStringLiteral("-") + QChar(0x2026)},
+        {QString(119, QLatin1Char('a')) + QStringLiteral("//"), QStringLiteral("2024-05-03 14-07 ") +
+                                                                    QString(119, QLatin1Char('a')) +
+                                                                    QStringLiteral("-") + QChar(0x2026)},
         // A caller's name with line ends or other control characters makes no broken file name.
         {QStringLiteral("Ann\r\nLee\t\x01"), QStringLiteral("2024-05-03 14-07 AnnLee")},
         {QStringLiteral("\n"), QStringLiteral("2024-05-03 14-07")},
+        // An override would show the extension reversed in a file manager.
+        {QString::fromUtf8("\u202egnp.exe\u202c Bob \u2066x\u2069\u200f"),
+         QStringLiteral("2024-05-03 14-07 gnp.exe Bob x")},
+        // Characters are counted, not code units: no surrogate pair is cut in half.
+        {QString(119, QLatin1Char('a')) + QString::fromUtf8("\U0001F4DE\U0001F4DE"),
+         QStringLiteral("2024-05-03 14-07 ") + QString(119, QLatin1Char('a')) +
+             QString::fromUtf8("\U0001F4DE") + QChar(0x2026)},
+        {QString(119, QLatin1Char('a')) + QString::fromUtf8("\U0001F4DE"),
+         QStringLiteral("2024-05-03 14-07 ") + QString(119, QLatin1Char('a')) +
+             QString::fromUtf8("\U0001F4DE")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(conversationStem(thirdOfMay, c.name), c.stem) << c.name.toStdString();
