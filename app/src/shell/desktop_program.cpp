@@ -763,7 +763,7 @@ void drawTheSound(DesktopProgram& program) {
 
 // Updates from this build's channel; nothing is looked for without manifests and a key.
 void offerUpdates(DesktopProgram& program) {
-    const core::UpdateChannel channel = core::buildChannel();
+    const core::UpdateChannel channel = thisBuildsChannel();
     if (!channel.manifests.empty() && !channel.publicKey.empty()) {
         program.updateTransport = std::make_unique<http::HttplibUpdateTransport>(kUpdateTimeLimit, std::filesystem::path());
         program.updateSignatures = std::make_unique<http::OpenSslSignatures>();

@@ -1,6 +1,14 @@
 #include "update_wiring.h"
 
+#include "desktop/running_image.h"
+#include "tovalin/core/foundation/paths.h"
+
 namespace tovalin::shell {
+
+core::UpdateChannel thisBuildsChannel() {
+    const ui::RunningImage image = ui::runningImage();
+    return core::buildChannel(image.image.empty() ? std::string() : core::asUtf8(image.image));
+}
 
 const char* updatesMilestone(const core::UpdateChannel& channel) {
     if (channel.manifests.empty() || channel.publicKey.empty()) {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "support/environment_variable.h"
 #include "update_wiring.h"
 
 namespace tovalin::shell {
@@ -38,6 +42,20 @@ TEST(UpdatesMilestone, SaysWhatTheBuildWillDoByItsChannel) {
         channel.appImage = each.appImage;
         EXPECT_EQ(updatesMilestone(channel), each.said) << each.name;
     }
+}
+
+// A program started by any AppImage inherits APPIMAGE: believed, the update would overwrite that
+// other program's file. Only an APPDIR that holds this very program vouches for it.
+TEST(ThisBuildsChannel, TakesAnAppImageOnlyFromTheFolderThisProgramRunsIn) {
+    const core::testing::ScopedVariable image("APPIMAGE", "/home/ada/Other.AppImage");
+    const core::testing::ScopedVariable folder("APPDIR", "/tmp");
+    EXPECT_EQ(thisBuildsChannel().appImage, "");
+    EXPECT_NE(thisBuildsChannel().delivery, core::Delivery::appimage);
+
+    const std::string here = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toStdString();
+    folder.set(here.c_str());
+    EXPECT_EQ(thisBuildsChannel().appImage, "/home/ada/Other.AppImage");
+    EXPECT_EQ(thisBuildsChannel().delivery, core::Delivery::appimage);
 }
 
 }  // namespace

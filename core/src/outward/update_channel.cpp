@@ -100,7 +100,7 @@ ChannelSettings builtChannelSettings() {
     return {build::updateManifests, build::updateOverrides, build::updatePublicKey, std::string(packageFormat())};
 }
 
-UpdateChannel buildChannel(const ChannelSettings& settings) {
+UpdateChannel buildChannel(const ChannelSettings& settings, const std::string& runningImage) {
     UpdateChannel channel;
     channel.manifests = asUrlList(settings.manifests);
     for (const std::string& entry : asUrlList(settings.overrides)) {
@@ -112,16 +112,17 @@ UpdateChannel buildChannel(const ChannelSettings& settings) {
     }
     channel.publicKey = settings.publicKey;
     channel.delivery = parseDelivery(settings.delivery).value_or(Delivery::source);
-    const char* image = std::getenv("APPIMAGE");
-    if (image != nullptr && *image != '\0') {
+    // Not APPIMAGE as it stands: a child of any image inherits it, and the update would overwrite
+    // that other program's file.
+    if (!runningImage.empty()) {
         channel.delivery = Delivery::appimage;
-        channel.appImage = image;
+        channel.appImage = runningImage;
     }
     return channel;
 }
 
-UpdateChannel buildChannel() {
-    return buildChannel(builtChannelSettings());
+UpdateChannel buildChannel(const std::string& runningImage) {
+    return buildChannel(builtChannelSettings(), runningImage);
 }
 
 std::vector<std::string> eachOnce(const std::vector<std::string>& list) {

@@ -35,34 +35,30 @@ TEST(UpdateChannelTest, EnumerationTextsAreStableAndParsedExactly) {
 }
 
 TEST(UpdateChannelTest, OverridesAreReadEntryByEntryAndBadOnesSkipped) {
-    ::unsetenv("APPIMAGE");
-    const UpdateChannel channel =
-        buildChannel({"https://a.test/m.json  https://b.test/m.json ", "RU=a =b DE= X RU=c=d", "key", "deb"});
+    const UpdateChannel channel = buildChannel(
+        {"https://a.test/m.json  https://b.test/m.json ", "RU=a =b DE= X RU=c=d", "key", "deb"}, "");
     EXPECT_EQ(channel.manifests, (std::vector<std::string>{"https://a.test/m.json", "https://b.test/m.json"}));
     EXPECT_EQ(channel.manifestsByCountry, (UrlLists{{"RU", {"a", "c=d"}}}));
     EXPECT_EQ(channel.publicKey, "key");
     EXPECT_EQ(channel.delivery, Delivery::deb);
     EXPECT_EQ(channel.appImage, "");
 
-    EXPECT_EQ(buildChannel({"", "", "", "tarball"}).delivery, Delivery::source);
-    EXPECT_TRUE(buildChannel({"", "", "", "deb"}).manifests.empty());
+    EXPECT_EQ(buildChannel({"", "", "", "tarball"}, "").delivery, Delivery::source);
+    EXPECT_TRUE(buildChannel({"", "", "", "deb"}, "").manifests.empty());
 }
 
 TEST(UpdateChannelTest, RunningAsAnAppImageMakesTheDeliveryAnAppImage) {
-    ::setenv("APPIMAGE", "/home/ada/Tovalin.AppImage", 1);
-    const UpdateChannel image = buildChannel({"https://a.test/m.json", "", "key", "deb"});
-    ::setenv("APPIMAGE", "", 1);
-    const UpdateChannel empty = buildChannel({"https://a.test/m.json", "", "key", "deb"});
-    ::unsetenv("APPIMAGE");
+    const UpdateChannel image =
+        buildChannel({"https://a.test/m.json", "", "key", "deb"}, "/home/ada/Tovalin.AppImage");
+    const UpdateChannel none = buildChannel({"https://a.test/m.json", "", "key", "deb"}, "");
     EXPECT_EQ(image.delivery, Delivery::appimage);
     EXPECT_EQ(image.appImage, "/home/ada/Tovalin.AppImage");
-    EXPECT_EQ(empty.delivery, Delivery::deb);
-    EXPECT_EQ(empty.appImage, "");
+    EXPECT_EQ(none.delivery, Delivery::deb);
+    EXPECT_EQ(none.appImage, "");
 }
 
 TEST(UpdateChannelTest, ThisBuildLooksForDebianPackagesUnderTheLinuxPath) {
-    ::unsetenv("APPIMAGE");
-    const UpdateChannel channel = buildChannel();
+    const UpdateChannel channel = buildChannel("");
     EXPECT_EQ(channel.delivery, Delivery::deb);
     ASSERT_FALSE(channel.manifests.empty());
     for (const auto& url : channel.manifests) {

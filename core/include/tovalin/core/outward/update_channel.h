@@ -65,10 +65,11 @@ struct ChannelSettings {
 
 // The settings this build was made with.
 ChannelSettings builtChannelSettings();
-// The channel of the settings; APPIMAGE, when set and not empty, makes the delivery an AppImage.
-UpdateChannel buildChannel(const ChannelSettings& settings);
-// The channel of this build.
-UpdateChannel buildChannel();
+// The channel of the settings; a running image (the AppImage this program runs from, once APPIMAGE
+// has been checked against APPDIR) makes the delivery an AppImage that replaces that file.
+UpdateChannel buildChannel(const ChannelSettings& settings, const std::string& runningImage);
+// The channel of this build, running from the given image or from none.
+UpdateChannel buildChannel(const std::string& runningImage);
 
 // The list without repeats, first occurrences kept in order.
 std::vector<std::string> eachOnce(const std::vector<std::string>& list);
