@@ -17,6 +17,7 @@
 #include "tovalin/core/outward/webhook_fields.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/starter_content.h"
+#include "tovalin/core/telephony/dial_rules.h"
 #include "tovalin/core/telephony/sip_address.h"
 #include "viewmodels/settings_document.h"
 
@@ -29,7 +30,6 @@ using Handler = core::ApiRouter::Handler;
 constexpr std::string_view kLate = "the phone did not answer in time";
 constexpr std::string_view kNotReady = "the phone is not ready";
 constexpr std::string_view kNoCall = "no call with that id";
-constexpr std::string_view kCannotDial = "that number cannot be dialled";
 constexpr std::string_view kOtherDomain = "this phone dials only within its account's domain";
 constexpr std::string_view kBodyTooLarge = "the body is too large";
 
@@ -76,83 +76,6 @@ public:
 private:
     const std::function<void()>& notice_;
 };
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return result;
-}
-
-// A dial text taken apart: the scheme it named (sip: or sips:, or none), a plain user part, and
-// the host and port when it named them.
-struct DialParts {
-    std::string scheme;
-    std::string user;
-    std::string host;
-    std::string port;
-};
-
-bool plainUserCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == '.' || c == '~' ||
-           c == '*' || c == '#' || c == '+';
-}
-
-bool plainHostCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.';
-}
-
-// URI parameters, headers, a password or a second address are no part of what may be dialled.
-std::optional<DialParts> dialPartsOf(std::string_view text) {
-    std::string made = core::dialable(text);
-    std::string_view rest = made;
-    DialParts parts;
-    for (const std::string_view scheme : {std::string_view("sips:"), std::string_view("sip:")}) {
-        if (rest.size() > scheme.size() && lowered(rest.substr(0, scheme.size())) == scheme) {
-            parts.scheme = scheme;
-            rest.remove_prefix(scheme.size());
-            break;
-        }
-    }
-    const std::size_t at = rest.find('@');
-    parts.user = std::string(rest.substr(0, at));
-    if (parts.user.empty() || !std::all_of(parts.user.begin(), parts.user.end(), plainUserCharacter)) {
-        return std::nullopt;
-    }
-    if (at == std::string_view::npos) {
-        return parts;
-    }
-    std::string_view address = rest.substr(at + 1);
-    const std::size_t colon = address.find(':');
-    parts.host = std::string(address.substr(0, colon));
-    if (parts.host.empty() || !std::all_of(parts.host.begin(), parts.host.end(), plainHostCharacter)) {
-        return std::nullopt;
-    }
-    if (colon != std::string_view::npos) {
-        parts.port = std::string(address.substr(colon + 1));
-        const bool digits = !parts.port.empty() && parts.port.size() <= 5 &&
-                            std::all_of(parts.port.begin(), parts.port.end(),
-                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-        if (!digits || std::stoi(parts.port) < 1 || std::stoi(parts.port) > 65535) {
-            return std::nullopt;
-        }
-    }
-    return parts;
-}
 
 core::WallTime wallNow() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
@@ -537,44 +460,6 @@ std::int32_t historyLimit(std::string_view text) {
         return 1;
     }
     return static_cast<std::int32_t>(value);
-}
-
-std::optional<std::string> dialRefusal(std::string_view text) {
-    if (text.size() > kLongestDialText) {
-        return "that number is too long";
-    }
-    const bool unsafe = std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f || c == '<' || c == '>' || c == '"';
-    });
-    const std::string_view inner = trimmed(text);
-    const bool address = std::any_of(inner.begin(), inner.end(), [](char c) {
-        return c == '@' || c == ':' || std::isalpha(static_cast<unsigned char>(c)) != 0;
-    });
-    const bool blankInAddress = address && std::any_of(inner.begin(), inner.end(), isBlank);
-    if (unsafe || blankInAddress || !dialPartsOf(text)) {
-        return std::string(kCannotDial);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> confinedDialTarget(std::string_view text, const core::AccountConfig& account) {
-    const std::optional<DialParts> parts = dialPartsOf(text);
-    if (!parts || (!parts->host.empty() && lowered(parts->host) != lowered(account.domain))) {
-        return std::nullopt;
-    }
-    std::string dialled = parts->scheme + parts->user;
-    if (!parts->host.empty()) {
-        dialled += "@" + parts->host;
-        if (!parts->port.empty()) {
-            dialled += ":" + parts->port;
-        }
-    }
-    std::string target = core::dialTarget(dialled, account);
-    if (target.empty()) {
-        return std::nullopt;
-    }
-    return target;
 }
 
 void registerApiHandlers(core::ApiRouter& router, ApiDependencies deps) {

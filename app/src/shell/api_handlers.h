@@ -9,6 +9,7 @@
 
 #include "api_dependencies.h"
 #include "tovalin/core/outward/api_router.h"
+#include "tovalin/core/telephony/dial_rules.h"
 
 namespace tovalin::container {
 class ServiceRegistry;
@@ -21,8 +22,6 @@ namespace tovalin::ui {
 inline constexpr std::int32_t kLongestHistoryPage = 10000;
 inline constexpr std::size_t kMostDigits = 64;
 inline constexpr std::size_t kLargestChangeBody = 64 * 1024;
-// The longest number or address a caller may dial or transfer to.
-inline constexpr std::size_t kLongestDialText = 256;
 
 // The shell's routes of the local API: the address book, the history, the calls and their control,
 // the lines, the settings and the dictionaries. Every handler owns copies of the hooks it needs, so
@@ -37,12 +36,9 @@ bool registerShellApiRoutes(const container::ServiceRegistry& services, const Ap
 // number (as atoi reads one, without overflowing), held to 1 to the longest page.
 std::int32_t historyLimit(std::string_view text);
 
-// Why a number or address from outside cannot be dialled before any account is looked at: too
-// long, or holding control characters, quotes or angle brackets, or blanks inside an address.
-std::optional<std::string> dialRefusal(std::string_view text);
-
-// The request URI for a number or address from outside, placed from the account: only a plain user
-// part, and only the account's own domain (any port). Nothing when it asks for anything else.
-std::optional<std::string> confinedDialTarget(std::string_view text, const core::AccountConfig& account);
+// The dial rules every number from outside passes, shared with the links handed over.
+using core::confinedDialTarget;
+using core::dialRefusal;
+using core::kLongestDialText;
 
 }  // namespace tovalin::ui

@@ -129,9 +129,16 @@ std::optional<int> claimTheChannel(DesktopProgram& program) {
         }
     }
     program.instance = std::make_unique<ui::SingleInstance>(name);
-    if (!program.instance->claim(QString::fromStdString(program.scan.link))) {
-        std::cerr << (program.scan.link.empty() ? "The phone is already running; asked it to show itself.\n"
-                                                : "The phone is already running; handed it the number to dial.\n");
+    const QString link = QString::fromStdString(program.scan.link);
+    // A link the running copy would drop is not handed over: this start says so rather than that it was.
+    const std::string refusal = link.isEmpty() ? std::string() : ui::handOverRefusal(link);
+    if (!program.instance->claim(refusal.empty() ? link : QString())) {
+        if (!refusal.empty()) {
+            std::cerr << "The phone is already running; the link was not handed to it: " << refusal << ".\n";
+            return 1;
+        }
+        std::cerr << (link.isEmpty() ? "The phone is already running; asked it to show itself.\n"
+                                     : "The phone is already running; handed it the number to dial.\n");
         return 0;
     }
     return std::nullopt;

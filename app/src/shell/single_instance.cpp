@@ -121,7 +121,7 @@ bool SingleInstance::claim(const QString& link) {
     {
         QLocalSocket socket;
         if (connectTo(socket, name_)) {
-            say(socket, link.isEmpty() ? QByteArray("show") : QByteArray("dial ") + link.toUtf8());
+            say(socket, link.isEmpty() ? QByteArray("show") : QByteArray(kDialWord.data()) + link.toUtf8());
             return false;
         }
     }
@@ -137,7 +137,7 @@ bool SingleInstance::claim(const QString& link) {
 }
 
 void SingleInstance::askedForTheWindow() {
-    logUi(core::LogLevel::info, "the desktop asked this phone to show itself");
+    note(core::LogLevel::info, "the desktop asked this phone to show itself");
     emit showRequested();
 }
 
@@ -146,18 +146,40 @@ void SingleInstance::broughtALink(const QString& link) {
         return;
     }
     const QByteArray text = link.toUtf8();
-    const std::optional<std::string> target =
-        core::dialLink(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    if (!target) {
-        logUi(core::LogLevel::warning, "something that is not a link to dial was brought to this phone; "
-                                       "it was dropped");
+    if (!core::dialLink(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) {
+        note(core::LogLevel::warning,
+             "something that is not a link to dial was brought to this phone; "
+             "it was dropped");
         return;
     }
-    if (target->empty()) {
+    const LinkDial dial = dialOfLink(link);
+    if (!dial.refusal.empty()) {
+        note(core::LogLevel::warning, "a link brought to this phone was dropped: " + dial.refusal);
         return;
     }
-    logUi(core::LogLevel::info, "a link asked this phone to dial " + *target);
-    emit dialRequested(QString::fromStdString(*target));
+    if (dial.target.empty()) {
+        return;
+    }
+    note(core::LogLevel::info, "a link asked this phone to dial " + dial.target);
+    emit dialRequested(QString::fromStdString(dial.target));
+}
+
+void SingleInstance::note(core::LogLevel level, const std::string& message,
+                          std::span<const core::LogAttribute> attributes) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - minuteStarted_ >= std::chrono::minutes(1)) {
+        minuteStarted_ = now;
+        linesThisMinute_ = 0;
+    }
+    ++linesThisMinute_;
+    if (linesThisMinute_ == kChannelLinesPerMinute + 1) {
+        logUi(core::LogLevel::warning,
+              "the single-instance channel says more than the log takes; the rest of "
+              "this minute's messages go unlogged");
+    }
+    if (linesThisMinute_ <= kChannelLinesPerMinute) {
+        core::Logger::instance().log(level, "ui", message, attributes);
+    }
 }
 
 void SingleInstance::release() {
@@ -170,10 +192,10 @@ void SingleInstance::release() {
 void SingleInstance::takeConnections() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         if (!sameUser(socket->socketDescriptor())) {
-            core::Logger::instance().log(core::LogLevel::warning, "ui",
-                                         "a process of another user spoke on the single-instance channel; "
-                                         "it was not heard",
-                                         {{"uid", std::to_string(peerUserOf(socket->socketDescriptor()))}});
+            const std::string uid = std::to_string(peerUserOf(socket->socketDescriptor()));
+            const core::LogAttribute who[] = {{"uid", uid}};
+            note(core::LogLevel::warning,
+                 "a process of another user spoke on the single-instance channel; it was not heard", who);
             socket->abort();
             socket->deleteLater();
             continue;
@@ -182,8 +204,9 @@ void SingleInstance::takeConnections() {
     }
 }
 
-// A message is what arrives until the other copy hangs up, or within half a second; it is read as
-// it comes, so a copy that dawdles or floods holds nothing up.
+// A message is what arrives until the other copy hangs up; it is read as it comes, so a copy that
+// dawdles or floods holds nothing up. One that has said nothing within half a second has said
+// "show"; one that has said only part of something by then is not taken at its half word.
 void SingleInstance::listenTo(QLocalSocket* socket) {
     socket->setReadBufferSize(kLargestInstanceMessage + 1);
     auto message = std::make_shared<QByteArray>();
@@ -194,7 +217,7 @@ void SingleInstance::listenTo(QLocalSocket* socket) {
             message->append(guarded->read(kLargestInstanceMessage + 1 - message->size()));
         }
     };
-    const auto finish = [this, guarded, message, done, readMore] {
+    const auto finish = [this, guarded, message, done, readMore](bool hungUp) {
         if (*done) {
             return;
         }
@@ -205,8 +228,14 @@ void SingleInstance::listenTo(QLocalSocket* socket) {
             guarded->deleteLater();
         }
         if (message->size() > kLargestInstanceMessage) {
-            logUi(core::LogLevel::warning, "a message over " + std::to_string(kLargestInstanceMessage) +
-                                               " bytes came on the single-instance channel; it was dropped");
+            note(core::LogLevel::warning, "a message over " + std::to_string(kLargestInstanceMessage) +
+                                              " bytes came on the single-instance channel; it was dropped");
+            return;
+        }
+        if (!hungUp && !message->isEmpty()) {
+            note(core::LogLevel::warning,
+                 "part of a message came on the single-instance channel and the rest did "
+                 "not within half a second; it was dropped");
             return;
         }
         heard(*message);
@@ -217,30 +246,33 @@ void SingleInstance::listenTo(QLocalSocket* socket) {
         }
         readMore();
         if (message->size() > kLargestInstanceMessage) {
-            finish();
+            finish(true);
         }
     });
-    connect(socket, &QLocalSocket::disconnected, this, finish);
+    connect(socket, &QLocalSocket::disconnected, this, [finish] { finish(true); });
     auto* patience = new QTimer(socket);
     patience->setSingleShot(true);
-    connect(patience, &QTimer::timeout, this, finish);
+    connect(patience, &QTimer::timeout, this, [finish] { finish(false); });
     patience->start(kListenMs);
     if (socket->state() != QLocalSocket::ConnectedState) {
-        finish();
+        finish(true);
     }
 }
 
 void SingleInstance::heard(const QByteArray& message) {
-    if (message.startsWith("dial ")) {
-        broughtALink(QString::fromUtf8(message.mid(5)));
-        return;
+    const InstanceMessage read = readInstanceMessage(message);
+    switch (read.request) {
+        case InstanceRequest::dial:
+            broughtALink(read.link);
+            return;
+        case InstanceRequest::quit:
+            note(core::LogLevel::info, "another copy asked this one to leave");
+            emit quitRequested();
+            return;
+        case InstanceRequest::show:
+            break;
     }
-    if (message.startsWith("quit")) {
-        logUi(core::LogLevel::info, "another copy asked this one to leave");
-        emit quitRequested();
-        return;
-    }
-    logUi(core::LogLevel::info, "another copy was started; showing this one");
+    note(core::LogLevel::info, "another copy was started; showing this one");
     emit showRequested();
 }
 

@@ -5,6 +5,13 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <span>
+#include <string>
+
+#include "instance_messages.h"
+#include "tovalin/core/foundation/logger.h"
+
 class QLocalSocket;
 
 namespace tovalin::ui {
@@ -14,8 +21,9 @@ namespace tovalin::ui {
 // by side), in $XDG_RUNTIME_DIR, which only this user can enter; in the state directory without one.
 QString defaultInstanceName();
 
-// How long a message may be; anything longer is dropped unread.
-inline constexpr qint64 kLargestInstanceMessage = 1024;
+// What the channel may log in one minute: any process of the user may speak on it, as fast as it
+// likes, and must not push the log out of its rotation.
+inline constexpr int kChannelLinesPerMinute = 20;
 
 // One copy of the program per user. The first claims the channel and listens; a second hands it its
 // link (or asks it to show itself) and ends. Only processes of this user are heard, and only what
@@ -51,9 +59,14 @@ private:
     void takeConnections();
     void listenTo(QLocalSocket* socket);
     void heard(const QByteArray& message);
+    // Logs through the channel's budget of lines per minute.
+    void note(core::LogLevel level, const std::string& message,
+              std::span<const core::LogAttribute> attributes = {});
 
     QString name_;
     QLocalServer server_;
+    std::chrono::steady_clock::time_point minuteStarted_;
+    int linesThisMinute_ = 0;
 };
 
 // What asking the running copy to quit came to.

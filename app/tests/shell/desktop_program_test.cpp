@@ -265,6 +265,20 @@ TEST(DesktopProgramSingleCopy, ASecondStartHandsItsLinkOverAndEnds) {
     EXPECT_EQ(withLink.err(), "The phone is already running; handed it the number to dial.\n");
     EXPECT_TRUE(desktop.logShows("ui: a link asked this phone to dial +441234")) << desktop.log();
 
+    // A link the running copy would drop is not said to be handed over.
+    ProgramRun tooLong(desktop, {"tel:+44" + std::string(2000, '1')});
+    EXPECT_EQ(tooLong.waitForEnd(), 1) << tooLong;
+    EXPECT_EQ(tooLong.err(),
+              "The phone is already running; the link was not handed to it: it is longer than the "
+              "1024 bytes the running phone takes.\n");
+    ProgramRun elsewhere(desktop, {"sip:bob@127.0.0.1;maddr=10.9.9.9"});
+    EXPECT_EQ(elsewhere.waitForEnd(), 1) << elsewhere;
+    EXPECT_EQ(
+        elsewhere.err(),
+        "The phone is already running; the link was not handed to it: that number cannot be dialled.\n");
+    EXPECT_EQ(desktop.log().find("maddr"), std::string::npos);
+    EXPECT_EQ(desktop.log().find("+441111"), std::string::npos);
+
     ProgramRun plain(desktop, {});
     EXPECT_EQ(plain.waitForEnd(), 0) << plain;
     EXPECT_EQ(plain.err(), "The phone is already running; asked it to show itself.\n");

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -155,6 +156,95 @@ TEST_F(Channel, WhatIsHeardIsCheckedBeforeItIsPassedOn) {
     send("quit");
     EXPECT_TRUE(quit.wait(5000));
     EXPECT_TRUE(logs("another copy asked this one to leave"));
+}
+
+// A link carries what a number dialled through the local API may not: URI parameters that choose
+// where the INVITE goes, a port past the range, quotes and brackets, DEL, an escape's remains.
+TEST_F(Channel, ALinkHandedOverPassesTheDialRulesOfEveryOtherDial) {
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim(""));
+    QSignalSpy dial(&first, &SingleInstance::dialRequested);
+    const std::vector<QByteArray> refused = {
+        "dial sip:bob@127.0.0.1;maddr=10.9.9.9",
+        "dial sip:bob@127.0.0.1;transport=tcp",
+        "dial sip:bob@127.0.0.1:99999",
+        "dial sip:bob\">@127.0.0.1",
+        "dial sip:bo\x7f"
+        "b@127.0.0.1",
+        "dial sip:bob@127.0.0.1[31m",
+    };
+    const std::string dropped = "a link brought to this phone was dropped: that number cannot be dialled";
+    const auto droppedSoFar = [&] {
+        const std::vector<std::string> lines = log.messages("ui");
+        return std::count(lines.begin(), lines.end(), dropped);
+    };
+    for (const QByteArray& message : refused) {
+        SCOPED_TRACE(message.toStdString());
+        const auto before = droppedSoFar();
+        send(message);
+        QElapsedTimer clock;
+        clock.start();
+        while (droppedSoFar() == before && clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        EXPECT_EQ(droppedSoFar(), before + 1);
+    }
+    send("dial sip:bob@127.0.0.1:5062");
+    ASSERT_TRUE(dial.wait(5000));
+    EXPECT_EQ(dial.count(), 1);
+    EXPECT_EQ(dial.at(0).at(0).toString(), "sip:bob@127.0.0.1:5062");
+
+    // What the second start checks before it says it handed a link over.
+    EXPECT_EQ(handOverRefusal("tel:+441234"), "");
+    EXPECT_EQ(handOverRefusal("sip:bob@127.0.0.1;maddr=10.9.9.9"), "that number cannot be dialled");
+    EXPECT_EQ(handOverRefusal("tel:+44" + QString(2000, u'1')),
+              "it is longer than the 1024 bytes the running phone takes");
+    EXPECT_EQ(handOverRefusal("http://127.0.0.1/"), "it is not a tel:, callto:, sip: or sips: link");
+}
+
+// "dial sip:bo" and then nothing: a copy that stalls mid-word is not taken at its half word.
+TEST_F(Channel, PartOfAMessageHeldOpenIsNotTakenForTheWhole) {
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim(""));
+    QSignalSpy dial(&first, &SingleInstance::dialRequested);
+    QSignalSpy show(&first, &SingleInstance::showRequested);
+    QLocalSocket stalled;
+    stalled.connectToServer(name);
+    ASSERT_TRUE(stalled.waitForConnected(2000));
+    stalled.write("dial sip:bo");
+    ASSERT_TRUE(stalled.waitForBytesWritten(2000));
+    EXPECT_TRUE(
+        logs("part of a message came on the single-instance channel and the rest did not within half a "
+             "second; it was dropped"));
+    EXPECT_EQ(dial.count(), 0);
+    EXPECT_EQ(show.count(), 0);
+}
+
+// Any process of the user may speak as fast as it likes: the log keeps its lines for the phone.
+TEST_F(Channel, WhatTheChannelLogsIsBoundedByTheMinute) {
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim(""));
+    QSignalSpy show(&first, &SingleInstance::showRequested);
+    for (int i = 0; i < 60; ++i) {
+        send("show");
+        // Taken in as they come, as the running phone's loop does.
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (show.count() < 60 && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(show.count(), 60);
+    const std::vector<std::string> lines = log.messages("ui");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "another copy was started; showing this one"),
+              kChannelLinesPerMinute);
+    EXPECT_EQ(
+        std::count(
+            lines.begin(), lines.end(),
+            "the single-instance channel says more than the log takes; the rest of this minute's messages "
+            "go unlogged"),
+        1);
 }
 
 TEST_F(Channel, ACopyThatSaysNothingWithinHalfASecondAsksForTheWindow) {
