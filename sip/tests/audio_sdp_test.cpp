@@ -222,6 +222,36 @@ TEST(HoldDirection, IsInactiveWhenTheFarEndHoldsAlready) {
     EXPECT_EQ(holdDirection(MediaDirection::Inactive), MediaDirection::Inactive);
 }
 
+// The stack copies a transport it does not know into the answer's refused stream: a far end's
+// control bytes would leave in this side's own description.
+TEST_F(AudioSdpTest, ADescriptionWithControlBytesIsNeitherAnsweredNorTaken) {
+    make();
+    const std::string refusedStream =
+        "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+        "m=audio 5004 RTP/S\x01VP 0\r\na=rtpmap:0 PCMU/8000\r\n";
+    const std::string bareReturn =
+        "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\rX\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+        "m=audio 5004 RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\n";
+    int answered[2] = {-1, -1};
+    int taken = -1;
+    onStack([&] {
+        answered[0] = callee->answerOffer(refusedStream, answer);
+        answered[1] = callee->answerOffer(bareReturn, answer);
+        if (caller->makeOffer(offer) == 0) {
+            taken = caller->takeAnswer(refusedStream);
+        }
+    });
+    EXPECT_NE(answered[0], 0);
+    EXPECT_NE(answered[1], 0);
+    EXPECT_NE(taken, 0);
+    EXPECT_TRUE(answer.empty()) << answer;
+    // The same description without them is answered.
+    std::string clean = refusedStream;
+    clean.replace(clean.find("S\x01VP"), 4, "AVP");
+    onStack([&] { answered[0] = callee->answerOffer(clean, answer); });
+    EXPECT_EQ(answered[0], 0);
+}
+
 TEST_F(AudioSdpTest, RefusesWhatItCannotDescribe) {
     int badAddress = 0;
     int badCodec = 0;

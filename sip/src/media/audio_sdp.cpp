@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "signalling/libre.h"
 #include "media/telephone_events.h"
@@ -66,6 +67,19 @@ int toText(struct mbuf* buffer, std::string& text) {
 bool isSharedSound(struct sdp_format* format, void* arg) {
     (void)arg;
     return format->sup && format->name != nullptr && std::strcmp(format->name, "telephone-event") != 0;
+}
+
+// SDP is text of lines: no control byte but the line ends. The stack copies a far end's unknown
+// transport into the answer of a stream it refuses, control bytes and all.
+bool isSdpText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool lineEnd = byte == '\n' || (byte == '\r' && at + 1 < text.size() && text[at + 1] == '\n');
+        if ((byte < 0x20 && !lineEnd) || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
 }
 
 struct mbuf* fromText(const std::string& text) {
@@ -194,6 +208,9 @@ int AudioSdp::makeOffer(std::string& offer) {
 }
 
 int AudioSdp::takeAnswer(const std::string& answer) {
+    if (!isSdpText(answer)) {
+        return EBADMSG;
+    }
     struct mbuf* buffer = fromText(answer);
     if (buffer == nullptr) {
         return ENOMEM;
@@ -207,6 +224,9 @@ int AudioSdp::takeAnswer(const std::string& answer) {
 }
 
 int AudioSdp::answerOffer(const std::string& offer, std::string& answer) {
+    if (!isSdpText(offer)) {
+        return EBADMSG;
+    }
     struct mbuf* buffer = fromText(offer);
     if (buffer == nullptr) {
         return ENOMEM;
