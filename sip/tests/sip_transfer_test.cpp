@@ -184,9 +184,13 @@ protected:
     }
 };
 
-TEST_F(TransferTest, BlindTransferReportsEveryNotifyAndLeavesEndingTheCallToTheCore) {
+// A state the stack's own decoder does not know reads as not final, and nothing reads it out of
+// range.
+class BlindTransferStates : public TransferTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BlindTransferStates, ReportEveryNotifyAndLeaveEndingTheCallToTheCore) {
     Sipp far;
-    ASSERT_TRUE(far.launch("uas_refer_accepted.xml", {}, 0));
+    ASSERT_TRUE(far.launch("uas_refer_accepted.xml", {{"FIRST_STATE", GetParam()}}, 0));
     backend->noteSeance("c1", "seance-9");
     placeAnswered("c1", far);
 
@@ -209,6 +213,9 @@ TEST_F(TransferTest, BlindTransferReportsEveryNotifyAndLeavesEndingTheCallToTheC
     backend->hangUpCall("c1");
     EXPECT_EQ(far.wait(10s), 0) << far.output();
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstNotify, BlindTransferStates,
+                         ::testing::Values("active;expires=60", "waiting-for-godot;expires=60"));
 
 TEST_F(TransferTest, RefusedBlindTransferGivesOneFinalFailure) {
     const std::vector<std::pair<int, std::string>> refusals{
@@ -238,7 +245,7 @@ TEST_F(TransferTest, RefusedBlindTransferGivesOneFinalFailure) {
 TEST_F(TransferTest, AttendedTransferAsksTheFirstFarEndToReplaceTheSecondCall) {
     Sipp first;
     Sipp second;
-    ASSERT_TRUE(first.launch("uas_refer_accepted.xml", {}, 0));
+    ASSERT_TRUE(first.launch("uas_refer_accepted.xml", {{"FIRST_STATE", "active;expires=60"}}, 0));
     ASSERT_TRUE(second.launch("uas_answer.xml", {}, 0));
     backend->noteSeance("c1", "seance-1");
     placeAnswered("c1", first);

@@ -119,6 +119,12 @@ TEST(TransferRulesTest, ReadsReplacesAndSipfrag) {
     EXPECT_FALSE(parseReplaces("98732@sip.example;to-tag=1"));
     EXPECT_FALSE(parseReplaces(";to-tag=1;from-tag=2"));
 
+    EXPECT_TRUE(subscriptionTerminated("terminated;reason=noresource"));
+    EXPECT_TRUE(subscriptionTerminated(" Terminated "));
+    EXPECT_FALSE(subscriptionTerminated("active;expires=60"));
+    EXPECT_FALSE(subscriptionTerminated("SIP/2.0 180 Ringing"));
+    EXPECT_FALSE(subscriptionTerminated(""));
+
     const auto ringing = parseSipfrag("SIP/2.0 180 Ringing\r\n");
     ASSERT_TRUE(ringing);
     EXPECT_EQ(ringing->code, 180);

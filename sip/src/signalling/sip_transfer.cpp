@@ -76,10 +76,8 @@ void onTransferNotify(struct sip* stack, const struct sip_msg* message, void* ar
     if (ticket->finalSeen) {
         return;
     }
-    struct sipevent_substate substate {};
-    const bool final = stateHeader != nullptr &&
-                       sipevent_substate_decode(&substate, &stateHeader->val) == 0 &&
-                       substate.state == SIPEVENT_TERMINATED;
+    // Read here, not by the stack's decoder: it leaves a state it does not know outside its enumeration.
+    const bool final = subscriptionTerminated(state);
     ticket->finalSeen = final;
     noteCall(core::LogLevel::info, ticket->callId, ticket->accountId,
              progressLine(status->code, status->reason, final));

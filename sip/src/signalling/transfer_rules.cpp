@@ -289,6 +289,11 @@ std::optional<ReplacesValue> parseReplaces(std::string_view value) {
     return result;
 }
 
+bool subscriptionTerminated(std::string_view value) {
+    const std::string_view state = trimmed(value.substr(0, value.find(';')));
+    return lowered(state) == "terminated";
+}
+
 std::optional<SipfragStatus> parseSipfrag(std::string_view body) {
     constexpr std::string_view version = "SIP/2.0 ";
     if (!body.starts_with(version) || body.size() < version.size() + 3) {

@@ -45,6 +45,9 @@ struct ReplacesValue {
 // A Replaces header value; nothing when the Call-ID or either tag is missing.
 std::optional<ReplacesValue> parseReplaces(std::string_view value);
 
+// Whether a Subscription-State value ends the subscription: its state is "terminated", in any case.
+bool subscriptionTerminated(std::string_view value);
+
 struct SipfragStatus {
     int code = 0;
     std::string reason;
