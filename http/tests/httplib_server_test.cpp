@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -513,6 +515,57 @@ TEST_F(ServerTest, PastTheConnectionCapTheConnectionWaitingLongestGivesWay) {
     }
     EXPECT_TRUE(oldest.read(true, seconds(1)).closedByServer);
     EXPECT_EQ(statusOf(rawExchange(server_.port(), request("GET", "/status"), false, seconds(1)).text), 200);
+}
+
+// Held by the handler below until the test lets it go.
+std::shared_future<void> handlerHeldUntil;
+
+ApiResponse heldAnswer(const ApiRequest&) {
+    handlerHeldUntil.wait();
+    ApiResponse response;
+    response.body = "{}";
+    return response;
+}
+
+// A burst of clients whose requests were all sent: those past the cap are told to come back later,
+// never reset without a word, and the others are answered once the handler goes on.
+TEST_F(ServerTest, PastTheConnectionCapEveryClientIsAnsweredAndThoseTurnedAwayAreToldWhenToComeBack) {
+    std::promise<void> release;
+    handlerHeldUntil = release.get_future().share();
+    answerWith(&heldAnswer);
+    constexpr std::size_t kOver = 36;
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (std::size_t i = 0; i < HttplibServer::connectionCap + kOver; ++i) {
+        clients.push_back(std::make_unique<RawConnection>(server_.port()));
+        clients.back()->write(request("GET", "/status"));
+    }
+    std::vector<std::string> answers(clients.size());
+    const auto busy = [&answers] {
+        return std::count_if(answers.begin(), answers.end(),
+                             [](const std::string& a) { return statusOf(a) == 503; });
+    };
+    const auto deadline = steady_clock::now() + seconds(20);
+    while (busy() < static_cast<std::ptrdiff_t>(kOver) && steady_clock::now() < deadline) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (statusOf(answers[i]) == 0) {
+                answers[i] = clients[i]->read(true, milliseconds(10)).text;
+            }
+        }
+    }
+    release.set_value();
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        if (statusOf(answers[i]) == 0) {
+            answers[i] = clients[i]->read(true, seconds(10)).text;
+        }
+    }
+    for (const std::string& answer : answers) {
+        const int status = statusOf(answer);
+        EXPECT_TRUE(status == 200 || status == 503) << "[" << answer << "]";
+        if (status == 503) {
+            EXPECT_EQ(headerOf(answer, "Retry-After"), "1") << answer;
+        }
+    }
+    EXPECT_EQ(busy(), static_cast<std::ptrdiff_t>(kOver));
 }
 
 TEST_F(ServerTest, EveryRequestOfAPipelineIsAnsweredInTurn) {

@@ -35,6 +35,8 @@ constexpr std::size_t kLingerBytes = 1024 * 1024;
 constexpr std::string_view kTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 constexpr std::string_view kTooSlow = "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr std::string_view kBusy =
+    "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
 // Set on a worker while the library writes an answer that says the connection ends.
 thread_local bool answerEndsConnection = false;
@@ -335,10 +337,13 @@ private:
         wakeReader();
     }
 
+    // A lingering connection no longer counts against the cap.
     void closeNow(Connection& connection) {
         ::close(connection.socket);
-        std::lock_guard lock(mutex_);
-        --held_;
+        if (connection.stage != Stage::lingering) {
+            std::lock_guard lock(mutex_);
+            --held_;
+        }
     }
 
     // Sends a last word, if any, and reads on for a while so that it is not lost.
@@ -350,6 +355,37 @@ private:
         ::shutdown(connection.socket, SHUT_WR);
         connection.stage = Stage::lingering;
         connection.since = Clock::now();
+        std::lock_guard lock(mutex_);
+        --held_;
+    }
+
+    // Past the cap, the connections that have waited longest for their heads are told to come back
+    // later: closed at once, one whose request was already sent would be reset and learn nothing.
+    // Past as many lingering ones again, the oldest of those ends at once.
+    void giveWay(std::list<Connection>& waiting, std::size_t excess) {
+        const auto oldestIn = [&waiting](Stage stage) {
+            auto oldest = waiting.end();
+            for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+                if (it->stage == stage && (oldest == waiting.end() || it->since < oldest->since)) {
+                    oldest = it;
+                }
+            }
+            return oldest;
+        };
+        for (; excess > 0; --excess) {
+            const auto oldest = oldestIn(Stage::head);
+            if (oldest == waiting.end()) {
+                break;
+            }
+            linger(*oldest, kBusy);
+        }
+        auto lingering = static_cast<std::size_t>(std::count_if(
+            waiting.begin(), waiting.end(), [](const Connection& c) { return c.stage == Stage::lingering; }));
+        for (; lingering > limits_.connections; --lingering) {
+            const auto oldest = oldestIn(Stage::lingering);
+            closeNow(*oldest);
+            waiting.erase(oldest);
+        }
     }
 
     Verdict judge(const Connection& connection, Clock::time_point now) const {
@@ -403,6 +439,7 @@ private:
         std::vector<pollfd> watched;
         std::vector<Connection*> watchedConnections;
         for (;;) {
+            std::size_t excess = 0;
             {
                 std::lock_guard lock(mutex_);
                 if (stopping_) {
@@ -412,16 +449,9 @@ private:
                     waiting.push_back(std::move(connection));
                 }
                 incoming_.clear();
-                // Past the cap, the connection that has waited longest gives way.
-                while (held_ > limits_.connections && !waiting.empty()) {
-                    auto oldest =
-                        std::min_element(waiting.begin(), waiting.end(),
-                                         [](const Connection& a, const Connection& b) { return a.since < b.since; });
-                    ::close(oldest->socket);
-                    waiting.erase(oldest);
-                    --held_;
-                }
+                excess = held_ > limits_.connections ? held_ - limits_.connections : 0;
             }
+            giveWay(waiting, excess);
             const Clock::time_point now = Clock::now();
             Clock::time_point wakeAt = now + std::chrono::hours(1);
             watched.assign(1, pollfd{wake_, POLLIN, 0});

@@ -21,7 +21,8 @@ public:
     static constexpr std::size_t headCap = 64 * 1024;
     // From connecting, or from the last answer, until a whole request head has come.
     static constexpr std::chrono::seconds headTimeLimit{5};
-    // Connections held at once; past it the one that has waited longest for its head is closed.
+    // Connections held at once; past it the one that has waited longest for its head is answered 503
+    // with Retry-After and closed once it has read that.
     static constexpr std::size_t connectionCap = 64;
 
     explicit HttplibServer(Handler handler);
