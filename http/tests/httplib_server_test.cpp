@@ -442,6 +442,31 @@ TEST_F(ServerTest, HeadsPastTheirCapAreRefusedWith431AndTheConnectionEnds) {
     EXPECT_EQ(seen().size(), 1u);
 }
 
+// The head's cap is the one limit: a header or a target longer than the library reads by itself
+// reaches the handler whole, decoded as a shorter one is.
+TEST_F(ServerTest, LinesOfAnyLengthWithinTheHeadsCapReachTheHandler) {
+    const std::string longValue(9000, 'v');
+    const std::string nearlyTheCap(HttplibServer::headCap - 1000, 'w');
+    const std::string query = "q=" + std::string(9000, 'q');
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"/status", "X-Long: " + longValue + "%41\r\n"},
+        {"/status", "X-Long: " + nearlyTheCap + "\r\nRange: bytes=0-1\r\n"},
+        {"/p%41th?" + query, "X-Short: s\r\n"},
+    };
+    for (const auto& [target, headers] : rows) {
+        const RawAnswer answer = rawExchange(server_.port(), request("GET", target, headers), true);
+        EXPECT_EQ(statusOf(answer.text), 200) << answer.text.substr(0, 60);
+    }
+    const auto requests = seen();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].header("X-Long"), longValue + "A");
+    EXPECT_EQ(requests[1].header("X-Long"), nearlyTheCap);
+    EXPECT_EQ(requests[1].header("Range"), "bytes=0-1");
+    EXPECT_EQ(requests[2].path, "/pAth");
+    EXPECT_EQ(requests[2].query, query);
+    EXPECT_EQ(requests[2].header("X-Short"), "s");
+}
+
 TEST_F(ServerTest, TricklingAndIdleClientsLeaveTheServerToOthers) {
     // Three times the server's workers.
     constexpr int kSlow = 24;

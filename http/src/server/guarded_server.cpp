@@ -116,8 +116,11 @@ public:
         return count;
     }
 
-    // Removes unread bytes, counted from the first unread one.
+    // Removes or replaces unread bytes, counted from the first unread one.
     void erase(std::size_t from, std::size_t count) { bytes_.erase(taken_ + from, count); }
+    void replace(std::size_t from, std::size_t count, std::string_view with) {
+        bytes_.replace(taken_ + from, count, with);
+    }
 
 private:
     std::string bytes_;
@@ -136,28 +139,70 @@ struct Connection {
     bool ended = false;       // the client sends nothing more
 };
 
-// Takes the Range header lines out of the head at the front: the library answers ranges by itself,
-// wrongly past the end and for several ranges, and refuses any Range it cannot read; the answer's
-// writer serves them instead.
-std::vector<std::string> takeRanges(Pending& pending) {
+// The library reads lines of at most this many bytes, their line end included, and refuses a longer
+// one (400 for a header, 414 for the request line): the head's own cap is the only limit a client meets.
+constexpr std::size_t kLibraryLine = 8192;
+
+// Takes out of the head at the front what the library must not read itself, to be handed back once
+// it has read the rest: the Range lines (the library answers ranges by itself, wrongly past the end
+// and for several ranges, and refuses any Range it cannot read; the answer's writer serves them
+// instead), the header lines longer than the library reads, and a request line's target as long,
+// which "/" stands in for.
+SetAside takeAside(Pending& pending) {
+    SetAside aside;
     const std::string_view bytes = pending.unread();
     const std::size_t end = headEnd(bytes);
     if (end == std::string_view::npos) {
-        return {};
+        return aside;
     }
-    std::vector<std::string> values;
+    const std::string_view head = bytes.substr(0, end);
     std::vector<std::pair<std::size_t, std::size_t>> lines;
-    eachHeader(bytes.substr(0, end),
-               [&](std::string_view name, std::string_view value, std::size_t at, std::size_t length) {
-                   if (equalIgnoringAsciiCase(name, "Range")) {
-                       values.emplace_back(value);
-                       lines.emplace_back(at, length);
-                   }
-               });
+    for (std::size_t at = head.find('\n') + 1; at < head.size();) {
+        const std::size_t next = head.find('\n', at) + 1;
+        const std::string_view line = head.substr(at, next - at);
+        if (line == "\r\n") {
+            break;
+        }
+        const std::size_t colon = line.find(':');
+        const bool range =
+            colon != std::string_view::npos && equalIgnoringAsciiCase(line.substr(0, colon), "Range");
+        // Lines not ending in "\r\n" are passed over by the library, whatever their length.
+        if (line.ends_with("\r\n") && (range || line.size() > kLibraryLine)) {
+            const std::string_view value =
+                colon == std::string_view::npos
+                    ? std::string_view()
+                    : withoutBlanks(line.substr(colon + 1, line.size() - colon - 3));
+            if (range) {
+                aside.ranges.emplace_back(value);
+            } else if (!value.empty()) {
+                // As the library reads a value of its own size.
+                aside.headers.emplace_back(line.substr(0, colon),
+                                           httplib::detail::decode_url(std::string(value), false));
+            }
+            lines.emplace_back(at, next - at);
+        }
+        at = next;
+    }
+    const std::string_view requestLine = head.substr(0, head.find('\n') + 1);
+    const std::size_t first = requestLine.find(' ');
+    const std::size_t second = requestLine.find(' ', first + 1);
+    if (requestLine.size() > kLibraryLine && requestLine.ends_with("\r\n") &&
+        first != std::string_view::npos && first > 0 && second != std::string_view::npos &&
+        second > first + 1 && requestLine.find(' ', second + 1) == std::string_view::npos) {
+        const std::string_view target = requestLine.substr(first + 1, second - first - 1);
+        // The library refuses a target of more than one query; so does the gate, by leaving it be.
+        if (std::count(target.begin(), target.end(), '?') <= 1) {
+            aside.target = std::string(target);
+        }
+    }
+    // From the back, so that the places found stay where they were; the request line comes first.
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         pending.erase(line->first, line->second);
     }
-    return values;
+    if (aside.target) {
+        pending.replace(first + 1, aside.target->size(), "/");
+    }
+    return aside;
 }
 
 bool waitFor(int socket, short events, milliseconds limit) {
@@ -539,8 +584,8 @@ private:
                 const bool last = ++connection.answered >= limits_.requestsPerConnection;
                 bool clientCloses = false;
                 stream.beginRequest();
-                if (!server_.serveOne(stream, last, clientCloses, takeRanges(connection.pending)) || clientCloses ||
-                    last) {
+                if (!server_.serveOne(stream, last, clientCloses, takeAside(connection.pending)) ||
+                    clientCloses || last) {
                     return false;
                 }
                 std::lock_guard lock(mutex_);
@@ -593,15 +638,28 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
     return true;
 }
 
-bool GuardedServer::serveOne(httplib::Stream& stream, bool last, bool& clientCloses, std::vector<std::string> ranges) {
+bool GuardedServer::serveOne(httplib::Stream& stream, bool last, bool& clientCloses, SetAside aside) {
     answerEndsConnection = false;
     // The library answers a head it cannot read without reading the rest of it, which would then
     // be taken for the next request.
     bool headRead = false;
     const bool answered = process_request(stream, last, clientCloses, [&](httplib::Request& request) {
         headRead = true;
-        for (std::string& value : ranges) {
+        for (std::string& value : aside.ranges) {
             request.headers.emplace("Range", std::move(value));
+        }
+        for (auto& [name, value] : aside.headers) {
+            request.headers.emplace(std::move(name), std::move(value));
+        }
+        if (aside.target) {
+            // As the library reads a target of its own size.
+            request.target = std::move(*aside.target);
+            const std::size_t mark = request.target.find('?');
+            request.path = httplib::detail::decode_url(request.target.substr(0, mark), false);
+            request.params.clear();
+            if (mark != std::string::npos && mark + 1 < request.target.size()) {
+                httplib::detail::parse_query_text(request.target.substr(mark + 1), request.params);
+            }
         }
     });
     return answered && headRead && !answerEndsConnection;

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tovalin::http {
@@ -18,6 +20,13 @@ struct ConnectionLimits {
     std::size_t connections = 0;             // held at once
     std::size_t workers = 0;
     std::size_t requestsPerConnection = 0;
+};
+
+// What the gate takes out of a request's head before the library reads it, and hands back once it has.
+struct SetAside {
+    std::vector<std::string> ranges;                           // the Range values
+    std::vector<std::pair<std::string, std::string>> headers;  // lines longer than the library reads
+    std::optional<std::string> target;                         // a request line's target as long
 };
 
 // cpp-httplib's server behind a reader of its own: one thread reads every request's head (and a
@@ -41,8 +50,8 @@ private:
     bool process_and_close_socket(socket_t socket) override;
     // One request read from the stream, routed and answered by the library; false ends the
     // connection, as do an answer saying "Connection: close" and one to a head the library could not
-    // read. The Range values were taken out of the head and go back to the handler.
-    bool serveOne(httplib::Stream& stream, bool last, bool& clientCloses, std::vector<std::string> ranges);
+    // read. What was set aside from the head goes back into the request before it is routed.
+    bool serveOne(httplib::Stream& stream, bool last, bool& clientCloses, SetAside aside);
 
     ConnectionLimits limits_;
     Gate* gate_ = nullptr;  // made and owned by the library's listening loop
