@@ -247,6 +247,26 @@ TEST_F(WebUiTest, ACallersBidirectionalOverridesStayInsideTheirName) {
     EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">\u202e5551234</dd>"), std::string::npos) << page;
 }
 
+// A caller's name or number of any length is cut on the pages, between characters, and what is
+// shown wraps within the column rather than stretching the page.
+TEST_F(WebUiTest, LongNamesAndNumbersAreCutBetweenCharacters) {
+    const std::string wide = "\xC3\xA9";  // two bytes, one character
+    core::Recording recording;
+    recording.remote_name = std::string(79, 'n') + wide + std::string(100'000, 'n');
+    recording.remote_number = std::string(100'000, '7');
+    recording = saved(recording);
+    const std::string shown = std::string(79, 'n') + wide + "\xE2\x80\xA6";
+    const std::string list = answerBody(get("/ui"));
+    EXPECT_NE(list.find("<td dir=\"auto\">" + shown + "</td>"), std::string::npos) << list.substr(0, 2000);
+    EXPECT_NE(list.find("overflow-wrap: anywhere"), std::string::npos);
+    EXPECT_LT(list.size(), 4000u);
+    const std::string page = answerBody(get("/ui/recordings/" + recording.id));
+    EXPECT_NE(page.find("<h1><bdi>" + shown + "</bdi>, "), std::string::npos) << page.substr(0, 2000);
+    EXPECT_NE(page.find("<dd dir=\"auto\">" + std::string(80, '7') + "\xE2\x80\xA6</dd>"), std::string::npos);
+    EXPECT_LT(page.size(), 4000u);
+    EXPECT_TRUE(core::isWellFormedUtf8WithoutNul(page));
+}
+
 TEST_F(WebUiTest, AMissingRecordingAnswersTheMissingPageWithTheWayBack) {
     for (const std::string path : {"/ui/recordings/no-such-id", "/ui/recordings/no-such-id/audio"}) {
         const std::string answer = get(path);

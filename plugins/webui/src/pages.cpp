@@ -18,6 +18,7 @@ constexpr std::string_view kStyle =
     "td, th { border-bottom: 1px solid var(--line); padding: .5rem .4rem; text-align: left; }\n"
     "th { font-weight: 600; }\n"
     "td.n { text-align: right; white-space: nowrap; }\n"
+    "h1, td, dd, .turn div { overflow-wrap: anywhere; }\n"
     "dl { display: grid; grid-template-columns: max-content 1fr; gap: .3rem 1.5rem; margin: 0; }\n"
     "dt { opacity: .65; }\n"
     "dd { margin: 0; }\n"
@@ -39,12 +40,28 @@ std::string shell(const Words& words, std::string_view title, std::string_view b
     return page;
 }
 
+// Names and numbers come from callers: one of any length must not stretch the page.
+constexpr std::size_t kLongestName = 80;
+
+// The text's first characters up to the limit, and an ellipsis when there were more; a character's
+// bytes are never parted.
+std::string shortened(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && characters++ == kLongestName) {
+            return std::string(text.substr(0, at)) + "\xE2\x80\xA6";
+        }
+    }
+    return std::string(text);
+}
+
 std::string who(const core::Recording& recording, const Words& words) {
     if (!recording.remote_name.empty()) {
-        return recording.remote_name;
+        return shortened(recording.remote_name);
     }
     if (!recording.remote_number.empty()) {
-        return recording.remote_number;
+        return shortened(recording.remote_number);
     }
     return std::string(words.unknown);
 }
@@ -134,7 +151,7 @@ std::string recordingPage(const Words& words, const core::Recording& recording,
     };
     row(words.when, asStamp(recording.started_at, words));
     row(words.length, asClock(recording.duration_ms));
-    row(words.number, recording.remote_number);
+    row(words.number, shortened(recording.remote_number));
     row(words.parties, std::to_string(recording.party_count));
     row(words.format, recording.format);
     body += "</dl><audio controls preload=\"none\" src=\"/ui/recordings/" + escape(recording.id) +
@@ -143,7 +160,7 @@ std::string recordingPage(const Words& words, const core::Recording& recording,
         for (const core::TranscriptSegment& segment : transcript->segments) {
             body += "<div class=\"turn\"><span>" + escape(asClock(segment.start_ms)) +
                     "</span><span dir=\"auto\">" +
-                    escape(segment.speaker.empty() ? segment.voice : segment.speaker) +
+                    escape(shortened(segment.speaker.empty() ? segment.voice : segment.speaker)) +
                     "</span><div dir=\"auto\">" +
                     escape(segment.edited_text.empty() ? segment.text : segment.edited_text) + "</div></div>";
         }
