@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "support/captured_log.h"
 #include "support/loopback.h"
@@ -63,11 +67,20 @@ protected:
 
     std::string token() {
         std::lock_guard lock(tokenLock_);
+        ++tokenReads_;
         return token_;
     }
+    // As the shell keeps a typed token: stored, then the host told.
     void setToken(std::string token) {
+        {
+            std::lock_guard lock(tokenLock_);
+            token_ = std::move(token);
+        }
+        plugin_.apiHost().tokenChanged();
+    }
+    int tokenReads() {
         std::lock_guard lock(tokenLock_);
-        token_ = std::move(token);
+        return tokenReads_;
     }
 
     // One request over a fresh connection; the answer as it came.
@@ -91,6 +104,7 @@ protected:
 
     std::mutex tokenLock_;
     std::string token_ = "t0ken";
+    int tokenReads_ = 0;
     IntegrationPlugin plugin_{[this] { return token(); }};
     std::uint16_t port_ = 0;
 };
@@ -137,6 +151,48 @@ TEST_F(IntegrationPluginTest, EveryRouteButTheCountersAndTheHelpPageNeedsTheToke
     EXPECT_EQ(bodyOf(exchange("POST", "/contacts", "Bearer anything", "{}")),
               R"({"error":"writing needs a token, and none is configured"})");
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer ")), 401);
+}
+
+// Asking for the token may be a keyring round trip: it is asked once, and again only once told that
+// it changed, however many requests come with or without it.
+TEST_F(IntegrationPluginTest, TheTokenIsAskedForOnceAndAgainOnlyWhenItChanged) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(statusOf(exchange("GET", "/")), 200);
+        EXPECT_EQ(statusOf(exchange("GET", "/metrics")), 200);
+        EXPECT_EQ(statusOf(exchange("GET", "/history")), 401);
+        EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken")), 200);
+    }
+    EXPECT_EQ(tokenReads(), 1);
+
+    setToken("changed");
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken")), 401);
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer changed")), 200);
+    EXPECT_EQ(tokenReads(), 2);
+}
+
+// A token the keyring cannot give now counts as none, and is asked for again after a pause, not by
+// every request meanwhile.
+TEST(ApiHostToken, AnUnreadableTokenCountsAsNoneAndIsAskedForAgainAfterAPause) {
+    std::atomic<int> reads{0};
+    std::atomic<bool> readable{false};
+    ApiHost host(
+        [&]() -> std::optional<std::string> {
+            ++reads;
+            return readable ? std::optional<std::string>("t0ken") : std::nullopt;
+        },
+        std::chrono::milliseconds(200));
+    core::ApiRequest request;
+    request.headers = {{"Host", "127.0.0.1"}, {"Authorization", "Bearer t0ken"}};
+    EXPECT_FALSE(host.permissionsFor(request).tokenConfigured);
+    readable = true;
+    EXPECT_FALSE(host.permissionsFor(request).authorised);
+    EXPECT_EQ(reads.load(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!host.permissionsFor(request).authorised && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(host.permissionsFor(request).authorised);
+    EXPECT_EQ(reads.load(), 2);
 }
 
 TEST_F(IntegrationPluginTest, OpenReadsAreASettingThatOpensOnlyReadsOfNamedAreas) {

@@ -360,7 +360,11 @@ void wireTheSettings(DesktopProgram& program) {
     program.settings = std::make_unique<SettingsWiring>(std::move(parts));
     program.settings->makeTheViewModel();
     wireTheTokens(*program.settings->viewModel, *program.keyring, *program.engine->credentials,
-                  program.callRecords.get());
+                  program.callRecords.get(), [integration = program.integration.get()] {
+                      if (integration != nullptr) {
+                          integration->apiHost().tokenChanged();
+                      }
+                  });
     // Filled before the main window's own handler of the same wish leaves the application.
     QObject::connect(program.settings->viewModel.get(), &ui::SettingsViewModel::layoutRestartWanted,
                      program.application.get(), [&program] { program.relaunch = howToStartAgain(); });

@@ -61,11 +61,15 @@ void warnUnlessEveryPluginStarted(const container::Host::Tally& tally) {
     }
 }
 
-std::function<std::string()> localApiToken(plugins::tovalin::EngineHost& engine) {
-    return [&engine] {
+std::function<std::optional<std::string>()> localApiToken(plugins::tovalin::EngineHost& engine) {
+    return [&engine]() -> std::optional<std::string> {
         std::string token;
-        if (engine.credentials != nullptr) {
-            (void)engine.credentials->fetch("integration:api", token);
+        if (engine.credentials == nullptr) {
+            return token;
+        }
+        const secrets::SecretStatus status = engine.credentials->fetch("integration:api", token);
+        if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
+            return std::nullopt;
         }
         return token;
     };

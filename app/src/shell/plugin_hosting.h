@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,9 @@ bool telephoneEnabled(const container::Host& host);
 void warnUnlessEveryPluginStarted(const container::Host::Tally& tally);
 
 // The local API's token as the integration plug-in asks for it, from any thread: the secret
-// "integration:api" of the engine host's credential store, empty when it cannot be read.
-std::function<std::string()> localApiToken(plugins::tovalin::EngineHost& engine);
+// "integration:api" of the engine host's credential store, empty when none is kept, nothing when
+// the store cannot be read now.
+std::function<std::optional<std::string>()> localApiToken(plugins::tovalin::EngineHost& engine);
 
 // The language the storage plug-in seeds its shipped content in, for a stored preference (empty: the
 // environment's or the system's).

@@ -57,16 +57,26 @@ public:
     using Tell = void (ui::SettingsViewModel::*)(bool);
 
     TokenKeeper(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
-                std::string_view name, std::string_view refusal, Tell tell)
-        : settings_(&settings), keyring_(keyring), store_(store), name_(name), refusal_(refusal), tell_(tell) {}
+                std::string_view name, std::string_view refusal, Tell tell,
+                std::function<void()> changed = {})
+        : settings_(&settings),
+          keyring_(keyring),
+          store_(store),
+          name_(name),
+          refusal_(refusal),
+          tell_(tell),
+          changed_(std::move(changed)) {}
 
     // An empty text erases; nullopt only asks whether one is held.
     void ask(std::optional<std::string> typed) {
         const std::uint64_t request = ++*latest_;
         keyring_.post([store = &store_, name = name_, refusal = refusal_, typed = std::move(typed), request,
-                       latest = latest_, settings = settings_, tell = tell_]() mutable {
+                       latest = latest_, settings = settings_, tell = tell_, changed = changed_]() mutable {
             if (typed) {
                 logRefusal(storeOrErase(*store, name, std::move(*typed)), refusal);
+                if (changed) {
+                    changed();
+                }
             }
             const bool held = heldNow(*store, name);
             QMetaObject::invokeMethod(
@@ -87,6 +97,7 @@ private:
     std::string name_;
     std::string refusal_;
     Tell tell_;
+    std::function<void()> changed_;
     // Read and written on the GUI thread only.
     std::shared_ptr<std::uint64_t> latest_ = std::make_shared<std::uint64_t>(0);
 };
@@ -110,10 +121,10 @@ bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::st
 }
 
 void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
-                   CallRecords* records) {
-    auto api = std::make_shared<TokenKeeper>(settings, keyring, store, kApiTokenName,
-                                             "the keyring would not keep the API token",
-                                             &ui::SettingsViewModel::setApiTokenStored);
+                   CallRecords* records, std::function<void()> apiTokenChanged) {
+    auto api = std::make_shared<TokenKeeper>(
+        settings, keyring, store, kApiTokenName, "the keyring would not keep the API token",
+        &ui::SettingsViewModel::setApiTokenStored, std::move(apiTokenChanged));
     auto webhook = std::make_shared<TokenKeeper>(settings, keyring, store, kWebhookSecretName,
                                                  "the keyring would not keep the webhook token",
                                                  &ui::SettingsViewModel::setWebhookTokenStored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,9 @@ bool webhookMoved(const core::StoredConfiguration& before, const core::StoredCon
 
 // The settings window's two tokens and its webhook test: a typed token is kept (or erased) on the
 // keyring's thread and the window told, queued, whether one is held; both are asked at start. The test
-// sends one made-up event. The records may be missing (no test then). GUI thread; the store, the
-// worker and the application outlive the view model.
+// sends one made-up event. The records may be missing (no test then). Once the API token was kept or
+// erased, `apiTokenChanged` is called on the keyring's thread (the local API reads it again). GUI
+// thread; the store, the worker and the application outlive the view model.
 void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
                    CallRecords* records);
 

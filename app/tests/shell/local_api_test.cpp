@@ -9,6 +9,7 @@
 #include "api_handlers.h"
 #include "api_wiring.h"
 #include "call_records.h"
+#include "plugin_hosting.h"
 #include "settings_backbone.h"
 #include "tokens.h"
 #include "tovalin/container/host.h"
@@ -502,6 +503,38 @@ TEST_F(LocalApiOn, AccountFieldsThatReachHeadersTakeNoControlCharacter) {
     EXPECT_EQ(ask("PUT", "/accounts/uuid-of-work", json{{"display_name", "Front \"Desk\" \\ 2"}}.dump()).body,
               "{}");
     EXPECT_EQ(saved().accounts.front().displayName, "Front \"Desk\" \\ 2");
+}
+
+// The program's own look-up of the token in the keyring, asked once: a token changed behind the
+// program's back counts only once the settings window keeps one and tells the API so.
+TEST_F(LocalApi, TheKeyringIsAskedForTheTokenOnceAndAgainWhenTheWindowKeepsANewOne) {
+    ASSERT_EQ(host->credentials->store(kApiTokenName, "first"), secrets::SecretStatus::ok);
+    plugins::integration::IntegrationPlugin own(localApiToken(*host));
+    own.apiHost().router().add({"GET", "/probe", core::ApiAccess::read, "calls", "A probe"},
+                               [](const core::ApiRequest&) { return core::ApiResponse{}; });
+    core::ApiSettings api;
+    api.enabled = true;
+    api.port = sip::testing::freePort();
+    own.applyApi(api);
+    const auto status = [&api](const std::string& token) {
+        httplib::Client client("127.0.0.1", api.port);
+        client.set_read_timeout(20);
+        const httplib::Result result = client.Get("/probe", {{"Authorization", "Bearer " + token}});
+        return result ? result->status : 0;
+    };
+    EXPECT_EQ(status("first"), 200);
+    ASSERT_EQ(host->credentials->store(kApiTokenName, "second"), secrets::SecretStatus::ok);
+    EXPECT_EQ(status("first"), 200) << "the keyring is not asked by every request";
+    EXPECT_EQ(status("second"), 401);
+
+    wireTheTokens(*wiring->viewModel, keyring, *host->credentials, nullptr,
+                  [&own] { own.apiHost().tokenChanged(); });
+    wiring->viewModel->setApiToken(QStringLiteral("third"));
+    EXPECT_TRUE(within([&] { return status("third") == 200; }));
+    EXPECT_EQ(status("first"), 401);
+    wiring->viewModel->removeApiToken();
+    EXPECT_TRUE(within([&] { return status("third") == 401; }));
+    own.leaving();
 }
 
 TEST(WebhookSecret, GoesOnlyWhenAnAddressThatWasSetNowPointsToAnotherOrigin) {

@@ -142,7 +142,7 @@ TEST(LocalApiToken, IsReadFromTheEngineHostsCredentialStoreAndEmptyWithoutOne) {
                                               ("unix:path=" + (profile.path() / "no-bus").string()).c_str());
     plugins::tovalin::EngineHost engine(true, core::LogLevel::warning, profile.path() / "config",
                                         profile.path() / "data", "en", core::ConfigDocument{});
-    const std::function<std::string()> token = localApiToken(engine);
+    const auto token = localApiToken(engine);
     EXPECT_EQ(token(), "");
     ASSERT_EQ(engine.credentials->store("integration:api", "the-token"), secrets::SecretStatus::ok);
     EXPECT_EQ(token(), "the-token");

@@ -107,13 +107,18 @@ std::string queryValue(std::string_view query, std::string_view key) {
 }
 
 bool sameSecret(std::string_view expected, std::string_view presented) {
-    const auto want = sha256(expected);
+    return SecretDigest(expected).matches(presented);
+}
+
+SecretDigest::SecretDigest(std::string_view secret) : digest_(sha256(secret)), held_(!secret.empty()) {}
+
+bool SecretDigest::matches(std::string_view presented) const {
     const auto got = sha256(presented);
     std::uint8_t difference = 0;
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        difference = static_cast<std::uint8_t>(difference | (want[i] ^ got[i]));
+    for (std::size_t i = 0; i < digest_.size(); ++i) {
+        difference = static_cast<std::uint8_t>(difference | (digest_[i] ^ got[i]));
     }
-    return !expected.empty() && difference == 0;
+    return held_ && difference == 0;
 }
 
 bool fromThisMachine(const ApiRequest& request) {

@@ -7,7 +7,8 @@
 
 namespace tovalin::plugins::integration {
 
-ApiHost::ApiHost(TokenFunction token) : token_(std::move(token)) {
+ApiHost::ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor)
+    : token_(std::move(token)), unreadableFor_(unreadableFor) {
     server_ = std::make_unique<http::HttplibServer>([this](const core::ApiRequest& request) { return answer(request); });
     router_.handleRoot([this](const core::ApiRequest& request) { return helpPage(request); });
 }
@@ -35,14 +36,45 @@ void ApiHost::apply(core::ApiSettings settings) {
     server_->start(settings.port);
 }
 
+void ApiHost::tokenChanged() {
+    std::lock_guard lock(tokenLock_);
+    ++tokenGeneration_;
+    digest_.reset();
+}
+
+core::SecretDigest ApiHost::tokenDigest() const {
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(tokenLock_);
+        if (digest_ && std::chrono::steady_clock::now() < digestUntil_) {
+            return *digest_;
+        }
+        generation = tokenGeneration_;
+    }
+    // Asked without the lock: the keyring may take its time, and a change meanwhile must not wait.
+    std::optional<std::string> token = token_ ? token_() : std::optional<std::string>(std::string());
+    const core::SecretDigest digest(token.value_or(std::string()));
+    if (token) {
+        std::fill(token->begin(), token->end(), '\0');
+    }
+    std::lock_guard lock(tokenLock_);
+    // A change told while the token was being read makes this answer stale.
+    if (generation == tokenGeneration_) {
+        digest_ = digest;
+        digestUntil_ = token ? std::chrono::steady_clock::time_point::max()
+                             : std::chrono::steady_clock::now() + unreadableFor_;
+    }
+    return digest;
+}
+
 core::ApiPermissions ApiHost::permissionsFor(const core::ApiRequest& request) const {
-    const std::string token = token_ ? token_() : std::string();
+    const core::SecretDigest token = tokenDigest();
     const std::string header = request.header("Authorization");
     const std::string_view presented =
         header.size() >= 7 && header.starts_with("Bearer ") ? std::string_view(header).substr(7) : std::string_view(header);
     core::ApiPermissions permissions;
-    permissions.tokenConfigured = !token.empty();
-    permissions.authorised = core::sameSecret(token, presented);
+    permissions.tokenConfigured = token.held();
+    permissions.authorised = token.matches(presented);
     std::vector<std::string> off;
     {
         std::lock_guard lock(settingsLock_);

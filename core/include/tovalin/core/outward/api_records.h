@@ -1,6 +1,7 @@
 // Shared with the HTTP library, whose loopback server carries these records of the local web API.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,6 +86,22 @@ std::string queryValue(std::string_view query, std::string_view key);
 // Whether the presented token is the configured one; an empty configured token matches nothing.
 // Both are digested first, so the time taken tells neither their bytes nor their lengths.
 bool sameSecret(std::string_view expected, std::string_view presented);
+
+// A secret kept only as its SHA-256 digest, so that it can be checked often without being asked
+// for again; an empty secret is none and matches nothing.
+class SecretDigest {
+public:
+    SecretDigest() = default;
+    explicit SecretDigest(std::string_view secret);
+
+    bool held() const { return held_; }
+    // As sameSecret: the time taken tells nothing of either text.
+    bool matches(std::string_view presented) const;
+
+private:
+    std::array<std::uint8_t, 32> digest_{};
+    bool held_ = false;
+};
 
 // Whether Host names this machine's loopback interface and the Origin, when there is one, as well.
 bool fromThisMachine(const ApiRequest& request);

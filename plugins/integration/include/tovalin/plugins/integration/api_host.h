@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "tovalin/core/outward/api_router.h"
@@ -16,10 +19,13 @@ namespace tovalin::plugins::integration {
 // and the areas' switches.
 class ApiHost {
 public:
-    // Asked afresh for every request, so a changed token counts at once; empty when none is set.
-    using TokenFunction = std::function<std::string()>;
+    // The configured token, empty when none is set; nothing when it cannot be read now. Asked once
+    // and again after tokenChanged, never per request: each asking may be a keyring round trip.
+    using TokenFunction = std::function<std::optional<std::string>()>;
+    // How long a token that could not be read counts as none before it is asked for again.
+    static constexpr std::chrono::seconds unreadablePause{5};
 
-    explicit ApiHost(TokenFunction token);
+    explicit ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor = unreadablePause);
     ~ApiHost();
 
     ApiHost(const ApiHost&) = delete;
@@ -33,14 +39,22 @@ public:
     core::ApiResponse answer(const core::ApiRequest& request) const;
     // A one-time code for the address the system's browser is sent to (see BrowserPasses).
     std::string issueBrowserCode();
+    // Any thread: the token was stored or erased; the next request that comes asks for it again.
+    void tokenChanged();
 
     core::ApiRouter& router() { return router_; }
     const http::HttplibServer& server() const { return *server_; }
 
 private:
     core::ApiResponse helpPage(const core::ApiRequest& request) const;
+    core::SecretDigest tokenDigest() const;
 
     TokenFunction token_;
+    std::chrono::milliseconds unreadableFor_;
+    mutable std::mutex tokenLock_;  // the server's threads read the digest while a change drops it
+    mutable std::optional<core::SecretDigest> digest_;
+    mutable std::chrono::steady_clock::time_point digestUntil_ = std::chrono::steady_clock::time_point::max();
+    mutable std::uint64_t tokenGeneration_ = 0;
     core::ApiRouter router_;
     mutable std::mutex settingsLock_;  // the server's threads read the settings while apply replaces them
     core::ApiSettings settings_;
