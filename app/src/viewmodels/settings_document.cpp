@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
 #include "tovalin/core/foundation/json_guard.h"
+#include "tovalin/core/foundation/json_members.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/outward/webhook_fields.h"
 #include "tovalin/core/settings/settings_group_json.h"
@@ -113,56 +115,22 @@ const json* memberOf(const json& object, const char* key) {
     return found == object.end() ? nullptr : &*found;
 }
 
-void takeText(const json& object, const char* key, std::string& field) {
-    if (const json* member = memberOf(object, key); member != nullptr && member->is_string()) {
-        field = member->get<std::string>();
-    }
-}
-
-void takeFlag(const json& object, const char* key, bool& field) {
-    if (const json* member = memberOf(object, key); member != nullptr && member->is_boolean()) {
-        field = member->get<bool>();
-    }
-}
-
-// An enumeration text its parser does not know leaves the value as it is.
-template <typename Enum>
-void takeChoice(const json& object, const char* key, Enum& field,
-                const std::function<std::optional<Enum>(std::string_view)>& parse) {
-    if (const json* member = memberOf(object, key); member != nullptr && member->is_string()) {
-        if (const std::optional<Enum> parsed = parse(member->get_ref<const std::string&>())) {
-            field = *parsed;
-        }
-    }
-}
-
-// An array of strings only; any other value, or an array holding anything else, is ignored.
-void takeNames(const json& object, const char* key, std::vector<std::string>& field) {
-    const json* member = memberOf(object, key);
-    if (member == nullptr || !member->is_array() ||
-        !std::all_of(member->begin(), member->end(), [](const json& element) { return element.is_string(); })) {
-        return;
-    }
-    field.clear();
-    for (const json& element : *member) {
-        field.push_back(element.get<std::string>());
-    }
-}
-
 struct Switch {
     const char* key;
     const char* name;
 };
 
 // True serves or sends the name (its first occurrence leaves the list); false lists it once.
-void takeSwitches(const json& object, std::span<const Switch> switches, std::vector<std::string>& listed) {
+void takeSwitches(core::JsonMembers& read, std::span<const Switch> switches,
+                  std::vector<std::string>& listed) {
     for (const Switch& one : switches) {
-        const json* member = memberOf(object, one.key);
-        if (member == nullptr || !member->is_boolean()) {
+        std::optional<bool> on;
+        read.flag(one.key, on);
+        if (!on) {
             continue;
         }
         const auto found = std::find(listed.begin(), listed.end(), one.name);
-        if (member->get<bool>()) {
+        if (*on) {
             if (found != listed.end()) {
                 listed.erase(found);
             }
@@ -173,76 +141,118 @@ void takeSwitches(const json& object, std::span<const Switch> switches, std::vec
 }
 
 // A webhook address sent back as the document showed it keeps the stored one.
-void takeAddress(const json& object, const char* key, std::string& field) {
+void takeAddress(core::JsonMembers& read, const char* key, std::string& field) {
     std::string given = field;
-    takeText(object, key, given);
+    read.text(key, given);
     if (given != shownAddress(field)) {
         field = std::move(given);
     }
 }
 
-void overlayAppearance(const json& object, core::AppearanceSettings& appearance) {
-    takeText(object, "language", appearance.language);
-    takeChoice<core::Theme>(object, "theme", appearance.theme, core::parseTheme);
-    takeChoice<core::CallNotice>(object, "callNotice", appearance.callNotice, core::parseCallNotice);
-    takeChoice<core::Glyphs>(object, "glyphs", appearance.glyphs, core::parseGlyphs);
-    takeChoice<core::Visualisation>(object, "visualisation", appearance.visualisation, core::parseVisualisation);
-    takeChoice<core::GlyphSize>(object, "glyphSize", appearance.glyphSize, core::parseGlyphSize);
-    takeChoice<core::Layout>(object, "layout", appearance.layout, core::parseLayout);
-    // Whole numbers only; a fraction, however large, is no number of seconds.
-    if (const json* seconds = memberOf(object, "endedCallSeconds")) {
-        if (seconds->is_number_unsigned()) {
-            appearance.endedCallSeconds = static_cast<std::int32_t>(std::min<std::uint64_t>(seconds->get<std::uint64_t>(), 10));
-        } else if (seconds->is_number_integer()) {
-            appearance.endedCallSeconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds->get<std::int64_t>(), 0, 10));
-        }
-    }
+constexpr std::string_view kNoChoice = "names none of its choices";
+
+bool overlayAppearance(core::JsonMembers& read, core::AppearanceSettings& appearance) {
+    read.text("language", appearance.language);
+    read.choice<core::Theme>("theme", appearance.theme, core::parseTheme, kNoChoice);
+    read.choice<core::CallNotice>("callNotice", appearance.callNotice, core::parseCallNotice, kNoChoice);
+    read.choice<core::Glyphs>("glyphs", appearance.glyphs, core::parseGlyphs, kNoChoice);
+    read.choice<core::Visualisation>("visualisation", appearance.visualisation, core::parseVisualisation,
+                                     kNoChoice);
+    read.choice<core::GlyphSize>("glyphSize", appearance.glyphSize, core::parseGlyphSize, kNoChoice);
+    read.choice<core::Layout>("layout", appearance.layout, core::parseLayout, kNoChoice);
+    read.wholeNumber("endedCallSeconds", appearance.endedCallSeconds, 0, 10);
+    return !read.refused();
 }
 
-void overlayWebhooks(const json& object, core::WebhookSettings& webhooks) {
-    takeFlag(object, "enabled", webhooks.enabled);
-    takeAddress(object, "url", webhooks.url);
-    takeChoice<core::HttpMethod>(object, "method", webhooks.method, core::parseHttpMethod);
-    takeNames(object, "silenced", webhooks.silenced);
-    takeAddress(object, "urlTemplate", webhooks.urlTemplate);
-    takeText(object, "headerName", webhooks.headerName);
-    static constexpr std::array<Switch, 3> kEvents{{{"onStarted", "call-started"},
-                                                    {"onEnded", "call-ended"},
-                                                    {"onStateChanged", "call-state-changed"}}};
-    takeSwitches(object, kEvents, webhooks.silenced);
+bool overlayWebhooks(core::JsonMembers& read, core::WebhookSettings& webhooks) {
+    read.flag("enabled", webhooks.enabled);
+    takeAddress(read, "url", webhooks.url);
+    read.choice<core::HttpMethod>("method", webhooks.method, core::parseHttpMethod, kNoChoice);
+    read.texts("silenced", webhooks.silenced);
+    takeAddress(read, "urlTemplate", webhooks.urlTemplate);
+    read.text("headerName", webhooks.headerName);
+    static constexpr std::array<Switch, 3> kEvents{
+        {{"onStarted", "call-started"}, {"onEnded", "call-ended"}, {"onStateChanged", "call-state-changed"}}};
+    takeSwitches(read, kEvents, webhooks.silenced);
+    return !read.refused();
 }
 
 // A port outside 1024 to 65535, or one that is not a whole number, refuses the document: it is
 // never wrapped into another port.
-bool overlayApi(const json& object, core::ApiSettings& api) {
-    takeFlag(object, "enabled", api.enabled);
-    if (const json* port = memberOf(object, "port")) {
-        if (!port->is_number_integer()) {
-            return false;
-        }
+bool overlayApi(core::JsonMembers& read, core::ApiSettings& api, std::string& error) {
+    read.flag("enabled", api.enabled);
+    if (const json* port = read.present("port")) {
         const bool inRange = port->is_number_unsigned() ? port->get<std::uint64_t>() <= 65535
-                                                        : port->get<std::int64_t>() >= 0 && port->get<std::int64_t>() <= 65535;
+                             : port->is_number_integer()
+                                 ? port->get<std::int64_t>() >= 0 && port->get<std::int64_t>() <= 65535
+                                 : false;
         const auto value = inRange ? static_cast<std::uint16_t>(port->get<std::int64_t>()) : std::uint16_t{0};
         if (!inRange || value < 1024) {
+            error = kPortOutOfRange;
             return false;
         }
         api.port = value;
     }
-    takeNames(object, "disabled", api.disabled);
+    read.texts("disabled", api.disabled);
     static constexpr std::array<Switch, 6> kResources{{{"contacts", "contacts"},
                                                        {"history", "history"},
                                                        {"calls", "calls"},
                                                        {"accounts", "accounts"},
                                                        {"settings", "settings"},
                                                        {"metrics", "metrics"}}};
-    takeSwitches(object, kResources, api.disabled);
-    return true;
+    takeSwitches(read, kResources, api.disabled);
+    return !read.refused();
 }
 
-// The group's object in the body, when the body has one of that name.
-const json* groupIn(const json& body, const char* name) {
-    const json* member = memberOf(body, name);
-    return member != nullptr && member->is_object() ? member : nullptr;
+// Reads the document's six groups over the settings; false, with the reason, at the first member
+// refused.
+bool overlay(const json& document, Groups& groups, std::string& error) {
+    const auto group = [&](const char* name, const std::function<bool(core::JsonMembers&)>& read) {
+        const json* member = memberOf(document, name);
+        if (member == nullptr) {
+            return true;
+        }
+        if (!member->is_object()) {
+            error = std::string("the member ") + name + " must be an object";
+            return false;
+        }
+        core::JsonMembers reader(*member, std::string(name) + ".", error);
+        return read(reader);
+    };
+    return group("appearance",
+                 [&](core::JsonMembers& read) { return overlayAppearance(read, groups.appearance); }) &&
+           group("updates",
+                 [&](core::JsonMembers& read) {
+                     read.flag("automatic", groups.updates.automatic);
+                     return !read.refused();
+                 }) &&
+           group("startup",
+                 [&](core::JsonMembers& read) {
+                     read.flag("closeToTray", groups.startup.closeToTray);
+                     read.flag("autostart", groups.startup.autostart);
+                     read.flag("startMinimised", groups.startup.startMinimised);
+                     read.flag("callLinkDialsAtOnce", groups.startup.callLinkDialsAtOnce);
+                     return !read.refused();
+                 }) &&
+           group("diagnostics",
+                 [&](core::JsonMembers& read) {
+                     read.choice<core::LogLevel>("level", groups.diagnostics.level, core::parseLogLevel,
+                                                 kNoChoice);
+                     read.flag("systemLog", groups.diagnostics.systemLog);
+                     return !read.refused();
+                 }) &&
+           group("webhooks",
+                 [&](core::JsonMembers& read) {
+                     if (!overlayWebhooks(read, groups.webhooks)) {
+                         return false;
+                     }
+                     if (!core::unknownPlaceholders(groups.webhooks.urlTemplate).empty()) {
+                         error = kUnknownPlaceholder;
+                         return false;
+                     }
+                     return true;
+                 }) &&
+           group("api", [&](core::JsonMembers& read) { return overlayApi(read, groups.api, error); });
 }
 
 }  // namespace
@@ -273,43 +283,29 @@ std::string settingsToJson(const core::StoredConfiguration& configuration) {
     return core::settings_json::compactText(document);
 }
 
-std::optional<core::StoredConfiguration> settingsFromJson(std::string_view body,
-                                                          const core::StoredConfiguration& current,
-                                                          std::string& error) {
-    const json parsed = core::json_guard::nestsTooDeep(body, kDeepestDocument)
-                            ? json()
-                            : json::parse(body.begin(), body.end(), nullptr, false, false);
-    if (!parsed.is_object()) {
+std::optional<SettingsChange> settingsChangeFromJson(std::string_view body, std::string& error) {
+    SettingsChange change;
+    change.document = core::json_guard::nestsTooDeep(body, kDeepestDocument)
+                          ? json()
+                          : json::parse(body.begin(), body.end(), nullptr, false, false);
+    if (!change.document.is_object()) {
         error = kNotAnObject;
         return std::nullopt;
     }
+    // Read once over the defaults, so that what is refused is refused here.
+    Groups scratch;
+    if (!overlay(change.document, scratch, error)) {
+        return std::nullopt;
+    }
+    return change;
+}
+
+std::optional<core::StoredConfiguration> settingsWith(const SettingsChange& change,
+                                                      const core::StoredConfiguration& current,
+                                                      std::string& error) {
     core::StoredConfiguration result = current;
     Groups groups = groupsOf(current);
-    if (const json* appearance = groupIn(parsed, "appearance")) {
-        overlayAppearance(*appearance, groups.appearance);
-    }
-    if (const json* updates = groupIn(parsed, "updates")) {
-        takeFlag(*updates, "automatic", groups.updates.automatic);
-    }
-    if (const json* startup = groupIn(parsed, "startup")) {
-        takeFlag(*startup, "closeToTray", groups.startup.closeToTray);
-        takeFlag(*startup, "autostart", groups.startup.autostart);
-        takeFlag(*startup, "startMinimised", groups.startup.startMinimised);
-        takeFlag(*startup, "callLinkDialsAtOnce", groups.startup.callLinkDialsAtOnce);
-    }
-    if (const json* diagnostics = groupIn(parsed, "diagnostics")) {
-        takeChoice<core::LogLevel>(*diagnostics, "level", groups.diagnostics.level, core::parseLogLevel);
-        takeFlag(*diagnostics, "systemLog", groups.diagnostics.systemLog);
-    }
-    if (const json* webhooks = groupIn(parsed, "webhooks")) {
-        overlayWebhooks(*webhooks, groups.webhooks);
-        if (!core::unknownPlaceholders(groups.webhooks.urlTemplate).empty()) {
-            error = kUnknownPlaceholder;
-            return std::nullopt;
-        }
-    }
-    if (const json* api = groupIn(parsed, "api"); api != nullptr && !overlayApi(*api, groups.api)) {
-        error = kPortOutOfRange;
+    if (!overlay(change.document, groups, error)) {
         return std::nullopt;
     }
     const auto put = [&result](const char* group, std::string groupText) {
@@ -323,6 +319,13 @@ std::optional<core::StoredConfiguration> settingsFromJson(std::string_view body,
     put("webhooks", core::asText(groups.webhooks));
     put("api", core::asText(groups.api));
     return result;
+}
+
+std::optional<core::StoredConfiguration> settingsFromJson(std::string_view body,
+                                                          const core::StoredConfiguration& current,
+                                                          std::string& error) {
+    const std::optional<SettingsChange> change = settingsChangeFromJson(body, error);
+    return change ? settingsWith(*change, current, error) : std::nullopt;
 }
 
 }  // namespace tovalin::ui

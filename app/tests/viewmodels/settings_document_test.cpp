@@ -97,28 +97,18 @@ TEST(SettingsDocument, WhatIsTakenBackAndWhatIsIgnored) {
     };
     const auto api = [](const core::StoredConfiguration& c) { return core::apiFrom(core::groupText(c, "api")); };
     const std::vector<Row> rows = {
-        {R"({"appearance":{"endedCallSeconds":25,"theme":"dark"}})",
+        {R"({"appearance":{"endedCallSeconds":10,"theme":"dark"},"updates":{"automatic":false}})",
          [&](const auto& c) {
              EXPECT_EQ(appearance(c).endedCallSeconds, 10);
              EXPECT_EQ(appearance(c).theme, core::Theme::dark);
-         }},
-        {R"({"appearance":{"endedCallSeconds":-4}})", [&](const auto& c) { EXPECT_EQ(appearance(c).endedCallSeconds, 0); }},
-        {R"({"appearance":{"endedCallSeconds":2.5,"theme":"sepia"}})",
-         [&](const auto& c) {
-             EXPECT_EQ(appearance(c).endedCallSeconds, 3);
-             EXPECT_EQ(appearance(c).theme, core::Theme::followDesktop);
-         }},
-        {R"({"appearance":{"endedCallSeconds":1e300}})", [&](const auto& c) { EXPECT_EQ(appearance(c).endedCallSeconds, 3); }},
-        {R"({"appearance":["dark"],"updates":{"automatic":false}})",
-         [&](const auto& c) {
-             EXPECT_EQ(appearance(c), core::AppearanceSettings{});
              EXPECT_FALSE(core::updatesFrom(core::groupText(c, "updates")).automatic);
          }},
+        {R"({"appearance":{"endedCallSeconds":0,"unknownMember":"kept out"}})",
+         [&](const auto& c) { EXPECT_EQ(appearance(c).endedCallSeconds, 0); }},
         {R"({"webhooks":{"onStarted":false}})",
          [&](const auto& c) { EXPECT_EQ(webhooks(c).silenced, std::vector<std::string>{"call-started"}); }},
         {R"({"webhooks":{"silenced":["call-ended","call-started"],"onEnded":true,"onStarted":false}})",
          [&](const auto& c) { EXPECT_EQ(webhooks(c).silenced, std::vector<std::string>{"call-started"}); }},
-        {R"({"webhooks":{"silenced":[1,"call-ended"]}})", [&](const auto& c) { EXPECT_TRUE(webhooks(c).silenced.empty()); }},
         {R"({"api":{"disabled":["metrics"],"metrics":true,"port":9000}})",
          [&](const auto& c) {
              EXPECT_TRUE(api(c).disabled.empty());
@@ -131,7 +121,9 @@ TEST(SettingsDocument, WhatIsTakenBackAndWhatIsIgnored) {
          }},
         // The origin the export showed keeps the address it stands for; another address replaces it.
         {R"({"webhooks":{"url":"https://hooks.example.test"}})",
-         [&](const auto& c) { EXPECT_EQ(webhooks(c).url, "https://hooks.example.test/in/secret-path?token=abc"); }},
+         [&](const auto& c) {
+             EXPECT_EQ(webhooks(c).url, "https://hooks.example.test/in/secret-path?token=abc");
+         }},
         {R"({"webhooks":{"url":"https://other.example.test/x"}})",
          [&](const auto& c) { EXPECT_EQ(webhooks(c).url, "https://other.example.test/x"); }},
     };
@@ -147,6 +139,21 @@ TEST(SettingsDocument, WhatIsTakenBackAndWhatIsIgnored) {
     const auto once = imported(R"({"webhooks":{"onStarted":false}})", configured(), error);
     const auto twice = imported(R"({"webhooks":{"onStarted":false}})", *once, error);
     EXPECT_EQ(core::webhooksFrom(core::groupText(*twice, "webhooks")).silenced, std::vector<std::string>{"call-started"});
+}
+
+// However strictly members are read, the document the export gives is taken back whole.
+TEST(SettingsDocument, TheExportReadsBackAsTheSettingsItShows) {
+    core::StoredConfiguration current = configured();
+    core::AppearanceSettings appearance;
+    appearance.theme = core::Theme::dark;
+    appearance.endedCallSeconds = 7;
+    core::putGroup(current, "appearance", core::asText(appearance), ownerOfGroup("appearance"));
+    std::string error;
+    const auto result = imported(settingsToJson(current), current, error);
+    ASSERT_TRUE(result.has_value()) << error;
+    EXPECT_EQ(settingsToJson(*result), settingsToJson(current));
+    EXPECT_EQ(core::webhooksFrom(core::groupText(*result, "webhooks")),
+              core::webhooksFrom(core::groupText(current, "webhooks")));
 }
 
 TEST(SettingsDocument, ARefusedBodyChangesNothingAndSaysWhy) {
@@ -171,6 +178,30 @@ TEST(SettingsDocument, ARefusedBodyChangesNothingAndSaysWhy) {
         {R"({"api":{"port":"8080"}})", badPort},
         {R"({"api":{"port":true}})", badPort},
         {R"({"api":{"port":18446744073709551615}})", badPort},
+        // A member of the wrong type or out of its range is refused by its name, never clamped or passed
+        // over.
+        {R"({"appearance":{"endedCallSeconds":25,"theme":"dark"}})",
+         "the member appearance.endedCallSeconds must be a whole number from 0 to 10"},
+        {R"({"appearance":{"endedCallSeconds":-4}})",
+         "the member appearance.endedCallSeconds must be a whole number from 0 to 10"},
+        {R"({"appearance":{"endedCallSeconds":2.5}})",
+         "the member appearance.endedCallSeconds must be a whole number from 0 to 10"},
+        {R"({"appearance":{"endedCallSeconds":1e300}})",
+         "the member appearance.endedCallSeconds must be a whole number from 0 to 10"},
+        {R"({"appearance":{"theme":"sepia"}})", "the member appearance.theme names none of its choices"},
+        {R"({"appearance":{"language":7}})", "the member appearance.language must be a string"},
+        {R"({"appearance":["dark"],"updates":{"automatic":false}})",
+         "the member appearance must be an object"},
+        {R"({"updates":{"automatic":"no"}})", "the member updates.automatic must be true or false"},
+        {R"({"startup":{"autostart":1}})", "the member startup.autostart must be true or false"},
+        {R"({"diagnostics":{"level":7}})", "the member diagnostics.level names none of its choices"},
+        {R"({"webhooks":{"silenced":[1,"call-ended"]}})",
+         "the member webhooks.silenced must be a list of strings"},
+        {R"({"webhooks":{"url":5}})", "the member webhooks.url must be a string"},
+        {R"({"webhooks":{"method":"PATCH"}})", "the member webhooks.method names none of its choices"},
+        {R"({"webhooks":{"onEnded":null}})", "the member webhooks.onEnded must be true or false"},
+        {R"({"api":{"disabled":"calls"}})", "the member api.disabled must be a list of strings"},
+        {R"({"api":{"metrics":"on"}})", "the member api.metrics must be true or false"},
     };
     const core::StoredConfiguration current = configured();
     for (const auto& [body, reason] : rows) {

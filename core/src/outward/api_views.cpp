@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <limits>
 
+#include "tovalin/core/foundation/json_members.h"
 #include "tovalin/core/settings/starter_content.h"
 
 namespace tovalin::core {
@@ -70,31 +70,12 @@ bool readText(const json& object, const char* key, std::string& target, std::str
     return true;
 }
 
-bool readFlag(const json& object, const char* key, bool& target, std::string& why) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        return true;
+std::optional<DtmfTransport> parseDtmf(std::string_view text) {
+    if (text == "info") {
+        return DtmfTransport::sipInfo;
     }
-    if (!found->is_boolean()) {
-        why = std::string("the member ") + key + " must be true or false";
-        return false;
-    }
-    target = found->get<bool>();
-    return true;
-}
-
-// An integer member as a wide value, so that a range check comes before any narrowing. Nothing
-// for a number with a fraction or a value no signed 64-bit number holds.
-std::optional<std::int64_t> wholeNumber(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return std::numeric_limits<std::int64_t>::max();
-        }
-        return static_cast<std::int64_t>(number);
-    }
-    if (value.is_number_integer()) {
-        return value.get<std::int64_t>();
+    if (text == "rfc2833") {
+        return DtmfTransport::rfc2833;
     }
     return std::nullopt;
 }
@@ -218,74 +199,88 @@ std::optional<Contact> contactFromJson(std::string_view body, std::string& why) 
     return contact;
 }
 
-std::optional<AccountConfig> accountFromJson(std::string_view body, const AccountConfig& current, std::string& why) {
+std::optional<AccountChange> accountChangeFromJson(std::string_view body, std::string& why) {
     const auto object = objectOf(body);
     if (!object) {
         why = "the body is not a JSON object";
         return std::nullopt;
     }
-    AccountConfig account = current;
-    if (!readText(*object, "display_name", account.displayName, why) ||
-        !readText(*object, "username", account.username, why) ||
-        !readText(*object, "auth_user", account.authUser, why) || !readText(*object, "domain", account.domain, why) ||
-        !readText(*object, "registrar", account.registrar, why) ||
-        !readText(*object, "outbound_proxy", account.outboundProxy, why)) {
-        return std::nullopt;
-    }
-    if (const auto port = object->find("port"); port != object->end()) {
-        if (!port->is_number() && !port->is_boolean()) {
-            why = "the member port must be a number";
-            return std::nullopt;
-        }
-        const double whole = port->is_boolean() ? (port->get<bool>() ? 1.0 : 0.0) : std::trunc(port->get<double>());
+    AccountChange change;
+    JsonMembers read(*object, "", why);
+    read.text("display_name", change.displayName);
+    read.text("username", change.username);
+    read.text("auth_user", change.authUser);
+    read.text("domain", change.domain);
+    read.text("registrar", change.registrar);
+    read.text("outbound_proxy", change.outboundProxy);
+    if (const json* port = read.present("port");
+        port != nullptr && (!port->is_number() || port->is_boolean())) {
+        read.refuse("port", "must be a number");
+    } else if (const std::optional<std::int64_t> number = read.wholeNumber("port")) {
         // Checked before narrowing: 65537 must not become port 1.
-        if (!(whole >= 0.0 && whole <= 65535.0)) {
-            why = std::string(toString(ConfigProblem::invalidPort));
-            return std::nullopt;
+        if (*number < 0 || *number > 65535) {
+            read.refuseWith(std::string(toString(ConfigProblem::invalidPort)));
+        } else {
+            change.port = static_cast<std::uint16_t>(*number);
         }
-        account.port = static_cast<std::uint16_t>(whole);
     }
-    if (!readFlag(*object, "enabled", account.enabled, why)) {
+    read.flag("enabled", change.enabled);
+    read.choice<SipTransport>("transport", change.transport, parseTransport, "must be udp, tcp or tls");
+    read.flag("verify_certificate", change.verifyCertificate);
+    read.choice<MediaEncryption>("media_encryption", change.mediaEncryption, parseMediaEncryption,
+                                 "must be off, offered or required");
+    change.expirySeconds = read.wholeNumber("expiry_s");
+    if (change.expirySeconds && (*change.expirySeconds < std::numeric_limits<std::int32_t>::min() ||
+                                 *change.expirySeconds > std::numeric_limits<std::int32_t>::max())) {
+        read.refuseWith(std::string(toString(ConfigProblem::invalidExpiry)));
+    }
+    read.choice<DtmfTransport>("dtmf", change.dtmf, parseDtmf, "must be info or rfc2833");
+    read.flag("auto_answer", change.autoAnswer);
+    change.autoAnswerAfterSeconds = read.wholeNumber("auto_answer_after_s");
+    if (change.autoAnswerAfterSeconds &&
+        (*change.autoAnswerAfterSeconds < 0 || *change.autoAnswerAfterSeconds > 20)) {
+        read.refuseWith("invalid-auto-answer-delay");
+    }
+    if (read.refused()) {
         return std::nullopt;
     }
-    if (const auto transport = object->find("transport"); transport != object->end() && transport->is_string()) {
-        account.transport = parseTransport(transport->get<std::string>()).value_or(SipTransport::udp);
-    }
-    if (!readFlag(*object, "verify_certificate", account.verifyCertificate, why)) {
-        return std::nullopt;
-    }
-    if (const auto media = object->find("media_encryption"); media != object->end() && media->is_string()) {
-        account.mediaEncryption = parseMediaEncryption(media->get<std::string>()).value_or(account.mediaEncryption);
-    }
-    if (const auto expiry = object->find("expiry_s"); expiry != object->end()) {
-        if (const auto seconds = wholeNumber(*expiry)) {
-            if (*seconds < std::numeric_limits<std::int32_t>::min() || *seconds > std::numeric_limits<std::int32_t>::max()) {
-                why = std::string(toString(ConfigProblem::invalidExpiry));
-                return std::nullopt;
-            }
-            account.expirySeconds = *seconds;
+    return change;
+}
+
+std::optional<AccountConfig> withChange(const AccountConfig& current, const AccountChange& change,
+                                        std::string& why) {
+    AccountConfig account = current;
+    const auto lay = [](auto& field, const auto& value) {
+        if (value) {
+            field = *value;
         }
-    }
-    if (const auto dtmf = object->find("dtmf"); dtmf != object->end() && dtmf->is_string()) {
-        account.dtmfTransport = dtmf->get<std::string>() == "info" ? DtmfTransport::sipInfo : DtmfTransport::rfc2833;
-    }
-    if (const auto autoAnswer = object->find("auto_answer"); autoAnswer != object->end() && autoAnswer->is_boolean()) {
-        account.autoAnswer = autoAnswer->get<bool>();
-    }
-    if (const auto delay = object->find("auto_answer_after_s"); delay != object->end()) {
-        if (const auto seconds = wholeNumber(*delay)) {
-            if (*seconds < 0 || *seconds > 20) {
-                why = "invalid-auto-answer-delay";
-                return std::nullopt;
-            }
-            account.autoAnswerAfterSeconds = *seconds;
-        }
-    }
+    };
+    lay(account.displayName, change.displayName);
+    lay(account.username, change.username);
+    lay(account.authUser, change.authUser);
+    lay(account.domain, change.domain);
+    lay(account.registrar, change.registrar);
+    lay(account.outboundProxy, change.outboundProxy);
+    lay(account.port, change.port);
+    lay(account.enabled, change.enabled);
+    lay(account.transport, change.transport);
+    lay(account.verifyCertificate, change.verifyCertificate);
+    lay(account.mediaEncryption, change.mediaEncryption);
+    lay(account.expirySeconds, change.expirySeconds);
+    lay(account.dtmfTransport, change.dtmf);
+    lay(account.autoAnswer, change.autoAnswer);
+    lay(account.autoAnswerAfterSeconds, change.autoAnswerAfterSeconds);
     if (const ConfigProblem problem = validate(account); problem != ConfigProblem::none) {
         why = std::string(toString(problem));
         return std::nullopt;
     }
     return account;
+}
+
+std::optional<AccountConfig> accountFromJson(std::string_view body, const AccountConfig& current,
+                                             std::string& why) {
+    const std::optional<AccountChange> change = accountChangeFromJson(body, why);
+    return change ? withChange(current, *change, why) : std::nullopt;
 }
 
 }  // namespace tovalin::core

@@ -115,19 +115,34 @@ TEST(ApiViewsTest, AccountNumbersAreRangeCheckedBeforeNarrowing) {
         std::string body;
         std::string why;  // empty: accepted
     };
-    for (const Row& row : std::vector<Row>{{R"({"port":65537})", "invalid-port"},
-                                          {R"({"port":-1})", "invalid-port"},
-                                          {R"({"port":0})", "invalid-port"},
-                                          {R"({"port":1e300})", "invalid-port"},
-                                          {R"({"port":"5060"})", "the member port must be a number"},
-                                          {R"({"enabled":"yes"})", "the member enabled must be true or false"},
-                                          {R"({"username":7})", "the member username must be a string"},
-                                          {R"({"expiry_s":4294967596})", "invalid-expiry"},
-                                          {R"({"expiry_s":29})", "invalid-expiry"},
-                                          {R"({"auto_answer_after_s":21})", "invalid-auto-answer-delay"},
-                                          {R"({"auto_answer_after_s":-1})", "invalid-auto-answer-delay"},
-                                          {R"({"auto_answer_after_s":4294967297})", "invalid-auto-answer-delay"},
-                                          {"{}", ""}}) {
+    for (const Row& row : std::vector<Row>{
+             {R"({"port":65537})", "invalid-port"},
+             {R"({"port":-1})", "invalid-port"},
+             {R"({"port":0})", "invalid-port"},
+             {R"({"port":1e300})", "invalid-port"},
+             {R"({"port":"5060"})", "the member port must be a number"},
+             {R"({"enabled":"yes"})", "the member enabled must be true or false"},
+             {R"({"username":7})", "the member username must be a string"},
+             {R"({"expiry_s":4294967596})", "invalid-expiry"},
+             {R"({"expiry_s":29})", "invalid-expiry"},
+             {R"({"auto_answer_after_s":21})", "invalid-auto-answer-delay"},
+             {R"({"auto_answer_after_s":-1})", "invalid-auto-answer-delay"},
+             {R"({"auto_answer_after_s":4294967297})", "invalid-auto-answer-delay"},
+             // Of the wrong type or out of range: refused by name, never
+             // narrowed, clamped or passed over.
+             {R"({"port":1.5})", "the member port must be a whole number"},
+             {R"({"port":true})", "the member port must be a number"},
+             {R"({"port":null})", "the member port must be a number"},
+             {R"({"expiry_s":"300"})", "the member expiry_s must be a whole number"},
+             {R"({"auto_answer_after_s":20.5})", "the member auto_answer_after_s must be a whole number"},
+             {R"({"transport":"TLS"})", "the member transport must be udp, tcp or tls"},
+             {R"({"transport":2})", "the member transport must be udp, tcp or tls"},
+             {R"({"media_encryption":"REQUIRED"})",
+              "the member media_encryption must be off, offered or required"},
+             {R"({"dtmf":"inband"})", "the member dtmf must be info or rfc2833"},
+             {R"({"auto_answer":1})", "the member auto_answer must be true or false"},
+             {R"({"verify_certificate":"no"})", "the member verify_certificate must be true or false"},
+             {"{}", ""}}) {
         std::string why;
         const auto account = accountFromJson(row.body, current, why);
         EXPECT_EQ(account.has_value(), row.why.empty()) << row.body;
@@ -135,15 +150,16 @@ TEST(ApiViewsTest, AccountNumbersAreRangeCheckedBeforeNarrowing) {
     }
     std::string why;
     const auto changed = accountFromJson(
-        R"({"port":5070,"expiry_s":86400,"auto_answer_after_s":20.5,"transport":"TLS","media_encryption":"REQUIRED","dtmf":"info"})",
+        R"({"port":5070.0,"expiry_s":86400,"auto_answer_after_s":20,"transport":"tls","media_encryption":"required","dtmf":"info","id":"x"})",
         current, why);
     ASSERT_TRUE(changed) << why;
     EXPECT_EQ(changed->port, 5070);
     EXPECT_EQ(changed->expirySeconds, 86400);
-    EXPECT_EQ(changed->autoAnswerAfterSeconds, 5);
-    EXPECT_EQ(changed->transport, SipTransport::udp);
-    EXPECT_EQ(changed->mediaEncryption, current.mediaEncryption);
+    EXPECT_EQ(changed->autoAnswerAfterSeconds, 20);
+    EXPECT_EQ(changed->transport, SipTransport::tls);
+    EXPECT_EQ(changed->mediaEncryption, MediaEncryption::required);
     EXPECT_EQ(changed->dtmfTransport, DtmfTransport::sipInfo);
+    EXPECT_EQ(changed->id, "a1");
     EXPECT_EQ(toJson(std::vector<ApiAccountView>{{*changed, "registered"}}).substr(0, 60),
               R"([{"address":"100@example.test","auth_user":"","auto_answer":)");
 }

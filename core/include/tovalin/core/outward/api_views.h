@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,26 @@ std::string stringFromJson(std::string_view body, std::string_view key);
 // A contact from a body; on failure `why` says what was wrong and nothing is returned. A member
 // of the wrong JSON type is such a failure, never an exception.
 std::optional<Contact> contactFromJson(std::string_view body, std::string& why);
-// The current account with what the body names replaced; numbers out of range are refused before
-// they are narrowed.
+// The members of an account body, read and checked where the request arrives, to be laid over the
+// account where the accounts live.
+struct AccountChange {
+    std::optional<std::string> displayName, username, authUser, domain, registrar, outboundProxy;
+    std::optional<std::uint16_t> port;
+    std::optional<bool> enabled, verifyCertificate, autoAnswer;
+    std::optional<SipTransport> transport;
+    std::optional<MediaEncryption> mediaEncryption;
+    std::optional<std::int64_t> expirySeconds, autoAnswerAfterSeconds;
+    std::optional<DtmfTransport> dtmf;
+};
+
+// The change a body asks for. A member of the wrong type or out of its range is refused (`why`
+// names it), never narrowed, clamped or passed over; members it does not know are passed over.
+std::optional<AccountChange> accountChangeFromJson(std::string_view body, std::string& why);
+// The account with the change laid over it; nothing, with the problem in `why`, when the result is
+// no valid account.
+std::optional<AccountConfig> withChange(const AccountConfig& current, const AccountChange& change,
+                                        std::string& why);
+// Both in one.
 std::optional<AccountConfig> accountFromJson(std::string_view body, const AccountConfig& current, std::string& why);
 
 }  // namespace tovalin::core
