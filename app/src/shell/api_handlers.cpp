@@ -338,18 +338,16 @@ core::ApiResponse saveContact(const ApiDependencies::StoreRunner& run, const std
 
 // Adds a contact (the store gives it its id) or replaces the one the path names.
 Handler contactSaver(const ApiDependencies& deps, bool replacing) {
-    return [run = deps.storeRunner, changed = deps.contactsChanged, replacing](const core::ApiRequest& request) {
-        if (request.body.size() > kLargestChangeBody) {
-            return core::apiError(400, kBodyTooLarge);
-        }
-        std::string why;
-        std::optional<core::Contact> contact = core::contactFromJson(request.body, why);
-        if (!contact) {
-            return core::apiError(400, why);
-        }
-        contact->id = replacing ? request.id : std::string();
-        return saveContact(run, changed, std::move(*contact), replacing ? 200 : 201);
-    };
+    return
+        [run = deps.storeRunner, changed = deps.contactsChanged, replacing](const core::ApiRequest& request) {
+            std::string why;
+            std::optional<core::Contact> contact = core::contactFromJson(request.body, why);
+            if (!contact) {
+                return core::apiError(400, why);
+            }
+            contact->id = replacing ? request.id : std::string();
+            return saveContact(run, changed, std::move(*contact), replacing ? 200 : 201);
+        };
 }
 
 // A store change of one kind: its work, then the notice, whatever came of it.
@@ -370,14 +368,18 @@ std::string removed(core::StoreStatus status, std::string_view refusal) {
 
 // --- Lines and settings --------------------------------------------------------------------------
 
+// Both write routes read their bodies here, on the server's thread: the telephone's loop is handed
+// the change as values, and no body is ever parsed there.
 Handler replaceAccount(const ApiDependencies& deps) {
     return [run = deps.engineRunner, calls = deps.callController, controller = deps.settingsController,
             forget = deps.forgetPassword](const core::ApiRequest& request) {
-        if (request.body.size() > kLargestChangeBody) {
-            return core::apiError(400, kBodyTooLarge);
+        std::string refusal;
+        std::optional<core::AccountChange> change = core::accountChangeFromJson(request.body, refusal);
+        if (!change) {
+            return core::apiError(400, refusal);
         }
         return answerFromWork(
-            run([calls, controller, forget, uuid = request.id, body = request.body] {
+            run([calls, controller, forget, uuid = request.id, change = std::move(*change)] {
                 shell::SettingsControl* control = controller ? controller() : nullptr;
                 if (control == nullptr) {
                     return failureText(kNotReady);
@@ -389,7 +391,7 @@ Handler replaceAccount(const ApiDependencies& deps) {
                     return failureText("no account with that id");
                 }
                 std::string why;
-                const std::optional<core::AccountConfig> changed = core::accountFromJson(body, *found, why);
+                const std::optional<core::AccountConfig> changed = core::withChange(*found, change, why);
                 if (!changed) {
                     return failureText(why);
                 }
@@ -408,17 +410,20 @@ Handler replaceAccount(const ApiDependencies& deps) {
 Handler replaceSettings(const ApiDependencies& deps) {
     return [run = deps.engineRunner, calls = deps.callController, controller = deps.settingsController,
             forget = deps.forgetWebhookSecret](const core::ApiRequest& request) {
-        if (request.body.size() > kLargestChangeBody) {
-            return core::apiError(400, kBodyTooLarge);
+        std::string refusal;
+        std::optional<SettingsChange> change = settingsChangeFromJson(request.body, refusal);
+        if (!change) {
+            return core::apiError(400, refusal);
         }
-        return answerFromWork(run([calls, controller, forget, body = request.body] {
+        return answerFromWork(run([calls, controller, forget, change = std::move(*change)] {
                                   shell::SettingsControl* control = controller ? controller() : nullptr;
                                   if (control == nullptr) {
                                       return failureText(kNotReady);
                                   }
                                   const core::StoredConfiguration wanted = control->now().wanted();
                                   std::string why;
-                                  std::optional<core::StoredConfiguration> changed = settingsFromJson(body, wanted, why);
+                                  std::optional<core::StoredConfiguration> changed =
+                                      settingsWith(change, wanted, why);
                                   if (!changed) {
                                       return failureText(why);
                                   }
@@ -462,8 +467,32 @@ std::int32_t historyLimit(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-void registerApiHandlers(core::ApiRouter& router, ApiDependencies deps) {
+namespace {
+
+// Every route's body is read whole before its handler runs: none larger than a change needs is read
+// any further, whatever the route.
+class CappedRoutes {
+public:
+    explicit CappedRoutes(core::ApiRouter& router) : router_(router) {}
+
+    void add(core::ApiRoute route, Handler handler) {
+        router_.add(std::move(route), [handler = std::move(handler)](const core::ApiRequest& request) {
+            if (request.body.size() > kLargestChangeBody) {
+                return core::apiError(400, kBodyTooLarge);
+            }
+            return handler(request);
+        });
+    }
+
+private:
+    core::ApiRouter& router_;
+};
+
+}  // namespace
+
+void registerApiHandlers(core::ApiRouter& shared, ApiDependencies deps) {
     using core::ApiAccess;
+    CappedRoutes router(shared);
     router.add(route("GET", "/contacts", ApiAccess::read, "contacts", "The address book"), allContacts(deps));
     router.add(route("GET", "/contacts/{id}", ApiAccess::read, "contacts", "One contact"), oneContact(deps));
     router.add(route("GET", "/history", ApiAccess::read, "history",

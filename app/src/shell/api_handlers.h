@@ -18,7 +18,7 @@ class ServiceRegistry;
 namespace tovalin::ui {
 
 // The longest history page the API hands out, the most keys one request sends and the largest body
-// a route that changes something reads.
+// any route reads.
 inline constexpr std::int32_t kLongestHistoryPage = 10000;
 inline constexpr std::size_t kMostDigits = 64;
 inline constexpr std::size_t kLargestChangeBody = 64 * 1024;

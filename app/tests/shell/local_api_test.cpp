@@ -137,6 +137,13 @@ protected:
         return Answer{response.status, response.body};
     }
 
+    // The telephone's loop takes no other work until the promise is kept.
+    std::promise<void> holdTheLoop() {
+        std::promise<void> release;
+        host->post([gate = release.get_future().share()] { gate.wait(); });
+        return release;
+    }
+
     void file(core::CallRecord record) {
         std::promise<core::StoreStatus> written;
         storage.post([&](core::IContactStore&, core::ICallLog& log) { written.set_value(log.record(record)); });
@@ -256,9 +263,7 @@ TEST_F(LocalApiOn, ACallPlacedThroughTheApiReachesBaresipTakesItsKeysAndIsAnswer
 }
 
 TEST_F(LocalApiOn, AStalledLoopIsAnswered503AndNoCallFollowsLater) {
-    std::promise<void> release;
-    std::shared_future<void> gate = release.get_future().share();
-    host->post([gate] { gate.wait(); });
+    std::promise<void> release = holdTheLoop();
     QElapsedTimer clock;
     clock.start();
     const Answer late = ask("POST", "/calls", json{{"number", "far@127.0.0.1:" + std::to_string(baresip->port)}}.dump());
@@ -280,6 +285,23 @@ TEST_F(LocalApiOn, AStalledLoopIsAnswered503AndNoCallFollowsLater) {
     EXPECT_EQ(thrown.status, 500);
     EXPECT_EQ(thrown.body.find("broken"), std::string::npos);
     EXPECT_EQ(ask("GET", "/calls").body, "[]");
+}
+
+// The write routes read their bodies on the server's thread: a refused body is answered while the
+// telephone's loop is held up, and never parsed there.
+TEST_F(LocalApiOn, BodiesAreReadAndRefusedOffTheTelephonesLoop) {
+    std::promise<void> release = holdTheLoop();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ask("PUT", "/settings", std::string(5000, '[')).error(), "the body is not a JSON object");
+    EXPECT_EQ(ask("PUT", "/settings", R"({"api":{"enabled":1}})").error(),
+              "the member api.enabled must be true or false");
+    EXPECT_EQ(ask("PUT", "/accounts/uuid-of-work", R"({"port":"x"})").error(),
+              "the member port must be a number");
+    EXPECT_LT(clock.elapsed(), 1500);
+    release.set_value();
+    EXPECT_EQ(ask("PUT", "/accounts/uuid-of-work", R"({"display_name":"Alice"})").body, "{}");
+    EXPECT_EQ(saved().accounts.front().displayName, "Alice");
 }
 
 TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
@@ -304,19 +326,40 @@ TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
         {"PUT", "/accounts/uuid-of-work", R"({"port":"x"})", token, 400, "the member port must be a number"},
         {"PUT", "/accounts/work", R"({"display_name":"x"})", token, 400, "no account with that id"},
         {"PUT", "/accounts/uuid-of-work", R"({"expiry_s":10})", token, 400, "invalid-expiry"},
-        {"PUT", "/accounts/uuid-of-work", R"({"auto_answer_after_s":25})", token, 400, "invalid-auto-answer-delay"},
+        {"PUT", "/accounts/uuid-of-work", R"({"auto_answer_after_s":25})", token, 400,
+         "invalid-auto-answer-delay"},
         {"PUT", "/accounts/uuid-of-work", "[1]", token, 400, "the body is not a JSON object"},
         {"PUT", "/settings", "not json", token, 400, "the body is not a JSON object"},
-        {"PUT", "/settings", R"({"webhooks":{"urlTemplate":"http://127.0.0.1/[nothing-fills-this]"}})", token, 400,
-         "the URL template names something this phone does not know"},
-        {"PUT", "/settings", std::string(ui::kLargestChangeBody + 1, ' '), token, 400, "the body is too large"},
+        {"PUT", "/settings", R"({"webhooks":{"urlTemplate":"http://127.0.0.1/[nothing-fills-this]"}})", token,
+         400, "the URL template names something this phone does not know"},
+        {"PUT", "/settings", std::string(ui::kLargestChangeBody + 1, ' '), token, 400,
+         "the body is too large"},
+        // Every route that takes a body reads no more than a change does.
+        {"POST", "/calls", std::string(ui::kLargestChangeBody + 1, '['), token, 400, "the body is too large"},
+        {"POST", "/calls/no-such-call/dtmf", std::string(ui::kLargestChangeBody + 1, '['), token, 400,
+         "the body is too large"},
+        {"POST", "/calls/no-such-call/transfer", std::string(ui::kLargestChangeBody + 1, '['), token, 400,
+         "the body is too large"},
+        // A member of the wrong type or out of range is refused by name, never narrowed: a port of 1.5
+        // stored as 1 would also have dropped the line's password.
+        {"PUT", "/accounts/uuid-of-work", R"({"port":1.5})", token, 400,
+         "the member port must be a whole number"},
+        {"PUT", "/accounts/uuid-of-work", R"({"transport":"carrier-pigeon"})", token, 400,
+         "the member transport must be udp, tcp or tls"},
+        {"PUT", "/settings", R"({"appearance":{"endedCallSeconds":99}})", token, 400,
+         "the member appearance.endedCallSeconds must be a whole number from 0 to 10"},
+        {"PUT", "/settings", R"({"webhooks":{"enabled":"yes"}})", token, 400,
+         "the member webhooks.enabled must be true or false"},
         {"POST", "/calls", "{}", token, 400, "a call needs a number"},
         {"POST", "/calls", R"({"number":5})", token, 400, "a call needs a number"},
         {"POST", "/calls", R"({"number":"far@elsewhere.example"})", token, 400,
          "this phone dials only within its account's domain"},
-        {"POST", "/calls", R"({"number":"far@127.0.0.1;transport=tcp"})", token, 400, "that number cannot be dialled"},
-        {"POST", "/calls", R"({"number":"far\r\nVia: x@127.0.0.1"})", token, 400, "that number cannot be dialled"},
-        {"POST", "/calls", R"({"number":"<sip:far@127.0.0.1>"})", token, 400, "that number cannot be dialled"},
+        {"POST", "/calls", R"({"number":"far@127.0.0.1;transport=tcp"})", token, 400,
+         "that number cannot be dialled"},
+        {"POST", "/calls", R"({"number":"far\r\nVia: x@127.0.0.1"})", token, 400,
+         "that number cannot be dialled"},
+        {"POST", "/calls", R"({"number":"<sip:far@127.0.0.1>"})", token, 400,
+         "that number cannot be dialled"},
         {"POST", "/calls", json{{"number", longNumber}}.dump(), token, 400, "that number is too long"},
         {"POST", "/calls/no-such-call/dtmf", "{}", token, 400, "no digits to send"},
         {"POST", "/calls/no-such-call/dtmf", json{{"digits", std::string(65, '1')}}.dump(), token, 400,
@@ -337,6 +380,7 @@ TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
     after.owned.erase("region");
     was.owned.erase("region");
     EXPECT_EQ(after, was);
+    EXPECT_TRUE(keyringHoldsThePassword());
     EXPECT_EQ(onTelephone(*host, [this] { return host->calls->calls().size(); }), 0u);
 
     // Before the settings controller is made, and in a build without dictionaries.
