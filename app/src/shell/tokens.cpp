@@ -12,6 +12,7 @@
 #include "account_wiring.h"
 #include "call_records.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/web_address.h"
 #include "tovalin/core/outward/webhook_fields.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/secrets/credential_store.h"
@@ -19,13 +20,40 @@
 
 namespace tovalin::shell {
 
+namespace {
+
+// Where requests to the address go: its scheme, host and port (the scheme's own when none is
+// written). An address that is not a URL stands for itself.
+std::string destinationOf(const std::string& address) {
+    if (const std::optional<core::WebAddress> read = core::readWebAddress(address)) {
+        return read->scheme + "://" + read->host + ":" + std::to_string(read->port);
+    }
+    return address;
+}
+
+// Where the events go now, as the webhook's requests are built: a GET with a template to the
+// template, any other to the plain address; nowhere without the plain address.
+std::optional<std::string> eventsGoTo(const core::WebhookSettings& webhooks) {
+    if (webhooks.url.empty()) {
+        return std::nullopt;
+    }
+    const bool templated = webhooks.method != core::HttpMethod::post && !webhooks.urlTemplate.empty();
+    return destinationOf(templated ? webhooks.urlTemplate : webhooks.url);
+}
+
+}  // namespace
+
 bool webhookMoved(const core::StoredConfiguration& before, const core::StoredConfiguration& after) {
     const core::WebhookSettings was = core::webhooksFrom(core::groupText(before, "webhooks"));
     const core::WebhookSettings is = core::webhooksFrom(core::groupText(after, "webhooks"));
     const auto moved = [](const std::string& from, const std::string& to) {
-        return !from.empty() && core::webhookOrigin(from) != core::webhookOrigin(to);
+        return !from.empty() && destinationOf(from) != destinationOf(to);
     };
-    return moved(was.url, is.url) || moved(was.urlTemplate, is.urlTemplate);
+    // Either address may come to be used by a change of the other settings: each must stay put, and
+    // so must the one the events go to now.
+    const std::optional<std::string> wentTo = eventsGoTo(was);
+    return moved(was.url, is.url) || moved(was.urlTemplate, is.urlTemplate) ||
+           (wentTo && wentTo != eventsGoTo(is));
 }
 
 namespace {

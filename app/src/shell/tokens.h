@@ -33,7 +33,8 @@ bool keepToken(KeyringWorker& keyring, secrets::ICredentialStore& store, std::st
 bool tokenHeld(KeyringWorker& keyring, secrets::ICredentialStore& store, std::string_view name);
 
 // Whether the webhook header's secret must be typed again: an address that was set (the plain one or
-// the template) now goes to another origin. A first address keeps a secret typed before it.
+// the template) now goes to another scheme, host or port, or the events now go to another one of
+// them (a change of method, a first template). A first address keeps a secret typed before it.
 bool webhookMoved(const core::StoredConfiguration& before, const core::StoredConfiguration& after);
 
 // The settings window's two tokens and its webhook test: a typed token is kept (or erased) on the
@@ -42,6 +43,6 @@ bool webhookMoved(const core::StoredConfiguration& before, const core::StoredCon
 // erased, `apiTokenChanged` is called on the keyring's thread (the local API reads it again). GUI
 // thread; the store, the worker and the application outlive the view model.
 void wireTheTokens(ui::SettingsViewModel& settings, KeyringWorker& keyring, secrets::ICredentialStore& store,
-                   CallRecords* records);
+                   CallRecords* records, std::function<void()> apiTokenChanged = {});
 
 }  // namespace tovalin::shell

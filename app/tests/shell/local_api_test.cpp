@@ -304,6 +304,30 @@ TEST_F(LocalApiOn, BodiesAreReadAndRefusedOffTheTelephonesLoop) {
     EXPECT_EQ(saved().accounts.front().displayName, "Alice");
 }
 
+// The header's secret goes only where it was typed for, whichever setting moves the events.
+TEST_F(LocalApiOn, TheWebhookSecretIsDroppedWhenAnotherSettingMovesTheEvents) {
+    const auto keep = [this] {
+        ASSERT_EQ(host->credentials->store(kWebhookSecretName, "hook-secret"), secrets::SecretStatus::ok);
+    };
+    const auto held = [this] { return tokenHeld(keyring, *host->credentials, kWebhookSecretName); };
+    EXPECT_EQ(ask("PUT", "/settings",
+                  R"({"webhooks":{"url":"https://a.example/x","urlTemplate":"https://b.example/hook"}})")
+                  .body,
+              "{}");
+    keep();
+    // Events are posted to the address: the template waits unused, and may stand.
+    EXPECT_EQ(ask("PUT", "/settings", R"({"webhooks":{"enabled":true}})").body, "{}");
+    EXPECT_TRUE(held());
+    EXPECT_EQ(ask("PUT", "/settings", R"({"webhooks":{"method":"GET"}})").body, "{}");
+    EXPECT_FALSE(held());
+    keep();
+    EXPECT_EQ(ask("PUT", "/settings", R"({"webhooks":{"urlTemplate":"https://b.example:8443/hook"}})").body,
+              "{}");
+    EXPECT_FALSE(held());
+    EXPECT_EQ(core::webhooksFrom(core::groupText(saved(), "webhooks")).urlTemplate,
+              "https://b.example:8443/hook");
+}
+
 TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
     const httplib::Headers none;
     const httplib::Headers wrong{{"Authorization", "Bearer not-the-token"}};
@@ -582,10 +606,12 @@ TEST_F(LocalApi, TheKeyringIsAskedForTheTokenOnceAndAgainWhenTheWindowKeepsANewO
 }
 
 TEST(WebhookSecret, GoesOnlyWhenAnAddressThatWasSetNowPointsToAnotherOrigin) {
+    using enum core::HttpMethod;
     struct Case {
         const char* what;
         std::string urlBefore, templateBefore, urlAfter, templateAfter;
         bool moved;
+        core::HttpMethod methodBefore = post, methodAfter = post;
     };
     const Case cases[] = {
         {"another path on the same origin", "https://a.example/x", "", "https://a.example/y?k=1", "", false},
@@ -594,18 +620,35 @@ TEST(WebhookSecret, GoesOnlyWhenAnAddressThatWasSetNowPointsToAnotherOrigin) {
         {"the address cleared", "https://a.example/x", "", "", "", true},
         {"a first address", "", "", "https://a.example/x", "", false},
         {"the template moved", "", "https://a.example/{event}", "", "https://b.example/{event}", true},
-        {"a first template", "https://a.example/x", "", "https://a.example/x", "https://c.example/{event}", false},
+        {"a first template", "https://a.example/x", "", "https://a.example/x", "https://c.example/{event}",
+         false},
+        {"another port alone", "https://a.example/x", "", "https://a.example:8443/x", "", true},
+        {"the template's port alone", "", "https://a.example/{event}", "", "https://a.example:444/{event}",
+         true},
+        {"the scheme's own port written out", "https://a.example/x", "", "https://a.example:443/y", "",
+         false},
+        {"POST turned GET with a template elsewhere", "https://a.example/x", "https://b.example/{event}",
+         "https://a.example/x", "https://b.example/{event}", true, post, get},
+        {"POST turned GET with a template on the same origin", "https://a.example/x",
+         "https://a.example/{event}", "https://a.example/x", "https://a.example/{event}", false, post, get},
+        {"GET turned POST away from the template", "https://a.example/x", "https://b.example/{event}",
+         "https://a.example/x", "https://b.example/{event}", true, get, post},
+        {"a first template elsewhere while GET sends", "https://a.example/x", "", "https://a.example/x",
+         "https://c.example/{event}", true, get, get},
     };
-    const auto with = [](const std::string& url, const std::string& urlTemplate) {
+    const auto with = [](const std::string& url, const std::string& urlTemplate, core::HttpMethod method) {
         core::WebhookSettings webhooks;
         webhooks.url = url;
         webhooks.urlTemplate = urlTemplate;
+        webhooks.method = method;
         core::StoredConfiguration configuration;
         core::putGroup(configuration, "webhooks", core::asText(webhooks), ui::ownerOfGroup("webhooks"));
         return configuration;
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(webhookMoved(with(c.urlBefore, c.templateBefore), with(c.urlAfter, c.templateAfter)), c.moved)
+        EXPECT_EQ(webhookMoved(with(c.urlBefore, c.templateBefore, c.methodBefore),
+                               with(c.urlAfter, c.templateAfter, c.methodAfter)),
+                  c.moved)
             << c.what;
     }
 }
