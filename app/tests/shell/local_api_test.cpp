@@ -605,6 +605,28 @@ TEST_F(LocalApi, TheKeyringIsAskedForTheTokenOnceAndAgainWhenTheWindowKeepsANewO
     own.leaving();
 }
 
+// What a number from outside is dialled as: a plain user part, only ever at the line's own domain. A
+// scheme before a user part alone once made that part the host, dialled wherever it named.
+TEST(DialRules, AUserPartIsDialledAtTheLinesOwnDomainWhateverSchemeComesBeforeIt) {
+    core::AccountConfig line;
+    line.id = "work";
+    line.username = "alice";
+    line.domain = "pbx.example.test";
+    const std::vector<std::pair<std::string, std::optional<std::string>>> rows{
+        {"sip:127.0.0.2", "sip:127.0.0.2@pbx.example.test"},
+        {"sip:evil.example", "sip:evil.example@pbx.example.test"},
+        {"SIPS:bob", "sips:bob@pbx.example.test"},
+        {"bob", "sip:bob@pbx.example.test"},
+        {"sip:bob@PBX.example.test:5070", "sip:bob@PBX.example.test:5070"},
+        {"sip:bob@evil.example", std::nullopt},
+        {"sip:bob@127.0.0.2", std::nullopt},
+    };
+    for (const auto& [number, dialled] : rows) {
+        EXPECT_EQ(ui::dialRefusal(number), std::nullopt) << number;
+        EXPECT_EQ(ui::confinedDialTarget(number, line), dialled) << number;
+    }
+}
+
 TEST(WebhookSecret, GoesOnlyWhenAnAddressThatWasSetNowPointsToAnotherOrigin) {
     using enum core::HttpMethod;
     struct Case {

@@ -94,16 +94,18 @@ std::optional<std::string> confinedDialTarget(std::string_view text, const Accou
     if (!parts || (!parts->host.empty() && lowered(parts->host) != lowered(account.domain))) {
         return std::nullopt;
     }
-    std::string dialled = parts->scheme + parts->user;
-    if (!parts->host.empty()) {
-        dialled += "@" + parts->host;
-        if (!parts->port.empty()) {
-            dialled += ":" + parts->port;
-        }
+    // A scheme before a user part alone would make that part the host ("sip:evil.example"): without
+    // a host the user part is dialled at the line's own domain, as a bare number is.
+    std::string dialled = parts->host.empty() ? parts->user : parts->scheme + parts->user + "@" + parts->host;
+    if (!parts->host.empty() && !parts->port.empty()) {
+        dialled += ":" + parts->port;
     }
     std::string target = dialTarget(dialled, account);
     if (target.empty()) {
         return std::nullopt;
+    }
+    if (parts->host.empty() && parts->scheme == "sips:" && target.starts_with("sip:")) {
+        target.insert(3, "s");
     }
     return target;
 }
