@@ -118,6 +118,13 @@ TEST(ProviderKeyGuard, KeptTextsHideTheKeyAndLoggedComplaintsAreCleanAndShort) {
     // Taking out one C1 control, or a C0 one, joins no other.
     EXPECT_EQ(loggableComplaint("a\xC2\xC2\x9B\x9B" "2J"), "a2J");
     EXPECT_EQ(loggableComplaint("a\xC2\n\x9B" "2J"), "a2J");
+
+    // A key whose pieces a service parted with control characters is not brought back together in
+    // the log by the cleaning: the shape a fuzzed model's refusal took.
+    EXPECT_EQ(loggableWithoutKey(std::string("rate limited for sk\0-fuzz-7f3a and sk-f\x1buzz-7f3a.", 49),
+                                 "sk-fuzz-7f3a"),
+              "rate limited for \xE2\x80\xA6 and \xE2\x80\xA6.");
+    EXPECT_EQ(loggableWithoutKey("sk-fuzz-7f3a\n", "sk-fuzz-7f3a"), "\xE2\x80\xA6");
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ void logComplaint(const Vendor& vendor, const core::HttpResponse& response, cons
     if (complaint.empty()) {
         return;
     }
-    const std::string shown = loggableComplaint(withoutKey(complaint, key));
+    const std::string shown = loggableWithoutKey(complaint, key);
     core::Logger::instance().log(
         core::LogLevel::warning, "http", "the speech service complained",
         {{"provider", vendor.type}, {"status", std::to_string(response.status)}, {"complaint", shown}});

@@ -34,7 +34,7 @@ std::optional<LlmAnswer> failureOf(const HttpResponse& response, const VendorRea
     answer.status = status;
     answer.error = vendor.complaintIn(response.body);
     if (!answer.error.empty()) {
-        const std::string shown = loggableComplaint(withoutKey(answer.error, key));
+        const std::string shown = loggableWithoutKey(answer.error, key);
         core::Logger::instance().log(core::LogLevel::warning, "http", "the language model service complained",
                                      {{"status", std::to_string(response.status)}, {"complaint", shown}});
     } else if (response.status != 0) {

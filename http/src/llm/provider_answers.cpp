@@ -141,6 +141,10 @@ std::string withoutKey(std::string text, std::string_view key) {
     return text;
 }
 
+std::string loggableWithoutKey(std::string_view complaint, std::string_view key) {
+    return withoutKey(loggableComplaint(withoutKey(std::string(complaint), key)), key);
+}
+
 namespace streaming {
 
 template <typename T>

@@ -36,6 +36,9 @@ std::string withoutKey(std::string text, std::string_view key);
 
 // A service's complaint fit for a log line, as every outside text is logged.
 using core::loggableComplaint;
+// The same without the key: taken out before the text is cleaned and again after, as dropping the
+// control characters between its pieces would bring a key back together.
+std::string loggableWithoutKey(std::string_view complaint, std::string_view key);
 
 namespace streaming {
 
