@@ -18,7 +18,7 @@
 #include <thread>
 #include <unordered_set>
 
-#include "server/head_text.h"
+#include "server/head_reader.h"
 
 namespace tovalin::http {
 
@@ -41,92 +41,6 @@ constexpr std::string_view kBusy =
 // Set on a worker while the library writes an answer that says the connection ends.
 thread_local bool answerEndsConnection = false;
 
-// Where the head at the front of the bytes ends, past its empty line; npos while it is not whole.
-// As the library reads it: the first line is the request line, and the head ends at the first
-// later line that is "\r\n".
-std::size_t headEnd(std::string_view bytes) {
-    const std::size_t requestLineEnd = bytes.find('\n');
-    if (requestLineEnd == std::string_view::npos) {
-        return std::string_view::npos;
-    }
-    const std::size_t blank = bytes.find("\n\r\n", requestLineEnd);
-    return blank == std::string_view::npos ? std::string_view::npos : blank + 3;
-}
-
-// Calls back with each header line of a whole head: its name, its value and where the line lies.
-// Lines not ending in "\r\n" are passed over, as the library passes over them.
-template <typename Visit>
-void eachHeader(std::string_view head, Visit visit) {
-    std::size_t at = head.find('\n') + 1;
-    while (at < head.size()) {
-        const std::size_t end = head.find('\n', at) + 1;
-        const std::string_view line = head.substr(at, end - at);
-        if (line == "\r\n") {
-            return;
-        }
-        const std::size_t colon = line.find(':');
-        if (line.ends_with("\r\n") && colon != std::string_view::npos) {
-            visit(line.substr(0, colon), withoutBlanks(line.substr(colon + 1, line.size() - colon - 3)), at, end - at);
-        }
-        at = end;
-    }
-}
-
-// The body that comes with the head before a worker takes the request: one of POST, PUT or DELETE
-// announced by a single Content-Length up to `most` bytes. A client that waits to be told to go on,
-// a chunked body and framing or methods whose body will be refused unread are not waited for.
-std::size_t bodyToAwait(std::string_view head, std::size_t most) {
-    const std::string_view method = head.substr(0, head.find(' '));
-    if (method != "POST" && method != "PUT" && method != "DELETE") {
-        return 0;
-    }
-    std::optional<std::size_t> length;
-    bool elsewise = false;
-    eachHeader(head, [&](std::string_view name, std::string_view value, std::size_t, std::size_t) {
-        if (equalIgnoringAsciiCase(name, "Content-Length")) {
-            const bool digits = !value.empty() && value.size() < 10 &&
-                                std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-            elsewise = elsewise || length.has_value() || !digits;
-            length = digits ? std::stoul(std::string(value)) : 0;
-        } else if (equalIgnoringAsciiCase(name, "Transfer-Encoding") || equalIgnoringAsciiCase(name, "Expect")) {
-            elsewise = true;
-        }
-    });
-    return !elsewise && length && *length <= most ? *length : 0;
-}
-
-// Bytes read from a connection and not yet taken, taken from the front without moving the rest.
-class Pending {
-public:
-    std::string_view unread() const { return std::string_view(bytes_).substr(taken_); }
-    bool empty() const { return taken_ == bytes_.size(); }
-
-    void append(const char* data, std::size_t length) {
-        if (taken_ > 0 && taken_ == bytes_.size()) {
-            bytes_.clear();
-            taken_ = 0;
-        }
-        bytes_.append(data, length);
-    }
-
-    std::size_t takeInto(char* into, std::size_t most) {
-        const std::size_t count = std::min(most, bytes_.size() - taken_);
-        std::memcpy(into, bytes_.data() + taken_, count);
-        taken_ += count;
-        return count;
-    }
-
-    // Removes or replaces unread bytes, counted from the first unread one.
-    void erase(std::size_t from, std::size_t count) { bytes_.erase(taken_ + from, count); }
-    void replace(std::size_t from, std::size_t count, std::string_view with) {
-        bytes_.replace(taken_ + from, count, with);
-    }
-
-private:
-    std::string bytes_;
-    std::size_t taken_ = 0;
-};
-
 enum class Stage { head, lingering };
 
 struct Connection {
@@ -138,72 +52,6 @@ struct Connection {
     std::size_t dropped = 0;  // bytes read and dropped while lingering
     bool ended = false;       // the client sends nothing more
 };
-
-// The library reads lines of at most this many bytes, their line end included, and refuses a longer
-// one (400 for a header, 414 for the request line): the head's own cap is the only limit a client meets.
-constexpr std::size_t kLibraryLine = 8192;
-
-// Takes out of the head at the front what the library must not read itself, to be handed back once
-// it has read the rest: the Range lines (the library answers ranges by itself, wrongly past the end
-// and for several ranges, and refuses any Range it cannot read; the answer's writer serves them
-// instead), the header lines longer than the library reads, and a request line's target as long,
-// which "/" stands in for.
-SetAside takeAside(Pending& pending) {
-    SetAside aside;
-    const std::string_view bytes = pending.unread();
-    const std::size_t end = headEnd(bytes);
-    if (end == std::string_view::npos) {
-        return aside;
-    }
-    const std::string_view head = bytes.substr(0, end);
-    std::vector<std::pair<std::size_t, std::size_t>> lines;
-    for (std::size_t at = head.find('\n') + 1; at < head.size();) {
-        const std::size_t next = head.find('\n', at) + 1;
-        const std::string_view line = head.substr(at, next - at);
-        if (line == "\r\n") {
-            break;
-        }
-        const std::size_t colon = line.find(':');
-        const bool range =
-            colon != std::string_view::npos && equalIgnoringAsciiCase(line.substr(0, colon), "Range");
-        // Lines not ending in "\r\n" are passed over by the library, whatever their length.
-        if (line.ends_with("\r\n") && (range || line.size() > kLibraryLine)) {
-            const std::string_view value =
-                colon == std::string_view::npos
-                    ? std::string_view()
-                    : withoutBlanks(line.substr(colon + 1, line.size() - colon - 3));
-            if (range) {
-                aside.ranges.emplace_back(value);
-            } else if (!value.empty()) {
-                // As the library reads a value of its own size.
-                aside.headers.emplace_back(line.substr(0, colon),
-                                           httplib::detail::decode_url(std::string(value), false));
-            }
-            lines.emplace_back(at, next - at);
-        }
-        at = next;
-    }
-    const std::string_view requestLine = head.substr(0, head.find('\n') + 1);
-    const std::size_t first = requestLine.find(' ');
-    const std::size_t second = requestLine.find(' ', first + 1);
-    if (requestLine.size() > kLibraryLine && requestLine.ends_with("\r\n") &&
-        first != std::string_view::npos && first > 0 && second != std::string_view::npos &&
-        second > first + 1 && requestLine.find(' ', second + 1) == std::string_view::npos) {
-        const std::string_view target = requestLine.substr(first + 1, second - first - 1);
-        // The library refuses a target of more than one query; so does the gate, by leaving it be.
-        if (std::count(target.begin(), target.end(), '?') <= 1) {
-            aside.target = std::string(target);
-        }
-    }
-    // From the back, so that the places found stay where they were; the request line comes first.
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        pending.erase(line->first, line->second);
-    }
-    if (aside.target) {
-        pending.replace(first + 1, aside.target->size(), "/");
-    }
-    return aside;
-}
 
 bool waitFor(int socket, short events, milliseconds limit) {
     if (limit.count() <= 0) {

@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "server/head_reader.h"
 
 namespace tovalin::http {
 
@@ -20,13 +20,6 @@ struct ConnectionLimits {
     std::size_t connections = 0;             // held at once
     std::size_t workers = 0;
     std::size_t requestsPerConnection = 0;
-};
-
-// What the gate takes out of a request's head before the library reads it, and hands back once it has.
-struct SetAside {
-    std::vector<std::string> ranges;                           // the Range values
-    std::vector<std::pair<std::string, std::string>> headers;  // lines longer than the library reads
-    std::optional<std::string> target;                         // a request line's target as long
 };
 
 // cpp-httplib's server behind a reader of its own: one thread reads every request's head (and a
