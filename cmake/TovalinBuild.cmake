@@ -174,6 +174,7 @@ function(tovalin_fuzz target)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tovalin_warnings)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-    # Declared in <lib>/tests/fuzz: the library's own sources are two folders up.
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../../src)
+    # Declared in <lib>/tests/fuzz: the library's own sources are two folders up; what the harnesses
+    # share is beside the core's.
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../../src ${PROJECT_SOURCE_DIR}/core/tests/fuzz)
 endfunction()
