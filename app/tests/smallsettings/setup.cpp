@@ -456,7 +456,9 @@ public Q_SLOTS:
         wiring_->makeTheViewModel();
         wiring_->wireTheSink(std::nullopt);
         wiring_->makeTheController();
-        tovalin::shell::wireTheTokens(*wiring_->viewModel, *keyring_, *host_->credentials, records_.get());
+        tovalin::shell::wireTheTokens(
+            *wiring_->viewModel, *keyring_, *host_->credentials, records_.get(),
+            [integration = integration_.get()] { integration->apiHost().tokenChanged(); });
 
         diagnostics_ = std::make_unique<tovalin::ui::DiagnosticsViewModel>(
             tovalin::shell::traceHook(*host_), tovalin::shell::pollHook(*host_, *QCoreApplication::instance()));
