@@ -37,7 +37,8 @@ void wholeFile(std::string_view text) {
         return;
     }
     StoredConfiguration again;
-    check(ConfigStore::read(ConfigStore::write(read), defaultConfigLayout(), again) == ConfigStoreStatus::ok &&
+    check(ConfigStore::read(ConfigStore::write(read), defaultConfigLayout(), again) ==
+              ConfigStoreStatus::ok &&
           readsBackAs(read, again));
 }
 
