@@ -322,6 +322,8 @@ void feedTheLists(DesktopProgram& program) {
     program.storeFeed = std::make_unique<StoreFeed>(
         *program.storageAccess, program.history.get(), program.contacts.get(),
         [records](std::vector<core::Contact> contacts) { records->contactsRead(std::move(contacts)); });
+    // The call card, the banner, the tray and the quit question name callers as the history does.
+    program.storeFeed->nameTheCallers(program.calls.get());
     program.storeFeed->reloadContacts();
     program.storeFeed->reloadHistory();
     ui::HistoryViewModel* history = program.history.get();
@@ -890,8 +892,7 @@ void shutDown(DesktopProgram& program) {
     relaunchIfAsked(program.relaunch, *program.instance);
 }
 
-int runTheDesktopProgram(int& argc, char** argv) {
-    DesktopProgram program;
+std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv) {
     if (const std::optional<int> answered = answerBeforeAnything(program, argc, argv)) {
         return *answered;
     }
@@ -928,6 +929,14 @@ int runTheDesktopProgram(int& argc, char** argv) {
     serveTheLocalApi(program);
     runTheEnrichment(program);
     wireTheAccounts(program);
+    return std::nullopt;
+}
+
+int runTheDesktopProgram(int& argc, char** argv) {
+    DesktopProgram program;
+    if (const std::optional<int> ended = buildThePhone(program, argc, argv)) {
+        return *ended;
+    }
     if (const std::optional<int> broken = launchTheInterface(program)) {
         return *broken;
     }

@@ -257,6 +257,8 @@ int runTheEventLoop(DesktopProgram& program);
 // Stops what the start started, in order, once the event loop has returned.
 void shutDown(DesktopProgram& program);
 
+// Every phase before the windows, in order; a code when the run ends there.
+std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv);
 // main: the whole run.
 int runTheDesktopProgram(int& argc, char** argv);
 

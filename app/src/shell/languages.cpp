@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -13,8 +14,9 @@ namespace tovalin::ui {
 namespace {
 
 // What installTranslations put in, so that the next call takes it out first.
-std::vector<QTranslator*>& installedTranslators() {
-    static std::vector<QTranslator*> translators;
+// Guarded: the translators are the application's children and go with it, while the list stays.
+std::vector<QPointer<QTranslator>>& installedTranslators() {
+    static std::vector<QPointer<QTranslator>> translators;
     return translators;
 }
 
@@ -116,9 +118,11 @@ QString offeredLanguage(const shell::UiRegistry& registry, const QString& langua
 }
 
 QString installTranslations(QCoreApplication& application, Catalogues catalogues, const QString& language) {
-    for (QTranslator* translator : installedTranslators()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
+    for (const QPointer<QTranslator>& translator : installedTranslators()) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator.data();
+        }
     }
     installedTranslators().clear();
     // The texts are written in English; its catalogues carry only the plural forms ("1 second"), and

@@ -138,8 +138,9 @@ void StoreFeed::keepCallsFor(std::int32_t days) {
 void StoreFeed::reloadContacts() {
     ui::ContactsViewModel* contacts = contacts_;
     ui::HistoryViewModel* history = history_;
-    store_.post([this, contacts, history, alive = alive_, heard = contactsRead_](core::IContactStore& book,
-                                                                                 core::ICallLog&) {
+    ui::CallViewModel* calls = calls_;
+    store_.post([this, contacts, history, calls, alive = alive_, heard = contactsRead_](
+                    core::IContactStore& book, core::ICallLog&) {
         std::vector<core::Contact> all;
         const StoreStatus status = book.contacts(all);
         if (status == StoreStatus::ok && heard) {
@@ -147,13 +148,16 @@ void StoreFeed::reloadContacts() {
         }
         QMetaObject::invokeMethod(
             contacts,
-            [this, contacts, history, status, all = std::move(all), alive]() mutable {
+            [this, contacts, history, calls, status, all = std::move(all), alive]() mutable {
                 if (!*alive) {
                     return;
                 }
                 ++contactReads;
                 contacts->setAvailable(status == StoreStatus::ok);
                 if (status == StoreStatus::ok) {
+                    if (calls != nullptr) {
+                        calls->setContacts(all);
+                    }
                     if (history != nullptr) {
                         history->setContacts(all);
                     }

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include "tovalin/plugins/storage/storage_access.h"
+#include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
 
@@ -24,6 +25,9 @@ public:
     ~StoreFeed();
     StoreFeed(const StoreFeed&) = delete;
     StoreFeed& operator=(const StoreFeed&) = delete;
+
+    // The calls are named from every contacts read from now on; GUI thread.
+    void nameTheCallers(ui::CallViewModel* calls) { calls_ = calls; }
 
     void reloadHistory();
     void reloadContacts();
@@ -45,6 +49,7 @@ private:
     plugins::storage::IStorageAccess& store_;
     ui::HistoryViewModel* history_;
     ui::ContactsViewModel* contacts_;
+    ui::CallViewModel* calls_ = nullptr;
     std::function<void(std::vector<core::Contact>)> contactsRead_;
     std::vector<QMetaObject::Connection> connections_;
     // Answers queued to the GUI thread name this object; it says whether the feed still stands.

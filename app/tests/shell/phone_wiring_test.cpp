@@ -1,0 +1,76 @@
+// The desktop program's own wiring between the shell, the calls, the lists and the enrichment, built
+// in this process by the program's phases: callers named from the address book, lists that follow
+// the database, readers that follow the settings.
+#include "phone_in_process.h"
+
+#include <QSignalSpy>
+
+#include "viewmodels/call_view_model.h"
+#include "viewmodels/contacts_view_model.h"
+#include "viewmodels/history_view_model.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The shell links the live prompter's plug-in and the loader opens it again from the plug-in folder,
+// as in the program, whose reason for this setting it shares.
+extern "C" const char* __asan_default_options() {
+    return "detect_odr_violation=0";
+}
+#endif
+#endif
+
+namespace tovalin::shell::testing {
+namespace {
+
+const auto* const registrarPeer = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
+
+class PhoneWithALine : public PhoneInProcess {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override { aliceAtTheRegistrar(configuration); }
+
+    bool registered() { return registrar().bindsAny("alice", "alice-secret"); }
+
+    // Adds a contact as its editor does and waits for the list to show it.
+    void addContact(const QString& number, const QString& name) {
+        ui::ContactsViewModel& contacts = *program.contacts;
+        const int before = contacts.total();
+        contacts.addContact(number, name);
+        contacts.save();
+        ASSERT_TRUE(within([&] { return contacts.total() == before + 1; }));
+    }
+};
+
+// The call card names a caller the address book knows by the contact's name, not by what the caller
+// calls itself, and a contact saved while the call rings names it at once.
+TEST_F(PhoneWithALine, ACallerTheContactsKnowIsNamedFromThemAndAContactSavedWhileItRingsNamesItThen) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    ui::CallViewModel& calls = *program.calls;
+
+    addContact("301", "Ada Lovelace");
+    sip::testing::Sipp known;
+    known.life = 60s;
+    ASSERT_TRUE(known.launch("uac_named_caller_gives_up.xml",
+                             {{"NAME", "Front Desk"}, {"USER", "301"}, {"WAIT", "3000"}}, registrar().port))
+        << known.output();
+    ASSERT_TRUE(within([&] { return calls.hasCall() && calls.incoming(); })) << known.output();
+    EXPECT_TRUE(within([&] { return calls.remoteLabel() == QStringLiteral("Ada Lovelace"); }, 5s))
+        << calls.remoteLabel().toStdString();
+    ASSERT_EQ(known.wait(30s), 0) << known.output();
+    ASSERT_TRUE(within([&] { return !calls.busy(); }));
+
+    sip::testing::Sipp stranger;
+    stranger.life = 60s;
+    ASSERT_TRUE(stranger.launch("uac_named_caller_gives_up.xml",
+                                {{"NAME", "Reception"}, {"USER", "302"}, {"WAIT", "10000"}},
+                                registrar().port))
+        << stranger.output();
+    ASSERT_TRUE(within([&] { return calls.busy() && calls.remoteLabel() == QStringLiteral("Reception"); }))
+        << calls.remoteLabel().toStdString() << stranger.output();
+    addContact("302", "Grace Hopper");
+    EXPECT_TRUE(within([&] { return calls.remoteLabel() == QStringLiteral("Grace Hopper"); }, 5s))
+        << calls.remoteLabel().toStdString();
+    EXPECT_EQ(stranger.wait(30s), 0) << stranger.output();
+}
+
+}  // namespace
+}  // namespace tovalin::shell::testing
