@@ -328,6 +328,16 @@ void feedTheLists(DesktopProgram& program) {
     program.storeFeed->reloadHistory();
     ui::HistoryViewModel* history = program.history.get();
     StoreFeed* feed = program.storeFeed.get();
+    // A database made again holds none of the old file's rows, and every list shows it.
+    QObject::connect(program.settings->storage.get(), &ui::StorageViewModel::startedAgain,
+                     program.application.get(), [&program, feed] {
+                         feed->reloadContacts();
+                         feed->reloadHistory();
+                         if (program.library) {
+                             program.library->reloadRecordings();
+                             program.library->reloadFacets();
+                         }
+                     });
     program.settings->sweepTheCallLogWith([feed](std::int32_t days) { feed->keepCallsFor(days); });
     // Told of a row before its write is handed to the store thread, later in the same task of the
     // telephone's loop: the reload is asked for from the loop's next task, so it reads behind the write.

@@ -5,9 +5,14 @@
 
 #include <QSignalSpy>
 
+#include "support/processing_database.h"
+#include "tovalin/plugins/directory/collections.h"
+#include "tovalin/plugins/tovalin/collections.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/recordings_view_model.h"
+#include "viewmodels/storage_view_model.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -70,6 +75,63 @@ TEST_F(PhoneWithALine, ACallerTheContactsKnowIsNamedFromThemAndAContactSavedWhil
     EXPECT_TRUE(within([&] { return calls.remoteLabel() == QStringLiteral("Grace Hopper"); }, 5s))
         << calls.remoteLabel().toStdString();
     EXPECT_EQ(stranger.wait(30s), 0) << stranger.output();
+}
+
+// A database that already holds a contact, a call and a conversation when the phone starts.
+class PhoneOverAFilledDatabase : public PhoneInProcess {
+protected:
+    void beforeTheStart() override {
+        fs::create_directories(databaseFile().parent_path());
+        storage::SqliteStore store;
+        core::testing::openProcessingDatabase(store, databaseFile());
+        // The address book and the call log, as their plug-ins declare them.
+        ASSERT_EQ(store.declareCollections(std::string(plugins::directory::collectionsOwner),
+                                           plugins::directory::collectionsVersion,
+                                           std::string(plugins::directory::collectionsDdl)),
+                  core::StoreStatus::ok);
+        ASSERT_EQ(store.declareCollections(std::string(plugins::tovalin::collectionsOwner),
+                                           plugins::tovalin::collectionsVersion,
+                                           std::string(plugins::tovalin::collectionsDdl)),
+                  core::StoreStatus::ok);
+        core::Contact ada;
+        ada.name = "Ada Lovelace";
+        ada.number = "301";
+        ASSERT_EQ(store.save(ada), core::StoreStatus::ok) << store.lastError();
+        core::CallRecord call;
+        call.startedAt =
+            std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+        call.direction = core::CallDirection::incoming;
+        call.answered = true;
+        call.number = "301";
+        call.remoteUri = "sip:301@127.0.0.1";
+        ASSERT_EQ(store.record(call), core::StoreStatus::ok) << store.lastError();
+        core::Recording conversation;
+        conversation.file_path = "2024/05/01/call.mp3";
+        conversation.remote_name = "Ada Lovelace";
+        conversation.started_at = call.startedAt;
+        ASSERT_EQ(store.save(conversation), core::StoreStatus::ok) << store.lastError();
+    }
+
+    bool everyListShowsOne() {
+        return program.contacts->total() == 1 && program.history->shown() == 1 &&
+               program.recordings->count() == 1;
+    }
+};
+
+// The database made again is empty, and the lists show it: no contact, call or conversation of the
+// old file stays on screen.
+TEST_F(PhoneOverAFilledDatabase, MadeAgainTheDatabaseEmptiesEveryList) {
+    ASSERT_TRUE(within([this] { return everyListShowsOne(); }));
+    ui::StorageViewModel& storage = *program.settings->storage;
+    QSignalSpy made(&storage, &ui::StorageViewModel::startedAgain);
+    storage.startAgain();
+    ASSERT_TRUE(within([&] { return made.count() == 1; }));
+    EXPECT_TRUE(within([this] {
+        return program.contacts->total() == 0 && program.history->shown() == 0 &&
+               program.recordings->count() == 0;
+    })) << program.contacts->total()
+        << " contacts, " << program.history->shown() << " calls, " << program.recordings->count()
+        << " conversations";
 }
 
 }  // namespace
