@@ -536,7 +536,21 @@ void wireTheCallSide(DesktopProgram& program) {
     const RingtoneNow ringtone = [settings] { return settings->audio().ringtone; };
     playTheWishedTones(calls, application, ui::engineRunner(engine), ringtone, enginesTones(engine));
     soundTheCues(calls, application, ui::engineRunner(engine), ringtone, enginesTones(engine));
-    relayTheRecordings(engine, calls, {});
+    // Told of a recording before its row is written, later in the same task of the telephone's loop:
+    // the reload is asked for from the loop's next task, so it reads behind the write. The library is
+    // wired later in the start; until then nothing lists recordings.
+    relayTheRecordings(engine, calls, [&program, &engine, &application] {
+        engine.post([&program, &application] {
+            QMetaObject::invokeMethod(
+                &application,
+                [&program] {
+                    if (program.library) {
+                        program.library->reloadRecordings();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    });
     dialFor(*program.history, application, engine);
     dialFor(*program.contacts, application, engine);
     dialFor(*program.buttons, application, engine);

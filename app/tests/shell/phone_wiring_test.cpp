@@ -77,6 +77,48 @@ TEST_F(PhoneWithALine, ACallerTheContactsKnowIsNamedFromThemAndAContactSavedWhil
     EXPECT_EQ(stranger.wait(30s), 0) << stranger.output();
 }
 
+// What a list model shows in one row under the role of that name.
+QVariant shownIn(const QAbstractItemModel& rows, int row, const QByteArray& role) {
+    return rows.data(rows.index(row, 0), rows.roleNames().key(role));
+}
+
+class PhoneOnACall : public PhoneWithALine {
+protected:
+    // Dials SIPp, which answers and stays, from the dial field, and waits for the call to talk.
+    void talkToTheFarEnd() {
+        ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+        far.life = 90s;
+        ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0)) << far.output();
+        ui::CallViewModel& calls = *program.calls;
+        calls.setDialText(QStringLiteral("sip:far@127.0.0.1:%1").arg(far.port));
+        calls.dial();
+        ASSERT_TRUE(within([&] { return calls.talking(); })) << far.output();
+    }
+
+    void hangUp() {
+        program.calls->hangUp();
+        EXPECT_EQ(far.wait(30s), 0) << far.output();
+    }
+
+    sip::testing::Sipp far;
+};
+
+// The library lists a call's recording while it is being made and shows it finished once it ends,
+// without being shown again.
+TEST_F(PhoneOnACall, TheLibraryFollowsACallsRecordingAsItBeginsAndEnds) {
+    talkToTheFarEnd();
+    ui::RecordingsViewModel& library = *program.recordings;
+    ASSERT_TRUE(within([&] { return library.available(); }));
+    ASSERT_EQ(library.count(), 0);
+    program.calls->toggleRecording();
+    ASSERT_TRUE(within([&] { return program.calls->recording(); })) << far.output();
+    EXPECT_TRUE(within([&] { return library.count() == 1; }, 10s));
+    hangUp();
+    EXPECT_TRUE(within(
+        [&] { return library.count() == 1 && !shownIn(*library.rowsModel(), 0, "unfinished").toBool(); },
+        10s));
+}
+
 // A database that already holds a contact, a call and a conversation when the phone starts.
 class PhoneOverAFilledDatabase : public PhoneInProcess {
 protected:
