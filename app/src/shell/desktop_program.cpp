@@ -627,8 +627,6 @@ void runTheEnrichment(DesktopProgram& program) {
     program.grpc = std::make_unique<http::Nghttp2GrpcTransport>();
     LibraryWiring* const library = program.library.get();
     QObject* const application = program.application.get();
-    const core::ConsentPosture consentAtStart =
-        core::recordingFrom(core::groupText(program.engine->stored, "recording")).consent;
     program.prompterWiring = std::make_unique<PrompterWiring>(PrompterParts{
         .storage = program.storageAccess,
         .engine = engine,
@@ -640,7 +638,7 @@ void runTheEnrichment(DesktopProgram& program) {
         .rehearsal = program.rehearsal,
         .services = program.enrichment.get(),
         .grpc = program.grpc.get(),
-        .defaultConsent = [consentAtStart] { return consentAtStart; },
+        .defaultConsent = [posture = program.settings->consentPosture] { return posture->load(); },
         .reloadRecordings =
             [application, library] {
                 QMetaObject::invokeMethod(application, [library] { library->reloadRecordings(); }, Qt::QueuedConnection);

@@ -6,12 +6,16 @@
 #include <QSignalSpy>
 
 #include "support/processing_database.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/plugins/directory/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/prompter_view_model.h"
 #include "viewmodels/recordings_view_model.h"
+#include "viewmodels/settings_view_model.h"
+#include "viewmodels/shell_settings_groups.h"
 #include "viewmodels/storage_view_model.h"
 
 #if defined(__has_feature)
@@ -117,6 +121,62 @@ TEST_F(PhoneOnACall, TheLibraryFollowsACallsRecordingAsItBeginsAndEnds) {
     EXPECT_TRUE(within(
         [&] { return library.count() == 1 && !shownIn(*library.rowsModel(), 0, "unfinished").toBool(); },
         10s));
+}
+
+// A prompter with a live recogniser, offered, on a phone whose recording consent is the stored one.
+class PromptedCall : public PhoneOnACall {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override {
+        PhoneOnACall::prepare(configuration);
+        core::RecordingSettings recording;
+        recording.consent = core::ConsentPosture::silent;
+        core::putGroup(configuration, "recording", core::asText(recording), ui::ownerOfGroup("recording"));
+        ui::RealtimeSettings realtime;
+        realtime.offered = true;
+        core::putGroup(configuration, "realtime", ui::asText(realtime), ui::ownerOfGroup("realtime"));
+    }
+
+    void beforeTheStart() override {
+        fs::create_directories(databaseFile().parent_path());
+        storage::SqliteStore store;
+        core::testing::openProcessingDatabase(store, databaseFile());
+        core::ProviderConfig recogniser;
+        recogniser.kind = core::ProviderKind::asr;
+        recogniser.type = "deepgram";
+        recogniser.name = "Live";
+        recogniser.realtime_endpoint = "wss://127.0.0.1:9/listen";
+        recogniser.realtime_model = "nova-3";
+        recogniser.enabled = true;
+        recogniser.language = "en";
+        ASSERT_EQ(store.save(recogniser), core::StoreStatus::ok) << store.lastError();
+        helper.name = "Sales helper";
+        helper.kind = core::ArtifactKind::realtime;
+        helper.body = "Suggest what to say to: {{reply}}";
+        helper.asrProviderId = recogniser.id;
+        ASSERT_EQ(store.save(helper), core::StoreStatus::ok) << store.lastError();
+    }
+
+    core::PromptTemplate helper;
+};
+
+// The prompter listens on a call nothing records by the consent posture in force now: made stricter
+// after the start, it refuses because nobody was told.
+TEST_F(PromptedCall, ThePrompterFollowsAChangedConsentPosture) {
+    talkToTheFarEnd();
+    ui::PrompterViewModel& prompter = *program.prompter;
+    ASSERT_TRUE(within([&] { return prompter.available(); })) << prompter.unavailable().toStdString();
+    program.settings->viewModel->setRecordingConsent(static_cast<int>(core::ConsentPosture::announce));
+    ASSERT_TRUE(within(
+        [this] { return program.settings->consentPosture->load() == core::ConsentPosture::announce; }));
+
+    prompter.choose(QString::fromStdString(helper.id));
+    prompter.start();
+    ui::PrompterViewModel refused;
+    refused.heardTrouble(QStringLiteral("nobody-was-told"), QString(), refused.session());
+    EXPECT_TRUE(within([&] { return !prompter.trouble().isEmpty(); })) << prompter.running();
+    EXPECT_EQ(prompter.trouble().toStdString(), refused.trouble().toStdString());
+    EXPECT_FALSE(prompter.running());
+    hangUp();
 }
 
 // A database that already holds a contact, a call and a conversation when the phone starts.
