@@ -16,25 +16,25 @@
 #include "enrichment/deeds_wiring.h"
 #include "enrichment/import_wiring.h"
 #include "enrichment/jobs_wiring.h"
-#include "enrichment/transcript_wiring.h"
 #include "enrichment/rules_wiring.h"
 #include "enrichment/stems_wiring.h"
 #include "enrichment/templates_wiring.h"
+#include "enrichment/transcript_wiring.h"
 #include "languages.h"
 #include "leaving_the_desk.h"
 #include "qt_messages.h"
-#include "update_wiring.h"
 #include "tovalin/core/foundation/crash_reports.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/metrics.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/processing/processing_stores.h"
 #include "tovalin/core/recording/recordings_root.h"
-#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/diagnostics/diagnostics_interface.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
@@ -42,6 +42,8 @@
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
+#include "tovalin/plugins/webui/webui_plugin.h"
+#include "update_wiring.h"
 
 namespace tovalin::shell {
 namespace {
@@ -575,11 +577,26 @@ void wireTheCallSide(DesktopProgram& program) {
     program.deeds =
         std::make_unique<ui::DashboardViewModel>(std::make_unique<core::ProgressStore>(core::stateDirectory() / "progress.json"));
     noteTheDeliveredFeedback(*program.telemetryModel, *program.deeds);
+    // The web pages carry their own words in many languages and speak the interface's, whether or not
+    // the shell has a catalogue for it.
+    container::Host& host = *program.host;
+    program.settings->webPageLanguage = [&host, settings] {
+        auto* pages = static_cast<plugins::webui::IPageLanguage*>(
+            host.services.lookUp("webui.language", typeid(plugins::webui::IPageLanguage), {}));
+        if (pages != nullptr) {
+            const QString spoken =
+                ui::interfaceLanguage(QString::fromStdString(settings->appearance().language));
+            pages->speak(spoken.isEmpty() ? std::string("en") : spoken.toStdString());
+        }
+    };
     program.rearm = [&program] {
         ui::rearmThePlugins(*program.host, *program.engine);
+        program.settings->webPageLanguage();
         program.capture->attachCaptureController();
     };
     program.rearm();
+    // Every counter is shown from the start, at 0 until it moves.
+    core::metrics::registerEverything();
 }
 
 void runTheEnrichment(DesktopProgram& program) {

@@ -11,6 +11,25 @@
 
 namespace tovalin::shell::testing {
 
+// A free TCP port below the kernel's range for port-0 binds: the program binds its own sockets that way
+// at start, and one of them could take a free port of that range before the API listens on it.
+inline std::uint16_t freePortBelowTheKernelsRange() {
+    for (int step = 0; step < 2000; ++step) {
+        const auto port = static_cast<std::uint16_t>(20000 + (::getpid() * 7 + step) % 12000);
+        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        const bool free = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(probe);
+        if (free) {
+            return port;
+        }
+    }
+    return 0;
+}
+
 struct ApiAnswer {
     int status = 0;
     std::string body;

@@ -5,7 +5,14 @@
 
 #include <QSignalSpy>
 
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "desktop_api.h"
 #include "support/processing_database.h"
+#include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/plugins/directory/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
@@ -177,6 +184,61 @@ TEST_F(PromptedCall, ThePrompterFollowsAChangedConsentPosture) {
     EXPECT_EQ(prompter.trouble().toStdString(), refused.trouble().toStdString());
     EXPECT_FALSE(prompter.running());
     hangUp();
+}
+
+// The local API switched on, its token in the keyring, the interface in German.
+class PhoneWithTheApi : public PhoneInProcess {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override {
+        core::ApiSettings api;
+        api.enabled = true;
+        api.port = port;
+        core::putGroup(configuration, "api", core::asText(api), core::defaultConfigLayout().integration);
+        core::AppearanceSettings appearance;
+        appearance.language = "de";
+        core::putGroup(configuration, "appearance", core::asText(appearance), ui::ownerOfGroup("appearance"));
+        ASSERT_EQ(secrets::makePlatformCredentialStore()->store("integration:api", "desk-token"),
+                  secrets::SecretStatus::ok);
+    }
+
+    // Asks until the answer holds, within the limit; the last answer either way.
+    ApiAnswer askUntil(const std::string& path, const std::function<bool(const ApiAnswer&)>& holds) {
+        ApiAnswer answer;
+        (void)within([&] {
+            answer = askTheApi(port, "GET", path, "desk-token");
+            return holds(answer);
+        });
+        return answer;
+    }
+
+    std::uint16_t port = freePortBelowTheKernelsRange();
+};
+
+// Counters that never moved are shown at 0, and the web pages speak the interface's language, also
+// after it changes.
+TEST_F(PhoneWithTheApi, TheMetricsListEveryCounterAndThePagesSpeakTheInterfacesLanguage) {
+    ASSERT_NE(port, 0);
+    const ApiAnswer metrics =
+        askUntil("/metrics", [](const ApiAnswer& answer) { return answer.status == 200; });
+    ASSERT_EQ(metrics.status, 200) << metrics.body;
+    std::map<std::string, double> counters;
+    for (const nlohmann::json& counter : nlohmann::json::parse(metrics.body, nullptr, false)) {
+        counters[counter.value("name", "")] = counter.value("value", -1.0);
+    }
+    for (const char* counter : {"calls_picked_up_elsewhere_total", "webhooks_dropped_total"}) {
+        EXPECT_EQ(counters.count(counter), 1u) << counter << "\n" << metrics.body;
+        EXPECT_EQ(counters[counter], 0.0) << counter;
+    }
+    const auto speaks = [](const std::string& language) {
+        return [language](const ApiAnswer& answer) {
+            return answer.body.find("<html lang=\"" + language + "\"") != std::string::npos;
+        };
+    };
+    const ApiAnswer german = askUntil("/ui", speaks("de"));
+    EXPECT_TRUE(speaks("de")(german)) << german.status << " " << german.body.substr(0, 200);
+    program.settings->viewModel->chooseLanguage(QStringLiteral("fr"));
+    const ApiAnswer frenchPage = askUntil("/ui", speaks("fr"));
+    EXPECT_TRUE(speaks("fr")(frenchPage)) << frenchPage.body.substr(0, 200);
 }
 
 // A database that already holds a contact, a call and a conversation when the phone starts.
