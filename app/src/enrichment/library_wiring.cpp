@@ -207,6 +207,7 @@ void LibraryWiring::reloadFacets() {
 
 void LibraryWiring::openLibraryRecording(const QString& id, bool play) {
     const std::string recording = id.toStdString();
+    playedOpening_ = play ? recording : std::string();
     plugins::tovalin::EngineHost* engine = parts_.engine;
     ui::RecordingsViewModel* library = parts_.library;
     QObject* application = parts_.application;
@@ -230,7 +231,9 @@ void LibraryWiring::openLibraryRecording(const QString& id, bool play) {
             }
             engine->playRecording(*file, play, libraryPlaybackOwner(recording));
         }
-        (void)store.noteAccess(recording, core::RecordingAccess::played, row.file_path);
+        if (play) {
+            (void)store.noteAccess(recording, core::RecordingAccess::played, row.file_path);
+        }
         QThreadPool::globalInstance()->start([file = *file, id, library, application] {
             media::Waveform waveform;
             if (!media::waveformFor(file, waveform)) {
@@ -265,6 +268,19 @@ void LibraryWiring::resumeLibraryPlayback() {
     if (parts_.engine != nullptr) {
         parts_.engine->resumePlaying(openOwner());
     }
+    // A conversation opened without playing is played once it starts; a resumption after a pause is
+    // the same listening.
+    const std::string open = parts_.library->openId().toStdString();
+    if (open.empty() || open == playedOpening_) {
+        return;
+    }
+    playedOpening_ = open;
+    parts_.storage->withRecordings([open](core::IRecordingStore& store) {
+        core::Recording row;
+        if (store.recording(open, row) == core::StoreStatus::ok) {
+            (void)store.noteAccess(open, core::RecordingAccess::played, row.file_path);
+        }
+    });
 }
 
 void LibraryWiring::seekLibraryPlayback(long long ms) {

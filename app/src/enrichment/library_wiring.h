@@ -93,6 +93,8 @@ private:
     LibraryParts parts_;
     std::shared_ptr<Handed> handed_;
     std::vector<core::Contact> contactsFed_;
+    // The conversation whose listening of this opening is logged already; GUI thread.
+    std::string playedOpening_;
     // The telephone's loop only.
     std::function<void(const plugins::tovalin::EngineHost::Playback&)> alongside_;
 };

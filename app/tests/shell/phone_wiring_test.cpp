@@ -10,8 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "desktop_api.h"
+#include "sound_file_hooks.h"
 #include "support/processing_database.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/recording/recording_library.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/plugins/directory/collections.h"
@@ -296,6 +300,79 @@ TEST_F(PhoneOverAFilledDatabase, MadeAgainTheDatabaseEmptiesEveryList) {
     })) << program.contacts->total()
         << " contacts, " << program.history->shown() << " calls, " << program.recordings->count()
         << " conversations";
+}
+
+core::WallTime now() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+// A kept conversation of ten days ago, with its sound and one voice's stem, in a recordings folder
+// the settings name.
+class PhoneWithAConversation : public PhoneInProcess {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override {
+        core::RecordingSettings recording;
+        recording.library = core::asUtf8(calls);
+        core::putGroup(configuration, "recording", core::asText(recording), ui::ownerOfGroup("recording"));
+    }
+
+    void beforeTheStart() override {
+        fs::create_directories(databaseFile().parent_path());
+        storage::SqliteStore store;
+        core::testing::openProcessingDatabase(store, databaseFile());
+        conversation.remote_name = "Ada Lovelace";
+        conversation.started_at = now() - 240h;
+        conversation.duration_ms = 2000;
+        conversation.file_path = "2024/05/01/call.mp3";
+        core::RecordingStem stem;
+        stem.call_id = "call-ada";
+        stem.file_path = "2024/05/01/call/far.mp3";
+        stem.duration_ms = 2000;
+        conversation.stems.push_back(stem);
+        for (const std::string& file : {conversation.file_path, stem.file_path}) {
+            fs::create_directories((calls / file).parent_path());
+            ASSERT_EQ(media::testing::writeToneMp3(calls / file, 2.0, 2), core::EncoderStatus::ok);
+        }
+        ASSERT_EQ(store.save(conversation), core::StoreStatus::ok) << store.lastError();
+    }
+
+    std::vector<core::RecordingAccess> accessesOf(const std::string& id) {
+        std::vector<core::AccessEntry> entries;
+        EXPECT_TRUE(onTheStore([&] { (void)program.storageAccess->library()->accessLog(id, entries); }));
+        std::vector<core::RecordingAccess> what;
+        for (const core::AccessEntry& entry : entries) {
+            what.push_back(entry.what);
+        }
+        return what;
+    }
+
+    bool played(const std::string& id) {
+        const std::vector<core::RecordingAccess> what = accessesOf(id);
+        return std::find(what.begin(), what.end(), core::RecordingAccess::played) != what.end();
+    }
+
+    fs::path calls = profile.path() / "calls";
+    core::Recording conversation;
+};
+
+// Opening a conversation in the library is no listening to it: only playing it is logged as played.
+TEST_F(PhoneWithAConversation, OnlyPlayingAConversationLogsItAsPlayed) {
+    ui::RecordingsViewModel& library = *program.recordings;
+    ASSERT_TRUE(within([&] { return library.count() == 1; }));
+    const QString id = QString::fromStdString(conversation.id);
+    library.open(id);
+    ASSERT_TRUE(within([&] { return library.openId() == id && !library.bothWavesNow().isEmpty(); }));
+    EXPECT_FALSE(played(conversation.id));
+    // Played from where it was opened, paused and played on: one listening.
+    library.togglePlay();
+    ASSERT_TRUE(within([&] { return library.playing(); }));
+    library.togglePlay();
+    ASSERT_TRUE(within([&] { return !library.playing(); }));
+    library.togglePlay();
+    EXPECT_TRUE(within([&] { return played(conversation.id); }));
+    const std::vector<core::RecordingAccess> listened = accessesOf(conversation.id);
+    EXPECT_EQ(std::count(listened.begin(), listened.end(), core::RecordingAccess::played), 1);
+    library.stop();
 }
 
 }  // namespace
