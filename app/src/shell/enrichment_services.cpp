@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "enrichment/stems_wiring.h"
 #include "recording_finished.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/foundation/logger.h"
@@ -280,17 +281,6 @@ void EnrichmentServices::start() {
     const ui::TranscriptionSettings transcribing = ui::transcriptionFrom(core::groupText(parts_.stored, "transcription"));
     transcription.setSettings({false, transcribing.language});
 
-    if (plugins::tovalin::EngineHost* engine = parts_.engine) {
-        std::shared_ptr<Busy> busy = busy_;
-        engine->post([engine, busy] {
-            engine->library->busy = [busy](const std::string& id) {
-                std::lock_guard lock(busy->mutex);
-                // Until the queue could be read, every recording may still be wanted.
-                return !busy->known || busy->recordings.contains(id);
-            };
-        });
-    }
-
     // The recognisers take the stored language before any job is claimed; both touch the database,
     // so both run on the store thread.
     QObject* application = parts_.application;
@@ -342,7 +332,6 @@ void EnrichmentServices::reloadJobs() {
     ui::JobsViewModel* view = parts_.jobs;
     QObject* application = parts_.application;
     parts_.storage->withRecordings([this, view, application](core::IRecordingStore& recordings) {
-        readTheBusy();
         if (view == nullptr) {
             return;
         }
@@ -365,39 +354,13 @@ void EnrichmentServices::reloadJobs() {
     });
 }
 
-void EnrichmentServices::readTheBusy() {
-    std::set<std::string> recordings;
-    bool known = true;
-    for (const core::JobState state : {core::JobState::queued, core::JobState::running}) {
-        core::JobQuery query;
-        query.state = state;
-        query.limit = -1;
-        std::vector<core::Job> jobs;
-        if (parts_.storage->jobs()->jobs(query, jobs) != core::StoreStatus::ok) {
-            known = false;
-            break;
-        }
-        for (const core::Job& job : jobs) {
-            if (!job.recordingId.empty()) {
-                recordings.insert(job.recordingId);
-            }
-        }
-    }
-    std::lock_guard lock(busy_->mutex);
-    busy_->known = known;
-    if (known) {
-        busy_->recordings = std::move(recordings);
-    }
-}
-
 void EnrichmentServices::watchTheAnswers(core::GenerationService::Watcher watcher) {
     std::lock_guard lock(answerWatchersMutex_);
     answerWatchers_.push_back(std::move(watcher));
 }
 
 bool EnrichmentServices::stillInUse(const std::string& recordingId) const {
-    std::lock_guard lock(busy_->mutex);
-    return !busy_->known || busy_->recordings.contains(recordingId);
+    return stemsWantedByJobs(parts_.storage)(recordingId);
 }
 
 std::shared_ptr<core::IAsrProvider> EnrichmentServices::makeRecogniser(const core::ProviderConfig& configuration) {

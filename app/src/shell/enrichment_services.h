@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -109,7 +108,7 @@ public:
     void showMonthlySpend();
     // Reads the job list on the store thread and hands it to the job list. Any thread.
     void reloadJobs();
-    // Whether the recording has queued or running work, as last read; true until it could be read.
+    // Whether the recording has queued or running work, as the library's sweep asks it; any thread.
     bool stillInUse(const std::string& recordingId) const;
     // True once the store thread has started the runner.
     bool started() const { return started_.load(); }
@@ -125,26 +124,16 @@ public:
     std::string secretOf(const std::string& providerId) const;
 
 private:
-    // The recordings with queued or running work, as last read on the store thread.
-    struct Busy {
-        mutable std::mutex mutex;
-        bool known = false;
-        std::set<std::string> recordings;
-    };
-
     void bindTheServices();
     void watchTheJobs();
     void ownTheGroups();
     void listenForRecordings();
     void applyPipeline(const std::string& text);
     void applyTranscription(const std::string& text);
-    // Store thread: reads which recordings have work.
-    void readTheBusy();
     // Runs the work on the GUI thread, queued.
     void onTheGuiThread(std::function<void()> work) const;
 
     EnrichmentParts parts_;
-    std::shared_ptr<Busy> busy_ = std::make_shared<Busy>();
     std::mutex answerWatchersMutex_;
     std::vector<core::GenerationService::Watcher> answerWatchers_;
     std::mutex startMutex_;

@@ -375,5 +375,27 @@ TEST_F(PhoneWithAConversation, OnlyPlayingAConversationLogsItAsPlayed) {
     library.stop();
 }
 
+// A job queued for a conversation keeps its stems through a sweep that would drop them, however soon
+// after it was queued the sweep runs.
+TEST_F(PhoneWithAConversation, AJustQueuedJobKeepsItsConversationsStemsThroughASweep) {
+    ASSERT_TRUE(within([this] { return program.enrichment->started(); }));
+    // The job list has been read once.
+    ASSERT_TRUE(within([this] { return !program.enrichment->stillInUse("no-such-conversation"); }));
+    ASSERT_TRUE(onTheStore([this] {
+        core::Job job;
+        job.kind = core::JobKind::transcribe;
+        job.recordingId = conversation.id;
+        job.nextAttemptAt = core::WallTime(std::chrono::hours(24 * 365 * 100));
+        ASSERT_EQ(program.storageAccess->jobs()->save(job), core::StoreStatus::ok);
+    }));
+    core::LibraryReport report;
+    ASSERT_TRUE(onTheTelephone([&] {
+        program.engine->library->policy = {0, 0, 7, 0};
+        report = program.engine->library->sweep(now());
+    }));
+    EXPECT_EQ(report.stemSetsKeptBusy, 1u);
+    EXPECT_TRUE(fs::exists(calls / conversation.stems.front().file_path));
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
