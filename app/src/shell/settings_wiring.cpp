@@ -521,14 +521,16 @@ void SettingsWiring::makeTheController() {
 void SettingsWiring::makeTheAbout() {
     about = std::make_unique<ui::About>([](const QString& language) { return ui::interfaceLanguage(language); });
     about->speak(language_);
-    about->setRegionCallback([this](core::RegionSettings region) {
-        parts.engine->post([this, region] { storeGroup("region", core::asText(region)); });
-    });
     const core::RegionSettings region = core::regionFrom(core::groupText(parts.engine->stored, "region"));
     about->applyRegion(region);
+    // Shown, not stored: a country found on the machine is nobody's choice, and is looked for again
+    // at every start until a person chooses one.
     if (!region.decided) {
         about->detectCountry();
     }
+    about->setRegionCallback([this](core::RegionSettings chosen) {
+        parts.engine->post([this, chosen] { storeGroup("region", core::asText(chosen)); });
+    });
 }
 
 void SettingsWiring::applyStoredSettingsAtStart() {

@@ -397,5 +397,43 @@ TEST_F(PhoneWithAConversation, AJustQueuedJobKeepsItsConversationsStemsThroughAS
     EXPECT_TRUE(fs::exists(calls / conversation.stems.front().file_path));
 }
 
+// A first start shows the country the machine is set to but leaves it undecided, so that the next start
+// detects it again until a person chooses one.
+class FirstStartInGermany : public PhoneInProcess {
+protected:
+    void SetUp() override {
+        const char* was = ::getenv("LC_ALL");
+        before = was == nullptr ? std::string() : was;
+        ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+        PhoneInProcess::SetUp();
+    }
+
+    void TearDown() override {
+        PhoneInProcess::TearDown();
+        if (before.empty()) {
+            ::unsetenv("LC_ALL");
+        } else {
+            ::setenv("LC_ALL", before.c_str(), 1);
+        }
+    }
+
+    std::string before;
+};
+
+TEST_F(FirstStartInGermany, TheDetectedCountryIsShownAndNotStoredAsChosen) {
+    EXPECT_EQ(program.settings->about->country().toStdString(), "DE");
+    // Whatever the start asked of the settings has been stored by now.
+    ASSERT_TRUE(onTheTelephone([] {}));
+    ASSERT_TRUE(onTheTelephone([] {}));
+    container::Settings settings(settingsFile(), container::noProtection());
+    ASSERT_EQ(settings.load(), container::SettingsStatus::ok);
+    core::StoredConfiguration stored;
+    ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout())
+                  .load(stored),
+              core::ConfigStoreStatus::ok);
+    EXPECT_FALSE(core::regionFrom(core::groupText(stored, "region")).decided)
+        << core::groupText(stored, "region");
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
