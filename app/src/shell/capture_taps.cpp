@@ -7,7 +7,11 @@
 
 namespace tovalin::shell {
 
-CaptureTaps::CaptureTaps(container::Host& host, ui::DemoCapture& demo) : host_(host), demo_(demo) {}
+CaptureTaps::CaptureTaps(container::Host& host, ui::DemoCapture* demo) : host_(host), demo_(demo) {}
+
+bool CaptureTaps::demoCapturing() const {
+    return demo_ != nullptr && demo_->isCapturing();
+}
 
 core::ISignalTaps* CaptureTaps::pluginsDrawings() const {
     plugins::capture::ICaptureControl* capture = captureControllerOf(host_);
@@ -16,17 +20,17 @@ core::ISignalTaps* CaptureTaps::pluginsDrawings() const {
 
 void CaptureTaps::watchSignals(const std::string& id) {
     watched_ = id;
-    if (demo_.isCapturing()) {
-        demo_.watchSignals(id);
+    if (demoCapturing()) {
+        demo_->watchSignals(id);
     } else if (core::ISignalTaps* drawings = pluginsDrawings()) {
         drawings->watchSignals(id);
     }
 }
 
 core::CallSignals& CaptureTaps::feed() {
-    if (demo_.isCapturing()) {
-        demo_.watchSignals(watched_);
-        return demo_.feed();
+    if (demoCapturing()) {
+        demo_->watchSignals(watched_);
+        return demo_->feed();
     }
     if (core::ISignalTaps* drawings = pluginsDrawings()) {
         drawings->watchSignals(watched_);

@@ -17,19 +17,20 @@ namespace tovalin::shell {
 // The signals the capture's drawing reads, from wherever a capture runs now: the made-up meeting
 // while it captures, else the capture plug-in's drawings, else a silence of its own. The source is
 // chosen at every call and told again what to watch, so a source that arrives later needs nothing
-// else. GUI thread only.
+// else. The made-up meeting is there only in a run taking pictures. GUI thread only.
 class CaptureTaps : public core::ISignalTaps {
 public:
-    CaptureTaps(container::Host& host, ui::DemoCapture& demo);
+    CaptureTaps(container::Host& host, ui::DemoCapture* demo);
 
     void watchSignals(const std::string& id) override;
     core::CallSignals& feed() override;
 
 private:
     core::ISignalTaps* pluginsDrawings() const;
+    bool demoCapturing() const;
 
     container::Host& host_;
-    ui::DemoCapture& demo_;
+    ui::DemoCapture* demo_;
     std::string watched_;
     core::CallSignals silence_{16000};
 };

@@ -475,8 +475,11 @@ void makeTheCallViewModel(DesktopProgram& program) {
 // plug-in or silence, and the plug-in's controller is joined to the settings page whenever it is there.
 void wireTheCapture(DesktopProgram& program) {
     QObject& application = *program.application;
-    program.demoCapture = std::make_unique<ui::DemoCapture>();
-    program.captureTaps = std::make_unique<CaptureTaps>(*program.host, *program.demoCapture);
+    // The made-up meeting belongs to the pictures, as the made-up calls do.
+    if (!program.shotOptions.wanted.isEmpty()) {
+        program.demoCapture = std::make_unique<ui::DemoCapture>();
+    }
+    program.captureTaps = std::make_unique<CaptureTaps>(*program.host, program.demoCapture.get());
     program.captureSound = std::make_unique<ui::SoundViewModel>(
         program.captureTaps.get(), [&application](std::function<void()> work) {
             QMetaObject::invokeMethod(&application, std::move(work), Qt::QueuedConnection);

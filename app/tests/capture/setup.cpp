@@ -262,7 +262,7 @@ public Q_SLOTS:
             [](std::function<void()> task) { task(); }, nullptr, nullptr, nullptr,
             tovalin::ui::SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr, nullptr);
         demo_ = std::make_unique<tovalin::ui::DemoCapture>();
-        taps_ = std::make_unique<tovalin::shell::CaptureTaps>(host_, *demo_);
+        taps_ = std::make_unique<tovalin::shell::CaptureTaps>(host_, demo_.get());
         sound_model_ = std::make_unique<tovalin::ui::SoundViewModel>(taps_.get(),
                                                                      [](std::function<void()> work) { work(); });
         tovalin::shell::CaptureParts parts;

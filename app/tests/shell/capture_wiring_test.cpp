@@ -144,7 +144,7 @@ protected:
 
     container::Host host{quietly()};
     ui::DemoCapture demo;
-    CaptureTaps taps{host, demo};
+    CaptureTaps taps{host, &demo};
     ui::SoundViewModel sound{&taps, [](std::function<void()> work) { work(); }};
     ui::SettingsViewModel settings{[](std::function<void()> task) { task(); },
                                    nullptr,

@@ -435,5 +435,12 @@ TEST_F(FirstStartInGermany, TheDetectedCountryIsShownAndNotStoredAsChosen) {
         << core::groupText(stored, "region");
 }
 
+// The capture's drawing of a run that takes no pictures reads the plug-in or silence, never the
+// pictures' made-up meeting.
+TEST_F(PhoneInProcess, ARunTakingNoPicturesHasNoMadeUpMeeting) {
+    EXPECT_EQ(program.demoCapture, nullptr);
+    EXPECT_NE(program.captureSound, nullptr);
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
