@@ -457,7 +457,6 @@ void SettingsWiring::recordingApplied(const core::RecordingSettings& settings) {
 }
 
 void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings) {
-    viewModel->applyAppearance(settings);
     auto* application = static_cast<QCoreApplication*>(parts.application);
     const QString language =
         ui::installTranslations(*application, *parts.registry, QString::fromStdString(settings.language));
@@ -479,6 +478,8 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
     if (about) {
         about->speak(language);
     }
+    // Told once the catalogues stand, so that whatever makes its texts on the news makes them anew.
+    viewModel->appearanceInForce(settings);
     if (webPageLanguage) {
         webPageLanguage();
     }

@@ -216,6 +216,15 @@ void SettingsViewModel::applyAppearance(const core::AppearanceSettings& settings
     weighTheDark();
 }
 
+void SettingsViewModel::appearanceInForce(const core::AppearanceSettings& settings) {
+    if (settings != appearance_) {
+        applyAppearance(settings);
+        return;
+    }
+    // The one chosen here: its news came before its language's catalogues were installed.
+    emit appearanceChanged();
+}
+
 void SettingsViewModel::setLanguages(const QList<QString>& codes) {
     languageCodes_ = codes;
 }

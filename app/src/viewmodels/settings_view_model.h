@@ -287,6 +287,9 @@ public:
     int endedCallSeconds() const;
     // The stored group as it was applied; stores nothing.
     void applyAppearance(const core::AppearanceSettings& settings);
+    // The same, once the catalogues of its language are installed: told as a change even when it is
+    // already the one held, so that texts made on the news are made in the new language.
+    void appearanceInForce(const core::AppearanceSettings& settings);
     // Before the interface loads: the languages the catalogues offer besides English.
     void setLanguages(const QList<QString>& codes);
     void setRunningLayout(core::Layout layout);

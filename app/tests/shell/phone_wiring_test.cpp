@@ -28,6 +28,7 @@
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/shell_settings_groups.h"
 #include "viewmodels/storage_view_model.h"
+#include "viewmodels/templates_view_model.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -440,6 +441,46 @@ TEST_F(FirstStartInGermany, TheDetectedCountryIsShownAndNotStoredAsChosen) {
 TEST_F(PhoneInProcess, ARunTakingNoPicturesHasNoMadeUpMeeting) {
     EXPECT_EQ(program.demoCapture, nullptr);
     EXPECT_NE(program.captureSound, nullptr);
+}
+
+// Austrian German stored, for which nothing offers a catalogue; the content is German either way.
+class PhoneLearningGerman : public PhoneInProcess {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override {
+        core::AppearanceSettings appearance;
+        appearance.language = "de_AT";
+        core::putGroup(configuration, "appearance", core::asText(appearance), ui::ownerOfGroup("appearance"));
+    }
+};
+
+// Once the language is changed, the texts the program makes itself are read again in the new language,
+// after its catalogues are installed: here German words for one text of the template editor, offered
+// as an interface plug-in offers its catalogue.
+TEST_F(PhoneLearningGerman, TextsMadeInTheProgramAreReadAgainInTheNewLanguage) {
+    program.registry->addCatalogue(QStringLiteral("phonetest"), QStringLiteral(":/i18n/phonetest"),
+                                   QStringLiteral("phonetest_"));
+    ui::TemplatesViewModel& templates = *program.templates;
+    const auto pauseLabel = [&templates] {
+        for (const QVariant& policy : templates.turnPolicies()) {
+            if (policy.toMap().value(QStringLiteral("id")) == QStringLiteral("silence")) {
+                return policy.toMap().value(QStringLiteral("label")).toString();
+            }
+        }
+        return QString();
+    };
+    ASSERT_EQ(pauseLabel().toStdString(), "After a pause");
+    // What a window reads of the editor each time the appearance is told to have changed.
+    QStringList read;
+    QObject::connect(program.settings->viewModel.get(), &ui::SettingsViewModel::appearanceChanged, &templates,
+                     [&] { read.append(pauseLabel()); });
+    program.settings->viewModel->chooseLanguage(QStringLiteral("de"));
+    // The catalogues for the new language are installed.
+    ASSERT_TRUE(within([] {
+        return QCoreApplication::translate("tovalin::ui::TemplatesViewModel", "After a pause") ==
+               QStringLiteral("Nach einer Pause");
+    }));
+    ASSERT_FALSE(read.isEmpty());
+    EXPECT_EQ(read.last().toStdString(), "Nach einer Pause") << read.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
