@@ -351,8 +351,14 @@ std::size_t sweepWorkFolder(const std::filesystem::path& workFolder, std::filesy
 }
 
 core::AsrPreparer makeAsrPreparer(const std::filesystem::path& workFolder) {
-    sweepWorkFolder(workFolder, std::filesystem::file_time_type::clock::now() - kWorkFileLifetime);
-    return [workFolder](const core::AsrInput& input) { return prepareAsrAudio(input, workFolder); };
+    return makeAsrPreparer([workFolder] { return workFolder; });
+}
+
+core::AsrPreparer makeAsrPreparer(std::function<std::filesystem::path()> workFolder) {
+    sweepWorkFolder(workFolder(), std::filesystem::file_time_type::clock::now() - kWorkFileLifetime);
+    return [workFolder = std::move(workFolder)](const core::AsrInput& input) {
+        return prepareAsrAudio(input, workFolder());
+    };
 }
 
 core::PcmReader makePcmReader() {

@@ -33,9 +33,10 @@ struct Tally {
     int failed = 0;
 };
 
-// Store thread: the row of a file copied in is written, sent down the rules and announced.
-void keepImported(const ImportParts& parts, core::IRecordingStore& store, core::BringOutcome copied, Tally& tally) {
-    const core::BringOutcome kept = core::RecordingLibrary(&store, parts.recordingsRoot).keep(std::move(copied));
+// Store thread: the row of a file copied in under the root is written, sent down the rules and announced.
+void keepImported(const ImportParts& parts, const std::filesystem::path& root, core::IRecordingStore& store,
+                  core::BringOutcome copied, Tally& tally) {
+    const core::BringOutcome kept = core::RecordingLibrary(&store, root).keep(std::move(copied));
     if (kept.result != core::BringOutcome::Result::imported) {
         ++tally.failed;
         return;
@@ -77,14 +78,16 @@ std::function<void(const QList<QUrl>&)> soundFileImporter(ImportParts parts) {
         // store thread keeps answering, and each row is then written there in the order given.
         QThreadPool::globalInstance()->start([parts, files = std::move(files), refused] {
             auto tally = std::make_shared<Tally>(Tally{0, refused});
-            core::RecordingLibrary copier(nullptr, parts.recordingsRoot);
+            // One folder for the whole batch, should the setting move meanwhile.
+            const std::filesystem::path root = parts.recordingsRoot.now();
+            core::RecordingLibrary copier(nullptr, root);
             copier.facts = media::inspectSoundFile;
             copier.convert = media::convertToMp3;
             for (const std::filesystem::path& file : files) {
-                parts.storage->withRecordings(
-                    [parts, tally, copied = copier.copyIn(file, now())](core::IRecordingStore& store) mutable {
-                        keepImported(parts, store, std::move(copied), *tally);
-                    });
+                parts.storage->withRecordings([parts, root, tally, copied = copier.copyIn(file, now())](
+                                                  core::IRecordingStore& store) mutable {
+                    keepImported(parts, root, store, std::move(copied), *tally);
+                });
             }
             parts.storage->withRecordings([parts, tally](core::IRecordingStore&) {
                 if (parts.reloadRecordings) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "tovalin/core/recording/recordings_root.h"
+
 class QObject;
 
 namespace tovalin::container {
@@ -35,8 +37,9 @@ struct ImportParts {
     ui::RecordingsViewModel* library = nullptr;
     // The library's list read again, asked from the store thread.
     std::function<void()> reloadRecordings;
-    // The folder the library reads its recordings from, where the files are brought.
-    std::filesystem::path recordingsRoot;
+    // The folder the library reads its recordings from, where the files are brought, as it stands when
+    // a file comes in.
+    core::RecordingsFolder recordingsRoot;
 };
 
 // The library's importer. Only local files are taken: any other address is counted as not imported.

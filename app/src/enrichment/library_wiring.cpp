@@ -211,7 +211,7 @@ void LibraryWiring::openLibraryRecording(const QString& id, bool play) {
     plugins::tovalin::EngineHost* engine = parts_.engine;
     ui::RecordingsViewModel* library = parts_.library;
     QObject* application = parts_.application;
-    const fs::path root = parts_.recordingsRoot;
+    const fs::path root = parts_.recordingsRoot.now();
     const std::shared_ptr<Handed> handed = handed_;
     parts_.storage->withRecordings([=](core::IRecordingStore& store) {
         core::Recording row;
@@ -303,7 +303,7 @@ void LibraryWiring::setLibraryPlaybackSides(bool near, bool far) {
 
 void LibraryWiring::deleteFromTheLibrary(const QString& id) {
     const std::string recording = id.toStdString();
-    const fs::path root = parts_.recordingsRoot;
+    const fs::path root = parts_.recordingsRoot.now();
     parts_.storage->withRecordings([this, recording, root](core::IRecordingStore& store) {
         // The library removes only files inside its folder, whatever the row names.
         core::RecordingLibrary library(&store, root);
@@ -352,7 +352,7 @@ void LibraryWiring::renameRecording(const QString& id, const QString& name) {
 void LibraryWiring::exportRecording(const QString& id, const QString& destination) {
     const std::string recording = id.toStdString();
     const std::string target = destination.toStdString();
-    const fs::path root = parts_.recordingsRoot;
+    const fs::path root = parts_.recordingsRoot.now();
     ui::RecordingsViewModel* library = parts_.library;
     ui::DashboardViewModel* deeds = parts_.deeds;
     QObject* application = parts_.application;

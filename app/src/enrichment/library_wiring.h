@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/telephony/contact_book.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 
@@ -35,8 +36,9 @@ struct LibraryParts {
     plugins::tovalin::EngineHost* engine = nullptr;  // null: nothing plays
     ui::DashboardViewModel* deeds = nullptr;         // may be missing
     ui::ContactsViewModel* contacts = nullptr;       // may be missing: parties are named by the recordings alone
-    // The folder the recordings' paths are relative to; no file outside it is read, copied or played.
-    std::filesystem::path recordingsRoot;
+    // The folder the recordings' paths are relative to, as it stands at each use; no file outside it is
+    // read, copied or played.
+    core::RecordingsFolder recordingsRoot;
 };
 
 // The playback port's name for a recording played from the library.

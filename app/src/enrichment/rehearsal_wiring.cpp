@@ -205,7 +205,8 @@ void RehearsalWiring::openRehearsal(const QString& recordingId, const QString& f
             core::Recording row;
             const bool found = store.recording(id, row) == core::StoreStatus::ok && !row.file_path.empty();
             const std::optional<fs::path> file =
-                found ? core::fileInsideRoot(inside->parts.recordingsRoot, row.file_path) : std::nullopt;
+                found ? core::fileInsideRoot(inside->parts.recordingsRoot.now(), row.file_path)
+                      : std::nullopt;
             if (!file) {
                 inside->refuse("rehearsal-gone", rehearsal);
                 return;

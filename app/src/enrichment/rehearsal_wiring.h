@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/speech/rehearsal_feed.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 
@@ -45,8 +46,9 @@ struct RehearsalParts {
     ui::PrompterViewModel* prompter = nullptr;  // every answer is queued to its thread
     // The feed, the open flag and the generation, shared with the prompter's start and stop.
     std::shared_ptr<RehearsalState> state;
-    // The folder the recordings' paths are relative to; no stored file outside it is played.
-    std::filesystem::path recordingsRoot;
+    // The folder the recordings' paths are relative to, as it stands at each use; no stored file
+    // outside it is played.
+    core::RecordingsFolder recordingsRoot;
     // Where MP3 copies of rehearsed WAV files are kept, in "rehearsals".
     std::filesystem::path cacheDirectory;
 };

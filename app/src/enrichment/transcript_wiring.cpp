@@ -90,7 +90,8 @@ void forgetTranscript(const TranscriptWiringParts& parts) {
         (void)parts.storage->transcripts()->removeTranscript(transcriptId.toStdString(), files);
         for (const std::string& name : files) {
             // A stored name is outside input: nothing beyond the recordings folder is deleted.
-            const std::optional<std::filesystem::path> file = core::fileInsideRoot(parts.recordingsRoot, name);
+            const std::optional<std::filesystem::path> file =
+                core::fileInsideRoot(parts.recordingsRoot.now(), name);
             if (!file) {
                 core::Logger::instance().log(core::LogLevel::warning, "ui",
                                              "a transcript's file outside the recordings folder was left",
@@ -137,22 +138,25 @@ void saveTranscriptText(const TranscriptWiringParts& parts, const QString& path,
 }
 
 void saveProviderAnswer(const TranscriptWiringParts& parts, const QString& rawPath, const QString& path) {
-    offTheGuiThread(parts, path, [root = parts.recordingsRoot, raw = rawPath.toStdString(), target = path.toStdString()] {
-        const std::optional<std::filesystem::path> source = core::fileInsideRoot(root, raw);
-        std::error_code error;
-        if (!source) {
-            error = std::make_error_code(std::errc::permission_denied);
-        } else {
-            std::filesystem::copy_file(*source, core::fromUtf8(target),
-                                       std::filesystem::copy_options::overwrite_existing, error);
-        }
-        if (error) {
-            core::Logger::instance().log(core::LogLevel::warning, "ui",
-                                         "the provider's answer was not saved to " + target + ": " + error.message());
-            return false;
-        }
-        return true;
-    });
+    offTheGuiThread(
+        parts, path,
+        [root = parts.recordingsRoot.now(), raw = rawPath.toStdString(), target = path.toStdString()] {
+            const std::optional<std::filesystem::path> source = core::fileInsideRoot(root, raw);
+            std::error_code error;
+            if (!source) {
+                error = std::make_error_code(std::errc::permission_denied);
+            } else {
+                std::filesystem::copy_file(*source, core::fromUtf8(target),
+                                           std::filesystem::copy_options::overwrite_existing, error);
+            }
+            if (error) {
+                core::Logger::instance().log(
+                    core::LogLevel::warning, "ui",
+                    "the provider's answer was not saved to " + target + ": " + error.message());
+                return false;
+            }
+            return true;
+        });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/speech/speech_records.h"
 #include "tovalin/core/speech/speech_stores.h"
 
@@ -30,8 +31,8 @@ struct TranscriptWiringParts {
     plugins::storage::IStorageAccess* storage = nullptr;
     core::TranscriptionService* transcription = nullptr;
     ui::TranscriptViewModel* view = nullptr;
-    // The folder the recordings' and the kept answers' paths are relative to.
-    std::filesystem::path recordingsRoot;
+    // The folder the recordings' and the kept answers' paths are relative to, as it stands at each use.
+    core::RecordingsFolder recordingsRoot;
 };
 
 // A conversation's transcripts as the store lists them (newest first) and the one to open, that one

@@ -618,10 +618,9 @@ void runTheEnrichment(DesktopProgram& program) {
         engine->post([sink, group, applier = std::move(applier)]() mutable { sink->ownedBy(group, std::move(applier)); });
     };
     parts.stored = program.engine->stored;
-    parts.recordingsRoot = core::recordingsRoot(core::recordingFrom(core::groupText(parts.stored, "recording")),
-                                                program.engine->defaultRecordingsDir);
+    parts.recordingsRoot = program.settings->recordingsFolder;
     parts.interfaceLanguage = program.interfaceLanguage.toStdString();
-    const std::filesystem::path recordingsRoot = parts.recordingsRoot;
+    const core::RecordingsFolder recordingsRoot = parts.recordingsRoot;
     program.enrichment = std::make_unique<EnrichmentServices>(std::move(parts));
     program.servicesForCaptures.store(program.enrichment.get());
     const TranscriptWiringParts transcripts{program.application.get(), program.storageAccess,

@@ -175,7 +175,8 @@ void EnrichmentServices::bindTheServices() {
     pipeline.setSwitches([this] { return transcription.armed(); }, [this] { return generation.armed(); });
     generation.setSecretLookup([this](const std::string& providerId) { return secretOf(providerId); });
     transcription.setSecretLookup([this](const std::string& providerId) { return secretOf(providerId); });
-    transcription.setPreparer(media::makeAsrPreparer(parts_.recordingsRoot / "scratch"));
+    transcription.setPreparer(
+        media::makeAsrPreparer([root = parts_.recordingsRoot] { return root.now() / "scratch"; }));
     transcription.setSpeechFinder(media::makeSpeechFinder());
     transcription.attach();
     generation.attach();

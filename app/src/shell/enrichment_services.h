@@ -15,6 +15,7 @@
 #include "tovalin/core/processing/generation_service.h"
 #include "tovalin/core/processing/job_runner.h"
 #include "tovalin/core/processing/pipeline_engine.h"
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/core/speech/transcription_service.h"
 #include "tovalin/http/beast_web_socket.h"
@@ -73,8 +74,8 @@ struct EnrichmentParts {
     std::function<void(const std::string& group, std::function<void(const std::string&)> applier)> ownGroup;
     // The settings as loaded at start.
     core::StoredConfiguration stored;
-    // The folder the recordings' paths are relative to.
-    std::filesystem::path recordingsRoot;
+    // The folder the recordings' paths are relative to, as the recording settings name it now.
+    core::RecordingsFolder recordingsRoot;
     std::string interfaceLanguage;
     core::JobPolicy policy = enrichmentJobPolicy();
 };

@@ -16,13 +16,14 @@
 #include "languages.h"
 #include "startup_state.h"
 #include "tokens.h"
-#include "tovalin/core/foundation/log_sinks.h"
-#include "tovalin/core/foundation/paths.h"
-#include "tovalin/core/telephony/call_tones.h"
 #include "tovalin/container/host.h"
+#include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_application.h"
+#include "tovalin/core/telephony/call_tones.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/recording/consent_policy.h"
 #include "tovalin/plugins/storage/storage_access.h"
@@ -101,7 +102,13 @@ std::vector<core::SettingChange> SettingsControl::pending() const {
     return pending_;
 }
 
-SettingsWiring::SettingsWiring(SettingsParts given) : parts(std::move(given)) {}
+SettingsWiring::SettingsWiring(SettingsParts given) : parts(std::move(given)) {
+    if (parts.engine != nullptr) {
+        recordingsFolder.moveTo(
+            core::recordingsRoot(core::recordingFrom(core::groupText(parts.engine->stored, "recording")),
+                                 parts.engine->defaultRecordingsDir));
+    }
+}
 
 SettingsWiring::~SettingsWiring() = default;
 
@@ -438,6 +445,7 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
 
 void SettingsWiring::recordingApplied(const core::RecordingSettings& settings) {
     consentPosture->store(settings.consent);
+    recordingsFolder.moveTo(core::recordingsRoot(settings, parts.engine->defaultRecordingsDir));
     onTheGuiThread([this, settings] { viewModel->applyRecording(settings); });
     std::string notice = ui::noticeFile(settings.announcement);
     std::string tone = ui::recordingToneFile();

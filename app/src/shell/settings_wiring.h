@@ -18,6 +18,7 @@
 #include "hotkey_grabs.h"
 #include "shell_settings_sink.h"
 #include "tovalin/core/recording/consent_posture.h"
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/settings/outward_settings.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/stored_configuration.h"
@@ -148,6 +149,9 @@ struct SettingsWiring {
     // The default consent posture of the last recording settings, read by later wiring anywhere.
     std::shared_ptr<std::atomic<core::ConsentPosture>> consentPosture =
         std::make_shared<std::atomic<core::ConsentPosture>>(core::ConsentPosture::announce);
+    // The recordings folder the last recording settings name, as the telephone's recorder follows it;
+    // read by every other reader of recordings, anywhere.
+    core::RecordingsFolder recordingsFolder;
     // Filled later in the start; empty until then.
     std::function<void()> webPageLanguage;
     std::function<void()> routes;

@@ -376,6 +376,63 @@ TEST_F(PhoneWithAConversation, OnlyPlayingAConversationLogsItAsPlayed) {
     library.stop();
 }
 
+// Moved to another folder while the phone runs, the recordings are read where the settings now say:
+// the library opens and exports a conversation the telephone recorded there, a rehearsal reads it, and
+// an imported file is brought in there.
+TEST_F(PhoneWithAConversation, EveryReaderFollowsTheRecordingsFolderWhenItMoves) {
+    ui::RecordingsViewModel& library = *program.recordings;
+    ASSERT_TRUE(within([&] { return library.count() == 1; }));
+    const fs::path moved = profile.path() / "moved";
+    core::RecordingSettings recording;
+    recording.library = core::asUtf8(moved);
+    ASSERT_TRUE(onTheTelephone([&] { program.settings->storeGroup("recording", core::asText(recording)); }));
+    bool followed = false;
+    ASSERT_TRUE(onTheTelephone([&] { followed = program.engine->recordingsDir == moved; }));
+    ASSERT_TRUE(followed);
+
+    core::Recording there;
+    there.remote_name = "Grace Hopper";
+    there.started_at = now();
+    there.duration_ms = 2000;
+    there.file_path = "2024/06/01/there.mp3";
+    fs::create_directories((moved / there.file_path).parent_path());
+    ASSERT_EQ(media::testing::writeToneMp3(moved / there.file_path, 2.0, 2), core::EncoderStatus::ok);
+    ASSERT_TRUE(
+        onTheStore([&] { ASSERT_EQ(program.storageAccess->library()->save(there), core::StoreStatus::ok); }));
+    library.refresh();
+    ASSERT_TRUE(within([&] { return library.count() == 2; }));
+
+    const QString id = QString::fromStdString(there.id);
+    library.open(id);
+    EXPECT_TRUE(within([&] { return library.openId() == id && !library.bothWavesNow().isEmpty(); }, 10s));
+    EXPECT_FALSE(library.openUnreadable());
+
+    QSignalSpy exported(&library, &ui::RecordingsViewModel::exported);
+    const fs::path copy = profile.path() / "copy.mp3";
+    library.saveAs(QUrl::fromLocalFile(QString::fromStdString(copy.string())));
+    ASSERT_TRUE(within([&] { return exported.count() == 1; }));
+    EXPECT_TRUE(exported.front().at(1).toBool());
+    EXPECT_TRUE(fs::exists(copy));
+
+    ui::PrompterViewModel& prompter = *program.prompter;
+    prompter.rehearse(id);
+    EXPECT_TRUE(within([&] { return prompter.rehearsing() && !prompter.rehearsalLoading(); }, 10s))
+        << prompter.trouble().toStdString();
+    EXPECT_TRUE(prompter.trouble().isEmpty()) << prompter.trouble().toStdString();
+
+    const fs::path dropped = profile.path() / "dropped.wav";
+    media::testing::writeWav(dropped, media::testing::sine(440.0, 16000, 16000), 16000, 1);
+    QSignalSpy imported(&library, &ui::RecordingsViewModel::imported);
+    library.importFiles({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+    ASSERT_TRUE(within([&] { return imported.count() == 1; }));
+    EXPECT_EQ(imported.front().at(0).toInt(), 1);
+    std::size_t broughtThere = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(moved)) {
+        broughtThere += entry.path().extension() == ".mp3" && entry.path().filename() != "there.mp3" ? 1 : 0;
+    }
+    EXPECT_EQ(broughtThere, 1u);
+}
+
 // A job queued for a conversation keeps its stems through a sweep that would drop them, however soon
 // after it was queued the sweep runs.
 TEST_F(PhoneWithAConversation, AJustQueuedJobKeepsItsConversationsStemsThroughASweep) {

@@ -58,4 +58,18 @@ std::optional<fs::path> fileInsideRoot(const fs::path& root, std::string_view na
     return parent / last;
 }
 
+RecordingsFolder::RecordingsFolder(fs::path folder) : shared_(std::make_shared<Shared>()) {
+    shared_->folder = std::move(folder);
+}
+
+fs::path RecordingsFolder::now() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->folder;
+}
+
+void RecordingsFolder::moveTo(fs::path folder) {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->folder = std::move(folder);
+}
+
 }  // namespace tovalin::core

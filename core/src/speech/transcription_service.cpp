@@ -73,7 +73,7 @@ std::string asMinutesAndSeconds(std::int64_t seconds) {
 
 TranscriptionService::TranscriptionService(IRecordingStore& recordings, ITranscriptStore& transcripts,
                                            IProviderStore& providers, JobRunner& runner,
-                                           std::filesystem::path recordingsRoot, WallClock clock)
+                                           RecordingsFolder recordingsRoot, WallClock clock)
     : recordings_(recordings),
       transcripts_(transcripts),
       providers_(providers),
@@ -286,7 +286,8 @@ JobOutcome TranscriptionService::run(const Job& job, const std::function<bool()>
 
 AsrSubject TranscriptionService::subjectFor(const Recording& recording) const {
     AsrSubject subject;
-    subject.file = insideRoot(recordingsRoot_, recording.file_path);
+    const std::filesystem::path root = recordingsRoot_.now();
+    subject.file = insideRoot(root, recording.file_path);
     subject.content_type = recording.format == "wav" ? "audio/wav" : "audio/mpeg";
     subject.channels = static_cast<std::uint32_t>(std::max(recording.channels, 0));
     subject.near_far = recording.channel_layout == "near-far" && recording.channels >= 2;
@@ -297,7 +298,7 @@ AsrSubject TranscriptionService::subjectFor(const Recording& recording) const {
     for (const RecordingStem& stem : recording.stems) {
         AsrSubject::Stem leg;
         leg.name = stem.id;
-        leg.file = stem.file_path.empty() ? std::filesystem::path() : insideRoot(recordingsRoot_, stem.file_path);
+        leg.file = stem.file_path.empty() ? std::filesystem::path() : insideRoot(root, stem.file_path);
         leg.offset_ms = stem.offset_ms;
         leg.duration_ms = stem.duration_ms;
         leg.bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(stem.bytes, 0));
@@ -334,7 +335,7 @@ std::string TranscriptionService::keepRaw(const Recording& recording, const Tran
     const std::string bytes = document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 
     // Outside the root (a row naming "../x", or a folder linked elsewhere) it cannot be opened here.
-    const std::optional<std::filesystem::path> file = fileInsideRoot(recordingsRoot_, relative);
+    const std::optional<std::filesystem::path> file = fileInsideRoot(recordingsRoot_.now(), relative);
     if (file) {
         makePrivateDirectories(file->parent_path());
     }
@@ -364,7 +365,7 @@ void TranscriptionService::dropRaw(const std::string& relative) const {
     if (relative.empty()) {
         return;
     }
-    if (const std::optional<std::filesystem::path> file = fileInsideRoot(recordingsRoot_, relative)) {
+    if (const std::optional<std::filesystem::path> file = fileInsideRoot(recordingsRoot_.now(), relative)) {
         std::error_code ignored;
         std::filesystem::remove(*file, ignored);
     }

@@ -17,6 +17,9 @@ using RehearsalCallback = std::function<bool(std::span<const std::int16_t> near,
 // The preparer over a work folder (the recordings folder's "scratch"). Making it clears the folder of
 // work files a day old or more: they are copies of call audio that no retention rule would reach.
 core::AsrPreparer makeAsrPreparer(const std::filesystem::path& workFolder);
+// The same over a work folder that moves with the recordings folder: each preparation writes into the
+// folder as it is then; the one of the start is cleared as it is made.
+core::AsrPreparer makeAsrPreparer(std::function<std::filesystem::path()> workFolder);
 core::PcmReader makePcmReader();
 core::SpeechFinder makeSpeechFinder();
 

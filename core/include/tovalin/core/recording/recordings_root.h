@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -22,5 +24,24 @@ std::filesystem::path recordingsRoot(const RecordingSettings& settings, const st
 // folder must never let a deletion reach beyond it. The answer keeps the file's own last name, so
 // that removing it removes a link itself and not what the link points at.
 std::optional<std::filesystem::path> fileInsideRoot(const std::filesystem::path& root, std::string_view name);
+
+// The recordings folder as its readers see it: a folder given once, or the one a program's recording
+// settings name now, moved by whoever applies them; every copy sees the same folder. Any thread.
+class RecordingsFolder {
+public:
+    RecordingsFolder() : RecordingsFolder(std::filesystem::path()) {}
+    // A reader handed a folder reads that one until it is moved.
+    RecordingsFolder(std::filesystem::path folder);
+
+    std::filesystem::path now() const;
+    void moveTo(std::filesystem::path folder);
+
+private:
+    struct Shared {
+        mutable std::mutex mutex;
+        std::filesystem::path folder;
+    };
+    std::shared_ptr<Shared> shared_;
+};
 
 }  // namespace tovalin::core

@@ -11,6 +11,7 @@
 #include "tovalin/core/foundation/store_status.h"
 #include "tovalin/core/processing/job_runner.h"
 #include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/recording/recordings_root.h"
 #include "tovalin/core/speech/asr_provider.h"
 #include "tovalin/core/speech/audio_functions.h"
 #include "tovalin/core/speech/speech_stores.h"
@@ -36,10 +37,12 @@ public:
     using Watcher = std::function<void(const Transcript& transcript)>;
 
     // `recordingsRoot` is the recordings folder (recordingsRoot of the recording settings): every
-    // recording and stem path, and the raw answers' path, is relative to it. Not the application's
-    // data folder. An empty clock is the system clock. Constructed disarmed, automatic off.
-    TranscriptionService(IRecordingStore& recordings, ITranscriptStore& transcripts, IProviderStore& providers,
-                         JobRunner& runner, std::filesystem::path recordingsRoot, WallClock clock);
+    // recording and stem path, and the raw answers' path, is relative to it, as it stands when a job
+    // reads it. Not the application's data folder. An empty clock is the system clock. Constructed
+    // disarmed, automatic off.
+    TranscriptionService(IRecordingStore& recordings, ITranscriptStore& transcripts,
+                         IProviderStore& providers, JobRunner& runner, RecordingsFolder recordingsRoot,
+                         WallClock clock);
 
     TranscriptionService(const TranscriptionService&) = delete;
     TranscriptionService& operator=(const TranscriptionService&) = delete;
@@ -80,7 +83,7 @@ private:
     ITranscriptStore& transcripts_;
     IProviderStore& providers_;
     JobRunner& runner_;
-    const std::filesystem::path recordingsRoot_;
+    const RecordingsFolder recordingsRoot_;
     WallClock clock_;
     std::atomic<bool> armed_{false};
     Settings settings_;
