@@ -278,7 +278,8 @@ private:
     SpeexResamplerState* state_ = nullptr;
 };
 
-bool encodeWav(WavSource& source, Mp3Encoder& encoder, std::uint32_t channelsUsed, std::uint32_t rate) {
+bool encodeWav(WavSource& source, Mp3Encoder& encoder, std::uint32_t channelsUsed, std::uint32_t rate,
+               const std::function<bool()>& stop) {
     ChannelResampler resampler(channelsUsed, source.shape.rate, rate);
     if (!resampler.ready()) {
         return false;
@@ -301,6 +302,9 @@ bool encodeWav(WavSource& source, Mp3Encoder& encoder, std::uint32_t channelsUse
         return written;
     };
     for (;;) {
+        if (stop && stop()) {
+            return false;
+        }
         const std::size_t frames = source.readFrames(raw, kBlockFrames, left);
         if (frames == 0) {
             break;
@@ -461,6 +465,11 @@ std::uint32_t mp3RateFor(std::uint32_t sampleRate) {
 }
 
 bool convertToMp3(const std::filesystem::path& source, const std::filesystem::path& target) {
+    return convertToMp3Until(source, target, {});
+}
+
+bool convertToMp3Until(const std::filesystem::path& source, const std::filesystem::path& target,
+                       const std::function<bool()>& stop) {
     WavSource wav;
     if (wav.open(source) != DecoderStatus::ok || wav.frames() == 0) {
         return false;
@@ -470,14 +479,18 @@ bool convertToMp3(const std::filesystem::path& source, const std::filesystem::pa
     Mp3Encoder encoder;
     bool written = false;
     try {
-        written = encoder.open(target, {rate, channelsUsed, kImportKbitPerChannel}) == core::EncoderStatus::ok &&
-                  encodeWav(wav, encoder, channelsUsed, rate);
+        written =
+            encoder.open(target, {rate, channelsUsed, kImportKbitPerChannel}) == core::EncoderStatus::ok &&
+            encodeWav(wav, encoder, channelsUsed, rate, stop);
         written = encoder.finish() == core::EncoderStatus::ok && written;
     } catch (const std::bad_alloc&) {
         written = false;
     }
     if (!written) {
-        core::Logger::instance().log(core::LogLevel::warning, "recordings", "the imported wav could not be encoded");
+        if (!stop || !stop()) {
+            core::Logger::instance().log(core::LogLevel::warning, "recordings",
+                                         "the imported wav could not be encoded");
+        }
         std::error_code ignored;
         std::filesystem::remove(target, ignored);
         std::filesystem::remove(Mp3Encoder::partialPathOf(target), ignored);

@@ -82,8 +82,15 @@ std::function<void(const QList<QUrl>&)> soundFileImporter(ImportParts parts) {
             const std::filesystem::path root = parts.recordingsRoot.now();
             core::RecordingLibrary copier(nullptr, root);
             copier.facts = media::inspectSoundFile;
-            copier.convert = media::convertToMp3;
+            const auto closing = [flag = parts.closing] { return flag != nullptr && flag->load(); };
+            copier.convert = [closing](const std::filesystem::path& source,
+                                       const std::filesystem::path& target) {
+                return media::convertToMp3Until(source, target, closing);
+            };
             for (const std::filesystem::path& file : files) {
+                if (closing()) {
+                    break;
+                }
                 parts.storage->withRecordings([parts, root, tally, copied = copier.copyIn(file, now())](
                                                   core::IRecordingStore& store) mutable {
                     keepImported(parts, root, store, std::move(copied), *tally);

@@ -6,8 +6,10 @@
 #include <QList>
 #include <QUrl>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "tovalin/core/recording/recordings_root.h"
 
@@ -40,6 +42,9 @@ struct ImportParts {
     // The folder the library reads its recordings from, where the files are brought, as it stands when
     // a file comes in.
     core::RecordingsFolder recordingsRoot;
+    // Set once the program closes: a conversion under way is given up, leaving nothing behind, and no
+    // further file is brought in. Null: imports run to their end.
+    std::shared_ptr<const std::atomic<bool>> closing;
 };
 
 // The library's importer. Only local files are taken: any other address is counted as not imported.

@@ -736,13 +736,15 @@ void runTheEnrichment(DesktopProgram& program) {
                    .showTranscripts = [transcripts](const QString& recording, const QString& chosen) {
                        showTranscripts(transcripts, recording, chosen);
                    }});
-    program.recordings->setImporter(soundFileImporter({.application = program.application.get(),
-                                                       .storage = program.storageAccess,
-                                                       .pipeline = &program.enrichment->pipeline,
-                                                       .host = program.host.get(),
-                                                       .library = program.recordings.get(),
-                                                       .reloadRecordings = [library] { library->reloadRecordings(); },
-                                                       .recordingsRoot = recordingsRoot}));
+    program.recordings->setImporter(
+        soundFileImporter({.application = program.application.get(),
+                           .storage = program.storageAccess,
+                           .pipeline = &program.enrichment->pipeline,
+                           .host = program.host.get(),
+                           .library = program.recordings.get(),
+                           .reloadRecordings = [library] { library->reloadRecordings(); },
+                           .recordingsRoot = recordingsRoot,
+                           .closing = program.closing}));
     keepStemsForUnfinishedJobs(*program.engine, *program.storageAccess);
     // Everything that follows the services is wired; only now may their work begin.
     program.enrichment->arm();
@@ -926,9 +928,13 @@ void shutDown(DesktopProgram& program) {
     if (program.prompterWiring) {
         program.prompterWiring->close();
     }
+    // The workers' imports, copies and drawings write into the store: they end before it leaves, an
+    // import under way given up with nothing left of it.
+    program.closing->store(true);
+    QThreadPool::globalInstance()->clear();
+    QThreadPool::globalInstance()->waitForDone();
     program.enrichment->stop();
     program.engine->stop();
-    QThreadPool::globalInstance()->clear();
     program.host->leave();
     relaunchIfAsked(program.relaunch, *program.instance);
 }

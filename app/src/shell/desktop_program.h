@@ -166,8 +166,10 @@ struct DesktopProgram {
     // The services once they stand, for the capture controller's thread: a written capture moves its
     // rules on and is announced. Set once; the services outlive the plug-ins.
     std::atomic<EnrichmentServices*> servicesForCaptures{nullptr};
-    // The conversation library and its wiring to the store and the telephone's playback.
+    // The conversation library and its wiring to the store and the telephone's playback; set once the
+    // program closes, which gives up the imports under way.
     std::unique_ptr<ui::RecordingsViewModel> recordings;
+    std::shared_ptr<std::atomic<bool>> closing = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<LibraryWiring> library;
     // The dictionaries' and the automation rules' editors.
     std::unique_ptr<ui::TaxonomyViewModel> taxonomy;

@@ -4,6 +4,7 @@
 #include "phone_in_process.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <map>
 
@@ -431,6 +432,45 @@ TEST_F(PhoneWithAConversation, EveryReaderFollowsTheRecordingsFolderWhenItMoves)
         broughtThere += entry.path().extension() == ".mp3" && entry.path().filename() != "there.mp3" ? 1 : 0;
     }
     EXPECT_EQ(broughtThere, 1u);
+}
+
+// The program closing while a long sound file is being brought in leaves no sound without its row: the
+// import still under way is given up and its partial file goes before the database closes.
+TEST_F(PhoneWithAConversation, AnImportUnderWayAtTheCloseLeavesNoSoundWithoutItsRow) {
+    ui::RecordingsViewModel& library = *program.recordings;
+    ASSERT_TRUE(within([&] { return library.count() == 1; }));
+    const fs::path dropped = profile.path() / "long.wav";
+    media::testing::writeWav(dropped, media::testing::sine(440.0, 16000, 16000 * 600), 16000, 1);
+    library.importFiles({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+    const auto soundsIn = [this](const std::string& ending) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(calls)) {
+            if (entry.path().string().ends_with(ending)) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    };
+    // The conversion has begun.
+    ASSERT_TRUE(within([&] { return !soundsIn(".partial").empty(); }));
+    shutDown(program);
+    built = false;
+    // Whatever is left of the worker's work is over.
+    QThreadPool::globalInstance()->waitForDone(120'000);
+    EXPECT_TRUE(soundsIn(".partial").empty());
+    storage::SqliteStore store;
+    core::testing::openProcessingDatabase(store, databaseFile());
+    for (const fs::path& sound : soundsIn(".mp3")) {
+        const std::string name = fs::relative(sound, calls).string();
+        std::vector<core::Recording> rows;
+        ASSERT_EQ(store.recordings(core::RecordingQuery{}, rows), core::StoreStatus::ok);
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const core::Recording& row) {
+            return row.file_path == name ||
+                   std::any_of(row.stems.begin(), row.stems.end(),
+                               [&](const core::RecordingStem& stem) { return stem.file_path == name; });
+        });
+        EXPECT_TRUE(listed) << name << " lies in the library with no row naming it";
+    }
 }
 
 // A job queued for a conversation keeps its stems through a sweep that would drop them, however soon

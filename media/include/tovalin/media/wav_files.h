@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "tovalin/core/recording/recording_library.h"
@@ -33,6 +34,9 @@ bool needsConvertingToMp3(const std::filesystem::path& path);
 // MPEG layer 3 stream can carry is resampled to one that can. False, with no target left, when the
 // source is not a usable WAV file or the MP3 could not be written.
 bool convertToMp3(const std::filesystem::path& source, const std::filesystem::path& target);
+// The same, given up between two blocks once `stop` says so: false then too, with no target left.
+bool convertToMp3Until(const std::filesystem::path& source, const std::filesystem::path& target,
+                       const std::function<bool()>& stop);
 // The rate an MP3 of audio at that rate is written at: the rate itself when MPEG allows it; above
 // 48 kHz the highest MPEG rate that divides it, else 48 kHz; otherwise the next MPEG rate up.
 std::uint32_t mp3RateFor(std::uint32_t sampleRate);
