@@ -356,10 +356,12 @@ void LibraryWiring::exportRecording(const QString& id, const QString& destinatio
     ui::RecordingsViewModel* library = parts_.library;
     ui::DashboardViewModel* deeds = parts_.deeds;
     QObject* application = parts_.application;
-    parts_.storage->withRecordings([=](core::IRecordingStore& store) {
-        const auto report = [&](bool saved) {
-            queueOn(application, [library, destination, saved] { library->sayWhatWasExported(destination, saved); });
-        };
+    plugins::storage::IStorageAccess* storage = parts_.storage;
+    const auto report = [library, destination, application](bool saved) {
+        queueOn(application,
+                [library, destination, saved] { library->sayWhatWasExported(destination, saved); });
+    };
+    storage->withRecordings([=](core::IRecordingStore& store) {
         core::Recording row;
         if (store.recording(recording, row) != core::StoreStatus::ok) {
             report(false);
@@ -370,18 +372,27 @@ void LibraryWiring::exportRecording(const QString& id, const QString& destinatio
             report(false);
             return;
         }
-        std::error_code error;
-        fs::copy_file(*file, core::fromUtf8(target), fs::copy_options::overwrite_existing, error);
-        if (error) {
-            uiLog(core::LogLevel::warning, "the recording was not saved to " + target + ": " + error.message());
-            report(false);
-            return;
-        }
-        (void)store.noteAccess(recording, core::RecordingAccess::exported, target);
-        if (deeds != nullptr) {
-            queueOn(application, [deeds] { deeds->note(QStringLiteral("library.export.recording")); });
-        }
-        report(true);
+        // An hour of sound to a slow disk takes a while: it is copied on a worker, so that the store
+        // thread keeps answering the library, the history and the jobs, and the access is noted there
+        // once the copy stands.
+        QThreadPool::globalInstance()->start([=, file = *file] {
+            std::error_code error;
+            fs::copy_file(file, core::fromUtf8(target), fs::copy_options::overwrite_existing, error);
+            if (error) {
+                uiLog(core::LogLevel::warning,
+                      "the recording was not saved to " + target + ": " + error.message());
+                report(false);
+                return;
+            }
+            storage->withRecordings([=](core::IRecordingStore& kept) {
+                (void)kept.noteAccess(recording, core::RecordingAccess::exported, target);
+                if (deeds != nullptr) {
+                    queueOn(application,
+                            [deeds] { deeds->note(QStringLiteral("library.export.recording")); });
+                }
+                report(true);
+            });
+        });
     });
 }
 

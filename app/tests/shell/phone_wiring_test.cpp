@@ -473,6 +473,35 @@ TEST_F(PhoneWithAConversation, AnImportUnderWayAtTheCloseLeavesNoSoundWithoutIts
     }
 }
 
+// A long export keeps the store answering: the copy runs beside it, so a read asked right after the
+// export is answered while the copy is still being written.
+TEST_F(PhoneWithAConversation, AnExportLeavesTheStoreAnsweringWhileItCopies) {
+    ui::RecordingsViewModel& library = *program.recordings;
+    ASSERT_TRUE(within([&] { return library.count() == 1; }));
+    // A conversation of 128 MB, which takes a while to copy anywhere.
+    constexpr std::uintmax_t kSize = 128u << 20;
+    fs::resize_file(calls / conversation.file_path, kSize);
+    const QString id = QString::fromStdString(conversation.id);
+    library.open(id);
+    ASSERT_TRUE(within([&] { return library.openId() == id; }));
+    ASSERT_TRUE(onTheStore([] {}));
+
+    QSignalSpy exported(&library, &ui::RecordingsViewModel::exported);
+    const fs::path copy = profile.path() / "copy.mp3";
+    library.saveAs(QUrl::fromLocalFile(QString::fromStdString(copy.string())));
+    std::uintmax_t copiedWhenAnswered = kSize;
+    ASSERT_TRUE(onTheStore([&] {
+        std::error_code error;
+        copiedWhenAnswered = fs::exists(copy, error) ? fs::file_size(copy, error) : 0;
+    }));
+    EXPECT_LT(copiedWhenAnswered, kSize);
+    ASSERT_TRUE(within([&] { return exported.count() == 1; }));
+    EXPECT_TRUE(exported.front().at(1).toBool());
+    EXPECT_EQ(fs::file_size(copy), kSize);
+    const std::vector<core::RecordingAccess> what = accessesOf(conversation.id);
+    EXPECT_NE(std::find(what.begin(), what.end(), core::RecordingAccess::exported), what.end());
+}
+
 // A job queued for a conversation keeps its stems through a sweep that would drop them, however soon
 // after it was queued the sweep runs.
 TEST_F(PhoneWithAConversation, AJustQueuedJobKeepsItsConversationsStemsThroughASweep) {
