@@ -1,13 +1,14 @@
 #include "tovalin/core/telephony/shipped_sounds.h"
 
+#include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 #include <system_error>
-#include <unistd.h>
 
 #include "tovalin/core/foundation/paths.h"
 
@@ -167,8 +168,12 @@ std::filesystem::path keptCopy(const std::filesystem::path& folder, std::string_
     if (holds(copy, bytes)) {
         return copy;
     }
+    // One neighbour per copy under way, not per process: two threads that find the copy missing at once
+    // would otherwise write, measure and rename one file between them.
+    static std::atomic<std::uint64_t> copies{0};
     const std::filesystem::path temporary =
-        folder / fromUtf8("." + std::string(name) + ".part-" + std::to_string(::getpid()));
+        folder / fromUtf8("." + std::string(name) + ".part-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(copies.fetch_add(1) + 1));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {

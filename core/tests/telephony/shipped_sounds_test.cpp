@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <latch>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/temporary_folder.h"
 #include "tovalin/core/telephony/shipped_sounds.h"
 
 namespace tovalin::core {
@@ -102,6 +109,40 @@ TEST(ShippedSounds, EachFileIsExactlyTheWaveTheTableGives) {
     EXPECT_TRUE(std::all_of(notice.begin() + 16000 * 42 / 100, notice.end(), [](double s) { return s == 0; }));
     EXPECT_EQ(shippedSoundNames().size(), 24u);
     EXPECT_EQ(shippedSoundBytes("no-such.wav"), "");
+}
+
+// Two threads that find the same copy missing at the same moment (a ring and a test sound starting
+// together) each write their own neighbour and both are handed the copy.
+TEST(KeptCopies, TwoThreadsMakingOneCopyAtOnceAreBothHandedIt) {
+    testing::TemporaryFolder folder{"tovalin-kept-copies"};
+    const std::string bytes(64 << 10, 'r');
+    const std::filesystem::path copy = folder.path() / "ring.wav";
+    for (int round = 0; round < 50; ++round) {
+        std::filesystem::remove(copy);
+        std::latch together(2);
+        std::array<std::filesystem::path, 2> handed;
+        std::array<std::thread, 2> threads;
+        for (std::size_t side = 0; side < threads.size(); ++side) {
+            threads[side] = std::thread([&, side] {
+                together.arrive_and_wait();
+                handed[side] = keptCopy(folder.path(), "ring.wav", bytes);
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        ASSERT_EQ(handed[0], copy) << "round " << round;
+        ASSERT_EQ(handed[1], copy) << "round " << round;
+        std::ifstream in(copy, std::ios::binary);
+        std::string held(bytes.size() + 1, '\0');
+        in.read(held.data(), static_cast<std::streamsize>(held.size()));
+        held.resize(static_cast<std::size_t>(in.gcount()));
+        ASSERT_EQ(held, bytes) << "round " << round;
+    }
+    // No neighbour is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace
