@@ -1,6 +1,7 @@
 #include "viewmodels/providers_view_model.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -61,6 +62,12 @@ QString ProvidersViewModel::priceText(std::int64_t micros) {
 std::int64_t ProvidersViewModel::priceAmount(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
+        return 0;
+    }
+    // Digits with at most one point: no thousands marks, no exponent, no sign, which the C locale's
+    // reading would all take ("1,000" and "1e3" are not prices).
+    static const QRegularExpression decimal(QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!decimal.match(trimmed).hasMatch()) {
         return 0;
     }
     bool ok = false;

@@ -181,7 +181,9 @@ TEST_F(ProvidersEditor, WaitsAndPricesAreReadAsWholeMinutesAndPointDecimals) {
         std::int64_t micros;
     };
     for (const Case& c : {Case{"1", 60, "0.15", 150000}, Case{"1.5", 0, "2,5", 0}, Case{"-2", 0, "", 0},
-                          Case{" 3 ", 180, "15", 15000000}, Case{"x", 0, "-1", 0}}) {
+                          Case{" 3 ", 180, "15", 15000000}, Case{"x", 0, "-1", 0}, Case{"2", 120, "1,000", 0},
+                          Case{"2", 120, "1e3", 0}, Case{"2", 120, "0x10", 0}, Case{"2", 120, "inf", 0},
+                          Case{"2", 120, ".5", 500000}}) {
         hooks.saved.clear();
         models.add();
         models.setName(QStringLiteral("M"));
