@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include "support/captured_log.h"
 #include "tovalin/shell/interface_registry.h"
 
 namespace tovalin::shell {
@@ -154,7 +155,10 @@ TEST(UiRegistryAdds, MalformedAddsAreDroppedWithoutASignal) {
     EXPECT_EQ(registry.markRevision(), 0);
 }
 
+// Each refusal is logged with the plug-in that offered the component, so that its author can tell why
+// nothing shows.
 TEST(UiRegistryAdds, OnlyComponentsCompiledIntoTheProgramAreAccepted) {
+    core::testing::CapturedLog log;
     UiRegistry registry;
     const std::vector<QUrl> foreign = {QUrl("http://127.0.0.1:9/Page.qml"), QUrl("file:///tmp/Page.qml"),
                                        QUrl("https://example.org/Page.qml")};
@@ -163,6 +167,14 @@ TEST(UiRegistryAdds, OnlyComponentsCompiledIntoTheProgramAreAccepted) {
         registry.addSettingsSection("s", "g", 1, "o", titled("T"), url);
         registry.addWindow("w", 1, "o", titled("T"), url, {});
         registry.addSlotItem("primary", "i", 1, "o", url, {}, {});
+        const auto lines = log.lines();
+        const auto refusals = std::count_if(lines.begin(), lines.end(), [&url](const auto& line) {
+            return line.level == core::LogLevel::warning && line.component == "ui" &&
+                   line.attributes.count("plugin") == 1 && line.attributes.at("plugin") == "o" &&
+                   line.attributes.count("url") == 1 &&
+                   line.attributes.at("url") == url.toString().toStdString();
+        });
+        EXPECT_EQ(refusals, 3);
     }
     EXPECT_TRUE(registry.settingsSections().isEmpty());
     EXPECT_TRUE(registry.windows().isEmpty());

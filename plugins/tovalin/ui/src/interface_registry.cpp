@@ -4,6 +4,8 @@
 #include <climits>
 #include <utility>
 
+#include "tovalin/core/foundation/logger.h"
+
 namespace tovalin::shell {
 namespace {
 
@@ -22,9 +24,16 @@ void insertOrReplace(std::vector<Record>& list, Record record, SameKey sameKey) 
 }
 
 // Only components compiled into the program or a plug-in are drawn: a remote or file url would
-// let whoever controls it run QML with the program's rights.
-bool loadable(const QUrl& url) {
-    return url.isEmpty() || url.scheme() == QLatin1String("qrc");
+// let whoever controls it run QML with the program's rights. A refusal is said with the plug-in
+// that offered it, whose author would otherwise look for the page in vain.
+bool loadable(const QUrl& url, const QString& owner) {
+    if (url.isEmpty() || url.scheme() == QLatin1String("qrc")) {
+        return true;
+    }
+    core::Logger::instance().log(core::LogLevel::warning, "ui",
+                                 "an interface component that is not compiled into the program was refused",
+                                 {{"plugin", owner.toStdString()}, {"url", url.toString().toStdString()}});
+    return false;
 }
 
 template <typename Record>
@@ -111,7 +120,7 @@ void UiRegistry::addSettingsGroup(QString name, int rank) {
 }
 
 void UiRegistry::addSettingsSection(QString id, QString group, int order, QString owner, Title title, QUrl url) {
-    if (id.isEmpty() || !title || !loadable(url)) {
+    if (id.isEmpty() || !title || !loadable(url, owner)) {
         return;
     }
     const QString key = id;
@@ -124,7 +133,7 @@ void UiRegistry::addSettingsSection(QString id, QString group, int order, QStrin
 }
 
 void UiRegistry::addWindow(QString id, int order, QString owner, Title title, QUrl url, QString glyph) {
-    if (id.isEmpty() || !title || !loadable(url)) {
+    if (id.isEmpty() || !title || !loadable(url, owner)) {
         return;
     }
     const QString key = id;
@@ -151,7 +160,7 @@ void UiRegistry::offerWindow(const QString& id, bool offered) {
 
 void UiRegistry::addSlotItem(QString slot, QString id, int order, QString owner, QUrl url, Title title,
                              QString glyph) {
-    if (slot.isEmpty() || id.isEmpty() || !loadable(url)) {
+    if (slot.isEmpty() || id.isEmpty() || !loadable(url, owner)) {
         return;
     }
     const QString key = id;
