@@ -115,7 +115,7 @@ QString ArtifactsViewModel::verdictWord(const QString& verdict) {
     return verdict;
 }
 
-QString ArtifactsViewModel::labelOf(const core::Artifact& artifact) const {
+std::vector<QString> ArtifactsViewModel::labels() const {
     std::vector<QString> names;
     std::vector<std::vector<QString>> details(4);
     for (const core::Artifact& kept : artifacts_) {
@@ -125,7 +125,11 @@ QString ArtifactsViewModel::labelOf(const core::Artifact& artifact) const {
         details[2].push_back(QString::fromStdString(kept.model));
         details[3].push_back(whenMark(kept.requestedAt));
     }
-    const std::vector<QString> labels = toldApart(std::move(names), details);
+    return toldApart(std::move(names), details);
+}
+
+QString ArtifactsViewModel::labelOf(const core::Artifact& artifact) const {
+    const std::vector<QString> labels = this->labels();
     for (std::size_t i = 0; i < artifacts_.size(); ++i) {
         if (artifacts_[i].id == artifact.id) {
             return labels[i];
@@ -174,22 +178,27 @@ core::AnswerWords ArtifactsViewModel::words() const {
 }
 
 QVariantList ArtifactsViewModel::tabs() const {
-    std::vector<const core::Artifact*> ordered;
-    for (const core::Artifact& artifact : artifacts_) {
-        ordered.push_back(&artifact);
+    std::vector<std::size_t> ordered(artifacts_.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i] = i;
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const core::Artifact* a, const core::Artifact* b) {
-        if (a->requestedAt != b->requestedAt) {
-            return a->requestedAt < b->requestedAt;
+    std::stable_sort(ordered.begin(), ordered.end(), [this](std::size_t left, std::size_t right) {
+        const core::Artifact& a = artifacts_[left];
+        const core::Artifact& b = artifacts_[right];
+        if (a.requestedAt != b.requestedAt) {
+            return a.requestedAt < b.requestedAt;
         }
-        return rankOf(a->kind) < rankOf(b->kind);
+        return rankOf(a.kind) < rankOf(b.kind);
     });
+    // Told apart once for all tabs, not once for each.
+    const std::vector<QString> labels = this->labels();
     QVariantList rows;
-    for (const core::Artifact* artifact : ordered) {
+    for (const std::size_t index : ordered) {
+        const core::Artifact* artifact = &artifacts_[index];
         rows.append(QVariantMap{
             {QStringLiteral("id"), QString::fromStdString(artifact->id)},
             {QStringLiteral("kind"), textOf(core::toString(artifact->kind))},
-            {QStringLiteral("label"), labelOf(*artifact)},
+            {QStringLiteral("label"), labels[index]},
             {QStringLiteral("working"), isWorking(artifact->status)},
             {QStringLiteral("failed"), artifact->status == core::ArtifactStatus::failed},
         });

@@ -127,6 +127,8 @@ Q_SIGNALS:
     void saved(const QString& path, bool ok);
 
 private:
+    // The label of every answer kept, in their order: each told apart from the others once.
+    std::vector<QString> labels() const;
     void takeArtifacts(std::vector<core::Artifact> artifacts);
     void endTheWait();
 

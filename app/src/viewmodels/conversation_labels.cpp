@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 
 namespace tovalin::ui {
@@ -74,15 +75,18 @@ std::vector<QString> toldApart(std::vector<QString> labels, const std::vector<st
     for (const auto& column : details) {
         if (column.size() != labels.size())
             continue;
-        // Groups of equal labels, in order of first appearance.
+        // Groups of equal labels, in order of first appearance; found by the label, so that many
+        // different labels cost no more each than a few.
         std::vector<std::vector<size_t>> groups;
+        QHash<QString, size_t> groupOf;
         for (size_t i = 0; i < labels.size(); ++i) {
-            auto group = std::find_if(groups.begin(), groups.end(),
-                                      [&](const std::vector<size_t>& g) { return labels[g.front()] == labels[i]; });
-            if (group == groups.end())
+            const auto found = groupOf.constFind(labels[i]);
+            if (found == groupOf.constEnd()) {
+                groupOf.insert(labels[i], groups.size());
                 groups.push_back({i});
-            else
-                group->push_back(i);
+            } else {
+                groups[*found].push_back(i);
+            }
         }
         std::vector<QString> next = labels;
         for (const auto& group : groups) {

@@ -170,6 +170,28 @@ TEST_F(ArtifactsPanel, AnswersOfOneTemplateAreToldApartByLanguageThenProviderThe
     EXPECT_EQ(panel.labelOf(artifact("elsewhere", ArtifactKind::summary)), "Summary");
 }
 
+// The tabs of many answers of one template, told apart by model and time, are labelled in processor
+// time that grows with their number: a thousand take a fraction of a second where labelling every
+// answer again for each tab took most of a minute.
+TEST_F(ArtifactsPanel, ManyAnswersAreLabelledInTimeThatGrowsWithTheirNumber) {
+    constexpr int kAnswers = 1000;
+    std::vector<Artifact> answers;
+    for (int i = 0; i < kAnswers; ++i) {
+        Artifact answer = artifact(("answer-" + std::to_string(i)).c_str(), ArtifactKind::summary,
+                                   kEarlier + std::chrono::minutes(i));
+        answer.model = i % 2 == 0 ? "small" : "large";
+        answers.push_back(std::move(answer));
+    }
+    feed(std::move(answers));
+    const std::clock_t began = std::clock();
+    const QVariantList tabs = panel.tabs();
+    const double seconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    ASSERT_EQ(tabs.size(), kAnswers);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(tabs[0].toMap().value("label").toString(), "Summary · small · 03/05/2024 14:07");
+    EXPECT_EQ(tabs[1].toMap().value("label").toString(), "Summary · large · 03/05/2024 14:08");
+}
+
 TEST_F(ArtifactsPanel, AnAnswerIsNamedByItsQuestionThenACustomTemplatesNameThenItsKind) {
     Artifact qa = artifact("qa", ArtifactKind::qa);
     qa.question = "Who called?";
