@@ -299,8 +299,10 @@ void PrompterViewModel::heardTurn(bool near, const QString& text, Milliseconds a
                                   std::uint64_t session) {
     if (stale(session))
         return;
-    // A turn the session numbered before in this run is a revision of its text.
-    for (int i = lines_.count() - 1; i >= 0; --i) {
+    // A turn the session numbered before in this run is a revision of its text; the revised line is
+    // looked for from the end, where the turns being revised are.
+    const bool revision = !finishedKeys_.emplace(runNumber_, where).second;
+    for (int i = revision ? lines_.count() - 1 : -1; i >= 0; --i) {
         const QVariantMap& row = lines_.at(i);
         if (!row.value(kProvisional).toBool() && row.value(kRun).toULongLong() == runNumber_ &&
             row.value(kWhere).toULongLong() == where) {
@@ -424,6 +426,7 @@ QString PrompterViewModel::trouble() const {
 
 void PrompterViewModel::clear() {
     lines_.clear();
+    finishedKeys_.clear();
     finished_ = 0;
     answers_.clear();
     openBegan_ = {0, 0};

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemModel>
@@ -221,6 +223,8 @@ private:
     std::array<QString, 3> names_;
     // The finished lines with the provisional ones merged in, as shown.
     MapRows lines_;
+    // The run and number of every finished line, so that a new turn needs no search of them all.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> finishedKeys_;
     int finished_ = 0;
     MapRows answers_;
     std::uint64_t beganCounter_ = 0;

@@ -590,6 +590,25 @@ TEST_F(Prompter, ATurnNumberedBeforeInTheSameRunRevisesItsTextOnly) {
     EXPECT_EQ(row(2).value(QStringLiteral("run")).toULongLong(), 2u);
 }
 
+// A long conversation takes the same time per new turn at its end as at its start: six thousand
+// turns come in within seconds of processor time where looking through every earlier line for each
+// took minutes; and a turn numbered again at the end still revises its own line.
+TEST_F(Prompter, ANewTurnCostsNoMoreForEveryLineBeforeIt) {
+    constexpr int kTurns = 6000;
+    const std::uint64_t session = listening();
+    const std::clock_t began = std::clock();
+    for (int turn = 1; turn <= kTurns; ++turn) {
+        view.heardTurn(turn % 2 == 0, QStringLiteral("turn %1").arg(turn), std::chrono::milliseconds(turn * 1000),
+                       static_cast<std::uint64_t>(turn), session);
+    }
+    const double seconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    ASSERT_EQ(view.saidRows().size(), kTurns);
+    EXPECT_LT(seconds, 10.0);
+    view.heardTurn(false, QStringLiteral("the first, heard better"), 1000ms, 1, session);
+    EXPECT_EQ(view.saidRows().size(), kTurns);
+    EXPECT_EQ(row(0).value(QStringLiteral("text")).toString(), QStringLiteral("the first, heard better"));
+}
+
 TEST_F(Prompter, GapsAddUpAndLandOnTheNextFinishedLineOfEitherSide) {
     view.heardGap(1200ms, 0);
     view.heardGap(34ms, 0);
