@@ -8,6 +8,7 @@
 #include <QQmlIncubationController>
 #include <QQuickWindow>
 
+#include <iostream>
 #include <utility>
 
 #include "qt_messages.h"
@@ -21,17 +22,24 @@
 
 namespace tovalin::ui {
 
-PhoneIncubator::PhoneIncubator(std::function<void(QObject*)> built)
-    : QQmlIncubator(Asynchronous), built_(std::move(built)) {}
+PhoneIncubator::PhoneIncubator(std::function<void(QObject*)> built,
+                               std::function<void(const QList<QQmlError>&)> failed)
+    : QQmlIncubator(Asynchronous), built_(std::move(built)), failed_(std::move(failed)) {}
 
 void PhoneIncubator::statusChanged(Status status) {
-    if (status != Ready || !built_) {
-        return;
-    }
-    // Once: the action is dropped before it runs.
+    // Once, either way: both actions are dropped before one runs.
     std::function<void(QObject*)> built = std::move(built_);
+    std::function<void(const QList<QQmlError>&)> failed = std::move(failed_);
     built_ = nullptr;
-    built(object());
+    failed_ = nullptr;
+    if (status == Ready && built) {
+        built(object());
+    } else if (status == Error && failed) {
+        failed(errors());
+    } else {
+        built_ = std::move(built);
+        failed_ = std::move(failed);
+    }
 }
 
 TakesTheSplashAway::TakesTheSplashAway(QQuickWindow* splash, std::function<void()> takeAway)
@@ -175,26 +183,38 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
 
     launch.incubation = std::make_unique<QTimer>();
     launch.component = std::make_unique<QQmlComponent>(&engine, QUrl(QString::fromLatin1(kMainUrl)));
-    launch.incubator = std::make_unique<ui::PhoneIncubator>([&launch, &milestones, &instance, &engine,
-                                                             link](QObject* window) {
-        milestones.noteMilestone("the window built");
-        launch.mainWindow = window;
-        if (launch.whenBuilt) {
-            launch.whenBuilt();
-        }
-        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
-            // Frames are swapped on the render thread; only the first one's news is wanted.
-            QObject::connect(
-                quick, &QQuickWindow::frameSwapped, quick,
-                [&milestones] { milestones.noteMilestone("the first frame"); },
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-        }
-        launch.incubation->stop();
-        closeTheSplash(launch, milestones, engine);
-        if (!link.isEmpty()) {
-            instance.broughtALink(link);
-        }
-    });
+    launch.incubator = std::make_unique<ui::PhoneIncubator>(
+        [&launch, &milestones, &instance, &engine, link](QObject* window) {
+            milestones.noteMilestone("the window built");
+            launch.mainWindow = window;
+            if (launch.whenBuilt) {
+                launch.whenBuilt();
+            }
+            if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+                // Frames are swapped on the render thread; only the first one's news is wanted.
+                QObject::connect(
+                    quick, &QQuickWindow::frameSwapped, quick,
+                    [&milestones] { milestones.noteMilestone("the first frame"); },
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+            }
+            launch.incubation->stop();
+            closeTheSplash(launch, milestones, engine);
+            if (!link.isEmpty()) {
+                instance.broughtALink(link);
+            }
+        },
+        [&launch](const QList<QQmlError>& errors) {
+            // Read without fault and still not made: nothing more will come of the slices, and the splash
+            // would stand over a GUI thread spinning for nothing.
+            launch.incubation->stop();
+            for (const QQmlError& error : errors) {
+                logUi(core::LogLevel::error, error.toString().toStdString());
+            }
+            logUi(core::LogLevel::error, "the main window could not be made; the phone ends");
+            std::cerr << "The phone's window could not be made; the log says why: "
+                      << core::asUtf8(core::defaultLogFile()) << "\n";
+            QCoreApplication::exit(1);
+        });
 
     if (launch.component->isError()) {
         for (const QQmlError& error : launch.component->errors()) {

@@ -25,16 +25,18 @@ class StartMilestones;
 namespace tovalin::ui {
 class SingleInstance;
 
-// Builds the main window in slices while the splash shows; hands the window over once, when ready.
+// Builds the main window in slices while the splash shows; hands the window over once, when ready,
+// or its errors once, when it cannot be made.
 class PhoneIncubator : public QQmlIncubator {
 public:
-    explicit PhoneIncubator(std::function<void(QObject*)> built);
+    PhoneIncubator(std::function<void(QObject*)> built, std::function<void(const QList<QQmlError>&)> failed);
 
 protected:
     void statusChanged(Status status) override;
 
 private:
     std::function<void(QObject*)> built_;
+    std::function<void(const QList<QQmlError>&)> failed_;
 };
 
 // Closes the splash when another Quick window is first exposed (once).
