@@ -118,7 +118,8 @@ void makeTheApplication(DesktopProgram& program, int& argc, char** argv) {
 std::optional<int> claimTheChannel(DesktopProgram& program) {
     const QString name = ui::defaultInstanceName();
     if (program.scan.quit) {
-        switch (ui::askTheRunningPhoneToQuit(name, kQuitWaitMs)) {
+        // A Ctrl-C ends the wait, which the signal handler would otherwise swallow.
+        switch (ui::askTheRunningPhoneToQuit(name, kQuitWaitMs, &QuitOnSignals::told)) {
             case ui::QuitAnswer::noCopy:
                 std::cout << "No phone is running.\n";
                 return 0;

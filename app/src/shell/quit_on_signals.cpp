@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "tovalin/core/foundation/logger.h"
@@ -19,9 +20,12 @@ namespace {
 constexpr std::array kStopSignals{SIGTERM, SIGINT, SIGHUP};
 // Written by the handler, read by the event loop; -1 while nobody listens.
 int wakeUp[2] = {-1, -1};
+// Set by the handler for whoever waits before the event loop runs.
+volatile std::sig_atomic_t stopAsked = 0;
 
 extern "C" void toldToStop(int signalNumber) {
     const int saved = errno;
+    stopAsked = 1;
     const char byte = static_cast<char>(signalNumber);
     (void)::write(wakeUp[1], &byte, 1);
     errno = saved;
@@ -60,6 +64,10 @@ QuitOnSignals::~QuitOnSignals() {
     ::close(wakeUp[0]);
     ::close(wakeUp[1]);
     wakeUp[0] = wakeUp[1] = -1;
+}
+
+bool QuitOnSignals::told() {
+    return stopAsked != 0;
 }
 
 void QuitOnSignals::heard() {

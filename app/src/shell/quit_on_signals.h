@@ -17,6 +17,9 @@ public:
     explicit QuitOnSignals(QObject* parent = nullptr);
     ~QuitOnSignals() override;
 
+    // Whether a stop signal came, for waits that run before the event loop; any thread.
+    static bool told();
+
 private:
     void heard();
 

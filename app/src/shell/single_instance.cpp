@@ -276,12 +276,12 @@ void SingleInstance::heard(const QByteArray& message) {
     emit showRequested();
 }
 
-QuitAnswer askTheRunningPhoneToQuit(const QString& name, int waitMs) {
+QuitAnswer askTheRunningPhoneToQuit(const QString& name, int waitMs, const std::function<bool()>& givenUp) {
     if (!sendOnce(name, QByteArrayLiteral("quit"))) {
         return QuitAnswer::noCopy;
     }
     const QDeadlineTimer deadline(waitMs, Qt::CoarseTimer);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !(givenUp && givenUp())) {
         QThread::msleep(kQuitPollMs);
         if (!sendOnce(name, QByteArrayLiteral("quit"))) {
             return QuitAnswer::closed;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -77,8 +78,10 @@ enum class QuitAnswer {
 };
 
 // Sends "quit" to the copy holding the channel, then again every quarter second until the channel
-// is gone or waitMs have passed. Blocks: it runs before any interface exists.
-QuitAnswer askTheRunningPhoneToQuit(const QString& name, int waitMs);
+// is gone, waitMs have passed or the one asking gives up waiting. Blocks: it runs before any
+// interface exists.
+QuitAnswer askTheRunningPhoneToQuit(const QString& name, int waitMs,
+                                    const std::function<bool()>& givenUp = {});
 
 // The user id of the process at the other end of a connected local socket; -1 when unknown.
 long peerUserOf(qintptr socketDescriptor);

@@ -14,6 +14,8 @@
 #include <sys/un.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -253,6 +255,53 @@ TEST(DesktopProgramRun, QuitFromASecondStartEndsTheFirstInOrder) {
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
     EXPECT_TRUE(desktop.logShows("another copy asked this one to leave", 0s));
     EXPECT_FALSE(aliceIsBound()) << desktop.log();
+}
+
+// A copy that holds the channel and never closes: it takes every "quit" and stays.
+class CopyThatStays {
+public:
+    explicit CopyThatStays(const Desktop& desktop) {
+        const QByteArray profile =
+            QDir(QString::fromStdString(desktop.profile().string())).absolutePath().toUtf8();
+        const QByteArray digest =
+            QCryptographicHash::hash(profile, QCryptographicHash::Sha256).toHex().left(16);
+        const fs::path channel = desktop.runtime() / ("tovalin-" + digest.toStdString());
+        descriptor_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, channel.c_str(), sizeof address.sun_path - 1);
+        listening = ::bind(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    ::listen(descriptor_, SOMAXCONN) == 0;
+    }
+    ~CopyThatStays() { ::close(descriptor_); }
+    CopyThatStays(const CopyThatStays&) = delete;
+    CopyThatStays& operator=(const CopyThatStays&) = delete;
+
+    // Waits, within the limit, for the first copy asking it to quit.
+    bool asked(std::chrono::milliseconds limit) const {
+        pollfd knock{descriptor_, POLLIN, 0};
+        return ::poll(&knock, 1, static_cast<int>(limit.count())) > 0;
+    }
+
+    bool listening = false;
+
+private:
+    int descriptor_ = -1;
+};
+
+// Ctrl-C ends a --quit that waits for a copy that does not close, at once instead of after its 30 s,
+// saying that the copy is still running.
+TEST(DesktopProgramRun, ACtrlCEndsAQuitStillWaitingForTheCopyToClose) {
+    Desktop desktop;
+    const CopyThatStays running(desktop);
+    ASSERT_TRUE(running.listening);
+    ProgramRun quit(desktop, {"--quit"});
+    ASSERT_TRUE(running.asked(20s)) << quit;
+    const auto pressed = std::chrono::steady_clock::now();
+    quit.signal(SIGINT);
+    EXPECT_EQ(quit.waitForEnd(20s), 1) << quit;
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, 10s);
+    EXPECT_EQ(quit.err(), "The phone was asked to close and is still running.\n") << quit;
 }
 
 TEST(DesktopProgramSingleCopy, ASecondStartHandsItsLinkOverAndEnds) {
