@@ -1,6 +1,5 @@
 #include "tovalin/core/telephony/shipped_sounds.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <iterator>
 #include <numbers>
 #include <system_error>
+#include <unistd.h>
 
 #include "tovalin/core/foundation/paths.h"
 

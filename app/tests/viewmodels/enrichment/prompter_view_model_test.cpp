@@ -598,8 +598,8 @@ TEST_F(Prompter, ANewTurnCostsNoMoreForEveryLineBeforeIt) {
     const std::uint64_t session = listening();
     const std::clock_t began = std::clock();
     for (int turn = 1; turn <= kTurns; ++turn) {
-        view.heardTurn(turn % 2 == 0, QStringLiteral("turn %1").arg(turn), std::chrono::milliseconds(turn * 1000),
-                       static_cast<std::uint64_t>(turn), session);
+        view.heardTurn(turn % 2 == 0, QStringLiteral("turn %1").arg(turn),
+                       std::chrono::milliseconds(turn * 1000), static_cast<std::uint64_t>(turn), session);
     }
     const double seconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
     ASSERT_EQ(view.saidRows().size(), kTurns);
