@@ -80,7 +80,7 @@ TEST_F(CallWiring, TheTraceShowsARegisterItsChallengeAndTheAnswerWithTheDigestRe
     EXPECT_LT(diagnostics.shown(), diagnostics.total());
     diagnostics.watch(false);
     EXPECT_EQ(diagnostics.total(), 0);
-    EXPECT_EQ(host->traceSink, nullptr);
+    EXPECT_EQ(host->traceSink.load(), nullptr);
 }
 
 TEST_F(CallWiring, TheCallsCardShowsTheFarEndsFiguresAndKeepsCountingAcrossHold) {

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -491,6 +492,25 @@ TEST_F(EngineHostTest, StopWaitsForAStartUnderWayOnAnotherThread) {
         starting.join();
         EXPECT_EQ(threadsNamed("telephone"), 0) << "round " << round;
         EXPECT_EQ(threadsNamed("tovalin-stack"), 0) << "round " << round;
+    }
+}
+
+// The diagnostics watch changed while the telephone is being switched on takes effect: the trace sink
+// set meanwhile from another thread is the one the stack writes into once it runs.
+TEST_F(EngineHostTest, ATraceSinkSetWhileTheTelephoneStartsIsTheOneInForce) {
+    auto host = makeHost(true);
+    ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
+    std::array<core::SipTrace, 2> traces{core::SipTrace{1000, 10'000'000}, core::SipTrace{1000, 10'000'000}};
+    for (std::size_t round = 0; round < 3; ++round) {
+        core::SipTrace& watched = traces[round % 2];
+        const std::size_t before = watched.size();
+        std::thread starting([&] { EXPECT_EQ(host->start(), std::nullopt); });
+        ASSERT_TRUE(eventually([] { return threadsNamed("tovalin-stack") > 0; }, 5s));
+        host->setTraceSink(&watched);
+        starting.join();
+        registerAlice(*host);
+        EXPECT_TRUE(eventually([&] { return watched.size() > before; }, 5s)) << "round " << round;
+        host->stop();
     }
 }
 

@@ -207,7 +207,14 @@ std::optional<std::string> EngineHost::start() {
         return failure;
     }
     backend->setCallObserver(calls.get());
-    backend->setTraceSink(traceSink);
+    // A sink set on another thread meanwhile may have reached the stack before this one: whichever
+    // was set last is the one left in force.
+    for (core::ISipTraceSink* sink = traceSink.load();; sink = traceSink.load()) {
+        backend->setTraceSink(sink);
+        if (traceSink.load() == sink) {
+            break;
+        }
+    }
     loop.restart();
     loopThread = std::thread([this] { loop.run(); });
     (void)pthread_setname_np(loopThread.native_handle(), "telephone");
@@ -258,7 +265,7 @@ void EngineHost::setStackLogLevel(core::LogLevel level) {
 }
 
 void EngineHost::setTraceSink(core::ISipTraceSink* sink) {
-    traceSink = sink;
+    traceSink.store(sink);
     backend->setTraceSink(sink);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -155,7 +156,8 @@ public:
     std::unique_ptr<::tovalin::storage::SqliteStore> store;
     std::unique_ptr<core::RecordingLibrary> library;
     std::unique_ptr<core::RecordingController> recorder;
-    core::ISipTraceSink* traceSink = nullptr;
+    // Set from the GUI thread, read by a start on the start-up thread.
+    std::atomic<core::ISipTraceSink*> traceSink{nullptr};
     bool recordingArmed = false;
     std::uint64_t sweepTimer = 0;
     std::unique_ptr<media::Mp3Stream> player;
