@@ -535,7 +535,7 @@ void SettingsWiring::makeTheAbout() {
     // Shown, not stored: a country found on the machine is nobody's choice, and is looked for again
     // at every start until a person chooses one.
     if (!region.decided) {
-        about->detectCountry();
+        about->showMachineCountry();
     }
     about->setRegionCallback([this](core::RegionSettings chosen) {
         parts.engine->post([this, chosen] { storeGroup("region", core::asText(chosen)); });

@@ -119,8 +119,17 @@ void About::detectCountry() {
     chooseCountry(countryOfThisMachine());
 }
 
+void About::showMachineCountry() {
+    const core::RegionSettings found{countryOfThisMachine().toStdString(), false};
+    if (region_.decided || found == region_) {
+        return;
+    }
+    region_ = found;
+    regionMoved();
+}
+
 void About::applyRegion(const core::RegionSettings& region) {
-    if ((!region.decided && region_.decided) || region == region_) {
+    if (!region.decided || region == region_) {
         return;
     }
     region_ = region;

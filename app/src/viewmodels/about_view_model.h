@@ -44,9 +44,12 @@ public:
     const core::RegionSettings& region() const { return region_; }
     QString contentLanguage() const { return contentLanguage_; }
 
+    // A stored region; an undecided one never replaces what is shown.
     void applyRegion(const core::RegionSettings& region);
     void setRegionCallback(std::function<void(core::RegionSettings)> hook);
     static QString countryOfThisMachine();
+    // The machine's country shown while nobody has chosen one: undecided, and stored nowhere.
+    void showMachineCountry();
 
     Q_INVOKABLE void chooseCountry(const QString& code);
     Q_INVOKABLE void detectCountry();

@@ -247,11 +247,13 @@ TEST_F(SettingsBackbone, ThePlugInGroupsTheSettingsEditAreStoredForTheirOwnersAn
     EXPECT_EQ(settings.captureExceptions(), QStringList{QStringLiteral("zoom")});
 }
 
-TEST_F(SettingsBackbone, TheFirstStartDecidesTheCountryAndAChosenOneIsStoredAsTheRegion) {
+TEST_F(SettingsBackbone, TheFirstStartShowsTheMachinesCountryAndAChosenOneIsStoredAsTheRegion) {
     ASSERT_NE(wiring->about, nullptr);
     ui::About& about = *wiring->about;
-    // Nothing was stored: the start took the machine's country, or none, as decided.
-    ASSERT_TRUE(within([&] { return core::regionFrom(core::groupText(wiring->control.inForce(), "region")).decided; }));
+    // Nothing was stored: the start shows the machine's country, or none, and leaves it undecided, so
+    // that the next start looks again; whatever the start asked of the settings has run by now.
+    onTelephone(*host, [] { return 0; });
+    EXPECT_FALSE(core::regionFrom(core::groupText(wiring->control.inForce(), "region")).decided);
     EXPECT_EQ(about.country(), ui::About::countryOfThisMachine());
 
     QSignalSpy country(&about, &ui::About::countryChanged);
