@@ -104,6 +104,7 @@ std::vector<core::SettingChange> SettingsControl::pending() const {
 
 SettingsWiring::SettingsWiring(SettingsParts given) : parts(std::move(given)) {
     if (parts.engine != nullptr) {
+        catalogued_ = core::appearanceFrom(core::groupText(parts.engine->stored, "appearance")).language;
         recordingsFolder.moveTo(
             core::recordingsRoot(core::recordingFrom(core::groupText(parts.engine->stored, "recording")),
                                  parts.engine->defaultRecordingsDir));
@@ -486,8 +487,14 @@ void SettingsWiring::appearanceApplied(const core::AppearanceSettings& settings)
     if (about) {
         about->speak(language);
     }
-    // Told once the catalogues stand, so that whatever makes its texts on the news makes them anew.
-    viewModel->appearanceInForce(settings);
+    // Told once the catalogues stand, so that whatever makes its texts on the news makes them anew; a
+    // language just chosen here is told again, its news having come before its catalogues.
+    if (settings.language != catalogued_) {
+        catalogued_ = settings.language;
+        viewModel->appearanceInForce(settings);
+    } else {
+        viewModel->applyAppearance(settings);
+    }
     if (webPageLanguage) {
         webPageLanguage();
     }

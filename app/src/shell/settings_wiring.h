@@ -187,6 +187,8 @@ private:
     void handTheTelemetryMode(std::string_view text) const;
 
     QString language_;
+    // The language asked for whose catalogues are installed: the start's, then each applied one's.
+    std::string catalogued_;
     QPointer<ui::ButtonsViewModel> buttons_;
     std::mutex sweepLock_;
     std::function<void(std::int32_t)> sweep_;
