@@ -173,21 +173,28 @@ TestCase {
         return window
     }
 
-    // Runs the prompt through the AI menu's row the panel offers, and waits for its answer.
+    // Runs the prompt through the AI menu's row the panel offers; what stood before, for answered().
     function ask(panel, name) {
         const rows = panel.jobsNow()
         const row = rows.find(entry => entry.label === name || entry.label === name + "…")
         verify(row !== undefined, name + " is offered")
         verify(row.offered, name + " can be pressed")
-        const before = shelf.asked()
+        const before = asking()
         row.act()
         return before
     }
 
+    // The questions the model has had and the answer open, taken just before a question is asked.
+    function asking() {
+        return { asked: shelf.asked(), open: artifacts.openId }
+    }
+
+    // The answer to the question asked after `before`, finished and open. The answer open before it
+    // stays open until the new one comes back from the store, and may be finished itself.
     function answered(before) {
-        tryVerify(() => shelf.asked() > before, 20000, "the model was asked")
+        tryVerify(() => shelf.asked() > before.asked, 20000, "the model was asked")
         verify(shelf.settle())
-        tryVerify(() => artifacts.openId !== "" && !artifacts.working, 20000,
+        tryVerify(() => artifacts.openId !== "" && artifacts.openId !== before.open && !artifacts.working, 20000,
                   "the answer is open: " + artifacts.openId + " " + artifacts.working + " " + artifacts.failure)
     }
 
@@ -323,7 +330,7 @@ TestCase {
         verify(shelf.player.indexOf("seek 65000") >= 0, "from the moment: " + shelf.player)
 
         shelf.answer(JSON.stringify({ answer: "Yes.", citations: [{ quote: "I agree", at_ms: 1000 }, { quote: picture }] }))
-        const before = shelf.asked()
+        const before = asking()
         artifacts.run(prompts.qa.id, "Did they agree?")
         answered(before)
         let citations = []
@@ -511,7 +518,7 @@ TestCase {
         verify(job !== undefined && job.offered)
         findChild(window.slot, "aiMenu").close()
         shelf.answer("Lou's summary " + picture)
-        const before = shelf.asked()
+        const before = asking()
         job.act()
         answered(before)
         // The answer's row in the picker, its acts in the window's row, its words shown.
@@ -565,7 +572,7 @@ TestCase {
         verify(dialog.affirmative.enabled)
         shoot(window, "question")
         shelf.answer(JSON.stringify({ answer: "Yes " + bold, citations: [{ quote: "I agree", at_ms: 1000 }] }))
-        const before = shelf.asked()
+        const before = asking()
         field.forceActiveFocus()
         keyClick(Qt.Key_Return)
         answered(before)
@@ -662,7 +669,7 @@ TestCase {
         conversation("Rae")
         shelf.answerLater("Rae's summary.")
         const before = ask(panel, prompts.plain.name)
-        tryVerify(() => shelf.asked() > before, 20000, "the model was asked")
+        tryVerify(() => shelf.asked() > before.asked, 20000, "the model was asked")
         tryVerify(() => artifacts.openId !== "" && artifacts.working, 10000, "the answer being made is open")
         const status = shown(panel, "answerStatus")
         compare(status.text, "Working on it…")
