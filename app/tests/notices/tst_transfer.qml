@@ -218,6 +218,8 @@ TestCase {
         tryVerify(() => rowOf(id).held, 10000)
         dialog.open()
         tryVerify(() => dialog.opened, 5000)
+        // Given back below only once parked: before the park lands it was never held at all.
+        tryVerify(() => rowOf(second).held, 10000, "the second call is parked while the target is chosen")
         tryVerify(() => dialog.body.targets.count === 1, 5000)
         verify(findChild(dialog.body, "handToWords").visible)
         const row = findChild(dialog.body.targets, "transferTarget-" + id)
@@ -231,6 +233,7 @@ TestCase {
         // The same offer in the window of its own.
         const window = phone.transferWindow
         window.ask()
+        tryVerify(() => rowOf(second).held, 10000, "parked again by the window")
         tryVerify(() => window.body.targets.count === 1, 5000)
         tryVerify(() => window.contentItem.height === Math.ceil(window.body.implicitHeight) + 24, 5000,
                   "the window grows to its column")
