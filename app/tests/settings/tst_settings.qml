@@ -211,9 +211,11 @@ TestCase {
         const number = shownCalled(window.contentItem, "keyNumber")
         tryVerify(() => number.activeFocus, 5000, "the cursor is in the Number field")
         const flick = body.scroller.contentItem
-        tryVerify(() => flick.contentY > 0, 5000, "the new card's top is brought into view")
-        const top = number.mapToItem(flick.contentItem, 0, 0).y
-        verify(top >= flick.contentY && top < flick.contentY + flick.height, "the card is in view")
+        // The page was scrolled down to Add before the press, so it is the card's own top that is awaited.
+        const top = () => number.mapToItem(flick.contentItem, 0, 0).y
+        tryVerify(() => top() >= flick.contentY && top() < flick.contentY + flick.height, 5000,
+                  "the new card's top is brought into view")
+        verify(flick.contentY > 0, "the page is scrolled down to it")
 
         const watched = ItemsCalled.under(window.contentItem, "keyWatched")
         const save = ItemsCalled.under(window.contentItem, "cardSave")
@@ -601,7 +603,8 @@ TestCase {
         compare(ItemsCalled.under(page, "module.stubborn").checked, false, "the tick shows what was stored")
         shoot(window, "settings-plugins-refused")
         press(window, ItemsCalled.under(page, "module.mediastorage"))
-        tryVerify(() => !problem.visible, 5000, "the next change clears it")
+        // Off first: the press after this one is awaited as running, as it was before either press.
+        tryVerify(() => !problem.visible && moduleRow("mediastorage").state === "off", 5000, "the next change clears it")
         press(window, ItemsCalled.under(page, "module.mediastorage"))
         tryVerify(() => moduleRow("mediastorage").state === "running", 5000)
     }
