@@ -748,8 +748,9 @@ TestCase {
         tryVerify(() => !transcript.following && transcript.heldIndex >= 0, 3000)
         const top = rows.indexAt(1, rows.contentY + 1)
 
+        const tall = rows.height
         window.height = window.height - 80
-        waitForRendering(window.contentItem)
+        tryVerify(() => rows.height < tall, 3000, "the column is shorter")
         verify(!transcript.following, "a resize is no gesture")
         feed.turn(false, "Arrived after the resize", 50000)
         tryCompare(rows, "count", 41)

@@ -250,9 +250,10 @@ TestCase {
         compare(drawn.replace(/<font color="[^"]*">/, "").replace("</font>", ""), reading.escaped(conversationLines[3].text),
                 "outside words escaped, lit or not: " + drawn)
         verify(reading.following)
-        // A smaller window is no reader's scrolling: the list keeps following.
+        // A smaller window is no reader's scrolling: the list keeps following once it is shorter.
+        const tall = named(reading, "turns").height
         window.height = 760
-        waitForRendering(window.contentItem)
+        tryVerify(() => named(reading, "turns").height < tall, 5000, "the list is shorter")
         verify(reading.following, "a resize does not let go of the sound")
         recordings.togglePlay()
         tryVerify(() => !recordings.playing, 10000, "paused")
@@ -499,8 +500,11 @@ TestCase {
         const open = transcript.openId
         reading.open("")
         compare(transcript.openId, open)
-        // The handle of the scroll bar is the reader's scrolling too.
+        // The handle of the scroll bar is the reader's scrolling too, pressed where the shorter list
+        // draws it.
+        const tall = named(reading, "turns").height
         window.height = 760
+        tryVerify(() => named(reading, "turns").height < tall, 5000, "the list is shorter")
         waitForRendering(window.contentItem)
         const bar = named(reading, "turns").ScrollBar.vertical
         verify(reading.following)
