@@ -218,8 +218,9 @@ TestCase {
         verify(!card.toneKeys.visible)
         telephone.talk("c1", "Ada", "201", false, false)
         tryVerify(() => card.toneKeys.visible && card.keypadButton.highlighted, 3000)
+        const before = telephone.posted
         mouseClick(card.hangUpButton)
-        tryVerify(() => calls.ended || telephone.posted > 0, 3000)
+        tryVerify(() => calls.ended || telephone.posted > before, 3000, "the hang-up went to the telephone")
         page.keypadShown = false
     }
 
