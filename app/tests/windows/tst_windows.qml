@@ -160,16 +160,21 @@ TestCase {
         moves.target = notes
         moves.clear()
         desktop.placeNow(notes, flush + 10, notes.y)
-        tryVerify(() => moves.count >= 2 && notes.x === flush, 3000, "dropped 10 pixels off, it clicks back")
+        // Reported away from the edge, then back at it: a late report of where it already stood is no move.
+        const reported = () => moves.signalArguments.map(args => args[0])
+        tryVerify(() => reported().length >= 2 && reported().some(x => x !== flush) && reported().pop() === flush
+                        && notes.x === flush, 3000, "dropped 10 pixels off, it clicks back")
         compare(notes.stuckTo, "right")
         tryVerify(() => !notes.placing, 3000)
         desktop.placeNow(notes, flush + 17, notes.y)
         tryVerify(() => notes.stuckTo === "", 3000, "dropped 17 pixels off, it stays")
         compare(notes.x, flush + 17)
         const left = notes.x
+        const stood = people.x
         desktop.placeNow(window, window.x + 20, window.y)
-        tryVerify(() => people.x === desktop.panelStand(window, window.wanted.x, window.wanted.y, people.width, 0,
-                                                        true), 3000)
+        // Where it stood matched the stand until the phone's move was reported.
+        tryVerify(() => people.x !== stood && people.x === desktop.panelStand(window, window.wanted.x, window.wanted.y,
+                                                                              people.width, 0, true), 3000)
         compare(notes.x, left)
     }
 
