@@ -175,6 +175,13 @@ public:
         host_.post([host = &host_, id = call.toStdString()] { host->calls->hangUp(id); });
     }
 
+    // Every setting handed to the telephone's loop is stored, and what the store told the view model
+    // back has reached it: a word of the store arriving after the next choice would undo it on screen.
+    Q_INVOKABLE void settle() {
+        onTelephone(host_, [] { return true; });
+        QCoreApplication::processEvents();
+    }
+
     // Outside words in a message of the trace and on a call's card, as a far end may send them.
     // Messages the trace hears, each summarised by the words and its number among them.
     Q_INVOKABLE void feedMessages(int count, const QString& words) {

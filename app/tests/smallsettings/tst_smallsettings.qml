@@ -164,6 +164,8 @@ TestCase {
         diagnostics.filter = ""
         diagnosticsAsked.clear()
         apiPageAsked.clear()
+        // What a test chose is stored before the next one chooses.
+        around.settle()
     }
 
     // Diagnostics window.
@@ -802,6 +804,9 @@ TestCase {
         const fetched = peer.requests
         around.lines([data.words, "Home"])
         settings.recordingPolicy = 3
+        // Each choice is awaited as stored: the store's word on the policy, without the line, arriving
+        // after the tick would take the tick off the box, and the press meant to clear it would tick it.
+        around.settle()
         const window = shown("recording")
         const section = shownCalled(window.contentItem, "recordingSection")
         compare(shownCalled(section, "theWayIn").displayText, "Selected lines")
@@ -811,6 +816,8 @@ TestCase {
         verify(!first.checked)
         mouseClick(reach(window, first))
         tryVerify(() => settings.recordsAccount("a1"), 2000)
+        around.settle()
+        verify(settings.recordsAccount("a1"), "as stored")
         verify(first.checked)
         verify(!anyCalled(section, "noLines").visible)
         shoot(window, "settings-recording-lines-" + data.tag)
@@ -862,10 +869,14 @@ TestCase {
         const section = shownCalled(window.contentItem, "realtimeSection")
         const allow = shownCalled(section, "theWayIn")
         const was = settings.prompterOffered
+        // Each switch is pressed once the store has answered the press before: its word on an older
+        // choice, arriving later, would turn the switch back under the next press.
         mouseClick(reach(window, allow))
         tryVerify(() => settings.prompterOffered === !was, 2000)
+        around.settle()
         mouseClick(allow)
         tryVerify(() => settings.prompterOffered === was, 2000)
+        around.settle()
 
         const slider = reach(window, shownCalled(section, "columnTextSlider"))
         const before = settings.prompterColumnText
@@ -879,6 +890,7 @@ TestCase {
         compare(settings.prompterColumnText, before, "nothing stored while dragging")
         mouseRelease(slider, target, from.y)
         tryVerify(() => settings.prompterColumnText !== before, 2000)
+        around.settle()
         verify(Math.abs(settings.prompterColumnText - 30) <= 1, settings.prompterColumnText)
         compare(settings.prompterColumnText, Math.round(settings.prompterColumnText))
 
@@ -886,11 +898,13 @@ TestCase {
         if (!settings.prompterRepeatsTheLast) {
             mouseClick(reach(window, repeat))
             tryVerify(() => settings.prompterRepeatsTheLast, 2000)
+            around.settle()
         }
         const size = settings.prompterRepeatText
         verify(shownCalled(section, "repeatTextSize").visible)
         mouseClick(reach(window, repeat))
         tryVerify(() => !settings.prompterRepeatsTheLast, 2000)
+        around.settle()
         verify(!anyCalled(section, "repeatTextSize").visible && !anyCalled(section, "repeatTextSlider").visible)
         mouseClick(repeat)
         tryVerify(() => settings.prompterRepeatsTheLast, 2000)
