@@ -353,7 +353,7 @@ TestCase {
         dialog.accepted()
         const picker = shownCalled(section, "ringtonePicker")
         tryVerify(() => picker.displayText === "ring.WAV", 15000, "the own sound is the ring")
-        verify(around.storedRingtoneFile().endsWith("ring.WAV"))
+        tryVerify(() => around.storedRingtoneFile().endsWith("ring.WAV"), 5000, "the own sound is stored")
         const warning = anyCalled(section, "ringtoneProblem")
         verify(!warning.visible)
 
