@@ -122,8 +122,9 @@ void Host::makeStartedReady() {
             ++position;
             continue;
         }
-        plugin->leaving();
+        // Its offers go before its objects, so nothing finds one of them half gone.
         services.withdraw(id);
+        plugin->leaving();
         registry.markFailed(id, orDefault(std::move(reason), "would not become ready"));
         dropStarted(position);
     }
@@ -222,8 +223,8 @@ Host::LiveChange Host::activate(std::string_view id) {
         return change;
     }
     if (!plugin->ready(*context, reason)) {
-        plugin->leaving();
         services.withdraw(name);
+        plugin->leaving();
         registry.markFailed(name, orDefault(reason, "would not become ready"));
         change.problem = orDefault(std::move(reason), "it would not become ready");
         return change;
@@ -281,10 +282,11 @@ Host::LiveChange Host::deactivate(std::string_view id) {
         if (entry == nullptr || entry->state != LoadState::ready) {
             continue;
         }
+        // Its offers go before its objects, so nothing finds one of them half gone.
+        services.withdraw(started);
         if (entry->plugin != nullptr) {
             entry->plugin->leaving();
         }
-        services.withdraw(started);
         dropStarted(position);
         entry = registry.find(started);
         entry->state = LoadState::disabled;
@@ -309,10 +311,10 @@ void Host::leave() {
     hasLeft_ = true;
     for (std::size_t position = started_.size(); position-- > 0;) {
         const std::string& id = started_[position];
+        services.withdraw(id);
         if (const Entry* entry = registry.find(id); entry != nullptr && entry->plugin != nullptr) {
             entry->plugin->leaving();
         }
-        services.withdraw(id);
     }
     started_.clear();
     while (!contexts_.empty()) {

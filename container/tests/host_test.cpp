@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,7 +74,12 @@ public:
         return readyAnswer;
     }
 
-    void leaving() override { story_.calls.push_back(id_ + " leaving"); }
+    void leaving() override {
+        story_.calls.push_back(id_ + " leaving");
+        offeredWhileLeaving.push_back(contextSeen != nullptr &&
+                                      contextSeen->services.lookUp(id_ + ".marker", typeid(Marker), {}) !=
+                                          nullptr);
+    }
 
     bool initializeAnswer = true;
     std::string initializeReason;
@@ -81,6 +87,8 @@ public:
     std::string readyReason;
     Settings* settingsSeen = nullptr;
     PluginContext* contextSeen = nullptr;
+    // At each leaving: whether its marker could still be looked up.
+    std::vector<bool> offeredWhileLeaving;
 
 private:
     Story& story_;
@@ -389,6 +397,45 @@ TEST_F(Hosting, LeavesOnceInReverseStartOrder) {
     EXPECT_EQ(story.calls,
               (Lines{"a initialize", "b initialize", "a ready", "b ready", "b leaving", "a leaving"}));
     EXPECT_TRUE(host.services.offered().empty());
+}
+
+// However a plug-in leaves, its offers are gone first: another thread looking one up meanwhile finds
+// nothing, rather than an object the plug-in is taking down.
+TEST(HostOffers, AreWithdrawnBeforeTheirPluginLeaves) {
+    const std::vector<std::pair<const char*, std::function<void(Host&, Scripted&)>>> ways = {
+        {"turned off",
+         [](Host& host, Scripted&) {
+             host.start();
+             host.deactivate("a");
+         }},
+        {"the host leaves",
+         [](Host& host, Scripted&) {
+             host.start();
+             host.leave();
+         }},
+        {"not ready at the start",
+         [](Host& host, Scripted& plugin) {
+             plugin.readyAnswer = false;
+             host.start();
+         }},
+        {"not ready when turned on again",
+         [](Host& host, Scripted& plugin) {
+             host.start();
+             host.deactivate("a");
+             plugin.readyAnswer = false;
+             host.activate("a");
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Story story;
+        Scripted plugin(story, "a");
+        Host host(story.log());
+        ASSERT_EQ(host.add(manifestOf("a"), &plugin), AddProblem::none);
+        leave(host, plugin);
+        ASSERT_FALSE(plugin.offeredWhileLeaving.empty());
+        EXPECT_EQ(plugin.offeredWhileLeaving, std::vector<bool>(plugin.offeredWhileLeaving.size(), false));
+    }
 }
 
 TEST(HostLifetime, DestroyingAHostLeavesUnlessItAlreadyLeft) {
