@@ -75,6 +75,7 @@ DesktopProgram::~DesktopProgram() {
     }
     // The settings sink, the reporters and the view models are called from the telephone's loop.
     if (engine) {
+        engine->keepTheLoopRunning(false);
         engine->stop();
     }
     if (host) {
@@ -235,8 +236,19 @@ void sayWhereTheLogGoes() {
 void startTheStack(DesktopProgram& program) {
     program.startup = std::make_unique<ui::StartupState>(program.milestones.get());
     plugins::tovalin::EngineHost& engine = *program.engine;
-    program.startupThread = std::make_unique<ui::StartupThread>([&engine] { return engine.start(); }, *program.startup,
-                                                                telephoneEnabled(*program.host));
+    const bool telephoneOn = telephoneEnabled(*program.host);
+    // Once the first start has settled, and at once with the telephone off, the loop runs with the stack
+    // down too: the settings and the switches are kept and carried out whether or not the stack is up.
+    program.startupThread = std::make_unique<ui::StartupThread>(
+        [&engine] {
+            std::optional<std::string> problem = engine.start();
+            engine.keepTheLoopRunning(true);
+            return problem;
+        },
+        *program.startup, telephoneOn);
+    if (!telephoneOn) {
+        engine.keepTheLoopRunning(true);
+    }
 }
 
 void hostThePlugins(DesktopProgram& program) {
@@ -935,6 +947,7 @@ void shutDown(DesktopProgram& program) {
     QThreadPool::globalInstance()->clear();
     QThreadPool::globalInstance()->waitForDone();
     program.enrichment->stop();
+    program.engine->keepTheLoopRunning(false);
     program.engine->stop();
     program.host->leave();
     relaunchIfAsked(program.relaunch, *program.instance);

@@ -5,12 +5,17 @@
 #include <utility>
 
 #include "startup_state.h"
+#include "tovalin/core/foundation/caught_work.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 
 namespace tovalin::ui {
 
 void runQueued(QObject& context, std::function<void()> work) {
-    QMetaObject::invokeMethod(&context, std::move(work), Qt::QueuedConnection);
+    // Qt's event loop lets nothing thrown through: what the work throws is logged and stops there.
+    QMetaObject::invokeMethod(
+        &context,
+        [work = std::move(work)] { core::runCaught(work, "ui", "work queued to the window's thread"); },
+        Qt::QueuedConnection);
 }
 
 Runner engineRunner(plugins::tovalin::EngineHost& engine) {

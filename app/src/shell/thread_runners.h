@@ -21,7 +21,8 @@ using Runner = std::function<void(std::function<void()>)>;
 // Onto the engine loop, in posting order.
 Runner engineRunner(plugins::tovalin::EngineHost& engine);
 // Onto the thread of the context object (the GUI thread for the application), queued; work still
-// waiting when the context goes is dropped unrun.
+// waiting when the context goes is dropped unrun. What the work throws is logged and goes no further,
+// on either runner.
 Runner guiRunner(QObject& context);
 void runQueued(QObject& context, std::function<void()> work);
 

@@ -6,9 +6,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "startup_state.h"
+#include "support/captured_log.h"
 #include "support/environment_variable.h"
 #include "support/temporary_folder.h"
 #include "thread_runners.h"
@@ -26,6 +29,17 @@ bool until(const std::function<bool()>& condition) {
     }
     return condition();
 }
+
+// A telephone without sound or a keyring, in a profile of its own; its stack is not started.
+struct QuietTelephone {
+    core::testing::TemporaryFolder profile{"tovalin-runners"};
+    const core::testing::ScopedVariable profileVariable{"TOVALIN_PROFILE", profile.path().c_str()};
+    const core::testing::ScopedVariable noBus{"DBUS_SESSION_BUS_ADDRESS",
+                                              ("unix:path=" + (profile.path() / "no-bus").string()).c_str()};
+    plugins::tovalin::EngineHost engine{
+        true, core::LogLevel::warning, profile.path() / "config", profile.path() / "data",
+        "en", core::ConfigDocument{}};
+};
 
 TEST(ThreadRunners, WorkFromAnotherThreadRunsOnTheGuiThreadInOrder) {
     QObject context;
@@ -59,13 +73,41 @@ TEST(ThreadRunners, WorkStillQueuedWhenItsContextGoesIsDroppedUnrun) {
     EXPECT_EQ(kept.use_count(), 1);
 }
 
+// Work that throws ends there on either runner: one sentence in the log, and the work queued after it
+// runs as before.
+TEST(ThreadRunners, WorkThatThrowsIsLoggedAndTheWorkAfterItStillRuns) {
+    QuietTelephone telephone;
+    plugins::tovalin::EngineHost& engine = telephone.engine;
+    // The telephone's loop runs without the stack, as it does with the telephone off.
+    engine.keepTheLoopRunning(true);
+    const core::testing::CapturedLog log;
+    QObject context;
+    struct Row {
+        const char* runner;
+        Runner run;
+        std::string component;
+        std::string sentence;
+    };
+    const std::vector<Row> rows = {
+        {"the telephone's loop", engineRunner(engine), "telephone",
+         "work on the telephone's loop failed and was dropped: no such line"},
+        {"the window's thread", guiRunner(context), "ui",
+         "work queued to the window's thread failed and was dropped: no such line"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.runner);
+        std::atomic<bool> after = false;
+        row.run([] { throw std::runtime_error("no such line"); });
+        row.run([&after] { after = true; });
+        ASSERT_TRUE(until([&] { return after.load(); }));
+        EXPECT_EQ(log.messages(row.component), std::vector<std::string>{row.sentence});
+    }
+    engine.keepTheLoopRunning(false);
+}
+
 TEST(SoundProbe, MeasuresNothingBeforeTheStackRunsAndReportsZeroWithoutAReading) {
-    core::testing::TemporaryFolder profile("tovalin-probe");
-    const core::testing::ScopedVariable profileVariable("TOVALIN_PROFILE", profile.path().c_str());
-    const core::testing::ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS",
-                                              ("unix:path=" + (profile.path() / "no-bus").string()).c_str());
-    plugins::tovalin::EngineHost engine(true, core::LogLevel::warning, profile.path() / "config",
-                                        profile.path() / "data", "en", core::ConfigDocument{});
+    QuietTelephone telephone;
+    plugins::tovalin::EngineHost& engine = telephone.engine;
     StartupState startup;
     QObject application;
     std::vector<std::uint32_t> reported;

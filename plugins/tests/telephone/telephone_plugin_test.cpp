@@ -18,6 +18,7 @@
 
 #include "plugin_test_support.h"
 #include "storage_test_support.h"
+#include "support/captured_log.h"
 #include "tovalin/container/host.h"
 #include "tovalin/container/loader.h"
 #include "tovalin/core/recording/recording_controller.h"
@@ -352,6 +353,61 @@ TEST_F(TelephonePlugin, SaysWhyItRefusesAndOffersOnlyWhatItHas) {
     std::string why;
     EXPECT_TRUE(silent.initialize(context, why));
     silent.leaving();
+}
+
+// Which thread ran a task posted now, once it has run; nothing after ten seconds.
+std::optional<std::thread::id> ranOn(EngineHost& host) {
+    auto reached = std::make_shared<std::promise<std::thread::id>>();
+    std::future<std::thread::id> done = reached->get_future();
+    host.post([reached] { reached->set_value(std::this_thread::get_id()); });
+    if (done.wait_for(10s) != std::future_status::ready) {
+        return std::nullopt;
+    }
+    return done.get();
+}
+
+// Kept running, the loop does what is posted while the stack is down, before any start and after a
+// stop, on a thread of its own; the telephone thread takes over while the stack runs; a stop asked
+// from the loop says so and waits on nothing; turned off, posted work waits for whoever runs the loop.
+TEST_F(TelephonePlugin, TheLoopKeptRunningWorksWithTheStackDownAndAStopFromItWaitsOnNothing) {
+    auto engine = makeHost();
+    core::testing::CapturedLog log;
+    const std::thread::id here = std::this_thread::get_id();
+    bool waited = false;
+    engine->post([&waited] { waited = true; });
+    engine->keepTheLoopRunning(true);
+    const std::optional<std::thread::id> before = ranOn(*engine);
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(waited);
+    EXPECT_NE(*before, here);
+
+    ASSERT_EQ(engine->start(), std::nullopt);
+    EXPECT_EQ(ranOn(*engine), engine->loopThread.get_id());
+    auto stopped = std::make_shared<std::promise<void>>();
+    std::future<void> stopAnswered = stopped->get_future();
+    engine->post([&engine, stopped] {
+        engine->stop();
+        stopped->set_value();
+    });
+    ASSERT_EQ(stopAnswered.wait_for(10s), std::future_status::ready);
+    EXPECT_TRUE(engine->loopThread.joinable());
+    EXPECT_EQ(ranOn(*engine), engine->loopThread.get_id());
+    EXPECT_EQ(log.messages("telephone"),
+              std::vector<std::string>{
+                  "the telephone was asked to stop from its own loop, which cannot wait for itself; "
+                  "it goes on running"});
+
+    engine->stop();
+    EXPECT_FALSE(engine->loopThread.joinable());
+    const std::optional<std::thread::id> after = ranOn(*engine);
+    ASSERT_TRUE(after);
+    EXPECT_NE(*after, here);
+
+    engine->keepTheLoopRunning(false);
+    std::optional<std::thread::id> queued;
+    engine->post([&queued] { queued = std::this_thread::get_id(); });
+    engine->loop.runPending();
+    EXPECT_EQ(queued, here);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "tovalin/core/foundation/caught_work.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recordings_root.h"
@@ -195,15 +196,25 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
 }
 
 EngineHost::~EngineHost() {
+    keepTheLoopRunning(false);
     stop();
 }
 
 std::optional<std::string> EngineHost::start() {
+    if (onTheLoopsThread()) {
+        // The loop's own thread would have to hand the loop over to itself.
+        return backend->running()
+                   ? std::nullopt
+                   : std::optional<std::string>("the telephone cannot be started from its own loop");
+    }
     const std::lock_guard lifecycle(lifecycle_);
     if (loopThread.joinable()) {
         return std::nullopt;
     }
+    // The stack is started with no thread on the loop: its start and the loop's work never meet.
+    stopTheStandIn();
     if (auto failure = backend->start()) {
+        startTheStandIn();
         return failure;
     }
     backend->setCallObserver(calls.get());
@@ -215,10 +226,8 @@ std::optional<std::string> EngineHost::start() {
             break;
         }
     }
-    loop.restart();
-    loopThread = std::thread([this] { loop.run(); });
-    (void)pthread_setname_np(loopThread.native_handle(), "telephone");
-    loop.post([this] {
+    loopThread = runTheLoop("telephone");
+    post([this] {
         (void)library->finish();
         (void)library->recover();
         sweepNow();
@@ -228,24 +237,80 @@ std::optional<std::string> EngineHost::start() {
 }
 
 void EngineHost::stop() {
+    if (onTheLoopsThread()) {
+        core::Logger::instance().log(
+            core::LogLevel::error, "telephone",
+            "the telephone was asked to stop from its own loop, which cannot wait for "
+            "itself; it goes on running");
+        return;
+    }
     const std::lock_guard lifecycle(lifecycle_);
     if (loopThread.joinable()) {
         // The sweep timer and the player belong to the telephone thread, which may be arming them now.
-        loop.post([this] { standDown(); });
-        loop.post([this] {
+        post([this] { standDown(); });
+        post([this] {
             for (const core::CallInfo& call : calls->calls()) {
                 calls->hangUp(call.id);
             }
             engine->stopAll();
         });
-        loop.post([this] { loop.stop(); });
+        post([this] { loop.stop(); });
         loopThread.join();
     } else {
         // No telephone thread runs, and no start can begin meanwhile: this thread stands in for it.
+        stopTheStandIn();
         standDown();
     }
     backend->setCallObserver(nullptr);
     backend->stop();
+    startTheStandIn();
+}
+
+void EngineHost::keepTheLoopRunning(bool on) {
+    if (onTheLoopsThread()) {
+        core::Logger::instance().log(
+            core::LogLevel::error, "telephone",
+            "the loop was asked to change who runs it from inside itself; nothing changed");
+        return;
+    }
+    const std::lock_guard lifecycle(lifecycle_);
+    standInWanted_ = on;
+    if (!on) {
+        stopTheStandIn();
+    } else if (!loopThread.joinable()) {
+        startTheStandIn();
+    }
+}
+
+void EngineHost::startTheStandIn() {
+    if (!standInWanted_ || standIn_.joinable()) {
+        return;
+    }
+    standIn_ = runTheLoop("telephone-idle");
+}
+
+std::thread EngineHost::runTheLoop(const char* name) {
+    loop.restart();
+    std::thread running([this] {
+        runner_.store(std::this_thread::get_id());
+        loop.run();
+        runner_.store(std::thread::id());
+    });
+    (void)pthread_setname_np(running.native_handle(), name);
+    return running;
+}
+
+void EngineHost::stopTheStandIn() {
+    if (!standIn_.joinable()) {
+        return;
+    }
+    // The batch under way ends first; what is still queued waits for whoever runs the loop next.
+    loop.stop();
+    standIn_.join();
+}
+
+bool EngineHost::onTheLoopsThread() const {
+    return runner_.load() == std::this_thread::get_id();
 }
 
 void EngineHost::standDown() {
@@ -257,7 +322,8 @@ void EngineHost::standDown() {
 }
 
 void EngineHost::post(std::function<void()> task) {
-    loop.post(std::move(task));
+    loop.post(
+        [task = std::move(task)] { core::runCaught(task, "telephone", "work on the telephone's loop"); });
 }
 
 void EngineHost::setStackLogLevel(core::LogLevel level) {

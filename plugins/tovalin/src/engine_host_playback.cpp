@@ -28,11 +28,11 @@ void EngineHost::setPlaybackFailureListener(std::function<void(const std::filesy
 }
 
 void EngineHost::playRecording(std::filesystem::path path, bool play, std::string id) {
-    loop.post([this, path = std::move(path), play, id = std::move(id)] { openHere(path, play, id, 0); });
+    post([this, path = std::move(path), play, id = std::move(id)] { openHere(path, play, id, 0); });
 }
 
 void EngineHost::resumePlaying(std::string id) {
-    loop.post([this, id = std::move(id)] {
+    post([this, id = std::move(id)] {
         if (player && playingId == id) {
             backend->playFrom(player.get());
             playing = true;
@@ -51,7 +51,7 @@ void EngineHost::resumePlaying(std::string id) {
 }
 
 void EngineHost::pausePlaying(std::string id) {
-    loop.post([this, id = std::move(id)] {
+    post([this, id = std::move(id)] {
         if (!player || playingId != id) {
             uiLog(core::LogLevel::debug, "nothing is open to pause for " + orNobody(id));
             return;
@@ -67,7 +67,7 @@ void EngineHost::pausePlaying(std::string id) {
 }
 
 void EngineHost::stopPlaying(std::string id) {
-    loop.post([this, id = std::move(id)] {
+    post([this, id = std::move(id)] {
         standings.erase(id);
         if (player && playingId == id) {
             stopPlayingHere();
@@ -77,7 +77,7 @@ void EngineHost::stopPlaying(std::string id) {
 }
 
 void EngineHost::seekPlayback(std::uint64_t ms, std::string id) {
-    loop.post([this, ms, id = std::move(id)] {
+    post([this, ms, id = std::move(id)] {
         if (player && playingId == id) {
             const bool wasPlaying = playing;
             backend->playFrom(nullptr);
@@ -95,7 +95,7 @@ void EngineHost::seekPlayback(std::uint64_t ms, std::string id) {
 }
 
 void EngineHost::setPlaybackSpeed(double speed, std::string id) {
-    loop.post([this, speed, id = std::move(id)] {
+    post([this, speed, id = std::move(id)] {
         standings[id].speed = speed;
         if (player && playingId == id) {
             player->setSpeed(speed);
@@ -104,7 +104,7 @@ void EngineHost::setPlaybackSpeed(double speed, std::string id) {
 }
 
 void EngineHost::setPlaybackChannels(bool near, bool far, std::string id) {
-    loop.post([this, near, far, id = std::move(id)] {
+    post([this, near, far, id = std::move(id)] {
         Standing& standing = standings[id];
         standing.near = near;
         standing.far = far;

@@ -23,7 +23,7 @@ void EngineHost::pollMedia(std::function<void(std::vector<core::CallMedia>)> rep
     if (!report) {
         return;
     }
-    loop.post([this, report = std::move(report)] {
+    post([this, report = std::move(report)] {
         const auto now = loop.now();
         std::vector<core::CallMedia> media;
         for (const core::CallInfo& call : calls->calls()) {
@@ -76,7 +76,7 @@ void EngineHost::setToneEndedCallback(std::function<void()> callback) {
 }
 
 void EngineHost::armRecording(bool armed) {
-    loop.post([this, armed] {
+    post([this, armed] {
         if (armed == recordingArmed) {
             return;
         }
@@ -88,7 +88,7 @@ void EngineHost::armRecording(bool armed) {
 }
 
 void EngineHost::armLamps(bool armed) {
-    loop.post([this, armed] {
+    post([this, armed] {
         if (armed == lampsArmed) {
             return;
         }

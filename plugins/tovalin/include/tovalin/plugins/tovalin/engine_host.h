@@ -86,9 +86,16 @@ public:
     // Starts the SIP stack and the telephone thread; the stack's failure text when it would not start.
     // Never overlaps stop: one waits for the other, from whichever thread each is called.
     std::optional<std::string> start();
-    // Ends every call, stops the telephone thread and the SIP stack; harmless when nothing runs.
+    // Ends every call, stops the telephone thread and the SIP stack; harmless when nothing runs. Asked
+    // on a thread that runs the loop, it says so in the log and does nothing, as it would wait on itself.
     void stop();
-    // Any thread; tasks run on the telephone thread in posting order.
+    // While on, a thread of its own runs the loop whenever the telephone thread does not (the stack
+    // would not start, or was stopped), so that what is posted meanwhile, the settings above all, is
+    // done with the stack down instead of waiting for a stack that may never come; start takes the
+    // loop back first. Off, that thread is joined and posted work waits again. Any thread but the loop's.
+    void keepTheLoopRunning(bool on);
+    // Any thread; tasks run on the loop in posting order. What a task throws is logged and goes no
+    // further, and the loop goes on.
     void post(std::function<void()> task);
     // Any thread.
     void setStackLogLevel(core::LogLevel level);
@@ -199,8 +206,19 @@ private:
     void armThePlayhead();
     void playheadTick();
 
+    // The thread that runs the loop while the stack is down, when that is wanted; both under lifecycle_.
+    void startTheStandIn();
+    void stopTheStandIn();
+    // A thread of that name that runs the loop until it is stopped.
+    std::thread runTheLoop(const char* name);
+    bool onTheLoopsThread() const;
+
     // Held through the whole of start and of stop, so that neither sees the other half done.
     std::mutex lifecycle_;
+    bool standInWanted_ = false;
+    std::thread standIn_;
+    // Whichever thread runs the loop now (none: the default id); set by that thread itself.
+    std::atomic<std::thread::id> runner_{};
 };
 
 }  // namespace tovalin::plugins::tovalin
