@@ -10,12 +10,12 @@ namespace tovalin::ui {
 StartupState::StartupState(shell::StartMilestones* milestones, QObject* parent)
     : QObject(parent), milestones_(milestones) {}
 
-void StartupState::become(bool ready, const QString& problem) {
+void StartupState::become(bool ready, const QString& problem, bool stackRunning) {
+    stackRunning_.store(stackRunning, std::memory_order_release);
     if (ready_ == ready && problem_ == problem) {
         return;
     }
     ready_ = ready;
-    stackRunning_.store(ready, std::memory_order_release);
     problem_ = problem;
     emit changed();
 }
@@ -26,36 +26,36 @@ void StartupState::theStackStarted(const std::optional<std::string>& problem) {
     }
     if (problem) {
         core::Logger::instance().log(core::LogLevel::error, "ui", "the sip stack would not start: " + *problem);
-        become(false, QString::fromStdString(*problem));
+        become(false, QString::fromStdString(*problem), false);
         return;
     }
-    become(true, QString());
+    become(true, QString(), true);
 }
 
 void StartupState::theTelephoneIsOff() {
     if (milestones_ != nullptr) {
         milestones_->noteMilestone("the sip stack");
     }
-    become(true, QString());
+    become(true, QString(), false);
     core::Logger::instance().log(core::LogLevel::info, "ui", "the telephone is off: the stack is not started");
 }
 
 void StartupState::theTelephoneWasSwitchedOff() {
-    become(true, QString());
+    become(true, QString(), false);
     core::Logger::instance().log(core::LogLevel::info, "ui", "the telephone is off: the stack is stopped");
 }
 
 void StartupState::theStackIsStarting() {
-    become(false, QString());
+    become(false, QString(), false);
 }
 
 void StartupState::theStackStartedAgain(const std::optional<std::string>& problem) {
     if (problem) {
         core::Logger::instance().log(core::LogLevel::error, "ui", "the sip stack would not start again: " + *problem);
-        become(false, QString::fromStdString(*problem));
+        become(false, QString::fromStdString(*problem), false);
         return;
     }
-    become(true, QString());
+    become(true, QString(), true);
 }
 
 StartupThread::StartupThread(Start start, StartupState& state, Answer answer) {

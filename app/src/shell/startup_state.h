@@ -28,7 +28,8 @@ public:
     explicit StartupState(shell::StartMilestones* milestones = nullptr, QObject* parent = nullptr);
 
     bool ready() const { return ready_; }
-    // The same as ready, readable from the engine loop.
+    // Whether the last answer was a stack that runs (ready also holds with the telephone off); readable
+    // from the engine loop.
     bool stackRunning() const { return stackRunning_.load(std::memory_order_acquire); }
     QString problem() const { return problem_; }
 
@@ -44,10 +45,10 @@ signals:
     void changed();
 
 private:
-    void become(bool ready, const QString& problem);
+    void become(bool ready, const QString& problem, bool stackRunning);
 
     bool ready_ = false;
-    // Written with ready on the GUI thread; the engine loop's probes only read it.
+    // Written on the GUI thread with every answer; the engine loop's probes only read it.
     std::atomic<bool> stackRunning_{false};
     QString problem_;
     shell::StartMilestones* milestones_ = nullptr;

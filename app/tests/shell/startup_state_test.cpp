@@ -5,6 +5,10 @@
 #include <QSignalSpy>
 
 #include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "start_milestones.h"
 #include "startup_state.h"
@@ -83,6 +87,42 @@ TEST(StartupThreadAndState, AnAnswerThatChangesNothingIsNotAnnounced) {
     state.theTelephoneIsOff();
     state.theStackStarted(std::nullopt);
     EXPECT_EQ(changed.count(), 2);
+}
+
+// The engine loop's probes ask whether the stack runs: only an answer that it started says so, while
+// ready also holds with the telephone off.
+TEST(StartupThreadAndState, TheStackCountsAsRunningOnlyAfterAStartThatWorked) {
+    struct Row {
+        const char* answer;
+        std::function<void(StartupState&)> give;
+        bool ready;
+        bool running;
+    };
+    const std::vector<Row> rows = {
+        {"started", [](StartupState& state) { state.theStackStarted(std::nullopt); }, true, true},
+        {"would not start", [](StartupState& state) { state.theStackStarted(std::string("down")); }, false,
+         false},
+        {"off at the start", [](StartupState& state) { state.theTelephoneIsOff(); }, true, false},
+        {"switched off", [](StartupState& state) { state.theTelephoneWasSwitchedOff(); }, true, false},
+        {"starting again", [](StartupState& state) { state.theStackIsStarting(); }, false, false},
+        {"started again", [](StartupState& state) { state.theStackStartedAgain(std::nullopt); }, true, true},
+        {"would not start again",
+         [](StartupState& state) { state.theStackStartedAgain(std::string("down")); }, false, false},
+    };
+    const core::testing::CapturedLog quiet;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        // From a stack that ran, and from one that never did.
+        for (const bool ranBefore : {true, false}) {
+            StartupState state;
+            if (ranBefore) {
+                state.theStackStarted(std::nullopt);
+            }
+            row.give(state);
+            EXPECT_EQ(state.ready(), row.ready);
+            EXPECT_EQ(state.stackRunning(), row.running);
+        }
+    }
 }
 
 TEST(StartupThreadAndState, AnAnswerStillQueuedWhenTheStateGoesIsNeverRun) {
