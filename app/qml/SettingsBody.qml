@@ -1436,7 +1436,14 @@ Item {
             wrapMode: Text.Wrap
             opacity: 0.75
         }
-        onAccepted: {
+        // The switch comes once the question has gone: the modules that go may take pages with them and
+        // shrink the window, which would otherwise stand the closing question in a window of its own.
+        property bool turningOff: false
+        onAccepted: turningOff = true
+        onClosed: {
+            if (!turningOff)
+                return
+            turningOff = false
             const model = settingsBody.named("plugins")
             if (model)
                 model.setEnabled(pluginId, false)

@@ -1,5 +1,6 @@
 #include "call_wiring.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <map>
@@ -208,13 +209,19 @@ void followTheCalls(plugins::tovalin::EngineHost& engine, CallSideEffects effect
             if (effects.callsUp) {
                 effects.callsUp(up);
             }
-            plugins::capture::ICaptureControl* capture = captureControllerOf(*effects.host);
-            if (capture != nullptr && capture->suppressed() != up) {
-                capture->suppress(up);
-                if (effects.publishCaptureState) {
-                    effects.publishCaptureState();
-                }
-            }
+            // The controller is looked up where the plug-ins are switched, so it cannot go while it is told.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [host = effects.host, publish = effects.publishCaptureState, up] {
+                    plugins::capture::ICaptureControl* capture = captureControllerOf(*host);
+                    if (capture != nullptr && capture->suppressed() != up) {
+                        capture->suppress(up);
+                        if (publish) {
+                            publish();
+                        }
+                    }
+                },
+                Qt::QueuedConnection);
         });
     });
 }

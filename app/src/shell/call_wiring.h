@@ -89,7 +89,7 @@ void feedTheLampRegistrations(ui::AccountsViewModel& accounts, QObject& context,
 struct CallSideEffects {
     core::TelemetryStore* telemetry = nullptr;
     container::Host* host = nullptr;
-    // Run on the engine loop after the capture controller was switched.
+    // Run on the GUI thread after the capture controller was switched.
     std::function<void()> publishCaptureState;
     // Told on the engine loop, after every change, whether some call is up.
     std::function<void(bool)> callsUp;

@@ -128,6 +128,12 @@ void CaptureWiring::handTheSettingsTheirHooks() {
 }
 
 void CaptureWiring::soundCardWanted(bool wanted) {
+    // Told from the stack's side; the controller is looked up where the plug-ins are switched.
+    if (QThread::currentThread() != parts_.application->thread()) {
+        QMetaObject::invokeMethod(
+            parts_.application, [this, wanted] { soundCardWanted(wanted); }, Qt::QueuedConnection);
+        return;
+    }
     if (ICaptureControl* capture = captureControllerOf(*parts_.host)) {
         capture->yieldTheSoundCard(wanted);
         publishCaptureState();
@@ -135,7 +141,7 @@ void CaptureWiring::soundCardWanted(bool wanted) {
 }
 
 void CaptureWiring::attachCaptureController() {
-    // A plug-in switched on reports from the telephone's loop.
+    // Asked from any thread; the work is done where the plug-ins are switched.
     if (QThread::currentThread() != parts_.application->thread()) {
         QMetaObject::invokeMethod(parts_.application, [this] { attachCaptureController(); }, Qt::QueuedConnection);
         return;

@@ -787,7 +787,10 @@ void wireTheAccounts(DesktopProgram& program) {
     telephone.engine = program.engine.get();
     telephone.startup = program.startup.get();
     telephone.thread = &program.startupThread;
-    telephone.forgetTheAudio = [&program] { program.settings->sink->forgetTheAudio(); };
+    // The sink is the loop's, like the re-application that follows.
+    telephone.forgetTheAudio = [&program] {
+        program.engine->post([sink = program.settings->sink.get()] { sink->forgetTheAudio(); });
+    };
     telephone.reapplyStoredSettings = [&program] { program.settings->reapplyStoredSettings(); };
     telephone.connectTheEnabledAccounts = [&accounts] { accounts.connectTheEnabledAccounts(); };
     program.telephoneSwitch = std::make_unique<TelephoneSwitch>(std::move(telephone));
@@ -797,11 +800,9 @@ void wireTheAccounts(DesktopProgram& program) {
     accounts.followTheNetwork();
 }
 
-// The modules' list over the started host; the host is driven on the telephone's loop from now on.
+// The modules' list over the started host, which it switches on the GUI thread.
 void listThePlugins(DesktopProgram& program) {
-    plugins::tovalin::EngineHost& engine = *program.engine;
-    program.plugins =
-        std::make_unique<ui::PluginsViewModel>([&engine](std::function<void()> task) { engine.post(std::move(task)); });
+    program.plugins = std::make_unique<ui::PluginsViewModel>();
     program.plugins->observe(program.host.get(), program.host->settings.get());
     ui::PluginsViewModel::Hooks hooks;
     hooks.openLibrary = program.hooks.open;

@@ -128,7 +128,7 @@ struct DesktopProgram {
     std::unique_ptr<SettingsWiring> settings;
     // What is reported, and the notice that says so; over the telemetry store and the settings.
     std::unique_ptr<ui::TelemetryViewModel> telemetryModel;
-    // The modules' list; it switches plug-ins on the telephone's loop, which stops before it goes.
+    // The modules' list; it switches plug-ins on the GUI thread.
     std::unique_ptr<ui::PluginsViewModel> plugins;
     // Self-update: the service only when this build has an update channel; the view model always.
     std::unique_ptr<http::HttplibUpdateTransport> updateTransport;

@@ -396,21 +396,26 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
             }
         });
     });
+    // The integration plug-in is told on the GUI thread, where it is switched on and off.
     sink->setApiReporter([this](const core::ApiSettings& settings) {
-        if (parts.integration != nullptr) {
-            parts.integration->applyApi(settings);
-        }
-        onTheGuiThread([this, settings] { viewModel->applyApi(settings); });
+        onTheGuiThread([this, settings] {
+            if (parts.integration != nullptr) {
+                parts.integration->applyApi(settings);
+            }
+            viewModel->applyApi(settings);
+        });
     });
     sink->setRecordingReporter([this](const core::RecordingSettings& settings) { recordingApplied(settings); });
     sink->setWebhooksReporter([this](const core::WebhookSettings& settings) {
-        if (parts.integration != nullptr) {
-            parts.integration->applyWebhooks(settings);
-        }
         if (parts.records != nullptr) {
             parts.records->applyWebhooks(settings);
         }
-        onTheGuiThread([this, settings] { viewModel->applyWebhooks(settings); });
+        onTheGuiThread([this, settings] {
+            if (parts.integration != nullptr) {
+                parts.integration->applyWebhooks(settings);
+            }
+            viewModel->applyWebhooks(settings);
+        });
     });
     sink->setUpdateReporter([this](const core::UpdateSettings& settings) {
         onTheGuiThread([this, settings] { viewModel->applyUpdates(settings); });
@@ -435,12 +440,16 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     });
     engine.setToneEndedCallback([this] { onTheGuiThread([this] { viewModel->reportToneEnded(); }); });
     sink->ownedBy("capture", [this](const std::string& text) {
-        onTheGuiThread([this, settings = ui::captureFrom(text)] { viewModel->applyCapture(settings); });
-        plugins::capture::ICaptureControl* capture =
-            parts.host == nullptr ? nullptr : captureControllerOf(*parts.host);
-        if (capture != nullptr) {
-            capture->setSettings(ui::asControllerSettings(ui::captureFrom(text), static_cast<std::uint32_t>(::getpid())));
-        }
+        // The controller is looked up where the plug-ins are switched, so it cannot go while it is told.
+        onTheGuiThread([this, settings = ui::captureFrom(text)] {
+            viewModel->applyCapture(settings);
+            plugins::capture::ICaptureControl* capture =
+                parts.host == nullptr ? nullptr : captureControllerOf(*parts.host);
+            if (capture != nullptr) {
+                capture->setSettings(
+                    ui::asControllerSettings(settings, static_cast<std::uint32_t>(::getpid())));
+            }
+        });
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -80,15 +79,12 @@ void forget(std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
-PluginsViewModel::PluginsViewModel(Post post, QObject* parent)
-    : QObject(parent), post_(std::move(post)), loopDisabled_(std::make_shared<std::vector<std::string>>()) {}
+PluginsViewModel::PluginsViewModel(QObject* parent) : QObject(parent) {}
 
 void PluginsViewModel::observe(container::Host* host, container::Settings* settings) {
     host_ = host;
     settings_ = settings;
-    seen_ = host != nullptr ? host->registry : container::PluginRegistry{};
     disabled_ = settings != nullptr ? settings->disabledPlugins() : std::vector<std::string>{};
-    *loopDisabled_ = disabled_;
     emit rowsChanged();
 }
 
@@ -128,7 +124,7 @@ QVariantList PluginsViewModel::rows() const {
         QVariantMap map;
     };
     std::vector<Row> rows;
-    for (const container::Entry& entry : seen_.entries) {
+    for (const container::Entry& entry : host_->registry.entries) {
         const container::Manifest& manifest = entry.manifest;
         const bool enabled = std::find(disabled_.begin(), disabled_.end(), manifest.id) == disabled_.end();
         const QString name = nameOf(entry);
@@ -166,9 +162,10 @@ QStringList PluginsViewModel::dependentsOf(const QString& id) const {
     if (host_ == nullptr) {
         return {};
     }
-    const std::vector<std::string> needing = seen_.dependentsOf(id.toStdString());
+    const container::PluginRegistry& registry = host_->registry;
+    const std::vector<std::string> needing = registry.dependentsOf(id.toStdString());
     QStringList names;
-    for (const container::Entry& entry : seen_.entries) {
+    for (const container::Entry& entry : registry.entries) {
         if (entry.state == container::LoadState::ready &&
             std::find(needing.begin(), needing.end(), entry.manifest.id) != needing.end()) {
             names.append(nameOf(entry));
@@ -182,8 +179,8 @@ QStringList PluginsViewModel::suggestersOf(const QString& id) const {
         return {};
     }
     QStringList names;
-    for (const std::string& suggester : seen_.suggestersOf(id.toStdString())) {
-        if (const container::Entry* entry = seen_.find(suggester)) {
+    for (const std::string& suggester : host_->registry.suggestersOf(id.toStdString())) {
+        if (const container::Entry* entry = host_->registry.find(suggester)) {
             names.append(nameOf(*entry));
         }
     }
@@ -191,103 +188,74 @@ QStringList PluginsViewModel::suggestersOf(const QString& id) const {
 }
 
 void PluginsViewModel::setEnabled(const QString& id, bool on) {
+    if (host_ == nullptr) {
+        return;
+    }
     const std::string wanted = id.toStdString();
-    const container::Entry* entry = seen_.find(wanted);
-    if (host_ == nullptr || entry == nullptr) {
+    const container::Entry* entry = host_->registry.find(wanted);
+    if (entry == nullptr) {
         return;
     }
     problem_.clear();
-    if (!on && entry->manifest.required) {
-        return;
-    }
-    if (!post_) {
-        return;
-    }
-    ++switching_;
-    // The task owns copies of all it uses but the host and the settings, which outlive the loop's work.
-    post_([host = host_, settings = settings_, disabled = loopDisabled_, openLibrary = hooks_.openLibrary,
-           applyStored = hooks_.applyStored, wanted, on, guard = QPointer<PluginsViewModel>(this)] {
-        Switched outcome;
-        const auto turnOn = [&](const std::string& each) {
-            const container::Entry* known = host->registry.find(each);
-            if (known == nullptr || known->state == container::LoadState::ready) {
-                forget(*disabled, each);
-                return true;
-            }
-            if (known->plugin == nullptr && openLibrary) {
-                const QString refused = openLibrary(QString::fromStdString(each));
-                if (!refused.isEmpty()) {
-                    outcome.problem = refused.toStdString();
-                    return false;
-                }
-            }
-            container::Host::LiveChange change = host->activate(each);
-            if (!change.problem.empty()) {
-                outcome.problem = std::move(change.problem);
-                return false;
-            }
-            outcome.turnedOn.push_back(each);
-            if (applyStored) {
-                applyStored(QString::fromStdString(each));
-            }
-            forget(*disabled, each);
-            return true;
-        };
-        if (on) {
-            std::vector<std::string> order = host->registry.requirementsOf(wanted);
-            order.push_back(wanted);
-            for (const std::string& each : order) {
-                if (!turnOn(each)) {
-                    break;
-                }
-            }
-        } else {
-            container::Host::LiveChange change = host->deactivate(wanted);
-            outcome.problem = std::move(change.problem);
-            for (const std::string& off : change.changed) {
-                outcome.turnedOff.push_back(off);
-                if (std::find(disabled->begin(), disabled->end(), off) == disabled->end()) {
-                    disabled->push_back(off);
-                }
+    if (on) {
+        std::vector<std::string> order = host_->registry.requirementsOf(wanted);
+        order.push_back(wanted);
+        for (const std::string& each : order) {
+            if (!turnOn(each)) {
+                break;
             }
         }
-        if (settings != nullptr) {
-            settings->setDisabledPlugins(*disabled);
-            (void)settings->save();
+    } else {
+        if (entry->manifest.required) {
+            return;
         }
-        outcome.registry = host->registry;
-        outcome.disabled = *disabled;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, outcome = std::move(outcome)] {
-                if (guard) {
-                    guard->switched(outcome);
-                }
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void PluginsViewModel::switched(const Switched& outcome) {
-    --switching_;
-    seen_ = outcome.registry;
-    disabled_ = outcome.disabled;
-    for (const std::string& off : outcome.turnedOff) {
-        if (hooks_.withdrawInterface) {
-            hooks_.withdrawInterface(QString::fromStdString(off));
+        container::Host::LiveChange change = host_->deactivate(wanted);
+        problem_ = QString::fromStdString(change.problem);
+        for (const std::string& off : change.changed) {
+            if (hooks_.withdrawInterface) {
+                hooks_.withdrawInterface(QString::fromStdString(off));
+            }
+            if (std::find(disabled_.begin(), disabled_.end(), off) == disabled_.end()) {
+                disabled_.push_back(off);
+            }
         }
     }
-    for (const std::string& on : outcome.turnedOn) {
-        // A refused interface leaves the plug-in on; the refusal is told.
-        const QString refused = hooks_.addInterface ? hooks_.addInterface(QString::fromStdString(on)) : QString();
-        if (!refused.isEmpty()) {
-            problem_ = refused;
-        }
-    }
-    if (!outcome.problem.empty()) {
-        problem_ = QString::fromStdString(outcome.problem);
+    if (settings_ != nullptr) {
+        settings_->setDisabledPlugins(disabled_);
+        (void)settings_->save();
     }
     emit rowsChanged();
+}
+
+bool PluginsViewModel::turnOn(const std::string& id) {
+    const container::Entry* known = host_->registry.find(id);
+    if (known == nullptr || known->state == container::LoadState::ready) {
+        forget(disabled_, id);
+        return true;
+    }
+    const QString name = QString::fromStdString(id);
+    if (known->plugin == nullptr && hooks_.openLibrary) {
+        const QString refused = hooks_.openLibrary(name);
+        if (!refused.isEmpty()) {
+            problem_ = refused;
+            return false;
+        }
+    }
+    const container::Host::LiveChange change = host_->activate(id);
+    if (!change.problem.empty()) {
+        problem_ = QString::fromStdString(change.problem);
+        return false;
+    }
+    // A refused interface leaves the plug-in on; the refusal is told.
+    if (const QString refused = hooks_.addInterface ? hooks_.addInterface(name) : QString();
+        !refused.isEmpty()) {
+        problem_ = refused;
+    }
+    if (hooks_.applyStored) {
+        hooks_.applyStored(name);
+    }
+    forget(disabled_, id);
+    return true;
 }
 
 }  // namespace tovalin::ui

@@ -3,10 +3,11 @@
 // registry with the shell's and the telephone's sections and the test's own, the arrangement's shape
 // and window memory in a profile of the test's own, and a loopback server that counts what a
 // rich-text label would fetch. The shell's pages read the real modules' list over a container host
-// of in-process plug-ins switched on a loop of its own, the About, update, reporting and deeds view
-// models, and the desktop's link handler over XDG folders of the test's own, with the real xdg-mime.
-// The shortcuts are taken from the virtual screen's X server as the program takes them, beside another
-// client of it; a language change installs a catalogue of a few words and retranslates the engine.
+// of in-process plug-ins, the telephone's own among them, switched on the GUI thread, the About, update,
+// reporting and deeds view models, and the desktop's link handler over XDG folders of the test's own, with
+// the real xdg-mime. The shortcuts are taken from the virtual screen's X server as the program takes them,
+// beside another client of it; a language change installs a catalogue of a few words and retranslates the
+// engine.
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -48,6 +49,8 @@
 #include "tovalin/plugins/storage/storage_plugin.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
+#include "tovalin/plugins/tovalin/tovalin_manifest.h"
+#include "tovalin/plugins/tovalin/tovalin_plugin.h"
 #include "tovalin/shell/interface_registry.h"
 #include "viewmodels/about_view_model.h"
 #include "viewmodels/buttons_view_model.h"
@@ -85,17 +88,23 @@ private:
     int starts_ = 0;
 };
 
-// The modules the pages list: the telephone, which cannot be turned off; capture, which transcription
-// needs; processing, which the prompter leans on; the library, the real plug-in from the build over the
-// real storage, which nothing needs; one whose file is gone; one that starts only once; and one of an
-// outside maker with the name and summary given. Switched on a loop of its own, as the telephone's loop
-// switches them in the program.
+// The modules the pages list: the telephone, its own manifest and plug-in with no engine behind it,
+// whose switch the test hears; capture, which transcription needs; processing, which the prompter
+// leans on; the library, the real plug-in from the build over the real storage, which nothing needs;
+// one whose file is gone; one that starts only once; and one of an outside maker with the name and
+// summary given. Switched on the GUI thread, as the program switches them.
 class Modules : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString telephoneTold READ telephoneTold NOTIFY telephoneToldChanged)
 
 public:
     Modules(const std::filesystem::path& folder, const std::string& outsideWords)
         : storage_(folder / "tovalin.db", "en", [](tovalin::core::StoreStatus) {}),
+          telephone_(nullptr,
+                     [this](bool on) {
+                         telephoneTold_ += on ? QStringLiteral("on ") : QStringLiteral("off ");
+                         emit telephoneToldChanged();
+                     }),
           host_([](tovalin::container::Severity, std::string_view, std::string_view) {}, folder / "modules.json",
                 tovalin::container::noProtection(), "") {
         using tovalin::container::Manifest;
@@ -115,7 +124,7 @@ public:
             made.required = required;
             return made;
         };
-        add(manifest("tovalin", "Telephone", {}, {}, true));
+        (void)host_.add(tovalin::plugins::tovalin::tovalinManifest(), &telephone_);
         add(manifest("capture", "Capture", {}, {}, false));
         add(manifest("transcription", "Transcription", {"capture"}, {}, false));
         add(manifest("processing", "Processing", {}, {}, false));
@@ -129,31 +138,27 @@ public:
         add(std::move(outside));
         (void)host_.add(manifest("vanished", "Vanished", {}, {}, false), nullptr);
         (void)host_.start();
-        thread_ = std::thread([this] { loop_.run(); });
-        model = std::make_unique<tovalin::ui::PluginsViewModel>(
-            [this](std::function<void()> task) { loop_.post(std::move(task)); });
+        model = std::make_unique<tovalin::ui::PluginsViewModel>();
         model->observe(&host_, host_.settings.get());
     }
 
     ~Modules() {
-        loop_.stop();
-        thread_.join();
         model.reset();
+        host_.leave();
     }
 
     std::unique_ptr<tovalin::ui::PluginsViewModel> model;
 
-    // Whether the library's plug-in offers its recordings now, asked where the modules are switched.
-    Q_INVOKABLE bool libraryOffered() {
-        auto answer = std::make_shared<std::promise<bool>>();
-        std::future<bool> offered = answer->get_future();
-        loop_.post([this, answer] {
-            answer->set_value(host_.services.lookUp(tovalin::plugins::mediastorage::kRecordingStore,
-                                                    typeid(tovalin::core::IRecordingStore),
-                                                    {}) != nullptr);
-        });
-        return offered.get();
+    // Whether the library's plug-in offers its recordings now.
+    Q_INVOKABLE bool libraryOffered() const {
+        return host_.services.lookUp(tovalin::plugins::mediastorage::kRecordingStore,
+                                     typeid(tovalin::core::IRecordingStore), {}) != nullptr;
     }
+    // What the telephone's plug-in told its switch since the start, in order: "on " or "off " each time.
+    QString telephoneTold() const { return telephoneTold_; }
+
+signals:
+    void telephoneToldChanged();
 
 private:
     void add(tovalin::container::Manifest manifest, bool stubborn = false) {
@@ -163,10 +168,10 @@ private:
 
     std::map<std::string, std::unique_ptr<Quiet>> plugins_;
     tovalin::plugins::storage::StoragePlugin storage_;
+    QString telephoneTold_;
+    tovalin::plugins::tovalin::TovalinPlugin telephone_;
     tovalin::container::Loader loader_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::container::Host host_;
-    tovalin::core::EventLoop loop_;
-    std::thread thread_;
 };
 
 // A service on 127.0.0.1 that answers every request with what the test last set, and keeps the head

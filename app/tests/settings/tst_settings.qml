@@ -542,7 +542,8 @@ TestCase {
         return ItemsCalled.under(blockOf(page, id), "moduleState").text
     }
 
-    // The modules: the telephone cannot be turned off; one nothing needs (the library's real plug-in)
+    // The modules: the telephone, which nothing here needs, goes off and on at its tick and its plug-in
+    // tells the switch each time; one nothing needs (the library's real plug-in)
     // goes off without a question and stops offering its recordings, and comes back;
     // one that others need or lean on is asked about first, and a cancelled question changes nothing;
     // a refused start says why until the next change.
@@ -550,8 +551,18 @@ TestCase {
         const window = bodyShown()
         const page = pageOf(window, "plugins", "pluginsPage")
         const dialog = window.body.disablingQuestion
-        verify(!ItemsCalled.under(page, "module.tovalin").enabled, "the telephone's tick cannot be pressed")
         compare(stateShown(page, "tovalin"), "Running")
+        compare(moduleHost.telephoneTold, "on ")
+        verify(ItemsCalled.under(page, "module.tovalin").enabled, "the telephone's tick can be pressed")
+        press(window, ItemsCalled.under(page, "module.tovalin"))
+        tryVerify(() => moduleRow("tovalin").state === "off", 5000, "the telephone goes off at once")
+        verify(!dialog.opened, "nothing was asked")
+        compare(moduleHost.telephoneTold, "on off ")
+        tryCompare(ItemsCalled.under(blockOf(page, "tovalin"), "module.tovalin"), "checked", false, 5000)
+        compare(stateShown(page, "tovalin"), "Off")
+        press(window, ItemsCalled.under(page, "module.tovalin"))
+        tryVerify(() => moduleRow("tovalin").state === "running", 5000, "and comes back on")
+        compare(moduleHost.telephoneTold, "on off on ")
         compare(stateShown(page, "vanished"), "Plugin file is gone")
         verify(!anyCalled(page, "modulesProblem").visible)
 

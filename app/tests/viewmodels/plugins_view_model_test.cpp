@@ -1,5 +1,5 @@
-// The modules' list and switch over a real container host with a settings file of its own, driven
-// on an event loop thread as the telephone's loop drives it in the program.
+// The modules' list and switch over a real container host with a settings file of its own, switched
+// on the GUI thread, where the windows read the plug-ins' objects.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "support/temporary_folder.h"
-#include "tovalin/core/foundation/event_loop.h"
 #include "viewmodels/plugins_view_model.h"
 
 namespace tovalin::ui {
@@ -67,17 +66,10 @@ protected:
     void SetUp() override {
         host = std::make_unique<container::Host>([](container::Severity, std::string_view, std::string_view) {},
                                                  folder.path() / "settings.json", container::noProtection(), "");
-        loopThread = std::thread([this] { loop.run(); });
-        model = std::make_unique<PluginsViewModel>([this](std::function<void()> task) {
-            ++posted;
-            loop.post(std::move(task));
-        });
+        model = std::make_unique<PluginsViewModel>();
     }
 
     void TearDown() override {
-        // The loop stops before the view model and the host go.
-        loop.stop();
-        loopThread.join();
         model.reset();
         host.reset();
     }
@@ -104,10 +96,6 @@ protected:
         return {};
     }
 
-    bool settled() {
-        return QTest::qWaitFor([this] { return !model->switching(); }, 20000);
-    }
-
     std::vector<std::string> told() {
         std::lock_guard<std::mutex> held(storyLock);
         return story;
@@ -115,13 +103,11 @@ protected:
 
     core::testing::TemporaryFolder folder{"tovalin-modules"};
     std::unique_ptr<container::Host> host;
-    core::EventLoop loop;
-    std::thread loopThread;
     std::unique_ptr<PluginsViewModel> model;
     std::map<std::string, std::unique_ptr<Noted>> plugins;
     std::vector<std::string> story;
     std::mutex storyLock;
-    int posted = 0;
+    const std::thread::id gui = std::this_thread::get_id();
 };
 
 TEST_F(Modules, BeforeTheHostIsObservedThereIsNothingToShowOrSwitch) {
@@ -129,8 +115,10 @@ TEST_F(Modules, BeforeTheHostIsObservedThereIsNothingToShowOrSwitch) {
     EXPECT_TRUE(model->rows().isEmpty());
     EXPECT_TRUE(model->dependentsOf(QStringLiteral("alpha")).isEmpty());
     EXPECT_TRUE(model->suggestersOf(QStringLiteral("alpha")).isEmpty());
+    QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
     model->setEnabled(QStringLiteral("alpha"), true);
-    EXPECT_EQ(posted, 0);
+    EXPECT_TRUE(told().empty());
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(Modules, RowsPutTheRequiredFirstAndNameEachInTheInterfacesWords) {
@@ -166,38 +154,36 @@ TEST_F(Modules, RowsPutTheRequiredFirstAndNameEachInTheInterfacesWords) {
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(Modules, TurningOnStartsWhatItNeedsFirstOnTheLoopAndAddsTheInterfacesAfterwards) {
+TEST_F(Modules, TurningOnStartsWhatItNeedsFirstOnTheGuiThreadAndAddsEachInterfaceBeforeApplyingItsSettings) {
     Noted& top = plug(manifest("top", {"middle"}));
     plug(manifest("middle", {"bottom"}));
     Noted& bottom = plug(manifest("bottom"));
     start({"top", "middle", "bottom"});
     EXPECT_EQ(row(QStringLiteral("top")).value(QStringLiteral("state")).toString(), QStringLiteral("off"));
 
-    std::vector<QString> added;
-    std::vector<std::thread::id> addedOn;
-    std::vector<QString> applied;
-    std::vector<std::thread::id> appliedOn;
+    // Each hook notes what it was called with, where, and what had started by then.
+    std::vector<std::string> hooked;
+    std::vector<std::thread::id> hookedOn;
+    const auto note = [&](const char* hook, const QString& id) {
+        hooked.push_back(std::string(hook) + " " + id.toStdString() + " after " + told().back());
+        hookedOn.push_back(std::this_thread::get_id());
+    };
     PluginsViewModel::Hooks hooks;
     hooks.addInterface = [&](const QString& id) {
-        added.push_back(id);
-        addedOn.push_back(std::this_thread::get_id());
+        note("add", id);
         return id == QLatin1String("middle") ? QStringLiteral("its page would not load") : QString();
     };
-    hooks.applyStored = [&](const QString& id) {
-        applied.push_back(id);
-        appliedOn.push_back(std::this_thread::get_id());
-    };
+    hooks.applyStored = [&](const QString& id) { note("apply", id); };
     model->wire(hooks);
     QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
     model->setEnabled(QStringLiteral("top"), true);
-    ASSERT_TRUE(settled());
     EXPECT_EQ(told(), (std::vector<std::string>{"bottom on", "middle on", "top on"}));
-    EXPECT_EQ(top.thread, loopThread.get_id());
-    EXPECT_EQ(bottom.thread, loopThread.get_id());
-    EXPECT_EQ(applied, (std::vector<QString>{"bottom", "middle", "top"}));
-    EXPECT_EQ(appliedOn, std::vector<std::thread::id>(3, loopThread.get_id()));
-    EXPECT_EQ(added, (std::vector<QString>{"bottom", "middle", "top"}));
-    EXPECT_EQ(addedOn, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+    EXPECT_EQ(top.thread, gui);
+    EXPECT_EQ(bottom.thread, gui);
+    EXPECT_EQ(hooked, (std::vector<std::string>{"add bottom after bottom on", "apply bottom after bottom on",
+                                                "add middle after middle on", "apply middle after middle on",
+                                                "add top after top on", "apply top after top on"}));
+    EXPECT_EQ(hookedOn, std::vector<std::thread::id>(6, gui));
     // A page that would not load leaves its plug-in on, and says so.
     EXPECT_EQ(model->problem(), QStringLiteral("its page would not load"));
     EXPECT_EQ(row(QStringLiteral("middle")).value(QStringLiteral("state")).toString(), QStringLiteral("running"));
@@ -214,7 +200,6 @@ TEST_F(Modules, ARequirementThatWillNotStartLeavesEverythingAsItWas) {
     plug(manifest("bottom")).refusal = "no sound card";
     start({"top", "middle", "bottom"});
     model->setEnabled(QStringLiteral("top"), true);
-    ASSERT_TRUE(settled());
     EXPECT_EQ(model->problem(), QStringLiteral("no sound card"));
     EXPECT_EQ(told(), std::vector<std::string>{"bottom on"});
     EXPECT_EQ(sorted(model->disabled()), (std::vector<std::string>{"bottom", "middle", "top"}));
@@ -225,8 +210,6 @@ TEST_F(Modules, ARequirementThatWillNotStartLeavesEverythingAsItWas) {
     model->setEnabled(QStringLiteral("nobody"), true);
     EXPECT_EQ(model->problem(), QStringLiteral("no sound card"));
     model->setEnabled(QStringLiteral("bottom"), true);
-    EXPECT_EQ(model->problem(), QString());
-    ASSERT_TRUE(settled());
     EXPECT_FALSE(model->problem().isEmpty());
     EXPECT_EQ(sorted(model->disabled()), (std::vector<std::string>{"bottom", "middle", "top"}));
 }
@@ -236,7 +219,7 @@ TEST_F(Modules, ARequiredPluginStaysOnAndNothingIsSaidOrSaved) {
     start({});
     QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
     model->setEnabled(QStringLiteral("core"), false);
-    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(told(), std::vector<std::string>{"core on"});
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(row(QStringLiteral("core")).value(QStringLiteral("state")).toString(), QStringLiteral("running"));
 }
@@ -253,7 +236,6 @@ TEST_F(Modules, TurningOffTakesWhatNeedsItAlongAndWithdrawsEachInterface) {
     hooks.withdrawInterface = [&](const QString& id) { withdrawn.push_back(id); };
     model->wire(hooks);
     model->setEnabled(QStringLiteral("middle"), false);
-    ASSERT_TRUE(settled());
     const std::vector<std::string> heard = told();
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), (std::vector<std::string>{"top off", "middle off"}));
@@ -266,24 +248,23 @@ TEST_F(Modules, TurningOffTakesWhatNeedsItAlongAndWithdrawsEachInterface) {
     EXPECT_EQ(sorted(reread.disabledPlugins()), (std::vector<std::string>{"middle", "top"}));
 }
 
-TEST_F(Modules, ALibraryIsOpenedOnTheLoopBeforeItsPluginStarts) {
+TEST_F(Modules, ALibraryIsOpenedOnTheGuiThreadBeforeItsPluginStarts) {
     ASSERT_EQ(host->add(manifest("late"), nullptr), container::AddProblem::none);
     start({"late"});
     Noted late("late", story, storyLock);
     PluginsViewModel::Hooks hooks;
     hooks.openLibrary = [&](const QString& id) {
-        EXPECT_EQ(std::this_thread::get_id(), loopThread.get_id());
+        EXPECT_EQ(std::this_thread::get_id(), gui);
         return host->attach(id.toStdString(), &late) ? QString() : QStringLiteral("no library");
     };
     model->wire(hooks);
     EXPECT_FALSE(row(QStringLiteral("late")).value(QStringLiteral("missing")).toBool());
     model->setEnabled(QStringLiteral("late"), true);
-    ASSERT_TRUE(settled());
     EXPECT_EQ(model->problem(), QString());
     EXPECT_EQ(row(QStringLiteral("late")).value(QStringLiteral("state")).toString(), QStringLiteral("running"));
     // It leaves before the plug-in object goes.
     model->setEnabled(QStringLiteral("late"), false);
-    ASSERT_TRUE(settled());
+    EXPECT_EQ(row(QStringLiteral("late")).value(QStringLiteral("state")).toString(), QStringLiteral("off"));
 }
 
 }  // namespace

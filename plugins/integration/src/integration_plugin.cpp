@@ -42,6 +42,7 @@ bool IntegrationPlugin::Outbound::wanted(std::string_view event) const {
 }
 
 void IntegrationPlugin::Outbound::post(core::WebhookRequest request) {
+    const std::lock_guard lock(dispatcherLock_);
     if (dispatcher_) {
         dispatcher_->post(std::move(request));
     }
@@ -52,13 +53,19 @@ void IntegrationPlugin::Outbound::setSettings(core::WebhookSettings settings) {
 }
 
 void IntegrationPlugin::Outbound::start() {
+    const std::lock_guard lock(dispatcherLock_);
     if (!dispatcher_) {
         dispatcher_ = std::make_unique<core::WebhookDispatcher>(transport_, outboundPolicy(), nullptr);
     }
 }
 
 void IntegrationPlugin::Outbound::stop() {
-    dispatcher_.reset();
+    std::unique_ptr<core::WebhookDispatcher> going;
+    {
+        const std::lock_guard lock(dispatcherLock_);
+        going = std::move(dispatcher_);
+    }
+    // Let go outside the lock: it waits for the webhook under way, and a post meanwhile is dropped.
 }
 
 IntegrationPlugin::IntegrationPlugin(ApiHost::TokenFunction token)

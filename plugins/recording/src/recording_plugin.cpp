@@ -25,7 +25,10 @@ bool RecordingPlugin::initialize(container::PluginContext& context, std::string&
     if (!offerOrSay(context, "recording.controller", controller_, why)) {
         return false;
     }
-    policy_ = std::make_unique<ConsentPolicy>(*controller_);
+    // Made once: the telephone's loop may still be in a call on it while the plug-in is switched.
+    if (!policy_) {
+        policy_ = std::make_unique<ConsentPolicy>(*controller_);
+    }
     if (!offerOrSay<IConsentPolicy>(context, "recording.consent", policy_.get(), why)) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,17 +38,23 @@ public:
         void declare(std::string event) override;
         std::vector<std::string> declared() const override;
         bool wanted(std::string_view event) const override;
-        // Dropped without a word while stopped.
+        // Dropped without a word while stopped. Any thread: the calls' webhooks are posted while the
+        // plug-in is switched elsewhere.
         void post(core::WebhookRequest request) override;
 
         void setSettings(core::WebhookSettings settings);
         void start();
         void stop();
         // Null while stopped.
-        const core::WebhookDispatcher* dispatcher() const { return dispatcher_.get(); }
+        const core::WebhookDispatcher* dispatcher() const {
+            const std::lock_guard lock(dispatcherLock_);
+            return dispatcher_.get();
+        }
 
     private:
         core::IWebhookTransport& transport_;
+        // Held while the dispatcher is made, used or let go.
+        mutable std::mutex dispatcherLock_;
         std::unique_ptr<core::WebhookDispatcher> dispatcher_;
         core::WebhookSettings settings_;
         std::vector<std::string> events_;
