@@ -4,9 +4,11 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QNetworkInformation>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <typeinfo>
 
@@ -32,6 +34,39 @@ constexpr std::int64_t kAwayMs = 59999;
 void logAs(core::LogLevel level, std::string_view component, const std::string& message,
            std::span<const core::LogAttribute> attributes = {}) {
     core::Logger::instance().log(level, component, message, attributes);
+}
+
+// Hands the work to the accounts view model on its thread; dropped there when it has gone meanwhile,
+// so a keyring's late answer reaches nothing that went.
+void toTheAccounts(const QPointer<ui::AccountsViewModel>& accounts,
+                   std::function<void(ui::AccountsViewModel&)> work) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [accounts, work = std::move(work)] {
+            if (accounts) {
+                work(*accounts);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+// What the keyring answered for a line's password, on whichever thread it answered: the line
+// connects, or is told why it cannot.
+void passwordRead(const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
+                  secrets::SecretStatus status) {
+    if (status == secrets::SecretStatus::ok) {
+        toTheAccounts(accounts, [id](ui::AccountsViewModel& shown) {
+            shown.connectAccount(QString::fromStdString(id));
+        });
+        return;
+    }
+    const std::string word(secrets::toString(status));
+    logAs(status == secrets::SecretStatus::notFound ? core::LogLevel::info : core::LogLevel::warning,
+          "accounts", "no password for " + id + ": " + word);
+    if (status != secrets::SecretStatus::notFound) {
+        toTheAccounts(accounts,
+                      [id, word](ui::AccountsViewModel& shown) { shown.couldNotReadThePassword(id, word); });
+    }
 }
 
 }  // namespace
@@ -85,21 +120,50 @@ void KeyringWorker::post(std::function<void()> call) {
     wake_.notify_one();
 }
 
+namespace {
+
+void sayTheKeyringIsLate() {
+    logAs(core::LogLevel::warning, "secrets",
+          "the keyring did not answer in time; it may be waiting to be unlocked, so it counts as locked");
+}
+
+}  // namespace
+
 secrets::SecretStatus KeyringWorker::run(std::function<secrets::SecretStatus()> call) {
     // Shared with the worker, so that an answer arriving after the wait has nowhere dangling to go.
     auto answer = std::make_shared<std::promise<secrets::SecretStatus>>();
     std::future<secrets::SecretStatus> answered = answer->get_future();
-    {
-        const std::lock_guard lock(mutex_);
-        calls_.push_back([answer, call = std::move(call)] { answer->set_value(call()); });
-    }
-    wake_.notify_one();
+    post([answer, call = std::move(call)] { answer->set_value(call()); });
     if (answered.wait_for(limit_) == std::future_status::ready) {
         return answered.get();
     }
-    logAs(core::LogLevel::warning, "secrets",
-          "the keyring did not answer in time; it may be waiting to be unlocked, so it counts as locked");
+    sayTheKeyringIsLate();
     return secrets::SecretStatus::denied;
+}
+
+void KeyringWorker::ask(std::function<secrets::SecretStatus()> call,
+                        std::function<void(secrets::SecretStatus)> answer, core::IScheduler& timers) {
+    // Told by whichever comes first, the call or the limit.
+    struct Asked {
+        std::atomic<bool> told{false};
+        std::function<void(secrets::SecretStatus)> answer;
+        bool first() { return !told.exchange(true); }
+    };
+    auto asked = std::make_shared<Asked>();
+    asked->answer = std::move(answer);
+    // The timer is left to run out, so the worker never reaches for the timers after this call.
+    (void)timers.scheduleAfter(limit_.count(), [asked] {
+        if (asked->first()) {
+            sayTheKeyringIsLate();
+            asked->answer(secrets::SecretStatus::denied);
+        }
+    });
+    post([asked, call = std::move(call)] {
+        const secrets::SecretStatus status = call();
+        if (asked->first()) {
+            asked->answer(status);
+        }
+    });
 }
 
 AccountWiring::AccountWiring(AccountParts parts) : parts_(parts) {}
@@ -152,36 +216,41 @@ void AccountWiring::showTheKeyring() {
     if (engine->stored.accounts.empty()) {
         return;
     }
-    engine->post([this, engine, kind] {
-        const secrets::SecretStatus status = parts_.keyring->run([engine] { return engine->storedPasswordStatus(); });
-        onTheGuiThread([this, status, kind] { parts_.accounts->setKeyring(keyringFor(status, kind)); });
-    });
+    // The keyring may sit on an unlock prompt: it is asked on its own thread, and nothing waits for it.
+    parts_.keyring->ask(
+        [engine] { return engine->storedPasswordStatus(); },
+        [accounts = QPointer<ui::AccountsViewModel>(parts_.accounts), kind](secrets::SecretStatus status) {
+            toTheAccounts(accounts, [status, kind](ui::AccountsViewModel& shown) {
+                shown.setKeyring(keyringFor(status, kind));
+            });
+        },
+        engine->loop);
 }
 
 void AccountWiring::connectTheEnabledAccounts() {
     plugins::tovalin::EngineHost* engine = parts_.engine;
     engine->post([this, engine] {
+        // With the stack down there is nothing to register with; its next start connects them.
+        if (!engine->backend->running()) {
+            return;
+        }
         const core::StoredConfiguration configuration = parts_.settings->configuration();
         for (const core::AccountConfig& account : core::enabledAccounts(configuration)) {
             const std::string name = core::credentialName(account);
             if (name.empty()) {
                 continue;
             }
-            const secrets::SecretStatus status = parts_.keyring->run([engine, name] {
-                std::string dropped;
-                return engine->credentials->fetch(name, dropped);
-            });
-            const std::string id = account.id;
-            if (status == secrets::SecretStatus::ok) {
-                onTheGuiThread([this, id] { parts_.accounts->connectAccount(QString::fromStdString(id)); });
-                continue;
-            }
-            const std::string word(secrets::toString(status));
-            logAs(status == secrets::SecretStatus::notFound ? core::LogLevel::info : core::LogLevel::warning,
-                  "accounts", "no password for " + id + ": " + word);
-            if (status != secrets::SecretStatus::notFound) {
-                onTheGuiThread([this, id, word] { parts_.accounts->couldNotReadThePassword(id, word); });
-            }
+            // The keyring may sit on an unlock prompt: the loop, carrying calls, does not wait for it.
+            parts_.keyring->ask(
+                [engine, name] {
+                    std::string dropped;
+                    const secrets::SecretStatus status = engine->credentials->fetch(name, dropped);
+                    std::fill(dropped.begin(), dropped.end(), '\0');
+                    return status;
+                },
+                [accounts = QPointer<ui::AccountsViewModel>(parts_.accounts),
+                 id = account.id](secrets::SecretStatus status) { passwordRead(accounts, id, status); },
+                engine->loop);
         }
     });
 }

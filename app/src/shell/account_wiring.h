@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "tovalin/core/foundation/scheduler.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/secrets/credential_store.h"
 #include "viewmodels/accounts_view_model.h"
@@ -59,6 +60,11 @@ public:
     secrets::SecretStatus run(std::function<secrets::SecretStatus()> call);
     // Any thread; waits for nothing. The call runs on the worker and owns copies of what it uses.
     void post(std::function<void()> call);
+    // Any thread; waits for nothing. The answer is told once: the call's status on the worker when it
+    // returns within the limit, else denied on the timers' thread once the limit is up (a late status
+    // is dropped). Both own copies of what they use.
+    void ask(std::function<secrets::SecretStatus()> call, std::function<void(secrets::SecretStatus)> answer,
+             core::IScheduler& timers);
     std::chrono::milliseconds limit() const { return limit_; }
 
 private:
@@ -101,7 +107,8 @@ public:
     void handOutTheAccounts(const core::StoredConfiguration& configuration);
     // GUI thread, once at start: the store's kind at once, then what it answers.
     void showTheKeyring();
-    // The enabled accounts whose passwords can be read register; at start and after every restart.
+    // The enabled accounts whose passwords can be read register, once the stack runs; at start and
+    // after every restart.
     void connectTheEnabledAccounts();
     // GUI thread: from now on the accounts view model's requests are carried out.
     void listen();

@@ -1,5 +1,8 @@
 #include "call_records.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "account_wiring.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
@@ -31,23 +34,32 @@ CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& l
     }
     notifier_ = std::make_unique<core::WebhookNotifier>(
         engine.loop,
-        [events](core::WebhookRequest request) {
-            if (events != nullptr) {
-                events->post(std::move(request));
+        [this, events, &engine, &keyring](core::WebhookRequest request) {
+            if (events == nullptr) {
+                return;
             }
+            if (headerName_.empty()) {
+                events->post(std::move(request));
+                return;
+            }
+            // The header's secret is read on the keyring's thread, so a keyring waiting to be unlocked
+            // never holds up the calls; whatever it answers short of the secret (missing, locked, out
+            // of time) sends no header.
+            auto secret = std::make_shared<std::string>();
+            keyring.ask([&engine, secret] { return engine.credentials->fetch(kWebhookSecretName, *secret); },
+                        [events, secret, header = headerName_,
+                         request = std::move(request)](secrets::SecretStatus status) mutable {
+                            if (status == secrets::SecretStatus::ok && !secret->empty()) {
+                                request.headers.emplace_back(header, *secret);
+                            }
+                            std::fill(secret->begin(), secret->end(), '\0');
+                            events->post(std::move(request));
+                        },
+                        engine.loop);
         },
         core::defaultWallClock());
     notifier_->setAddressLookup(std::move(accountLookup));
     notifier_->setNameLookup(std::move(nameLookup));
-    // Whatever the store answers short of the secret (missing, locked, out of time) sends no header.
-    notifier_->setSecretLookup([&engine, &keyring] {
-        auto secret = std::make_shared<std::string>();
-        if (keyring.run([&engine, secret] { return engine.credentials->fetch(kWebhookSecretName, *secret); }) !=
-            secrets::SecretStatus::ok) {
-            return std::string();
-        }
-        return *secret;
-    });
 }
 
 CallRecords::~CallRecords() = default;
@@ -77,6 +89,7 @@ void CallRecords::contactsRead(std::vector<core::Contact> contacts) {
 }
 
 void CallRecords::applyWebhooks(const core::WebhookSettings& settings) {
+    headerName_ = settings.headerName;
     notifier_->setSettings(settings);
 }
 

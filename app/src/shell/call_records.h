@@ -23,7 +23,7 @@ class KeyringWorker;
 
 // The ended calls written to the call log and the calls' changes sent as webhooks. Both services
 // work on the telephone's loop, where the call listener hands them every snapshot; the look-ups
-// they are given run there too.
+// they are given run there too, but for the webhook header's secret, which the keyring's worker reads.
 class CallRecords {
 public:
     // The accounts as they are in force now (so a line changed while the program runs is named
@@ -54,6 +54,8 @@ private:
     // Shared by every name look-up; read and written on the telephone's loop only.
     std::shared_ptr<core::ContactBook> book_ = std::make_shared<core::ContactBook>();
     std::unique_ptr<core::CallHistorian> historian_;
+    // The header that carries the keyring's secret, as the webhook settings last named it; the loop's.
+    std::string headerName_;
     std::unique_ptr<core::WebhookNotifier> notifier_;
 };
 

@@ -383,6 +383,7 @@ void wireTheSettings(DesktopProgram& program) {
     parts.integration = program.integration.get();
     parts.startup = program.startup.get();
     parts.records = program.callRecords.get();
+    parts.keyring = program.keyring.get();
     parts.qml = [&program]() -> QQmlEngine* { return program.qml.get(); };
     program.settings = std::make_unique<SettingsWiring>(std::move(parts));
     program.settings->makeTheViewModel();

@@ -10,6 +10,7 @@
 
 #include <typeinfo>
 
+#include "account_wiring.h"
 #include "call_records.h"
 #include "capture_wiring.h"
 #include "desktop/shipped_sounds.h"
@@ -372,10 +373,19 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
         [this](core::AppearanceSettings settings) {
             onTheGuiThread([this, settings = std::move(settings)] { appearanceApplied(settings); });
         },
-        [&engine](const core::AccountConfig& account) {
-            if (engine.forgetPassword(account) != secrets::SecretStatus::ok) {
-                say(core::LogLevel::warning, "the keyring kept the password of the account " + account.id +
-                                                 " that was just removed");
+        [&engine, keyring = parts.keyring](const core::AccountConfig& account) {
+            const auto erased = [id = account.id](secrets::SecretStatus status) {
+                if (status != secrets::SecretStatus::ok) {
+                    say(core::LogLevel::warning,
+                        "the keyring kept the password of the account " + id + " that was just removed");
+                }
+            };
+            // A locked keyring waits for its unlock prompt: on its own thread, so the calls do not wait.
+            if (keyring != nullptr) {
+                keyring->ask([&engine, account] { return engine.forgetPassword(account); }, erased,
+                             engine.loop);
+            } else {
+                erased(engine.forgetPassword(account));
             }
         },
         [this](core::StartupSettings settings) {

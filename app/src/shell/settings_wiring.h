@@ -47,6 +47,7 @@ class StartupState;
 namespace tovalin::shell {
 
 class CallRecords;
+class KeyringWorker;
 class UiRegistry;
 
 // The desktop program's one settings controller. It is driven on the telephone's event loop only
@@ -96,6 +97,9 @@ struct SettingsParts {
     // Whether the SIP stack runs; null: the sound probe asks the stack itself.
     const ui::StartupState* startup = nullptr;
     CallRecords* records = nullptr;  // told the webhook settings; may be missing
+    // Where a removed account's password is erased, off the telephone's loop; may be missing (then it
+    // is erased on the loop itself).
+    KeyringWorker* keyring = nullptr;
     // Read when the language changes; null until the QML engine is made.
     std::function<QQmlEngine*()> qml;
 };

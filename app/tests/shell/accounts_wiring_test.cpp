@@ -244,6 +244,40 @@ TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWait
     EXPECT_EQ(onTelephone(*host, [] { return 7; }), 7);
 }
 
+// A keyring that does not answer at all: the loop that carries the calls goes on at once while the
+// lines' passwords and a removed line's erase wait for it on the keyring's own thread; the line is told
+// within the limit that its password could not be read, and the erase is reported as not done.
+TEST_F(AccountsWiring, AKeyringThatDoesNotAnswerHoldsUpNothingOnTheTelephonesLoop) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s))
+        << registrar().log();
+    auto log = std::make_shared<sip::testing::CapturedLog>();
+    core::Logger::instance().setSink(log);
+    const StillKeyring keyringStill;
+    ASSERT_TRUE(keyringStill.still());
+
+    const auto connecting = std::chrono::steady_clock::now();
+    accountWiring->connectTheEnabledAccounts();
+    EXPECT_EQ(onTelephone(*host, [] { return 6; }), 6);
+    EXPECT_LT(std::chrono::steady_clock::now() - connecting, keyringLimit);
+    ASSERT_TRUE(
+        within([&] { return accounts->registrationOf("work").problem == Problem::PasswordUnavailable; },
+               keyringLimit + 2s));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "no password for work: denied"));
+
+    const auto removed = std::chrono::steady_clock::now();
+    accounts->removeAccount("work");
+    ASSERT_TRUE(within([&] { return accounts->count() == 0; }));
+    EXPECT_EQ(onTelephone(*host, [] { return 8; }), 8);
+    EXPECT_LT(std::chrono::steady_clock::now() - removed, keyringLimit);
+    EXPECT_FALSE(engineKnowsTheLine());
+    EXPECT_TRUE(within(
+        [&] {
+            return log->contains(core::LogLevel::warning,
+                                 "the keyring kept the password of the account work that was just removed");
+        },
+        keyringLimit + 2s));
+}
+
 // The note under the account card's password, as the settings window draws it over the real keyring:
 // locked, it says a password cannot be saved now; unlocked again, the next one typed is kept and the
 // note says so. (A program of its own: a failure here would leave the keyring locked.)

@@ -134,6 +134,29 @@ TEST_F(CallRecordsOnTheTelephone, ACallThatEndsIsOneRowWithItsLineAndNameAndItsE
     EXPECT_EQ(hooks.declared(), (std::vector<std::string>{"call-started", "call-ended", "call-state-changed"}));
 }
 
+// With a keyring that does not answer, the call goes on as ever: the loop answers at once as it hangs
+// up, and the call's events go once the keyring's limit is up, without the secret.
+TEST_F(CallRecordsOnTheTelephone, AKeyringThatDoesNotAnswerHoldsUpNoCallAndItsEventsGoWithoutTheSecret) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    ASSERT_EQ(host->credentials->store(kWebhookSecretName, "hook-secret"), secrets::SecretStatus::ok);
+    const StillKeyring keyringStill;
+    ASSERT_TRUE(keyringStill.still());
+    const std::string call = callTheFarEnd();
+    const auto hangingUp = std::chrono::steady_clock::now();
+    onTelephone(*host, [&] {
+        host->calls->hangUp(call);
+        return 0;
+    });
+    EXPECT_EQ(onTelephone(*host, [] { return 1; }), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - hangingUp, keyringLimit);
+    ASSERT_TRUE(within([this] { return rows().size() == 1; })) << baresip->log();
+    ASSERT_TRUE(within([this] { return receiver.heard("call-started") && receiver.heard("call-ended"); },
+                       keyringLimit + 5s));
+    for (const std::string& header : receiver.headers()) {
+        EXPECT_EQ(header.find("hook-secret"), std::string::npos) << header;
+    }
+}
+
 // The settings window's test button sends one made-up event through the same road.
 TEST_F(CallRecordsOnTheTelephone, TheTestButtonSendsOneMadeUpEventWithTheSecret) {
     wireTheTokens(*wiring->viewModel, keyring, *host->credentials, records.get());

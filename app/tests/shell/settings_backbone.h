@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <signal.h>
+#include <sys/types.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -47,6 +52,36 @@ inline bool within(const std::function<bool()>& holds, std::chrono::milliseconds
     return QTest::qWaitFor(holds, static_cast<int>(limit.count()));
 }
 
+// The test's keyring stopped where it stands, as one waiting on an unlock prompt that nobody answers:
+// every call to it waits until it goes on again, when this object goes.
+class StillKeyring {
+public:
+    StillKeyring() {
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                           "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+        ask << QStringLiteral("org.freedesktop.secrets");
+        const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 10000);
+        if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()) {
+            pid_ = static_cast<pid_t>(answer.arguments().front().toUInt());
+        }
+        if (pid_ > 0 && ::kill(pid_, SIGSTOP) != 0) {
+            pid_ = -1;
+        }
+    }
+    ~StillKeyring() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGCONT);
+        }
+    }
+    StillKeyring(const StillKeyring&) = delete;
+    StillKeyring& operator=(const StillKeyring&) = delete;
+    bool still() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
 class SettingsBackbone : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +117,7 @@ protected:
         parts.application = QCoreApplication::instance();
         parts.engine = host.get();
         parts.registry = registry.get();
+        parts.keyring = &keyring;
         wiring = std::make_unique<SettingsWiring>(std::move(parts));
         wiring->makeTheViewModel();
         wiring->wireTheSink(std::nullopt);
@@ -106,6 +142,10 @@ protected:
     void TearDown() override {
         // The telephone first: the sink and its reporters are called from its loop.
         host->stop();
+        // Then the keyring's calls, which reach the telephone's store: one that ran in time has every
+        // call before it behind it.
+        while (keyring.run([] { return secrets::SecretStatus::ok; }) != secrets::SecretStatus::ok) {
+        }
         core::Logger::instance().setSink(nullptr);
         accountWiring.reset();
         wiring.reset();

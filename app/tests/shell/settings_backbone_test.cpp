@@ -180,7 +180,8 @@ TEST_F(SettingsBackbone, ALineRemovedDuringACallStaysUntilHangUpAndThenGoesWithI
     EXPECT_EQ(core::find(wiring->control.inForce(), "work"), nullptr);
     EXPECT_FALSE(engineKnowsTheLine());
     EXPECT_TRUE(within([] { return !registrar().bindsAny("alice", "alice-secret"); })) << registrar().log();
-    EXPECT_FALSE(keyringHoldsThePassword());
+    // Erased on the keyring's own thread.
+    EXPECT_TRUE(within([this] { return !keyringHoldsThePassword(); }));
 }
 
 TEST_F(SettingsBackbone, WithdrawingUndoesAHeldRemoval) {
