@@ -43,6 +43,7 @@
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/version.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/starter_content.h"
@@ -1581,6 +1582,193 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     EXPECT_EQ(stored.find("alice-secret"), std::string::npos) << "the password is kept in the keyring alone";
     ProgramRun quitAgain(desktop, {"--quit"});
     EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
+    EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+}
+
+// Where the modules are: with the sections' list at its end Modules stands above About, and with the
+// Modules page at its end the Telephone's tick stands above Transcription's, each so far above the
+// window's foot, whichever height the window has.
+constexpr int kModulesAboveTheFoot = 62;
+constexpr int kTelephoneTickAboveTheFoot = 131;
+constexpr SettingsSpot kOverTheSections{80, 150};
+constexpr SettingsSpot kOverThePage{380, 150};
+// The question's affirmative key, at its middle: Material's teal, the settings window's accent.
+constexpr QRgb kAccentTeal = 0xff009688;
+
+// The number of times the log holds the text.
+int timesLogged(const Desktop& desktop, const std::string& text) {
+    const std::string log = desktop.log();
+    int count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The settings window as it stands now; it follows the phone's height, which the telephone's pages set.
+std::optional<SettingsOnScreen> theSettingsNow(const ScreenReader& screen) {
+    const std::optional<XWindow> shown = theSettledWindow(screen, titled("Settings"), 10s);
+    if (!shown) {
+        return std::nullopt;
+    }
+    return SettingsOnScreen{screen, *shown};
+}
+
+// Turns the wheel over the spot until what is under it goes no further, and the window is still.
+void wheelToTheEnd(const SettingsOnScreen& settings, SettingsSpot spot) {
+    xdotool("mousemove " + std::to_string(settings.window.x + spot.x) + " " +
+            std::to_string(settings.window.y + spot.y) + " click --repeat 40 --delay 10 5");
+    (void)shootWhenStill(settings.screen, settings.window, "settings-wheeled");
+}
+
+// The Modules page, scrolled to its end; the settings window as it then stands.
+std::optional<SettingsOnScreen> openTheModules(const ScreenReader& screen) {
+    std::optional<SettingsOnScreen> settings = theSettingsNow(screen);
+    if (!settings) {
+        return std::nullopt;
+    }
+    wheelToTheEnd(*settings, kOverTheSections);
+    if (!settings->pressAndSee({80, settings->window.height - kModulesAboveTheFoot})) {
+        return std::nullopt;
+    }
+    wheelToTheEnd(*settings, kOverThePage);
+    return settings;
+}
+
+// Presses the Telephone's tick on the Modules page, which stands at its end.
+void pressTheTelephonesTick(const SettingsOnScreen& settings) {
+    wheelToTheEnd(settings, kOverThePage);
+    clickIn(settings.window, {189, settings.window.height - kTelephoneTickAboveTheFoot});
+}
+
+// The Telephone unticked on the Modules page: the question names what goes with it, and its key turns
+// them off, which ends the stack; ticked again, the stack starts afresh, the line registers again and a
+// call from the phone's field reaches the far end.
+TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndStartsTheStackAndCallsAgain) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    ASSERT_TRUE(openTheSettings(screen)) << "the settings were not drawn" << desktop.log();
+    const std::optional<SettingsOnScreen> modules = openTheModules(screen);
+    ASSERT_TRUE(modules) << desktop.log();
+    shootWhenStill(screen, modules->window, "modules-telephone-on");
+
+    pressTheTelephonesTick(*modules);
+    const std::optional<std::pair<int, int>> turnOff = waitForTheColour(screen, modules->window, kAccentTeal, 100, 10s);
+    ASSERT_TRUE(turnOff) << "the question was not asked" << desktop.log();
+    shootWhenStill(screen, modules->window, "modules-telephone-question");
+    clickAt(modules->window, *turnOff);
+    ASSERT_TRUE(desktop.logShows("ui: the telephone is off: the stack is stopped")) << *run << desktop.log();
+    EXPECT_TRUE(desktop.logShows("container: off: recording blf tovalin")) << desktop.log();
+    EXPECT_TRUE(seen([] { return !aliceIsBound(); }, 10s)) << registrar().log();
+    // The pages the telephone took along have gone, and the phone and its settings are shorter for it; the
+    // question went before them.
+    ASSERT_TRUE(seen([&] {
+        const std::optional<XWindow> now = theOneWindow(titled("Settings"), 0ms);
+        return now && now->height < modules->window.height;
+    }, 20s)) << desktop.log();
+    const std::optional<SettingsOnScreen> off = theSettingsNow(screen);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(windowsCalled("Tovalin").size(), 1u) << "the question stands in a window of its own";
+    shootWhenStill(screen, off->window, "modules-telephone-off");
+
+    pressTheTelephonesTick(*off);
+    ASSERT_TRUE(desktop.logShows("container: tovalin is on")) << desktop.log();
+    ASSERT_TRUE(desktop.logHolds([&](const std::string&) {
+        return timesLogged(desktop, "registration: registered line=work") == 2;
+    })) << desktop.log();
+    EXPECT_TRUE(aliceIsBound());
+    const std::optional<SettingsOnScreen> on = theSettingsNow(screen);
+    ASSERT_TRUE(on);
+    shootWhenStill(screen, on->window, "modules-telephone-on-again");
+
+    sip::testing::Sipp far;
+    far.life = kAPersonsPace;
+    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
+    ASSERT_TRUE(standing.dials(far));
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
+    clickAt(window, *hangUp);
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+    standing.quit();
+}
+
+// With the telephone off from the start nothing runs the SIP stack, and still: the theme chosen in the
+// window is stored and a second start wears it; the Telephone ticked on in the Modules page starts the
+// stack, and the stored line registers.
+TEST(DesktopProgramWindow, WithTheTelephoneOffFromTheStartAThemeIsStoredAndTickingTheTelephoneRegistersTheLine) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    answerTheFirstStart(desktop);
+    {
+        container::Settings container(desktop.settingsFile(), container::noProtection());
+        ASSERT_EQ(container.load(), container::SettingsStatus::ok);
+        container.setDisabledPlugins({"tovalin"});
+        ASSERT_EQ(container.save(), container::SettingsStatus::ok);
+    }
+    const auto storedTheme = [&] {
+        container::Settings reread(desktop.settingsFile(), container::noProtection());
+        (void)reread.load();
+        core::StoredConfiguration stored;
+        (void)core::ConfigStore(plugins::didazuro::settingsDocument(reread), core::defaultConfigLayout()).load(stored);
+        return core::appearanceFrom(core::groupText(stored, "appearance")).theme;
+    };
+    {
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("ui: the telephone is off: the stack is not started")) << phone << desktop.log();
+        ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+        const std::optional<XWindow> shown = theSettledWindow(screen, titled("Tovalin"), 10s);
+        ASSERT_TRUE(shown) << desktop.log();
+        xdotool("mousemove " + std::to_string(shown->x + 210) + " " + std::to_string(shown->y + 30) + " click 1");
+        const std::optional<SettingsOnScreen> opened = openTheSettings(screen);
+        ASSERT_TRUE(opened) << "the settings were not drawn" << desktop.log();
+        const std::optional<SettingsOnScreen> settings = theSettingsNow(screen);
+        ASSERT_TRUE(settings);
+        // Two turns of the wheel bring Appearance into the short window, and two more its theme.
+        const auto wheel = [&](SettingsSpot spot) {
+            xdotool("mousemove " + std::to_string(settings->window.x + spot.x) + " " +
+                    std::to_string(settings->window.y + spot.y) + " click --repeat 2 --delay 200 5");
+            (void)shootWhenStill(screen, settings->window, "settings-wheeled");
+        };
+        wheel(kOverTheSections);
+        ASSERT_TRUE(settings->pressAndSee({80, 173}));
+        wheel(kOverThePage);
+        ASSERT_TRUE(settings->pressAndSee({390, 197}));
+        shootWhenStill(screen, settings->window, "telephone-off-themes");
+        clickIn(settings->window, {210, 140});
+        EXPECT_TRUE(seen([&] { return storedTheme() == core::Theme::dark; }, 10s))
+            << core::testing::readFile(desktop.settingsFile());
+        shootWhenStill(screen, settings->window, "telephone-off-dark");
+        ProgramRun quit(desktop, {"--quit"});
+        EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+    EXPECT_EQ(storedTheme(), core::Theme::dark);
+    EXPECT_EQ(timesLogged(desktop, "registration: registered line=work"), 0) << desktop.log();
+
+    ProgramRun again(desktop, {});
+    ASSERT_TRUE(desktop.logHolds([&](const std::string&) {
+        return timesLogged(desktop, "ui: start: the first frame at ") == 2;
+    })) << again << desktop.log();
+    const std::optional<XWindow> shown = theSettledWindow(screen, titled("Tovalin"), 10s);
+    ASSERT_TRUE(shown) << desktop.log();
+    // Dark, as stored: the page behind the phone's words is no longer light.
+    const QImage phone = shootWhenStill(screen, *shown, "telephone-off-dark-again");
+    EXPECT_LT(qGray(phone.pixel(phone.width() - 10, phone.height() / 2)), 128);
+    xdotool("mousemove " + std::to_string(shown->x + 210) + " " + std::to_string(shown->y + 30) + " click 1");
+    ASSERT_TRUE(openTheSettings(screen)) << "the settings were not drawn" << desktop.log();
+    const std::optional<SettingsOnScreen> modules = openTheModules(screen);
+    ASSERT_TRUE(modules) << desktop.log();
+    pressTheTelephonesTick(*modules);
+    ASSERT_TRUE(desktop.logShows("container: tovalin is on")) << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << desktop.log();
+    EXPECT_TRUE(aliceIsBound());
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
 }
 
