@@ -1,5 +1,6 @@
 // The real desktop program with real peers: kamailio on 127.0.0.1 as the switch, gnome-keyring on
-// the test's own session bus for the passwords, and a virtual screen of the test's own. It starts,
+// the test's own session bus for the passwords, a virtual screen of the test's own and, where another
+// application's conversation is captured, a headless sound server of the test's own. It starts,
 // shows its splash and then its window, registers the stored line, takes it back when told to stop,
 // keeps one copy per user, and loads the plug-in directory it stands beside.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <thread>
@@ -36,6 +38,9 @@
 #include <numbers>
 
 #include "desktop_runs.h"
+#include "pulse_server.h"
+#include "pulse_test_support.h"
+#include "support/environment_variable.h"
 #include "sip_peers.h"
 #include "tovalin/container/build_key.h"
 #include "tovalin/container/loader.h"
@@ -758,8 +763,10 @@ struct StandingPhone {
     std::optional<ProgramRun> run;
     XWindow window;
 
-    ::testing::AssertionResult start() {
-        storeAlicesLine(desktop);
+    // With what the profile keeps besides alice's line, when that is given.
+    ::testing::AssertionResult start(
+        const std::function<void(core::StoredConfiguration&)>& alsoStore = nullptr) {
+        storeAlicesLine(desktop, alsoStore);
         answerTheFirstStart(desktop);
         if (::testing::Test::HasFatalFailure()) {
             return ::testing::AssertionFailure() << "the phone's profile could not be made";
@@ -1656,7 +1663,8 @@ TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndSta
     shootWhenStill(screen, modules->window, "modules-telephone-on");
 
     pressTheTelephonesTick(*modules);
-    const std::optional<std::pair<int, int>> turnOff = waitForTheColour(screen, modules->window, kAccentTeal, 100, 10s);
+    const std::optional<std::pair<int, int>> turnOff =
+        waitForTheColour(screen, modules->window, kAccentTeal, 100, 10s);
     ASSERT_TRUE(turnOff) << "the question was not asked" << desktop.log();
     shootWhenStill(screen, modules->window, "modules-telephone-question");
     clickAt(modules->window, *turnOff);
@@ -1665,10 +1673,13 @@ TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndSta
     EXPECT_TRUE(seen([] { return !aliceIsBound(); }, 10s)) << registrar().log();
     // The pages the telephone took along have gone, and the phone and its settings are shorter for it; the
     // question went before them.
-    ASSERT_TRUE(seen([&] {
-        const std::optional<XWindow> now = theOneWindow(titled("Settings"), 0ms);
-        return now && now->height < modules->window.height;
-    }, 20s)) << desktop.log();
+    ASSERT_TRUE(seen(
+        [&] {
+            const std::optional<XWindow> now = theOneWindow(titled("Settings"), 0ms);
+            return now && now->height < modules->window.height;
+        },
+        20s))
+        << desktop.log();
     const std::optional<SettingsOnScreen> off = theSettingsNow(screen);
     ASSERT_TRUE(off);
     EXPECT_EQ(windowsCalled("Tovalin").size(), 1u) << "the question stands in a window of its own";
@@ -1698,7 +1709,8 @@ TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndSta
 // With the telephone off from the start nothing runs the SIP stack, and still: the theme chosen in the
 // window is stored and a second start wears it; the Telephone ticked on in the Modules page starts the
 // stack, and the stored line registers.
-TEST(DesktopProgramWindow, WithTheTelephoneOffFromTheStartAThemeIsStoredAndTickingTheTelephoneRegistersTheLine) {
+TEST(DesktopProgramWindow,
+     WithTheTelephoneOffFromTheStartAThemeIsStoredAndTickingTheTelephoneRegistersTheLine) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
@@ -1714,16 +1726,19 @@ TEST(DesktopProgramWindow, WithTheTelephoneOffFromTheStartAThemeIsStoredAndTicki
         container::Settings reread(desktop.settingsFile(), container::noProtection());
         (void)reread.load();
         core::StoredConfiguration stored;
-        (void)core::ConfigStore(plugins::didazuro::settingsDocument(reread), core::defaultConfigLayout()).load(stored);
+        (void)core::ConfigStore(plugins::didazuro::settingsDocument(reread), core::defaultConfigLayout())
+            .load(stored);
         return core::appearanceFrom(core::groupText(stored, "appearance")).theme;
     };
     {
         ProgramRun phone(desktop, {});
-        ASSERT_TRUE(desktop.logShows("ui: the telephone is off: the stack is not started")) << phone << desktop.log();
+        ASSERT_TRUE(desktop.logShows("ui: the telephone is off: the stack is not started"))
+            << phone << desktop.log();
         ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
         const std::optional<XWindow> shown = theSettledWindow(screen, titled("Tovalin"), 10s);
         ASSERT_TRUE(shown) << desktop.log();
-        xdotool("mousemove " + std::to_string(shown->x + 210) + " " + std::to_string(shown->y + 30) + " click 1");
+        xdotool("mousemove " + std::to_string(shown->x + 210) + " " + std::to_string(shown->y + 30) +
+                " click 1");
         const std::optional<SettingsOnScreen> opened = openTheSettings(screen);
         ASSERT_TRUE(opened) << "the settings were not drawn" << desktop.log();
         const std::optional<SettingsOnScreen> settings = theSettingsNow(screen);
@@ -1753,7 +1768,8 @@ TEST(DesktopProgramWindow, WithTheTelephoneOffFromTheStartAThemeIsStoredAndTicki
     ProgramRun again(desktop, {});
     ASSERT_TRUE(desktop.logHolds([&](const std::string&) {
         return timesLogged(desktop, "ui: start: the first frame at ") == 2;
-    })) << again << desktop.log();
+    })) << again
+        << desktop.log();
     const std::optional<XWindow> shown = theSettledWindow(screen, titled("Tovalin"), 10s);
     ASSERT_TRUE(shown) << desktop.log();
     // Dark, as stored: the page behind the phone's words is no longer light.
@@ -1770,6 +1786,86 @@ TEST(DesktopProgramWindow, WithTheTelephoneOffFromTheStartAThemeIsStoredAndTicki
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+}
+
+// The first column of the one row a query over the program's database answers; -1 when it cannot be read.
+int numberFrom(const Desktop& desktop, const std::string& query) {
+    const fs::path database = desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
+    sqlite3* handle = nullptr;
+    int number = -1;
+    if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        if (sqlite3_prepare_v2(handle, query.c_str(), -1, &row, nullptr) == SQLITE_OK &&
+            sqlite3_step(row) == SQLITE_ROW) {
+            number = sqlite3_column_int(row, 0);
+        }
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(handle);
+    return number;
+}
+
+// Capture switched off in the Modules page while it records another application's conversation, its
+// strip drawing the two sides on the phone all the while: the recording is finished and filed, the phone
+// goes on as it was, and the module comes back on at its tick.
+TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAndThePhoneGoesOn) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    // A sound server of this test's own, where a copy of pacat named zoom holds a meeting; what its start
+    // points this process at is put back for the tests after this one.
+    std::vector<std::unique_ptr<core::testing::ScopedVariable>> pointedAt;
+    for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"}) {
+        pointedAt.push_back(std::make_unique<core::testing::ScopedVariable>(variable, ::getenv(variable)));
+    }
+    sip::testing::PulseServer sound;
+    ASSERT_TRUE(sound.start());
+    StandingPhone standing;
+    auto& [screen, desktop, run, window] = standing;
+    desktop.also["PULSE_SERVER"] = ::getenv("PULSE_SERVER");
+    desktop.also["PULSE_COOKIE"] = (sound.root() / "home" / ".config" / "pulse" / "cookie").string();
+    ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
+        core::putGroup(configuration, "capture",
+                       R"({"enabled":true,"onFinding":"record","stripDrawing":"levels"})", "capture");
+    }));
+    capture::testing::OtherApplication meeting(desktop.folder(), "zoom", "Zoom Meeting");
+    capture::testing::writeSound(desktop.folder() / "meeting.raw", capture::testing::tone(440, 30));
+    ASSERT_TRUE(meeting.play(desktop.folder() / "meeting.raw", "speakers"));
+    ASSERT_TRUE(meeting.record("mic"));
+    ASSERT_TRUE(desktop.logShows("capture: a conversation in zoom, and the answer for it is record", 30s))
+        << desktop.log();
+    shootWhenStill(screen, window, "capture-recording");
+
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    ASSERT_TRUE(openTheSettings(screen)) << "the settings were not drawn" << desktop.log();
+    const std::optional<SettingsOnScreen> modules = openTheModules(screen);
+    ASSERT_TRUE(modules) << desktop.log();
+    // Capture's tick stands fifth from the page's top.
+    xdotool("mousemove " + std::to_string(modules->window.x + kOverThePage.x) + " " +
+            std::to_string(modules->window.y + kOverThePage.y) + " click --repeat 40 --delay 10 4");
+    const QImage top = shootWhenStill(screen, modules->window, "modules-capture-on");
+    clickIn(modules->window, {189, 357});
+    ASSERT_TRUE(desktop.logShows("container: off: capture")) << *run << desktop.log();
+    EXPECT_TRUE(seen(
+        [&] {
+            return numberFrom(desktop, "SELECT COUNT(*) FROM recordings WHERE remote_number = 'zoom'") == 1;
+        },
+        10s));
+    ASSERT_TRUE(seen([&] { return modules->shown() != top; }, 10s));
+    shootWhenStill(screen, modules->window, "modules-capture-off");
+    // The phone goes on: it still answers the channel and dials.
+    sip::testing::Sipp far;
+    far.life = kAPersonsPace;
+    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
+    ASSERT_TRUE(standing.dials(far)) << desktop.log();
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
+    clickAt(window, *hangUp);
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+
+    clickIn(modules->window, {189, 357});
+    ASSERT_TRUE(desktop.logShows("container: capture is on")) << desktop.log();
+    meeting.quit();
+    standing.quit();
+    sound.stop();
 }
 
 // A line removed in the settings while a call runs on it stays registered and carries the call; at
