@@ -44,18 +44,23 @@ CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& l
             }
             // The header's secret is read on the keyring's thread, so a keyring waiting to be unlocked
             // never holds up the calls; whatever it answers short of the secret (missing, locked, out
-            // of time) sends no header.
-            auto secret = std::make_shared<std::string>();
-            keyring.ask([&engine, secret] { return engine.credentials->fetch(kWebhookSecretName, *secret); },
-                        [events, secret, header = headerName_,
-                         request = std::move(request)](secrets::SecretStatus status) mutable {
-                            if (status == secrets::SecretStatus::ok && !secret->empty()) {
-                                request.headers.emplace_back(header, *secret);
-                            }
-                            std::fill(secret->begin(), secret->end(), '\0');
-                            events->post(std::move(request));
-                        },
-                        engine.loop);
+            // of time) sends no header. Only the answer its ok brings reads it, on that same thread, and
+            // whoever lets it go last wipes it.
+            struct Secret {
+                std::string value;
+                ~Secret() { std::fill(value.begin(), value.end(), '\0'); }
+            };
+            auto secret = std::make_shared<Secret>();
+            keyring.ask(
+                [&engine, secret] { return engine.credentials->fetch(kWebhookSecretName, secret->value); },
+                [events, secret, header = headerName_,
+                 request = std::move(request)](secrets::SecretStatus status) mutable {
+                    if (status == secrets::SecretStatus::ok && !secret->value.empty()) {
+                        request.headers.emplace_back(header, secret->value);
+                    }
+                    events->post(std::move(request));
+                },
+                engine.loop);
         },
         core::defaultWallClock());
     notifier_->setAddressLookup(std::move(accountLookup));
