@@ -1328,14 +1328,42 @@ ApplicationWindow {
         }
         onAccepted: storage.startAgain()
     }
+    // The store may have told its state before this window was built: it is read now as well as followed.
+    function askAboutTheDatabase() {
+        if (typeof storage !== "undefined" && storage !== null && storage.problem === StorageViewModel.Unreadable
+                && !databaseDialog.asked) {
+            databaseDialog.asked = true
+            databaseDialog.open()
+        }
+    }
     Connections {
         target: typeof storage !== "undefined" ? storage : null
         ignoreUnknownSignals: true
-        function onProblemChanged() {
-            if (storage.problem === StorageViewModel.Unreadable && !databaseDialog.asked) {
-                databaseDialog.asked = true
-                databaseDialog.open()
-            }
+        function onProblemChanged() { root.askAboutTheDatabase() }
+        Component.onCompleted: Qt.callLater(root.askAboutTheDatabase)
+    }
+
+    // A settings file that did not read whole: what read is in use, and the file as it was is kept;
+    // told once a run, with where it stands and how to have it back.
+    ConfirmDialog {
+        id: settingsAsideDialog
+        objectName: "settingsAsideDialog"
+        home: root.contentItem
+        destructive: false
+        standardButtons: Dialog.NoButton
+        title: qsTr("Some settings could not be read")
+        actionText: qsTr("OK")
+        Label {
+            Layout.fillWidth: true
+            text: Words.filled(qsTr("The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.\n\nThe file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json."),
+                               [typeof startup !== "undefined" ? startup.settingsSetAsideName : "",
+                                typeof startup !== "undefined" ? startup.settingsSetAsideFolder : ""])
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+        Component.onCompleted: {
+            if (typeof startup !== "undefined" && startup !== null && startup.settingsSetAsideName !== "")
+                Qt.callLater(open)
         }
     }
 

@@ -25,7 +25,13 @@ QtObject {
 
     function refuseRecording(why) {
         void Qt.uiLanguage
-        // CallViewModel.Refusal.NoRoom is 0.
+        // CallViewModel.Refusal: NoRoom is 0, CutShort 2. A recording cut short is told for as long
+        // as its call stays on the card.
+        if (why === 2) {
+            recordingRefusal = qsTr("The disk is full: the recording stopped. What was recorded is kept in the library.")
+            recordingRefusalFades.stop()
+            return
+        }
         recordingRefusal = why === 0
                 ? qsTr("Not recording: the disk is down to the space. Free some, or change the limit in Settings.")
                 : qsTr("The recording would not start.")
@@ -49,5 +55,9 @@ QtObject {
         target: notes.fromCalls
         ignoreUnknownSignals: true
         function onRecordingRefused(why) { notes.refuseRecording(why) }
+        function onHasCallChanged() {
+            if (notes.fromCalls && !notes.fromCalls.hasCall && !notes.recordingRefusalFades.running)
+                notes.recordingRefusal = ""
+        }
     }
 }

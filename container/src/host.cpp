@@ -21,7 +21,7 @@ Host::Host(LogFunction log, std::filesystem::path settingsFile, Protection prote
     if (!olderOwner.empty()) {
         settings->adoptOlderDocumentsAs(std::move(olderOwner));
     }
-    settingsStatus = settings->load();
+    settingsStatus = settings->loadWhatReads();
 }
 
 Host::~Host() {

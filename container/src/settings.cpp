@@ -22,6 +22,9 @@ using nlohmann::json;
 
 constexpr std::string_view kContainerOwner = "@container";
 constexpr std::int32_t kWrittenSchema = 3;
+// Far above what any phone's settings hold; a larger file is not read, only kept aside.
+constexpr std::uintmax_t kLargestDocument = std::uintmax_t{16} << 20;
+constexpr std::size_t kNowhere = std::string_view::npos;
 
 // Numbers are held to 32 bits, fractions cut toward zero; nothing else is a schema version.
 std::optional<std::int32_t> schemaVersionOf(const json& value) {
@@ -101,6 +104,110 @@ std::filesystem::path keptAsideName(const std::filesystem::path& file) {
         aside += ".unreadable-" + std::to_string(seconds.count()) + "-" + std::to_string(n);
     }
     return aside;
+}
+
+std::size_t skipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) {
+        ++at;
+    }
+    return at;
+}
+
+// Just past the string that opens at `at`; nowhere when it never closes.
+std::size_t endOfString(std::string_view text, std::size_t at) {
+    for (std::size_t next = at + 1; next < text.size(); ++next) {
+        if (text[next] == '\\') {
+            ++next;
+        } else if (text[next] == '"') {
+            return next + 1;
+        }
+    }
+    return kNowhere;
+}
+
+// Just past the value that starts at `at`, read for its extent only: strings and nesting are
+// followed, nothing is checked; nowhere when it never ends.
+std::size_t endOfValue(std::string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return kNowhere;
+    }
+    if (text[at] == '"') {
+        return endOfString(text, at);
+    }
+    if (text[at] == '{' || text[at] == '[') {
+        std::size_t depth = 0;
+        for (std::size_t next = at; next < text.size(); ++next) {
+            const char c = text[next];
+            if (c == '"') {
+                next = endOfString(text, next);
+                if (next == kNowhere) {
+                    return kNowhere;
+                }
+                --next;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return next + 1;
+            }
+        }
+        return kNowhere;
+    }
+    std::size_t end = at;
+    while (end < text.size() && std::string_view(",}] \t\r\n").find(text[end]) == kNowhere) {
+        ++end;
+    }
+    return end == at ? kNowhere : end;
+}
+
+// Walks the members of the object that opens at `at`, handing each name and value text over;
+// stops where the text stops being an object's members.
+template <typename Member>
+void eachMember(std::string_view text, std::size_t at, Member member) {
+    if (at >= text.size() || text[at] != '{') {
+        return;
+    }
+    at = skipSpace(text, at + 1);
+    while (at < text.size() && text[at] == '"') {
+        const std::size_t nameEnd = endOfString(text, at);
+        if (nameEnd == kNowhere) {
+            return;
+        }
+        const json name = parseJson(text.substr(at, nameEnd - at));
+        at = skipSpace(text, nameEnd);
+        if (!name.is_string() || at >= text.size() || text[at] != ':') {
+            return;
+        }
+        at = skipSpace(text, at + 1);
+        // A value that never ends is still handed over, as far as it goes, and is the last.
+        const std::size_t valueEnd = endOfValue(text, at);
+        const std::string_view value = text.substr(at, valueEnd == kNowhere ? kNowhere : valueEnd - at);
+        if (!member(name.get<std::string>(), value, at) || valueEnd == kNowhere) {
+            return;
+        }
+        at = skipSpace(text, valueEnd);
+        if (at >= text.size() || text[at] != ',') {
+            return;
+        }
+        at = skipSpace(text, at + 1);
+    }
+}
+
+// The owners' sections of a document that does not read whole: each member of its "sections"
+// object that parses, up to where the text breaks off.
+void salvageSections(std::string_view text, Settings::Sections& out) {
+    eachMember(text, skipSpace(text, 0), [&](const std::string& name, std::string_view, std::size_t at) {
+        if (name != "sections") {
+            return true;
+        }
+        eachMember(text, at, [&out](const std::string& owner, std::string_view value, std::size_t) {
+            const json section = parseWritableJson(value);
+            if (!owner.empty() && !section.is_discarded()) {
+                out.emplace_back(owner, prettyJson(section));
+            }
+            return true;
+        });
+        return false;
+    });
 }
 
 void syncDirectory(const std::filesystem::path& directory) {
@@ -207,6 +314,41 @@ SettingsStatus Settings::load() {
     // What the user had must not be overwritten by the next save just because we could not read it.
     unreadableOnDisk_ = result != SettingsStatus::ok;
     return result;
+}
+
+SettingsStatus Settings::loadWhatReads() {
+    keptAside_.clear();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file_, error);
+    SettingsStatus result = SettingsStatus::unreadable;
+    std::string text;
+    if (error || size <= kLargestDocument) {
+        result = load();
+        if (result == SettingsStatus::ok || result == SettingsStatus::notFound ||
+            (result != SettingsStatus::malformed && result != SettingsStatus::unsupportedSchema) ||
+            !readWholeFile(file_, text)) {
+            return result;
+        }
+    }
+    Sections salvaged;
+    salvageSections(text, salvaged);
+    const std::filesystem::path aside = keptAsideName(file_);
+    std::lock_guard lock(mutex_);
+    sections_ = std::move(salvaged);
+    // The copy is the file as it was; the next save then replaces the file as usual.
+    if (std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::none, error) && !error) {
+        ::chmod(aside.c_str(), 0600);
+        keptAside_ = aside;
+        unreadableOnDisk_ = false;
+    } else {
+        unreadableOnDisk_ = true;
+    }
+    return result;
+}
+
+std::filesystem::path Settings::keptAside() const {
+    std::lock_guard lock(mutex_);
+    return keptAside_;
 }
 
 SettingsStatus Settings::save() const {

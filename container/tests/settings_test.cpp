@@ -1,6 +1,8 @@
 #include "tovalin/container/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,6 +239,59 @@ TEST_F(SettingsFile, ADocumentThatCouldNotBeReadIsKeptAsideBeforeTheNextSave) {
         }
         EXPECT_EQ(count, 1u);
     }
+}
+
+// A file that does not read whole gives every section that still reads, and is copied aside at once
+// as it was, so the next save replaces it without losing it.
+TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAtOnce) {
+    struct Row {
+        std::string name;
+        std::string text;
+        SettingsStatus status;
+        Owners owners;
+    };
+    const std::vector<Row> rows = {
+        {"cut off in its last section",
+         R"({"schemaVersion": 3, "sections": {"telephone": {"accounts": [{"id": "a"}]}, "b": {"x": 1}, "c": {"y": [1, 2)",
+         SettingsStatus::malformed,
+         {"b", "telephone"}},
+        {"one section that does not parse", R"({"schemaVersion": 3, "sections": {"a": {"x": tru}, "b": {}}})",
+         SettingsStatus::malformed,
+         {"b"}},
+        {"a newer build's", R"({"schemaVersion": 9, "sections": {"telephone": {"schemaVersion": 7}, "": {}}})",
+         SettingsStatus::unsupportedSchema,
+         {"telephone"}},
+        {"not json at all", "settings = yes", SettingsStatus::malformed, {}},
+        {"larger than any settings file",
+         R"({"schemaVersion": 3, "sections": {"a": ")" + std::string((16u << 20) + 1, 'x') + R"("}})",
+         SettingsStatus::unreadable,
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeFile(file(), row.text);
+        Settings settings(file(), ownerOnly);
+        EXPECT_EQ(settings.loadWhatReads(), row.status);
+        Owners owners = settings.owners();
+        std::sort(owners.begin(), owners.end());
+        EXPECT_EQ(owners, row.owners);
+        const fs::path aside = settings.keptAside();
+        ASSERT_TRUE(aside.filename().string().starts_with("settings.json.unreadable-")) << aside;
+        EXPECT_TRUE(readFile(aside) == row.text);
+        EXPECT_EQ(fs::status(aside).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(settings.save(), SettingsStatus::ok);
+        std::size_t kept = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            kept += entry.path().filename().string().starts_with("settings.json.unreadable-") ? 1 : 0;
+        }
+        EXPECT_EQ(kept, 1u);
+    }
+    writeFile(file(), R"({"schemaVersion": 3, "sections": {"a": {}}})");
+    Settings whole(file(), ownerOnly);
+    EXPECT_EQ(whole.loadWhatReads(), SettingsStatus::ok);
+    EXPECT_TRUE(whole.keptAside().empty());
 }
 
 TEST_F(SettingsFile, AParentThatCannotBeMadeIsNotWritable) {

@@ -121,6 +121,9 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& path, const core::En
         ::close(descriptor);
         return EncoderStatus::unwritable;
     }
+    // Every frame LAME gives back goes to the file at once: a kill then costs what LAME still holds,
+    // not a buffer's worth of seconds, and a full disk is heard at the frame that did not fit.
+    std::setvbuf(codec->file, nullptr, _IONBF, 0);
     codec_ = std::move(codec);
     path_ = path;
     bytes_ = 0;
@@ -174,15 +177,23 @@ EncoderStatus Mp3Encoder::finish() {
         return EncoderStatus::failed;
     }
     finished_ = true;
-    output_.resize(kFlushBytes);
-    const int flushed = lame_encode_flush(codec_->lame, output_.data(), static_cast<int>(output_.size()));
-    if (flushed < 0) {
-        failWith(EncoderStatus::failed);
-    } else {
-        append(static_cast<std::size_t>(flushed));
-    }
     std::FILE* file = codec_->file;
-    if (std::fflush(file) != 0) {
+    if (firstFailure_ != EncoderStatus::noRoom) {
+        output_.resize(kFlushBytes);
+        const int flushed = lame_encode_flush(codec_->lame, output_.data(), static_cast<int>(output_.size()));
+        if (flushed < 0) {
+            failWith(EncoderStatus::failed);
+        } else {
+            append(static_cast<std::size_t>(flushed));
+        }
+    }
+    if (firstFailure_ == EncoderStatus::noRoom) {
+        // The frames that reached the disk stand as they are; the first frame keeps no count, which
+        // would name frames that never did, so players count them.
+        if (::fsync(::fileno(file)) != 0 && errno != ENOSPC) {
+            failWith(EncoderStatus::unwritable);
+        }
+    } else if (std::fflush(file) != 0) {
         failWith(statusOfError(errno));
     } else {
         // Rewrites the first frame with the frame count and seek table, now that they are known.
@@ -193,13 +204,14 @@ EncoderStatus Mp3Encoder::finish() {
         }
     }
     codec_->file = nullptr;
-    if (std::fclose(file) != 0) {
+    if (std::fclose(file) != 0 && firstFailure_ != EncoderStatus::noRoom) {
         failWith(statusOfError(errno));
     }
-    // A file cut short by any failure keeps its partial name.
+    // A file cut short by a full disk is whole up to its last frame, and is kept under its name as a
+    // recording of what fitted; any other failure keeps the partial name.
     const std::filesystem::path partial = partialPathOf(path_);
     std::filesystem::path kept = partial;
-    if (firstFailure_ == EncoderStatus::ok) {
+    if (firstFailure_ == EncoderStatus::ok || firstFailure_ == EncoderStatus::noRoom) {
         if (std::rename(partial.c_str(), path_.c_str()) == 0) {
             kept = path_;
         } else {
@@ -222,10 +234,19 @@ EncoderStatus Mp3Encoder::append(std::size_t count) {
         return EncoderStatus::ok;
     }
     const std::size_t written = std::fwrite(output_.data(), 1, count, codec_->file);
-    bytes_ += written;
     if (written != count) {
-        return failWith(statusOfError(errno));
+        const EncoderStatus status = statusOfError(errno);
+        // What fitted of these frames is cut off again, so the file ends on a whole frame.
+        if (status == EncoderStatus::noRoom) {
+            std::clearerr(codec_->file);
+            (void)::ftruncate(::fileno(codec_->file), static_cast<off_t>(bytes_));
+            (void)std::fseek(codec_->file, static_cast<long>(bytes_), SEEK_SET);
+        } else {
+            bytes_ += written;
+        }
+        return failWith(status);
     }
+    bytes_ += written;
     return EncoderStatus::ok;
 }
 

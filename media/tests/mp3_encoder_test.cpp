@@ -271,7 +271,9 @@ TEST_F(Mp3EncoderTest, AnEncoderDroppedUnfinishedLeavesNothingUnderTheFinalName)
     EXPECT_GT(std::filesystem::file_size(Mp3Encoder::partialPathOf(path)), 0U);
 }
 
-TEST_F(Mp3EncoderTest, AFullDiskIsNoRoomAndLeavesNoHalfFileUnderTheFinalName) {
+// A full disk ends the file at the last frame that fitted, under its own name: a player reads what
+// was written, and nothing after the write that did not fit.
+TEST_F(Mp3EncoderTest, AFullDiskIsNoRoomAndKeepsWhatFittedAsAPlayableFileUnderItsName) {
     const auto path = folder.path() / "full.mp3";
     Mp3Encoder encoder;
     ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
@@ -286,27 +288,49 @@ TEST_F(Mp3EncoderTest, AFullDiskIsNoRoomAndLeavesNoHalfFileUnderTheFinalName) {
     }
     EXPECT_EQ(status, EncoderStatus::noRoom);
     EXPECT_EQ(ended, EncoderStatus::noRoom);
-    EXPECT_FALSE(std::filesystem::exists(path));
-    const auto partial = Mp3Encoder::partialPathOf(path);
-    ASSERT_TRUE(std::filesystem::exists(partial));
-    EXPECT_LE(std::filesystem::file_size(partial), 20000U);
-    EXPECT_EQ(encoder.bytes(), std::filesystem::file_size(partial));
+    EXPECT_FALSE(std::filesystem::exists(Mp3Encoder::partialPathOf(path)));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const auto size = std::filesystem::file_size(path);
+    EXPECT_LE(size, 20000U);
+    EXPECT_EQ(encoder.bytes(), size);
+    const DecodedMp3 decoded = decodeMp3(path);
+    ASSERT_TRUE(decoded.error.empty()) << decoded.error;
+    const double seconds = static_cast<double>(decoded.length()) / 16000.0;
+    EXPECT_GT(seconds, 1.5);
+    EXPECT_LT(seconds, 10.0);
 }
 
-TEST_F(Mp3EncoderTest, RunningOutOfRoomWhileFinishingIsNoRoomToo) {
+TEST_F(Mp3EncoderTest, RunningOutOfRoomWhileFinishingIsNoRoomAndKeepsTheFramesWritten) {
     const auto path = folder.path() / "almost.mp3";
     Mp3Encoder encoder;
     ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
     ASSERT_EQ(writeTones(encoder, 16000, 2.0, 16000), EncoderStatus::ok);
     EncoderStatus ended = EncoderStatus::ok;
     {
-        // Nothing more fits: what stdio still holds, and LAME's last frames, fail on the way out.
+        // Nothing more fits: LAME's last frames fail on the way out.
         const FileSizeLimit limit(static_cast<rlim_t>(std::filesystem::file_size(Mp3Encoder::partialPathOf(path))));
         ASSERT_TRUE(limit.set());
         ended = encoder.finish();
     }
     EXPECT_EQ(ended, EncoderStatus::noRoom);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const DecodedMp3 decoded = decodeMp3(path);
+    ASSERT_TRUE(decoded.error.empty()) << decoded.error;
+    EXPECT_NEAR(static_cast<double>(decoded.length()) / 16000.0, 2.0, 0.25);
+}
+
+// Each frame reaches the file as it is made: a writer that dies leaves all but what LAME still holds.
+TEST_F(Mp3EncoderTest, WhatWasWrittenIsInTheFileWhileItIsStillOpen) {
+    const auto path = folder.path() / "open.mp3";
+    Mp3Encoder encoder;
+    ASSERT_EQ(encoder.open(path, {16000, 2, 32}), EncoderStatus::ok);
+    ASSERT_EQ(writeTones(encoder, 16000, 3.0, 1600), EncoderStatus::ok);
+    const auto partial = Mp3Encoder::partialPathOf(path);
+    EXPECT_EQ(std::filesystem::file_size(partial), encoder.bytes());
+    const DecodedMp3 decoded = decodeMp3(partial);
+    ASSERT_TRUE(decoded.error.empty()) << decoded.error;
+    // LAME holds back its look-ahead and the frame it is filling: a little over one frame.
+    EXPECT_GT(static_cast<double>(decoded.length()) / 16000.0, 3.0 - 0.15);
 }
 
 }  // namespace

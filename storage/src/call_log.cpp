@@ -140,7 +140,15 @@ StoreStatus SqliteStore::record(core::CallRecord& call) {
             "INSERT INTO calls (id, started_at, duration_seconds, direction, answered, end_reason, "
             "number, number_key, remote_uri, name, account_id, account_address, dialed_number, "
             "auto_answer, attempts, call_id, seance_id) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+            // A row written when its call was answered is completed in place at the end.
+            "ON CONFLICT(id) DO UPDATE SET started_at = excluded.started_at, "
+            "duration_seconds = excluded.duration_seconds, direction = excluded.direction, "
+            "answered = excluded.answered, end_reason = excluded.end_reason, number = excluded.number, "
+            "number_key = excluded.number_key, remote_uri = excluded.remote_uri, name = excluded.name, "
+            "account_id = excluded.account_id, account_address = excluded.account_address, "
+            "dialed_number = excluded.dialed_number, auto_answer = excluded.auto_answer, "
+            "attempts = excluded.attempts, call_id = excluded.call_id, seance_id = excluded.seance_id;");
         if (!statement.ready()) {
             return remember(statement.result());
         }
@@ -167,6 +175,33 @@ StoreStatus SqliteStore::record(core::CallRecord& call) {
         }
     }
     return countRecordingsOn(call.callId);
+}
+
+StoreStatus SqliteStore::completeCallsLeftOpen(std::int32_t& completed) {
+    completed = 0;
+    std::lock_guard lock(mutex_);
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    Statement statement(handle_,
+                        "UPDATE calls SET duration_seconds = (SELECT MAX(recordings.duration_ms) / 1000 FROM "
+                        "recording_calls JOIN recordings ON recordings.id = recording_calls.recording_id WHERE "
+                        "recording_calls.call_id = calls.call_id AND recordings.unfinished = 0), recording_count = "
+                        "(SELECT COUNT(*) FROM recording_calls JOIN recordings ON recordings.id = "
+                        "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
+                        "recordings.deleted_at = 0) WHERE answered = 1 AND end_reason = 'none' AND duration_seconds = 0 "
+                        "AND call_id <> '' AND EXISTS (SELECT 1 FROM recording_calls JOIN recordings ON recordings.id = "
+                        "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
+                        "recordings.unfinished = 0 AND recordings.duration_ms >= 1000);");
+    if (!statement.ready()) {
+        return remember(statement.result());
+    }
+    const int stepped = statement.step();
+    if (stepped != SQLITE_DONE) {
+        return remember(stepped);
+    }
+    completed = sqlite3_changes(handle_);
+    return StoreStatus::ok;
 }
 
 StoreStatus SqliteStore::countRecordingsOn(const std::string& callId) {

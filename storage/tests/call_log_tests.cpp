@@ -150,7 +150,23 @@ TEST_F(CallLogTest, RecordGivesAnIdAndReadsEveryFieldBack) {
     EXPECT_EQ(found[0], expected);
     EXPECT_GT(found[0].rowid, 0);
 
-    EXPECT_EQ(store_.record(call), StoreStatus::failed);  // record never updates
+    // Written again under its id, as a call written when answered is completed at its end: the one
+    // row takes the new fields and keeps its place.
+    const std::int64_t place = found[0].rowid;
+    call.durationSeconds = 42;
+    call.endReason = core::CallEndReason::remoteHangup;
+    call.name = "Ada at home";
+    ASSERT_EQ(store_.record(call), StoreStatus::ok) << store_.lastError();
+    ASSERT_EQ(store_.calls(everything(), found), StoreStatus::ok);
+    ASSERT_EQ(found.size(), 1u);
+    expected = call;
+    expected.startedAt = at(1'700'000'123);
+    expected.rowid = place;
+    EXPECT_EQ(found[0], expected);
+    core::CallLogQuery byName = everything();
+    byName.text = "home";
+    ASSERT_EQ(store_.calls(byName, found), StoreStatus::ok);
+    EXPECT_EQ(found.size(), 1u) << "the search follows the new name";
 }
 
 TEST_F(CallLogTest, RecordCountsTheRecordingsThatNameItsCall) {

@@ -175,6 +175,29 @@ void buildTheContainer(DesktopProgram& program) {
     program.applicationPlugin = std::make_unique<plugins::didazuro::DidazuroPlugin>();
 }
 
+// A settings file that did not read whole is told once the log is open, with where the file as it
+// was now stands. What could be read is stored at once when only the telephone's part was broken,
+// so that its copy is made now and can be named.
+void sayWhatWasSetAside(DesktopProgram& program) {
+    std::filesystem::path aside = program.host->settings ? program.host->settings->keptAside() : std::filesystem::path();
+    const core::ConfigStore& config = program.engine->config;
+    const core::ConfigStoreStatus read = config.lastLoad();
+    const bool partlyRead = read != core::ConfigStoreStatus::ok && read != core::ConfigStoreStatus::notFound;
+    if (!aside.empty() && partlyRead) {
+        config.keptElsewhere();
+    } else if (aside.empty() && partlyRead && config.save(program.engine->stored) == core::ConfigStoreStatus::ok) {
+        aside = config.keptAside();
+    }
+    if (aside.empty()) {
+        return;
+    }
+    program.settingsSetAside = aside;
+    logAs(core::LogLevel::warning, "settings",
+          "the settings file " + core::asUtf8(config.filePath()) +
+              " could not be read whole: what could be read is in use, and the file as it was is kept as " +
+              core::asUtf8(aside) + "; to go back to it, quit the phone and put that file back in its place");
+}
+
 void buildTheEngineHost(DesktopProgram& program) {
     core::ConfigDocument document;
     if (program.host->settings) {
@@ -192,6 +215,7 @@ void buildTheEngineHost(DesktopProgram& program) {
     logAs(qtMoved ? core::LogLevel::warning : core::LogLevel::info, "ui",
           "what this system's two hooks found tray=" + ui::toString(program.trayGuard) +
               " dock=" + ui::toString(dock));
+    sayWhatWasSetAside(program);
 }
 
 void makeTheTelephonePlugin(DesktopProgram& program) {
@@ -235,6 +259,7 @@ void sayWhereTheLogGoes() {
 
 void startTheStack(DesktopProgram& program) {
     program.startup = std::make_unique<ui::StartupState>(program.milestones.get());
+    program.startup->tellTheSettingsSetAside(program.settingsSetAside);
     plugins::tovalin::EngineHost& engine = *program.engine;
     const bool telephoneOn = telephoneEnabled(*program.host);
     // Once the first start has settled, and at once with the telephone off, the loop runs with the stack
@@ -922,8 +947,25 @@ std::optional<int> launchTheInterface(DesktopProgram& program) {
 // Another copy's "quit" is the main window's: it asks first over a call, as its own Quit does.
 int runTheEventLoop(DesktopProgram& program) {
     program.telemetry->start();
+    // Told to stop while the start ran: the loop's quit would have come before the loop.
+    if (QuitOnSignals::told()) {
+        return 0;
+    }
     return QApplication::exec();
 }
+
+namespace {
+
+// A stop asked for during the start ends it between two steps; what was built goes in order.
+bool stopAskedDuringTheStart() {
+    if (!QuitOnSignals::told()) {
+        return false;
+    }
+    logAs(core::LogLevel::info, "ui", "told to stop by a signal while starting; stopping in order");
+    return true;
+}
+
+}  // namespace
 
 void shutDown(DesktopProgram& program) {
     program.telemetry->stop();
@@ -967,8 +1009,14 @@ std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv
     if (const std::optional<int> refused = readTheOptions(program)) {
         return *refused;
     }
+    if (stopAskedDuringTheStart()) {
+        return 0;
+    }
     buildTheContainer(program);
     buildTheEngineHost(program);
+    if (stopAskedDuringTheStart()) {
+        return 0;
+    }
     makeTheTelephonePlugin(program);
     buildTheInterfaceRegistry(program);
     makeTheQmlEngine(program);
@@ -976,6 +1024,9 @@ std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv
     sayWhereTheLogGoes();
     startTheStack(program);
     hostThePlugins(program);
+    if (stopAskedDuringTheStart()) {
+        return 0;
+    }
     loadTheInterfaces(program);
     if (const std::optional<int> nowhere = findTheStorage(program)) {
         return *nowhere;
@@ -992,6 +1043,9 @@ std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv
     serveTheLocalApi(program);
     runTheEnrichment(program);
     wireTheAccounts(program);
+    if (stopAskedDuringTheStart()) {
+        return 0;
+    }
     return std::nullopt;
 }
 

@@ -93,6 +93,8 @@ struct DesktopProgram {
     std::unique_ptr<container::Loader> loader;
     std::unique_ptr<plugins::didazuro::DidazuroPlugin> applicationPlugin;
     std::unique_ptr<plugins::tovalin::EngineHost> engine;
+    // Where the settings file that did not read whole was kept as it was; empty when it read.
+    std::filesystem::path settingsSetAside;
     // Told when the telephone plug-in starts (true) or leaves (false); empty until the wiring that
     // switches the telephone fills it.
     std::function<void(bool)> switchTheTelephone;

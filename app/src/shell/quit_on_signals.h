@@ -17,7 +17,8 @@ public:
     explicit QuitOnSignals(QObject* parent = nullptr);
     ~QuitOnSignals() override;
 
-    // Whether a stop signal came, for waits that run before the event loop; any thread.
+    // Whether a stop signal came since this was made, also while no event loop runs: the start asks
+    // between its steps, and a wait before the event loop ends on it; any thread.
     static bool told();
 
 private:

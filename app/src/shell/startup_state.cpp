@@ -20,6 +20,12 @@ void StartupState::become(bool ready, const QString& problem, bool stackRunning)
     emit changed();
 }
 
+void StartupState::tellTheSettingsSetAside(const std::filesystem::path& aside) {
+    setAsideName_ = aside.empty() ? QString() : QString::fromStdString(aside.filename().string());
+    setAsideFolder_ = aside.empty() ? QString() : QString::fromStdString(aside.parent_path().string());
+    emit changed();
+}
+
 void StartupState::theStackStarted(const std::optional<std::string>& problem) {
     if (milestones_ != nullptr) {
         milestones_->noteMilestone("the sip stack");

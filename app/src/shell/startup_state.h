@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ class StartupState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
+    // The settings file that did not read whole, kept as it was: its name and its folder; empty
+    // when the settings read.
+    Q_PROPERTY(QString settingsSetAsideName READ settingsSetAsideName NOTIFY changed)
+    Q_PROPERTY(QString settingsSetAsideFolder READ settingsSetAsideFolder NOTIFY changed)
 
 public:
     // Milestones, when given, are told "the sip stack" as the answer arrives; they outlive the state.
@@ -32,6 +37,9 @@ public:
     // from the engine loop.
     bool stackRunning() const { return stackRunning_.load(std::memory_order_acquire); }
     QString problem() const { return problem_; }
+    QString settingsSetAsideName() const { return setAsideName_; }
+    QString settingsSetAsideFolder() const { return setAsideFolder_; }
+    void tellTheSettingsSetAside(const std::filesystem::path& aside);
 
     // The answer of the stack's start: its failure text, or none when it runs.
     void theStackStarted(const std::optional<std::string>& problem);
@@ -51,6 +59,8 @@ private:
     // Written on the GUI thread with every answer; the engine loop's probes only read it.
     std::atomic<bool> stackRunning_{false};
     QString problem_;
+    QString setAsideName_;
+    QString setAsideFolder_;
     shell::StartMilestones* milestones_ = nullptr;
 };
 

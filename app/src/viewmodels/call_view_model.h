@@ -122,7 +122,8 @@ public:
     Q_ENUM(Tone)
     enum class Redial { Running, Answered, Stopped, Pointless, Exhausted };
     Q_ENUM(Redial)
-    enum class Refusal { NoRoom, Unknown };
+    // CutShort: a recording of the card's call stopped when the disk filled up.
+    enum class Refusal { NoRoom, Unknown, CutShort };
     Q_ENUM(Refusal)
 
     using Post = std::function<void(std::function<void()>)>;
@@ -147,6 +148,8 @@ public:
     void setRecordingActions(StartAction start, PauseAction pause);
     void askAboutRecording(const QString& callId);
     void refuseRecording(const QString& callId, core::EncoderStatus status);
+    // A recording of these calls stopped early because its file took no more (a full disk).
+    void recordingCutShort(const QStringList& callIds);
 
     // What the other parts of the view model and the shell use.
     const core::CallInfo* foreground() const;

@@ -236,6 +236,14 @@ void CallViewModel::refuseRecording(const QString& callId, core::EncoderStatus s
     Q_EMIT recordingRefused(status == core::EncoderStatus::noRoom ? Refusal::NoRoom : Refusal::Unknown);
 }
 
+void CallViewModel::recordingCutShort(const QStringList& callIds) {
+    const core::CallInfo* front = foreground();
+    if (front == nullptr || !callIds.contains(QString::fromStdString(front->id))) {
+        return;
+    }
+    Q_EMIT recordingRefused(Refusal::CutShort);
+}
+
 bool CallViewModel::recording() const {
     return recordingOfTheCard().has_value();
 }

@@ -93,6 +93,8 @@ class RecordingsViewModel : public QObject {
     Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY playbackChanged)
     Q_PROPERTY(bool nearSide READ nearSide NOTIFY playbackChanged)
     Q_PROPERTY(bool farSide READ farSide NOTIFY playbackChanged)
+    // The length of the last recording a full disk cut short, while the library tells of it; -1 for none.
+    Q_PROPERTY(qint64 cutShortMs READ cutShortMs NOTIFY cutShortChanged)
 
 public:
     enum class Filter { All, Incoming, Outgoing, Captured, Imported, Pinned, Conference };
@@ -185,6 +187,10 @@ public:
     bool openMixed() const;
     bool openUnreadable() const { return unreadable_; }
     bool openUnfinished() const;
+    qint64 cutShortMs() const { return cutShortMs_; }
+    // A recording stopped early by a full disk, at this length; told until the person puts it away.
+    void tellCutShort(qint64 lengthMs);
+    Q_INVOKABLE void dismissCutShort();
     bool playing() const { return playing_; }
     bool starting() const { return starting_; }
     qint64 positionMs() const { return positionMs_; }
@@ -233,6 +239,7 @@ public Q_SLOTS:
     void saveAs(const QUrl& target);
 
 Q_SIGNALS:
+    void cutShortChanged();
     void moreWanted(int offset);
     void facetsChanged();
     void rowsChanged();
@@ -300,6 +307,7 @@ private:
     bool far_ = true;
     bool unreadable_ = false;
     bool openedUnfinished_ = false;
+    qint64 cutShortMs_ = -1;
     std::vector<double> nearWave_;
     std::vector<double> farWave_;
     std::vector<double> bothWaves_;

@@ -117,6 +117,18 @@ bool RecordingsViewModel::openMixed() const {
     return open && (open->channel_layout != "near-far" || open->channels < 2);
 }
 
+void RecordingsViewModel::tellCutShort(qint64 lengthMs) {
+    cutShortMs_ = std::max<qint64>(lengthMs, 0);
+    Q_EMIT cutShortChanged();
+}
+
+void RecordingsViewModel::dismissCutShort() {
+    if (cutShortMs_ >= 0) {
+        cutShortMs_ = -1;
+        Q_EMIT cutShortChanged();
+    }
+}
+
 bool RecordingsViewModel::openUnfinished() const {
     const core::Recording* open = opened();
     return open && open->unfinished;

@@ -13,6 +13,9 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <sys/un.h>
+#include <sys/mount.h>
+#include <fcntl.h>
+#include <sched.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,6 +26,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -32,6 +36,8 @@
 #include <utility>
 
 #include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +56,12 @@
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/settings_groups_application.h"
+#include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/starter_content.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/media/mp3_decoder.h"
 #include "tovalin/media/mp3_encoder.h"
 #include "tovalin/storage/sqlite_store.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
@@ -1905,6 +1914,382 @@ TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
         return core::testing::readFile(desktop.settingsFile()).find("\"username\": \"alice\"") == std::string::npos;
     }, 10s)) << core::testing::readFile(desktop.settingsFile());
     standing.quit();
+}
+
+
+// What the phone keeps when things go wrong under it: a kill during a call, a broken database or
+// settings file, a full disk.
+
+// Alice's line, recording every call without a notice, into the folder given (the default when empty).
+void storeAliceRecordingEverything(const Desktop& desktop, const fs::path& folder = {}) {
+    storeAlicesLine(desktop, [&folder](core::StoredConfiguration& stored) {
+        core::RecordingSettings recording;
+        recording.policy = core::RecordingPolicy::always;
+        recording.consent = core::ConsentPosture::silent;
+        recording.library = folder.string();
+        recording.freeSpaceFloorMegabytes = 100;
+        core::putGroup(stored, "recording", core::asText(recording), core::defaultConfigLayout().recording);
+    });
+}
+
+fs::path databaseOf(const Desktop& desktop) {
+    return desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
+}
+
+// The files under the folder whose names end so.
+std::vector<fs::path> filesEndingIn(const fs::path& folder, const std::string& ending) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator walk(folder, error), end; !error && walk != end; walk.increment(error)) {
+        if (walk->is_regular_file(error) && walk->path().string().ends_with(ending)) {
+            found.push_back(walk->path());
+        }
+    }
+    return found;
+}
+
+// The decoded length of an MP3 file in milliseconds; -1 when it does not decode.
+std::int64_t soundLengthMs(const fs::path& file) {
+    std::vector<std::int16_t> samples;
+    media::Mp3Info info;
+    if (media::decodeMp3(file, samples, info) != media::DecoderStatus::ok || info.sampleRate == 0) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(info.frames * 1000 / info.sampleRate);
+}
+
+struct CallRow {
+    std::int64_t durationSeconds = -1;
+    bool answered = false;
+    std::string callId;
+};
+
+std::vector<CallRow> callRows(const fs::path& database) {
+    std::vector<CallRow> rows;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, "SELECT duration_seconds, answered, call_id FROM calls;", -1, &statement,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                rows.push_back({sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1) != 0,
+                                reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))});
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return rows;
+}
+
+std::vector<core::Recording> recordingRows(const fs::path& database) {
+    storage::SqliteStore store;
+    std::vector<core::Recording> rows;
+    if (store.open(database) == core::StoreStatus::ok) {
+        (void)store.recordings(core::RecordingQuery{}, rows);
+    }
+    return rows;
+}
+
+// Dials the address from the phone's field, as a person types it.
+void dialAddress(const XWindow& window, const std::string& address) {
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    xdotool("type --delay 20 '" + address + "'");
+    xdotool("key Return");
+}
+
+// Killed six seconds into a recorded call and started again: the call has its history row and its
+// recording, one as long as the other, and the recording lost no more than what the encoder held.
+TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOfOneLength) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    Desktop desktop(Desktop::Screen::x11);
+    storeAliceRecordingEverything(desktop);
+    answerTheFirstStart(desktop);
+    const fs::path recordings = desktop.profile() / "Application Support" / "tovalin" / "recordings";
+    std::chrono::steady_clock::time_point fileSeen;
+    {
+        ProgramRun phone(desktop, {});
+        XWindow window;
+        ASSERT_TRUE(standsRegistered(desktop, phone, window));
+        dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
+        ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
+        ASSERT_TRUE(seen([&] { return !filesEndingIn(recordings, ".mp3.partial").empty(); }, 10s)) << desktop.log();
+        fileSeen = std::chrono::steady_clock::now();
+        // 64 kbit/s: six seconds are about 48 kB.
+        ASSERT_TRUE(seen([&] {
+            const auto partial = filesEndingIn(recordings, ".mp3.partial");
+            return !partial.empty() && fs::file_size(partial.front()) > 48'000;
+        }, 30s)) << desktop.log();
+        phone.signal(SIGKILL);
+        ASSERT_EQ(phone.waitForEnd(10s), 128 + SIGKILL);
+    }
+    const auto killedAfter =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - fileSeen).count();
+
+    ProgramRun again(desktop, {});
+    ASSERT_TRUE(desktop.logShows("completed 1 call(s) a previous run was carrying", 60s)) << again << desktop.log();
+    again.signal(SIGTERM);
+    ASSERT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+
+    const std::vector<CallRow> calls = callRows(databaseOf(desktop));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls.front().answered);
+    const std::vector<core::Recording> kept = recordingRows(databaseOf(desktop));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_FALSE(kept.front().unfinished);
+    const fs::path file = recordings / kept.front().file_path;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    const std::int64_t heard = soundLengthMs(file);
+    EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 100.0);
+    EXPECT_LE(std::abs(calls.front().durationSeconds * 1000 - kept.front().duration_ms), 1000)
+        << calls.front().durationSeconds << " s in the history, " << kept.front().duration_ms << " ms recorded";
+    // What the recorder had not handed over yet and the encoder's last frame: well under a second.
+    EXPECT_GT(heard, killedAfter - 600) << killedAfter << " ms between the file and the kill";
+}
+
+// A database this build cannot read asks its question as soon as the window stands, and Start
+// again makes an empty one; the one a newer build wrote is set aside, and the log says where.
+TEST(DesktopProgramMishaps, AnUnreadableDatabaseAsksToStartAgainOnceTheWindowStands) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    struct Breakage {
+        std::string name;
+        std::function<void(const fs::path&)> breakIt;
+    };
+    const auto made = [](const fs::path& database) {
+        storage::SqliteStore store;
+        ASSERT_EQ(store.open(database), core::StoreStatus::ok) << store.lastError();
+        store.close();
+    };
+    const std::vector<Breakage> breakages = {
+        {"truncated", [&](const fs::path& database) {
+             made(database);
+             fs::resize_file(database, fs::file_size(database) / 3);
+         }},
+        {"random-bytes", [](const fs::path& database) {
+             std::string noise(64 * 1024, '\0');
+             unsigned seed = 96;
+             for (char& byte : noise) {
+                 byte = static_cast<char>(::rand_r(&seed));
+             }
+             core::testing::writeFile(database, noise);
+         }},
+        {"newer-schema", [&](const fs::path& database) {
+             made(database);
+             sqlite3* handle = nullptr;
+             ASSERT_EQ(sqlite3_open(database.c_str(), &handle), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 999;", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(handle);
+         }},
+    };
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(breakage.name);
+        Desktop desktop(Desktop::Screen::x11);
+        answerTheFirstStart(desktop);
+        fs::create_directories(databaseOf(desktop).parent_path());
+        breakage.breakIt(databaseOf(desktop));
+        for (const char* side : {"-wal", "-shm"}) {
+            fs::remove(databaseOf(desktop).string() + side);
+        }
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+        EXPECT_TRUE(desktop.logShows("database unavailable: ", 0s)) << desktop.log();
+        const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 10s);
+        ASSERT_TRUE(shown) << desktop.log();
+        const std::optional<std::pair<int, int>> startAgain = waitForTheColour(screen, *shown, kQuitRed, 60, 30s);
+        ASSERT_TRUE(startAgain) << "no question about the database" << desktop.log();
+        shootWhenStill(screen, *shown, "mishap-database-" + breakage.name);
+        clickAt(*shown, *startAgain);
+        ASSERT_TRUE(desktop.logShows("the user asked for the database to be made again", 10s)) << desktop.log();
+        EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kQuitRed, 60, 30s)) << desktop.log();
+        if (breakage.name == "newer-schema") {
+            EXPECT_TRUE(desktop.logShows("the database a newer build wrote was set aside, untouched, at ", 10s))
+                << desktop.log();
+        }
+        phone.signal(SIGTERM);
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+        storage::SqliteStore store;
+        EXPECT_EQ(store.open(databaseOf(desktop)), core::StoreStatus::ok) << "started again: " << store.lastError();
+    }
+}
+
+// The dialog's own key when it destroys nothing: Material's teal at its 500 weight.
+constexpr QRgb kAccentTeal = 0xff009688;
+
+// A settings file that does not read whole keeps every part that still reads (the line registers,
+// the language stays), is kept aside as it was, and the window and the log say where; one far too
+// large is not read at all, and a stop asked for during that start is answered at once.
+TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSaysWhereTheRestIs) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    struct Breakage {
+        std::string name;
+        std::function<std::string(const std::string&)> breakIt;
+        bool lineKept;
+        bool languageKept;
+    };
+    // The document as stored, changed in every section that holds the member.
+    const auto changed = [](const std::string& whole, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json document = nlohmann::json::parse(whole);
+        change(document);
+        return document.dump(2);
+    };
+    const std::vector<Breakage> breakages = {
+        // Cut off in a section after the others.
+        {"cut-off", [](const std::string& whole) {
+             const std::size_t end = whole.rfind('}', whole.rfind('}') - 1);
+             return whole.substr(0, end) + ",\n    \"zzz\": {\"broken\": [1, 2";
+         }, true, true},
+        // A newer build's document and sections.
+        {"newer", [&](const std::string& whole) {
+             return changed(whole, [](nlohmann::json& document) {
+                 document["schemaVersion"] = 7;
+                 for (auto& [owner, section] : document["sections"].items()) {
+                     if (section.is_object() && section.contains("schemaVersion")) {
+                         section["schemaVersion"] = 5;
+                     }
+                 }
+             });
+         }, true, true},
+        // One member of the wrong kind costs only itself.
+        {"wrong-kind", [&](const std::string& whole) {
+             return changed(whole, [](nlohmann::json& document) {
+                 for (auto& [owner, section] : document["sections"].items()) {
+                     if (section.is_object() && section.contains("accounts")) {
+                         section["accounts"] = {{"id", 5}};
+                     }
+                 }
+             });
+         }, false, true},
+        {"too-large", [](const std::string&) {
+             return "{\"schemaVersion\": 3, \"sections\": {\"x\": \"" + std::string(17u << 20, 'a') + "\"}}";
+         }, false, false},
+    };
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(breakage.name);
+        Desktop desktop(Desktop::Screen::x11);
+        storeAlicesLine(desktop, [](core::StoredConfiguration& stored) {
+            core::AppearanceSettings appearance;
+            appearance.language = "de";
+            core::putGroup(stored, "appearance", core::asText(appearance), core::defaultConfigLayout().general);
+        });
+        answerTheFirstStart(desktop);
+        const std::string broken = breakage.breakIt(core::testing::readFile(desktop.settingsFile()));
+        ASSERT_FALSE(broken.empty()) << core::testing::readFile(desktop.settingsFile());
+        core::testing::writeFile(desktop.settingsFile(), broken);
+
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("could not be read whole: what could be read is in use, and the file as it was is kept as "))
+            << phone << desktop.log();
+        const std::string log = desktop.log();
+        const std::size_t named = log.find("is kept as ") + std::string("is kept as ").size();
+        const fs::path aside = log.substr(named, log.find(';', named) - named);
+        EXPECT_TRUE(aside.filename().string().starts_with("settings.json.unreadable-")) << aside;
+        EXPECT_TRUE(core::testing::readFile(aside) == broken) << aside;
+        if (breakage.name == "too-large") {
+            // Told to stop while it starts, it ends in order at once.
+            phone.signal(SIGTERM);
+            EXPECT_EQ(phone.waitForEnd(20s), 0) << phone << desktop.log();
+            continue;
+        }
+        EXPECT_EQ(desktop.logShows("the starter content is in de", 30s), breakage.languageKept) << desktop.log();
+        EXPECT_EQ(desktop.logShows("registration: registered line=work", breakage.lineKept ? 30s : 0s),
+                  breakage.lineKept)
+            << desktop.log();
+        const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 30s);
+        ASSERT_TRUE(shown) << desktop.log();
+        const std::optional<std::pair<int, int>> ok = waitForTheColour(screen, *shown, kAccentTeal, 60, 30s);
+        ASSERT_TRUE(ok) << "no notice of the settings set aside" << desktop.log();
+        shootWhenStill(screen, *shown, "mishap-settings-" + breakage.name);
+        clickAt(*shown, *ok);
+        EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kAccentTeal, 60, 10s));
+        phone.signal(SIGTERM);
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+        // The next save kept nothing aside again, and nothing was lost without a copy.
+        EXPECT_EQ(filesEndingIn(desktop.settingsFile().parent_path(), "").size(), 2u);
+    }
+}
+
+
+// A recordings folder on a small file system of its own, filled up during a recorded call: the card
+// says so within a second, the recording is closed under its own name as long as what it holds, and
+// the next call, with less room than the floor, is told on its card that it is not recorded.
+TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWhatFittedAndSaysSo) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    Desktop desktop(Desktop::Screen::x11);
+    const fs::path small = desktop.folder() / "small";
+    fs::create_directories(small);
+    // 110 MB, in a mount namespace of the test's own: above the 100 MB floor until it is filled.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tovalin-test", small.c_str(), "tmpfs", 0, "size=110m,mode=0700") != 0) {
+        GTEST_SKIP() << "a file system of the test's own needs the right to mount: " << std::strerror(errno);
+    }
+    struct Unmounted {
+        fs::path at;
+        ~Unmounted() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmounted{small};
+    ScreenReader screen;
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    storeAliceRecordingEverything(desktop, small);
+    answerTheFirstStart(desktop);
+    ProgramRun phone(desktop, {});
+    XWindow window;
+    ASSERT_TRUE(standsRegistered(desktop, phone, window));
+    const std::string address = "sip:far@127.0.0.1:" + std::to_string(far.port);
+    dialAddress(window, address);
+    ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
+    ASSERT_TRUE(seen([&] {
+        const auto partial = filesEndingIn(small, ".mp3.partial");
+        return !partial.empty() && fs::file_size(partial.front()) > 16'000;
+    }, 30s)) << desktop.log();
+
+    {
+        const int filler = ::open((small / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(filler, 0);
+        for (std::size_t block : {std::size_t{1} << 20, std::size_t{4096}, std::size_t{1}}) {
+            const std::vector<char> bytes(block, 'x');
+            while (::write(filler, bytes.data(), bytes.size()) > 0) {
+            }
+        }
+        ::close(filler);
+    }
+    const auto filled = std::chrono::steady_clock::now();
+    ASSERT_TRUE(desktop.logShows("the disk is full: the recording stopped, and what was written is kept", 10s))
+        << desktop.log();
+    EXPECT_LE(std::chrono::steady_clock::now() - filled, 1500ms);
+    shootWhenStill(screen, window, "mishap-disk-full-card");
+    EXPECT_TRUE(filesEndingIn(small, ".mp3.partial").empty());
+
+    std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
+    clickAt(window, *hangUp);
+    ASSERT_TRUE(desktop.logShows("call: hung up here call=", 10s)) << desktop.log();
+
+    // The disk is still full: the next call is told, on its card, that it is not recorded.
+    ASSERT_TRUE(seen([&] { return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
+                                            kHangUpRed, 30).has_value(); }, 15s));
+    dialAddress(window, address);
+    ASSERT_TRUE(desktop.logShows("this line records every call and this one would not start: no-room", 30s))
+        << desktop.log();
+    hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
+    shootWhenStill(screen, window, "mishap-disk-below-the-floor");
+    clickAt(window, *hangUp);
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+
+    const std::vector<core::Recording> kept = recordingRows(databaseOf(desktop));
+    ASSERT_EQ(kept.size(), 1u);
+    const fs::path file = small / kept.front().file_path;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(kept.front().bytes, static_cast<std::int64_t>(fs::file_size(file)));
+    const std::int64_t heard = soundLengthMs(file);
+    EXPECT_GT(heard, 1500);
+    EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 300.0);
 }
 
 }  // namespace

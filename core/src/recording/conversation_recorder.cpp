@@ -55,6 +55,7 @@ std::int32_t ConversationRecorder::start() {
     }
     stopAsked_ = false;
     stopped_ = false;
+    cutShortTold_ = false;
     outcome_ = RecordingOutcome{};
     elapsed_.store(0);
     // A thread that cannot be made throws before the recorder counts as running.
@@ -91,6 +92,10 @@ void ConversationRecorder::keepFarSide(bool keep) {
 
 std::int64_t ConversationRecorder::elapsed() const {
     return millisecondsOf(elapsed_.load());
+}
+
+void ConversationRecorder::whenCutShort(std::function<void(EncoderStatus)> told) {
+    cutShort_ = std::move(told);
 }
 
 void ConversationRecorder::ask(std::int32_t which, bool keep) {
@@ -213,8 +218,14 @@ std::uint64_t ConversationRecorder::upTo(std::uint64_t position) const {
 }
 
 void ConversationRecorder::advanceTo(std::uint64_t position) {
-    writer_->advance(position);
+    const EncoderStatus status = writer_->advance(position);
     elapsed_.store(writer_->written());
+    if (status != EncoderStatus::ok && !cutShortTold_) {
+        cutShortTold_ = true;
+        if (cutShort_) {
+            cutShort_(status);
+        }
+    }
     for (Stem& stem : stems_) {
         if (stem.writer && stem.offset < position) {
             stem.writer->advance(position);

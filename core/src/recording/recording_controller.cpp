@@ -158,6 +158,37 @@ void RecordingController::setListener(std::function<void(const std::vector<State
     listener_ = std::move(listener);
 }
 
+void RecordingController::setPost(std::function<void(std::function<void()>)> post) {
+    post_ = std::move(post);
+}
+
+void RecordingController::setRefusedListener(std::function<void(const std::string&, EncoderStatus)> listener) {
+    refusedListener_ = std::move(listener);
+}
+
+void RecordingController::setCutShortListener(
+    std::function<void(const std::vector<std::string>&, const Recording&)> listener) {
+    cutShortListener_ = std::move(listener);
+}
+
+void RecordingController::cutShort(const std::string& recordingId, EncoderStatus status) {
+    const auto position = std::find_if(sessions_.begin(), sessions_.end(),
+                                       [&](const auto& session) { return session->row.id == recordingId; });
+    if (position == sessions_.end()) {
+        return;
+    }
+    const std::vector<std::string> calls = (*position)->calls;
+    note(LogLevel::warning,
+         status == EncoderStatus::noRoom
+             ? "the disk is full: the recording stopped, and what was written is kept"
+             : "the recording file stopped taking audio: the recording stopped, and what was written is kept",
+         calls);
+    const Finished finished = close(static_cast<std::size_t>(position - sessions_.begin()));
+    if (cutShortListener_) {
+        cutShortListener_(calls, finished.recording);
+    }
+}
+
 RecordingController::Session* RecordingController::sessionOf(const std::string& callId) const {
     Session* single = nullptr;
     for (const auto& session : sessions_) {
@@ -267,6 +298,11 @@ EncoderStatus RecordingController::start(const std::string& callId, const std::v
         row.consent_at = row.started_at;
     }
     session->recorder = std::make_unique<ConversationRecorder>(*session->feed, encoderMakerFor(*session));
+    if (post_) {
+        session->recorder->whenCutShort([this, post = post_, id = row.id](EncoderStatus status) {
+            post([this, id, status] { cutShort(id, status); });
+        });
+    }
     if (session->recorder->start() != 0) {
         taps_.closeRecording(row.id);
         return EncoderStatus::unwritable;
@@ -704,6 +740,9 @@ void RecordingController::considerAnswered(const std::vector<CallInfo>& calls) {
                     note(LogLevel::warning,
                          "this line records every call and this one would not start: " + std::string(toString(started)),
                          {call.id});
+                    if (refusedListener_) {
+                        refusedListener_(call.id, started);
+                    }
                 }
                 break;
             default:

@@ -159,6 +159,9 @@ EncoderStatus TimelineWriter::writeThrough(std::size_t count) {
             channels_.size() == 2 ? std::span<const std::int16_t>(channels_[1].samples.data(), count)
                                   : std::span<const std::int16_t>();
         status_ = encoder_.write(near, far);
+        if (status_ != EncoderStatus::ok) {
+            stoppedAt_ = position_;
+        }
     }
     for (Channel& channel : channels_) {
         channel.samples.erase(channel.samples.begin(),

@@ -159,20 +159,27 @@ Json writeDocument(const StoredConfiguration& configuration) {
     return document;
 }
 
-ConfigStoreStatus readDocument(const Json& value, const ConfigLayout& layout, StoredConfiguration& configuration) {
+// Leniently, a document takes whatever of it reads: a newer version's groups as far as this one
+// knows them, and no accounts where they are not a list of objects.
+ConfigStoreStatus readDocument(const Json& value, const ConfigLayout& layout, StoredConfiguration& configuration,
+                               bool lenient = false) {
     if (!value.is_object()) {
         return ConfigStoreStatus::malformed;
     }
-    const std::int32_t schema = config_json::int32Of(value, "schemaVersion").value_or(0);
-    if (schema <= 0) {
+    std::int32_t schema = config_json::int32Of(value, "schemaVersion").value_or(0);
+    if (schema <= 0 && !lenient) {
         return ConfigStoreStatus::malformed;
     }
-    if (schema > kWrittenSchema) {
+    if (schema > kWrittenSchema && !lenient) {
         return ConfigStoreStatus::unsupportedSchema;
     }
+    schema = std::clamp(schema, 1, kWrittenSchema);
     const Json* accounts = config_json::memberOf(value, "accounts");
     if (accounts != nullptr && !accounts->is_array()) {
-        return ConfigStoreStatus::malformed;
+        if (!lenient) {
+            return ConfigStoreStatus::malformed;
+        }
+        accounts = nullptr;
     }
 
     StoredConfiguration fresh;
@@ -201,6 +208,9 @@ ConfigStoreStatus readDocument(const Json& value, const ConfigLayout& layout, St
     if (accounts != nullptr) {
         for (const Json& element : *accounts) {
             if (!element.is_object()) {
+                if (lenient) {
+                    continue;
+                }
                 return ConfigStoreStatus::malformed;
             }
             fresh.accounts.push_back(accountFrom(element, callsDtmf));
@@ -244,7 +254,8 @@ bool sameFile(const fs::path& a, const fs::path& b) {
     return !error && first == second;
 }
 
-void logKeptAside(const fs::path& file, const fs::path& aside) {
+void logKeptAside(const fs::path& file, const fs::path& aside, fs::path& keptAt) {
+    keptAt = aside;
     const std::string from = asUtf8(file);
     const std::string to = asUtf8(aside);
     Logger::instance().log(LogLevel::warning, kLogComponent, "kept the settings this version could not read",
@@ -320,6 +331,31 @@ ConfigStoreStatus ConfigStore::load(StoredConfiguration& configuration) const {
     keepAsideBeforeSave_ = false;
     const ConfigStoreStatus status = documentMode() ? loadDocument(configuration) : loadFile(configuration);
     noteLoad(status);
+    lastLoad_ = status;
+    return status;
+}
+
+ConfigStoreStatus ConfigStore::loadWhatReads(StoredConfiguration& configuration) const {
+    const ConfigStoreStatus status = load(configuration);
+    if (status == ConfigStoreStatus::ok || status == ConfigStoreStatus::notFound) {
+        return status;
+    }
+    // One broken or newer section, or one member of the wrong kind, costs only itself.
+    StoredConfiguration taken;
+    ConfigStoreStatus lenient = ConfigStoreStatus::notFound;
+    if (documentMode()) {
+        const std::vector<std::string> owners =
+            document_.listOwners ? document_.listOwners() : std::vector<std::string>{};
+        lenient = readSectionsAs(document_.readSection, layout_, taken, owners, true);
+    } else {
+        std::string text;
+        if (!filePath().empty() && readWhole(filePath(), text) && !config_json::nestsTooDeep(text)) {
+            lenient = readDocument(config_json::parsed(text), layout_, taken, true);
+        }
+    }
+    if (lenient == ConfigStoreStatus::ok) {
+        configuration = std::move(taken);
+    }
     return status;
 }
 
@@ -384,7 +420,7 @@ ConfigStoreStatus ConfigStore::saveDocument(const StoredConfiguration& configura
                 logNotKeptAside(file);
                 return ConfigStoreStatus::notWritable;
             }
-            logKeptAside(file, aside);
+            logKeptAside(file, aside, keptAside_);
         }
         keepAsideBeforeSave_ = false;
     }
@@ -428,7 +464,7 @@ ConfigStoreStatus ConfigStore::saveFile(const StoredConfiguration& configuration
                 return ConfigStoreStatus::notWritable;
             }
         } else {
-            logKeptAside(target, aside);
+            logKeptAside(target, aside, keptAside_);
         }
         keepAsideBeforeSave_ = false;
     }
@@ -458,6 +494,12 @@ std::string ConfigStore::write(const StoredConfiguration& configuration) {
 ConfigStoreStatus ConfigStore::readSections(const SectionReader& reader, const ConfigLayout& layout,
                                             StoredConfiguration& configuration,
                                             const std::vector<std::string>& owners) {
+    return readSectionsAs(reader, layout, configuration, owners, false);
+}
+
+ConfigStoreStatus ConfigStore::readSectionsAs(const SectionReader& reader, const ConfigLayout& layout,
+                                              StoredConfiguration& configuration,
+                                              const std::vector<std::string>& owners, bool lenient) {
     if (!reader) {
         return ConfigStoreStatus::notFound;
     }
@@ -474,21 +516,30 @@ ConfigStoreStatus ConfigStore::readSections(const SectionReader& reader, const C
             continue;
         }
         if (config_json::nestsTooDeep(text)) {
+            if (lenient) {
+                continue;
+            }
             return ConfigStoreStatus::unreadable;
         }
         const Json section = config_json::parsed(text);
-        if (!section.is_object()) {
-            return ConfigStoreStatus::malformed;
-        }
-        const std::int32_t schema = config_json::int32Of(section, "schemaVersion").value_or(0);
+        std::int32_t schema = section.is_object() ? config_json::int32Of(section, "schemaVersion").value_or(0) : 0;
         if (schema <= 0) {
+            if (lenient) {
+                continue;
+            }
             return ConfigStoreStatus::malformed;
         }
         if (schema > kWrittenSchema) {
-            return ConfigStoreStatus::unsupportedSchema;
+            if (!lenient) {
+                return ConfigStoreStatus::unsupportedSchema;
+            }
+            schema = kWrittenSchema;
         }
         for (const std::string_view key : {"accounts", "nextAccountNumber"}) {
             if (const Json* member = config_json::memberOf(section, key)) {
+                if (lenient && key == "accounts" && !member->is_array()) {
+                    continue;
+                }
                 merged[std::string(key)] = *member;
             }
         }
@@ -530,7 +581,7 @@ ConfigStoreStatus ConfigStore::readSections(const SectionReader& reader, const C
     merged["settings"] = std::move(settings);
 
     StoredConfiguration fresh;
-    const ConfigStoreStatus status = readDocument(merged, layout, fresh);
+    const ConfigStoreStatus status = readDocument(merged, layout, fresh, lenient);
     if (status != ConfigStoreStatus::ok) {
         return status;
     }

@@ -154,18 +154,17 @@ void CallHistorian::observe(const CallInfo& call) {
         }
     }
     Sighting& sighting = found->second;
-    if (call.state != CallState::ended || sighting.recorded) {
+    if (sighting.recorded) {
+        return;
+    }
+    if (call.state != CallState::ended) {
+        if (call.answeredAt && sighting.rowId.empty()) {
+            writeOpen(call, sighting);
+        }
         return;
     }
 
-    CallRecordContext context;
-    context.startedAt = sighting.seenAt;
-    context.endedAt = scheduler_.now();
-    if (addressLookup_) {
-        AccountIdentity identity = addressLookup_(call.accountId);
-        context.accountId = std::move(identity.accountId);
-        context.accountAddress = std::move(identity.address);
-    }
+    CallRecordContext context = contextOf(call, sighting);
     const std::string ownUser = sipUserPart(context.accountAddress);
 
     std::string message = "ended: reason=";
@@ -185,6 +184,9 @@ void CallHistorian::observe(const CallInfo& call) {
     Logger::instance().log(LogLevel::debug, "history", message, attributes);
 
     if (continuedElsewhere(call, scheduler_.now(), ownUser)) {
+        if (sighting.open) {
+            log_.removeCall(sighting.rowId);
+        }
         sighting.recorded = true;
         return;
     }
@@ -192,8 +194,38 @@ void CallHistorian::observe(const CallInfo& call) {
         context.name =
             nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri, call.remoteHost.empty());
     }
-    write(call, callRecord(call, context), sighting);
+    CallRecord row = callRecord(call, context);
+    if (sighting.open) {
+        row.id = sighting.rowId;
+    }
+    write(call, std::move(row), sighting);
     sighting.recorded = true;
+}
+
+CallRecordContext CallHistorian::contextOf(const CallInfo& call, const Sighting& sighting) {
+    CallRecordContext context;
+    context.startedAt = sighting.seenAt;
+    context.endedAt = scheduler_.now();
+    if (addressLookup_) {
+        AccountIdentity identity = addressLookup_(call.accountId);
+        context.accountId = std::move(identity.accountId);
+        context.accountAddress = std::move(identity.address);
+    }
+    return context;
+}
+
+// Counted, and told to the listeners, only once complete at the end.
+void CallHistorian::writeOpen(const CallInfo& call, Sighting& sighting) {
+    CallRecordContext context = contextOf(call, sighting);
+    if (nameLookup_) {
+        context.name = nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri);
+    }
+    CallRecord row = callRecord(call, context);
+    lastStatus_ = log_.record(row);
+    if (lastStatus_ == StoreStatus::ok) {
+        sighting.rowId = row.id;
+        sighting.open = true;
+    }
 }
 
 void CallHistorian::write(const CallInfo& call, CallRecord row, Sighting& sighting) {

@@ -536,6 +536,31 @@ TEST(ConfigStoreDocumentMode, NewerSectionStopsTheReadAndKeepsTheConfiguration) 
     EXPECT_EQ(configuration, sample());
 }
 
+// Read for what reads, a newer section gives what this version knows of it, a broken one and a
+// member of the wrong kind cost only themselves, and the status still says the text did not read whole.
+TEST(ConfigStoreDocumentMode, WhatReadsIsTakenAndABrokenOrNewerPartCostsOnlyItself) {
+    MemoryDocument memory;
+    memory.set("tovalin", R"({"schemaVersion": 3, "accounts": [{"id": "account-1", "username": "alice"}, 7]})");
+    memory.set("blf", "[1]");
+    const ConfigStore store(memory.document(), defaultConfigLayout());
+    StoredConfiguration configuration = sample();
+    EXPECT_NE(store.loadWhatReads(configuration), ConfigStoreStatus::ok);
+    EXPECT_NE(store.lastLoad(), ConfigStoreStatus::ok);
+    ASSERT_EQ(configuration.accounts.size(), 1U);
+    EXPECT_EQ(configuration.accounts.front().username, "alice");
+
+    memory.set("tovalin", R"({"schemaVersion": 2, "accounts": {"id": 5}, "nextAccountNumber": 4})");
+    memory.set("blf", R"({"schemaVersion": 2, "settings": {"buttons": []}})");
+    configuration = sample();
+    EXPECT_EQ(store.loadWhatReads(configuration), ConfigStoreStatus::malformed);
+    EXPECT_TRUE(configuration.accounts.empty());
+    EXPECT_EQ(configuration.nextAccountNumber, 4);
+
+    memory.set("tovalin", R"({"schemaVersion": 2, "accounts": [{"id": "account-1"}]})");
+    EXPECT_EQ(store.loadWhatReads(configuration), ConfigStoreStatus::ok);
+    EXPECT_EQ(configuration.accounts.size(), 1U);
+}
+
 TEST(ConfigStoreDocumentMode, SettingsThatAreNotAnObjectDoNotStopTheRead) {
     MemoryDocument memory;
     memory.set("tovalin", R"({"schemaVersion": 2, "accounts": [{"id": "account-1"}], "settings": "loud"})");

@@ -20,7 +20,13 @@ public:
         if (call.id.empty()) {
             call.id = "row-" + std::to_string(++lastRow_);
         }
-        rows.push_back(call);
+        // A row written again under its id is completed in place, as the store does.
+        const auto held = std::find_if(rows.begin(), rows.end(), [&](const CallRecord& row) { return row.id == call.id; });
+        if (held != rows.end()) {
+            *held = call;
+        } else {
+            rows.push_back(call);
+        }
         return StoreStatus::ok;
     }
     StoreStatus calls(const CallLogQuery&, std::vector<CallRecord>& out) override {

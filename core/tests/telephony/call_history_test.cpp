@@ -200,6 +200,53 @@ TEST_F(CallHistoryTest, OneRowPerCallHoweverOftenItsEndArrives) {
     EXPECT_EQ(counted(metrics::callsAnswered()), 1U);
 }
 
+// A program killed while the call is up still has its row: it is written when the call is answered
+// and completed under the same id when the call ends, counted and told only then.
+TEST_F(CallHistoryTest, AnAnsweredCallsRowIsWrittenAtTheAnswerAndCompletedAtTheEnd) {
+    std::vector<CallRecord> told;
+    historian.setOnRecorded([&told](const CallRecord& row) { told.push_back(row); });
+    CallInfo info = call("call-1", CallDirection::outgoing, CallState::ringingOut);
+    historian.observe(info);
+    EXPECT_TRUE(log.rows.empty()) << "nothing is written while it rings";
+
+    scheduler.advance(3s);
+    info.state = CallState::active;
+    info.answeredAt = scheduler.now();
+    historian.observe(info);
+    ASSERT_EQ(log.rows.size(), 1U);
+    EXPECT_TRUE(log.rows.front().answered);
+    EXPECT_EQ(log.rows.front().durationSeconds, 0);
+    EXPECT_EQ(log.rows.front().endReason, CallEndReason::none);
+    EXPECT_EQ(log.rows.front().callId, "uuid-call-1");
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(counted(metrics::callsOutgoing()), 0U);
+    const std::string id = log.rows.front().id;
+
+    scheduler.advance(20s);
+    historian.observe(info);
+    historian.observe(ended(info, CallEndReason::localHangup));
+    ASSERT_EQ(log.rows.size(), 1U);
+    EXPECT_EQ(log.rows.front().id, id);
+    EXPECT_EQ(log.rows.front().durationSeconds, 20);
+    EXPECT_EQ(log.rows.front().endReason, CallEndReason::localHangup);
+    EXPECT_EQ(told.size(), 1U);
+    EXPECT_EQ(counted(metrics::callsOutgoing()), 1U);
+}
+
+TEST_F(CallHistoryTest, AnAnsweredCallThatWentOnElsewhereLosesTheRowItsAnswerWrote) {
+    CallInfo info = call("call-7", CallDirection::incoming, CallState::active);
+    info.answeredAt = scheduler.now();
+    historian.observe(info);
+    ASSERT_EQ(log.rows.size(), 1U);
+    const std::string id = log.rows.front().id;
+    CallInfo over = ended(info, CallEndReason::replaced);
+    over.transfer.partner = "call-8";
+    over.transfer.remoteInitiated = true;
+    historian.observe(over);
+    EXPECT_TRUE(log.rows.empty());
+    EXPECT_EQ(log.removed, std::vector<std::string>{id});
+}
+
 TEST_F(CallHistoryTest, SnapshotsWithoutAnIdAreIgnored) {
     historian.observe(ended(call("", CallDirection::incoming, CallState::ended), CallEndReason::none));
     EXPECT_TRUE(log.rows.empty());

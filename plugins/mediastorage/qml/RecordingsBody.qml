@@ -434,6 +434,31 @@ Item {
             Layout.rightMargin: 16
         }
 
+        // A recording a full disk stopped, told here as on the call's card until it is put away.
+        RowLayout {
+            objectName: "cutShortNote"
+            visible: recordings.cutShortMs >= 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 8
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                textFormat: Text.PlainText
+                color: Ink.bad(Material.theme)
+                text: qsTr("The disk filled up during a recording: it stopped at %1, and what was recorded is kept. Free some space to record again.")
+                      .arg(Duration.text(Math.max(recordings.cutShortMs, 0)))
+            }
+            Button {
+                flat: true
+                focusPolicy: Qt.NoFocus
+                text: qsTr("OK")
+                onClicked: recordings.dismissCutShort()
+            }
+        }
+
         // What an import brought and refused, for a while: the new rows cannot say how many files
         // were refused, nor show rows a narrowing hides.
         Label {

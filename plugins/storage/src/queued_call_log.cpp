@@ -14,7 +14,15 @@ StoreStatus StorageHost::QueuedCallLog::record(core::CallRecord& call) {
     if (call.id.empty()) {
         call.id = core::makeUuid();
     }
-    host->enqueue([store = host->store.get(), call]() mutable { store->record(call); }, true);
+    host->enqueue(
+        [owner = host, call]() mutable {
+            if (owner->store->record(call) != StoreStatus::ok && owner->storeStatus != StoreStatus::ok) {
+                // Kept for the database made again: a call made meanwhile is not lost.
+                std::erase_if(owner->heldCalls, [&call](const core::CallRecord& held) { return held.id == call.id; });
+                owner->heldCalls.push_back(call);
+            }
+        },
+        true);
     return StoreStatus::ok;
 }
 

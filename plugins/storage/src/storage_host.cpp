@@ -197,6 +197,15 @@ void StorageHost::makeAgain(const std::function<void(StoreStatus)>& done) {
         if (wantPrompts) {
             store->installShippedPrompts();
         }
+        for (core::CallRecord& call : heldCalls) {
+            store->record(call);
+        }
+        if (!heldCalls.empty()) {
+            core::Logger::instance().log(core::LogLevel::info, "storage",
+                                         "wrote " + std::to_string(heldCalls.size()) +
+                                             " call(s) made while the database could not be used");
+        }
+        heldCalls.clear();
     }
     for (::tovalin::storage::SqliteStore* connection : connections) {
         const StoreStatus reopened = connection->open(databasePath);

@@ -569,13 +569,15 @@ TEST_F(EngineHostTest, AFileThatWillNotOpenIsForgottenAndReportedOnce) {
     host->stop();
 }
 
-TEST_F(EngineHostTest, ADatabaseThatWillNotOpenLeavesTheTelephoneWithoutOne) {
+// Its connection stays, closed, for the storage plug-in to open again once the database is made again.
+TEST_F(EngineHostTest, ADatabaseThatWillNotOpenLeavesTheTelephoneWithItsConnectionClosed) {
     sip::testing::TemporaryFolder blocked;
     std::filesystem::create_directory(storage::databaseFileIn(blocked.path()));
     {
         EngineHost host(true, std::nullopt, configFolder.path(), blocked.path(), "en",
                         core::ConfigDocument{});
-        EXPECT_EQ(host.store, nullptr);
+        ASSERT_NE(host.store, nullptr);
+        EXPECT_FALSE(host.store->isOpen());
         ASSERT_NE(host.library, nullptr);
         ASSERT_NE(host.recorder, nullptr);
         ASSERT_EQ(host.start(), std::nullopt);

@@ -115,7 +115,7 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     dataDir = givenDataDir.empty() ? core::dataDirectory() : givenDataDir;
     defaultRecordingsDir = givenDataDir.empty() ? core::recordingsDirectory() : givenDataDir / "recordings";
 
-    (void)config.load(stored);
+    (void)config.loadWhatReads(stored);
     knownAccounts = stored.accounts;
     const core::RecordingSettings recording = core::recordingFrom(core::groupText(stored, "recording"));
     // The folder every other program on these settings records into and looks in.
@@ -175,10 +175,10 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     store->setContentLanguage(contentLanguageOf(language));
     if (const core::StoreStatus opened = store->open(storage::databaseFileIn(dataDir));
         opened != core::StoreStatus::ok) {
+        // Kept closed: the storage plug-in opens it again once the database is made again.
         core::Logger::instance().log(core::LogLevel::warning, "ui",
                                      "recordings will not be listed: " + std::string(core::toString(opened)) +
-                                         " (" + store->lastError() + ")");
-        store.reset();
+                                         " (" + store->lastError() + "), until the database is made again");
     }
 
     library = std::make_unique<core::RecordingLibrary>(store.get(), recordingsDir);
@@ -188,6 +188,17 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     recorder = std::make_unique<core::RecordingController>(*backend, mp3EncoderAt, recordingsDir, store.get(),
                                                            backend.get());
     recorder->setRoomCheck([this] { return library->hasRoom(); });
+    recorder->setPost([this](std::function<void()> task) { loop.post(std::move(task)); });
+    recorder->setRefusedListener([this](const std::string& callId, core::EncoderStatus status) {
+        if (refusalListener) {
+            refusalListener(callId, status);
+        }
+    });
+    recorder->setCutShortListener([this](const std::vector<std::string>& callIds, const core::Recording& row) {
+        for (const auto& listener : cutShortListeners) {
+            listener(callIds, row);
+        }
+    });
 
     backend->setCallObserver(calls.get());
     for (const core::AccountConfig& account : stored.accounts) {
@@ -230,6 +241,7 @@ std::optional<std::string> EngineHost::start() {
     post([this] {
         (void)library->finish();
         (void)library->recover();
+        completeTheCallsLeftOpen();
         sweepNow();
         armTheSweep();
     });

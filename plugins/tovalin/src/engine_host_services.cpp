@@ -19,6 +19,15 @@ void EngineHost::sweepNow() {
         std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
 }
 
+void EngineHost::completeTheCallsLeftOpen() {
+    std::int32_t completed = 0;
+    if (store && store->completeCallsLeftOpen(completed) == core::StoreStatus::ok && completed > 0) {
+        core::Logger::instance().log(core::LogLevel::info, "history",
+                                     "completed " + std::to_string(completed) +
+                                         " call(s) a previous run was carrying, from their recordings");
+    }
+}
+
 void EngineHost::pollMedia(std::function<void(std::vector<core::CallMedia>)> report) {
     if (!report) {
         return;
@@ -220,6 +229,13 @@ void EngineHost::setRecordingAskListener(std::function<void(std::string)> listen
 void EngineHost::setRecordingRefusalListener(
     std::function<void(const std::string&, core::EncoderStatus)> listener) {
     refusalListener = std::move(listener);
+}
+
+void EngineHost::addRecordingCutShortListener(
+    std::function<void(const std::vector<std::string>&, const core::Recording&)> listener) {
+    if (listener) {
+        cutShortListeners.push_back(std::move(listener));
+    }
 }
 
 void EngineHost::startRecording(const std::string& callId) {

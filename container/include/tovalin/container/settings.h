@@ -47,6 +47,13 @@ public:
 
     // Replaces the sections only when the file is a document; otherwise they stay as they were.
     SettingsStatus load();
+    // As load; but a file that cannot be read whole (it does not parse, a newer build wrote it, it
+    // is larger than any settings file) gives every section that still reads, and a copy of the
+    // file as it was is kept aside at once, under the name keptAside() then gives. The status is
+    // load's.
+    SettingsStatus loadWhatReads();
+    // Where the last loadWhatReads kept the file it could not read whole; empty when it kept none.
+    std::filesystem::path keptAside() const;
     // Appends the sections of a document text to out.
     SettingsStatus readInto(std::string_view text, Sections& out) const;
     // Writes a temporary neighbour, protects it and renames it over the file. A file that the
@@ -77,6 +84,7 @@ private:
     std::string olderOwner_;
     Sections sections_;
     mutable bool unreadableOnDisk_ = false;
+    std::filesystem::path keptAside_;
     // Two saves would share one temporary file; they take turns.
     mutable std::mutex saving_;
 };

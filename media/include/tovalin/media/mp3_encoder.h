@@ -13,8 +13,10 @@ namespace tovalin::media {
 // The one writer of MP3 files: average bit rate over LAME, with a LAME/Xing header frame, mono or
 // two independent channels (never joint stereo, so the near and far sides stay apart), at the
 // rate it is given. The file is written under a partial name beside the final one and takes the
-// final name only when it was finished whole, so a crash or a full disk never leaves a cut-off
-// file under the final name. Folders it makes are 0700, the file 0600. One thread at a time.
+// final name when it is finished: whole, or cut short by a full disk at its last whole frame; a
+// crash or any other failure never leaves a cut-off file under the final name. Each frame is
+// written as LAME gives it, so a kill loses only what LAME still holds. Folders it makes are 0700,
+// the file 0600. One thread at a time.
 class Mp3Encoder final : public core::IAudioEncoder {
 public:
     Mp3Encoder();
@@ -28,7 +30,7 @@ public:
     core::EncoderStatus open(const std::filesystem::path& path, const core::EncoderSettings& settings);
     // A far span shorter than the near one is silence for that call; a mono file ignores it.
     core::EncoderStatus write(std::span<const std::int16_t> near, std::span<const std::int16_t> far) override;
-    // Safe to call more than once.
+    // Safe to call more than once; after a full disk it answers no-room, the file under its name.
     core::EncoderStatus finish() override;
     // Bytes written so far; after finish, the file's size on disk.
     std::uint64_t bytes() const override;

@@ -103,6 +103,9 @@ public:
     core::StoreStatus removeCall(const std::string& id) override;
     core::StoreStatus clearCalls() override;
     core::StoreStatus removeCallsBefore(core::WallTime before, std::int32_t& removed) override;
+    // Rows a run that died left open (answered, written at the answer and never completed) take the
+    // length of their call's finished recording; how many did.
+    core::StoreStatus completeCallsLeftOpen(std::int32_t& completed);
 
     // IRecordingStore
     core::StoreStatus save(core::Recording& recording) override;

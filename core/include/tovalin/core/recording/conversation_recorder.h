@@ -77,6 +77,9 @@ public:
     void keepFarSide(bool keep);
     // Milliseconds handed to the conversation file.
     std::int64_t elapsed() const;
+    // Told once, on the recorder's own thread, when the conversation file stops taking audio (a
+    // full disk); set before start.
+    void whenCutShort(std::function<void(EncoderStatus)> told);
 
 private:
     void findTheStart();
@@ -111,6 +114,8 @@ private:
     std::vector<std::int16_t> scratch_;
     RecordingOutcome outcome_;
     bool stopped_ = false;
+    std::function<void(EncoderStatus)> cutShort_;
+    bool cutShortTold_ = false;
 };
 
 }  // namespace tovalin::core

@@ -91,6 +91,13 @@ public:
     void setWrittenListener(std::function<void(const Recording&)> listener);
     void setAskListener(std::function<void(const std::string& callId)> listener);
     void setListener(std::function<void(const std::vector<State>&)> listener);
+    // How work reaches the controller's loop from a recorder's thread: a recording whose file stops
+    // taking audio (a full disk) is closed there at once, with what was written, and the listener
+    // is told with the calls it recorded and its row. Set both before the first start.
+    void setPost(std::function<void(std::function<void()>)> post);
+    // Told when a call its line records always would not be recorded (no room, no file), with why.
+    void setRefusedListener(std::function<void(const std::string& callId, EncoderStatus)> listener);
+    void setCutShortListener(std::function<void(const std::vector<std::string>& calls, const Recording&)> listener);
     // Where recordings started from now on go; those running finish where they began.
     void setRoot(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
@@ -147,6 +154,7 @@ private:
     Finished close(std::size_t position);
     ConversationRecorder::EncoderFactory encoderMakerFor(const Session& session) const;
     void noticeProgress(const std::string& recordingId, NoticeProgress progress);
+    void cutShort(const std::string& recordingId, EncoderStatus status);
     void newcomersFailed(const std::string& recordingId, const std::vector<std::string>& newcomers);
 
     void moveRecordings(const std::vector<CallInfo>& calls);
@@ -166,6 +174,9 @@ private:
     std::function<void(const std::vector<State>&)> listener_;
     std::function<void(const std::string&)> askListener_;
     std::function<bool()> roomCheck_;
+    std::function<void(std::function<void()>)> post_;
+    std::function<void(const std::string&, EncoderStatus)> refusedListener_;
+    std::function<void(const std::vector<std::string>&, const Recording&)> cutShortListener_;
     std::vector<std::unique_ptr<Session>> sessions_;
 };
 

@@ -47,8 +47,8 @@ public:
     EncoderStatus advance(std::uint64_t to);
     // Hands over what is left, except a trailing stretch in which every channel is muted, and ends the file.
     EncoderStatus finish();
-    // Samples handed to the encoder.
-    std::uint64_t written() const { return position_ - start_; }
+    // Samples the encoder took: after its first failure, those before the write it refused.
+    std::uint64_t written() const { return (stoppedAt_ ? *stoppedAt_ : position_) - start_; }
     std::uint64_t position() const { return position_; }
     EncoderStatus status() const { return status_; }
     std::size_t channelCount() const { return channels_.size(); }
@@ -65,6 +65,7 @@ private:
     std::uint64_t position_;
     std::uint64_t settled_ = 0;
     EncoderStatus status_ = EncoderStatus::ok;
+    std::optional<std::uint64_t> stoppedAt_;
 };
 
 }  // namespace tovalin::core

@@ -69,6 +69,16 @@ public:
     std::filesystem::path filePath() const;
     // On anything but ok the configuration is left exactly as it was.
     ConfigStoreStatus load(StoredConfiguration& configuration) const;
+    // As load, but where the stored text does not read whole (a section broken or of a newer
+    // version, a member of the wrong kind) the configuration takes every part that still reads;
+    // the status is load's, and the next save keeps the old text aside first.
+    ConfigStoreStatus loadWhatReads(StoredConfiguration& configuration) const;
+    // The status of the last load.
+    ConfigStoreStatus lastLoad() const { return lastLoad_; }
+    // Where the last save kept the text this version could not read; empty when none was kept.
+    std::filesystem::path keptAside() const { return keptAside_; }
+    // The text the last load could not read whole is already kept elsewhere: no save copies it again.
+    void keptElsewhere() const { keepAsideBeforeSave_ = false; }
     ConfigStoreStatus save(const StoredConfiguration& configuration) const;
 
     // The whole-file form.
@@ -90,12 +100,17 @@ private:
     ConfigStoreStatus saveFile(const StoredConfiguration& configuration) const;
     // Remembers a document that exists but could not be taken, so the next save keeps it aside.
     void noteLoad(ConfigStoreStatus status) const;
+    static ConfigStoreStatus readSectionsAs(const SectionReader& reader, const ConfigLayout& layout,
+                                            StoredConfiguration& configuration,
+                                            const std::vector<std::string>& owners, bool lenient);
 
     std::filesystem::path directory_;
     ConfigDocument document_;
     ConfigLayout layout_;
     // What the user had must not be overwritten just because this version could not read it.
     mutable bool keepAsideBeforeSave_ = false;
+    mutable ConfigStoreStatus lastLoad_ = ConfigStoreStatus::notFound;
+    mutable std::filesystem::path keptAside_;
 };
 
 }  // namespace tovalin::core

@@ -124,6 +124,8 @@ public:
         WallTime seenAt;
         bool recorded = false;
         std::string rowId;
+        // The row was written when the call was answered, to be completed under its id at the end.
+        bool open = false;
     };
 
     using AddressLookup = std::function<AccountIdentity(const std::string& accountId)>;
@@ -139,7 +141,8 @@ public:
     void setNameLookup(NameLookup lookup);
     void setOnRecorded(RecordedCallback callback);
 
-    // Every snapshot the call controller publishes, in order.
+    // Every snapshot the call controller publishes, in order. An answered call's row is written at
+    // once and completed when the call ends, so a program killed during the call still keeps it.
     void observe(const CallInfo& call);
     // Drops one sighting: recorded calls first, oldest first.
     void forgetTheOldest();
@@ -153,6 +156,9 @@ private:
     // The same choice, but never the named sighting.
     void forgetTheOldestBut(std::string_view keep);
     void write(const CallInfo& call, CallRecord row, Sighting& sighting);
+    void writeOpen(const CallInfo& call, Sighting& sighting);
+    // The account's identity and the start of the sighting; the name is looked up apart.
+    CallRecordContext contextOf(const CallInfo& call, const Sighting& sighting);
 
     std::string runRowId_;
     WallTime runStart_;

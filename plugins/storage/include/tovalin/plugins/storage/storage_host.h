@@ -91,6 +91,9 @@ private:
     std::unique_ptr<QueuedCallLog> queuedLog;
     std::thread storeThread;
     std::atomic<core::StoreStatus> storeStatus{core::StoreStatus::unavailable};
+    // History rows written while the database could not be used, written once it is made again;
+    // the store thread's own.
+    std::vector<core::CallRecord> heldCalls;
     // Held for a whole re-creation, so a connection detached afterwards is no longer touched.
     std::mutex connectionsMutex;
     std::vector<::tovalin::storage::SqliteStore*> connections;

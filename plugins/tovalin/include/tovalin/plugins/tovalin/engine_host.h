@@ -126,7 +126,11 @@ public:
     void applyRecordingSettings(const core::RecordingSettings& settings);
     void setRecordingWrittenListener(std::function<void(const core::Recording&)> listener);
     void setRecordingAskListener(std::function<void(std::string)> listener);
+    // Told of a recording asked for, or due by the line's rule, that would not start.
     void setRecordingRefusalListener(std::function<void(const std::string&, core::EncoderStatus)> listener);
+    // Told, on the telephone's loop, of every recording a full disk cut short: the calls it recorded
+    // and its row as written, with its real length. Each listener added is told.
+    void addRecordingCutShortListener(std::function<void(const std::vector<std::string>&, const core::Recording&)> listener);
     void startRecording(const std::string& callId);
     core::RecordingFeed* listenTo(const std::string& listeningId, const std::vector<std::string>& callIds);
     void stopListening(const std::string& listeningId);
@@ -175,6 +179,7 @@ public:
     std::string playingId;
     std::unordered_map<std::string, Standing> standings;
     std::function<void(const std::string&, core::EncoderStatus)> refusalListener;
+    std::vector<std::function<void(const std::vector<std::string>&, const core::Recording&)>> cutShortListeners;
     std::function<void(const std::filesystem::path&)> playbackFailureListener;
     std::thread loopThread;
     core::StoredConfiguration stored;
@@ -192,6 +197,8 @@ private:
     void applyLamps();
     // The retention sweep at the current system time; its report is not needed.
     void sweepNow();
+    // The history rows of calls a run that died was carrying take their recordings' lengths.
+    void completeTheCallsLeftOpen();
     void armTheSweep();
     // What the sweep timer runs: the sweep, the disk-full stop, the next timer.
     void sweepTick();
