@@ -183,16 +183,17 @@ StoreStatus SqliteStore::completeCallsLeftOpen(std::int32_t& completed) {
     if (handle_ == nullptr) {
         return StoreStatus::unavailable;
     }
-    Statement statement(handle_,
-                        "UPDATE calls SET duration_seconds = (SELECT MAX(recordings.duration_ms) / 1000 FROM "
-                        "recording_calls JOIN recordings ON recordings.id = recording_calls.recording_id WHERE "
-                        "recording_calls.call_id = calls.call_id AND recordings.unfinished = 0), recording_count = "
-                        "(SELECT COUNT(*) FROM recording_calls JOIN recordings ON recordings.id = "
-                        "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
-                        "recordings.deleted_at = 0) WHERE answered = 1 AND end_reason = 'none' AND duration_seconds = 0 "
-                        "AND call_id <> '' AND EXISTS (SELECT 1 FROM recording_calls JOIN recordings ON recordings.id = "
-                        "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
-                        "recordings.unfinished = 0 AND recordings.duration_ms >= 1000);");
+    Statement statement(
+        handle_,
+        "UPDATE calls SET duration_seconds = (SELECT MAX(recordings.duration_ms) / 1000 FROM "
+        "recording_calls JOIN recordings ON recordings.id = recording_calls.recording_id WHERE "
+        "recording_calls.call_id = calls.call_id AND recordings.unfinished = 0), recording_count = "
+        "(SELECT COUNT(*) FROM recording_calls JOIN recordings ON recordings.id = "
+        "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
+        "recordings.deleted_at = 0) WHERE answered = 1 AND end_reason = 'none' AND duration_seconds = 0 "
+        "AND call_id <> '' AND EXISTS (SELECT 1 FROM recording_calls JOIN recordings ON recordings.id = "
+        "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
+        "recordings.unfinished = 0 AND recordings.duration_ms >= 1000);");
     if (!statement.ready()) {
         return remember(statement.result());
     }

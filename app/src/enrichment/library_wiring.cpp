@@ -114,15 +114,16 @@ void LibraryWiring::install() {
                 followPlayback(playback);
             });
             engine->setPlaybackFailureListener([this](const fs::path& file) { playbackFailed(file); });
-            engine->addRecordingCutShortListener([this](const std::vector<std::string>&, const core::Recording& row) {
-                QMetaObject::invokeMethod(
-                    parts_.library,
-                    [this, lengthMs = row.duration_ms] {
-                        parts_.library->tellCutShort(lengthMs);
-                        reloadRecordings();
-                    },
-                    Qt::QueuedConnection);
-            });
+            engine->addRecordingCutShortListener(
+                [this](const std::vector<std::string>&, const core::Recording& row) {
+                    QMetaObject::invokeMethod(
+                        parts_.library,
+                        [this, lengthMs = row.duration_ms] {
+                            parts_.library->tellCutShort(lengthMs);
+                            reloadRecordings();
+                        },
+                        Qt::QueuedConnection);
+                });
         });
     }
 }

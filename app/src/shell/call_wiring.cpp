@@ -150,13 +150,15 @@ void relayTheRecordings(plugins::tovalin::EngineHost& engine, ui::CallViewModel&
                 view, [view, id = QString::fromStdString(callId), status] { view->refuseRecording(id, status); },
                 Qt::QueuedConnection);
         });
-        engine.addRecordingCutShortListener([view](const std::vector<std::string>& callIds, const core::Recording&) {
-            QStringList ids;
-            for (const std::string& id : callIds) {
-                ids.push_back(QString::fromStdString(id));
-            }
-            QMetaObject::invokeMethod(view, [view, ids] { view->recordingCutShort(ids); }, Qt::QueuedConnection);
-        });
+        engine.addRecordingCutShortListener(
+            [view](const std::vector<std::string>& callIds, const core::Recording&) {
+                QStringList ids;
+                for (const std::string& id : callIds) {
+                    ids.push_back(QString::fromStdString(id));
+                }
+                QMetaObject::invokeMethod(
+                    view, [view, ids] { view->recordingCutShort(ids); }, Qt::QueuedConnection);
+            });
     });
 }
 

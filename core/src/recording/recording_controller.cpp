@@ -162,7 +162,8 @@ void RecordingController::setPost(std::function<void(std::function<void()>)> pos
     post_ = std::move(post);
 }
 
-void RecordingController::setRefusedListener(std::function<void(const std::string&, EncoderStatus)> listener) {
+void RecordingController::setRefusedListener(
+    std::function<void(const std::string&, EncoderStatus)> listener) {
     refusedListener_ = std::move(listener);
 }
 

@@ -161,8 +161,8 @@ Json writeDocument(const StoredConfiguration& configuration) {
 
 // Leniently, a document takes whatever of it reads: a newer version's groups as far as this one
 // knows them, and no accounts where they are not a list of objects.
-ConfigStoreStatus readDocument(const Json& value, const ConfigLayout& layout, StoredConfiguration& configuration,
-                               bool lenient = false) {
+ConfigStoreStatus readDocument(const Json& value, const ConfigLayout& layout,
+                               StoredConfiguration& configuration, bool lenient = false) {
     if (!value.is_object()) {
         return ConfigStoreStatus::malformed;
     }
@@ -522,7 +522,8 @@ ConfigStoreStatus ConfigStore::readSectionsAs(const SectionReader& reader, const
             return ConfigStoreStatus::unreadable;
         }
         const Json section = config_json::parsed(text);
-        std::int32_t schema = section.is_object() ? config_json::int32Of(section, "schemaVersion").value_or(0) : 0;
+        std::int32_t schema =
+            section.is_object() ? config_json::int32Of(section, "schemaVersion").value_or(0) : 0;
         if (schema <= 0) {
             if (lenient) {
                 continue;

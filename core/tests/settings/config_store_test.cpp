@@ -540,7 +540,8 @@ TEST(ConfigStoreDocumentMode, NewerSectionStopsTheReadAndKeepsTheConfiguration) 
 // member of the wrong kind cost only themselves, and the status still says the text did not read whole.
 TEST(ConfigStoreDocumentMode, WhatReadsIsTakenAndABrokenOrNewerPartCostsOnlyItself) {
     MemoryDocument memory;
-    memory.set("tovalin", R"({"schemaVersion": 3, "accounts": [{"id": "account-1", "username": "alice"}, 7]})");
+    memory.set("tovalin",
+               R"({"schemaVersion": 3, "accounts": [{"id": "account-1", "username": "alice"}, 7]})");
     memory.set("blf", "[1]");
     const ConfigStore store(memory.document(), defaultConfigLayout());
     StoredConfiguration configuration = sample();

@@ -21,7 +21,8 @@ public:
             call.id = "row-" + std::to_string(++lastRow_);
         }
         // A row written again under its id is completed in place, as the store does.
-        const auto held = std::find_if(rows.begin(), rows.end(), [&](const CallRecord& row) { return row.id == call.id; });
+        const auto held =
+            std::find_if(rows.begin(), rows.end(), [&](const CallRecord& row) { return row.id == call.id; });
         if (held != rows.end()) {
             *held = call;
         } else {

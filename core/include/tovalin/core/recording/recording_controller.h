@@ -97,7 +97,8 @@ public:
     void setPost(std::function<void(std::function<void()>)> post);
     // Told when a call its line records always would not be recorded (no room, no file), with why.
     void setRefusedListener(std::function<void(const std::string& callId, EncoderStatus)> listener);
-    void setCutShortListener(std::function<void(const std::vector<std::string>& calls, const Recording&)> listener);
+    void setCutShortListener(
+        std::function<void(const std::vector<std::string>& calls, const Recording&)> listener);
     // Where recordings started from now on go; those running finish where they began.
     void setRoot(std::filesystem::path root);
     const std::filesystem::path& root() const { return root_; }
