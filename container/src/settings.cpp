@@ -107,7 +107,8 @@ std::filesystem::path keptAsideName(const std::filesystem::path& file) {
 }
 
 std::size_t skipSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) {
+    while (at < text.size() &&
+           (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) {
         ++at;
     }
     return at;
@@ -333,16 +334,21 @@ SettingsStatus Settings::loadWhatReads() {
     Sections salvaged;
     salvageSections(text, salvaged);
     const std::filesystem::path aside = keptAsideName(file_);
-    std::lock_guard lock(mutex_);
-    sections_ = std::move(salvaged);
-    // The copy is the file as it was; the next save then replaces the file as usual.
-    if (std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::none, error) && !error) {
+    {
+        std::lock_guard lock(mutex_);
+        sections_ = std::move(salvaged);
+        if (!std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::none, error) || error) {
+            // Not copied: the file stays as it was until a save can set it aside.
+            unreadableOnDisk_ = true;
+            return result;
+        }
         ::chmod(aside.c_str(), 0600);
         keptAside_ = aside;
         unreadableOnDisk_ = false;
-    } else {
-        unreadableOnDisk_ = true;
     }
+    // The copy is the file as it was; what reads takes its place at once, so that the next start
+    // reads it whole and keeps no second copy.
+    (void)save();
     return result;
 }
 

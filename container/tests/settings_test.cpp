@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <thread>
 #include <vector>
@@ -242,7 +242,7 @@ TEST_F(SettingsFile, ADocumentThatCouldNotBeReadIsKeptAsideBeforeTheNextSave) {
 }
 
 // A file that does not read whole gives every section that still reads, and is copied aside at once
-// as it was, so the next save replaces it without losing it.
+// as it was; what reads is written in its place, so neither the next start nor a save keeps it again.
 TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAtOnce) {
     struct Row {
         std::string name;
@@ -255,10 +255,12 @@ TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAt
          R"({"schemaVersion": 3, "sections": {"telephone": {"accounts": [{"id": "a"}]}, "b": {"x": 1}, "c": {"y": [1, 2)",
          SettingsStatus::malformed,
          {"b", "telephone"}},
-        {"one section that does not parse", R"({"schemaVersion": 3, "sections": {"a": {"x": tru}, "b": {}}})",
+        {"one section that does not parse",
+         R"({"schemaVersion": 3, "sections": {"a": {"x": tru}, "b": {}}})",
          SettingsStatus::malformed,
          {"b"}},
-        {"a newer build's", R"({"schemaVersion": 9, "sections": {"telephone": {"schemaVersion": 7}, "": {}}})",
+        {"a newer build's",
+         R"({"schemaVersion": 9, "sections": {"telephone": {"schemaVersion": 7}, "": {}}})",
          SettingsStatus::unsupportedSchema,
          {"telephone"}},
         {"not json at all", "settings = yes", SettingsStatus::malformed, {}},
@@ -280,7 +282,15 @@ TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAt
         const fs::path aside = settings.keptAside();
         ASSERT_TRUE(aside.filename().string().starts_with("settings.json.unreadable-")) << aside;
         EXPECT_TRUE(readFile(aside) == row.text);
-        EXPECT_EQ(fs::status(aside).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(aside).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+        // What reads has taken the file's place: the next start reads it whole, with nothing to set aside.
+        Settings next(file(), ownerOnly);
+        EXPECT_EQ(next.loadWhatReads(), SettingsStatus::ok);
+        Owners nextOwners = next.owners();
+        std::sort(nextOwners.begin(), nextOwners.end());
+        EXPECT_EQ(nextOwners, row.owners);
+        EXPECT_TRUE(next.keptAside().empty());
         ASSERT_EQ(settings.save(), SettingsStatus::ok);
         std::size_t kept = 0;
         for (const auto& entry : fs::directory_iterator(folder)) {

@@ -9,6 +9,7 @@
 
 #include "plugin_test_support.h"
 #include "storage_test_support.h"
+#include "support/temporary_folder.h"
 #include "tovalin/plugins/directory/collections.h"
 #include "tovalin/plugins/taxonomy/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
@@ -225,6 +226,68 @@ TEST_F(StorageHostTest, TheQueuedCallLogAnswersAtOnce) {
     EXPECT_EQ(log.clearCalls(), StoreStatus::ok);
     ASSERT_TRUE(drained(host));
     EXPECT_EQ(reader.number("SELECT COUNT(*) FROM calls;"), 0);
+}
+
+// Calls made while the database cannot be used keep their rows beside it, through the end of the
+// run: they are written once the database can be used, whether it is made again or is back at the
+// next start, each as last written and without the ones taken back meanwhile.
+TEST(StorageHostHeldCalls, RowsWrittenWhileTheDatabaseCannotBeUsedOutliveTheRunAndAreWrittenOnceItCan) {
+    const std::vector<std::string> waysBack = {"made again", "back at the next start"};
+    for (const std::string& wayBack : waysBack) {
+        SCOPED_TRACE(wayBack);
+        TemporaryFolder folder;
+        const std::filesystem::path file = folder.path() / "tovalin.db";
+        core::testing::writeFile(file, std::string(4096, 'x'));
+        core::CallRecord answered = callTo("100");
+        {
+            StorageHost host;
+            host.start(file, [](StoreStatus) {});
+            declareTelephoneAndDirectory(host);
+            ASSERT_TRUE(drained(host));
+            ASSERT_NE(host.status(), StoreStatus::ok);
+            core::ICallLog& log = *host.callLog();
+            answered.answered = true;
+            ASSERT_EQ(log.record(answered), StoreStatus::ok);
+            answered.durationSeconds = 42;
+            answered.endReason = core::CallEndReason::remoteHangup;
+            ASSERT_EQ(log.record(answered), StoreStatus::ok);
+            core::CallRecord takenBack = callTo("200");
+            ASSERT_EQ(log.record(takenBack), StoreStatus::ok);
+            ASSERT_EQ(log.removeCall(takenBack.id), StoreStatus::ok);
+            ASSERT_TRUE(drained(host));
+        }
+        std::filesystem::path held = file;
+        held += ".held-calls";
+        ASSERT_TRUE(std::filesystem::exists(held));
+
+        if (wayBack == "back at the next start") {
+            std::filesystem::remove(file);
+        }
+        ::tovalin::storage::testing::LogCapture said;
+        StorageHost host;
+        host.start(file, [](StoreStatus) {});
+        declareTelephoneAndDirectory(host);
+        ASSERT_TRUE(drained(host));
+        if (wayBack == "made again") {
+            ASSERT_NE(host.status(), StoreStatus::ok);
+            EXPECT_TRUE(std::filesystem::exists(held)) << "kept while the database still cannot be used";
+            std::promise<StoreStatus> made;
+            host.startAgain([&made](StoreStatus status) { made.set_value(status); });
+            auto future = made.get_future();
+            ASSERT_EQ(future.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+            ASSERT_EQ(future.get(), StoreStatus::ok);
+        }
+        ASSERT_EQ(host.status(), StoreStatus::ok);
+        RawDatabase reader(file);
+        EXPECT_EQ(reader.column("SELECT id || ' ' || duration_seconds || ' ' || end_reason FROM calls;"),
+                  std::vector<std::string>{answered.id + " 42 remote-hangup"});
+        EXPECT_FALSE(std::filesystem::exists(held));
+        bool told = false;
+        for (const auto& line : said.lines()) {
+            told = told || line.message == "wrote 1 call(s) made while the database could not be used";
+        }
+        EXPECT_TRUE(told);
+    }
 }
 
 // Several threads write history at once: every row arrives, and each thread's rows, removals

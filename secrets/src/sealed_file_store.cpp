@@ -105,20 +105,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool writeAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Created owner-only from the start, so the entries are never readable by others, and flushed to
 // the disk before the rename makes them the file.
 bool writeOwnerOnly(const fs::path& path, std::string_view text) {
@@ -126,7 +112,7 @@ bool writeOwnerOnly(const fs::path& path, std::string_view text) {
     if (descriptor < 0) {
         return false;
     }
-    bool written = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+    bool written = core::writeAll(descriptor, text) && ::fsync(descriptor) == 0;
     if (::close(descriptor) != 0) {
         written = false;
     }

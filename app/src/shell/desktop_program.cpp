@@ -176,17 +176,21 @@ void buildTheContainer(DesktopProgram& program) {
 }
 
 // A settings file that did not read whole is told once the log is open, with where the file as it
-// was now stands. What could be read is stored at once when only the telephone's part was broken,
-// so that its copy is made now and can be named.
+// was now stands. What the telephone could read of its part is stored at once, so that the next
+// start reads it whole; when only that part was broken, its copy is made now and can be named.
 void sayWhatWasSetAside(DesktopProgram& program) {
-    std::filesystem::path aside = program.host->settings ? program.host->settings->keptAside() : std::filesystem::path();
+    std::filesystem::path aside =
+        program.host->settings ? program.host->settings->keptAside() : std::filesystem::path();
     const core::ConfigStore& config = program.engine->config;
     const core::ConfigStoreStatus read = config.lastLoad();
     const bool partlyRead = read != core::ConfigStoreStatus::ok && read != core::ConfigStoreStatus::notFound;
-    if (!aside.empty() && partlyRead) {
-        config.keptElsewhere();
-    } else if (aside.empty() && partlyRead && config.save(program.engine->stored) == core::ConfigStoreStatus::ok) {
-        aside = config.keptAside();
+    if (partlyRead) {
+        if (!aside.empty()) {
+            config.keptElsewhere();
+        }
+        if (config.save(program.engine->stored) == core::ConfigStoreStatus::ok && aside.empty()) {
+            aside = config.keptAside();
+        }
     }
     if (aside.empty()) {
         return;
@@ -641,6 +645,30 @@ void wireTheCallSide(DesktopProgram& program) {
     core::metrics::registerEverything();
 }
 
+namespace {
+
+// The lists were read from a database that could not be used: once it is made again, the calls
+// and the recordings made meanwhile are in it, and every list reads it again.
+void readTheListsAgainOnceTheDatabaseIsMadeAgain(DesktopProgram& program) {
+    plugins::tovalin::EngineHost* engine = program.engine.get();
+    LibraryWiring* library = program.library.get();
+    StoreFeed* feed = program.storeFeed.get();
+    QObject* application = program.application.get();
+    QObject::connect(program.settings->storage.get(), &ui::StorageViewModel::startedAgain, application,
+                     [engine, library, feed, application] {
+                         feed->reloadContacts();
+                         feed->reloadHistory();
+                         engine->post([engine, library, application] {
+                             engine->catchUpWithTheLibrary();
+                             QMetaObject::invokeMethod(
+                                 application, [library] { library->reloadRecordings(); },
+                                 Qt::QueuedConnection);
+                         });
+                     });
+}
+
+}  // namespace
+
 void runTheEnrichment(DesktopProgram& program) {
     EnrichmentParts parts;
     parts.application = program.application.get();
@@ -788,6 +816,7 @@ void runTheEnrichment(DesktopProgram& program) {
     // Everything that follows the services is wired; only now may their work begin.
     program.enrichment->arm();
     program.enrichment->start();
+    readTheListsAgainOnceTheDatabaseIsMadeAgain(program);
 }
 
 void wireTheAccounts(DesktopProgram& program) {
@@ -962,6 +991,8 @@ bool stopAskedDuringTheStart() {
         return false;
     }
     logAs(core::LogLevel::info, "ui", "told to stop by a signal while starting; stopping in order");
+    // Asked for, the stop is a clean end: the next start has no crash to tell of.
+    core::markCleanExit();
     return true;
 }
 

@@ -14,6 +14,7 @@ TestCase {
     QtObject {
         id: recorder
         signal recordingRefused(int why)
+        property bool hasCall: true
     }
 
     Component {
@@ -39,6 +40,20 @@ TestCase {
         lineKeys.dialRefused(data.reason)
         compare(notes.dialRefusal, data.text)
         compare(notes.recordingRefusal, "")
+    }
+
+    // A recording a full disk cut short is told for as long as its call is on the card, on no timer.
+    function test_a_recording_cut_short_is_told_while_the_call_stays() {
+        recorder.hasCall = true
+        const notes = createTemporaryObject(notesOf, test)
+        recorder.recordingRefused(0)
+        recorder.recordingRefused(2)
+        compare(notes.recordingRefusal,
+                "The disk is full: the recording stopped. What was recorded is kept in the library.")
+        verify(!notes.recordingRefusalFades.running, "no timer takes it away")
+        recorder.hasCall = false
+        compare(notes.recordingRefusal, "")
+        recorder.hasCall = true
     }
 
     // Both notes stand at once, each on its own timer; a second refusal starts its 8 seconds again.

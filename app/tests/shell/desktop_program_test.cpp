@@ -5,17 +5,17 @@
 // keeps one copy per user, and loads the plug-in directory it stands beside.
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <unistd.h>
-#include <pwd.h>
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <sys/un.h>
-#include <sys/mount.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <pwd.h>
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -56,16 +56,15 @@
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/settings/settings_groups_application.h"
-#include "tovalin/core/settings/settings_groups_appearance.h"
-#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/starter_content.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/media/mp3_decoder.h"
 #include "tovalin/media/mp3_encoder.h"
-#include "tovalin/storage/sqlite_store.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/secrets/credential_store.h"
+#include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::shell::testing {
 namespace {
@@ -1916,7 +1915,6 @@ TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
     standing.quit();
 }
 
-
 // What the phone keeps when things go wrong under it: a kill during a call, a broken database or
 // settings file, a full disk.
 
@@ -1940,7 +1938,8 @@ fs::path databaseOf(const Desktop& desktop) {
 std::vector<fs::path> filesEndingIn(const fs::path& folder, const std::string& ending) {
     std::vector<fs::path> found;
     std::error_code error;
-    for (fs::recursive_directory_iterator walk(folder, error), end; !error && walk != end; walk.increment(error)) {
+    for (fs::recursive_directory_iterator walk(folder, error), end; !error && walk != end;
+         walk.increment(error)) {
         if (walk->is_regular_file(error) && walk->path().string().ends_with(ending)) {
             found.push_back(walk->path());
         }
@@ -1969,8 +1968,8 @@ std::vector<CallRow> callRows(const fs::path& database) {
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, "SELECT duration_seconds, answered, call_id FROM calls;", -1, &statement,
-                               nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(handle, "SELECT duration_seconds, answered, call_id FROM calls;", -1,
+                               &statement, nullptr) == SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 rows.push_back({sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1) != 0,
                                 reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))});
@@ -1998,17 +1997,70 @@ void dialAddress(const XWindow& window, const std::string& address) {
     xdotool("key Return");
 }
 
+fs::path recordingsOf(const Desktop& desktop) {
+    return desktop.profile() / "Application Support" / "tovalin" / "recordings";
+}
+
+// Whether the recording being written in the folder grows past the size within the limit.
+bool recordingPasses(const fs::path& folder, std::uintmax_t bytes, std::chrono::milliseconds limit) {
+    return seen(
+        [&] {
+            const auto partial = filesEndingIn(folder, ".mp3.partial");
+            return !partial.empty() && fs::file_size(partial.front()) > bytes;
+        },
+        limit);
+}
+
+// How many pixels of the picture are plainly red, as words said in red are drawn.
+int reddish(const QImage& picture) {
+    int found = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            found += qRed(pixel) > qGreen(pixel) + 60 && qRed(pixel) > qBlue(pixel) + 60 ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+// Hangs the call up with the card's key, and waits until the phone says it did.
+void hangUpFromTheCard(const ScreenReader& screen, const XWindow& window, const Desktop& desktop) {
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUp);
+    clickAt(window, *hangUp);
+    ASSERT_TRUE(desktop.logShows("call: hung up here call=", 10s)) << desktop.log();
+}
+
+// Alice's line recording every call, baresip as the far end and the first start answered: where the
+// recorded calls' mishaps start.
+struct RecordedLine {
+    ScreenReader screen;
+    sip::testing::Baresip far;
+    Desktop desktop{Desktop::Screen::x11};
+    fs::path recordings = recordingsOf(desktop);
+
+    ::testing::AssertionResult ready() {
+        if (!far.start()) {
+            return ::testing::AssertionFailure() << far.log();
+        }
+        storeAliceRecordingEverything(desktop);
+        answerTheFirstStart(desktop);
+        if (::testing::Test::HasFatalFailure()) {
+            return ::testing::AssertionFailure() << "the phone's profile could not be made";
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
 // Killed six seconds into a recorded call and started again: the call has its history row and its
 // recording, one as long as the other, and the recording lost no more than what the encoder held.
 TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOfOneLength) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    ScreenReader screen;
-    sip::testing::Baresip far;
-    ASSERT_TRUE(far.start()) << far.log();
-    Desktop desktop(Desktop::Screen::x11);
-    storeAliceRecordingEverything(desktop);
-    answerTheFirstStart(desktop);
-    const fs::path recordings = desktop.profile() / "Application Support" / "tovalin" / "recordings";
+    RecordedLine line;
+    ASSERT_TRUE(line.ready());
+    const sip::testing::Baresip& far = line.far;
+    Desktop& desktop = line.desktop;
+    const fs::path& recordings = line.recordings;
     std::chrono::steady_clock::time_point fileSeen;
     {
         ProgramRun phone(desktop, {});
@@ -2016,21 +2068,21 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
         ASSERT_TRUE(standsRegistered(desktop, phone, window));
         dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
         ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
-        ASSERT_TRUE(seen([&] { return !filesEndingIn(recordings, ".mp3.partial").empty(); }, 10s)) << desktop.log();
+        ASSERT_TRUE(seen([&] { return !filesEndingIn(recordings, ".mp3.partial").empty(); }, 10s))
+            << desktop.log();
         fileSeen = std::chrono::steady_clock::now();
         // 64 kbit/s: six seconds are about 48 kB.
-        ASSERT_TRUE(seen([&] {
-            const auto partial = filesEndingIn(recordings, ".mp3.partial");
-            return !partial.empty() && fs::file_size(partial.front()) > 48'000;
-        }, 30s)) << desktop.log();
+        ASSERT_TRUE(recordingPasses(recordings, 48'000, 30s)) << desktop.log();
         phone.signal(SIGKILL);
         ASSERT_EQ(phone.waitForEnd(10s), 128 + SIGKILL);
     }
     const auto killedAfter =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - fileSeen).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - fileSeen)
+            .count();
 
     ProgramRun again(desktop, {});
-    ASSERT_TRUE(desktop.logShows("completed 1 call(s) a previous run was carrying", 60s)) << again << desktop.log();
+    ASSERT_TRUE(desktop.logShows("completed 1 call(s) a previous run was carrying", 60s))
+        << again << desktop.log();
     again.signal(SIGTERM);
     ASSERT_EQ(again.waitForEnd(), 0) << again << desktop.log();
 
@@ -2045,9 +2097,24 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
     const std::int64_t heard = soundLengthMs(file);
     EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 100.0);
     EXPECT_LE(std::abs(calls.front().durationSeconds * 1000 - kept.front().duration_ms), 1000)
-        << calls.front().durationSeconds << " s in the history, " << kept.front().duration_ms << " ms recorded";
+        << calls.front().durationSeconds << " s in the history, " << kept.front().duration_ms
+        << " ms recorded";
     // What the recorder had not handed over yet and the encoder's last frame: well under a second.
     EXPECT_GT(heard, killedAfter - 600) << killedAfter << " ms between the file and the kill";
+}
+
+// A database file of random bytes, without the journal files of an earlier one.
+void fillWithNoise(const fs::path& database) {
+    fs::create_directories(database.parent_path());
+    std::string noise(64 * 1024, '\0');
+    unsigned seed = 96;
+    for (char& byte : noise) {
+        byte = static_cast<char>(::rand_r(&seed));
+    }
+    core::testing::writeFile(database, noise);
+    for (const char* side : {"-wal", "-shm"}) {
+        fs::remove(database.string() + side);
+    }
 }
 
 // A database this build cannot read asks its question as soon as the window stands, and Start
@@ -2065,23 +2132,19 @@ TEST(DesktopProgramMishaps, AnUnreadableDatabaseAsksToStartAgainOnceTheWindowSta
         store.close();
     };
     const std::vector<Breakage> breakages = {
-        {"truncated", [&](const fs::path& database) {
+        {"truncated",
+         [&](const fs::path& database) {
              made(database);
              fs::resize_file(database, fs::file_size(database) / 3);
          }},
-        {"random-bytes", [](const fs::path& database) {
-             std::string noise(64 * 1024, '\0');
-             unsigned seed = 96;
-             for (char& byte : noise) {
-                 byte = static_cast<char>(::rand_r(&seed));
-             }
-             core::testing::writeFile(database, noise);
-         }},
-        {"newer-schema", [&](const fs::path& database) {
+        {"random-bytes", fillWithNoise},
+        {"newer-schema",
+         [&](const fs::path& database) {
              made(database);
              sqlite3* handle = nullptr;
              ASSERT_EQ(sqlite3_open(database.c_str(), &handle), SQLITE_OK);
-             ASSERT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 999;", nullptr, nullptr, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 999;", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
              sqlite3_close(handle);
          }},
     };
@@ -2099,25 +2162,88 @@ TEST(DesktopProgramMishaps, AnUnreadableDatabaseAsksToStartAgainOnceTheWindowSta
         EXPECT_TRUE(desktop.logShows("database unavailable: ", 0s)) << desktop.log();
         const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 10s);
         ASSERT_TRUE(shown) << desktop.log();
-        const std::optional<std::pair<int, int>> startAgain = waitForTheColour(screen, *shown, kQuitRed, 60, 30s);
+        const std::optional<std::pair<int, int>> startAgain =
+            waitForTheColour(screen, *shown, kQuitRed, 60, 30s);
         ASSERT_TRUE(startAgain) << "no question about the database" << desktop.log();
         shootWhenStill(screen, *shown, "mishap-database-" + breakage.name);
         clickAt(*shown, *startAgain);
-        ASSERT_TRUE(desktop.logShows("the user asked for the database to be made again", 10s)) << desktop.log();
+        ASSERT_TRUE(desktop.logShows("the user asked for the database to be made again", 10s))
+            << desktop.log();
         EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kQuitRed, 60, 30s)) << desktop.log();
         if (breakage.name == "newer-schema") {
-            EXPECT_TRUE(desktop.logShows("the database a newer build wrote was set aside, untouched, at ", 10s))
+            EXPECT_TRUE(
+                desktop.logShows("the database a newer build wrote was set aside, untouched, at ", 10s))
                 << desktop.log();
         }
         phone.signal(SIGTERM);
         EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
         storage::SqliteStore store;
-        EXPECT_EQ(store.open(databaseOf(desktop)), core::StoreStatus::ok) << "started again: " << store.lastError();
+        EXPECT_EQ(store.open(databaseOf(desktop)), core::StoreStatus::ok)
+            << "started again: " << store.lastError();
     }
 }
 
 // The dialog's own key when it destroys nothing: Material's teal at its 500 weight.
 constexpr QRgb kAccentTeal = 0xff009688;
+
+// A recorded call made while the database cannot be read, by a person who put the question away and
+// then quit: at the next start, once the database is made again, the call is in the history, shown on
+// the phone, and its recording in the library.
+TEST(DesktopProgramMishaps, ACallMadeWhileTheDatabaseCannotBeReadIsKeptThroughAQuitUntilItIsMadeAgain) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    RecordedLine line;
+    ASSERT_TRUE(line.ready());
+    const ScreenReader& screen = line.screen;
+    const sip::testing::Baresip& far = line.far;
+    Desktop& desktop = line.desktop;
+    const fs::path& recordings = line.recordings;
+    fillWithNoise(databaseOf(desktop));
+    {
+        ProgramRun phone(desktop, {});
+        XWindow window;
+        ASSERT_TRUE(standsRegistered(desktop, phone, window));
+        ASSERT_TRUE(waitForTheColour(screen, window, kQuitRed, 60, 30s)) << "no question about the database";
+        // Put away with a press beside it.
+        clickAt(window, {window.width / 2, 12});
+        ASSERT_TRUE(waitForNoneOfTheColour(screen, window, kQuitRed, 60, 10s));
+        // Gone once the phone stands still: while it fades, it still takes the presses.
+        shootWhenStill(screen, window, "mishap-database-question-put-away");
+        dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
+        ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
+        ASSERT_TRUE(recordingPasses(recordings, 16'000, 30s)) << desktop.log();
+        hangUpFromTheCard(screen, window, desktop);
+        ASSERT_TRUE(desktop.logShows("the call's history row is kept in ", 10s)) << desktop.log();
+        ASSERT_TRUE(seen([&] { return !filesEndingIn(recordings, ".mp3").empty(); }, 10s)) << desktop.log();
+        phone.signal(SIGTERM);
+        ASSERT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+
+    ProgramRun again(desktop, {});
+    const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 60s);
+    ASSERT_TRUE(shown) << desktop.log();
+    const std::optional<std::pair<int, int>> startAgain = waitForTheColour(screen, *shown, kQuitRed, 60, 30s);
+    ASSERT_TRUE(startAgain) << "no question about the database" << desktop.log();
+    clickAt(*shown, *startAgain);
+    ASSERT_TRUE(desktop.logShows("wrote 1 call(s) made while the database could not be used", 20s))
+        << desktop.log();
+    EXPECT_TRUE(desktop.logShows("found 1 recording(s) on the disk that no row knew about", 20s))
+        << desktop.log();
+    // The idle phone's short log reads the history again: its one row is the call placed.
+    const auto windowNow = [&] { return screen.now().copy(shown->x, shown->y, shown->width, shown->height); };
+    EXPECT_TRUE(seen([&] { return holds(windowNow(), kPlacedBlue, 20); }, 10s)) << desktop.log();
+    shootWhenStill(screen, *shown, "mishap-database-made-again-with-the-call");
+    again.signal(SIGTERM);
+    ASSERT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+
+    const std::vector<CallRow> calls = callRows(databaseOf(desktop));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls.front().answered);
+    EXPECT_GE(calls.front().durationSeconds, 1);
+    const std::vector<core::Recording> kept = recordingRows(databaseOf(desktop));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::exists(recordings / kept.front().file_path)) << kept.front().file_path;
+    EXPECT_GT(kept.front().duration_ms, 1000);
+}
 
 // A settings file that does not read whole keeps every part that still reads (the line registers,
 // the language stays), is kept aside as it was, and the window and the log say where; one far too
@@ -2139,12 +2265,15 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
     };
     const std::vector<Breakage> breakages = {
         // Cut off in a section after the others.
-        {"cut-off", [](const std::string& whole) {
+        {"cut-off",
+         [](const std::string& whole) {
              const std::size_t end = whole.rfind('}', whole.rfind('}') - 1);
              return whole.substr(0, end) + ",\n    \"zzz\": {\"broken\": [1, 2";
-         }, true, true},
+         },
+         true, true},
         // A newer build's document and sections.
-        {"newer", [&](const std::string& whole) {
+        {"newer",
+         [&](const std::string& whole) {
              return changed(whole, [](nlohmann::json& document) {
                  document["schemaVersion"] = 7;
                  for (auto& [owner, section] : document["sections"].items()) {
@@ -2153,9 +2282,11 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
                      }
                  }
              });
-         }, true, true},
+         },
+         true, true},
         // One member of the wrong kind costs only itself.
-        {"wrong-kind", [&](const std::string& whole) {
+        {"wrong-kind",
+         [&](const std::string& whole) {
              return changed(whole, [](nlohmann::json& document) {
                  for (auto& [owner, section] : document["sections"].items()) {
                      if (section.is_object() && section.contains("accounts")) {
@@ -2163,10 +2294,13 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
                      }
                  }
              });
-         }, false, true},
-        {"too-large", [](const std::string&) {
+         },
+         false, true},
+        {"too-large",
+         [](const std::string&) {
              return "{\"schemaVersion\": 3, \"sections\": {\"x\": \"" + std::string(17u << 20, 'a') + "\"}}";
-         }, false, false},
+         },
+         false, false},
     };
     for (const Breakage& breakage : breakages) {
         SCOPED_TRACE(breakage.name);
@@ -2174,7 +2308,8 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
         storeAlicesLine(desktop, [](core::StoredConfiguration& stored) {
             core::AppearanceSettings appearance;
             appearance.language = "de";
-            core::putGroup(stored, "appearance", core::asText(appearance), core::defaultConfigLayout().general);
+            core::putGroup(stored, "appearance", core::asText(appearance),
+                           core::defaultConfigLayout().general);
         });
         answerTheFirstStart(desktop);
         const std::string broken = breakage.breakIt(core::testing::readFile(desktop.settingsFile()));
@@ -2182,37 +2317,53 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
         core::testing::writeFile(desktop.settingsFile(), broken);
 
         ProgramRun phone(desktop, {});
-        ASSERT_TRUE(desktop.logShows("could not be read whole: what could be read is in use, and the file as it was is kept as "))
+        ASSERT_TRUE(desktop.logShows(
+            "could not be read whole: what could be read is in use, and the file as it was is kept as "))
             << phone << desktop.log();
+        if (breakage.name == "too-large") {
+            // Told to stop while it starts, before the plug-ins have all started.
+            phone.signal(SIGTERM);
+        }
         const std::string log = desktop.log();
         const std::size_t named = log.find("is kept as ") + std::string("is kept as ").size();
         const fs::path aside = log.substr(named, log.find(';', named) - named);
         EXPECT_TRUE(aside.filename().string().starts_with("settings.json.unreadable-")) << aside;
         EXPECT_TRUE(core::testing::readFile(aside) == broken) << aside;
         if (breakage.name == "too-large") {
-            // Told to stop while it starts, it ends in order at once.
-            phone.signal(SIGTERM);
+            // It ends in order at once.
             EXPECT_EQ(phone.waitForEnd(20s), 0) << phone << desktop.log();
-            continue;
+        } else {
+            EXPECT_EQ(desktop.logShows("the starter content is in de", 30s), breakage.languageKept)
+                << desktop.log();
+            EXPECT_EQ(desktop.logShows("registration: registered line=work", breakage.lineKept ? 30s : 0s),
+                      breakage.lineKept)
+                << desktop.log();
+            const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 30s);
+            ASSERT_TRUE(shown) << desktop.log();
+            const std::optional<std::pair<int, int>> ok =
+                waitForTheColour(screen, *shown, kAccentTeal, 60, 30s);
+            ASSERT_TRUE(ok) << "no notice of the settings set aside" << desktop.log();
+            shootWhenStill(screen, *shown, "mishap-settings-" + breakage.name);
+            clickAt(*shown, *ok);
+            EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kAccentTeal, 60, 10s));
+            phone.signal(SIGTERM);
+            EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
         }
-        EXPECT_EQ(desktop.logShows("the starter content is in de", 30s), breakage.languageKept) << desktop.log();
-        EXPECT_EQ(desktop.logShows("registration: registered line=work", breakage.lineKept ? 30s : 0s),
-                  breakage.lineKept)
+
+        // What read took the file's place at once: the next start reads it whole, says nothing and
+        // keeps no second copy, even with no save in between. A stop asked for was a clean end, also
+        // when it came during the start.
+        fs::remove(desktop.logFile());
+        ProgramRun next(desktop, {});
+        ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << next << desktop.log();
+        EXPECT_EQ(desktop.log().find("could not be read whole"), std::string::npos) << desktop.log();
+        EXPECT_EQ(desktop.log().find("the previous run ended unexpectedly"), std::string::npos)
             << desktop.log();
-        const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 30s);
-        ASSERT_TRUE(shown) << desktop.log();
-        const std::optional<std::pair<int, int>> ok = waitForTheColour(screen, *shown, kAccentTeal, 60, 30s);
-        ASSERT_TRUE(ok) << "no notice of the settings set aside" << desktop.log();
-        shootWhenStill(screen, *shown, "mishap-settings-" + breakage.name);
-        clickAt(*shown, *ok);
-        EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kAccentTeal, 60, 10s));
-        phone.signal(SIGTERM);
-        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
-        // The next save kept nothing aside again, and nothing was lost without a copy.
+        next.signal(SIGTERM);
+        EXPECT_EQ(next.waitForEnd(), 0) << next << desktop.log();
         EXPECT_EQ(filesEndingIn(desktop.settingsFile().parent_path(), "").size(), 2u);
     }
 }
-
 
 // A recordings folder on a small file system of its own, filled up during a recorded call: the card
 // says so within a second, the recording is closed under its own name as long as what it holds, and
@@ -2242,10 +2393,7 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
     const std::string address = "sip:far@127.0.0.1:" + std::to_string(far.port);
     dialAddress(window, address);
     ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
-    ASSERT_TRUE(seen([&] {
-        const auto partial = filesEndingIn(small, ".mp3.partial");
-        return !partial.empty() && fs::file_size(partial.front()) > 16'000;
-    }, 30s)) << desktop.log();
+    ASSERT_TRUE(recordingPasses(small, 16'000, 30s)) << desktop.log();
 
     {
         const int filler = ::open((small / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -2258,24 +2406,31 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
         ::close(filler);
     }
     const auto filled = std::chrono::steady_clock::now();
-    ASSERT_TRUE(desktop.logShows("the disk is full: the recording stopped, and what was written is kept", 10s))
+    ASSERT_TRUE(
+        desktop.logShows("the disk is full: the recording stopped, and what was written is kept", 10s))
         << desktop.log();
     EXPECT_LE(std::chrono::steady_clock::now() - filled, 1500ms);
     shootWhenStill(screen, window, "mishap-disk-full-card");
     EXPECT_TRUE(filesEndingIn(small, ".mp3.partial").empty());
+    // The library says so too, above its rows: Recordings, first in the ways-in row's last line,
+    // opens it beside the phone.
+    clickAt(window, {160, window.height - 24});
+    const XWindow beside{window.x + window.width, window.y, screen.now().width() - window.x - window.width,
+                         window.height};
+    EXPECT_TRUE(seen(
+        [&] { return reddish(screen.now().copy(beside.x, beside.y, beside.width, beside.height)) > 200; },
+        10s))
+        << "no note in the library";
+    shootWhenStill(screen, XWindow{0, 0, beside.x + beside.width, window.height}, "mishap-disk-full-library");
 
-    std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
-    ASSERT_TRUE(hangUp);
-    clickAt(window, *hangUp);
-    ASSERT_TRUE(desktop.logShows("call: hung up here call=", 10s)) << desktop.log();
+    hangUpFromTheCard(screen, window, desktop);
 
     // The disk is still full: the next call is told, on its card, that it is not recorded.
-    ASSERT_TRUE(seen([&] { return !middleOf(screen.now().copy(window.x, window.y, window.width, window.height),
-                                            kHangUpRed, 30).has_value(); }, 15s));
+    ASSERT_TRUE(waitForNoneOfTheColour(screen, window, kHangUpRed, 30, 15s));
     dialAddress(window, address);
     ASSERT_TRUE(desktop.logShows("this line records every call and this one would not start: no-room", 30s))
         << desktop.log();
-    hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
     ASSERT_TRUE(hangUp);
     shootWhenStill(screen, window, "mishap-disk-below-the-floor");
     clickAt(window, *hangUp);

@@ -156,6 +156,37 @@ TEST(StartingContentLanguage, TheStoredPreferenceWinsOverTheEnvironment) {
     EXPECT_EQ(startingContentLanguage(""), "pt");
 }
 
+// A settings file a newer build wrote, read by the start's first phases: they take what they can,
+// keep the file aside once and store what they took, so that a next start with no save in between
+// reads it whole, says nothing and keeps no second copy.
+TEST(SettingsSetAside, ANewerBuildsFileIsKeptAsideOnceAndWhatWasReadIsStoredAtOnce) {
+    core::testing::TemporaryFolder profile("tovalin-profile");
+    const core::testing::ScopedVariable profileVariable("TOVALIN_PROFILE", profile.path().c_str());
+    const core::testing::ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS",
+                                              ("unix:path=" + (profile.path() / "no-bus").string()).c_str());
+    const std::filesystem::path file = core::defaultSettingsFile();
+    std::filesystem::create_directories(file.parent_path());
+    core::testing::writeFile(file, R"({"schemaVersion": 7, "sections": {"tovalin": {"schemaVersion": 5,
+        "accounts": [{"id": "uuid-of-work", "username": "alice", "domain": "127.0.0.1"}], "newer": {}}}})");
+    const auto asides = [&file] {
+        std::size_t kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            kept += entry.path().filename().string().starts_with("settings.json.unreadable-") ? 1 : 0;
+        }
+        return kept;
+    };
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the start that found the file" : "the next start");
+        DesktopProgram program;
+        buildTheContainer(program);
+        buildTheEngineHost(program);
+        EXPECT_EQ(program.settingsSetAside.empty(), !first) << program.settingsSetAside;
+        ASSERT_EQ(program.engine->stored.accounts.size(), 1U);
+        EXPECT_EQ(program.engine->stored.accounts.front().username, "alice");
+        EXPECT_EQ(asides(), 1U);
+    }
+}
+
 TEST(StartWithoutStorage, EndsWithOneAndSaysThereIsNowhereToKeepAnything) {
     NoPlugin other;
     DesktopProgram program;

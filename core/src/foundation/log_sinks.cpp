@@ -77,20 +77,6 @@ std::string fileLineOf(const LogRecord& record) {
     return line;
 }
 
-bool writeWhole(int fileDescriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fileDescriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The log can tell what a person did; only its owner reads it.
 int openOwnersFile(const std::filesystem::path& path, int flags) {
     return ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -145,7 +131,7 @@ void FileLogSink::write(const LogRecord& record) {
     if (fileDescriptor < 0) {
         return;
     }
-    writeWhole(fileDescriptor, line);
+    (void)writeAll(fileDescriptor, line);
     ::close(fileDescriptor);
 }
 

@@ -103,19 +103,23 @@ bool writePrivateFile(const fs::path& path, std::string_view bytes) {
         return false;
     }
     // A file left by an earlier run keeps the mode it was made with; it is narrowed before any byte.
-    bool written = ::fchmod(descriptor, 0600) == 0;
-    while (written && !bytes.empty()) {
+    const bool written =
+        ::fchmod(descriptor, 0600) == 0 && writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
         const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) {
             continue;
         }
-        written = count > 0;
-        if (written) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
+        if (count <= 0) {
+            return false;
         }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
     }
-    written = written && ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && written;
+    return true;
 }
 
 fs::path keptAsideName(const fs::path& file) {

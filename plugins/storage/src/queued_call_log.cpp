@@ -1,6 +1,8 @@
 #include <string>
 
 #include "tovalin/core/foundation/identifiers.h"
+#include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
 #include "tovalin/plugins/storage/storage_host.h"
 
 namespace tovalin::plugins::storage {
@@ -16,11 +18,19 @@ StoreStatus StorageHost::QueuedCallLog::record(core::CallRecord& call) {
     }
     host->enqueue(
         [owner = host, call]() mutable {
-            if (owner->store->record(call) != StoreStatus::ok && owner->storeStatus != StoreStatus::ok) {
-                // Kept for the database made again: a call made meanwhile is not lost.
-                std::erase_if(owner->heldCalls, [&call](const core::CallRecord& held) { return held.id == call.id; });
-                owner->heldCalls.push_back(call);
+            if (owner->store->record(call) == StoreStatus::ok || owner->storeStatus == StoreStatus::ok) {
+                return;
             }
+            // Kept until the database can be used again, also by a later run: a call made meanwhile is not
+            // lost.
+            const bool kept = owner->heldCalls.hold(call);
+            core::Logger::instance().log(
+                kept ? core::LogLevel::warning : core::LogLevel::error, "storage",
+                kept ? "the database cannot be used: the call's history row is kept in " +
+                           core::asUtf8(owner->heldCalls.file()) + " until it can"
+                     : "the database cannot be used, and the call's history row could not be kept in " +
+                           core::asUtf8(owner->heldCalls.file()),
+                {{"call", call.callId}});
         },
         true);
     return StoreStatus::ok;
@@ -31,12 +41,22 @@ StoreStatus StorageHost::QueuedCallLog::calls(const core::CallLogQuery&, std::ve
 }
 
 StoreStatus StorageHost::QueuedCallLog::removeCall(const std::string& id) {
-    host->enqueue([store = host->store.get(), id] { store->removeCall(id); }, true);
+    host->enqueue(
+        [owner = host, id] {
+            owner->store->removeCall(id);
+            owner->heldCalls.forget(id);
+        },
+        true);
     return StoreStatus::ok;
 }
 
 StoreStatus StorageHost::QueuedCallLog::clearCalls() {
-    host->enqueue([store = host->store.get()] { store->clearCalls(); }, true);
+    host->enqueue(
+        [owner = host] {
+            owner->store->clearCalls();
+            owner->heldCalls.forgetAll();
+        },
+        true);
     return StoreStatus::ok;
 }
 

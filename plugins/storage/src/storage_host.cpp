@@ -36,11 +36,16 @@ void StorageHost::start(std::filesystem::path path, std::function<void(StoreStat
         return;
     }
     databasePath = std::move(path);
+    std::filesystem::path heldFile = databasePath;
+    heldFile += ".held-calls";
+    heldCalls.setFile(std::move(heldFile));
     enqueue([this, onStatus = std::move(onStatus)] {
         const StoreStatus opened = store->open(databasePath);
         storeStatus = opened;
         if (opened != StoreStatus::ok) {
             logFailure("database unavailable: ", opened, *store);
+        } else {
+            writeWhatWasHeld();
         }
         if (onStatus) {
             onStatus(opened);
@@ -142,6 +147,9 @@ void StorageHost::declareCollections(std::string owner, int version, std::string
             store->declareCollections(declaration.owner, declaration.version, declaration.ddl, declaration.added);
         if (made != StoreStatus::ok) {
             logFailure("could not make the tables for " + declaration.owner + ": ", made, *store);
+        } else {
+            // A database new at this start gets its history table only now.
+            writeWhatWasHeld();
         }
     });
 }
@@ -197,15 +205,7 @@ void StorageHost::makeAgain(const std::function<void(StoreStatus)>& done) {
         if (wantPrompts) {
             store->installShippedPrompts();
         }
-        for (core::CallRecord& call : heldCalls) {
-            store->record(call);
-        }
-        if (!heldCalls.empty()) {
-            core::Logger::instance().log(core::LogLevel::info, "storage",
-                                         "wrote " + std::to_string(heldCalls.size()) +
-                                             " call(s) made while the database could not be used");
-        }
-        heldCalls.clear();
+        writeWhatWasHeld();
     }
     for (::tovalin::storage::SqliteStore* connection : connections) {
         const StoreStatus reopened = connection->open(databasePath);
@@ -215,6 +215,16 @@ void StorageHost::makeAgain(const std::function<void(StoreStatus)>& done) {
     }
     if (done) {
         done(made);
+    }
+}
+
+// Rows held by this run or by one that ended before the database could be used again.
+void StorageHost::writeWhatWasHeld() {
+    const std::size_t written = heldCalls.writeInto(*store);
+    if (written > 0) {
+        core::Logger::instance().log(
+            core::LogLevel::info, "storage",
+            "wrote " + std::to_string(written) + " call(s) made while the database could not be used");
     }
 }
 

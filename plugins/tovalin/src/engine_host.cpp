@@ -194,11 +194,12 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
             refusalListener(callId, status);
         }
     });
-    recorder->setCutShortListener([this](const std::vector<std::string>& callIds, const core::Recording& row) {
-        for (const auto& listener : cutShortListeners) {
-            listener(callIds, row);
-        }
-    });
+    recorder->setCutShortListener(
+        [this](const std::vector<std::string>& callIds, const core::Recording& row) {
+            for (const auto& listener : cutShortListeners) {
+                listener(callIds, row);
+            }
+        });
 
     backend->setCallObserver(calls.get());
     for (const core::AccountConfig& account : stored.accounts) {
@@ -239,9 +240,7 @@ std::optional<std::string> EngineHost::start() {
     }
     loopThread = runTheLoop("telephone");
     post([this] {
-        (void)library->finish();
-        (void)library->recover();
-        completeTheCallsLeftOpen();
+        catchUpWithTheLibrary();
         sweepNow();
         armTheSweep();
     });

@@ -19,7 +19,9 @@ void EngineHost::sweepNow() {
         std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
 }
 
-void EngineHost::completeTheCallsLeftOpen() {
+void EngineHost::catchUpWithTheLibrary() {
+    (void)library->finish();
+    (void)library->recover();
     std::int32_t completed = 0;
     if (store && store->completeCallsLeftOpen(completed) == core::StoreStatus::ok && completed > 0) {
         core::Logger::instance().log(core::LogLevel::info, "history",

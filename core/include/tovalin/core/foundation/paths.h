@@ -21,6 +21,8 @@ bool makePrivateDirectories(const std::filesystem::path& directory);
 // Writes the bytes as the whole file, readable by the owner alone from its first byte on, and
 // flushes them to the disk before returning; false on any error.
 bool writePrivateFile(const std::filesystem::path& path, std::string_view bytes);
+// Writes every byte to the open file, through interruptions; false when it takes fewer.
+bool writeAll(int descriptor, std::string_view bytes);
 // Flushes the folder's entries to the disk, so a rename in it survives a power cut.
 void syncDirectory(const std::filesystem::path& directory);
 // Where a file this program could not read is kept aside: "<file>.unreadable-<seconds since the

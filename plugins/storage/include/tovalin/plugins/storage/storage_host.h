@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tovalin/core/foundation/event_loop.h"
+#include "tovalin/plugins/storage/held_calls.h"
 #include "tovalin/plugins/storage/storage_access.h"
 #include "tovalin/storage/sqlite_store.h"
 
@@ -77,6 +78,7 @@ private:
     void enqueue(std::function<void()> task, bool history = false);
     void runQueued();
     void makeAgain(const std::function<void(core::StoreStatus)>& done);
+    void writeWhatWasHeld();
 
     std::filesystem::path databasePath;
     // Appended by the plug-ins' threads, replayed by the store thread.
@@ -91,9 +93,9 @@ private:
     std::unique_ptr<QueuedCallLog> queuedLog;
     std::thread storeThread;
     std::atomic<core::StoreStatus> storeStatus{core::StoreStatus::unavailable};
-    // History rows written while the database could not be used, written once it is made again;
+    // History rows written while the database could not be used, kept beside it until it can be;
     // the store thread's own.
-    std::vector<core::CallRecord> heldCalls;
+    HeldCalls heldCalls;
     // Held for a whole re-creation, so a connection detached afterwards is no longer touched.
     std::mutex connectionsMutex;
     std::vector<::tovalin::storage::SqliteStore*> connections;

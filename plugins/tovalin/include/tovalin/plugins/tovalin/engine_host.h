@@ -97,6 +97,10 @@ public:
     // Any thread; tasks run on the loop in posting order. What a task throws is logged and goes no
     // further, and the loop goes on.
     void post(std::function<void()> task);
+    // Telephone thread: what a run that died, or a database that could not be used, left undone: the
+    // recordings left open are closed, the files no row knows get rows, and the history rows of calls
+    // a run that died was carrying take their recordings' lengths. Recordings being written are left.
+    void catchUpWithTheLibrary();
     // Any thread.
     void setStackLogLevel(core::LogLevel level);
     void setTraceSink(core::ISipTraceSink* sink);
@@ -130,7 +134,8 @@ public:
     void setRecordingRefusalListener(std::function<void(const std::string&, core::EncoderStatus)> listener);
     // Told, on the telephone's loop, of every recording a full disk cut short: the calls it recorded
     // and its row as written, with its real length. Each listener added is told.
-    void addRecordingCutShortListener(std::function<void(const std::vector<std::string>&, const core::Recording&)> listener);
+    void addRecordingCutShortListener(
+        std::function<void(const std::vector<std::string>&, const core::Recording&)> listener);
     void startRecording(const std::string& callId);
     core::RecordingFeed* listenTo(const std::string& listeningId, const std::vector<std::string>& callIds);
     void stopListening(const std::string& listeningId);
@@ -179,7 +184,8 @@ public:
     std::string playingId;
     std::unordered_map<std::string, Standing> standings;
     std::function<void(const std::string&, core::EncoderStatus)> refusalListener;
-    std::vector<std::function<void(const std::vector<std::string>&, const core::Recording&)>> cutShortListeners;
+    std::vector<std::function<void(const std::vector<std::string>&, const core::Recording&)>>
+        cutShortListeners;
     std::function<void(const std::filesystem::path&)> playbackFailureListener;
     std::thread loopThread;
     core::StoredConfiguration stored;
@@ -197,8 +203,6 @@ private:
     void applyLamps();
     // The retention sweep at the current system time; its report is not needed.
     void sweepNow();
-    // The history rows of calls a run that died was carrying take their recordings' lengths.
-    void completeTheCallsLeftOpen();
     void armTheSweep();
     // What the sweep timer runs: the sweep, the disk-full stop, the next timer.
     void sweepTick();
