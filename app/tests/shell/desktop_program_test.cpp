@@ -2023,6 +2023,12 @@ int reddish(const QImage& picture) {
     return found;
 }
 
+// Whether the call's card says something in red, in the band between the call's name and the row of
+// keys that holds the hang-up key.
+bool theCardSaysSo(const ScreenReader& screen, const XWindow& window, std::pair<int, int> hangUp) {
+    return reddish(screen.now().copy(window.x, window.y + hangUp.second - 60, window.width, 35)) > 100;
+}
+
 // Hangs the call up with the card's key, and waits until the phone says it did.
 void hangUpFromTheCard(const ScreenReader& screen, const XWindow& window, const Desktop& desktop) {
     const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
@@ -2410,6 +2416,10 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
         desktop.logShows("the disk is full: the recording stopped, and what was written is kept", 10s))
         << desktop.log();
     EXPECT_LE(std::chrono::steady_clock::now() - filled, 1500ms);
+    const std::optional<std::pair<int, int>> hangUpKey =
+        waitForTheColour(screen, window, kHangUpRed, 30, 10s);
+    ASSERT_TRUE(hangUpKey);
+    EXPECT_TRUE(seen([&] { return theCardSaysSo(screen, window, *hangUpKey); }, 1s)) << "no note on the card";
     shootWhenStill(screen, window, "mishap-disk-full-card");
     EXPECT_TRUE(filesEndingIn(small, ".mp3.partial").empty());
     // The library says so too, above its rows: Recordings, first in the ways-in row's last line,
@@ -2432,6 +2442,7 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
         << desktop.log();
     const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, window, kHangUpRed, 30, 10s);
     ASSERT_TRUE(hangUp);
+    EXPECT_TRUE(seen([&] { return theCardSaysSo(screen, window, *hangUp); }, 5s)) << "no note on the card";
     shootWhenStill(screen, window, "mishap-disk-below-the-floor");
     clickAt(window, *hangUp);
     phone.signal(SIGTERM);
