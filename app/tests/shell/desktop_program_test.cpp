@@ -1918,9 +1918,16 @@ TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
 // What the phone keeps when things go wrong under it: a kill during a call, a broken database or
 // settings file, a full disk.
 
-// Alice's line, recording every call without a notice, into the folder given (the default when empty).
-void storeAliceRecordingEverything(const Desktop& desktop, const fs::path& folder = {}) {
-    storeAlicesLine(desktop, [&folder](core::StoredConfiguration& stored) {
+// Alice's line (or the user's, on the same registrar), recording every call without a notice, into the
+// folder given (the default when empty).
+void storeAliceRecordingEverything(const Desktop& desktop, const fs::path& folder = {},
+                                   const std::string& user = "alice") {
+    if (user != "alice") {
+        ASSERT_EQ(secrets::makePlatformCredentialStore()->store(user + "@127.0.0.1", user + "-secret"),
+                  secrets::SecretStatus::ok);
+    }
+    storeAlicesLine(desktop, [&folder, &user](core::StoredConfiguration& stored) {
+        stored.accounts.front().username = user;
         core::RecordingSettings recording;
         recording.policy = core::RecordingPolicy::always;
         recording.consent = core::ConsentPosture::silent;
@@ -2045,11 +2052,13 @@ struct RecordedLine {
     Desktop desktop{Desktop::Screen::x11};
     fs::path recordings = recordingsOf(desktop);
 
-    ::testing::AssertionResult ready() {
+    // A run killed on purpose leaves its binding at the registrar the tests share, first in line for
+    // the user's calls until it expires: such a test registers as bob, whom no test calls.
+    ::testing::AssertionResult ready(bool killedOnPurpose = false) {
         if (!far.start()) {
             return ::testing::AssertionFailure() << far.log();
         }
-        storeAliceRecordingEverything(desktop);
+        storeAliceRecordingEverything(desktop, {}, killedOnPurpose ? "bob" : "alice");
         answerTheFirstStart(desktop);
         if (::testing::Test::HasFatalFailure()) {
             return ::testing::AssertionFailure() << "the phone's profile could not be made";
@@ -2063,7 +2072,7 @@ struct RecordedLine {
 TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOfOneLength) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     RecordedLine line;
-    ASSERT_TRUE(line.ready());
+    ASSERT_TRUE(line.ready(true));
     const sip::testing::Baresip& far = line.far;
     Desktop& desktop = line.desktop;
     const fs::path& recordings = line.recordings;
