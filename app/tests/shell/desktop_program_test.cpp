@@ -2198,9 +2198,6 @@ TEST(DesktopProgramMishaps, AnUnreadableDatabaseAsksToStartAgainOnceTheWindowSta
     }
 }
 
-// The dialog's own key when it destroys nothing: Material's teal at its 500 weight.
-constexpr QRgb kAccentTeal = 0xff009688;
-
 // A recorded call made while the database cannot be read, by a person who put the question away and
 // then quit: at the next start, once the database is made again, the call is in the history, shown on
 // the phone, and its recording in the library.

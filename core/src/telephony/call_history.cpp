@@ -190,10 +190,6 @@ void CallHistorian::observe(const CallInfo& call) {
         sighting.recorded = true;
         return;
     }
-    if (nameLookup_) {
-        context.name =
-            nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri, call.remoteHost.empty());
-    }
     CallRecord row = callRecord(call, context);
     if (sighting.open) {
         row.id = sighting.rowId;
@@ -211,15 +207,16 @@ CallRecordContext CallHistorian::contextOf(const CallInfo& call, const Sighting&
         context.accountId = std::move(identity.accountId);
         context.accountAddress = std::move(identity.address);
     }
+    if (nameLookup_) {
+        // A caller of another host than the line's is named only by a contact of that host.
+        context.name = nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri, call.remoteHost.empty());
+    }
     return context;
 }
 
 // Counted, and told to the listeners, only once complete at the end.
 void CallHistorian::writeOpen(const CallInfo& call, Sighting& sighting) {
     CallRecordContext context = contextOf(call, sighting);
-    if (nameLookup_) {
-        context.name = nameLookup_(call.remoteUri.empty() ? call.remoteName : call.remoteUri);
-    }
     CallRecord row = callRecord(call, context);
     lastStatus_ = log_.record(row);
     if (lastStatus_ == StoreStatus::ok) {
