@@ -1,8 +1,13 @@
 // What the desktop program costs: the time from its start to the main window's first frame on a
-// virtual screen, then CPU seconds per minute and memory while it idles with one line registered at
-// kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of time.
-// It runs itself again on a screen of its own (Xvfb) with a session bus and keyring of its own, so it
-// reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens the idle window (60 s).
+// virtual screen, then CPU seconds per minute, frames drawn and memory while it idles with one line
+// registered at kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of
+// time. Then calls to a loopback far end (baresip answering with a tone, PCMU alone): tovalin-cli's
+// call, plain and recorded, and the desktop program's with its window open, recorded, and with the
+// recordings window open, each set beside tovalin-cli's call. Then idle with capture allowed, and
+// after it is switched off again in the settings window, and idle in every window arrangement.
+// It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
+// its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
+// measured window (60 s).
 // Last it measures a bare Qt Quick window in the same style, for the share of the graphics stack.
 #include <unistd.h>
 
@@ -12,15 +17,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "desktop_api.h"
+#include "pulse_server.h"
 #include "sip_peers.h"
 #include "support/process_costs.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/settings/config_store.h"
+#include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
+#include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/secrets/credential_store.h"
@@ -31,14 +46,18 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace tovalin;
 using namespace tovalin::core::testing;
+using shell::testing::askTheApi;
 using sip::testing::ChildProcess;
 using sip::testing::Registrar;
 using sip::testing::TemporaryFolder;
 
 // The goals the desktop program is held to.
-constexpr double kFirstFrameGoal = 1.5;   // seconds from exec
-constexpr double kIdleCpuGoal = 0.05;     // CPU-s/min
-constexpr double kIdleMemoryGoal = 150;   // MiB
+constexpr double kFirstFrameGoal = 1.5;  // seconds from exec
+constexpr double kIdleCpuGoal = 0.05;    // CPU-s/min
+constexpr double kIdleMemoryGoal = 150;  // MiB
+constexpr double kCallGoal = 2.0;        // times tovalin-cli's call
+
+constexpr const char* kApiToken = "bench-token";
 
 // The screen the benchmark was given, once it runs wrapped.
 std::string benchDisplay() {
@@ -50,8 +69,44 @@ const char* verdict(bool met) {
     return met ? "met" : "NOT met";
 }
 
+// A command of the X tools on the benchmark's screen; whether it ran well.
+bool onTheScreen(const std::string& command) {
+    return std::system(
+               ("export DISPLAY=" + benchDisplay() + "; { " + command + "; } >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The widest of the program's windows on the benchmark's screen, in pixels; 0 when none shows.
+int widestWindow() {
+    const std::string command =
+        "DISPLAY=" + benchDisplay() +
+        " xdotool search --onlyvisible --name '^Tovalin$' getwindowgeometry %@ 2>/dev/null";
+    FILE* search = ::popen(command.c_str(), "r");
+    if (search == nullptr) {
+        return 0;
+    }
+    int widest = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, search) != nullptr) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(line, " Geometry: %dx%d", &width, &height) == 2) {
+            widest = std::max(widest, width);
+        }
+    }
+    ::pclose(search);
+    return widest;
+}
+
+// What a desktop program's run is set up with.
+struct Setup {
+    core::Layout layout = core::Layout::workspaceAndPhone;
+    bool recordEveryCall = false;
+    bool captureAllowed = false;
+    std::uint16_t apiPort = 0;  // 0: the local API stays off
+};
+
 // The desktop program in a profile, home and runtime folder of its own, drawing on the screen the
-// benchmark was given.
+// benchmark was given. Qt counts each frame it draws in the program's output.
 class Desktop {
 public:
     Desktop() {
@@ -63,13 +118,22 @@ public:
     fs::path profile() const { return folder_.path() / "profile"; }
     fs::path runtime() const { return folder_.path() / "runtime"; }
     fs::path logFile() const { return profile() / "Logs" / "tovalin" / "tovalin.log"; }
+    fs::path outputFile() const { return folder_.path() / "program.out"; }
     std::string log() const { return readAll(logFile()); }
+    bool logShows(const std::string& text, std::chrono::milliseconds limit) const {
+        return waitUntil([&] { return log().find(text) != std::string::npos; }, limit);
+    }
 
-    bool storeLine(std::uint16_t registrarPort) const {
-        const fs::path file = profile() / "Preferences" / "tovalin" / "settings.json";
+    fs::path settingsFile() const { return profile() / "Preferences" / "tovalin" / "settings.json"; }
+
+    bool store(std::uint16_t registrarPort, const Setup& setup) const {
+        const fs::path file = settingsFile();
         fs::create_directories(file.parent_path());
+        std::error_code ignored;
+        fs::remove(file, ignored);
         container::Settings settings(file, container::noProtection());
-        core::ConfigStore store(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout());
+        const core::ConfigLayout& layout = core::defaultConfigLayout();
+        core::ConfigStore store(plugins::didazuro::settingsDocument(settings), layout);
         core::StoredConfiguration configuration;
         core::AccountConfig alice;
         alice.id = "work";
@@ -77,21 +141,63 @@ public:
         alice.domain = "127.0.0.1";
         alice.port = registrarPort;
         configuration.accounts.push_back(alice);
+        core::AppearanceSettings appearance;
+        appearance.layout = setup.layout;
+        core::putGroup(configuration, "appearance", core::asText(appearance), layout.general);
+        if (setup.recordEveryCall) {
+            core::RecordingSettings recording;
+            recording.policy = core::RecordingPolicy::always;
+            recording.consent = core::ConsentPosture::silent;
+            core::putGroup(configuration, "recording", core::asText(recording), layout.recording);
+        }
+        if (setup.captureAllowed) {
+            core::putGroup(configuration, "capture", R"({"enabled":true})", "capture");
+        }
+        if (setup.apiPort != 0) {
+            core::ApiSettings api;
+            api.enabled = true;
+            api.port = setup.apiPort;
+            core::putGroup(configuration, "api", core::asText(api), layout.integration);
+        }
+        const auto keyring = secrets::makePlatformCredentialStore();
         return store.save(configuration) == core::ConfigStoreStatus::ok &&
-               secrets::makePlatformCredentialStore()->store("alice@127.0.0.1", "alice-secret") ==
-                   secrets::SecretStatus::ok;
+               keyring->store("alice@127.0.0.1", "alice-secret") == secrets::SecretStatus::ok &&
+               (setup.apiPort == 0 ||
+                keyring->store("integration:api", kApiToken) == secrets::SecretStatus::ok);
+    }
+
+    // What the first start asks (the report, the arrangement) is answered, so nothing stands over the window.
+    void answerTheFirstStart() const {
+        const fs::path state = profile() / "Logs" / "tovalin";
+        fs::create_directories(state);
+        std::ofstream(state / "telemetry.json")
+            << R"({"instanceId":"3f2b8c1e-5d4a-4c6b-9e7f-1a2b3c4d5e6f","noticeSeen":"0.6.0"})";
+        const fs::path data = profile() / "Application Support" / "tovalin";
+        fs::create_directories(data);
+        std::ofstream(data / "windows.ini") << "[notices]\nlayout-1=true\n";
     }
 
     bool start() {
         // The log of the run before is set aside, so that this run's lines are read alone.
         std::error_code ignored;
         fs::remove(logFile(), ignored);
-        return process_.launch({"env", "TOVALIN_PROFILE=" + profile().string(),
-                                "HOME=" + (folder_.path() / "home").string(),
-                                "XDG_RUNTIME_DIR=" + runtime().string(), "QT_QPA_PLATFORM=xcb",
-                                "DISPLAY=" + benchDisplay(), "LANG=C.UTF-8",
-                                TOVALIN_DESKTOP_PROGRAM},
-                               folder_.path() / "program.out");
+        return process_.launch(
+            {"env", "TOVALIN_PROFILE=" + profile().string(), "HOME=" + (folder_.path() / "home").string(),
+             "XDG_RUNTIME_DIR=" + runtime().string(), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + benchDisplay(),
+             "LANG=C.UTF-8", "QSG_RENDER_TIMING=1", TOVALIN_DESKTOP_PROGRAM},
+            outputFile());
+    }
+
+    // Started over the profile, registered, and through the start's own drawing.
+    bool startRegistered(bool windowShown) {
+        if (!start() || (windowShown && !logShows("start: the first frame at ", 60s)) ||
+            !logShows("registration: registered line=work", 30s)) {
+            std::cerr << "desktop_cost_benchmark: the desktop program did not start and register\n" << log();
+            return false;
+        }
+        // Start-up is not idling.
+        std::this_thread::sleep_for(3s);
+        return true;
     }
 
     // The milliseconds the program itself counted to its first frame, or -1.
@@ -102,6 +208,17 @@ public:
         return at == std::string::npos ? -1 : std::stod(text.substr(at + mark.size()));
     }
 
+    // The frames Qt has drawn so far in this run, in all of the program's windows.
+    long frames() const {
+        const std::string output = readAll(outputFile());
+        long count = 0;
+        for (auto at = output.find("frame rendered"); at != std::string::npos;
+             at = output.find("frame rendered", at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
     void stop() { process_.stop(); }
     pid_t pid() const { return process_.pid(); }
 
@@ -109,6 +226,98 @@ private:
     TemporaryFolder folder_;
     ChildProcess process_;
 };
+
+// One measured window of a running program.
+struct Window {
+    Cost cost;
+    double framesPerMinute = -1;  // -1: not counted
+    std::string threads;
+};
+
+// Measures the process over the window; the frames are counted when a desktop program is given.
+Window measure(pid_t pid, int seconds, const Desktop* desktop = nullptr) {
+    const auto threadsBefore = threadSeconds(pid);
+    const double before = cpuSeconds(pid);
+    const long framesBefore = desktop != nullptr ? desktop->frames() : 0;
+    const auto began = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double minutes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60.0;
+    Window window;
+    window.cost = costOf(pid, before, minutes);
+    window.threads = breakdown(threadsBefore, threadSeconds(pid), minutes);
+    if (desktop != nullptr) {
+        window.framesPerMinute = static_cast<double>(desktop->frames() - framesBefore) / minutes;
+    }
+    return window;
+}
+
+// The one call the running desktop program has, through its local API.
+std::string theCallsState(std::uint16_t port) {
+    const nlohmann::json calls =
+        nlohmann::json::parse(askTheApi(port, "GET", "/calls", kApiToken).body, nullptr, false);
+    return calls.is_array() && calls.size() == 1 ? calls[0].value("state", "") : std::string();
+}
+
+// A call of the running desktop program to the far end, placed through its local API as a script
+// would, measured once it talks, then hung up; nothing when it did not talk.
+std::optional<Window> measureACall(Desktop& desktop, std::uint16_t apiPort, const sip::testing::Baresip& far,
+                                   int seconds) {
+    const std::string number = "far@127.0.0.1:" + std::to_string(far.port);
+    const auto placed =
+        askTheApi(apiPort, "POST", "/calls", kApiToken, nlohmann::json{{"number", number}}.dump());
+    const std::string id = nlohmann::json::parse(placed.body, nullptr, false).value("id", "");
+    if (placed.status != 200 || id.empty() ||
+        !waitUntil([&] { return theCallsState(apiPort) == "active"; }, 20s)) {
+        std::cerr << "desktop_cost_benchmark: the desktop program's call did not talk: " << placed.body
+                  << "\n"
+                  << desktop.log() << far.log();
+        return std::nullopt;
+    }
+    // The card settles in first.
+    std::this_thread::sleep_for(2s);
+    const Window window = measure(desktop.pid(), seconds, &desktop);
+    askTheApi(apiPort, "POST", "/calls/" + id + "/hangup", kApiToken);
+    if (!waitUntil([&] { return askTheApi(apiPort, "GET", "/calls", kApiToken).body == "[]"; }, 20s)) {
+        std::cerr << "desktop_cost_benchmark: the desktop program's call did not end\n" << desktop.log();
+        return std::nullopt;
+    }
+    return window;
+}
+
+// tovalin-cli's call to the far end, recorded when asked, hung up by its give-up timer after the
+// window, measured from the answer on.
+std::optional<Window> measureTheCliCall(std::uint16_t registrarPort, const sip::testing::Baresip& far, int seconds,
+                                        bool recorded) {
+    TemporaryFolder folder;
+    ChildProcess cli;
+    const fs::path output = folder.path() / "phone.log";
+    if (recorded) {
+        // The settings document, as the settings window would write it.
+        fs::create_directories(folder.path() / "Preferences" / "tovalin");
+        std::ofstream(folder.path() / "Preferences" / "tovalin" / "settings.json")
+            << R"({"schemaVersion": 2, "sections": {"recording": {"schemaVersion": 2, "settings": )"
+            << R"({"recording": {"policy": "always", "consent": "silent"}}}}})";
+    }
+    const auto said = [&](const std::string& text) {
+        return readAll(output).find(text) != std::string::npos;
+    };
+    if (!cli.launch({"env", "TOVALIN_PROFILE=" + folder.path().string(), "HOME=" + folder.path().string(),
+                     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", "TOVALIN_SIP_PASSWORD=bob-secret",
+                     TOVALIN_CLI_PROGRAM, "--user", "bob", "--domain", "127.0.0.1", "--port",
+                     std::to_string(registrarPort), "--call", "sip:far@127.0.0.1:" + std::to_string(far.port),
+                     "--timeout", std::to_string(seconds + 4)},
+                    output) ||
+        !waitUntil([&] { return said("active outgoing"); }, 20s)) {
+        std::cerr << "desktop_cost_benchmark: tovalin-cli's call was not answered\n"
+                  << readAll(output) << far.log();
+        return std::nullopt;
+    }
+    std::this_thread::sleep_for(2s);
+    const Window window = measure(cli.pid(), seconds);
+    cli.stop();
+    return window;
+}
 
 // Runs this program again inside a fresh screen, session bus and keyring; returns its status.
 int runWrapped(const char* self) {
@@ -125,6 +334,28 @@ int runWrapped(const char* self) {
     return 1;
 }
 
+void printWindow(const char* what, const Window& window, const Window* beside = nullptr) {
+    std::printf("  %-44s %7.3f CPU-s/min", what, window.cost.cpu);
+    if (window.framesPerMinute >= 0) {
+        std::printf(", %6.0f frames/min", window.framesPerMinute);
+    }
+    if (beside != nullptr && beside->cost.cpu > 0) {
+        std::printf(", %5.1fx tovalin-cli's call", window.cost.cpu / beside->cost.cpu);
+    }
+    std::printf("\n      threads, CPU-s/min: %s\n", window.threads.c_str());
+}
+
+// A free port for the local API, below the kernel's range for ports it hands out by itself.
+std::uint16_t apiPort() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::uint16_t port = sip::testing::freePort();
+        if (port != 0 && port < 32768) {
+            return port;
+        }
+    }
+    return 20000 + static_cast<std::uint16_t>(::getpid() % 10000);
+}
+
 }  // namespace
 
 int main(int, char** argv) {
@@ -133,13 +364,19 @@ int main(int, char** argv) {
     }
     const char* configured = std::getenv("TOVALIN_BENCH_SECONDS");
     const int seconds = configured != nullptr && std::atoi(configured) > 0 ? std::atoi(configured) : 60;
+    // A sound server of this run's own: the capture needs one to be offered, and calls play through it.
+    sip::testing::PulseServer sound;
+    if (!sound.start()) {
+        std::cerr << "desktop_cost_benchmark: the sound server did not start\n";
+        return 1;
+    }
     Registrar registrar;
     if (!registrar.start()) {
         std::cerr << "desktop_cost_benchmark: kamailio did not start\n" << registrar.log();
         return 1;
     }
     Desktop desktop;
-    if (!desktop.storeLine(registrar.port)) {
+    if (!desktop.store(registrar.port, Setup{})) {
         std::cerr << "desktop_cost_benchmark: the line and its password could not be stored\n";
         return 1;
     }
@@ -167,18 +404,17 @@ int main(int, char** argv) {
     const double typicalCounted = laterCounted[laterCounted.size() / 2];
 
     // Idle and registered, beside tovalin-cli registered as the other user of the registrar.
-    if (!waitUntil([&] { return desktop.log().find("registration: registered line=work") != std::string::npos; },
-                   30s)) {
+    if (!desktop.logShows("registration: registered line=work", 30s)) {
         std::cerr << "desktop_cost_benchmark: the desktop program did not register\n" << desktop.log();
         return 1;
     }
     TemporaryFolder cliFolder;
     ChildProcess cli;
     const fs::path cliOutput = cliFolder.path() / "phone.log";
-    if (!cli.launch({"env", "TOVALIN_PROFILE=" + cliFolder.path().string(), "HOME=" + cliFolder.path().string(),
-                     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", "TOVALIN_SIP_PASSWORD=bob-secret",
-                     TOVALIN_CLI_PROGRAM, "--user", "bob", "--domain", "127.0.0.1", "--port",
-                     std::to_string(registrar.port), "--watch", "--no-audio"},
+    if (!cli.launch({"env", "TOVALIN_PROFILE=" + cliFolder.path().string(),
+                     "HOME=" + cliFolder.path().string(), "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent",
+                     "TOVALIN_SIP_PASSWORD=bob-secret", TOVALIN_CLI_PROGRAM, "--user", "bob", "--domain",
+                     "127.0.0.1", "--port", std::to_string(registrar.port), "--watch", "--no-audio"},
                     cliOutput) ||
         !waitUntil([&] { return readAll(cliOutput).find("[cli] registered") != std::string::npos; }, 15s)) {
         std::cerr << "desktop_cost_benchmark: tovalin-cli did not register\n" << readAll(cliOutput);
@@ -191,19 +427,143 @@ int main(int, char** argv) {
     const double cliBefore = cpuSeconds(cli.pid());
     const auto idleStart = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / 60.0;
+    const double minutes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - idleStart).count() / 60.0;
     const Cost ours = costOf(desktop.pid(), oursBefore, minutes);
     const Cost theirs = costOf(cli.pid(), cliBefore, minutes);
     const std::string threads = breakdown(threadsBefore, threadSeconds(desktop.pid()), minutes);
     desktop.stop();
     cli.stop();
+    std::printf("tovalin (the desktop program) on Xvfb, registered at kamailio on 127.0.0.1\n");
+    std::printf(
+        "start to the main window's first frame: first start %.2f s, later starts typically %.2f s"
+        " (the program counted %.2f s and %.2f s)\n",
+        starts.front(), typical, counted.front(), typicalCounted);
+    std::printf("idle registered, %d s, beside tovalin-cli:\n", seconds);
+    std::printf("  tovalin     %7.3f CPU-s/min, RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n", ours.cpu,
+                ours.rss, ours.anon, ours.pss);
+    std::printf("  tovalin-cli %7.3f CPU-s/min, RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n",
+                theirs.cpu, theirs.rss, theirs.anon, theirs.pss);
+    std::printf("  tovalin's threads, CPU-s/min: %s\n", threads.c_str());
+    std::fflush(stdout);
+
+    // Calls to a far end answering with a tone in PCMU, first tovalin-cli's, then the desktop program's
+    // with its window open, recorded, and with the recordings window open beside it.
+    sip::testing::Baresip far;
+    far.audioCodecs = "PCMU";
+    if (!far.start()) {
+        std::cerr << "desktop_cost_benchmark: baresip did not start\n" << far.log();
+        return 1;
+    }
+    const std::optional<Window> cliCall = measureTheCliCall(registrar.port, far, seconds, false);
+    const std::optional<Window> cliRecorded = measureTheCliCall(registrar.port, far, seconds, true);
+    if (!cliCall || !cliRecorded) {
+        return 1;
+    }
+    const std::uint16_t api = apiPort();
+    struct CallCase {
+        const char* what;
+        bool recorded;
+        bool recordingsOpen;
+    };
+    const CallCase callCases[] = {
+        {"the window open", false, false},
+        {"recorded", true, false},
+        {"with the recordings window open", false, true},
+    };
+    std::vector<Window> calls;
+    for (const CallCase& call : callCases) {
+        Desktop caller;
+        caller.answerTheFirstStart();
+        Setup setup;
+        setup.recordEveryCall = call.recorded;
+        setup.apiPort = api;
+        if (!caller.store(registrar.port, setup) || !caller.startRegistered(true) ||
+            !caller.logShows("api: listening on 127.0.0.1:" + std::to_string(api), 10s)) {
+            return 1;
+        }
+        // The phone's own key to the library, at the foot of its column: the library opens beside it.
+        const int column = widestWindow();
+        if (call.recordingsOpen && (!onTheScreen("xdotool mousemove 160 654 click 1") ||
+                                    !waitUntil([&] { return widestWindow() > column; }, 10s))) {
+            std::cerr << "desktop_cost_benchmark: the recordings window did not open\n" << caller.log();
+            return 1;
+        }
+        const std::optional<Window> window = measureACall(caller, api, far, seconds);
+        if (!window) {
+            return 1;
+        }
+        calls.push_back(*window);
+        caller.stop();
+    }
+
+    std::printf("one PCMU call to baresip on 127.0.0.1, %d s, per call-minute:\n", seconds);
+    printWindow("tovalin-cli", *cliCall);
+    printWindow("tovalin-cli, recorded", *cliRecorded, &*cliCall);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        printWindow((std::string("tovalin, ") + callCases[i].what).c_str(), calls[i], &*cliCall);
+    }
+    std::printf("  tovalin's recorded call beside tovalin-cli's recorded one: %.1fx\n",
+                calls[1].cost.cpu / std::max(cliRecorded->cost.cpu, 0.001));
+    std::fflush(stdout);
+
+    // Idle with capture allowed, then after it is switched off again in the settings window.
+    Desktop capturing;
+    capturing.answerTheFirstStart();
+    Setup allowed;
+    allowed.captureAllowed = true;
+    if (!capturing.store(registrar.port, allowed) || !capturing.startRegistered(true)) {
+        return 1;
+    }
+    const Window captureAllowed = measure(capturing.pid(), seconds, &capturing);
+    // As a person does it: the settings key at the foot of the phone (the capture's strip stands above
+    // it), the capture's page, its first box; then back to the overview, the window left open.
+    const auto settingsShown = [] { return onTheScreen("xdotool search --onlyvisible --name '^Settings$'"); };
+    const auto captureStoredOff = [&] {
+        const nlohmann::json stored =
+            nlohmann::json::parse(readAll(capturing.settingsFile()), nullptr, false);
+        const nlohmann::json::json_pointer enabled("/sections/capture/settings/capture/enabled");
+        return stored.is_object() && stored.contains(enabled) && stored[enabled] == false;
+    };
+    if (!onTheScreen("xdotool mousemove 270 708 click 1") || !waitUntil(settingsShown, 10s) ||
+        !onTheScreen(
+            "sleep 1; xdotool mousemove 463 283 click 1; sleep 1; xdotool mousemove 606 61 click 1") ||
+        !waitUntil(captureStoredOff, 10s) ||
+        !onTheScreen("sleep 1; xdotool mousemove 469 20 click 1; sleep 2")) {
+        std::cerr << "desktop_cost_benchmark: capture could not be switched off in the settings window\n"
+                  << capturing.log();
+        return 1;
+    }
+    const Window captureSwitchedOff = measure(capturing.pid(), seconds, &capturing);
+    capturing.stop();
+
+    // Idle in every arrangement; the resident memory of the one with the main window shown.
+    struct Arranged {
+        core::Layout layout;
+        Window idle;
+    };
+    std::vector<Arranged> arranged;
+    for (const core::Layout layout :
+         {core::Layout::windows, core::Layout::compact, core::Layout::workspace,
+          core::Layout::workspaceAndPhone, core::Layout::bar, core::Layout::noWindow}) {
+        Desktop idling;
+        idling.answerTheFirstStart();
+        Setup setup;
+        setup.layout = layout;
+        if (!idling.store(registrar.port, setup) ||
+            !idling.startRegistered(layout != core::Layout::noWindow)) {
+            return 1;
+        }
+        arranged.push_back({layout, measure(idling.pid(), seconds, &idling)});
+        idling.stop();
+    }
 
     // The floor: a bare window of the same style on the same screen, settled for a few seconds.
     TemporaryFolder bareFolder;
     ChildProcess bare;
     const fs::path bareOutput = bareFolder.path() / "bare.out";
-    if (!bare.launch({"env", "HOME=" + bareFolder.path().string(), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + benchDisplay(),
-                      TOVALIN_BARE_WINDOW},
+    if (!bare.launch({"env", "HOME=" + bareFolder.path().string(), "QT_QPA_PLATFORM=xcb",
+                      "DISPLAY=" + benchDisplay(), TOVALIN_BARE_WINDOW},
                      bareOutput) ||
         !waitUntil([&] { return readAll(bareOutput).find("drawn") != std::string::npos; }, 30s)) {
         std::cerr << "desktop_cost_benchmark: the bare window never drew\n" << readAll(bareOutput);
@@ -213,22 +573,38 @@ int main(int, char** argv) {
     const Cost floor = costOf(bare.pid(), cpuSeconds(bare.pid()), 1.0);
     bare.stop();
 
-    std::printf("tovalin (the desktop program) on Xvfb, registered at kamailio on 127.0.0.1\n");
-    std::printf("start to the main window's first frame: first start %.2f s, later starts typically %.2f s"
-                " (the program counted %.2f s and %.2f s)\n",
-                starts.front(), typical, counted.front(), typicalCounted);
-    std::printf("idle registered, %d s, beside tovalin-cli:\n", seconds);
-    std::printf("  tovalin     %7.3f CPU-s/min, RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n", ours.cpu,
-                ours.rss, ours.anon, ours.pss);
-    std::printf("  tovalin-cli %7.3f CPU-s/min, RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n", theirs.cpu,
-                theirs.rss, theirs.anon, theirs.pss);
-    std::printf("  tovalin's threads, CPU-s/min: %s\n", threads.c_str());
-    std::printf("  a bare Qt Quick window in the same style on this screen: RSS %6.1f MiB (%5.1f MiB its own),"
-                " PSS %6.1f MiB\n",
-                floor.rss, floor.anon, floor.pss);
-    std::printf("  goals: first frame <= %.1f s (%s); idle CPU <= %.2f CPU-s/min (%s); memory <= %.0f MiB: "
-                "resident (%s), proportional (%s)\n",
-                kFirstFrameGoal, verdict(typical <= kFirstFrameGoal), kIdleCpuGoal, verdict(ours.cpu <= kIdleCpuGoal),
-                kIdleMemoryGoal, verdict(ours.rss <= kIdleMemoryGoal), verdict(ours.pss <= kIdleMemoryGoal));
+    std::printf("idle registered, %d s:\n", seconds);
+    printWindow("tovalin, capture allowed", captureAllowed);
+    printWindow("tovalin, capture switched off again", captureSwitchedOff);
+    for (const Arranged& one : arranged) {
+        printWindow(("tovalin, arranged " + std::string(core::toString(one.layout))).c_str(), one.idle);
+    }
+    const Window& shown = arranged[3].idle;
+    std::printf("  the main window shown (%s): RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n",
+                std::string(core::toString(arranged[3].layout)).c_str(), shown.cost.rss, shown.cost.anon,
+                shown.cost.pss);
+    std::printf(
+        "  a bare Qt Quick window in the same style on this screen: RSS %6.1f MiB (%5.1f MiB its own),"
+        " PSS %6.1f MiB\n",
+        floor.rss, floor.anon, floor.pss);
+
+    bool callsMet = true;
+    for (const Window& call : calls) {
+        callsMet = callsMet && cliCall->cost.cpu > 0 && call.cost.cpu <= kCallGoal * cliCall->cost.cpu;
+    }
+    const bool recordedMet = calls[1].cost.cpu <= kCallGoal * cliRecorded->cost.cpu;
+    bool idleMet = ours.cpu <= kIdleCpuGoal && captureAllowed.cost.cpu <= kIdleCpuGoal &&
+                   captureSwitchedOff.cost.cpu <= kIdleCpuGoal;
+    for (const Arranged& one : arranged) {
+        idleMet = idleMet && one.idle.cost.cpu <= kIdleCpuGoal;
+    }
+    std::printf(
+        "goals: first frame <= %.1f s (%s); a call <= %.0fx tovalin-cli's plain call (%s), a recorded one <= %.0fx "
+        "its recorded one (%s); idle CPU <= %.2f CPU-s/min everywhere (%s); memory <= %.0f MiB with the main "
+        "window shown: resident (%s), proportional (%s)\n",
+        kFirstFrameGoal, verdict(typical <= kFirstFrameGoal), kCallGoal, verdict(callsMet), kCallGoal,
+        verdict(recordedMet), kIdleCpuGoal,
+        verdict(idleMet), kIdleMemoryGoal, verdict(shown.cost.rss <= kIdleMemoryGoal),
+        verdict(shown.cost.pss <= kIdleMemoryGoal));
     return 0;
 }

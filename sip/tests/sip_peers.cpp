@@ -435,7 +435,8 @@ bool Baresip::launch() {
                                      << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
                                      << "module ausine.so\nmodule sndfile.so\n"
                                      << "module_tmp account.so\n";
-    std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto\n";
+    std::ofstream(folder / "accounts") << "<sip:far@127.0.0.1>;regint=0;answermode=auto"
+                                       << (audioCodecs.empty() ? "" : ";audio_codecs=" + audioCodecs) << "\n";
     if (!process_.launch({"baresip", "-f", folder.string()}, folder / "baresip.log")) {
         return false;
     }

@@ -159,6 +159,8 @@ public:
     // All the audio baresip decoded in the newest call whose file was written since the given time.
     std::vector<std::int16_t> heard(std::filesystem::file_time_type since, unsigned& rate) const;
     std::uint16_t port = 0;
+    // The codecs it answers with, as baresip names them ("PCMU"), set before start; all it has when empty.
+    std::string audioCodecs;
 
 private:
     bool launch();

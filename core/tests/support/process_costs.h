@@ -78,17 +78,29 @@ inline std::map<std::string, std::pair<std::string, double>> threadSeconds(pid_t
     return threads;
 }
 
-// Where the process spent its time between two readings, per thread name, busiest first.
+// Where the process spent its time between two readings, per thread name, busiest first: the numbered
+// threads of one pool ("llvmpipe-3") added up under its name with their count, threads that spent
+// nothing measurable left out.
 inline std::string breakdown(const std::map<std::string, std::pair<std::string, double>>& before,
                       const std::map<std::string, std::pair<std::string, double>>& after, double minutes) {
-    std::map<std::string, double> byName;
+    std::map<std::string, std::pair<double, int>> byName;
     for (const auto& [id, thread] : after) {
+        std::string name = thread.first;
+        if (const auto dash = name.find_last_of('-'); dash != std::string::npos && dash + 1 < name.size() &&
+                                                      name.find_first_not_of("0123456789", dash + 1) == std::string::npos) {
+            name.resize(dash);
+        }
         const auto earlier = before.find(id);
-        byName[thread.first] += thread.second - (earlier == before.end() ? 0.0 : earlier->second.second);
+        auto& [seconds, count] = byName[name];
+        seconds += thread.second - (earlier == before.end() ? 0.0 : earlier->second.second);
+        ++count;
     }
     std::vector<std::pair<double, std::string>> sorted;
-    for (const auto& [name, seconds] : byName) {
-        sorted.emplace_back(seconds / minutes, name);
+    for (const auto& [name, spent] : byName) {
+        if (spent.first / minutes >= 0.0005) {
+            sorted.emplace_back(spent.first / minutes,
+                                spent.second > 1 ? name + " (" + std::to_string(spent.second) + ")" : name);
+        }
     }
     std::sort(sorted.rbegin(), sorted.rend());
     std::string text;
@@ -97,7 +109,7 @@ inline std::string breakdown(const std::map<std::string, std::pair<std::string, 
         std::snprintf(line, sizeof line, "%s%s %.3f", text.empty() ? "" : ", ", name.c_str(), perMinute);
         text += line;
     }
-    return text;
+    return text.empty() ? "none measurable" : text;
 }
 
 // A line of a kB-counting /proc file of the process in MiB: of "status", "VmRSS" (all resident
