@@ -15,6 +15,7 @@ namespace tovalin::ui {
 namespace {
 
 constexpr std::int64_t kRippleLife = 1100;  // milliseconds
+constexpr qint64 kFrameMs = 16;             // the aurora's and the halo's rates are per such a frame
 
 QColor withAlpha(QColor colour, double alpha) {
     colour.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
@@ -41,7 +42,12 @@ void SignalDrawing::setFeed(SoundViewModel* feed) {
     }
     feed_ = feed;
     if (feed_) {
-        connect(feed_, &SoundViewModel::advanced, this, [this] { update(); });
+        // A drawing that is not shown asks for no frame.
+        connect(feed_, &SoundViewModel::advanced, this, [this] {
+            if (isVisible()) {
+                update();
+            }
+        });
     }
     emit feedChanged();
     update();
@@ -95,6 +101,13 @@ void SignalDrawing::setInitials(const QString& initials) {
     initials_ = initials;
     emit initialsChanged();
     update();
+}
+
+void SignalDrawing::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue) {
+        update();
+    }
 }
 
 void SignalDrawing::paint(QPainter* painter) {
@@ -188,7 +201,7 @@ void SignalDrawing::paintHistogram(QPainter& painter, double w, double h) const 
         return;
     }
     const int n = static_cast<int>(std::max(nearTrail.size(), farTrail.size()));
-    const Strip strip = stripFor(w, n, feed_->slide());
+    const Strip strip = stripFor(w, n, 1.0);
     const double mid = h * 0.5;
     const double reach = mid - 3;
     painter.setPen(Qt::NoPen);
@@ -221,7 +234,7 @@ void SignalDrawing::paintWave(QPainter& painter, double w, double h) const {
         return;
     }
     const int n = static_cast<int>(std::max(nearTrail.size(), farTrail.size()));
-    const Strip strip = stripFor(w, n, feed_->slide());
+    const Strip strip = stripFor(w, n, 1.0);
     const double mid = h * 0.5;
     const double reach = mid - 2;
     for (const bool nearSide : {true, false}) {
@@ -282,17 +295,28 @@ void SignalDrawing::paintSpectrum(QPainter& painter, double w, double h) const {
     }
 }
 
-void SignalDrawing::glowTowards(double rising, double falling) {
+double SignalDrawing::framesSinceThePaintBefore() {
+    if (!paintClock_.isValid()) {
+        paintClock_.start();
+        return 1.0;
+    }
+    return std::clamp(static_cast<double>(paintClock_.restart()) / kFrameMs, 1.0, 30.0);
+}
+
+void SignalDrawing::glowTowards(double rising, double falling, double frames) {
+    // The rates are per frame of a 60 Hz screen: painted less often, the glow moves as fast all the same.
     const auto towards = [&](double glow, double level) {
-        return glow + (level - glow) * (glow < level ? rising : falling);
+        const double rate = glow < level ? rising : falling;
+        return glow + (level - glow) * (1.0 - std::pow(1.0 - rate, frames));
     };
     glowNear_ = towards(glowNear_, feed_->level(true));
     glowFar_ = towards(glowFar_, feed_->level(false));
 }
 
 void SignalDrawing::paintAurora(QPainter& painter, double w, double h) {
-    glowTowards(0.3, 0.05);
-    phase_ += 0.005;
+    const double frames = framesSinceThePaintBefore();
+    glowTowards(0.3, 0.05, frames);
+    phase_ += 0.005 * frames;
     const double base = h * 0.52;
     struct Light {
         QPointF centre;
@@ -321,7 +345,7 @@ void SignalDrawing::paintAurora(QPainter& painter, double w, double h) {
 }
 
 void SignalDrawing::paintHalo(QPainter& painter, double w, double h) {
-    glowTowards(0.4, 0.07);
+    glowTowards(0.4, 0.07, framesSinceThePaintBefore());
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     const double louder = std::max(glowNear_, glowFar_);
     if (louder > 0.45 && !loud_) {

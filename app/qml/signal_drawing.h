@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -16,7 +17,8 @@ class QPainter;
 namespace tovalin::ui {
 
 // The live sound of a conversation as a painted item: the near side (this desk) in the local colour,
-// the far side in the remote colour, in one of seven shapes. It paints whenever its feed advances.
+// the far side in the remote colour, in one of seven shapes. It paints whenever its feed advances
+// while it is shown.
 class SignalDrawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +59,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 signals:
     void feedChanged();
     void shapeChanged();
@@ -80,7 +85,8 @@ private:
     void paintAurora(QPainter& painter, double w, double h);
     void paintHalo(QPainter& painter, double w, double h);
     void paintMiddleLine(QPainter& painter, double w, double mid) const;
-    void glowTowards(double rising, double falling);
+    double framesSinceThePaintBefore();
+    void glowTowards(double rising, double falling, double frames);
 
     QPointer<SoundViewModel> feed_;
     Shape shape_ = Bar;
@@ -92,6 +98,7 @@ private:
     double glowNear_ = 0.0;
     double glowFar_ = 0.0;
     double phase_ = 0.0;
+    QElapsedTimer paintClock_;
     std::vector<Ripple> ripples_;
     bool loud_ = false;
 };

@@ -25,7 +25,12 @@ ICaptureControl* captureControllerOf(container::Host& host) {
     return static_cast<ICaptureControl*>(host.services.lookUp("capture.controller", typeid(ICaptureControl), {}));
 }
 
-CaptureWiring::CaptureWiring(CaptureParts parts) : parts_(std::move(parts)) {}
+CaptureWiring::CaptureWiring(CaptureParts parts) : parts_(std::move(parts)) {
+    // Nothing sounds until a capture runs: the drawing polls only while one does, and until it is at rest.
+    if (parts_.sound != nullptr) {
+        parts_.sound->setSounding(false);
+    }
+}
 
 void CaptureWiring::publishCaptureState() {
     // The made-up meeting and the memory of the last publication live on the GUI thread: a report from
@@ -52,10 +57,13 @@ void CaptureWiring::publishCaptureState() {
     ui::SettingsViewModel* settings = parts_.settings;
     QMetaObject::invokeMethod(
         parts_.application,
-        [settings, state, runningChanged, prompter = parts_.prompter,
+        [settings, state, runningChanged, prompter = parts_.prompter, sound = parts_.sound,
          reload = (runningChanged || nameChanged) ? parts_.reloadRecordings : nullptr] {
             settings->applyCaptureState(state.available, state.detectorAvailable, state.recording,
                                         QString::fromStdString(state.name), state.standingAside);
+            if (sound != nullptr) {
+                sound->setSounding(state.recording);
+            }
             if (prompter) {
                 prompter(state.recording, runningChanged);
             }

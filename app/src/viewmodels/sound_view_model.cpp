@@ -9,7 +9,10 @@
 namespace tovalin::ui {
 namespace {
 
-constexpr int kTickMs = 16;
+// Fifteen polls a second: as often as a person reads a meter, and a frame each at most.
+constexpr int kTickMs = 66;
+// Changes smaller than this are too small to draw.
+constexpr double kDrawnStep = 1.0 / 512.0;
 constexpr std::size_t kFloorWindow = 60;
 constexpr double kMostFloor = 0.85;
 
@@ -172,13 +175,6 @@ std::span<const float> SoundViewModel::bands(bool nearSide) const {
     return channel(nearSide).spectrum.bands();
 }
 
-double SoundViewModel::slide() const {
-    if (!showing_ || !slideClock_.isValid()) {
-        return 1.0;
-    }
-    return std::clamp(static_cast<double>(slideClock_.elapsed()) / 50.0, 0.0, 1.0);
-}
-
 void SoundViewModel::tick() {
     if (taps_ == nullptr) {
         return;
@@ -189,7 +185,6 @@ void SoundViewModel::tick() {
     const int nearSteps = heard.near.poll(elapsed, spectrum);
     const int farSteps = heard.far.poll(elapsed, spectrum);
     if (nearSteps > 0 || farSteps > 0) {
-        slideClock_.restart();
         for (auto [side, source] : {std::pair<Side*, const core::SignalChannel*>{&near_, &heard.near},
                                     std::pair<Side*, const core::SignalChannel*>{&far_, &heard.far}}) {
             side->floor = noiseFloor(source->trail.values);
@@ -199,7 +194,55 @@ void SoundViewModel::tick() {
         }
     }
     sayWhatItReads();
-    emit advanced();
+    // The aurora drifts and the halo's ripples spread between two steps of the sound.
+    const bool drifting = drawing_ == Drawing::Aurora || drawing_ == Drawing::Halo;
+    if (drawnChanged() || drifting) {
+        emit advanced();
+    }
+    if (!sounding_ && atRest()) {
+        timer_.stop();
+    }
+}
+
+bool SoundViewModel::drawnChanged() {
+    const auto rounded = [](double value) { return std::round(value / kDrawnStep) * kDrawnStep; };
+    // Each drawing reads its own part: the meters the levels and peaks, the strips the trails, the
+    // spectrum its bands.
+    const bool meters = drawing_ == Drawing::Levels || drawing_ == Drawing::Uprights;
+    const bool strips = drawing_ == Drawing::Histogram || drawing_ == Drawing::Wave;
+    bool changed = false;
+    for (const bool nearSide : {true, false}) {
+        Drawn now;
+        if (meters) {
+            now.level = rounded(level(nearSide));
+            now.peak = rounded(peak(nearSide));
+        }
+        if (strips) {
+            const Side& side = nearSide ? near_ : far_;
+            std::transform(side.raised.begin(), side.raised.end(), now.raised.begin(), rounded);
+        }
+        const std::span<const float> heard = bands(nearSide);
+        std::transform(heard.begin(), heard.end(), now.bands.begin(),
+                       [&](float value) { return static_cast<float>(rounded(value)); });
+        Drawn& before = nearSide ? drawnNear_ : drawnFar_;
+        if (!(now == before)) {
+            before = now;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool SoundViewModel::atRest() const {
+    const core::CallSignals& heard = taps_->feed();
+    for (const core::SignalChannel* channel : {&heard.near, &heard.far}) {
+        const auto& trail = channel->trail.values;
+        if (channel->ring.waiting() > 0 || channel->meter.shown > 0.0 || channel->peak > 0.0 ||
+            std::any_of(trail.begin(), trail.end(), [](double value) { return value > 0.0; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SoundViewModel::sayWhatItReads() {
@@ -248,14 +291,28 @@ void SoundViewModel::retarget() {
         return;
     }
     showing_ = showing;
-    if (showing_ && onScreen_) {
-        pollClock_.start();
-        slideClock_.start();
-        timer_.start();
-    } else {
-        timer_.stop();
-    }
+    pollWhenWanted();
     emit showingChanged();
+}
+
+void SoundViewModel::pollWhenWanted() {
+    if (!showing_ || !onScreen_) {
+        timer_.stop();
+    } else if (!timer_.isActive()) {
+        // The first poll is drawn whatever it reads.
+        drawnNear_.level = -1.0;
+        pollClock_.start();
+        timer_.start();
+    }
+}
+
+void SoundViewModel::setSounding(bool sounding) {
+    if (sounding == sounding_) {
+        return;
+    }
+    sounding_ = sounding;
+    // Fallen silent, it polls on until what is drawn has come to rest.
+    pollWhenWanted();
 }
 
 void SoundViewModel::watchWindow(bool onScreen) {
@@ -263,16 +320,7 @@ void SoundViewModel::watchWindow(bool onScreen) {
         return;
     }
     onScreen_ = onScreen;
-    if (!showing_) {
-        return;
-    }
-    if (!onScreen_) {
-        timer_.stop();
-        return;
-    }
-    pollClock_.start();
-    slideClock_.start();
-    timer_.start();
+    pollWhenWanted();
 }
 
 }  // namespace tovalin::ui

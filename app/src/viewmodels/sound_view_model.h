@@ -36,9 +36,11 @@ double columnAlpha(double x, double width);
 void raiseOffTheNoiseFloor(std::span<double> levels);
 void raiseOffTheNoiseFloor(std::span<float> levels);
 
-// The live signal of a call or a capture as a drawing paints it, polled every 16 ms while a drawing
-// is shown and its window is on screen. The taps are told what to watch through the dispatch hook,
-// on the thread they live on.
+// The live signal of a call or a capture as a drawing paints it, polled fifteen times a second while
+// a drawing is shown and its window is on screen; it says it advanced only when what a drawing reads
+// has changed (the drifting aurora and halo at every poll). Once its source can bring no sound and
+// the drawing has come to rest, it stops polling. The taps are told what to watch through the
+// dispatch hook, on the thread they live on.
 class SoundViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -74,8 +76,9 @@ public:
     double peak(bool nearSide) const;
     std::span<const double> trail(bool nearSide) const;
     std::span<const float> bands(bool nearSide) const;
-    double slide() const;
     void sayWhatItReads();
+    // Whether sound can arrive now (a capture that is recording); true unless told otherwise.
+    void setSounding(bool sounding);
 
     Q_INVOKABLE void watchWindow(bool onScreen);
 
@@ -90,8 +93,21 @@ private:
         std::array<double, core::SignalTrail::kLength> raised{};
     };
 
+    // What a drawing reads from one side, as it was last said to have advanced.
+    struct Drawn {
+        double level = 0.0;
+        double peak = 0.0;
+        std::array<double, core::SignalTrail::kLength> raised{};
+        std::array<float, core::kSpectrumBands> bands{};
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     void tick();
     void retarget();
+    void pollWhenWanted();
+    bool drawnChanged();
+    bool atRest() const;
     const core::SignalChannel& channel(bool nearSide) const;
 
     core::ISignalTaps* taps_;
@@ -100,12 +116,14 @@ private:
     QString followed_;
     bool showing_ = false;
     bool onScreen_ = true;
+    bool sounding_ = true;
     QTimer timer_;
     QElapsedTimer pollClock_;
-    QElapsedTimer slideClock_;
     QElapsedTimer logClock_;
     Side near_;
     Side far_;
+    Drawn drawnNear_;
+    Drawn drawnFar_;
 };
 
 SoundViewModel::Drawing toDrawing(core::Visualisation visualisation);

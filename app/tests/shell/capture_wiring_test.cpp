@@ -219,6 +219,29 @@ TEST_F(CaptureWiringTest, TheMadeUpMeetingStandsInForACaptureAndItsDrawingReadsI
     EXPECT_FALSE(sound.showing());
 }
 
+// Capture allowed and its strip shown, nothing is recorded: the drawing stops polling once it rests,
+// polls while the meeting runs, and stops again once the meeting ends.
+TEST_F(CaptureWiringTest, TheDrawingPollsOnlyWhileACaptureRunsAndUntilItRests) {
+    wiring->attachCaptureController();
+    settings.useCaptureDrawing(ui::SettingsViewModel::Sketch::Levels);
+    sound.watchWindow(true);
+    ASSERT_TRUE(sound.showing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sound.polling(); }, 3000));
+
+    demo.capturing(QStringLiteral("Design review"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.captureRunning() && sound.polling(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            demo.speak();
+            return sound.level(false) > 0.05;
+        },
+        5000));
+
+    demo.quiet();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !settings.captureRunning() && !sound.polling(); }, 3000));
+    EXPECT_TRUE(sound.showing());
+}
+
 TEST_F(CaptureWiringTest, AControllerSwitchedOnDuringACallStandsAsideAtOnceAndIsTold) {
     wiring->setHeldOffByACall(true);
     offerTheController();

@@ -2,6 +2,7 @@
 // side feeds them: a tone written into the near ring, silence on the far one.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,7 +65,6 @@ TEST(SoundViewModel, AFreshOneDrawsUprightsAndShowsNothingYet) {
     EXPECT_EQ(sound.height(), 0);
     EXPECT_TRUE(sound.flanking());
     EXPECT_FALSE(sound.behind());
-    EXPECT_DOUBLE_EQ(sound.slide(), 1.0);
     // Without taps nothing is read and no tick advances.
     QSignalSpy advanced(&sound, &SoundViewModel::advanced);
     sound.follow(QStringLiteral("call-1"));
@@ -106,7 +106,6 @@ TEST(SoundViewModel, TheTapsWatchWhatIsFollowedAndPollingRunsOnlyOnScreen) {
     EXPECT_GT(sound.trail(true).back(), 0.06);
     EXPECT_EQ(sound.bands(true).size(), core::kSpectrumBands);
     EXPECT_GT(advanced.count(), 0);
-    EXPECT_LE(sound.slide(), 1.0);
 
     sound.chooseDrawing(core::Visualisation::wave);
     EXPECT_TRUE(sound.bands(true).empty());
@@ -116,6 +115,65 @@ TEST(SoundViewModel, TheTapsWatchWhatIsFollowedAndPollingRunsOnlyOnScreen) {
     EXPECT_FALSE(sound.showing());
     EXPECT_FALSE(sound.polling());
     EXPECT_EQ(taps.watched.back(), "");
+}
+
+// A drawing is painted at most fifteen times a second however fast the sound changes, and not at all
+// while what it reads stays as it was: each advance is a frame of the whole window.
+TEST(SoundViewModel, ItAdvancesFifteenTimesASecondAtMostAndOnlyWhenWhatIsDrawnChanges) {
+    Taps taps;
+    SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
+    sound.follow(QStringLiteral("call-1"));
+    QSignalSpy advanced(&sound, &SoundViewModel::advanced);
+    // A voice that changes at every step of the meters: loud and quiet by turns.
+    bool loud = false;
+    QElapsedTimer speaking;
+    speaking.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (taps.feed().near.ring.waiting() < 800) {
+                loud = !loud;
+                loud ? taps.speak(50) : taps.hush(50);
+            }
+            return advanced.count() >= 10;
+        },
+        5000));
+    // Ten advances are nine polls apart at least.
+    EXPECT_GE(speaking.elapsed(), 9 * 60);
+
+    // Silence from the start: the first poll is drawn, then nothing changes and nothing is drawn.
+    Taps quiet;
+    SoundViewModel hushed(&quiet, [](std::function<void()> work) { work(); });
+    hushed.follow(QStringLiteral("call-2"));
+    QSignalSpy hushedAdvanced(&hushed, &SoundViewModel::advanced);
+    quiet.hush(1000);
+    ASSERT_TRUE(hushedAdvanced.wait(2000));
+    EXPECT_FALSE(hushedAdvanced.wait(500));
+    EXPECT_EQ(hushedAdvanced.count(), 1);
+    EXPECT_TRUE(hushed.polling());
+}
+
+// A source that can bring no sound (a capture that is not recording) is polled only until its drawing
+// has come to rest; once it can again, polling starts again.
+TEST(SoundViewModel, ASilentSourceIsPolledUntilItsDrawingRestsAndAgainOnceItSounds) {
+    Taps taps;
+    SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
+    sound.follow(QStringLiteral("capture"));
+    ASSERT_TRUE(sound.polling());
+    sound.setSounding(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.polling(); }, 2000));
+    sound.watchWindow(false);
+    sound.watchWindow(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.polling(); }, 2000));
+
+    sound.setSounding(true);
+    EXPECT_TRUE(sound.polling());
+    taps.speak(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.level(true) > 0.5; }, 5000));
+    // Fallen silent with a voice still on the drawing: it polls on while the voice falls away.
+    sound.setSounding(false);
+    EXPECT_TRUE(sound.polling());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !sound.polling(); }, 300));
+    EXPECT_GT(sound.level(true), 0.0);
 }
 
 }  // namespace
