@@ -322,6 +322,12 @@ TestCase {
         verify(dot.visible)
         tryVerify(() => dot.opacity < 0.5, 3000, "the dot fades")
         tryVerify(() => dot.opacity > 0.95, 3000, "and comes back")
+        // In fifteen steps a second at most, each a frame of the window: ten steps take nine intervals.
+        const steps = spyMaker.createObject(test, { target: dot, signalName: "opacityChanged" })
+        const counting = Date.now()
+        tryVerify(() => steps.count >= 10, 3000, "the dot keeps breathing")
+        verify(Date.now() - counting >= 9 * 60, "ten steps came in " + (Date.now() - counting) + " ms")
+        steps.destroy()
         shoot("capture-strip-an-hour.png")
         const bar = show("CaptureBar.qml", 200, 54)
         tryCompare(named(bar, "length"), "text", "1:02:06", 3000)

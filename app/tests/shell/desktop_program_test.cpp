@@ -1113,6 +1113,46 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
     EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
 }
 
+// The frames the program's windows have drawn so far, as Qt counts them when asked to.
+long framesDrawn(const ProgramRun& run) {
+    const std::string counted = run.err();
+    long frames = 0;
+    for (auto at = counted.find("frame rendered"); at != std::string::npos; at = counted.find("frame rendered", at + 1)) {
+        ++frames;
+    }
+    return frames;
+}
+
+// Each frame is the whole window drawn again. A call being recorded, whose far end sends no sound,
+// changes what it shows with its clock alone: the length each second, and the recording's mark blinking
+// with it. The window is drawn about once a second, where before it was drawn at the screen's rate.
+TEST(DesktopProgramWindow, ARecordedCallDrawsTheWindowWithItsClockAndNoMoreOften) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    standing.desktop.also["QSG_RENDER_TIMING"] = "1";
+    ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
+        core::putGroup(configuration, "recording", R"({"policy":"always","consent":"silent"})",
+                       core::defaultConfigLayout().recording);
+    }));
+    sip::testing::Sipp far;
+    far.life = kAPersonsPace;
+    ASSERT_TRUE(standing.onALongCall(far));
+    const long before = framesDrawn(*standing.run);
+    const auto counting = std::chrono::steady_clock::now();
+    // A pace is counted over a stretch of time: four seconds of the clock, the card settling in at first.
+    std::this_thread::sleep_for(4s);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - counting).count();
+    const long frames = framesDrawn(*standing.run) - before;
+    EXPECT_LE(frames, static_cast<long>(2 * seconds) + 8) << frames << " frames in " << seconds << " s";
+    EXPECT_NE(standing.desktop.log().find("ui: recording always"), std::string::npos) << standing.desktop.log();
+    const std::optional<std::pair<int, int>> hangUp =
+        waitForTheColour(standing.screen, standing.window, kHangUpRed, 30, 8s);
+    ASSERT_TRUE(hangUp);
+    clickAt(standing.window, *hangUp);
+    EXPECT_EQ(far.wait(10s), 0) << far.output() << standing.desktop.log();
+    standing.quit();
+}
+
 // The banner's Answer key: Material's green at its 700 weight.
 constexpr QRgb kAnswerGreen = 0xff388e3c;
 

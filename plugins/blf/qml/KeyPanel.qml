@@ -79,12 +79,10 @@ Item {
                         color: keyPanel.page.lampColour(key.modelData.state)
                         // Ringing is the one state worth catching from the corner of an eye; the pulse is
                         // gentle because the window is open all day, and always ends its cycle.
-                        SequentialAnimation on opacity {
-                            running: lamp.visible && key.modelData.state === ButtonsViewModel.Ringing
-                            loops: Animation.Infinite
-                            alwaysRunToEnd: true
-                            NumberAnimation { to: 0.35; duration: 500 }
-                            NumberAnimation { to: 1.0; duration: 500 }
+                        Breathing {
+                            target: lamp
+                            wanted: key.modelData.state === ButtonsViewModel.Ringing
+                            period: 1000
                         }
                     }
                     // A grey circle would say that a line nobody asked about is unknown.

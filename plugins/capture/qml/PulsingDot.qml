@@ -12,10 +12,8 @@ Rectangle {
     color: Mark.bad
     visible: settings.captureRunning
 
-    SequentialAnimation on opacity {
-        running: settings.captureRunning
-        loops: Animation.Infinite
-        NumberAnimation { from: 1.0; to: 0.35; duration: 900 }
-        NumberAnimation { from: 0.35; to: 1.0; duration: 900 }
+    Breathing {
+        target: dot
+        wanted: settings.captureRunning
     }
 }

@@ -112,24 +112,18 @@ Frame {
         }
     }
 
+    // While the call is kept it blinks with the clock beside it, faint every other second: drawn in the
+    // clock's own frames, where a mark that breathed would draw the window all through the call.
     component RecordingMark: Rectangle {
-        id: mark
+        objectName: "recordingMark"
         implicitWidth: 10
         implicitHeight: 10
         radius: 5
         color: calls.recordingKeeping ? Mark.bad : "transparent"
         border.width: calls.recordingKeeping ? 0 : 2
         border.color: Mark.bad
-        SequentialAnimation on opacity {
-            running: calls.recordingShown && calls.recordingKeeping
-            loops: Animation.Infinite
-            NumberAnimation { to: 0.35; duration: 900 }
-            NumberAnimation { to: 1.0; duration: 900 }
-            onRunningChanged: {
-                if (!running)
-                    mark.opacity = 1
-            }
-        }
+        opacity: calls.recordingShown && calls.recordingKeeping
+                 && Math.floor((calls.nowMs - calls.connectedAtMs) / 1000) % 2 === 1 ? 0.35 : 1
     }
 
     ColumnLayout {

@@ -358,15 +358,11 @@ ColumnLayout {
                 implicitHeight: 10
                 radius: 5
                 color: page.statusColor(accounts.spotlightState)
-                SequentialAnimation on opacity {
-                    running: accounts.busy && statusDot.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { to: 0.3; duration: 600 }
-                    NumberAnimation { to: 1.0; duration: 600 }
-                    onRunningChanged: {
-                        if (!running)
-                            statusDot.opacity = 1
-                    }
+                Breathing {
+                    target: statusDot
+                    wanted: accounts.busy
+                    faintest: 0.3
+                    period: 1200
                 }
             }
             Label {
