@@ -8,7 +8,8 @@
 namespace tovalin::ui {
 namespace {
 
-constexpr int kLevelSampleMs = 50;
+// Fifteen readings a second, as often as a person reads a meter: each moved meter is a frame.
+constexpr int kLevelSampleMs = 66;
 constexpr int kVolumeCommitMs = 250;
 
 // An enumeration number from QML may be any int; out-of-table values take the first one.

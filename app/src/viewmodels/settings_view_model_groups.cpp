@@ -186,9 +186,13 @@ void SettingsViewModel::sampleTheCapture() {
 }
 
 void SettingsViewModel::applyCaptureLevels(std::uint32_t nearLevel, std::uint32_t farLevel) {
+    const double nearBefore = nearMeter_.shown;
+    const double farBefore = farMeter_.shown;
     nearMeter_.observe(nearLevel);
     farMeter_.observe(farLevel);
-    emit captureLevelChanged();
+    if (nearMeter_.shown != nearBefore || farMeter_.shown != farBefore) {
+        emit captureLevelChanged();
+    }
 }
 
 double SettingsViewModel::captureNearLevel() const {

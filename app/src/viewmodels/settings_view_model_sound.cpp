@@ -444,8 +444,11 @@ void SettingsViewModel::reportLevel(std::uint32_t level) {
     if (!microphoneLevelTimer_.isActive()) {
         return;
     }
+    const double before = microphoneMeter_.shown;
     microphoneMeter_.observe(level);
-    emit levelChanged();
+    if (microphoneMeter_.shown != before) {
+        emit levelChanged();
+    }
 }
 
 }  // namespace tovalin::ui

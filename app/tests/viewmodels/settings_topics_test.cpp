@@ -388,8 +388,13 @@ TEST_F(SettingsTopics, TheMeterWatchesOnlyWhenAskedAndIgnoresALateLevel) {
     EXPECT_GE(measured, 1);
     model->reportLevel(255);
     EXPECT_DOUBLE_EQ(model->microphoneLevel(), 1.0);
+    // A reading that leaves the meter where it stands is not a change to draw.
+    const int announced = level.count();
+    model->reportLevel(255);
+    EXPECT_EQ(level.count(), announced);
     model->reportLevel(0);
     EXPECT_NEAR(model->microphoneLevel(), 0.94, 1e-9);
+    EXPECT_EQ(level.count(), announced + 1);
     model->watchMicrophone(false);
     EXPECT_DOUBLE_EQ(model->microphoneLevel(), 0.0);
     model->reportLevel(200);
@@ -806,6 +811,11 @@ TEST_F(SettingsTopics, CaptureDrawingsAreStoredWithTheCaptureGroupAndTheLevelsRu
     EXPECT_DOUBLE_EQ(model->captureNearLevel(), 1.0);
     EXPECT_NEAR(model->captureFarLevel(), 0.2, 1e-9);
     QSignalSpy levels(model.get(), &SettingsViewModel::captureLevelChanged);
+    // Readings that leave both meters where they stand are no change to draw.
+    model->applyCaptureLevels(255, 255);
+    model->applyCaptureLevels(255, 255);
+    EXPECT_EQ(levels.count(), 1);
+    levels.clear();
     model->applyCaptureState(false, false, false, {}, false);
     EXPECT_FALSE(model->captureSampling());
     EXPECT_EQ(model->captureNearLevel(), 0.0);

@@ -133,8 +133,6 @@ ColumnLayout {
         from: 0
         to: 1
         value: settings.microphoneLevel
-        // Readings arrive twenty times a second.
-        Behavior on value { NumberAnimation { duration: 60 } }
     }
     Small { text: qsTr("Say something — this moves when the microphone hears you.") }
     VolumeRow {
