@@ -156,6 +156,29 @@ TestCase {
         return found
     }
 
+    // The newest row stands whole at the bottom of the column, laid out at the height it has now.
+    function newestIsWhole(rows) {
+        const newest = rows.itemAtIndex(rows.count - 1)
+        return newest !== null && rows.atYEnd && Math.abs(newest.y + newest.height - rows.contentY - rows.height) < 1
+    }
+
+    // The first row the reader sees at the top of the column, also where the top falls between rows.
+    function topRowOf(rows) {
+        for (let i = 0; i < rows.count; ++i) {
+            const line = rows.itemAtIndex(i)
+            if (line !== null && line.y + line.height > rows.contentY)
+                return i
+        }
+        return -1
+    }
+
+    // Returns once what was put off to the next turn of the event loop before the call has run.
+    function putOffWorkDone() {
+        let done = false
+        Qt.callLater(() => done = true)
+        tryVerify(() => done, 3000, "the event loop turned")
+    }
+
     function stampOf(tail, index) {
         const line = ItemsCalled.under(tail, "rows").itemAtIndex(index)
         return line ? ItemsCalled.under(line, "stamp").text : ""
@@ -346,22 +369,27 @@ TestCase {
             feed.turn(i % 2 === 0, "Line number " + i + " of a long conversation about the premium plan.", 1000 * i)
         const transcript = called(window, "transcript")
         const rows = ItemsCalled.under(transcript, "rows")
-        tryVerify(() => rows.atYEnd && rows.contentY > 0, 3000, "the newest row is whole at the bottom")
-        // A provisional line growing while following stays in view.
+        tryVerify(() => rows.contentY > 0 && newestIsWhole(rows), 3000, "the newest row is whole at the bottom")
+        // A provisional line growing while following stays in view, once it is laid out grown.
+        const grown = "And one more line that keeps growing as it is heard, on and on, long enough to wrap twice in this column"
         feed.partial(true, "And one more", 41000)
-        feed.partial(true, "And one more line that keeps growing as it is heard, on and on, long enough to wrap twice in this column", 41000)
-        tryVerify(() => rows.atYEnd, 3000, "the growing line stays whole")
+        feed.partial(true, grown, 41000)
+        tryVerify(() => {
+            const newest = rows.itemAtIndex(rows.count - 1)
+            return newest !== null && ItemsCalled.under(newest, "words").lineCount > 1 && newestIsWhole(rows)
+        }, 3000, "the grown line is whole at the bottom")
 
         // Scrolled up to read: arrivals keep the reader's place.
         mouseWheel(rows, rows.width / 2, rows.height / 2, 0, 360)
         tryVerify(() => !transcript.following && !rows.moving, 3000, "held after the wheel")
         const held = transcript.heldIndex
         verify(held >= 0 && held < rows.count - 5, "a row near the top is held: " + held)
-        const topBefore = rows.indexAt(1, rows.contentY + 1)
+        compare(held, topRowOf(rows), "the row the reader sees first is held")
         for (let i = 0; i < 5; ++i)
             feed.turn(false, "Arrived while reading " + i, 50000 + 1000 * i)
-        wait(100)
-        compare(rows.indexAt(1, rows.contentY + 1), topBefore, "the row at the top stays at the top")
+        tryCompare(rows, "count", 46)
+        putOffWorkDone()
+        compare(topRowOf(rows), held, "the row at the top stays at the top")
         verify(!rows.atYEnd)
         shoot(window, "prompter-held")
 
@@ -796,11 +824,16 @@ TestCase {
         for (let i = 0; i < 30; ++i)
             feed.turn(true, "Line " + i + " said on this side of a call that goes on and on.", 1000 * i)
         const rows = ItemsCalled.under(called(window, "transcript"), "rows")
-        tryVerify(() => rows.atYEnd && rows.contentY > 0, 3000)
+        tryVerify(() => rows.contentY > 0 && newestIsWhole(rows), 3000)
+        const tall = rows.height
         window.height = window.height - 120
-        tryVerify(() => rows.atYEnd, 3000, "shorter, the newest row is still whole")
+        tryVerify(() => rows.height < tall, 3000, "the column is shorter")
+        tryVerify(() => newestIsWhole(rows), 3000, "shorter, the newest row is still whole")
+        // Narrower than 640, the columns stand one above the other.
+        const wide = rows.width
         window.width = 560
-        tryVerify(() => rows.atYEnd, 3000, "narrower, the newest row is still whole")
+        tryVerify(() => rows.width !== wide, 3000, "the column is laid out again")
+        tryVerify(() => newestIsWhole(rows), 3000, "narrower, the newest row is still whole")
         feed.turn(true, "The newest after a resize", 40000)
         tryVerify(() => rows.atYEnd && wordsOf(called(window, "transcript")).pop() === "The newest after a resize", 3000)
     }

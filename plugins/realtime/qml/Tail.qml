@@ -48,7 +48,13 @@ Item {
     // or atYEnd as they change: an arrival moves both for a moment on its own.
     function settle() {
         following = rows.atYEnd
-        heldIndex = following ? -1 : rows.indexAt(1, rows.contentY + 1)
+        heldIndex = following ? -1 : topRow()
+    }
+
+    // The row the reader sees first: where the top of the view falls between two rows, the one below.
+    function topRow() {
+        const at = rows.indexAt(1, rows.contentY + 1)
+        return at >= 0 ? at : rows.indexAt(1, rows.contentY + 1 + rows.spacing)
     }
 
     function toTheNewest() {
@@ -93,6 +99,8 @@ Item {
         // The height and not the count: a provisional line that grows changes only the height, after
         // its delegate is laid out; deferred, so the layout that reports it has finished.
         onContentHeightChanged: if (tail.following) Qt.callLater(tail.toTheNewest)
+        // A shorter view keeps its top where it was, which would leave the newest row below it.
+        onHeightChanged: if (tail.following) Qt.callLater(tail.toTheNewest)
         onCountChanged: if (!tail.following) Qt.callLater(tail.keepThePlace)
 
         delegate: Item {
