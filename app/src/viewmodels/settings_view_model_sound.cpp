@@ -233,12 +233,13 @@ void SettingsViewModel::chooseRingtone(int index) {
     if (!post_ || !storeAudio_ || index < 0 || index >= static_cast<int>(shipped.size())) {
         return;
     }
+    // A ring chosen from the list answers a file refused before it, also when it is the one stored.
+    clearRingtoneProblem();
     core::AudioSettings wanted = audio_;
     wanted.ringtone = core::RingtoneChoice{std::string(shipped[static_cast<std::size_t>(index)].name), {}};
     if (wanted == audio_) {
         return;
     }
-    clearRingtoneProblem();
     leave(storeAudio_, std::move(wanted));
 }
 

@@ -572,13 +572,15 @@ TestCase {
         window.body.section = "audio"
         const audio = shownCalled(window.contentItem, "audioSection")
         const dialog = audio.ringtoneDialog
+        const warning = anyCalled(audio, "ringtoneProblem")
+        verify(!warning.visible, "no refusal stands from before")
         dialog.selectedFile = around.soundFile("<b>x.mp3", false)
         dialog.accepted()
-        const warning = anyCalled(audio, "ringtoneProblem")
         tryVerify(() => warning.visible, 5000)
         verify(warning.text.startsWith("<b>x.mp3 "), warning.text)
         compare(warning.textFormat, Text.PlainText)
         settings.chooseRingtone(0)
+        tryVerify(() => !warning.visible, 5000, "the stored ring chosen again clears the refusal")
         wait(300)
         compare(peer.requests, before, "nothing was fetched")
     }

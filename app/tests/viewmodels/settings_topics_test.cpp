@@ -314,6 +314,13 @@ TEST_F(RingFiles, AFileThePhoneCannotRingWithIsRefusedWithItsReasonAndNothingIsS
     EXPECT_EQ(log.messages("ui").size(), rows.size());
     EXPECT_EQ(log.messages("ui").front(), "refused a ring file: " + (folder.path() / "sounds").string());
 
+    // The stored ring chosen again from the list takes the refusal away and stores nothing.
+    QSignalSpy cleared(model.get(), &SettingsViewModel::ringtoneProblemChanged);
+    model->chooseRingtone(model->ringtoneIndex());
+    EXPECT_EQ(model->ringtoneProblem(), RingProblem::Playable);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_TRUE(posted.empty());
+
     // A playable one is stored; a shipped ring chosen after it clears the shown problem at once.
     model->chooseRingtoneFile(QUrl::fromLocalFile(QString::fromStdString(wave("mine.wav", 16, 800).string())));
     EXPECT_EQ(model->ringtoneProblem(), RingProblem::Playable);
