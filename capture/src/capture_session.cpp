@@ -146,12 +146,11 @@ CaptureError CaptureSession::arm(const CaptureRequest& request, std::int64_t pre
     return CaptureError::none;
 }
 
-core::EncoderStatus CaptureSession::beginRecording() {
+core::EncoderStatus CaptureSession::beginRecording(Clock::time_point now) {
     std::lock_guard lock(mutex_);
     if (!armed_.load() || recording_.load()) {
         return core::EncoderStatus::failed;
     }
-    const Clock::time_point now = Clock::now();
     resetMapping();
     shed_.store(0);
     for (auto& peak : recordingPeak_) {
