@@ -42,6 +42,13 @@ void PhoneIncubator::statusChanged(Status status) {
     }
 }
 
+QObject* PhoneIncubator::finishUntold() {
+    built_ = nullptr;
+    failed_ = nullptr;
+    forceCompletion();
+    return isReady() ? object() : nullptr;
+}
+
 TakesTheSplashAway::TakesTheSplashAway(QQuickWindow* splash, std::function<void()> takeAway)
     : splash_(splash), takeAway_(std::move(takeAway)) {}
 
@@ -277,12 +284,14 @@ void sayHowThePreviousRunEnded() {
 }
 
 void takeDownTheWindows(QmlLaunch& launch) {
-    // A window still being built is abandoned before the objects its bindings read go.
+    // A window still being built is finished and goes as a built one, before the objects its bindings
+    // read go. Qt 6.4's clear() of a build whose objects are made deletes them newest first: the tray's
+    // menu before the tray, whose destructor then reaches the menu.
     if (launch.incubation) {
         launch.incubation->stop();
     }
-    if (launch.incubator) {
-        launch.incubator->clear();
+    if (launch.incubator && launch.incubator->isLoading()) {
+        launch.mainWindow = launch.incubator->finishUntold();
     }
     delete launch.mainWindow.data();
     delete launch.splash.data();

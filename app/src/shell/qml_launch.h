@@ -31,6 +31,10 @@ class PhoneIncubator : public QQmlIncubator {
 public:
     PhoneIncubator(std::function<void(QObject*)> built, std::function<void(const QList<QQmlError>&)> failed);
 
+    // Makes at once what is left of a window still being built, telling neither action; the window,
+    // or null when it could not be made.
+    QObject* finishUntold();
+
 protected:
     void statusChanged(Status status) override;
 

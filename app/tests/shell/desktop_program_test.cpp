@@ -185,6 +185,24 @@ TEST(DesktopProgramRun, AStoredLineRegistersAndATermSignalTakesItBackAndEndsWith
     EXPECT_TRUE(desktop.channel().empty());
 }
 
+// Told to stop as its window's build begins, the phone ends in order. Taken down half made, the
+// window lost its objects newest first, the tray's menu before the tray, whose destructor then reached
+// the menu: freed memory is overwritten in this run (by glibc, or by the sanitizer), so that such a
+// touch ends it.
+TEST(DesktopProgramRun, ATermSignalWhileTheWindowIsBuiltEndsWithZero) {
+    Desktop desktop;
+    desktop.also["MALLOC_PERTURB_"] = "165";
+    const char* asan = ::getenv("ASAN_OPTIONS");
+    desktop.also["ASAN_OPTIONS"] =
+        std::string(asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "") +
+        "max_free_fill_size=4096:free_fill_byte=165";
+    ProgramRun phone(desktop, {});
+    // Logged just before the event loop runs the build's first slice.
+    ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+}
+
 // Asked for 30 s and granted 2 by its registrar, the stored line is renewed within each lifetime:
 // still bound past two of them, and no failure in between.
 TEST(DesktopProgramRun, AStoredLineIsRenewedWithinTheLifetimeItsRegistrarGrants) {

@@ -69,7 +69,7 @@ public:
             variables[variable] = value;
         }
         for (const char* kept : {"PATH", "DBUS_SESSION_BUS_ADDRESS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-            if (const char* value = ::getenv(kept)) {
+            if (const char* value = ::getenv(kept); value != nullptr && !also.contains(kept)) {
                 variables[kept] = value;
             }
         }
