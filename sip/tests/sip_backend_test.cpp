@@ -620,6 +620,8 @@ INSTANTIATE_TEST_SUITE_P(Spellings, OutboundProxyTest, ::testing::Values("", ";l
 TEST_P(OutboundProxyTest, GetsTheRequestWithOneLooseRoute) {
     const std::string proxySuffix = GetParam();
     Sipp proxy;
+    // Written into its own scenario, so chosen before the launch.
+    proxy.port = testing::freePort();
     const std::string proxyAt = "127.0.0.1:" + std::to_string(proxy.port);
     const std::string registrarAt = "127.0.0.1:" + std::to_string(registrar->port);
     // A regular expression for the text, written as an XML attribute value.

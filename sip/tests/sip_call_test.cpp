@@ -128,7 +128,7 @@ protected:
 TEST_F(CallTest, APlacedCallRingsIsAnsweredCarriesAudioBothWaysAndHangsUpHere) {
     Sipp sipp;
     sipp.extraArguments = {"-rtp_echo"};
-    sipp.mediaPort = testing::freePorts(4);
+    sipp.freeMediaPorts = true;
     ASSERT_TRUE(sipp.launch("uas_answer.xml", {}, 0));
     backend->noteSeance("c1", "seance-17");
     backend->placeCall("c1", "a1", farEnd(sipp));
@@ -333,7 +333,7 @@ TEST_F(CallTest, ARingingInvitationRejectedOrHungUpHereEndsWithThatCode) {
 TEST_F(CallTest, AMutedCallDoesNotGetTheMicrophoneUntilUnmuted) {
     Sipp sipp;
     sipp.extraArguments = {"-rtp_echo"};
-    sipp.mediaPort = testing::freePorts(4);
+    sipp.freeMediaPorts = true;
     ASSERT_TRUE(sipp.launch("uas_answer.xml", {}, 0));
     backend->placeCall("m1", "a1", farEnd(sipp));
     backend->setCallMuted("m1", true);

@@ -271,7 +271,8 @@ class CodecNegotiation : public BackendFixture, public ::testing::WithParamInter
 
 // SIPp answering with one codec (the one baresip lacks) and echoing this side's RTP.
 bool launchEcho(Sipp& sipp, const CodecSpec& codec) {
-    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    sipp.extraArguments = {"-rtp_echo"};
+    sipp.freeMediaPorts = true;
     const std::string payloadType = std::to_string(codec.payloadType);
     return sipp.launch("uas_codec.xml", {{"PT", payloadType}, {"RTPMAP", rtpmapOf(codec)}}, 0);
 }
@@ -388,7 +389,8 @@ TEST_F(IncomingOffer, IsAnsweredInItsOrderWithoutTheDisabledCodecs) {
     backend->applyCodecs(std::vector<core::CodecChoice>{
         {"PCMU/8000", true}, {"opus/48000/2", true}, {"GSM/8000", false}, {"speex/16000", true}});
     Sipp sipp;
-    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    sipp.extraArguments = {"-rtp_echo"};
+    sipp.freeMediaPorts = true;
     ASSERT_TRUE(sipp.launch("uac_offer.xml",
                             {{"PAYLOADS", "100 3 111 0"},
                              {"RTPMAPS", "a=rtpmap:100 speex/16000\n      a=rtpmap:3 GSM/8000\n"
@@ -457,7 +459,8 @@ TEST_F(VolumeTest, ScaleACallsAudioAtTheBridgeByTheirGains) {
     startBackend(false, true);
     backend->applyCodecs(std::vector<core::CodecChoice>{{"PCMU/8000", true}});
     Sipp sipp;
-    sipp.extraArguments = {"-rtp_echo", "-mp", std::to_string(testing::freePort())};
+    sipp.extraArguments = {"-rtp_echo"};
+    sipp.freeMediaPorts = true;
     ASSERT_TRUE(sipp.launch("uas_codec.xml", {{"PT", "0"}, {"RTPMAP", "PCMU/8000"}}, 0));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return portTaken(SOCK_DGRAM, sipp.port); }, 5s)) << sipp.output();
     backend->placeCall("v1", "a1", "sip:far@127.0.0.1:" + std::to_string(sipp.port));

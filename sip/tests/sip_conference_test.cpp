@@ -126,11 +126,11 @@ TEST_F(ConferenceTest, TwoFarEndsInALocalConferenceHearEachOther) {
         }
     }
     Sipp speaker;
-    speaker.mediaPort = testing::freePorts(4);
+    speaker.freeMediaPorts = true;
     ASSERT_TRUE(speaker.launch("uas_stream.xml", {{"SOUND", sound.string()}}, 0));
     Sipp echo;
     echo.extraArguments = {"-rtp_echo"};
-    echo.mediaPort = testing::freePorts(4);
+    echo.freeMediaPorts = true;
     ASSERT_TRUE(echo.launch("uas_answer.xml", {}, 0));
 
     backend->placeCall("a", "a1", farEnd(speaker));

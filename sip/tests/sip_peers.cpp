@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <netinet/in.h>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -105,9 +107,13 @@ std::uint16_t freePorts(std::uint16_t count) {
     return 0;
 }
 
-bool portBound(std::uint16_t port, bool tcp) {
-    // The kernel's socket tables; looking at them binds nothing that could race the owner. A TCP
-    // port counts once something listens on it (state 0A).
+namespace {
+
+// Whether the kernel's socket table of the kind holds the port in a socket that answers `counts`
+// (its state, as "0A" for a listening TCP socket, and its inode); looking binds nothing that could
+// race the owner.
+bool socketTableHolds(std::uint16_t port, bool tcp,
+                      const std::function<bool(const std::string& state, const std::string& inode)>& counts) {
     std::ifstream table(tcp ? "/proc/net/tcp" : "/proc/net/udp");
     std::string line;
     std::getline(table, line);
@@ -115,16 +121,40 @@ bool portBound(std::uint16_t port, bool tcp) {
     std::snprintf(wanted, sizeof wanted, ":%04X", static_cast<unsigned>(port));
     while (std::getline(table, line)) {
         std::istringstream fields(line);
-        std::string slot;
-        std::string local;
-        std::string remote;
-        std::string state;
-        fields >> slot >> local >> remote >> state;
-        if (local.size() > 5 && local.compare(local.size() - 5, 5, wanted) == 0 && (!tcp || state == "0A")) {
+        std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >>
+            inode;
+        if (local.size() > 5 && local.compare(local.size() - 5, 5, wanted) == 0 && counts(state, inode)) {
             return true;
         }
     }
     return false;
+}
+
+// Whether the process holds a socket bound to the port, so that a port another program took first
+// does not count. A TCP port counts once it listens, unless any state will do.
+bool heldBy(pid_t owner, std::uint16_t port, bool tcp, bool listening) {
+    std::set<std::string> sockets;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(owner) + "/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.starts_with("socket:[")) {
+            sockets.insert(target.substr(8, target.size() - 9));
+        }
+    }
+    return socketTableHolds(port, tcp, [&](const std::string& state, const std::string& inode) {
+        return (!tcp || !listening || state == "0A") && sockets.contains(inode);
+    });
+}
+
+}  // namespace
+
+bool portBound(std::uint16_t port, bool tcp) {
+    // A TCP port counts once something listens on it (state 0A).
+    return socketTableHolds(port, tcp, [tcp](const std::string& state, const std::string&) {
+        return !tcp || state == "0A";
+    });
 }
 
 bool acceptsConnections(std::uint16_t port) {
@@ -451,7 +481,7 @@ bool Baresip::launch() {
     return true;
 }
 
-Sipp::Sipp() : port(freePort()) {}
+Sipp::Sipp() = default;
 
 std::map<std::string, std::string> dialogNotifies(const std::vector<std::string>& bodies) {
     std::string steps;
@@ -495,12 +525,31 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
     // What every SDP this program sends says of itself, as patterns for SIPp's checks.
     replaceAll(text, "@SESSION_NAME@", "s=" + asPattern(core::productName()) + "[[:space:]]");
     replaceAll(text, "@TOOL@", "a=tool:" + asPattern(core::userAgent()) + "[[:space:]]");
-    const auto& folder = folder_.path();
-    std::ofstream(folder / scenario) << text;
+    std::ofstream(folder_.path() / scenario) << text;
+    // A port found free may be taken by another test program before SIPp binds it; SIPp then ends
+    // at once, and the ports this chose are chosen again. A port the caller set was given out already.
+    const bool choosesPort = port == 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (choosesPort) {
+            port = freePort();
+        }
+        if (freeMediaPorts) {
+            mediaPort = freePorts(4);
+        }
+        const Start started = start(scenario, remotePort);
+        if (started != Start::portTaken || (!choosesPort && !freeMediaPorts)) {
+            return started == Start::ready;
+        }
+    }
+    return false;
+}
+
+Sipp::Start Sipp::start(const std::string& scenario, std::uint16_t remotePort) {
     std::vector<std::string> arguments{"sipp"};
     if (remotePort != 0) {
         arguments.push_back("127.0.0.1:" + std::to_string(remotePort));
     }
+    const auto& folder = folder_.path();
     // Loopback only, one call, and a bounded life.
     const std::vector<std::string> options{"-sf", (folder / scenario).string(), "-i", address, "-mi", address,
                                            "-p", std::to_string(port), "-m", "1", "-timeout",
@@ -518,23 +567,32 @@ bool Sipp::launch(const std::string& scenario, const std::map<std::string, std::
         arguments.insert(arguments.end(), {"-cid_str", callId});
     }
     if (!process_.launch(arguments, folder / "sipp.log")) {
-        return false;
+        return Start::failed;
     }
-    if (remotePort != 0) {
-        return true;
-    }
-    // A server is ready once its sockets are bound: what arrives from then on waits in them.
+    // A server is ready once its sockets are bound: what arrives from then on waits in them. A client
+    // binds its port before it sends, and may have played its scenario through by the time it is seen.
     const auto transport = std::find(extraArguments.begin(), extraArguments.end(), "-t");
     const bool overTcp = transport != extraArguments.end() && std::next(transport) != extraArguments.end() &&
                          !std::next(transport)->starts_with("u");
+    const bool server = remotePort == 0;
+    const pid_t sipp = process_.pid();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!portBound(port, overTcp) || (mediaPort != 0 && !portBound(mediaPort, false))) {
-        if (process_.finished() || std::chrono::steady_clock::now() >= deadline) {
-            return false;
+    while (!heldBy(sipp, port, overTcp, server) ||
+           (server && mediaPort != 0 && !heldBy(sipp, mediaPort, false, true))) {
+        if (process_.finished()) {
+            // SIPp's status for a socket it could not bind.
+            constexpr int kCouldNotBind = 254;
+            if (process_.wait(std::chrono::milliseconds(0)) == kCouldNotBind) {
+                return Start::portTaken;
+            }
+            return server ? Start::failed : Start::ready;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return Start::failed;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return true;
+    return Start::ready;
 }
 
 std::string Sipp::output() const {

@@ -112,8 +112,9 @@ private:
 class Sipp {
 public:
     Sipp();
-    // As a client of 127.0.0.1:remotePort, or as a server when remotePort is 0; a server is
-    // listening on `port` when this returns true.
+    // As a client of 127.0.0.1:remotePort, or as a server when remotePort is 0; SIPp holds `port`
+    // (a server listens on it) when this returns true. Ports this chose that another program took
+    // before SIPp bound them are chosen again.
     bool launch(const std::string& scenario, const std::map<std::string, std::string>& fill,
                 std::uint16_t remotePort);
     // The exit status when SIPp ends within the limit (0: the scenario passed); -1 otherwise.
@@ -121,9 +122,13 @@ public:
     bool finished() { return process_.finished(); }
     // What SIPp printed and the messages it saw, for failure messages.
     std::string output() const;
+    // The port SIPp binds: set before launch to have that one; left 0, launch chooses a free one. Read
+    // it after launch, as launch may choose again.
     std::uint16_t port = 0;
     // SIPp's RTP for audio and video with their RTCP: four ports from this one; SIPp's choice when 0.
     std::uint16_t mediaPort = 0;
+    // Launch chooses the four media ports as it chooses `port`, and again with it.
+    bool freeMediaPorts = false;
     // More SIPp options, as "-rtp_echo".
     std::vector<std::string> extraArguments;
     // The Call-ID of the one call a client plays ([call_id] in the scenario); SIPp's own when empty.
@@ -134,6 +139,9 @@ public:
     std::chrono::seconds life{10};
 
 private:
+    enum class Start { ready, portTaken, failed };
+    Start start(const std::string& scenario, std::uint16_t remotePort);
+
     TemporaryFolder folder_;
     ChildProcess process_;
 };

@@ -136,7 +136,7 @@ protected:
                 out.put(static_cast<char>(core::asMulaw(static_cast<std::int16_t>(std::lround(value)))));
             }
         }
-        speaker.mediaPort = testing::freePorts(4);
+        speaker.freeMediaPorts = true;
         ASSERT_TRUE(speaker.launch("uas_stream.xml", {{"SOUND", sound.string()}}, 0));
         backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
         backend->routeAudioTo({id});
@@ -147,7 +147,7 @@ protected:
     // Places call `id` to a far end that sends back whatever it hears.
     void callTheEcho(const std::string& id) {
         speaker.extraArguments = {"-rtp_echo"};
-        speaker.mediaPort = testing::freePorts(4);
+        speaker.freeMediaPorts = true;
         ASSERT_TRUE(speaker.launch("uas_answer.xml", {}, 0));
         backend->placeCall(id, "a1", "sip:far@127.0.0.1:" + std::to_string(speaker.port));
         backend->routeAudioTo({id});

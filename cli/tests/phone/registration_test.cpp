@@ -75,6 +75,8 @@ TEST(PhoneRegistration, ThePasswordInTheEnvironmentIsGivenToTheRunsOwnLineOnly) 
         SCOPED_TRACE(row.what);
         Profile profile;
         sip::testing::Sipp otherRegistrar;
+        // Saved with the line before the registrar is launched, so chosen first.
+        otherRegistrar.port = sip::testing::freePort();
         const Outcome saved =
             profile.run({"--account", row.line, "--user", row.user, "--domain", "127.0.0.1", "--port",
                          std::to_string(otherRegistrar.port), "--save", "--list-audio", "--no-audio"},
