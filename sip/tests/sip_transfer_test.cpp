@@ -386,9 +386,15 @@ TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {
 }
 
 TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
+    // The target waits through the whole call before it is dialled: the far ends outlive every step's
+    // own limit below together, so that a slow machine fails the step it is slow at, not a life that
+    // began before the call.
+    constexpr std::chrono::seconds kPastEveryStep{40};
     Sipp target;
+    target.life = kPastEveryStep;
     ASSERT_TRUE(target.launch("uas_challenge.xml", {}, 0));
     Sipp transferor;
+    transferor.life = kPastEveryStep;
     ASSERT_TRUE(launchTransferor(transferor, "<" + farEnd(target) + ">"));
     placeAnswered("c1", transferor);
 
