@@ -101,8 +101,12 @@ TEST_F(ConversationRecorderTest, OnlyTheFarSideSpeakingStartsTheTimelineAndTheNe
 TEST_F(ConversationRecorderTest, TheEarlierSideIsTheStartAndTheLaterOneBeginsWhereItsTimestampSays) {
     ConversationRecorder recorder(feed, factory());
     ASSERT_EQ(recorder.start(), 0);
-    speak(feed.near, 1000, 1000 + 3200, 1);
-    speak(feed.far, 1240, 1240 + 3200, 2);
+    // Tick by tick, as the taps write: a side written whole before the other would let the
+    // recorder hand the first on while the second is still to come.
+    for (std::uint64_t at = 0; at < 3200; at += kFeedFrame) {
+        speak(feed.near, 1000 + at, 1000 + at + kFeedFrame, 1);
+        speak(feed.far, 1240 + at, 1240 + at + kFeedFrame, 2);
+    }
     const RecordingOutcome outcome = recorder.stop();
     EXPECT_EQ(runsOf(file().near), runsOf(expand({{3200, 1}, {240, 0}})));
     EXPECT_EQ(runsOf(file().far), runsOf(expand({{240, 0}, {3200, 2}})));
@@ -224,7 +228,8 @@ TEST_F(ConversationRecorderTest, AStemWithoutAFileIsWarnedAboutOnceAndGetsNoOutc
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "call-x"), 1);
     int warnings = 0;
     for (const auto& line : log.lines()) {
-        if (line.component == "recording" && line.message == "no stem for this leg: the file would not open") {
+        if (line.component == "recording" &&
+            line.message == "no stem for this leg: the file would not open") {
             ++warnings;
             EXPECT_EQ(line.level, LogLevel::warning);
             EXPECT_EQ(line.attributes.at("call"), "call-x");
@@ -245,7 +250,8 @@ TEST_F(ConversationRecorderTest, ABlockTooLargeToTakeIsAGapAndTheBlocksBehindItS
     const RecordingOutcome outcome = recorder.stop();
     EXPECT_EQ(runsOf(file().near), runsOf(expand({{3200, 1}, {1000, 0}, {3200, 1}})));
     EXPECT_EQ(outcome.missingSamples, 1000);
-    EXPECT_EQ(log.messages("recording"), std::vector<std::string>{"the recording has gaps in it: 1000 samples"});
+    EXPECT_EQ(log.messages("recording"),
+              std::vector<std::string>{"the recording has gaps in it: 1000 samples"});
 }
 
 TEST_F(ConversationRecorderTest, AnEncoderErrorEndsThatFileAndTheOthersGoOn) {
@@ -310,9 +316,15 @@ TEST_F(ConversationRecorderTest, FeedTimestampsNearTheTopOfSixtyFourBitsKeepThei
     ConversationRecorder recorder(feed, factory());
     ASSERT_EQ(recorder.start(), 0);
     RecordingRing* stem = feed.openStem("call-1");
-    speak(feed.near, kHigh, kHigh + 16000, 1);
-    speak(feed.far, kHigh + 320, kHigh + 16000, 2);
-    speak(*stem, kHigh + 8000, kHigh + 16000, 3);
+    for (std::uint64_t at = kHigh; at < kHigh + 16000; at += kFeedFrame) {
+        speak(feed.near, at, at + kFeedFrame, 1);
+        if (at >= kHigh + 320) {
+            speak(feed.far, at, at + kFeedFrame, 2);
+        }
+        if (at >= kHigh + 8000) {
+            speak(*stem, at, at + kFeedFrame, 3);
+        }
+    }
     const RecordingOutcome outcome = recorder.stop();
     EXPECT_EQ(runsOf(file().near), runsOf(expand({{16000, 1}})));
     EXPECT_EQ(runsOf(file().far), runsOf(expand({{320, 0}, {15680, 2}})));
