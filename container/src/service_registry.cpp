@@ -28,8 +28,12 @@ void* ServiceRegistry::lookUp(std::string_view name, const std::type_info& type,
 }
 
 void ServiceRegistry::withdraw(std::string_view owner) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [&](const Entry& entry) { return entry.offer.owner == owner; });
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(entries_, [&](const Entry& entry) { return entry.offer.owner == owner; });
+    }
+    // A use that found one of them before it went ends first: the owner takes its objects down next.
+    const std::unique_lock waited(uses_);
 }
 
 std::vector<ServiceOffer> ServiceRegistry::offered() const {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "manifests.h"
@@ -75,6 +78,7 @@ public:
     }
 
     void leaving() override {
+        ++leavings;
         story_.calls.push_back(id_ + " leaving");
         offeredWhileLeaving.push_back(contextSeen != nullptr &&
                                       contextSeen->services.lookUp(id_ + ".marker", typeid(Marker), {}) !=
@@ -89,6 +93,8 @@ public:
     PluginContext* contextSeen = nullptr;
     // At each leaving: whether its marker could still be looked up.
     std::vector<bool> offeredWhileLeaving;
+    // Read from other threads.
+    std::atomic<int> leavings{0};
 
 private:
     Story& story_;
@@ -436,6 +442,44 @@ TEST(HostOffers, AreWithdrawnBeforeTheirPluginLeaves) {
         ASSERT_FALSE(plugin.offeredWhileLeaving.empty());
         EXPECT_EQ(plugin.offeredWhileLeaving, std::vector<bool>(plugin.offeredWhileLeaving.size(), false));
     }
+}
+
+// Turned off while another thread calls into one of its offers, a plug-in leaves only once that call is
+// over; a use begun after the switch finds nothing.
+TEST(HostOffers, UsedOnAnotherThreadKeepTheirPluginFromLeavingUntilTheUseIsOver) {
+    Story story;
+    Scripted plugin(story, "a");
+    Host host(story.log());
+    ASSERT_EQ(host.add(manifestOf("a"), &plugin), AddProblem::none);
+    host.start();
+    const auto within = [](const std::function<bool()>& holds, std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!holds() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::yield();
+        }
+        return holds();
+    };
+    std::atomic<bool> inUse{false};
+    std::atomic<bool> switching{false};
+    std::atomic<bool> leftWhileInUse{false};
+    std::thread user([&] {
+        (void)host.services.use<Marker>("a.marker", [&](Marker& marker) {
+            inUse = true;
+            // Long enough after the switch begins for a leaving that does not wait for the use to show.
+            (void)within([&] { return switching.load(); }, std::chrono::seconds(10));
+            leftWhileInUse =
+                within([&] { return plugin.leavings.load() > 0; }, std::chrono::milliseconds(300));
+            EXPECT_EQ(marker.owner, "a");
+        });
+    });
+    ASSERT_TRUE(within([&] { return inUse.load(); }, std::chrono::seconds(10)));
+    switching = true;
+    EXPECT_EQ(host.deactivate("a").changed, Lines{"a"});
+    user.join();
+    EXPECT_FALSE(leftWhileInUse.load());
+    EXPECT_EQ(plugin.leavings.load(), 1);
+    EXPECT_FALSE(
+        host.services.use<Marker>("a.marker", [](Marker&) { ADD_FAILURE() << "used once withdrawn"; }));
 }
 
 TEST(HostLifetime, DestroyingAHostLeavesUnlessItAlreadyLeft) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "tovalin/container/version.h"
@@ -38,12 +40,29 @@ public:
     bool record(ServiceOffer offer, const std::type_info& type, void* object);
     // Null unless the entry of that name has this type and a version in the range.
     void* lookUp(std::string_view name, const std::type_info& type, const VersionRange& range) const;
+    // Runs the work with the object offered under the name as T, and holds a withdrawal back until
+    // the work is over: a thread other than the one switching plug-ins may call into a plug-in's
+    // object while its plug-in is turned off, and the object stays until the call returns. False,
+    // and nothing runs, when nothing fit is offered. The work neither withdraws nor uses again.
+    template <typename T, typename Work>
+    bool use(std::string_view name, Work&& work, const VersionRange& range = {}) const {
+        const std::shared_lock inUse(uses_);
+        T* object = static_cast<T*>(lookUp(name, typeid(T), range));
+        if (object == nullptr) {
+            return false;
+        }
+        std::forward<Work>(work)(*object);
+        return true;
+    }
+    // Returns once no use begun before it is still under way.
     void withdraw(std::string_view owner);
     std::vector<ServiceOffer> offered() const;
 
 private:
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
+    // Shared by the uses under way; a withdrawal takes it alone, once its offers are gone.
+    mutable std::shared_mutex uses_;
 };
 
 }  // namespace tovalin::container
