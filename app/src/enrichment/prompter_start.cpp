@@ -63,8 +63,13 @@ Conversation lookAtTheConversation(plugins::tovalin::EngineHost& engine, contain
     Conversation seen;
     const std::vector<core::CallInfo> calls =
         engine.calls ? engine.calls->calls() : std::vector<core::CallInfo>{};
-    ICaptureControl* capture = host != nullptr ? captureControllerOf(*host) : nullptr;
-    const ICaptureControl::State captured = capture != nullptr ? capture->state() : ICaptureControl::State{};
+    // The capture plug-in is switched on the GUI thread: its controller is only ever called here under
+    // the registry's guard, which keeps a switch off waiting until the call is over.
+    ICaptureControl::State captured;
+    if (host != nullptr) {
+        (void)useTheCaptureController(*host,
+                                      [&captured](ICaptureControl& capture) { captured = capture.state(); });
+    }
     seen.rehearsal = rehearsal.rehearsalOpen.load();
     if (seen.rehearsal && !rehearsal.rehearsalFeed.ready()) {
         seen.refusal = "there is nothing loaded to rehearse against";
@@ -110,7 +115,9 @@ Conversation lookAtTheConversation(plugins::tovalin::EngineHost& engine, contain
     }
     core::RecordingFeed* feed = nullptr;
     if (seen.captureOnly) {
-        seen.captureFeed = capture->listenTo();
+        // Switched off since: nothing to listen to.
+        (void)useTheCaptureController(
+            *host, [&seen](ICaptureControl& capture) { seen.captureFeed = capture.listenTo(); });
         feed = seen.captureFeed.get();
     } else {
         std::vector<std::string> ids;

@@ -54,16 +54,15 @@ public:
         return parts_.dictionaries != nullptr ? parts_.dictionaries : parts_.storage->taxonomy();
     }
 
-    // Store thread: whoever shows a dictionary reads it again, this program's lists included.
+    // Store thread: whoever shows a dictionary reads it again, this program's lists included. The
+    // dictionaries' plug-in is switched on the GUI thread, so it is told under the registry's guard.
     void announce() const {
         if (parts_.host == nullptr) {
             return;
         }
-        auto* announcer = static_cast<plugins::taxonomy::IDictionaryAnnouncer*>(parts_.host->services.lookUp(
-            plugins::taxonomy::kAnnouncer, typeid(plugins::taxonomy::IDictionaryAnnouncer), {}));
-        if (announcer != nullptr) {
-            announcer->announceChange();
-        }
+        (void)parts_.host->services.use<plugins::taxonomy::IDictionaryAnnouncer>(
+            plugins::taxonomy::kAnnouncer,
+            [](plugins::taxonomy::IDictionaryAnnouncer& announcer) { announcer.announceChange(); });
     }
 
     // Store thread.

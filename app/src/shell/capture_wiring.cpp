@@ -21,8 +21,17 @@ namespace tovalin::shell {
 
 using plugins::capture::ICaptureControl;
 
+namespace {
+constexpr std::string_view kCaptureController = "capture.controller";
+}  // namespace
+
 ICaptureControl* captureControllerOf(container::Host& host) {
-    return static_cast<ICaptureControl*>(host.services.lookUp("capture.controller", typeid(ICaptureControl), {}));
+    return static_cast<ICaptureControl*>(
+        host.services.lookUp(kCaptureController, typeid(ICaptureControl), {}));
+}
+
+bool useTheCaptureController(container::Host& host, const std::function<void(ICaptureControl&)>& work) {
+    return host.services.use<ICaptureControl>(kCaptureController, work);
 }
 
 CaptureWiring::CaptureWiring(CaptureParts parts) : parts_(std::move(parts)) {

@@ -27,8 +27,13 @@ class SoundViewModel;
 
 namespace tovalin::shell {
 
-// The capture plug-in's controller while the plug-in runs; null otherwise.
+// The capture plug-in's controller while the plug-in runs; null otherwise. For the GUI thread, where
+// the plug-ins are switched.
 plugins::capture::ICaptureControl* captureControllerOf(container::Host& host);
+// Any other thread: runs the work with the controller while the plug-in runs, and a switch that
+// would take it down waits for the work; false when the plug-in is off.
+bool useTheCaptureController(container::Host& host,
+                             const std::function<void(plugins::capture::ICaptureControl&)>& work);
 
 // What the capture of other applications' conversations needs of the program; everything it points
 // to lives for the whole run.

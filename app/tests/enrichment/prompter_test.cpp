@@ -4,6 +4,7 @@
 // HTTPS on 127.0.0.1, both under a test authority, and the prompter window's own view model.
 #include <gtest/gtest.h>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,14 +14,17 @@
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "../support/on_telephone.h"
 #include "call_wiring.h"
@@ -613,6 +617,116 @@ TEST_F(PrompterOverThePlugins, AStartWaitsForTheAnswerAndTheCallsGoingEndTheWait
     ASSERT_TRUE(within([this] { return !prompter.waiting() && !prompter.begun(); }));
     EXPECT_FALSE(prompter.available()) << "nothing is left to listen to";
     EXPECT_EQ(far.wait(std::chrono::seconds(10)), 0) << far.output();
+}
+
+// A capture plug-in whose controller, asked off the GUI thread, holds the asker inside its state() until
+// the test begins to switch it off and a while after, and tells whether it was taken down meanwhile.
+class HeldCapturePlugin : public container::IPlugin {
+public:
+    struct Flags {
+        std::atomic<bool> asked{false};
+        std::atomic<bool> switching{false};
+        std::atomic<bool> left{false};
+        std::atomic<bool> takenDownWhileAsked{false};
+    };
+
+    class Controller final : public plugins::capture::ICaptureControl {
+    public:
+        explicit Controller(Flags& flags) : flags_(flags) {}
+
+        State state() const override {
+            Flags& flags = flags_;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+                return held();
+            }
+            flags.asked = true;
+            (void)waitFor([&flags] { return flags.switching.load(); }, std::chrono::seconds(30));
+            // Long enough for a switch that does not wait for this call to take the controller down.
+            flags.takenDownWhileAsked =
+                waitFor([&flags] { return flags.left.load(); }, std::chrono::milliseconds(300));
+            return held();
+        }
+        void setSettings(const Settings&) override {}
+        Settings settings() const override { return {}; }
+        std::shared_ptr<core::RecordingFeed> listenTo() override { return nullptr; }
+        void setListener(std::function<void()>) override {}
+        void watchWith(const plugins::capture::Endings&) override {}
+        void setExcluded(
+            std::function<void(const std::vector<plugins::capture::ApplicationPolicy>&)>) override {}
+        void setFound(std::function<void(const std::string&, const std::string&)>) override {}
+        void setLost(std::function<void()>) override {}
+        void setMeetingPhrase(std::function<std::string()>) override {}
+        void setWritten(std::function<void(const core::Recording&)>) override {}
+        plugins::capture::CaptureError start(std::string, std::string) override {
+            return plugins::capture::CaptureError::none;
+        }
+        bool notACall(const std::string&) override { return false; }
+        bool rename(std::string) override { return false; }
+        void stop() override {}
+        std::pair<std::uint32_t, std::uint32_t> takeLevels() override { return {0, 0}; }
+        core::ISignalTaps* drawings() override { return nullptr; }
+        void suppress(bool) override {}
+        bool suppressed() const override { return false; }
+        void yieldTheSoundCard(bool) override {}
+
+    private:
+        static State held() {
+            State state;
+            state.available = true;
+            state.enabled = true;
+            state.recording = true;
+            state.name = "Standup";
+            state.recordingId = "held-capture";
+            return state;
+        }
+        static bool waitFor(const std::function<bool()>& holds, std::chrono::nanoseconds limit) {
+            const auto until = std::chrono::steady_clock::now() + limit;
+            while (!holds() && std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
+            return holds();
+        }
+
+        Flags& flags_;
+    };
+
+    bool initialize(container::PluginContext& context, std::string&) override {
+        controller_ = std::make_unique<Controller>(flags);
+        return context.offer<plugins::capture::ICaptureControl>("capture.controller", {1, 0, 0},
+                                                                controller_.get());
+    }
+    void leaving() override {
+        flags.left = true;
+        controller_.reset();
+    }
+
+    Flags flags;
+
+private:
+    std::unique_ptr<Controller> controller_;
+};
+
+// The capture switched off on the GUI thread while the prompter's start looks at it on the telephone's
+// loop: the controller stays until that look is over, and the start then finds nothing to listen to.
+TEST_F(PrompterOverThePlugins, ACaptureSwitchedOffWhileTheStartLooksAtItStaysUntilTheLookIsOver) {
+    HeldCapturePlugin held;
+    container::Manifest manifest;
+    manifest.id = "heldcapture";
+    manifest.version = {1, 0, 0};
+    ASSERT_EQ(host.add(manifest, &held), container::AddProblem::none);
+    ASSERT_TRUE(host.activate("heldcapture").problem.empty());
+    salesHelper("wss://127.0.0.1:9/");
+    const std::size_t before = log->lines().size();
+    startAsIfUp();
+    ASSERT_TRUE(within([&held] { return held.flags.asked.load(); }));
+    held.flags.switching = true;
+    ASSERT_TRUE(host.deactivate("heldcapture").problem.empty());
+    ASSERT_TRUE(startSettled());
+    EXPECT_FALSE(held.flags.takenDownWhileAsked.load()) << "the controller went while the start asked it";
+    EXPECT_FALSE(prompter.running());
+    EXPECT_TRUE(logged(core::LogLevel::warning,
+                       "the prompter did not start: there is nothing to listen to on this conversation",
+                       before));
 }
 
 // The capture plug-in loaded beside the others, on the headless sound server.
