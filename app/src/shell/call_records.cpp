@@ -4,15 +4,32 @@
 #include <memory>
 
 #include "account_wiring.h"
+#include "tovalin/container/service_registry.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 
 namespace tovalin::shell {
 
+namespace {
+
+using plugins::integration::IOutboundEvents;
+
+constexpr std::string_view kOutboundEvents = "integration.events";
+
+// Hands the request to the outbound events offered now; dropped while the integration plug-in is off.
+void post(const container::ServiceRegistry* services, core::WebhookRequest request) {
+    if (services != nullptr) {
+        (void)services->use<IOutboundEvents>(
+            kOutboundEvents, [&request](IOutboundEvents& events) { events.post(std::move(request)); });
+    }
+}
+
+}  // namespace
+
 CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& log,
-                         plugins::integration::IOutboundEvents* events, KeyringWorker& keyring,
+                         const container::ServiceRegistry* services, KeyringWorker& keyring,
                          Configuration configuration)
-    : engine_(engine) {
+    : engine_(engine), services_(services) {
     auto accountLookup = [configuration = std::move(configuration)](const std::string& id) {
         const core::StoredConfiguration now = configuration();
         const core::AccountConfig* account = core::find(now, id);
@@ -27,19 +44,12 @@ CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& l
     historian_->setAddressLookup(accountLookup);
     historian_->setNameLookup(nameLookup);
 
-    if (events != nullptr) {
-        for (const char* event : {"call-started", "call-ended", "call-state-changed"}) {
-            events->declare(event);
-        }
-    }
+    declareTheEvents();
     notifier_ = std::make_unique<core::WebhookNotifier>(
         engine.loop,
-        [this, events, &engine, &keyring](core::WebhookRequest request) {
-            if (events == nullptr) {
-                return;
-            }
+        [this, services, &engine, &keyring](core::WebhookRequest request) {
             if (headerName_.empty()) {
-                events->post(std::move(request));
+                post(services, std::move(request));
                 return;
             }
             // The header's secret is read on the keyring's thread, so a keyring waiting to be unlocked
@@ -53,12 +63,12 @@ CallRecords::CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& l
             auto secret = std::make_shared<Secret>();
             keyring.ask(
                 [&engine, secret] { return engine.credentials->fetch(kWebhookSecretName, secret->value); },
-                [events, secret, header = headerName_,
+                [services, secret, header = headerName_,
                  request = std::move(request)](secrets::SecretStatus status) mutable {
                     if (status == secrets::SecretStatus::ok && !secret->value.empty()) {
                         request.headers.emplace_back(header, secret->value);
                     }
-                    events->post(std::move(request));
+                    post(services, std::move(request));
                 },
                 engine.loop);
         },
@@ -100,6 +110,17 @@ void CallRecords::applyWebhooks(const core::WebhookSettings& settings) {
 
 void CallRecords::sendTestEvent() {
     engine_.post([notifier = notifier_.get()] { notifier->sendTestEvent(); });
+}
+
+void CallRecords::declareTheEvents() const {
+    if (services_ == nullptr) {
+        return;
+    }
+    (void)services_->use<IOutboundEvents>(kOutboundEvents, [](IOutboundEvents& events) {
+        for (const char* event : {"call-started", "call-ended", "call-state-changed"}) {
+            events.declare(event);
+        }
+    });
 }
 
 }  // namespace tovalin::shell

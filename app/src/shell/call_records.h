@@ -10,8 +10,8 @@
 #include "tovalin/core/telephony/contact_book.h"
 #include "tokens.h"
 
-namespace tovalin::plugins::integration {
-class IOutboundEvents;
+namespace tovalin::container {
+class ServiceRegistry;
 }
 namespace tovalin::plugins::tovalin {
 class EngineHost;
@@ -30,9 +30,11 @@ public:
     // by what it is now); any thread.
     using Configuration = std::function<core::StoredConfiguration()>;
 
-    // The outbound events may be missing (the integration plug-in is off): nothing leaves then.
-    CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& log, plugins::integration::IOutboundEvents* events,
-                KeyringWorker& keyring, Configuration configuration);
+    // The webhooks go to the outbound events the integration plug-in offers when each is sent, so
+    // nothing leaves while it is off and they go again once it is back; the services may be missing.
+    CallRecords(plugins::tovalin::EngineHost& engine, core::ICallLog& log,
+                const container::ServiceRegistry* services, KeyringWorker& keyring,
+                Configuration configuration);
     ~CallRecords();
     CallRecords(const CallRecords&) = delete;
     CallRecords& operator=(const CallRecords&) = delete;
@@ -48,9 +50,13 @@ public:
     void applyWebhooks(const core::WebhookSettings& settings);
     // One made-up event, as the settings window's test button asks; any thread.
     void sendTestEvent();
+    // Tells the outbound events offered now which events the calls raise; on the thread that switches
+    // the plug-ins, at the start and whenever one was switched.
+    void declareTheEvents() const;
 
 private:
     plugins::tovalin::EngineHost& engine_;
+    const container::ServiceRegistry* services_;
     // Shared by every name look-up; read and written on the telephone's loop only.
     std::shared_ptr<core::ContactBook> book_ = std::make_shared<core::ContactBook>();
     std::unique_ptr<core::CallHistorian> historian_;

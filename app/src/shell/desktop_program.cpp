@@ -349,13 +349,10 @@ void reportUsage(DesktopProgram& program) {
 
 void recordTheCalls(DesktopProgram& program) {
     program.keyring = std::make_unique<KeyringWorker>(kKeyringLimit);
-    auto* events = static_cast<plugins::integration::IOutboundEvents*>(program.host->services.lookUp(
-        "integration.events", typeid(plugins::integration::IOutboundEvents), {}));
     // The lines as they are in force, once the settings are wired; the loaded ones until then.
     program.callRecords = std::make_unique<CallRecords>(
-        *program.engine, *program.storageAccess->callLog(), events, *program.keyring, [&program] {
-            return program.settings ? program.settings->configuration() : program.engine->stored;
-        });
+        *program.engine, *program.storageAccess->callLog(), &program.host->services, *program.keyring,
+        [&program] { return program.settings ? program.settings->configuration() : program.engine->stored; });
     program.callRecords->listen();
 }
 
@@ -639,6 +636,7 @@ void wireTheCallSide(DesktopProgram& program) {
         ui::rearmThePlugins(*program.host, *program.engine);
         program.settings->webPageLanguage();
         program.capture->attachCaptureController();
+        program.callRecords->declareTheEvents();
     };
     program.rearm();
     // Every counter is shown from the start, at 0 until it moves.

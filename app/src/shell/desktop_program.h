@@ -255,6 +255,8 @@ void runTheEnrichment(DesktopProgram& program);
 // The accounts: handed out, the keyring's state, the enabled lines connected, the telephone's switch,
 // the requests of the accounts view model, the network and the machine waking.
 void wireTheAccounts(DesktopProgram& program);
+// The modules' list over the started host; the first step of the interface's launch.
+void listThePlugins(DesktopProgram& program);
 // The windows: the properties they read, the splash, the main window built under it.
 std::optional<int> launchTheInterface(DesktopProgram& program);
 int runTheEventLoop(DesktopProgram& program);

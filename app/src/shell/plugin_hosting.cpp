@@ -55,6 +55,11 @@ bool telephoneEnabled(const container::Host& host) {
     return std::find(disabled.begin(), disabled.end(), "tovalin") == disabled.end();
 }
 
+bool pluginRunning(const container::Host& host, std::string_view id) {
+    const std::vector<std::string>& running = host.started();
+    return std::find(running.begin(), running.end(), id) != running.end();
+}
+
 void warnUnlessEveryPluginStarted(const container::Host::Tally& tally) {
     if (tally.blocked + tally.failed + tally.cycle > 0) {
         logContainer(core::LogLevel::warning, "not every plugin started");

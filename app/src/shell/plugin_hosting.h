@@ -42,6 +42,8 @@ void addBuiltInPlugin(container::Host& host, container::Manifest manifest, conta
 // The ids the container settings list as disabled; none when the host has no settings.
 std::vector<std::string> disabledPlugins(const container::Host& host);
 bool telephoneEnabled(const container::Host& host);
+// Whether the plug-in runs now; on the thread that switches the plug-ins.
+bool pluginRunning(const container::Host& host, std::string_view id);
 // Logs "not every plugin started" when one ended blocked, failed or in a cycle.
 void warnUnlessEveryPluginStarted(const container::Host::Tally& tally);
 

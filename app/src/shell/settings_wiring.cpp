@@ -15,16 +15,17 @@
 #include "capture_wiring.h"
 #include "desktop/shipped_sounds.h"
 #include "languages.h"
+#include "plugin_hosting.h"
 #include "startup_state.h"
 #include "tokens.h"
+#include "tovalin/container/host.h"
 #include "tovalin/core/foundation/log_sinks.h"
+#include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recordings_root.h"
-#include "tovalin/core/telephony/call_tones.h"
-#include "tovalin/container/host.h"
-#include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_application.h"
+#include "tovalin/core/telephony/call_tones.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/recording/consent_policy.h"
 #include "tovalin/plugins/storage/storage_access.h"
@@ -409,8 +410,8 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
     // The integration plug-in is told on the GUI thread, where it is switched on and off.
     sink->setApiReporter([this](const core::ApiSettings& settings) {
         onTheGuiThread([this, settings] {
-            if (parts.integration != nullptr) {
-                parts.integration->applyApi(settings);
+            if (plugins::integration::IntegrationPlugin* integration = integrationWhileOn()) {
+                integration->applyApi(settings);
             }
             viewModel->applyApi(settings);
         });
@@ -421,8 +422,8 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
             parts.records->applyWebhooks(settings);
         }
         onTheGuiThread([this, settings] {
-            if (parts.integration != nullptr) {
-                parts.integration->applyWebhooks(settings);
+            if (plugins::integration::IntegrationPlugin* integration = integrationWhileOn()) {
+                integration->applyWebhooks(settings);
             }
             viewModel->applyWebhooks(settings);
         });
@@ -461,6 +462,12 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
             }
         });
     });
+}
+
+plugins::integration::IntegrationPlugin* SettingsWiring::integrationWhileOn() const {
+    // Told while off, its server would listen; switched on, it is told what is stored.
+    const bool off = parts.host != nullptr && !pluginRunning(*parts.host, "integration");
+    return off ? nullptr : parts.integration;
 }
 
 void SettingsWiring::recordingApplied(const core::RecordingSettings& settings) {

@@ -186,6 +186,8 @@ private:
     ui::SettingsViewModel::AudioProbe soundProbe();
 
     void sweepTheCallLog();
+    // The integration plug-in while it runs; GUI thread, where it is switched.
+    plugins::integration::IntegrationPlugin* integrationWhileOn() const;
     // The groups no sink applies, each from its stored text to its view model on the GUI thread.
     void handTheRegion(std::string_view text) const;
     void handTheTelemetryMode(std::string_view text) const;

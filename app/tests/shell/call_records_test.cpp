@@ -5,10 +5,11 @@
 #include <mutex>
 
 #include "call_records.h"
-#include "store_feed.h"
-#include "tokens.h"
-#include "support/loopback.h"
 #include "settings_backbone.h"
+#include "store_feed.h"
+#include "support/loopback.h"
+#include "tokens.h"
+#include "tovalin/container/service_registry.h"
 #include "tovalin/http/httplib_transport.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/storage/storage_host.h"
@@ -62,7 +63,10 @@ protected:
                                    std::string(plugins::tovalin::collectionsDdl));
         hooks.setSettings(webhooks());
         hooks.start();
-        records = std::make_unique<CallRecords>(*host, *storage.callLog(), &hooks, keyring,
+        ASSERT_TRUE(services.record({"integration.events", {1, 0, 0}, "integration"},
+                                    typeid(plugins::integration::IOutboundEvents),
+                                    static_cast<plugins::integration::IOutboundEvents*>(&hooks)));
+        records = std::make_unique<CallRecords>(*host, *storage.callLog(), &services, keyring,
                                                 [this] { return wiring->configuration(); });
         records->listen();
         onTelephone(*host, [this] {
@@ -101,6 +105,8 @@ protected:
     WebhookReceiver receiver;
     http::HttplibTransport transport{std::chrono::seconds(5)};
     plugins::integration::IntegrationPlugin::Outbound hooks{transport};
+    // Where the integration plug-in offers them.
+    container::ServiceRegistry services;
     plugins::storage::StorageHost storage;
     std::unique_ptr<CallRecords> records;
 };

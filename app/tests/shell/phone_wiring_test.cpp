@@ -12,7 +12,9 @@
 
 #include "desktop_api.h"
 #include "sound_file_hooks.h"
+#include "support/loopback.h"
 #include "support/processing_database.h"
+#include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recording_library.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
@@ -245,6 +247,77 @@ TEST_F(PhoneWithTheApi, TheMetricsListEveryCounterAndThePagesSpeakTheInterfacesL
     program.settings->viewModel->chooseLanguage(QStringLiteral("fr"));
     const ApiAnswer frenchPage = askUntil("/ui", speaks("fr"));
     EXPECT_TRUE(speaks("fr")(frenchPage)) << frenchPage.body.substr(0, 200);
+}
+
+// The local API and the webhooks stored, a receiver of the webhooks, and the Integration module off.
+class PhoneWithIntegrationOff : public PhoneWithTheApi {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override {
+        PhoneWithTheApi::prepare(configuration);
+        receiver.routes().Post("/hook", [this](const httplib::Request&, httplib::Response& response) {
+            ++heard;
+            response.status = 200;
+        });
+        ASSERT_TRUE(receiver.start());
+        core::WebhookSettings webhooks;
+        webhooks.enabled = true;
+        webhooks.url = receiver.url("/hook");
+        core::putGroup(configuration, "webhooks", core::asText(webhooks),
+                       core::defaultConfigLayout().integration);
+    }
+
+    void beforeTheStart() override {
+        container::Settings settings(settingsFile(), container::noProtection());
+        ASSERT_EQ(settings.load(), container::SettingsStatus::ok);
+        settings.setDisabledPlugins({"integration"});
+        ASSERT_EQ(settings.save(), container::SettingsStatus::ok);
+    }
+
+    // The module's tick on the Modules page.
+    void tick(bool on) {
+        program.plugins->setEnabled(QStringLiteral("integration"), on);
+        ASSERT_TRUE(program.plugins->problem().isEmpty()) << program.plugins->problem().toStdString();
+    }
+
+    bool listens() { return askTheApi(port, "GET", "/metrics", "desk-token").status != 0; }
+
+    http::testing::TestServer receiver;
+    std::atomic<int> heard{0};
+};
+
+// A module that is off serves nothing: the stored local API does not listen while Integration is off, from
+// the start or turned off, also when its settings change meanwhile. Each time the module is ticked on the
+// API answers as the settings now say and a webhook of the calls goes out.
+TEST_F(PhoneWithIntegrationOff, TheApiListensAndTheWebhooksGoOnlyWhileIntegrationIsOn) {
+    ASSERT_NE(port, 0);
+    listThePlugins(program);
+    ui::SettingsViewModel& settings = *program.settings->viewModel;
+    // What the start applied on the telephone's loop has reached the window's thread.
+    ASSERT_TRUE(onTheTelephone([] {}));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(settings.apiEnabled() && settings.apiPort() == port);
+    EXPECT_FALSE(listens()) << "the API listens with Integration off from the start";
+
+    for (const char* round : {"first", "second"}) {
+        SCOPED_TRACE(round);
+        tick(true);
+        const ApiAnswer metrics =
+            askUntil("/metrics", [](const ApiAnswer& answer) { return answer.status == 200; });
+        EXPECT_EQ(metrics.status, 200) << metrics.body;
+        const int before = heard.load();
+        program.callRecords->sendTestEvent();
+        EXPECT_TRUE(within([&] { return heard.load() > before; }, 10s)) << "no webhook went";
+
+        tick(false);
+        EXPECT_FALSE(listens()) << "the API listens with Integration turned off";
+        // A change of the API's settings while the module is off is stored and shown, and served only later.
+        core::ApiSettings api = core::apiFrom(core::groupText(program.settings->configuration(), "api"));
+        const bool served = api.disabled.empty();
+        api.disabled = served ? std::vector<std::string>{"history"} : std::vector<std::string>{};
+        ASSERT_TRUE(onTheTelephone([&] { program.settings->storeGroup("api", core::asText(api)); }));
+        ASSERT_TRUE(within([&] { return settings.apiServes(QStringLiteral("history")) != served; }));
+        EXPECT_FALSE(listens()) << "a change made while Integration is off started the API";
+    }
 }
 
 // A database that already holds a contact, a call and a conversation when the phone starts.

@@ -437,10 +437,9 @@ public Q_SLOTS:
             },
             *QCoreApplication::instance(), [] {}, [] {});
         tovalin::shell::shellApiRoutes(plugins_.services, hooks_)();
-        auto* events = static_cast<tovalin::plugins::integration::IOutboundEvents*>(plugins_.services.lookUp(
-            "integration.events", typeid(tovalin::plugins::integration::IOutboundEvents), {}));
         keyring_ = std::make_unique<tovalin::shell::KeyringWorker>(tovalin::shell::kKeyringLimit);
-        records_ = std::make_unique<tovalin::shell::CallRecords>(*host_, *storage_.callLog(), events, *keyring_,
+        records_ = std::make_unique<tovalin::shell::CallRecords>(*host_, *storage_.callLog(),
+                                                                 &plugins_.services, *keyring_,
                                                                  [this] { return wiring_->configuration(); });
         records_->listen();
 
