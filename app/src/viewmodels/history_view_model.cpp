@@ -341,24 +341,12 @@ HistoryViewModel::Mark HistoryViewModel::markFor(core::CallOutcome outcome, bool
 }
 
 std::string HistoryViewModel::foreignHostOf(const core::CallRecord& record) const {
-    // The row's line as a call back would take it; a line that is gone by the address it had.
-    const core::AccountChoice choice =
-        core::chooseAccount(accounts_, record.accountId, record.accountAddress, dialAccount_);
-    core::AccountConfig line;
-    const auto chosen =
-        std::find_if(accounts_.begin(), accounts_.end(),
-                     [&](const core::AccountConfig& account) { return account.id == choice.accountId; });
-    if (chosen != accounts_.end() && (choice.honoured || !choice.asked)) {
-        line = *chosen;
-    } else {
-        line.domain = core::sipHost(record.accountAddress);
-    }
-    return core::foreignHost(record.remoteUri, core::ownHosts(line));
+    return core::foreignHostOnLine(record.remoteUri, accounts_, record.accountId, record.accountAddress,
+                                   dialAccount_);
 }
 
 std::string HistoryViewModel::shownNumber(const core::CallRecord& record) const {
-    const std::string foreign = foreignHostOf(record);
-    return foreign.empty() ? record.number : record.number + "@" + foreign;
+    return core::numberWithHost(record.number, foreignHostOf(record));
 }
 
 const core::Contact* HistoryViewModel::contactOf(const core::CallRecord& record) const {

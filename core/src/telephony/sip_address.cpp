@@ -224,12 +224,30 @@ std::string foreignHost(std::string_view address, std::span<const std::string> o
 }
 
 std::string shownNumber(std::string_view address, std::string_view foreign) {
-    std::string number = sipUserPart(address);
+    return numberWithHost(sipUserPart(address), foreign);
+}
+
+std::string numberWithHost(std::string_view number, std::string_view foreign) {
+    std::string shown(number);
     if (!foreign.empty()) {
-        number += "@";
-        number += foreign;
+        shown += "@";
+        shown += foreign;
     }
-    return number;
+    return shown;
+}
+
+std::string foreignHostOnLine(std::string_view address, std::span<const AccountConfig> lines,
+                              std::string_view lineIdentity, std::string_view lineAddress,
+                              std::string_view fallbackId) {
+    const AccountChoice choice = chooseAccount(lines, lineIdentity, lineAddress, fallbackId);
+    const auto chosen = std::find_if(lines.begin(), lines.end(),
+                                     [&](const AccountConfig& line) { return line.id == choice.accountId; });
+    if (chosen != lines.end() && (choice.honoured || !choice.asked)) {
+        return foreignHost(address, ownHosts(*chosen));
+    }
+    AccountConfig gone;
+    gone.domain = sipHost(lineAddress);
+    return foreignHost(address, ownHosts(gone));
 }
 
 std::string dialable(std::string_view text) {

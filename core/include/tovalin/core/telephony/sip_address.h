@@ -40,6 +40,14 @@ std::vector<std::string> ownHosts(const AccountConfig& account);
 std::string foreignHost(std::string_view address, std::span<const std::string> own);
 // A number as it is shown: its user part, with "@" and the host after it when that host is foreign.
 std::string shownNumber(std::string_view address, std::string_view foreign);
+// The number with "@" and the foreign host after it; the number alone when no host is foreign.
+std::string numberWithHost(std::string_view number, std::string_view foreign);
+// The far end's host when it is not of the line a stored call or recording was made on: the line a
+// call back would take (chooseAccount over the row's line identity, its address and the fallback
+// id); a line that is gone is judged by the address the row kept of it.
+std::string foreignHostOnLine(std::string_view address, std::span<const AccountConfig> lines,
+                              std::string_view lineIdentity, std::string_view lineAddress,
+                              std::string_view fallbackId);
 // Pasted text made dialable: a number keeps its digits, "*", "#" and a leading "+"; an address
 // keeps every byte from "!" upward.
 std::string dialable(std::string_view text);
