@@ -22,6 +22,7 @@
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/recordings_view_model.h"
 
 namespace tovalin::shell {
 namespace {
@@ -192,6 +193,9 @@ void AccountWiring::handOutTheAccounts(const core::StoredConfiguration& configur
     }
     if (parts_.buttons != nullptr) {
         parts_.buttons->applyAccounts(all, dialling);
+    }
+    if (parts_.recordings != nullptr) {
+        parts_.recordings->applyAccounts(all);
     }
     plugins::tovalin::EngineHost* engine = parts_.engine;
     container::Host* host = parts_.host;

@@ -33,6 +33,7 @@ class ButtonsViewModel;
 class CallViewModel;
 class ContactsViewModel;
 class HistoryViewModel;
+class RecordingsViewModel;
 }  // namespace tovalin::ui
 
 namespace tovalin::shell {
@@ -85,9 +86,10 @@ struct AccountParts {
     container::Host* host = nullptr;  // null: no consent policy is told
     SettingsWiring* settings = nullptr;
     ui::AccountsViewModel* accounts = nullptr;
-    ui::ContactsViewModel* contacts = nullptr;  // the three may be missing
+    ui::ContactsViewModel* contacts = nullptr;  // the four may be missing
     ui::HistoryViewModel* history = nullptr;
     ui::ButtonsViewModel* buttons = nullptr;
+    ui::RecordingsViewModel* recordings = nullptr;
     KeyringWorker* keyring = nullptr;
 };
 

@@ -827,6 +827,7 @@ void wireTheAccounts(DesktopProgram& program) {
     parts.contacts = program.contacts.get();
     parts.history = program.history.get();
     parts.buttons = program.buttons.get();
+    parts.recordings = program.recordings.get();
     parts.keyring = program.keyring.get();
     program.accountWiring = std::make_unique<AccountWiring>(parts);
     AccountWiring& accounts = *program.accountWiring;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include "desktop/chip_rows.h"
+#include "tovalin/core/telephony/sip_address.h"
 #include "viewmodels/row_terms.h"
 
 namespace tovalin::ui {
@@ -196,44 +197,49 @@ void RecordingsViewModel::loadMore() {
     Q_EMIT moreWanted(static_cast<int>(listed_.size()));
 }
 
+QString RecordingsViewModel::FarEnd::label() const {
+    if (name.isEmpty()) {
+        return number;
+    }
+    return foreign && !number.isEmpty() ? name + QStringLiteral(" (") + number + QStringLiteral(")") : name;
+}
+
+RecordingsViewModel::FarEnd RecordingsViewModel::farEnd(const core::Recording& recording,
+                                                        const std::string& name, const std::string& number,
+                                                        const std::string& uri) const {
+    // A recording keeps the id of the line it was made on, the fallback a call back would take.
+    const std::string foreign = core::foreignHostOnLine(uri, lines_, {}, {}, recording.account_id);
+    std::string known;
+    if (!number.empty()) {
+        known = contacts_.nameFor(uri.empty() ? number : uri, foreign.empty());
+    }
+    return {writtenOut(known.empty() ? name : known), writtenOut(core::numberWithHost(number, foreign)),
+            !foreign.empty()};
+}
+
+RecordingsViewModel::FarEnd RecordingsViewModel::farEndOf(const core::Recording& recording) const {
+    return farEnd(recording, recording.remote_name, recording.remote_number, recording.remote_uri);
+}
+
 QString RecordingsViewModel::whoWasIn(const core::Recording& recording) const {
     if (recording.legs.size() < 2) {
         return {};
     }
     QStringList names;
     for (const core::RecordingLeg& leg : recording.legs) {
-        std::string name =
-            leg.remote_number.empty() ? std::string() : contactName(leg.remote_number, leg.remote_uri);
-        if (name.empty()) {
-            name = leg.remote_name;
-        }
-        if (name.empty()) {
-            name = leg.remote_number;
-        }
-        if (!name.empty()) {
-            names.append(writtenOut(name));
+        if (const QString label =
+                farEnd(recording, leg.remote_name, leg.remote_number, leg.remote_uri).label();
+            !label.isEmpty()) {
+            names.append(label);
         }
     }
     return names.join(QStringLiteral(", "));
 }
 
-std::string RecordingsViewModel::contactName(const std::string& number, const std::string& uri) const {
-    // The recordings know no line: a name with a host is the book's only with that very host.
-    return contacts_.nameFor(uri.empty() ? number : uri, core::sipHost(uri).empty());
-}
-
-QString RecordingsViewModel::spokenName(const std::string& fallback, const std::string& number,
-                                        const std::string& uri) const {
-    if (number.empty()) {
-        return writtenOut(fallback);
-    }
-    const std::string name = contactName(number, uri);
-    return writtenOut(name.empty() ? fallback : name);
-}
-
 QVariantMap RecordingsViewModel::rowFor(std::size_t row) const {
     const core::Recording& r = listed_.at(shown_.at(row));
     const QString who = whoWasIn(r);
+    const FarEnd far = farEndOf(r);
     const auto stems = std::count_if(r.stems.begin(), r.stems.end(),
                                      [](const core::RecordingStem& stem) { return isZero(stem.dropped_at); });
     return {
@@ -242,9 +248,8 @@ QVariantMap RecordingsViewModel::rowFor(std::size_t row) const {
         {QStringLiteral("startedAtMs"), msOf(r.started_at)},
         {QStringLiteral("incoming"), r.direction == core::CallDirection::incoming},
         {QStringLiteral("durationMs"), static_cast<qint64>(r.duration_ms)},
-        {QStringLiteral("number"), who.isEmpty() ? writtenOut(r.remote_number) : QString()},
-        {QStringLiteral("name"),
-         who.isEmpty() ? spokenName(r.remote_name, r.remote_number, r.remote_uri) : who},
+        {QStringLiteral("number"), who.isEmpty() ? far.number : QString()},
+        {QStringLiteral("name"), who.isEmpty() ? (far.name.isEmpty() ? QString() : far.label()) : who},
         {QStringLiteral("bytes"), static_cast<qint64>(r.bytes)},
         {QStringLiteral("pinned"), r.pinned},
         {QStringLiteral("external"), r.source == core::RecordingSource::external},
@@ -281,6 +286,13 @@ int RecordingsViewModel::indexOf(const QString& id) const {
 
 void RecordingsViewModel::setContacts(std::vector<core::Contact> contacts) {
     contacts_.reset(std::move(contacts));
+    rows_.everyRowSaysSomethingNew();
+    Q_EMIT rowsChanged();
+    Q_EMIT openChanged();
+}
+
+void RecordingsViewModel::applyAccounts(std::vector<core::AccountConfig> accounts) {
+    lines_ = std::move(accounts);
     rows_.everyRowSaysSomethingNew();
     Q_EMIT rowsChanged();
     Q_EMIT openChanged();

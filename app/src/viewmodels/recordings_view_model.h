@@ -18,6 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "tovalin/core/recording/recording_records.h"
+#include "tovalin/core/telephony/account_config.h"
 #include "tovalin/core/telephony/contact_book.h"
 #include "viewmodels/counted_rows.h"
 
@@ -124,13 +125,13 @@ public:
     void updateRecording(core::Recording row);
     void setFacets(QStringList categories, QStringList tags, QStringList redFlags);
     void setContacts(std::vector<core::Contact> contacts);
+    // The lines, by which a far end of another domain is told from one of the line's own.
+    void applyAccounts(std::vector<core::AccountConfig> accounts);
     core::RecordingQuery query() const;
     // Grows with every change of the narrowing; the shell hands it back with the page it read.
     quint64 queryNumber() const { return queryNumber_; }
     QVariantMap rowFor(std::size_t row) const;
     QString whoWasIn(const core::Recording& recording) const;
-    QString spokenName(const std::string& fallback, const std::string& number, const std::string& uri) const;
-    std::string contactName(const std::string& number, const std::string& uri) const;
     const core::Recording* find(const QString& id) const;
     // The open recording's row, or null while none is open or its row has gone.
     const core::Recording* opened() const { return find(openId_); }
@@ -256,6 +257,19 @@ Q_SIGNALS:
     void listSaved(const QString& path, bool saved);
 
 private:
+    // One far end as the library shows it: a contact's name, else its own, and its number with the
+    // host when that is not of the recording's line. Control characters are written out.
+    struct FarEnd {
+        QString name;
+        QString number;
+        bool foreign = false;
+
+        // The name, with the number after it for a far end of another domain; the number when nameless.
+        QString label() const;
+    };
+    FarEnd farEnd(const core::Recording& recording, const std::string& name, const std::string& number,
+                  const std::string& uri) const;
+    FarEnd farEndOf(const core::Recording& recording) const;
     void narrowingChanged();
     // Chooses a facet code; an empty one chooses none.
     void choose(QString& chosen, const QString& code);
@@ -273,6 +287,7 @@ private:
     std::vector<std::size_t> shown_;
     std::vector<std::string> shownIds_;
     core::ContactBook contacts_;
+    std::vector<core::AccountConfig> lines_;
     RecordingRows rows_;
     bool available_ = true;
     bool more_ = false;

@@ -56,11 +56,7 @@ QString RecordingsViewModel::openLabel() const {
     if (const QString who = whoWasIn(*open); !who.isEmpty()) {
         return who;
     }
-    if (const QString name = spokenName(open->remote_name, open->remote_number, open->remote_uri);
-        !name.isEmpty()) {
-        return name;
-    }
-    return writtenOut(open->remote_number);
+    return farEndOf(*open).label();
 }
 
 QString RecordingsViewModel::openTitle() const {
@@ -73,12 +69,11 @@ QString RecordingsViewModel::openDetail() const {
     if (!open) {
         return {};
     }
-    const QString name = spokenName(open->remote_name, open->remote_number, open->remote_uri);
-    const QString number = writtenOut(open->remote_number);
-    if (name.isEmpty() || !whoWasIn(*open).isEmpty() || name == number) {
+    const FarEnd far = farEndOf(*open);
+    if (far.name.isEmpty() || !whoWasIn(*open).isEmpty() || far.name == far.number) {
         return {};
     }
-    return number;
+    return far.number;
 }
 
 qint64 RecordingsViewModel::openStartedAtMs() const {

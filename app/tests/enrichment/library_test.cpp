@@ -27,6 +27,7 @@
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/processing/progress_store.h"
+#include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/media/mp3_encoder.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/dashboard_view_model.h"
@@ -277,6 +278,61 @@ TEST_F(LibraryOverTheStore, AFileTheTelephoneCannotReadShowsAsUnreadableAndParti
     const int row = library.indexOf(QString::fromStdString(fine.id));
     ASSERT_GE(row, 0);
     EXPECT_EQ(library.rowFor(static_cast<std::size_t>(row)).value("name").toString(), "Ann <b>Lee</b>");
+}
+
+// A caller writes its own From: the bob of evil.example is not the bob of the book, and its host is
+// shown wherever the library names it, alone, beside its own name, among a conference's parties
+// and as the open conversation; the bob of the line's own domain is the book's.
+TEST_F(LibraryOverTheStore, AFarEndOfAnotherDomainIsShownWithItsHostAndNamedByNoContact) {
+    const auto from = [this](const std::string& uri, const std::string& name, int minutesAgo) {
+        core::Recording row = keep(core::sipUserPart(uri), minutesAgo);
+        row.remote_uri = uri;
+        row.remote_name = name;
+        EXPECT_EQ(access->library()->save(row), core::StoreStatus::ok);
+        return row;
+    };
+    const core::Recording stranger = from("sip:bob@evil.example", "", 5);
+    const core::Recording posing = from("sip:bob@evil.example", "Bob Builder", 4);
+    const core::Recording own = from("sip:bob@switch.test", "", 3);
+    core::Recording conference = from("sip:carol@switch.test", "", 2);
+
+    core::Contact bob;
+    bob.name = "Bob Builder";
+    bob.number = "bob";
+    contacts.applyContacts({bob});
+    core::AccountConfig desk;
+    desk.id = "desk";
+    desk.username = "alice";
+    desk.domain = "switch.test";
+    library.applyAccounts({desk});
+    wire();
+    // Its parties as the conference's row comes back once they joined (their calls are of another store).
+    conference.party_count = 2;
+    conference.legs = {{"c1", 0, 0, "bob", "sip:bob@evil.example", ""},
+                       {"c2", 0, 0, "carol", "sip:carol@switch.test", "Carol"}};
+    library.updateRecording(conference);
+
+    struct Shown {
+        const core::Recording& recording;
+        const char* name;
+        const char* number;
+    };
+    const std::vector<Shown> rows = {
+        {stranger, "", "bob@evil.example"},
+        {posing, "Bob Builder (bob@evil.example)", "bob@evil.example"},
+        {own, "Bob Builder", "bob"},
+        {conference, "bob@evil.example, Carol", ""},
+    };
+    for (const Shown& row : rows) {
+        const QString id = QString::fromStdString(row.recording.id);
+        const int at = library.indexOf(id);
+        ASSERT_GE(at, 0) << row.name;
+        const QVariantMap shown = library.rowFor(static_cast<std::size_t>(at));
+        EXPECT_EQ(shown.value("name").toString().toStdString(), row.name);
+        EXPECT_EQ(shown.value("number").toString().toStdString(), row.number) << row.name;
+    }
+    library.open(QString::fromStdString(stranger.id));
+    EXPECT_EQ(library.openLabel().toStdString(), "bob@evil.example");
 }
 
 TEST_F(LibraryOverTheStore, ACopyReplacesTheTargetIsReportedAndNoted) {

@@ -202,6 +202,22 @@ TEST_F(AccountsWiring, TheListsActionsAreStoredAndARemovedLineTakesItsPasswordAl
     EXPECT_TRUE(within([this] { return !keyringHoldsThePassword(); }));
 }
 
+// The lines handed out reach the library, which shows a far end of another domain than the line a
+// recording was made on with its host, and one of the line's own without.
+TEST_F(AccountsWiring, TheLibraryTellsAFarEndOfAnotherDomainByTheLinesHandedOut) {
+    core::Recording own;
+    own.id = "r1";
+    own.account_id = "work";
+    own.remote_uri = "sip:bob@127.0.0.1";
+    own.remote_number = "bob";
+    core::Recording stranger = own;
+    stranger.id = "r2";
+    stranger.remote_uri = "sip:bob@evil.example";
+    recordings.setRecordings({own, stranger}, true);
+    EXPECT_EQ(recordings.rowFor(0).value("number").toString().toStdString(), "bob");
+    EXPECT_EQ(recordings.rowFor(1).value("number").toString().toStdString(), "bob@evil.example");
+}
+
 // A reorder that leaves an account out puts it after the named ones.
 TEST_F(AccountsWiring, AReorderThatOmitsAnAccountKeepsItAfterTheNamedOnes) {
     onTelephone(*host, [this] {

@@ -25,16 +25,17 @@
 #include "sip_peers.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
+#include "../support/on_telephone.h"
 #include "account_wiring.h"
 #include "settings_wiring.h"
-#include "../support/on_telephone.h"
 #include "support/temporary_folder.h"
-#include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/container/settings.h"
+#include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/shell/interface_registry.h"
 #include "viewmodels/accounts_view_model.h"
+#include "viewmodels/recordings_view_model.h"
 
 namespace tovalin::shell::testing {
 
@@ -127,6 +128,7 @@ protected:
         lines.engine = host.get();
         lines.settings = wiring.get();
         lines.accounts = accounts.get();
+        lines.recordings = &recordings;
         lines.keyring = &keyring;
         accountWiring = std::make_unique<AccountWiring>(lines);
         wiring->pendingMoved = [this] { accountWiring->refresh(); };
@@ -212,6 +214,7 @@ protected:
     std::unique_ptr<plugins::tovalin::EngineHost> host;
     std::unique_ptr<UiRegistry> registry;
     std::unique_ptr<ui::AccountsViewModel> accounts;
+    ui::RecordingsViewModel recordings;
     std::chrono::milliseconds keyringLimit = kKeyringLimit;
     KeyringWorker keyring{keyringLimit};
     std::unique_ptr<SettingsWiring> wiring;
