@@ -101,9 +101,11 @@ protected:
         return rawExchange(port, bytes + "\r\n", true).text;
     }
 
-    // The recording settings' folder, as the settings window keeps it in the shared document.
-    void nameTheRecordingsFolder(const fs::path& library) {
+    // The recording settings' folder, and the lines, as the settings window keeps them in the shared
+    // document.
+    void nameTheRecordingsFolder(const fs::path& library, std::vector<core::AccountConfig> lines = {}) {
         core::StoredConfiguration configuration;
+        configuration.accounts = std::move(lines);
         core::RecordingSettings recording;
         recording.library = core::asUtf8(library);
         configuration.owned["recording"].text = core::asText(recording);
@@ -245,6 +247,46 @@ TEST_F(WebUiTest, ACallersBidirectionalOverridesStayInsideTheirName) {
     EXPECT_NE(page.find("<h1><bdi>\u202egnp.exe\u202c Bob</bdi>, "), std::string::npos) << page;
     EXPECT_NE(page.find("<title>\\u202egnp.exe\\u202c Bob, "), std::string::npos) << page;
     EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">\u202e5551234</dd>"), std::string::npos) << page;
+}
+
+// A caller writes its own From: one of another domain than the recording's line is shown with its
+// host in the list, on its page and in its title, each part isolated; one of the line's own as ever.
+TEST_F(WebUiTest, ACallerOfAnotherDomainThanTheLineIsShownWithItsHost) {
+    core::AccountConfig desk;
+    desk.id = "desk";
+    desk.uuid = "uuid-desk";
+    desk.username = "alice";
+    desk.domain = "switch.test";
+    nameTheRecordingsFolder(root, {desk});
+    const auto from = [this](const std::string& uri, const std::string& number, const std::string& name) {
+        core::Recording recording;
+        recording.account_id = "desk";
+        recording.remote_uri = uri;
+        recording.remote_number = number;
+        recording.remote_name = name;
+        return saved(recording);
+    };
+    const core::Recording named = from("sip:bob@evil.example", "bob", "\u202eBob Builder");
+    const core::Recording nameless = from("sip:carol@Evil.Example:5070", "carol", "");
+    const core::Recording own = from("sip:dave@Switch.Test", "dave", "");
+
+    const std::string list = answerBody(get("/ui"));
+    EXPECT_NE(list.find("<td dir=\"auto\"><bdi>\u202eBob Builder</bdi> (<bdi>bob@evil.example</bdi>)</td>"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("<td dir=\"auto\">carol@evil.example</td>"), std::string::npos) << list;
+    EXPECT_NE(list.find("<td dir=\"auto\">dave</td>"), std::string::npos) << list;
+
+    const std::string page = answerBody(get("/ui/recordings/" + named.id));
+    EXPECT_NE(page.find("<title>\\u202eBob Builder (bob@evil.example), "), std::string::npos) << page;
+    EXPECT_NE(page.find("<h1><bdi><bdi>\u202eBob Builder</bdi> (<bdi>bob@evil.example</bdi>)</bdi>, "),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">bob@evil.example</dd>"), std::string::npos) << page;
+    EXPECT_NE(answerBody(get("/ui/recordings/" + nameless.id)).find("<h1><bdi>carol@evil.example</bdi>, "),
+              std::string::npos);
+    EXPECT_NE(answerBody(get("/ui/recordings/" + own.id)).find("<dt>Number</dt><dd dir=\"auto\">dave</dd>"),
+              std::string::npos);
 }
 
 // A caller's name or number of any length is cut on the pages, between characters, and what is

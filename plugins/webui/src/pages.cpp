@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "tovalin/core/foundation/text.h"
+#include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/plugins/webui/pages.h"
 
 namespace tovalin::plugins::webui {
@@ -56,14 +57,47 @@ std::string shortened(std::string_view text) {
     return std::string(text);
 }
 
-std::string who(const core::Recording& recording, const Words& words) {
-    if (!recording.remote_name.empty()) {
-        return shortened(recording.remote_name);
+// The far end as the pages show it: its name, else its number; a number of another domain than the
+// recording's line carries its host, in brackets after a name.
+struct Caller {
+    std::string name;
+    std::string number;
+    bool foreign = false;
+};
+
+Caller callerOf(const core::Recording& recording, std::span<const core::AccountConfig> lines) {
+    // A recording keeps the id of the line it was made on, the fallback a call back would take.
+    const std::string foreign =
+        core::foreignHostOnLine(recording.remote_uri, lines, {}, {}, recording.account_id);
+    return {shortened(recording.remote_name),
+            shortened(core::numberWithHost(recording.remote_number, foreign)), !foreign.empty()};
+}
+
+bool namedWithTheNumber(const Caller& caller) {
+    return caller.foreign && !caller.name.empty() && !caller.number.empty();
+}
+
+std::string_view nameOrNumber(const Caller& caller, const Words& words) {
+    if (!caller.name.empty()) {
+        return caller.name;
     }
-    if (!recording.remote_number.empty()) {
-        return shortened(recording.remote_number);
+    return caller.number.empty() ? words.unknown : std::string_view(caller.number);
+}
+
+// Escaped for a page; name and number each isolated, so that an override in one cannot turn the other round.
+std::string whoInHtml(const Caller& caller, const Words& words) {
+    if (namedWithTheNumber(caller)) {
+        return "<bdi>" + escape(caller.name) + "</bdi> (<bdi>" + escape(caller.number) + "</bdi>)";
     }
-    return std::string(words.unknown);
+    return escape(nameOrNumber(caller, words));
+}
+
+// For a title, which takes no markup: controls written out.
+std::string whoInText(const Caller& caller, const Words& words) {
+    if (namedWithTheNumber(caller)) {
+        return core::controlsWrittenOut(caller.name + " (" + caller.number + ")");
+    }
+    return core::controlsWrittenOut(nameOrNumber(caller, words));
 }
 
 std::string backLink(const Words& words) {
@@ -117,7 +151,8 @@ std::string asStamp(core::WallTime when, const Words& words) {
     return text;
 }
 
-std::string listPage(const std::vector<core::Recording>& recordings, const Words& words) {
+std::string listPage(const std::vector<core::Recording>& recordings, const Words& words,
+                     std::span<const core::AccountConfig> lines) {
     std::string body = "<h1>" + escape(words.title) + "</h1>";
     if (recordings.empty()) {
         body += "<p class=\"empty\">" + escape(words.nothingRecorded) + "</p>";
@@ -127,7 +162,7 @@ std::string listPage(const std::vector<core::Recording>& recordings, const Words
         for (const core::Recording& recording : recordings) {
             body += "<tr><td><a href=\"/ui/recordings/" + escape(recording.id) + "\">" +
                     escape(asStamp(recording.started_at, words)) + "</a></td><td dir=\"auto\">" +
-                    escape(who(recording, words)) + "</td><td class=\"n\">" +
+                    whoInHtml(callerOf(recording, lines), words) + "</td><td class=\"n\">" +
                     escape(asClock(recording.duration_ms)) + "</td></tr>";
         }
         body += "</table>";
@@ -136,14 +171,15 @@ std::string listPage(const std::vector<core::Recording>& recordings, const Words
 }
 
 std::string recordingPage(const Words& words, const core::Recording& recording,
-                          const std::optional<core::Transcript>& transcript) {
+                          const std::optional<core::Transcript>& transcript,
+                          std::span<const core::AccountConfig> lines) {
     // A caller's name may carry bidirectional overrides: isolated in the page, written out in the
     // title, which takes no markup.
-    const std::string name = who(recording, words);
+    const Caller caller = callerOf(recording, lines);
     const std::string stamp = asStamp(recording.started_at, words);
-    const std::string title = core::controlsWrittenOut(name) + ", " + stamp;
+    const std::string title = whoInText(caller, words) + ", " + stamp;
     std::string body =
-        backLink(words) + "<h1><bdi>" + escape(name) + "</bdi>, " + escape(stamp) + "</h1><dl>";
+        backLink(words) + "<h1><bdi>" + whoInHtml(caller, words) + "</bdi>, " + escape(stamp) + "</h1><dl>";
     auto row = [&body](std::string_view label, const std::string& value) {
         if (!value.empty()) {
             body += "<dt>" + escape(label) + "</dt><dd dir=\"auto\">" + escape(value) + "</dd>";
@@ -151,7 +187,7 @@ std::string recordingPage(const Words& words, const core::Recording& recording,
     };
     row(words.when, asStamp(recording.started_at, words));
     row(words.length, asClock(recording.duration_ms));
-    row(words.number, shortened(recording.remote_number));
+    row(words.number, caller.number);
     row(words.parties, std::to_string(recording.party_count));
     row(words.format, recording.format);
     body += "</dl><audio controls preload=\"none\" src=\"/ui/recordings/" + escape(recording.id) +

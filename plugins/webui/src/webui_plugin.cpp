@@ -159,7 +159,7 @@ core::ApiResponse WebUiPlugin::list(const core::ApiRequest& request) const {
     if (store->recordings(query, rows) != core::StoreStatus::ok) {
         return htmlAnswer(503, unavailablePage(words, words.unreadable));
     }
-    return htmlAnswer(200, listPage(rows, words));
+    return htmlAnswer(200, listPage(rows, words, currentConfiguration(settings_).accounts));
 }
 
 core::ApiResponse WebUiPlugin::page(const core::ApiRequest& request) const {
@@ -179,7 +179,8 @@ core::ApiResponse WebUiPlugin::page(const core::ApiRequest& request) const {
             transcript = std::move(primary);
         }
     }
-    return htmlAnswer(200, recordingPage(words, recording, transcript));
+    return htmlAnswer(200,
+                      recordingPage(words, recording, transcript, currentConfiguration(settings_).accounts));
 }
 
 core::ApiResponse WebUiPlugin::audio(const core::ApiRequest& request) const {

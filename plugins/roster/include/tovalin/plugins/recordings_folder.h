@@ -1,6 +1,6 @@
 #pragma once
 
-// The recordings folder as a plug-in that reads or writes recording files finds it.
+// The settings, and the recordings folder they name, as a plug-in finds them.
 
 #include <filesystem>
 #include <string_view>
@@ -13,16 +13,15 @@
 
 namespace tovalin::plugins {
 
-// The recordings root the recording settings name at this moment: those of the host's shared
-// settings document when it keeps one, else those of the settings file every program shares. Read at
-// each use, so that a folder changed in the settings is followed at once; rows name their files
-// relative to it.
-inline std::filesystem::path currentRecordingsRoot(const container::Settings* settings) {
+// The settings as they stand at this moment: those of the host's shared settings document when it
+// keeps one, else those of the settings file every program shares. Read at each use, so that a
+// change in the settings is followed at once.
+inline core::StoredConfiguration currentConfiguration(const container::Settings* settings) {
     if (settings == nullptr) {
         container::Settings file(core::defaultSettingsFile(), container::noProtection());
         file.adoptOlderDocumentsAs("didazuro");
         (void)file.load();
-        return currentRecordingsRoot(&file);
+        return currentConfiguration(&file);
     }
     core::StoredConfiguration stored;
     const auto reader = [settings](std::string_view owner) { return settings->section(owner); };
@@ -31,7 +30,13 @@ inline std::filesystem::path currentRecordingsRoot(const container::Settings* se
         // A document of the form written before owners had sections, kept whole under the older owner.
         (void)core::ConfigStore::read(settings->section("didazuro"), core::defaultConfigLayout(), stored);
     }
-    return core::recordingsRoot(core::recordingFrom(core::groupText(stored, "recording")));
+    return stored;
+}
+
+// The recordings root the recording settings name at this moment; rows name their files relative to it.
+inline std::filesystem::path currentRecordingsRoot(const container::Settings* settings) {
+    return core::recordingsRoot(
+        core::recordingFrom(core::groupText(currentConfiguration(settings), "recording")));
 }
 
 }  // namespace tovalin::plugins
