@@ -15,6 +15,7 @@
 #include "terminal_text.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/recording/recordings_root.h"
+#include "tovalin/core/telephony/sip_address.h"
 
 namespace tovalin::cli {
 namespace {
@@ -298,7 +299,10 @@ int listHistory(const StoreCommand& command, core::ICallLog& log, std::ostream& 
     for (const core::CallRecord& call : calls) {
         Row row(out);
         row << call.id << localTime(call.startedAt) << core::toString(call.direction)
-            << core::toString(core::outcome(call)) << std::to_string(call.durationSeconds) + "s" << call.number
+            << core::toString(core::outcome(call)) << std::to_string(call.durationSeconds) + "s"
+            << core::numberWithHost(call.number,
+                                    core::foreignHostOnLine(call.remoteUri, command.lines, call.accountId,
+                                                            call.accountAddress, command.dialAccount))
             << call.name << call.accountAddress;
         if (!call.dialedNumber.empty() && call.dialedNumber != call.number) {
             row << "dialled " + call.dialedNumber;
@@ -318,7 +322,10 @@ int listRecordings(const StoreCommand& command, core::IRecordingStore& store, st
         Row row(out);
         row << recording.id << localTime(recording.started_at) << core::toString(recording.direction)
             << std::to_string(recording.duration_ms / 1000) + "s" << std::to_string(recording.bytes) + "B"
-            << recording.remote_number << recording.remote_name
+            << core::numberWithHost(
+                   recording.remote_number,
+                   core::foreignHostOnLine(recording.remote_uri, command.lines, {}, {}, recording.account_id))
+            << recording.remote_name
             << (recording.deleted_at != core::WallTime{} ? std::string("(deleted)") : recording.file_path);
         if (recording.has_gaps) {
             row << "gaps";

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "recordings_sweep.h"
 #include "tovalin/core/recording/recording_records.h"
@@ -45,6 +46,10 @@ struct StoreCommand {
     }();
     core::RecordingQuery recordingsQuery;
     core::RetentionPolicy retention;
+    // The lines of the settings and the one dialled from: a far end of another domain is listed with its
+    // host.
+    std::vector<core::AccountConfig> lines;
+    std::string dialAccount;
     std::string error;
 };
 

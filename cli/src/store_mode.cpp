@@ -36,6 +36,8 @@ int runStoreMode(const StoreCommand& command) {
     if (loaded == core::ConfigStoreStatus::ok) {
         withSettings.retention = {recording.maxAgeDays, recording.maxSizeMegabytes, recording.dropStemsAfterDays,
                                   recording.freeSpaceFloorMegabytes};
+        withSettings.lines = configuration.accounts;
+        withSettings.dialAccount = core::dialingAccount(configuration);
     }
     return runStoreCommand(withSettings, store, store, store, core::recordingsRoot(recording), std::cout, std::cerr);
 }

@@ -137,6 +137,32 @@ TEST_F(HistoryCommand, ForgetsOneCallAndClearsThemAll) {
     EXPECT_EQ(profile.run({"history"}).out, "0 calls\n");
 }
 
+// A caller writes its own From: one of another domain than the row's line is listed with its host. No
+// line is set up here, so the line is the address the row kept.
+TEST(HistoryCommandHosts, ACallerOfAnotherDomainThanTheLineIsListedWithItsHost) {
+    Profile profile;
+    std::vector<std::string> ids;
+    {
+        auto store = openDatabase(profile);
+        for (const std::string uri : {"sip:bob@evil.example", "sip:bob@Example.Org"}) {
+            core::CallRecord row;
+            row.startedAt = at(kBase + static_cast<std::int64_t>(ids.size()));
+            row.direction = core::CallDirection::incoming;
+            row.endReason = core::CallEndReason::noAnswer;
+            row.remoteUri = uri;
+            row.number = "bob";
+            row.accountAddress = "me@example.org";
+            ASSERT_EQ(store->record(row), core::StoreStatus::ok) << store->lastError();
+            ids.push_back(row.id);
+        }
+    }
+    const Outcome listed = profile.run({"history"});
+    EXPECT_EQ(listed.code, 0) << listed;
+    EXPECT_EQ(listed.out,
+              ids[1] + "\t2023-11-14 22:13\tincoming\tmissed\t0s\tbob\t\tme@example.org\n" + ids[0] +
+                  "\t2023-11-14 22:13\tincoming\tmissed\t0s\tbob@evil.example\t\tme@example.org\n2 calls\n");
+}
+
 TEST(HistoryCommandLimit, ListsAHundredCallsUnlessToldOtherwise) {
     Profile profile;
     {

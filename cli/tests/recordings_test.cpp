@@ -121,6 +121,33 @@ TEST_F(RecordingsCommand, ListsTheRecordingsNewestFirstAndFiltersThem) {
     }
 }
 
+// A caller writes its own From: one of another domain than the line the settings hold is listed with
+// its host, one of the line's own domain as ever.
+TEST_F(RecordingsCommand, ACallerOfAnotherDomainThanTheLineIsListedWithItsHost) {
+    fs::create_directories(profile.settingsFile().parent_path());
+    writeFile(profile.settingsFile(),
+              R"({"schemaVersion": 2, "sections": {"tovalin": {"schemaVersion": 2, "accounts": )"
+              R"([{"id": "desk", "username": "alice", "domain": "switch.test"}]}}})");
+    for (const auto& [id, uri] :
+         {std::pair<std::string, std::string>{"r3", "sip:bob@evil.example"}, {"r4", "sip:bob@Switch.Test"}}) {
+        core::Recording recording;
+        recording.id = id;
+        recording.account_id = "desk";
+        recording.direction = core::CallDirection::incoming;
+        recording.started_at = at(kBase + 600);
+        recording.remote_uri = uri;
+        recording.remote_number = "bob";
+        save(recording);
+    }
+    const Outcome listed = profile.run({"recordings", "--limit", "2"});
+    EXPECT_EQ(listed.code, 0) << listed;
+    EXPECT_NE(listed.out.find("r3\t2023-11-14 22:23\tincoming\t0s\t0B\tbob@evil.example\t\t"),
+              std::string::npos)
+        << listed;
+    EXPECT_NE(listed.out.find("r4\t2023-11-14 22:23\tincoming\t0s\t0B\tbob\t\t"), std::string::npos)
+        << listed;
+}
+
 TEST_F(RecordingsCommand, ForgetDeletesTheAudioAndItsStemsAndLeavesTheRowSayingSo) {
     const Outcome forgot = profile.run({"recordings", "forget", "r1"});
     EXPECT_EQ(forgot.code, 0) << forgot;
