@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_runs.h"
 #include "prompter_road.h"
 #include "prompter_support.h"
 #include "pulse_server.h"
@@ -44,12 +45,11 @@
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/media/mp3_decoder.h"
 #include "tovalin/media/mp3_encoder.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/plugins/mediastorage/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
-#include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/plugins/webui/webui_plugin.h"
-#include "cli_runs.h"
 
 namespace tovalin::plugins::tovalin {
 
@@ -184,8 +184,9 @@ protected:
     // Over the test's own folders unless others are named.
     std::unique_ptr<EngineHost> makeHost(bool withoutSound, std::filesystem::path data = {},
                                          core::ConfigDocument document = {}) {
-        auto host = std::make_unique<EngineHost>(withoutSound, core::LogLevel::debug, configFolder.path(),
-                                                 data.empty() ? dataFolder.path() : data, "en", std::move(document));
+        auto host =
+            std::make_unique<EngineHost>(withoutSound, core::LogLevel::debug, configFolder.path(),
+                                         data.empty() ? dataFolder.path() : data, "en", std::move(document));
         host->setCallListener([this](const core::CallInfo& call) {
             const std::lock_guard lock(heard.mutex);
             heard.calls.push_back(call);
@@ -284,6 +285,9 @@ std::int64_t recordedMs(EngineHost& host, const std::string& callId) {
 }
 
 TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAgain) {
+    // Made before the host, so that a failed step, which leaves the host running, destroys the
+    // host before the trace it writes into.
+    core::SipTrace trace{1000, 10'000'000};
     auto host = makeHost(false);
     ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
     EXPECT_EQ(host->credentialKind, secrets::CredentialStoreKind::keyring);
@@ -291,7 +295,6 @@ TEST_F(EngineHostTest, RegistersCallsRecordsPlaysAndStopsWithACallUpThenStartsAg
     ASSERT_NE(host->store, nullptr);
     EXPECT_EQ(host->recordingsDir, dataFolder.path() / "recordings");
     EXPECT_EQ(host->library->policy.maxAgeDays, 30);
-    core::SipTrace trace{1000, 10'000'000};
     host->setTraceSink(&trace);
     const Holdings before = holdings();
 
@@ -454,7 +457,8 @@ TEST_F(EngineHostTest, EveryEventOfARealCallLeavesAsAWebhookWithItsSeventeenFiel
     for (const nlohmann::json& body : sent) {
         ASSERT_EQ(body.size(), 17U) << body.dump();
         for (const std::string_view name : core::webhookPlaceholders()) {
-            ASSERT_TRUE(body.contains(name) && body[std::string(name)].is_string()) << name << " in " << body.dump();
+            ASSERT_TRUE(body.contains(name) && body[std::string(name)].is_string())
+                << name << " in " << body.dump();
         }
         events.push_back(body["event"]);
         EXPECT_EQ(body["id"], id);
@@ -498,9 +502,9 @@ TEST_F(EngineHostTest, StopWaitsForAStartUnderWayOnAnotherThread) {
 // The diagnostics watch changed while the telephone is being switched on takes effect: the trace sink
 // set meanwhile from another thread is the one the stack writes into once it runs.
 TEST_F(EngineHostTest, ATraceSinkSetWhileTheTelephoneStartsIsTheOneInForce) {
+    std::array<core::SipTrace, 2> traces{core::SipTrace{1000, 10'000'000}, core::SipTrace{1000, 10'000'000}};
     auto host = makeHost(true);
     ASSERT_EQ(host->rememberPassword(alice, "alice-secret"), secrets::SecretStatus::ok);
-    std::array<core::SipTrace, 2> traces{core::SipTrace{1000, 10'000'000}, core::SipTrace{1000, 10'000'000}};
     for (std::size_t round = 0; round < 3; ++round) {
         core::SipTrace& watched = traces[round % 2];
         const std::size_t before = watched.size();
@@ -710,7 +714,8 @@ std::pair<std::int32_t, std::string> servedSound(webui::WebUiPlugin& pages, cons
     std::string bytes = response.body;
     if (response.stream) {
         std::string chunk;
-        while (bytes.size() < response.streamLength && response.stream(bytes.size(), response.streamLength - bytes.size(), chunk)) {
+        while (bytes.size() < response.streamLength &&
+               response.stream(bytes.size(), response.streamLength - bytes.size(), chunk)) {
             bytes += chunk;
         }
     }
@@ -774,12 +779,14 @@ TEST_F(EngineHostTest, BothPhonesRecordIntoTheFolderTheSettingsNameWhichTheSweep
         EXPECT_TRUE(std::filesystem::is_regular_file(files.back())) << files.back();
         EXPECT_FALSE(std::filesystem::exists(profile.recordings() / row.file_path)) << row.file_path;
     }
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const core::Recording& row) { return row.id == byTheTelephone.id; }));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [&](const core::Recording& row) { return row.id == byTheTelephone.id; }));
 
     // The pages, over the same settings document and database.
     container::EventBus bus;
     container::ServiceRegistry services;
-    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"}, typeid(core::IRecordingStore),
+    ASSERT_TRUE(services.record({"mediastorage.recordings", {1, 0, 0}, "mediastorage"},
+                                typeid(core::IRecordingStore),
                                 static_cast<core::IRecordingStore*>(host->store.get())));
     webui::WebUiPlugin pages;
     container::PluginContext context{webui::webUiManifest(), bus, services, &document};
@@ -814,7 +821,8 @@ TEST_F(EngineHostTest, BothPhonesRecordIntoTheFolderTheSettingsNameWhichTheSweep
     recordSilently(*host, again);
     ASSERT_TRUE(eventually([&] { return recordedMs(*host, again) >= 500; }, 10s));
     const std::string movedFile = onTelephone(*host, [&] { return host->recorder->file(again); });
-    EXPECT_EQ(std::filesystem::path(movedFile).parent_path().parent_path().parent_path().parent_path(), moved);
+    EXPECT_EQ(std::filesystem::path(movedFile).parent_path().parent_path().parent_path().parent_path(),
+              moved);
     host->stop();
     EXPECT_TRUE(std::filesystem::is_regular_file(movedFile)) << movedFile;
 }
