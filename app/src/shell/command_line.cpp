@@ -8,7 +8,7 @@
 namespace tovalin::shell {
 
 const char* helpText() {
-    return "A desktop SIP tovalin. What it can be told is in its settings\n"
+    return "A desktop SIP telephone. What it can be told is in its settings\n"
            "window, and what it keeps is under the directories the desktop\n"
            "gives it; the options here exist for the installer rather than\n"
            "for a person.\n"

@@ -142,7 +142,7 @@ TEST(DesktopProgramCommandLine, AnswersWithoutStartingAndRefusesABadLogLevel) {
     const std::vector<Row> rows = {
         {"version", {"--version"}, 0, version, ""},
         {"quit, then version: only the version", {"--quit", "--version"}, 0, version, ""},
-        {"help", {"--help"}, 0, version + "\nA desktop SIP tovalin. What it can be told is in its settings\n", ""},
+        {"help", {"--help"}, 0, version + "\nA desktop SIP telephone. What it can be told is in its settings\n", ""},
         {"quit with no copy running", {"--quit"}, 0, "No phone is running.\n", ""},
         {"a log level at the end", {"--log-level"}, 1, "",
          "--log-level takes one of: error, warning, info, debug, trace\n"},
