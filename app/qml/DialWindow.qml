@@ -162,7 +162,10 @@ ApplicationWindow {
             objectName: "dialWindowWords"
             Layout.fillWidth: true
             visible: window.secondsLeft === 0
-            text: qsTr("The call is answered from the banner and controlled from the tray.")
+            // Where the arrangement puts a call: a banner and the tray only when there is no phone window.
+            text: window.phone.hasNoWindow ? qsTr("The call is answered from the banner and controlled from the tray.")
+                  : window.phone.isTheBar ? qsTr("The call is answered and controlled on the strip along the screen's edge.")
+                  : qsTr("The call is answered and controlled in the phone's window.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 12

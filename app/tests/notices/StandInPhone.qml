@@ -9,6 +9,9 @@ ApplicationWindow {
     id: phone
 
     property bool quitting: false
+    // The "windows" arrangement unless a test says otherwise.
+    property bool isTheBar: false
+    property bool hasNoWindow: false
     property bool darkWanted: false
     readonly property int fieldHeight: 56
     readonly property int cardButtonHeight: 44

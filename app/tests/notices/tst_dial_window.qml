@@ -101,6 +101,32 @@ TestCase {
         tryVerify(() => calls.talking, 10000)
     }
 
+    // What the window says about the call it places is where that arrangement answers and holds it.
+    function test_the_window_says_where_the_call_will_be_data() {
+        return [
+            { tag: "windows", bar: false, none: false,
+              words: "The call is answered and controlled in the phone's window." },
+            { tag: "bar", bar: true, none: false,
+              words: "The call is answered and controlled on the strip along the screen's edge." },
+            { tag: "no-window", bar: false, none: true,
+              words: "The call is answered from the banner and controlled from the tray." }
+        ]
+    }
+
+    function test_the_window_says_where_the_call_will_be(data) {
+        const phone = createTemporaryObject(phoneWithDialWindow, test, { isTheBar: data.bar, hasNoWindow: data.none })
+        const window = phone.dialWindow
+        window.ask()
+        const words = findChild(window.contentItem, "dialWindowWords")
+        verify(words.visible)
+        compare(words.text, data.words)
+        waitForRendering(window.contentItem)
+        verify(words.mapToItem(window.contentItem, 0, words.height).y <= window.contentItem.height,
+               "the words fit in the window")
+        shoot(window, "dial-window-" + data.tag + ".png")
+        window.close()
+    }
+
     // A link too long to be a number, or one with nothing to dial, only shows the window.
     function test_a_link_with_nothing_to_dial_rings_nothing() {
         const phone = createTemporaryObject(phoneWithDialWindow, test)
