@@ -1,4 +1,5 @@
 import QtQuick
+import Tovalin.ViewModels
 
 // The steps of setting the phone up, grouped, with which are done: codes only, no words. A step whose
 // module is absent is left out; a module present but switched off stands as one offer to turn it on.
@@ -17,6 +18,9 @@ QtObject {
     function moduleRows() {
         return typeof plugins === "undefined" ? [] : plugins.rows
     }
+
+    // A build without an update address never looks, so keeping it up to date is no step of its own.
+    readonly property bool looksForUpdates: typeof updates !== "undefined" && updates.state !== UpdateViewModel.Unconfigured
 
     function hasSection(id) {
         return uiRegistry.settingsSections.indexOf(id) >= 0
@@ -86,6 +90,7 @@ QtObject {
         void uiRegistry.settingsSections
         void uiRegistry.windows
         void moduleRows()
+        void looksForUpdates
         return planNow()
     }
 
@@ -129,8 +134,10 @@ QtObject {
             step("library.export.recording", { window: "recordings" }),
             step("library.export.summary", { window: "recordings" })
         ], "mediastorage", groups)
-        groups.push({ id: "application", steps: [inSection("application.autostart", "startup", "theWayIn"),
-                                                 inSection("application.updates", "about", "updatesTick")] })
+        const application = [inSection("application.autostart", "startup", "theWayIn")]
+        if (looksForUpdates)
+            application.push(inSection("application.updates", "about", "updatesTick"))
+        groups.push({ id: "application", steps: application })
         groups.push({ id: "feedback", steps: [inSection("feedback.reporting", "about", "reportingChoice"),
                                               inSection("feedback.sent", "about", "feedbackBox")] })
         return groups

@@ -959,6 +959,8 @@ TestCase {
     // opens and closes, and Go there leading to the control on its page.
     function test_overview() {
         settings.setAutostart(false)
+        // A build with an update address, whose step stands.
+        around.update(1, "", false, "", "", 0, 0, "")
         const window = bodyShown()
         const page = pageOf(window, "dashboard", "dashboardPage")
         const overview = page.overview
@@ -996,6 +998,32 @@ TestCase {
         compare(window.body.section, "startup")
         shownCalled(window.contentItem, "startupPage")
         settings.setAutostart(false)
+        around.update(0, "", false, "", "", 0, 0, "")
+    }
+
+    // A build with no update address never looks for a new version: keeping it up to date is no step
+    // of setting it up, neither done nor to go. With an address the step stands, lit by the tick.
+    function test_overviewCountsUpdatesOnlyWhereTheBuildLooksForThem() {
+        const window = bodyShown()
+        const page = pageOf(window, "dashboard", "dashboardPage")
+        const overview = page.overview
+        verify(settings.automaticUpdates, "the tick stands as it came")
+        around.update(0, "", false, "", "", 0, 0, "")
+        tryVerify(() => ItemsCalled.under(page, "step-application.updates") === null, 5000,
+                  "no step in a build that never looks")
+        const steps = overview.stepCount
+        const done = overview.greenCount
+        window.body.scrollTo(ItemsCalled.under(page, "step-application.autostart"))
+        shoot(window, "settings-dashboard-without-updates")
+        around.update(1, "", false, "", "", 0, 0, "")
+        tryVerify(() => ItemsCalled.under(page, "step-application.updates") !== null, 5000, "the step with an address")
+        compare(overview.stepCount, steps + 1)
+        compare(overview.greenCount, done + 1)
+        const lamp = ItemsCalled.under(ItemsCalled.under(page, "step-application.updates"), "lamp")
+        verify(Qt.colorEqual(lamp.color, Mark.good))
+        around.update(0, "", false, "", "", 0, 0, "")
+        tryVerify(() => ItemsCalled.under(page, "step-application.updates") === null, 5000)
+        compare(overview.stepCount, steps)
     }
 
     // A module switched off stands as one offer that counts nowhere; switched on, its steps return.
