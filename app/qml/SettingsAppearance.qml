@@ -48,18 +48,31 @@ ColumnLayout {
                 objectName: "layout-" + modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 56
+                implicitHeight: 108
                 padding: 6
                 enabled: modelData !== SettingsViewModel.NoWindow || appearance.page.trayAvailable
                 opacity: enabled ? 1 : 0.4
-                contentItem: Label {
-                    text: appearance.page.layoutLabel(card.modelData)
-                    textFormat: Text.PlainText
-                    font.pixelSize: 12
-                    font.bold: card.picked
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                contentItem: ColumnLayout {
+                    spacing: 4
+                    ShapeDrawing {
+                        objectName: "layoutDrawing"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 62
+                        shape: appearance.page.layoutWord(card.modelData)
+                        picked: card.picked
+                    }
+                    Label {
+                        objectName: "layoutName"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        text: appearance.page.layoutLabel(card.modelData)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        font.bold: card.picked
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignTop
+                    }
                 }
                 background: Rectangle {
                     radius: 6

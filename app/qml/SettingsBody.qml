@@ -458,6 +458,10 @@ Item {
         return shapeWords.labelFor(value)
     }
 
+    function layoutWord(value) {
+        return shapeWords.wordFor(value)
+    }
+
     function themeLabel(value) {
         void Qt.uiLanguage
         if (value === SettingsViewModel.Light)

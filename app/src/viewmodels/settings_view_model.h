@@ -249,6 +249,10 @@ public:
 
     using Post = std::function<void(std::function<void()>)>;
 
+    // A drawing as the pickers name it and back, number for number; 7 or more is uprights.
+    static Sketch asSketch(core::Visualisation drawing);
+    static core::Visualisation asVisualisation(Sketch sketch);
+
     // The sound functions; each runs on the telephone's event loop only.
     struct AudioProbe {
         std::function<void(core::ToneOutput, std::string, core::ToneLevel)> play;

@@ -60,18 +60,17 @@ QString cleanSecret(const QString& token) {
     return QString::fromStdString(core::asOneLine(token.trimmed().toStdString()));
 }
 
-SettingsViewModel::Sketch sketchOf(core::Visualisation drawing) {
+}  // namespace
+
+SettingsViewModel::Sketch SettingsViewModel::asSketch(core::Visualisation drawing) {
     const int number = static_cast<int>(drawing);
-    return number >= 0 && number <= 7 ? static_cast<SettingsViewModel::Sketch>(number)
-                                      : SettingsViewModel::Sketch::Uprights;
+    return number >= 0 && number < 7 ? static_cast<Sketch>(number) : Sketch::Uprights;
 }
 
-core::Visualisation drawingOf(SettingsViewModel::Sketch sketch) {
+core::Visualisation SettingsViewModel::asVisualisation(Sketch sketch) {
     const int number = static_cast<int>(sketch);
     return number >= 0 && number < 7 ? static_cast<core::Visualisation>(number) : core::Visualisation::uprights;
 }
-
-}  // namespace
 
 // Capture drawings and levels.
 
@@ -88,11 +87,11 @@ void SettingsViewModel::setCaptureLevelSource(std::function<std::pair<std::uint3
 }
 
 SettingsViewModel::Sketch SettingsViewModel::captureSketch() const {
-    return sketchOf(capture_.pageDrawing);
+    return asSketch(capture_.pageDrawing);
 }
 
 SettingsViewModel::Sketch SettingsViewModel::captureStripSketch() const {
-    return sketchOf(capture_.stripDrawing);
+    return asSketch(capture_.stripDrawing);
 }
 
 void SettingsViewModel::chooseCapture(const CaptureSettings& wanted) {
@@ -109,19 +108,19 @@ void SettingsViewModel::chooseCapture(const CaptureSettings& wanted) {
 
 void SettingsViewModel::chooseCaptureSketch(Sketch sketch) {
     CaptureSettings wanted = capture_;
-    wanted.pageDrawing = drawingOf(sketch);
+    wanted.pageDrawing = asVisualisation(sketch);
     chooseCapture(wanted);
 }
 
 void SettingsViewModel::chooseCaptureStripSketch(Sketch sketch) {
     CaptureSettings wanted = capture_;
-    wanted.stripDrawing = drawingOf(sketch);
+    wanted.stripDrawing = asVisualisation(sketch);
     chooseCapture(wanted);
 }
 
 void SettingsViewModel::useCaptureDrawing(Sketch sketch) {
     if (captureDrawing_) {
-        captureDrawing_(drawingOf(sketch));
+        captureDrawing_(asVisualisation(sketch));
     }
 }
 

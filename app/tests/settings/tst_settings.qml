@@ -154,6 +154,44 @@ TestCase {
         compare(sentence.text, "A finished call disappears at once and the keypad comes straight back.")
     }
 
+    // Each arrangement card draws its arrangement over its name, the picked one marked in both, in the
+    // words the first start uses.
+    function test_appearanceCardsDrawTheirArrangements() {
+        const window = bodyShown()
+        window.body.section = "appearance"
+        const page = shownCalled(window.contentItem, "appearancePage")
+        const running = settings.runningLayout
+        const cards = [[SettingsViewModel.WorkspaceAndPhone, "workspace-and-phone", "Two windows"],
+                       [SettingsViewModel.Windows, "windows", "Multiple windows"],
+                       [SettingsViewModel.Compact, "compact", "Compact"],
+                       [SettingsViewModel.Workspace, "workspace", "One window"],
+                       [SettingsViewModel.Bar, "bar", "Edge bar"],
+                       [SettingsViewModel.NoWindow, "no-window", "Tray only"]]
+        settings.chooseLayout(SettingsViewModel.Compact)
+        waitForRendering(window.contentItem)
+        for (const [value, word, name] of cards) {
+            compare(window.body.layoutWord(value), word)
+            const card = ItemsCalled.under(page, "layout-" + value)
+            compare(card.height, 108, word)
+            const drawing = ItemsCalled.under(card, "layoutDrawing")
+            verify(drawing !== null, word + " is drawn")
+            compare(drawing.shape, word)
+            compare(drawing.height, 62)
+            compare(drawing.width, card.availableWidth)
+            compare(drawing.picked, value === SettingsViewModel.Compact, word)
+            const label = ItemsCalled.under(card, "layoutName")
+            compare(label.text, name)
+            compare(label.font.bold, value === SettingsViewModel.Compact)
+            verify(label.y >= drawing.y + drawing.height, "the name stands under the drawing")
+        }
+        mouseClick(ItemsCalled.under(page, "layout-" + SettingsViewModel.Bar))
+        tryCompare(settings, "layout", SettingsViewModel.Bar, 2000)
+        verify(ItemsCalled.under(ItemsCalled.under(page, "layout-" + SettingsViewModel.Bar), "layoutDrawing").picked)
+        verify(!ItemsCalled.under(ItemsCalled.under(page, "layout-" + SettingsViewModel.Compact), "layoutDrawing").picked)
+        shoot(window, "settings-appearance-cards")
+        settings.chooseLayout(running)
+    }
+
     // The window opens beside the phone from Ctrl+, and from the phone's own settings button, on the
     // section asked for; closing it only hides it, so what was chosen stays.
     function test_opensBesideThePhone() {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <tuple>
 
 #include "support/captured_log.h"
 #include "support/temporary_folder.h"
@@ -779,6 +780,25 @@ TEST_F(RingFiles, OnlyAnAnnouncementThePhoneCanPlayIsTaken) {
 }
 
 // The capture drawings and levels.
+
+TEST(SketchesAndDrawings, CrossNumberForNumberAndBeyondTheLastAreUprights) {
+    using Sketch = SettingsViewModel::Sketch;
+    const std::vector<std::tuple<int, Sketch, core::Visualisation>> rows{
+        {0, Sketch::Nothing, core::Visualisation::off},
+        {1, Sketch::Levels, core::Visualisation::levels},
+        {2, Sketch::Histogram, core::Visualisation::histogram},
+        {3, Sketch::Wave, core::Visualisation::wave},
+        {4, Sketch::Spectrum, core::Visualisation::spectrum},
+        {5, Sketch::Aurora, core::Visualisation::aurora},
+        {6, Sketch::Halo, core::Visualisation::halo},
+        {7, Sketch::Uprights, core::Visualisation::uprights},
+        {8, Sketch::Uprights, core::Visualisation::uprights},
+        {-1, Sketch::Uprights, core::Visualisation::uprights}};
+    for (const auto& [number, sketch, drawing] : rows) {
+        EXPECT_EQ(SettingsViewModel::asSketch(static_cast<core::Visualisation>(number)), sketch) << number;
+        EXPECT_EQ(SettingsViewModel::asVisualisation(static_cast<Sketch>(number)), drawing) << number;
+    }
+}
 
 TEST_F(SettingsTopics, CaptureDrawingsAreStoredWithTheCaptureGroupAndTheLevelsRunOnlyWhenCaptureCan) {
     EXPECT_EQ(model->captureSketch(), SettingsViewModel::Sketch::Wave);
