@@ -155,6 +155,7 @@ Item {
     // A provider goes only after this question, asked on the list it belongs to.
     function confirmProviderRemoval(list) {
         removeProviderDialog.list = list
+        removeProviderDialog.providerName = list ? list.name : ""
         removeProviderDialog.open()
     }
 
@@ -1330,6 +1331,7 @@ Item {
     ConfirmDialog {
         id: restoreDictionariesDialog
         objectName: "restoreDictionaries"
+        home: settingsBody
         title: qsTr("Start again?")
         actionText: qsTr("Restore")
         Label {
@@ -1376,13 +1378,19 @@ Item {
         id: removeProviderDialog
         objectName: "removeProviderDialog"
         property var list: null
+        // The name as it stood when asked: the card's field may change under the question.
+        property string providerName: ""
         readonly property string removing: list ? list.editingId : ""
         home: settingsBody
         title: list && list.listens ? qsTr("Delete this recogniser?") : qsTr("Delete this model?")
         actionText: qsTr("Delete")
         Label {
+            objectName: "removalWords"
             Layout.fillWidth: true
-            text: qsTr("It will be deleted and its key taken out of wherever this phone kept it. Deleting cannot be undone.")
+            text: Words.filled(removeProviderDialog.list && removeProviderDialog.list.listens
+                               ? qsTr("%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.")
+                               : qsTr("%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone."),
+                               [removeProviderDialog.providerName])
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }

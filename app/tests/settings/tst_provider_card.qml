@@ -299,6 +299,46 @@ TestCase {
         compare(providers.editing, false)
     }
 
+    // The question names the record asked about, whatever the card says by the answer, and tells what
+    // it leaves behind: a recogniser its transcripts, a model what it wrote.
+    function test_deletingNamesTheRecordAndWhatIsKept_data() {
+        return [
+            { tag: "recogniser", list: "providers", title: "Delete this recogniser?",
+              words: " will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone." },
+            { tag: "model", list: "models", title: "Delete this model?",
+              words: " will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone." }
+        ]
+    }
+
+    function test_deletingNamesTheRecordAndWhatIsKept(data) {
+        const list = data.list === "providers" ? providers : models
+        const fetched = peer.requests
+        const window = opened(list)
+        list.add()
+        cardOf(window)
+        const name = "Ours " + picture
+        typeInto(called(window, "providerName"), name)
+        typeInto(called(window, "providerAddress"), address)
+        verify(list.complete)
+        list.save()
+        tryCompare(list, "editing", false)
+        list.edit(list.rows[0].id)
+        cardOf(window)
+        const dialog = window.body.providerRemoval
+        mouseClick(called(window, "cardDelete"))
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, data.title)
+        const words = ItemsCalled.under(dialog.contentItem, "removalWords")
+        compare(words.text, name + data.words)
+        compare(words.textFormat, Text.PlainText)
+        typeInto(called(window, "providerName"), "Renamed meanwhile")
+        compare(words.text, name + data.words, "the name asked about stays")
+        shoot(window, "provider-card-delete-" + data.tag)
+        dialog.accept()
+        tryCompare(list, "count", 0)
+        compare(peer.requests, fetched, "nothing fetched")
+    }
+
     // Reopening a record whose model is among those the last test listed opens the list on it.
     function test_theModelPickerOpensOnTheDraft() {
         const window = opened(models)

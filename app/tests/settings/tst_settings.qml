@@ -154,6 +154,29 @@ TestCase {
         compare(sentence.text, "A finished call disappears at once and the keypad comes straight back.")
     }
 
+    // Every question the body asks stands inside a narrow window, as wide as the window leaves it.
+    function test_theBodysQuestionsFitANarrowWindow_data() {
+        return [
+            { tag: "restore the dictionaries", dialog: "restoreDictionaries" },
+            { tag: "restore the prompts", dialog: "restoreEverything" },
+            { tag: "delete a provider", dialog: "providerRemoval" }
+        ]
+    }
+
+    function test_theBodysQuestionsFitANarrowWindow(data) {
+        const window = bodyShown()
+        window.width = 360
+        tryCompare(window.contentItem, "width", 360)
+        const dialog = window.body[data.dialog]
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        compare(dialog.width, 360 - 48)
+        verify(dialog.x >= 0 && dialog.x + dialog.width <= window.width, "inside the window")
+        shoot(window, "settings-question-" + data.dialog)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     // Each arrangement card draws its arrangement over its name, the picked one marked in both, in the
     // words the first start uses.
     function test_appearanceCardsDrawTheirArrangements() {
