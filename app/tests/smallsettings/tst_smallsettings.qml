@@ -616,6 +616,11 @@ TestCase {
         tryVerify(() => settings.apiEnabled, 2000)
         tryVerify(() => around.curl(first, "/metrics", "") === 200, 15000, "the counters are open to read")
         compare(around.curl(first, "/accounts", ""), 401, "no token is configured, and the lines need one")
+        for (const route of ["/calls", "/contacts", "/history", "/settings"])
+            compare(around.curl(first, route, ""), 401, route + " needs a token too")
+        // The page says what the interface was just seen to answer.
+        compare(shownCalled(section, "apiNote").text,
+                "A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.")
 
         typeInto(reach(window, token), "desk-token")
         compare(token.text, "")
@@ -665,10 +670,14 @@ TestCase {
         mouseClick(reach(window, remove))
         const dialog = section.removeApiTokenDialog
         tryVerify(() => dialog.opened, 2000)
+        compare(ItemsCalled.under(dialog.contentItem, "removalWords").text,
+                "The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.")
         mouseClick(dialog.affirmative)
         tryVerify(() => !settings.apiTokenStored, 5000)
         compare(around.kept("integration:api"), "")
         compare(around.curl(next, "/accounts", "desk-token"), 401, "the token is gone")
+        compare(around.curl(next, "/calls", ""), 401, "and nothing is open without it")
+        compare(around.curl(next, "/metrics", ""), 200)
         tryVerify(() => !dialog.visible, 2000)
         mouseClick(reach(window, shownCalled(section, "apiEnabled")))
         tryVerify(() => !settings.apiEnabled, 2000)

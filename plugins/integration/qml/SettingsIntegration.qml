@@ -259,8 +259,10 @@ ColumnLayout {
             leftPadding: apiSwitch.indicator.width + apiSwitch.spacing
         }
     }
+    // What the router does: with no token configured every route but the counters is refused.
     Small {
-        text: qsTr("A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below, it may read and it may control calls: anything that can run a program here can pick up your telephone. With a token, it can also change what is stored.")
+        objectName: "apiNote"
+        text: qsTr("A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.")
     }
     // A port is typed once, not nudged; and it is applied when the edit ends, since every port taken
     // starts the server again and the numbers on the way to the one meant are not ports anybody wants.
@@ -367,8 +369,9 @@ ColumnLayout {
         title: qsTr("Remove the token?")
         actionText: qsTr("Remove")
         Label {
+            objectName: "removalWords"
             Layout.fillWidth: true
-            text: qsTr("The saved token is taken out of wherever this phone kept it. Without it, any program on this computer may read and control calls, though not change what is stored. Removing cannot be undone.")
+            text: qsTr("The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
