@@ -444,6 +444,28 @@ TestCase {
         compare(label.text, "Before the start: " + settings.capturePreRoll + " seconds")
     }
 
+    // Moved with the keyboard, each step is written at once, and the handle follows what was stored.
+    function test_the_pre_roll_is_written_at_each_key() {
+        stage.group(true, 0, 3, 1, {})
+        const section = show("SettingsCapture.qml", 480, 900)
+        const slider = named(section, "preRoll")
+        const label = named(section, "preRollLabel")
+        compare(settings.capturePreRoll, 5)
+        const spy = createTemporaryObject(spyMaker, test, { target: settings, signalName: "captureChanged" })
+        slider.forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        tryCompare(settings, "capturePreRoll", 10, 2000)
+        compare(spy.count, 1, "one write per key")
+        compare(label.text, "Before the start: 10 seconds")
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Left)
+        tryCompare(settings, "capturePreRoll", 0, 2000)
+        compare(spy.count, 3)
+        compare(label.text, "Before the start: 0 seconds")
+        settings.capturePreRoll = 20
+        compare(slider.value, 20, "the handle follows the stored number")
+    }
+
     Component {
         id: spyMaker
         SignalSpy {}
