@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <map>
@@ -406,12 +404,6 @@ void ArtifactsViewModel::saveTo(const QUrl& target) {
         return;
     }
     save_(target.toLocalFile(), openAsText());
-}
-
-QUrl ArtifactsViewModel::documentsFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // The desktop may name a folder that was never made.
-    return QUrl::fromLocalFile(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath());
 }
 
 QUrl ArtifactsViewModel::exportFileIn(const QUrl& folder) const {

@@ -84,8 +84,6 @@ public:
     Q_INVOKABLE QString exportName() const;
     // Only a local file is written to; anything else is answered at once as a save that wrote nothing.
     Q_INVOKABLE void saveTo(const QUrl& target);
-    // The documents folder when it exists, else the home folder.
-    Q_INVOKABLE static QUrl documentsFolder();
     // The export name in that folder, joined as a path before it is made a URL, so a "#" or "%" in
     // the conversation's name stays part of the file's.
     Q_INVOKABLE QUrl exportFileIn(const QUrl& folder) const;

@@ -155,6 +155,21 @@ TestCase {
         return found
     }
 
+    // The first item under the root, shown or not, that answers the test.
+    function found(root, holds) {
+        if (!root)
+            return null
+        if (holds(root))
+            return root
+        const children = root.children || []
+        for (let at = 0; at < children.length; ++at) {
+            const inside = found(children[at], holds)
+            if (inside)
+                return inside
+        }
+        return null
+    }
+
     // A fresh conversation open in the library, its transcript read and the prompts offered.
     function conversation(who, transcriptState) {
         const id = shelf.keep(who, transcriptState || "done")
@@ -660,6 +675,45 @@ TestCase {
         // The next answer opened clears the line.
         artifacts.open("")
         compare(panel.notices.length, 0)
+    }
+
+    // Save as…, as a person uses it: the first dialog opens in the documents folder on the answer's own
+    // name, a name is typed into Qt's own dialog (a "#" and a "%" in it), and the answer is written there.
+    function test_save_as_writes_the_answer_under_the_name_typed_in_the_dialog() {
+        const window = readingPanel()
+        const panel = window.panel
+        conversation("Gus")
+        shelf.answer("Gus's summary " + bold)
+        answered(ask(panel, prompts.plain.name))
+        mouseClick(shown(window.acts.item, "saveAnswer"))
+        const dialog = findChild(panel, "savingAnswer")
+        tryVerify(() => dialog.visible, 10000, "the dialog opens")
+        compare(String(dialog.currentFolder), String(ConversationFiles.folderForDocuments()), "the documents folder first")
+        verify(String(dialog.selectedFile).endsWith(".txt"), String(dialog.selectedFile))
+        shoot(window, "answer-saving")
+        dialog.currentFolder = "file://" + shelf.savingFolder
+        const field = found(window.Overlay.overlay, item => item.objectName === "fileNameTextField")
+        verify(field, "the dialog's own name field")
+        field.visible ? mouseClick(field) : field.forceActiveFocus()
+        field.selectAll()
+        field.remove(0, field.text.length)
+        for (const letter of "Gus #2 50% answer.txt")
+            field.insert(field.cursorPosition, letter)
+        field.editingFinished()
+        const buttons = found(window.Overlay.overlay, item => typeof item.standardButton === "function"
+                                                             && item.standardButtons !== undefined)
+        verify(buttons, "the dialog's buttons")
+        // Qt's own dialog names its affirmative Open, whatever its words.
+        mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+        const target = shelf.savingFolder + "/Gus #2 50% answer.txt"
+        tryVerify(() => shelf.readText(target).indexOf("Gus's summary " + bold) >= 0, 20000,
+                  "the answer is written under the name typed")
+        compare(panel.notices.length, 0, "and nothing is said against it")
+        // The next time, the folder last used.
+        mouseClick(shown(window.acts.item, "saveAnswer"))
+        tryVerify(() => dialog.visible, 10000)
+        compare(String(dialog.currentFolder), "file://" + shelf.savingFolder)
+        dialog.reject()
     }
 
     // While the model has not answered: "Working on it…", faint, and only delete among the acts.

@@ -150,9 +150,12 @@ Item {
     }
 
     function offerToSaveTheAnswer() {
-        if (String(savingAnswer.currentFolder) === "")
-            savingAnswer.currentFolder = artifacts.documentsFolder()
-        savingAnswer.selectedFile = artifacts.exportFileIn(savingAnswer.currentFolder)
+        // The documents folder the first time (the dialog always names one, the process's own at
+        // first); afterwards the folder last used.
+        if (!savingAnswer.usedBefore)
+            savingAnswer.currentFolder = ConversationFiles.folderForDocuments()
+        savingAnswer.usedBefore = true
+        savingAnswer.selectedFile = ConversationFiles.fileIn(savingAnswer.currentFolder, artifacts.exportName())
         savingAnswer.open()
     }
 
@@ -615,10 +618,11 @@ Item {
     FileDialog {
         id: savingAnswer
         objectName: "savingAnswer"
+        property bool usedBefore: false
         title: qsTr("Save the answer")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Text files (*.txt)"), qsTr("All files (*)")]
-        onAccepted: artifacts.saveTo(selectedFile)
+        onAccepted: artifacts.saveTo(ConversationFiles.fileChosen(selectedFile, currentFolder))
     }
 
     ConfirmDialog {
