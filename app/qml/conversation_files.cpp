@@ -52,4 +52,8 @@ QUrl ConversationFiles::fileChosen(const QUrl& answer, const QUrl& folder) {
     return QUrl::fromLocalFile(typed);
 }
 
+QString ConversationFiles::pathOf(const QUrl& file) {
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+
 }  // namespace tovalin::ui

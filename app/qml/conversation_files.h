@@ -26,6 +26,8 @@ public:
     // back as a bare address cut at "#" and "?" (and relative when no folder was joined): the pieces
     // are put back together as the path they were typed as.
     Q_INVOKABLE static QUrl fileChosen(const QUrl& answer, const QUrl& folder);
+    // The path of a local file's address, as a person reads it; any other address as it stands.
+    Q_INVOKABLE static QString pathOf(const QUrl& file);
 };
 
 }  // namespace tovalin::ui

@@ -439,8 +439,12 @@ void RecordingsViewModel::rename(const QString& id, const QString& name) {
 }
 
 void RecordingsViewModel::saveAs(const QUrl& target) {
+    if (openId_.isEmpty() || !export_) {
+        return;
+    }
     // Only a local file: any other URL's text would be taken for a path.
-    if (openId_.isEmpty() || !export_ || !target.isValid() || !target.isLocalFile()) {
+    if (!target.isValid() || !target.isLocalFile()) {
+        Q_EMIT exported(QString(), false);
         return;
     }
     export_(openId_, target.toLocalFile());

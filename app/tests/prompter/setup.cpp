@@ -15,6 +15,7 @@
 #include <QtQuickTest>
 
 #include "desktop/desktop.h"
+#include "enrichment/prompter_wiring.h"
 #include "support/counting_server.h"
 #include "support/quick_setup.h"
 #include "tovalin/core/processing/prompt_template.h"
@@ -42,6 +43,8 @@ class Feed : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList asked MEMBER asked_ NOTIFY askedChanged)
     Q_PROPERTY(QString savedTo MEMBER savedTo_ NOTIFY askedChanged)
+    // A folder of the test's own to export into.
+    Q_PROPERTY(QString folder READ folder CONSTANT)
 
 public:
     explicit Feed(tovalin::ui::PrompterViewModel& prompter) : prompter_(prompter) {
@@ -53,6 +56,8 @@ public:
                                  savedTo_ = where;
                                  savedText_ = text;
                                  note(QStringLiteral("save"));
+                                 // Written as the program writes it, and answered as it answers.
+                                 prompter_.reportSaved(where, tovalin::shell::writePrompterFile(where, text));
                              });
         prompter_.setRehearsalActions(
             [this](const QString& id, const QString& file, std::uint64_t) {
@@ -115,6 +120,13 @@ public:
     Q_INVOKABLE void refused(const QString& code) { prompter_.rehearsalRefused(code, prompter_.rehearsal()); }
     Q_INVOKABLE void choices(const QVariantList& rows) { prompter_.setRehearsalChoices(rows); }
 
+    QString folder() const { return saving_.path(); }
+    // A file's text; empty when it cannot be read.
+    Q_INVOKABLE QString readText(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     // What this process last put on the clipboard.
     Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
@@ -137,6 +149,7 @@ private:
     QString savedTo_;
     QString savedText_;
     std::uint64_t where_ = 0;
+    QTemporaryDir saving_;
 };
 
 class Setup : public QObject {

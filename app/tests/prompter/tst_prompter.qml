@@ -997,6 +997,62 @@ TestCase {
         dialog.close()
     }
 
+    // An export that cannot be written is said under the acts it was asked from, in the warning colour;
+    // the next one that is written takes the line away.
+    function test_an_export_that_cannot_be_written_says_so() {
+        ready(true)
+        const window = opened()
+        mouseClick(called(window, "prompterStart"))
+        feed.running(true)
+        feed.turn(false, "Hello there.", 1000)
+        const trouble = ItemsCalled.under(window.contentItem, "exportTrouble")
+        verify(trouble === null || !trouble.visible)
+        const exportAs = name => {
+            waitForRendering(window.contentItem)
+            mouseClick(called(window, "export"))
+            const dialog = findChild(window.body, "exporting")
+            tryVerify(() => dialog.visible, 3000)
+            dialog.currentFolder = "file://" + feed.folder
+            const field = found(window.Overlay.overlay, item => item.objectName === "fileNameTextField")
+            verify(field, "the dialog's own name field")
+            field.visible ? mouseClick(field) : field.forceActiveFocus()
+            field.selectAll()
+            field.remove(0, field.text.length)
+            for (const letter of name)
+                field.insert(field.cursorPosition, letter)
+            field.editingFinished()
+            const buttons = found(window.Overlay.overlay, item => typeof item.standardButton === "function"
+                                                                 && item.standardButtons !== undefined)
+            mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+            tryVerify(() => !dialog.visible, 5000)
+        }
+        exportAs("no such folder/prompter.txt")
+        let line = null
+        tryVerify(() => (line = ItemsCalled.under(window.contentItem, "exportTrouble")) !== null, 5000, "the failure is said")
+        compare(line.text, "The prompter was not saved: " + feed.folder + "/no such folder/prompter.txt could not be written.")
+        compare(line.textFormat, Text.PlainText)
+        verify(Qt.colorEqual(line.color, Ink.warn(line.Material.theme)))
+        shoot(window, "prompter-export-not-saved")
+        exportAs("prompter.txt")
+        tryVerify(() => ItemsCalled.under(window.contentItem, "exportTrouble") === null, 5000, "the next export takes it away")
+        verify(feed.readText(feed.folder + "/prompter.txt").indexOf("Hello there.") >= 0, "and is written")
+    }
+
+    // The first item under the root, shown or not, that answers the test.
+    function found(root, holds) {
+        if (!root)
+            return null
+        if (holds(root))
+            return root
+        const children = root.children || []
+        for (let at = 0; at < children.length; ++at) {
+            const inside = found(children[at], holds)
+            if (inside)
+                return inside
+        }
+        return null
+    }
+
     // The tint at the alpha played bars are drawn with, over white.
     function reddish(colour) {
         return colour.r > 0.9 && colour.g < 0.2 && colour.b < 0.2

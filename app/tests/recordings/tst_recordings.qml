@@ -431,6 +431,60 @@ TestCase {
         tryVerify(() => rowFor(id) === null, 10000, "the row is gone")
     }
 
+    // A copy that cannot be written is said under the player it was asked from, in the warning colour,
+    // and the next copy that is written takes the line away.
+    function test_a_copy_that_cannot_be_written_says_so_under_the_player() {
+        const id = shelf.keep({ number: "5002", name: "Cy", audio: 3 })
+        verify(shelf.relist())
+        open()
+        body.glyphs = settings.glyphSet
+        tryVerify(() => rowFor(id) !== null)
+        const row = rowFor(id)
+        mouseClick(row, 60, row.height / 2)
+        tryCompare(recordings, "openId", id)
+        const player = named(body, "player")
+        tryVerify(() => player.drawing)
+        const trouble = named(body, "copyTrouble")
+        verify(!trouble.visible)
+        const saveAs = name => {
+            // Pressed where it is drawn, once the layout has placed it.
+            waitForRendering(window.contentItem)
+            mouseClick(named(body, "saveAct"))
+            const dialog = findChild(body, "saving")
+            tryVerify(() => dialog.visible, 10000)
+            dialog.currentFolder = "file://" + shelf.savingFolder
+            const field = named(window.Overlay.overlay, "fileNameTextField")
+            verify(field, "the dialog's own name field")
+            field.visible ? mouseClick(field) : field.forceActiveFocus()
+            field.selectAll()
+            field.remove(0, field.text.length)
+            for (const letter of name)
+                field.insert(field.cursorPosition, letter)
+            field.editingFinished()
+            const buttons = find(window.Overlay.overlay, item => typeof item.standardButton === "function"
+                                                               && item.standardButtons !== undefined)
+            mouseClick(buttons.standardButton(Dialog.Open) || buttons.standardButton(Dialog.Save))
+            tryVerify(() => !dialog.visible, 10000)
+        }
+        // A folder typed into the name that is not there.
+        saveAs("no such folder/Cy.mp3")
+        const target = shelf.savingFolder + "/no such folder/Cy.mp3"
+        tryVerify(() => trouble.visible, 20000, "the failure is said")
+        compare(trouble.text, "The copy was not saved: " + target + " could not be written.")
+        compare(trouble.textFormat, Text.PlainText)
+        verify(Qt.colorEqual(trouble.color, Ink.warn(trouble.Material.theme)))
+        verify(!shelf.exists(target))
+        const under = trouble.mapToItem(body, 0, 0)
+        verify(under.y >= player.mapToItem(body, 0, player.height).y, "under the player")
+        verify(under.y + trouble.height <= body.height, "and inside the window")
+        shoot("recordings-copy-not-saved.png")
+        saveAs("Cy.mp3")
+        tryVerify(() => shelf.exists(shelf.savingFolder + "/Cy.mp3"), 20000, "the next copy is written")
+        tryVerify(() => !trouble.visible, 5000, "and the line goes")
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
     // How much of a channel's height the bar standing for a moment covers in the window's picture:
     // its pixels against the gap beside it, which no bar covers.
     function barShare(picture, channel, ms) {

@@ -805,6 +805,7 @@ Item {
 
             readonly property bool spread: transcriptPanel.visible
             readonly property real floor: (player.drawing ? player.fixedHeight : player.implicitHeight)
+                                          + (copyTrouble.visible ? copyTrouble.implicitHeight + conversationBody.spacing : 0)
                                           + (transcriptPanel.visible ? transcriptPanel.floor + 2 * conversationBody.spacing + 1 : 0)
 
             visible: recordings.openId !== "" && (recordings.playerShown || recordings.readingShown)
@@ -1190,6 +1191,30 @@ Item {
                     }
                 }
 
+                // A copy asked for from the player that wrote nothing, said where it was asked for.
+                Label {
+                    id: copyTrouble
+                    objectName: "copyTrouble"
+                    // The conversation the copy was asked of; another one opened since hides the line.
+                    property string askedFor: ""
+                    property string troubleOf: ""
+                    visible: text !== "" && troubleOf === recordings.openId
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    textFormat: Text.PlainText
+                    color: Ink.warn(Material.theme)
+                    Connections {
+                        target: recordings
+                        function onExported(path, saved) {
+                            copyTrouble.troubleOf = copyTrouble.askedFor
+                            copyTrouble.text = saved ? ""
+                                             : path === "" ? qsTr("The copy was not saved: only a file on this computer can be written.")
+                                                           : qsTr("The copy was not saved: %1 could not be written.").arg(path)
+                        }
+                    }
+                }
+
                 Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 1
@@ -1230,7 +1255,10 @@ Item {
         title: qsTr("Save the recording")
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("Sound files (*.mp3)"), qsTr("All files (*)")]
-        onAccepted: recordings.saveAs(ConversationFiles.fileChosen(selectedFile, currentFolder))
+        onAccepted: {
+            copyTrouble.askedFor = recordings.openId
+            recordings.saveAs(ConversationFiles.fileChosen(selectedFile, currentFolder))
+        }
     }
 
     ConfirmDialog {

@@ -206,6 +206,20 @@ Item {
             }
         }
 
+        // An export that wrote nothing, said under the act that asked for it.
+        Small {
+            id: exportTrouble
+            objectName: "exportTrouble"
+            visible: text !== ""
+            color: Ink.warn(Material.theme)
+            Connections {
+                target: prompter
+                function onSaved(where, ok) {
+                    exportTrouble.text = ok ? "" : qsTr("The prompter was not saved: %1 could not be written.")
+                                                       .arg(ConversationFiles.pathOf(where))
+                }
+            }
+        }
         Small {
             objectName: "troubleLine"
             text: prompter.trouble
