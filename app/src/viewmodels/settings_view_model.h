@@ -363,8 +363,6 @@ public:
     const TranscriptionSettings& transcription() const { return transcription_; }
     const RealtimeSettings& realtime() const { return realtime_; }
     const PipelineSettings& pipeline() const { return pipeline_; }
-    // An amount typed with a point; 0 for anything that is not a positive number.
-    static std::int64_t millionthsOf(const QString& amount);
     // Two decimals at most, trailing zeros gone; empty for 0 or less.
     static QString amountOf(std::int64_t millionths);
     // A ceiling as a person types it, in the interface language's way of writing numbers or with a
@@ -374,6 +372,8 @@ public:
     // Keep the typed ceiling; false, changing nothing, for text that is no ceiling.
     Q_INVOKABLE bool typeMonthlyCeiling(const QString& typed, const QString& language);
     Q_INVOKABLE bool typeMonthlyTokenCeiling(const QString& typed, const QString& language);
+    Q_INVOKABLE bool typeRealtimeRecogniserCeiling(const QString& typed, const QString& language);
+    Q_INVOKABLE bool typeRealtimeModelCeiling(const QString& typed, const QString& language);
 
     // Start-up and links.
     bool closeToTray() const { return startup_.closeToTray; }
@@ -743,6 +743,7 @@ private:
     void askForPipeline();
     // A read ceiling kept in that field of the pipeline's settings; false for none read.
     bool keepCeiling(std::optional<std::int64_t> ceiling, std::int64_t PipelineSettings::*field);
+    bool keepCeiling(std::optional<std::int64_t> ceiling, std::int64_t RealtimeSettings::*field);
     void chooseStartup(const core::StartupSettings& wanted);
     void linksAre(const LinkState& state);
     void chooseHotkeys(std::vector<core::Hotkey> wanted);

@@ -167,23 +167,6 @@ bool SettingsViewModel::notACall(const QString& recordingId) {
 
 // Money ceilings.
 
-std::int64_t SettingsViewModel::millionthsOf(const QString& amount) {
-    const QString text = amount.trimmed();
-    if (text.isEmpty()) {
-        return 0;
-    }
-    bool number = false;
-    // QString::toDouble reads the C locale: a point, never a comma.
-    const double value = text.toDouble(&number);
-    if (!number || !std::isfinite(value) || value <= 0.0) {
-        return 0;
-    }
-    const double millionths = std::floor(value * 1'000'000.0 + 0.5);
-    // A ceiling beyond what 64 bits hold is no ceiling a person means; hold it to the largest.
-    constexpr double kMost = 9.2e18;
-    return millionths >= kMost ? static_cast<std::int64_t>(kMost) : static_cast<std::int64_t>(millionths);
-}
-
 QString SettingsViewModel::amountOf(std::int64_t millionths) {
     if (millionths <= 0) {
         return {};
@@ -292,18 +275,13 @@ void SettingsViewModel::setPrompterOffered(bool wanted) {
     }
 }
 
+// An amount written into the property is read with a point; one that cannot be read changes nothing.
 void SettingsViewModel::setRealtimeRecogniserCeiling(const QString& amount) {
-    if (changed(realtime_, &RealtimeSettings::monthlyRecogniserMicros, millionthsOf(amount))) {
-        emit realtimeChanged();
-        askForRealtime();
-    }
+    (void)keepCeiling(millionthsTyped(amount, QLocale::c()), &RealtimeSettings::monthlyRecogniserMicros);
 }
 
 void SettingsViewModel::setRealtimeModelCeiling(const QString& amount) {
-    if (changed(realtime_, &RealtimeSettings::monthlyModelMicros, millionthsOf(amount))) {
-        emit realtimeChanged();
-        askForRealtime();
-    }
+    (void)keepCeiling(millionthsTyped(amount, QLocale::c()), &RealtimeSettings::monthlyModelMicros);
 }
 
 void SettingsViewModel::setPrompterColumnText(int pixels) {
@@ -365,10 +343,7 @@ void SettingsViewModel::setProcessAutomatically(bool automatic) {
 }
 
 void SettingsViewModel::setMonthlyCeiling(const QString& amount) {
-    if (changed(pipeline_, &PipelineSettings::monthlyCeilingMicros, millionthsOf(amount))) {
-        emit pipelineChanged();
-        askForPipeline();
-    }
+    (void)keepCeiling(millionthsTyped(amount, QLocale::c()), &PipelineSettings::monthlyCeilingMicros);
 }
 
 namespace {
@@ -391,6 +366,11 @@ bool readTyped(const QString& text, const QLocale& locale, Read read) {
         read(locale, text, ok);
     }
     return ok;
+}
+
+// The interface language's way of writing numbers; the computer's while the interface follows it.
+QLocale interfaceLocale(const QString& language) {
+    return language.isEmpty() ? QLocale() : QLocale(language);
 }
 
 }  // namespace
@@ -428,13 +408,23 @@ std::optional<std::int64_t> SettingsViewModel::tokensTyped(const QString& typed,
 }
 
 bool SettingsViewModel::typeMonthlyCeiling(const QString& typed, const QString& language) {
-    return keepCeiling(millionthsTyped(typed, language.isEmpty() ? QLocale() : QLocale(language)),
+    return keepCeiling(millionthsTyped(typed, interfaceLocale(language)),
                        &PipelineSettings::monthlyCeilingMicros);
 }
 
 bool SettingsViewModel::typeMonthlyTokenCeiling(const QString& typed, const QString& language) {
-    return keepCeiling(tokensTyped(typed, language.isEmpty() ? QLocale() : QLocale(language)),
+    return keepCeiling(tokensTyped(typed, interfaceLocale(language)),
                        &PipelineSettings::monthlyCeilingTokens);
+}
+
+bool SettingsViewModel::typeRealtimeRecogniserCeiling(const QString& typed, const QString& language) {
+    return keepCeiling(millionthsTyped(typed, interfaceLocale(language)),
+                       &RealtimeSettings::monthlyRecogniserMicros);
+}
+
+bool SettingsViewModel::typeRealtimeModelCeiling(const QString& typed, const QString& language) {
+    return keepCeiling(millionthsTyped(typed, interfaceLocale(language)),
+                       &RealtimeSettings::monthlyModelMicros);
 }
 
 bool SettingsViewModel::keepCeiling(std::optional<std::int64_t> ceiling, std::int64_t PipelineSettings::*field) {
@@ -444,6 +434,18 @@ bool SettingsViewModel::keepCeiling(std::optional<std::int64_t> ceiling, std::in
     if (changed(pipeline_, field, *ceiling)) {
         emit pipelineChanged();
         askForPipeline();
+    }
+    return true;
+}
+
+bool SettingsViewModel::keepCeiling(std::optional<std::int64_t> ceiling,
+                                    std::int64_t RealtimeSettings::*field) {
+    if (!ceiling) {
+        return false;
+    }
+    if (changed(realtime_, field, *ceiling)) {
+        emit realtimeChanged();
+        askForRealtime();
     }
     return true;
 }

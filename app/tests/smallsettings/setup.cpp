@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -43,14 +44,15 @@
 #include "builtin_contributions.h"
 #include "call_records.h"
 #include "call_wiring.h"
+#include "desktop/desktop.h"
 #include "languages.h"
 #include "plugin_hosting.h"
 #include "settings_wiring.h"
 #include "tokens.h"
-#include "desktop/desktop.h"
 #include "tovalin/container/host.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/processing/prompt_template.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
@@ -62,7 +64,6 @@
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/realtime/realtime_interface.h"
 #include "tovalin/plugins/recording/recording_interface.h"
-#include "tovalin/core/processing/prompt_template.h"
 #include "tovalin/plugins/storage/storage_host.h"
 #include "tovalin/plugins/tovalin/collections.h"
 #include "tovalin/plugins/tovalin/telephone_interface.h"
@@ -72,6 +73,7 @@
 #include "viewmodels/diagnostics_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/settings_view_model.h"
+#include "viewmodels/shell_settings_groups.h"
 #include "viewmodels/templates_view_model.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
@@ -137,6 +139,15 @@ public:
            tovalin::ui::AccountsViewModel& accounts, QString folder, tovalin::core::AccountConfig alice)
         : host_(host), diagnostics_(diagnostics), receiver_(receiver), baresipPort_(baresipPort), settings_(settings),
           accounts_(accounts), folder_(std::move(folder)), alice_(std::move(alice)) {}
+
+    // The prompter's monthly ceilings in millionths, as the settings file holds them in force.
+    Q_INVOKABLE QVariantMap storedCeilings() const {
+        const tovalin::ui::RealtimeSettings realtime =
+            tovalin::ui::realtimeFrom(tovalin::core::groupText(configuration(), "realtime"));
+        return {{QStringLiteral("recogniser"), static_cast<qlonglong>(realtime.monthlyRecogniserMicros)},
+                {QStringLiteral("model"), static_cast<qlonglong>(realtime.monthlyModelMicros)}};
+    }
+    std::function<tovalin::core::StoredConfiguration()> configuration;
 
     QString hookAddress() const { return QString::fromStdString(receiver_.server.url("/hook")); }
     QString popAddress() const { return QString::fromStdString(receiver_.server.url("/pop")); }
@@ -475,6 +486,7 @@ public Q_SLOTS:
         peer_ = std::make_unique<CountingServer>();
         around_ = std::make_unique<Around>(*host_, *diagnostics_, receiver_, baresip_.port, *wiring_->viewModel,
                                            *accounts_, folders_.path(), alice_);
+        around_->configuration = [this] { return wiring_->configuration(); };
         around_->nameTheFirst = [this](std::string words) {
             assistants_.front().name = std::move(words);
             templates_->setTemplates(assistants_);

@@ -920,18 +920,72 @@ TestCase {
         compare(shownCalled(section, "repeatTextSize").text, "The repeated line: " + size + " pixels")
         shoot(window, "settings-prompter")
 
-        const ceiling = reach(window, shownCalled(section, "recogniserCeiling"))
+        const ceiling = reach(window, anyCalled(shownCalled(section, "recogniserCeiling"), "recogniserCeilingField"))
         typeInto(ceiling, "12.50")
         tryCompare(settings, "realtimeRecogniserCeiling", "12.5")
         tryCompare(ceiling, "text", "12.5")
-        for (const none of ["0", "-3", ""]) {
+        // Nothing above 0 is no ceiling to keep: the one there stays, and only emptying removes it.
+        for (const none of ["0", "-3"]) {
             typeInto(ceiling, none)
-            tryCompare(settings, "realtimeRecogniserCeiling", "", 2000, none + " is no ceiling")
+            compare(settings.realtimeRecogniserCeiling, "12.5", none + " is refused")
         }
-        typeInto(reach(window, shownCalled(section, "modelCeiling")), "40")
+        typeInto(ceiling, "")
+        tryCompare(settings, "realtimeRecogniserCeiling", "", 2000, "empty is no ceiling")
+        const model = reach(window, anyCalled(shownCalled(section, "modelCeiling"), "modelCeilingField"))
+        typeInto(model, "40")
         tryCompare(settings, "realtimeModelCeiling", "40")
-        typeInto(shownCalled(section, "modelCeiling"), "")
+        typeInto(model, "")
         tryCompare(settings, "realtimeModelCeiling", "")
+    }
+
+    // The ceilings are read in the interface language when the field is left, and what cannot be read
+    // is refused in words, the ceiling standing as it was: never a ceiling silently taken away.
+    function test_prompter_ceilings_in_the_interface_language_data() {
+        return [
+            { tag: "German decimal comma", language: "de", field: "recogniserCeiling", typed: "12,5", micros: 12500000, shows: "12.5" },
+            { tag: "a point under German", language: "de", field: "modelCeiling", typed: "7.25", micros: 7250000, shows: "7.25" },
+            { tag: "English thousands", language: "en", field: "recogniserCeiling", typed: "1,000", micros: 1000000000, shows: "1000" },
+            { tag: "words", language: "en", field: "modelCeiling", typed: "twelve", refused: true },
+            { tag: "nothing above 0", language: "de", field: "recogniserCeiling", typed: "0", refused: true },
+            { tag: "empty is no ceiling", language: "de", field: "modelCeiling", typed: "", micros: 0, shows: "" }
+        ]
+    }
+
+    function test_prompter_ceilings_in_the_interface_language(data) {
+        // A ceiling that stands before, so that a refusal can be seen to keep it.
+        settings.setRealtimeRecogniserCeiling("20")
+        settings.setRealtimeModelCeiling("20")
+        tryVerify(() => around.storedCeilings().recogniser === 20000000 && around.storedCeilings().model === 20000000,
+                  5000, "the ceilings stand")
+        const window = shown("realtime")
+        const section = shownCalled(window.contentItem, "realtimeSection")
+        Qt.uiLanguage = data.language
+        const limit = reach(window, shownCalled(section, data.field))
+        const field = anyCalled(limit, data.field + "Field")
+        const refusal = anyCalled(limit, data.field + "Refusal")
+        for (let time = 0; time < 2; ++time) {
+            typeInto(field, data.typed)
+            const stored = around.storedCeilings()
+            const micros = data.field === "recogniserCeiling" ? stored.recogniser : stored.model
+            compare(refusal.visible, data.refused === true, "refused the " + (time + 1) + ". time")
+            if (data.refused) {
+                compare(micros, 20000000, "the ceiling stays")
+                compare(field.text, data.typed, "what was typed stays to be mended")
+                verify(refusal.text.indexOf(data.typed) >= 0)
+                verify(Qt.colorEqual(refusal.color, Ink.bad(refusal.Material.theme)))
+            } else {
+                tryVerify(() => {
+                    const now = around.storedCeilings()
+                    return (data.field === "recogniserCeiling" ? now.recogniser : now.model) === data.micros
+                }, 5000, "stored")
+                compare(field.text, data.shows)
+            }
+        }
+        if (data.refused)
+            shoot(window, "settings-prompter-ceiling-refused")
+        Qt.uiLanguage = "en"
+        settings.setRealtimeRecogniserCeiling("")
+        settings.setRealtimeModelCeiling("")
     }
 
     // One row per live prompt in the stored order: the ends cannot move further, a switched-off one

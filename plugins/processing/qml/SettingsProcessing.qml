@@ -65,52 +65,6 @@ ColumnLayout {
         topInset: 0
         bottomInset: 0
     }
-    // A limit is read when its field is left or Return is pressed: a limit taken per key would stop
-    // the rules at "1" on the way to "100", and store the settings file on every key.
-    component Limit: ColumnLayout {
-        id: limit
-        required property string shown
-        property alias placeholder: field.placeholderText
-        property bool refused: false
-        readonly property alias field: field
-        signal typed(string text)
-        // The answer of the view model to what was typed: kept, the field shows the limit as kept.
-        function settle(kept) {
-            refused = !kept
-            if (kept)
-                field.text = Qt.binding(() => limit.shown)
-        }
-        Layout.fillWidth: true
-        spacing: 4
-        TextField {
-            id: field
-            objectName: limit.objectName + "Field"
-            Layout.fillWidth: true
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            text: limit.shown
-            onEditingFinished: limit.typed(text)
-            onTextEdited: limit.refused = false
-            TextMenu {}
-        }
-        Label {
-            objectName: limit.objectName + "Refusal"
-            Layout.fillWidth: true
-            visible: limit.refused
-            font.pixelSize: 12
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: Ink.bad(Material.theme)
-            text: qsTr("“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.").arg(field.text.trim())
-        }
-        Connections {
-            target: settings
-            function onPipelineChanged() {
-                if (!limit.refused && !field.activeFocus)
-                    field.text = Qt.binding(() => limit.shown)
-            }
-        }
-    }
-
     Heading { text: qsTr("Processing") }
     ColumnLayout {
         Layout.fillWidth: true
@@ -422,14 +376,14 @@ ColumnLayout {
         color: settings.processingPaused ? Ink.bad(Material.theme) : Material.foreground
         opacity: settings.processingPaused ? 1.0 : 0.6
     }
-    Limit {
+    LimitField {
         id: moneyLimit
         objectName: "moneyLimit"
         placeholder: qsTr("Money limit, monthly")
         shown: settings.monthlyCeiling
         onTyped: text => settle(settings.typeMonthlyCeiling(text, Qt.uiLanguage))
     }
-    Limit {
+    LimitField {
         id: tokenLimit
         objectName: "tokenLimit"
         placeholder: qsTr("Token limit, monthly")

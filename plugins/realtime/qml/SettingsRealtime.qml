@@ -66,11 +66,6 @@ ColumnLayout {
         topInset: 0
         bottomInset: 0
     }
-    component Ceiling: TextField {
-        Layout.fillWidth: true
-        inputMethodHints: Qt.ImhFormattedNumbersOnly
-        TextMenu {}
-    }
 
     Heading { text: qsTr("Prompter") }
     Small { text: qsTr("Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.") }
@@ -279,18 +274,18 @@ ColumnLayout {
         text: qsTr("Spending")
     }
     Small { text: qsTr("Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.") }
-    Ceiling {
+    LimitField {
         objectName: "recogniserCeiling"
-        placeholderText: qsTr("Recognisers, a month")
-        text: settings.realtimeRecogniserCeiling
-        onEditingFinished: settings.setRealtimeRecogniserCeiling(text)
+        placeholder: qsTr("Recognisers, a month")
+        shown: settings.realtimeRecogniserCeiling
+        onTyped: text => settle(settings.typeRealtimeRecogniserCeiling(text, Qt.uiLanguage))
     }
     Small { text: qsTr("Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.") }
-    Ceiling {
+    LimitField {
         objectName: "modelCeiling"
-        placeholderText: qsTr("Models, a month")
-        text: settings.realtimeModelCeiling
-        onEditingFinished: settings.setRealtimeModelCeiling(text)
+        placeholder: qsTr("Models, a month")
+        shown: settings.realtimeModelCeiling
+        onTyped: text => settle(settings.typeRealtimeModelCeiling(text, Qt.uiLanguage))
     }
     Small { text: qsTr("Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.") }
     Small {
