@@ -204,6 +204,7 @@ TEST_F(SoundBackendTest, WithoutSoundTheNullDeviceIsUsedAndTonesAreSilent) {
     settings.speakers = {"PulseAudio", "speakers"};
     const auto result = backend->applyAudio(settings);
     EXPECT_EQ(result.speakers.use, DeviceUse::chosen);
+    EXPECT_FALSE(result.silent) << "no sound was asked for";
     EXPECT_TRUE(log->contains(core::LogLevel::info, "sound device choice ignored: the null device is in use"));
     // applyAudio wanted the device for as long as it ran.
     EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
@@ -214,9 +215,11 @@ TEST_F(SoundBackendTest, WithoutAServerTheNullDeviceStandsIn) {
     setenv("PULSE_SERVER", server_->nobodyHere().c_str(), 1);
     startBackend();
     const bool onNull = backend->onNullDevice();
+    const bool silent = backend->applyAudio({}).silent;
     backend.reset();
     setenv("PULSE_SERVER", saved.c_str(), 1);
     EXPECT_TRUE(onNull);
+    EXPECT_TRUE(silent) << "sound was wanted, and calls are silent";
     // No card at all, or ALSA's default reaching no server.
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "audio: this machine has no sound device; the null device "
                                                        "is in use and calls will be silent") ||

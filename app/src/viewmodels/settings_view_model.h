@@ -139,6 +139,7 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(int noticeVolume READ noticeVolume WRITE setNoticeVolume NOTIFY volumesChanged)
     Q_PROPERTY(bool audioIsDefault READ audioIsDefault NOTIFY audioIsDefaultChanged)
     Q_PROPERTY(bool microphoneMissing READ microphoneMissing NOTIFY audioChanged)
+    Q_PROPERTY(bool soundless READ soundless NOTIFY audioChanged)
     Q_PROPERTY(bool speakersMissing READ speakersMissing NOTIFY audioChanged)
     Q_PROPERTY(bool ringerMissing READ ringerMissing NOTIFY audioChanged)
     Q_PROPERTY(double microphoneLevel READ microphoneLevel NOTIFY levelChanged)
@@ -419,6 +420,8 @@ public:
     int noticeVolume() const { return shownVolumes_.notifications; }
     bool audioIsDefault() const;
     bool microphoneMissing() const;
+    // No sound device could be opened: calls go on, and nobody hears them.
+    bool soundless() const { return audioResult_.silent; }
     bool speakersMissing() const;
     bool ringerMissing() const;
     double microphoneLevel() const { return microphoneMeter_.shown; }

@@ -55,8 +55,13 @@ public:
     Around(const tovalin::sip::testing::PulseServer& server, tovalin::plugins::tovalin::EngineHost& host,
            tovalin::ui::AccountsViewModel& accounts, tovalin::ui::HistoryViewModel& history,
            tovalin::shell::SettingsWiring& wiring, QString folder)
-        : server_(server), host_(host), accounts_(accounts), history_(history), wiring_(wiring),
-          folder_(std::move(folder)) {}
+        : server_(server),
+          host_(host),
+          accounts_(accounts),
+          history_(history),
+          wiring_(wiring),
+          folder_(std::move(folder)),
+          heardAt_(qgetenv("PULSE_SERVER")) {}
 
     // Lines a1, a2... with these names as the settings controller hands them back; the first dials.
     // Those named in `up` are registered, the others offline; those in `off` are switched off.
@@ -146,6 +151,20 @@ public:
                                       std::to_string(audio.volumes.notifications));
     }
 
+    // The pages read the settings of a second telephone from now on, started with sound while no
+    // sound server answers, as on a computer without a sound device; back to the first with false.
+    Q_INVOKABLE void soundless(bool wanted) {
+        if (wanted) {
+            qputenv("PULSE_SERVER", QByteArray::fromStdString(server_.nobodyHere()));
+        } else {
+            qputenv("PULSE_SERVER", heardAt_);
+        }
+        QObject* settings = wanted ? silentSettings() : wiring_.viewModel.get();
+        engine->rootContext()->setContextProperty(QStringLiteral("settings"), settings);
+    }
+    std::function<QObject*()> silentSettings;
+    QQmlEngine* engine = nullptr;
+
     // A short tone as a 16-bit mono WAV, or bytes that are no sound at all, in a file of that name.
     Q_INVOKABLE QUrl soundFile(const QString& name, bool wave) const {
         const std::filesystem::path file = std::filesystem::path(folder_.toStdString()) / name.toStdString();
@@ -164,6 +183,7 @@ private:
     tovalin::ui::HistoryViewModel& history_;
     tovalin::shell::SettingsWiring& wiring_;
     QString folder_;
+    QByteArray heardAt_;
 };
 
 class Setup : public QObject {
@@ -216,6 +236,36 @@ public Q_SLOTS:
         peer_ = std::make_unique<CountingServer>();
         around_ = std::make_unique<Around>(server_, *host_, *accounts_, *history_, *wiring_,
                                            folders_.filePath(QStringLiteral("sounds")));
+        around_->silentSettings = [this]() -> QObject* {
+            if (!silentWiring_) {
+                startTheSilentTelephone();
+            }
+            return silentWiring_->viewModel.get();
+        };
+    }
+
+    // Started while no sound server answers: the null device stands in and calls are silent.
+    void startTheSilentTelephone() {
+        const std::filesystem::path config = folders_.filePath(QStringLiteral("silent/config")).toStdString();
+        const std::filesystem::path data = folders_.filePath(QStringLiteral("silent/data")).toStdString();
+        std::filesystem::create_directories(config);
+        std::filesystem::create_directories(data);
+        silentDocument_ = std::make_unique<tovalin::container::Settings>(config / "settings.json",
+                                                                         tovalin::container::noProtection());
+        silentHost_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(
+            false, std::nullopt, std::filesystem::path(), data, "en",
+            tovalin::plugins::didazuro::settingsDocument(*silentDocument_));
+        if (const auto problem = silentHost_->start()) {
+            qFatal("the silent telephone would not start: %s", problem->c_str());
+        }
+        tovalin::shell::SettingsParts parts;
+        parts.application = QCoreApplication::instance();
+        parts.engine = silentHost_.get();
+        parts.registry = registry_.get();
+        silentWiring_ = std::make_unique<tovalin::shell::SettingsWiring>(std::move(parts));
+        silentWiring_->makeTheViewModel();
+        silentWiring_->wireTheSink(std::nullopt);
+        silentWiring_->makeTheController();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -228,10 +278,14 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("around"), around_.get());
+        around_->engine = engine;
     }
 
     void cleanupTestCase() {
         registry_->stopAnnouncing();
+        if (silentHost_) {
+            silentHost_->stop();
+        }
         host_->stop();
         tovalin::core::Logger::instance().setSink(nullptr);
         around_.reset();
@@ -239,6 +293,9 @@ public Q_SLOTS:
         desktop_.reset();
         history_.reset();
         accounts_.reset();
+        silentWiring_.reset();
+        silentHost_.reset();
+        silentDocument_.reset();
         wiring_.reset();
         host_.reset();
         document_.reset();
@@ -252,6 +309,9 @@ private:
     std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
     std::unique_ptr<tovalin::shell::SettingsWiring> wiring_;
+    std::unique_ptr<tovalin::container::Settings> silentDocument_;
+    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> silentHost_;
+    std::unique_ptr<tovalin::shell::SettingsWiring> silentWiring_;
     std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
     std::unique_ptr<tovalin::ui::HistoryViewModel> history_;
     std::unique_ptr<tovalin::ui::ButtonsViewModel> buttons_;

@@ -138,6 +138,7 @@ TestCase {
     }
 
     function cleanup() {
+        around.soundless(false)
         // A volume moved plays a sample of it, which must not ring into the next case.
         settings.stopTest()
         tryVerify(() => !settings.ringPlaying, 5000, "nothing plays")
@@ -300,6 +301,27 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !ringers.popup.visible, 5000)
         settings.chooseMicrophone(0)
+    }
+
+    // On a computer whose sound device cannot be opened the page says that calls are silent, which
+    // the list of devices alone does not; where a device works it says nothing of the kind.
+    function test_devices_sayCallsAreSilentWithoutASoundDevice() {
+        const heard = shown("audio")
+        const withSound = shownCalled(heard.contentItem, "audioSection")
+        verify(!anyCalled(withSound, "soundless").visible, "a working device is no news")
+        heard.close()
+        around.soundless(true)
+        const window = shown("audio")
+        const section = shownCalled(window.contentItem, "audioSection")
+        let warning = null
+        tryVerify(() => (warning = anyCalled(section, "soundless")) !== null && warning.visible, 15000,
+                  "the page says calls are silent")
+        compare(warning.text, "No sound device could be opened on this computer, so calls are silent: nothing you say is sent and nothing the other side says is heard. Connect one and start the phone again.")
+        verify(Qt.colorEqual(warning.color, Ink.warn(Material.Light)))
+        verify(topOf(warning, window) < topOf(shownCalled(section, "microphonePicker"), window), "above the pickers")
+        compare(names(settings.microphones), [""], "only the system's default stands")
+        shoot(window, "phonesettings-devices-soundless")
+        around.soundless(false)
     }
 
     // The meter runs on the sine source while the section is shown, and stops when another section

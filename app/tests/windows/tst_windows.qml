@@ -234,6 +234,26 @@ TestCase {
         tryVerify(() => !menu.opened, 3000, "the menu closes once an entry is chosen")
     }
 
+    // A phone whose sound device could not be opened says under the dialler that its calls are silent.
+    function test_the_dialler_says_calls_are_silent_without_a_sound_device() {
+        const window = phone()
+        const line = findChild(window.contentItem, "soundless")
+        verify(line)
+        verify(!line.visible, "a working device is no news")
+        around.soundDeviceOpens(false)
+        tryVerify(() => line.visible, 3000, "said under the dialler")
+        compare(line.text, "No sound device could be opened: calls are silent here.")
+        compare(line.textFormat, Text.PlainText)
+        verify(Qt.colorEqual(line.color, Ink.warn(window.Material.theme)))
+        const keys = findChild(window.contentItem, "dialKeys")
+        verify(line.mapToItem(window.contentItem, 0, 0).y > keys.mapToItem(window.contentItem, 0, keys.height).y,
+               "under the keys")
+        verify(line.mapToItem(window.contentItem, 0, line.height).y <= window.height, "inside the window")
+        shoot(window, "windows-dialler-soundless")
+        around.soundDeviceOpens(true)
+        tryVerify(() => !line.visible, 3000)
+    }
+
     // The strip along the top edge of the 1280-pixel screen keeps its band as a dock with a strut.
     function test_the_bar_reserves_its_edge() {
         around.arrange("bar")

@@ -295,6 +295,16 @@ ColumnLayout {
             color: Ink.bad(Material.theme)
         }
         Label {
+            objectName: "soundless"
+            Layout.fillWidth: true
+            visible: settings.soundless === true
+            textFormat: Text.PlainText
+            text: qsTr("No sound device could be opened: calls are silent here.")
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            color: Ink.warn(Material.theme)
+        }
+        Label {
             objectName: "accountSentence"
             Layout.fillWidth: true
             visible: text !== ""

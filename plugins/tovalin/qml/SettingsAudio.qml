@@ -114,6 +114,11 @@ ColumnLayout {
         }
     }
 
+    Warning {
+        objectName: "soundless"
+        visible: settings.soundless
+        text: qsTr("No sound device could be opened on this computer, so calls are silent: nothing you say is sent and nothing the other side says is heard. Connect one and start the phone again.")
+    }
     Heading { text: qsTr("Microphone") }
     ListPicker {
         objectName: "microphonePicker"

@@ -141,6 +141,7 @@ core::AudioApplyResult SipBackend::applyAudio(const core::AudioSettings& setting
     }
     if (impl.nullDevice) {
         log(core::LogLevel::info, "sound device choice ignored: the null device is in use");
+        result.silent = !impl.options.noSound;
         return result;
     }
     for (const core::DeviceRole role : {core::DeviceRole::capture, core::DeviceRole::playback}) {

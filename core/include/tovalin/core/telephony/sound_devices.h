@@ -56,6 +56,8 @@ struct AudioApplyResult {
     DeviceSelection speakers;
     DeviceSelection ringer;
     bool separateRinger = false;  // the ringer is opened apart from the call's playback device
+    // No sound device could be opened although one was wanted: calls are silent both ways.
+    bool silent = false;
 
     friend bool operator==(const AudioApplyResult&, const AudioApplyResult&) = default;
 };
