@@ -220,14 +220,7 @@ public Q_SLOTS:
         }
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
         tovalin::plugins::tovalin::contributeInterface(*registry_);
-        tovalin::shell::SettingsParts parts;
-        parts.application = QCoreApplication::instance();
-        parts.engine = host_.get();
-        parts.registry = registry_.get();
-        wiring_ = std::make_unique<tovalin::shell::SettingsWiring>(std::move(parts));
-        wiring_->makeTheViewModel();
-        wiring_->wireTheSink(std::nullopt);
-        wiring_->makeTheController();
+        wiring_ = settingsOver(*host_);
         accounts_ = std::make_unique<tovalin::ui::AccountsViewModel>(
             *host_->engine, [this](std::function<void()> task) { host_->post(std::move(task)); });
         history_ = std::make_unique<tovalin::ui::HistoryViewModel>();
@@ -258,14 +251,20 @@ public Q_SLOTS:
         if (const auto problem = silentHost_->start()) {
             qFatal("the silent telephone would not start: %s", problem->c_str());
         }
+        silentWiring_ = settingsOver(*silentHost_);
+    }
+
+    // The program's own settings wiring over a telephone.
+    std::unique_ptr<tovalin::shell::SettingsWiring> settingsOver(tovalin::plugins::tovalin::EngineHost& host) {
         tovalin::shell::SettingsParts parts;
         parts.application = QCoreApplication::instance();
-        parts.engine = silentHost_.get();
+        parts.engine = &host;
         parts.registry = registry_.get();
-        silentWiring_ = std::make_unique<tovalin::shell::SettingsWiring>(std::move(parts));
-        silentWiring_->makeTheViewModel();
-        silentWiring_->wireTheSink(std::nullopt);
-        silentWiring_->makeTheController();
+        auto wiring = std::make_unique<tovalin::shell::SettingsWiring>(std::move(parts));
+        wiring->makeTheViewModel();
+        wiring->wireTheSink(std::nullopt);
+        wiring->makeTheController();
+        return wiring;
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
