@@ -12,6 +12,7 @@
 #include "desktop/demo_capture.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/outward/telemetry_store.h"
+#include "tovalin/plugins/storage/storage_access.h"
 #include "viewmodels/capture_control_unkeyworded.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/shell_settings_groups.h"
@@ -103,26 +104,32 @@ void CaptureWiring::handTheSettingsTheirHooks() {
         ICaptureControl* capture = captureControllerOf(host);
         return capture == nullptr ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : capture->takeLevels();
     });
+    // Both read the row and write the library under the controller's lock: they wait for the store on
+    // its thread.
     settings.setCaptureNotACall([this, &host](const QString& recordingId) {
-        ICaptureControl* capture = captureControllerOf(host);
-        if (capture == nullptr) {
+        if (captureControllerOf(host) == nullptr) {
             return false;
         }
-        const bool accepted = capture->notACall(recordingId.toStdString());
-        publishCaptureState();
-        if (accepted && parts_.reloadRecordings) {
-            parts_.reloadRecordings();
-        }
-        return accepted;
+        return answerOrHandOn([this, &host, id = recordingId.toStdString()] {
+            ICaptureControl* capture = captureControllerOf(host);
+            const bool accepted = capture != nullptr && capture->notACall(id);
+            publishCaptureState();
+            if (accepted && parts_.reloadRecordings) {
+                QMetaObject::invokeMethod(parts_.application, parts_.reloadRecordings, Qt::QueuedConnection);
+            }
+            return accepted;
+        });
     });
     settings.setCaptureRename([this, &host](const QString& name) {
-        ICaptureControl* capture = captureControllerOf(host);
-        if (capture == nullptr) {
+        if (captureControllerOf(host) == nullptr) {
             return false;
         }
-        const bool renamed = capture->rename(name.toStdString());
-        publishCaptureState();
-        return renamed;
+        return answerOrHandOn([this, &host, wanted = name.toStdString()] {
+            ICaptureControl* capture = captureControllerOf(host);
+            const bool renamed = capture != nullptr && capture->rename(wanted);
+            publishCaptureState();
+            return renamed;
+        });
     });
     settings.setCaptureCommand([this, &host](bool start, const QString& what, const QString& process) {
         ICaptureControl* capture = captureControllerOf(host);
@@ -142,6 +149,14 @@ void CaptureWiring::handTheSettingsTheirHooks() {
     if (demo != nullptr) {
         QObject::connect(demo, &ui::DemoCapture::changed, parts_.application, [this] { publishCaptureState(); });
     }
+}
+
+bool CaptureWiring::answerOrHandOn(std::function<bool()> ask) const {
+    if (parts_.storage == nullptr) {
+        return ask();
+    }
+    parts_.storage->withRecordings([ask = std::move(ask)](core::IRecordingStore&) { (void)ask(); });
+    return true;
 }
 
 void CaptureWiring::soundCardWanted(bool wanted) {

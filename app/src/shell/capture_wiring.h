@@ -16,6 +16,9 @@ class Host;
 namespace tovalin::plugins::capture {
 class ICaptureControl;
 }
+namespace tovalin::plugins::storage {
+class IStorageAccess;
+}
 namespace tovalin::core {
 class TelemetryStore;
 }
@@ -44,6 +47,9 @@ struct CaptureParts {
     ui::DemoCapture* demo = nullptr;
     ui::SoundViewModel* sound = nullptr;
     core::TelemetryStore* telemetry = nullptr;  // may be missing
+    // The controller's store work runs on the store's thread, in order with the rest; where there is
+    // none, on the thread that asks. May be missing.
+    plugins::storage::IStorageAccess* storage = nullptr;
     // The configuration in force, whose "capture" group a controller is given when it arrives.
     std::function<core::StoredConfiguration()> configuration;
     // What else a written capture sets going (the automation rules, the finished-recording event);
@@ -76,6 +82,10 @@ public:
     void setHeldOffByACall(bool up) { heldOffByACall_ = up; }
 
 private:
+    // Asks the controller on the store's thread and answers that it was asked; without a store, asks
+    // here and gives its answer.
+    bool answerOrHandOn(std::function<bool()> ask) const;
+
     // What the windows were last told; GUI thread.
     struct Published {
         bool running = false;

@@ -531,6 +531,7 @@ void wireTheCapture(DesktopProgram& program) {
     parts.demo = program.demoCapture.get();
     parts.sound = program.captureSound.get();
     parts.telemetry = &program.telemetry->store;
+    parts.storage = program.storageAccess;
     parts.configuration = [settings = program.settings.get()] { return settings->configuration(); };
     parts.written = [&program](const core::Recording& recording) {
         if (EnrichmentServices* services = program.servicesForCaptures.load()) {

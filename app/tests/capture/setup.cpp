@@ -12,6 +12,8 @@
 #include <memory>
 #include <numbers>
 
+#include <QtQml/qqmlextensionplugin.h>
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,7 +21,6 @@
 #include <QQmlEngine>
 #include <QThreadPool>
 #include <QTranslator>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #pragma push_macro("slots")
@@ -88,8 +89,29 @@ class Bench : public QObject {
     Q_OBJECT
 
 public:
-    Bench(tovalin::container::Host& host, fs::path tone) : host_(host), tone_(std::move(tone)) {}
-    ~Bench() override { quiet(); }
+    Bench(tovalin::container::Host& host, fs::path tone, fs::path database)
+        : host_(host), tone_(std::move(tone)), database_(std::move(database)) {}
+    ~Bench() override {
+        quiet();
+        holdTheStore(false);
+    }
+
+    // Another program holds the library's file for writing (true) until it lets go (false): readers
+    // go on, and a writer waits its turn.
+    Q_INVOKABLE bool holdTheStore(bool hold) {
+        if (hold && holder_ == nullptr) {
+            if (sqlite3_open(database_.c_str(), &holder_) != SQLITE_OK ||
+                sqlite3_exec(holder_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                holdTheStore(false);
+                return false;
+            }
+        } else if (!hold && holder_ != nullptr) {
+            (void)sqlite3_exec(holder_, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(holder_);
+            holder_ = nullptr;
+        }
+        return true;
+    }
 
     // Another application playing a tone on the speakers, as paplay does.
     Q_INVOKABLE bool play() {
@@ -146,6 +168,8 @@ private:
 
     tovalin::container::Host& host_;
     fs::path tone_;
+    fs::path database_;
+    sqlite3* holder_ = nullptr;
     pid_t player_ = -1;
 };
 
@@ -271,6 +295,7 @@ public Q_SLOTS:
         parts.settings = settings_.get();
         parts.demo = demo_.get();
         parts.sound = sound_model_.get();
+        parts.storage = access_;
         parts.configuration = [] {
             tovalin::core::StoredConfiguration stored;
             tovalin::core::putGroup(stored, "capture", R"({"enabled":false,"preRollSeconds":0,"onFinding":"never"})",
@@ -292,7 +317,7 @@ public Q_SLOTS:
         registry_ = std::make_unique<tovalin::shell::UiRegistry>();
         tovalin::plugins::capture::contributeInterface(*registry_);
         watch_.step("starting the telephone");
-        bench_ = std::make_unique<Bench>(host_, profile_.path() / "tone.wav");
+        bench_ = std::make_unique<Bench>(host_, profile_.path() / "tone.wav", profile_.path() / "tovalin.db");
         stage_ = std::make_unique<Stage>(host_, *settings_, *wiring_, *registry_);
         peer_ = std::make_unique<CountingServer>();
         desktop_ = std::make_unique<tovalin::ui::Desktop>();

@@ -218,6 +218,49 @@ TestCase {
         bench.quiet()
     }
 
+    // Renaming a capture and declaring one no conversation wait for the library on the store's own
+    // thread: while another program holds the file the window answers at once, and each is written
+    // once it lets go.
+    function test_renaming_and_no_conversation_wait_for_the_library_off_the_window() {
+        const page = show("CapturePage.qml")
+        verify(bench.play(), "paplay started")
+        verify(settings.startCaptureOf("Standup", "org.example.Meet"))
+        tryVerify(() => settings.captureRunning, 10000, "the capture records")
+        const id = bench.recordingId()
+        verify(id !== "")
+        mouseClick(named(page, "name"))
+        const naming = page.naming
+        tryVerify(() => naming.opened, 5000, "the naming dialog opened")
+        const field = findChosen(naming)
+        field.clear()
+        for (const letter of "Held review")
+            keyClick(letter)
+        verify(bench.holdTheStore(true), "another program holds the library")
+        let before = Date.now()
+        mouseClick(naming.affirmative)
+        verify(Date.now() - before < 1000, "the window answered at once: " + (Date.now() - before) + " ms")
+        tryVerify(() => !naming.visible, 5000, "the naming dialog is gone")
+        verify(bench.holdTheStore(false))
+        tryVerify(() => settings.captureWhat === "Held review", 10000, "the capture is renamed")
+        tryVerify(() => bench.nameOf(id) === "Held review", 10000, "and so is its row: " + bench.nameOf(id))
+
+        settings.stopRecordingHere()
+        tryVerify(() => !settings.captureRunning, 10000, "the capture stops")
+        tryVerify(() => bench.sizeOf(bench.fileOf(id)) > 1000, 20000, "the recording's file is written")
+        const file = bench.fileOf(id)
+        verify(bench.holdTheStore(true))
+        before = Date.now()
+        // As the recordings window's question hands it on.
+        verify(settings.notACall(id))
+        verify(Date.now() - before < 1000, "the window answered at once: " + (Date.now() - before) + " ms")
+        verify(bench.holdTheStore(false))
+        tryVerify(() => bench.fileOf(id) === "", 10000, "the row is gone")
+        tryVerify(() => bench.sizeOf(file) === -1, 10000, "and its file")
+        tryVerify(() => settings.captureExceptions.indexOf("org.example.Meet") >= 0, 10000,
+                  "its application is never recorded again")
+        bench.quiet()
+    }
+
     function findChosen(dialog) {
         let found = null
         const look = item => {
