@@ -153,31 +153,42 @@ int DiagnosticsViewModel::total() const {
 }
 
 void DiagnosticsViewModel::watch(bool wanted) {
-    if (wanted == watching_) {
+    if (!wanted) {
+        const bool held = trace_.size() > 0 || trace_.dropped() > 0 || !calls_.empty() || droppedCalls_ > 0;
+        pause();
+        if (held) {
+            trace_.clear();
+            calls_.clear();
+            droppedCalls_ = 0;
+            publish(false);
+            Q_EMIT callsChanged();
+        }
         return;
     }
-    watching_ = wanted;
-    if (wanted) {
-        if (traceHook_) {
-            traceHook_(&trace_);
-        }
-        timer_.start();
-    } else {
-        if (traceHook_) {
-            traceHook_(nullptr);
-        }
-        timer_.stop();
-        ++watchRound_;
-        trace_.clear();
-        calls_.clear();
-        droppedCalls_ = 0;
-        publish(false);
-        Q_EMIT callsChanged();
-    }
-    Q_EMIT watchingChanged();
     if (watching_) {
-        refresh();
+        return;
     }
+    watching_ = true;
+    if (traceHook_) {
+        traceHook_(&trace_);
+    }
+    timer_.start();
+    Q_EMIT watchingChanged();
+    refresh();
+}
+
+void DiagnosticsViewModel::pause() {
+    if (!watching_) {
+        return;
+    }
+    watching_ = false;
+    if (traceHook_) {
+        traceHook_(nullptr);
+    }
+    timer_.stop();
+    // A poll still out answers a round that is over.
+    ++watchRound_;
+    Q_EMIT watchingChanged();
 }
 
 void DiagnosticsViewModel::refresh() {

@@ -106,7 +106,10 @@ public:
     core::SipTrace& trace() { return trace_; }
 
 public Q_SLOTS:
+    // Attaches the tap; told false, detaches it and throws away what was collected.
     void watch(bool wanted);
+    // Detaches the tap and keeps what was collected, for a window still open behind another tab.
+    void pause();
     void setFilter(const QString& wanted);
     void clear();
     void clearCalls();

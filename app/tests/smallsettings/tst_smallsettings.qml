@@ -186,10 +186,42 @@ TestCase {
         verify(around.registerAgain())
         tryVerify(() => diagnostics.total > 0, 15000, "the REGISTER is traced")
         body.chosen = false
-        verify(!diagnostics.watching)
-        compare(diagnostics.total, 0, "leaving throws the messages away")
+        verify(!diagnostics.watching, "a tab left collects nothing")
+        body.kept = false
+        compare(diagnostics.total, 0, "closing throws the messages away")
+        body.kept = true
+        compare(diagnostics.total, 0, "opening again starts empty")
+    }
+
+    // Another tab chosen stops the tap and keeps what the trace held, the calls too; coming back the
+    // trace goes on below it, and the window's closing throws it all away.
+    function test_diagnostics_aTabLeftKeepsItsTrace() {
+        tryVerify(() => around.registered(), 20000, "the line is registered")
+        const window = watchedWindow()
+        const body = window.body
+        around.feedMessages(3, "OPTIONS before")
+        tryVerify(() => diagnostics.total === 3, 5000, "the messages are held")
+        const list = shownCalled(body, "messages")
+        tryVerify(() => list.count === 3, 5000)
+        body.chosen = false
+        verify(!diagnostics.watching, "the tap is off behind another tab")
+        // The line registers again behind the other tab, and nobody hears it.
+        verify(around.registerAgain())
+        tryVerify(() => around.registered(), 20000, "registered again")
         body.chosen = true
-        compare(diagnostics.total, 0, "coming back starts empty")
+        tryVerify(() => diagnostics.watching, 2000)
+        compare(diagnostics.total, 3, "what was held is kept, and nothing was heard while away")
+        verify(messageStarting("OPTIONS before 0", true) !== null)
+        verify(messageStarting("401", true) === null, "the challenge behind the tab was not heard")
+        tryVerify(() => list.count === 3, 5000, "the rows are drawn again")
+        verify(!anyCalled(body, "emptyTrace").visible)
+        around.feedMessages(1, "OPTIONS after")
+        tryVerify(() => diagnostics.total === 4 && messageStarting("OPTIONS after 0", true) !== null, 5000,
+                  "the trace goes on")
+        tryVerify(() => list.count === 4, 5000, "below what was kept")
+        shoot(window, "diagnostics-sip-tab-kept")
+        body.kept = false
+        compare(diagnostics.total, 0, "closing throws it away")
     }
 
     // kamailio's challenge and the answer to it show as rows; the open row shows the whole message

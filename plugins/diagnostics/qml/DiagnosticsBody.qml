@@ -5,8 +5,9 @@ import QtQuick.Controls.Material
 import Tovalin
 
 // What the phone does on the wire while somebody watches: the SIP messages as they pass, and a card
-// per call with the figures of its audio, then the counters since start. Nothing is kept: the tap is
-// on only while the window is open and its tab chosen, and everything goes when it stops.
+// per call with the figures of its audio, then the counters since start. The tap is on only while
+// the window is open and its tab chosen; what it heard stays while another tab is, and goes when the
+// window closes.
 Item {
     id: body
     objectName: "diagnosticsBody"
@@ -36,8 +37,18 @@ Item {
         opacity: 0.85
     }
 
-    onWatchingChanged: diagnostics.watch(watching)
-    Component.onCompleted: diagnostics.watch(watching)
+    // A tab left behind another stops the tap and keeps its trace; the window closed throws it away.
+    function follow() {
+        if (watching)
+            diagnostics.watch(true)
+        else if (kept)
+            diagnostics.pause()
+        else
+            diagnostics.watch(false)
+    }
+    onWatchingChanged: follow()
+    onKeptChanged: follow()
+    Component.onCompleted: follow()
 
     function timeText(ms) {
         void Qt.uiLanguage
