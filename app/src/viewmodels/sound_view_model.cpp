@@ -16,14 +16,24 @@ constexpr double kDrawnStep = 1.0 / 512.0;
 constexpr std::size_t kFloorWindow = 60;
 constexpr double kMostFloor = 0.85;
 
+// Below this rise over its floor (six decibels on the level scale) a series has no quiet that its
+// sound stands out of: a steady tone or hum, whose floor is the sound itself.
+constexpr double kLeastRise = 0.1;
+
+// The value at that many tenths of the way up the series in ascending order.
 template <typename Value>
-double floorOf(std::vector<Value> values) {
+double tenthsUp(std::vector<Value> values, std::size_t tenths) {
     if (values.empty()) {
         return 0.0;
     }
-    const std::size_t at = values.size() / 10;
+    const std::size_t at = std::min(values.size() * tenths / 10, values.size() - 1);
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
     return static_cast<double>(values[at]);
+}
+
+template <typename Value>
+double floorOf(std::vector<Value> values) {
+    return tenthsUp(std::move(values), 1);
 }
 
 double lifted(double level, double floor) {
@@ -41,7 +51,11 @@ void raise(std::span<Value> levels) {
     if (std::none_of(levels.begin(), levels.end(), [](Value value) { return value > 0; })) {
         return;
     }
-    const double floor = floorOf(std::vector<Value>(levels.begin(), levels.end()));
+    const std::vector<Value> values(levels.begin(), levels.end());
+    const double floor = floorOf(values);
+    if (tenthsUp(values, 9) - floor < kLeastRise) {
+        return;
+    }
     for (Value& value : levels) {
         value = static_cast<Value>(lifted(static_cast<double>(value), floor));
     }

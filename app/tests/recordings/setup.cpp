@@ -114,7 +114,10 @@ public:
         row.seance_id = fields.value("seance").toString().toStdString();
         if (const int seconds = fields.value("audio").toInt(); seconds > 0) {
             row.file_path = "2024/05/" + row.remote_number + ".mp3";
-            if (!writeTwoTones(root_ / row.file_path, seconds)) {
+            const bool written = fields.value("steady").toBool()
+                                     ? writeOneSteadyTone(root_ / row.file_path, seconds)
+                                     : writeTwoTones(root_ / row.file_path, seconds);
+            if (!written) {
                 return {};
             }
             row.bytes = static_cast<std::int64_t>(fs::file_size(root_ / row.file_path));

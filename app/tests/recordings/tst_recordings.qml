@@ -500,6 +500,34 @@ TestCase {
         return covered / channel.height
     }
 
+    // A capture of one steady tone another application played draws the tone as loud as it is, and
+    // the silent side as a thin line: a level that never changes is no noise floor to stand off. A
+    // capture of seconds is drawn whole, with no bar to scroll it by.
+    function test_a_captured_steady_tone_is_drawn_as_loud_as_it_is() {
+        const id = shelf.keep({ number: "org.example.Meet", name: "Tone", external: true, audio: 3, steady: true })
+        verify(shelf.relist())
+        open()
+        recordings.open(id)
+        const player = named(body, "player")
+        tryVerify(() => player.drawing)
+        const near = named(body, "nearChannel")
+        const far = named(body, "farChannel")
+        tryVerify(() => near.values.length > 0 && far.values.length > 0, 10000, "the levels arrived")
+        tryVerify(() => near.paintedAs !== "" && far.paintedAs !== "", 5000, "both channels painted their levels")
+        verify(!named(body, "waveScroll").visible, "nothing to scroll")
+        waitForRendering(window.contentItem)
+        const picture = grabImage(window.contentItem)
+        for (const ms of [300, 1500, 2700]) {
+            const tone = barShare(picture, near, ms)
+            const silence = barShare(picture, far, ms)
+            verify(tone >= 0.6, ms + " ms: the tone covers " + tone.toFixed(2))
+            verify(silence <= 0.15, ms + " ms: the silent side covers " + silence.toFixed(2))
+        }
+        shoot("recordings-captured-tone.png")
+        recordings.remove(id)
+        verify(shelf.relist())
+    }
+
     // A side's turn reaches out to its channel's edges and its silence while the other speaks stays a
     // thin line: the levels stand off the conversation's own quiet, not off the loudest steady sound.
     function test_the_picture_shows_whose_turn_it_is() {

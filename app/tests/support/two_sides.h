@@ -31,3 +31,21 @@ inline bool writeTwoTones(const std::filesystem::path& file, int seconds) {
     return encoder.write(near, far) == tovalin::core::EncoderStatus::ok &&
            encoder.finish() == tovalin::core::EncoderStatus::ok;
 }
+
+// Seconds of a capture at 16 kHz of one steady tone another application played: 440 Hz at a quarter
+// of full scale on the near side for the whole length, and nothing at all on the far side.
+inline bool writeOneSteadyTone(const std::filesystem::path& file, int seconds) {
+    std::filesystem::create_directories(file.parent_path());
+    tovalin::media::Mp3Encoder encoder;
+    if (encoder.open(file, {16000, 2, 32}) != tovalin::core::EncoderStatus::ok) {
+        return false;
+    }
+    std::vector<std::int16_t> near(static_cast<std::size_t>(16000 * seconds));
+    const std::vector<std::int16_t> far(near.size(), 0);
+    for (std::size_t at = 0; at < near.size(); ++at) {
+        near[at] =
+            static_cast<std::int16_t>(8000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * at / 16000.0));
+    }
+    return encoder.write(near, far) == tovalin::core::EncoderStatus::ok &&
+           encoder.finish() == tovalin::core::EncoderStatus::ok;
+}

@@ -54,6 +54,12 @@ TEST(SignalDrawing, TheFunctionsKeepTheirShapes) {
     EXPECT_DOUBLE_EQ(turns[0], aboveTheFloor(0.8, 0.0));
     EXPECT_GT(turns[0], 0.8);
     EXPECT_DOUBLE_EQ(turns[99], 0.0);
+    // A steady tone has no quiet of its own to stand out of: it keeps its level.
+    std::vector<double> steady(100, 0.74);
+    steady[7] = 0.76;
+    raiseOffTheNoiseFloor(std::span<double>(steady));
+    EXPECT_DOUBLE_EQ(steady[0], 0.74);
+    EXPECT_DOUBLE_EQ(steady[7], 0.76);
     EXPECT_EQ(toDrawing(static_cast<core::Visualisation>(9)), Drawing::Nothing);
     EXPECT_EQ(toVisualisation(Drawing::Halo), core::Visualisation::halo);
 }
