@@ -151,19 +151,22 @@ public:
                                       std::to_string(audio.volumes.notifications));
     }
 
-    // The pages read the settings of a second telephone from now on, started with sound while no
-    // sound server answers, as on a computer without a sound device; back to the first with false.
+    // The telephone starts again while no sound server answers, as on a computer without a sound
+    // device, or again on the server (false); its settings are put in force again, as when the
+    // telephone module is switched back on.
     Q_INVOKABLE void soundless(bool wanted) {
-        if (wanted) {
-            qputenv("PULSE_SERVER", QByteArray::fromStdString(server_.nobodyHere()));
-        } else {
-            qputenv("PULSE_SERVER", heardAt_);
+        if (wanted == soundless_) {
+            return;
         }
-        QObject* settings = wanted ? silentSettings() : wiring_.viewModel.get();
-        engine->rootContext()->setContextProperty(QStringLiteral("settings"), settings);
+        host_.stop();
+        qputenv("PULSE_SERVER", wanted ? QByteArray::fromStdString(server_.nobodyHere()) : heardAt_);
+        if (const auto problem = host_.start()) {
+            qFatal("the telephone would not start again: %s", problem->c_str());
+        }
+        soundless_ = wanted;
+        wiring_.sink->forgetTheAudio();
+        wiring_.reapplyStoredSettings();
     }
-    std::function<QObject*()> silentSettings;
-    QQmlEngine* engine = nullptr;
 
     // A short tone as a 16-bit mono WAV, or bytes that are no sound at all, in a file of that name.
     Q_INVOKABLE QUrl soundFile(const QString& name, bool wave) const {
@@ -184,6 +187,7 @@ private:
     tovalin::shell::SettingsWiring& wiring_;
     QString folder_;
     QByteArray heardAt_;
+    bool soundless_ = false;
 };
 
 class Setup : public QObject {
@@ -229,29 +233,6 @@ public Q_SLOTS:
         peer_ = std::make_unique<CountingServer>();
         around_ = std::make_unique<Around>(server_, *host_, *accounts_, *history_, *wiring_,
                                            folders_.filePath(QStringLiteral("sounds")));
-        around_->silentSettings = [this]() -> QObject* {
-            if (!silentWiring_) {
-                startTheSilentTelephone();
-            }
-            return silentWiring_->viewModel.get();
-        };
-    }
-
-    // Started while no sound server answers: the null device stands in and calls are silent.
-    void startTheSilentTelephone() {
-        const std::filesystem::path config = folders_.filePath(QStringLiteral("silent/config")).toStdString();
-        const std::filesystem::path data = folders_.filePath(QStringLiteral("silent/data")).toStdString();
-        std::filesystem::create_directories(config);
-        std::filesystem::create_directories(data);
-        silentDocument_ = std::make_unique<tovalin::container::Settings>(config / "settings.json",
-                                                                         tovalin::container::noProtection());
-        silentHost_ = std::make_unique<tovalin::plugins::tovalin::EngineHost>(
-            false, std::nullopt, std::filesystem::path(), data, "en",
-            tovalin::plugins::didazuro::settingsDocument(*silentDocument_));
-        if (const auto problem = silentHost_->start()) {
-            qFatal("the silent telephone would not start: %s", problem->c_str());
-        }
-        silentWiring_ = settingsOver(*silentHost_);
     }
 
     // The program's own settings wiring over a telephone.
@@ -277,14 +258,10 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("around"), around_.get());
-        around_->engine = engine;
     }
 
     void cleanupTestCase() {
         registry_->stopAnnouncing();
-        if (silentHost_) {
-            silentHost_->stop();
-        }
         host_->stop();
         tovalin::core::Logger::instance().setSink(nullptr);
         around_.reset();
@@ -292,9 +269,6 @@ public Q_SLOTS:
         desktop_.reset();
         history_.reset();
         accounts_.reset();
-        silentWiring_.reset();
-        silentHost_.reset();
-        silentDocument_.reset();
         wiring_.reset();
         host_.reset();
         document_.reset();
@@ -308,9 +282,6 @@ private:
     std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
     std::unique_ptr<tovalin::shell::SettingsWiring> wiring_;
-    std::unique_ptr<tovalin::container::Settings> silentDocument_;
-    std::unique_ptr<tovalin::plugins::tovalin::EngineHost> silentHost_;
-    std::unique_ptr<tovalin::shell::SettingsWiring> silentWiring_;
     std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
     std::unique_ptr<tovalin::ui::HistoryViewModel> history_;
     std::unique_ptr<tovalin::ui::ButtonsViewModel> buttons_;

@@ -319,7 +319,15 @@ TestCase {
         compare(warning.text, "No sound device could be opened on this computer, so calls are silent: nothing you say is sent and nothing the other side says is heard. Connect one and start the phone again.")
         verify(Qt.colorEqual(warning.color, Ink.warn(Material.Light)))
         verify(topOf(warning, window) < topOf(shownCalled(section, "microphonePicker"), window), "above the pickers")
-        compare(names(settings.microphones), [""], "only the system's default stands")
+        // Opening the list reads the devices again: none but the system's default stands.
+        const microphones = reach(window, shownCalled(section, "microphonePicker"))
+        mouseClick(microphones)
+        tryVerify(() => microphones.popup.opened, 5000, "the list opens")
+        tryVerify(() => names(settings.microphones).length === 1 && names(settings.microphones)[0] === "", 10000,
+                  "only the system's default stands: " + names(settings.microphones))
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !microphones.popup.visible, 5000)
+        verify(warning.visible, "and the page still says why")
         shoot(window, "phonesettings-devices-soundless")
         around.soundless(false)
     }
