@@ -32,6 +32,32 @@ TestCase {
         }
     }
 
+    // The dialler beside another field of the window and an item that takes the keyboard from both.
+    Component {
+        id: phoneWithAnotherField
+        ApplicationWindow {
+            property alias dialler: dialler
+            property alias other: other
+            property alias sink: sink
+            width: 400
+            height: 760
+            visible: true
+            StandInPage { id: page }
+            Dialler {
+                id: dialler
+                page: page
+            }
+            TextField {
+                id: other
+                anchors.bottom: parent.bottom
+                width: 200
+            }
+            Item {
+                id: sink
+            }
+        }
+    }
+
     Component {
         id: stripWindow
         ApplicationWindow {
@@ -102,6 +128,40 @@ TestCase {
         calls.dialText = ""
         compare(d.dialField.text, "")
         shoot(window, "dialler-idle.png")
+    }
+
+    // The window coming forward hands the field the keyboard, so digits typed at once land in it;
+    // another field being typed in keeps the keyboard, and a keyboard nobody holds goes to the field.
+    function test_typing_reaches_the_field_when_the_window_comes_forward() {
+        const window = createTemporaryObject(phoneWithAnotherField, test)
+        const field = window.dialler.dialField
+        window.requestActivate()
+        tryVerify(() => window.active, 3000)
+        tryVerify(() => field.activeFocus, 3000, "the window's coming forward gives the field the keyboard")
+        keyClick(Qt.Key_4)
+        keyClick(Qt.Key_2)
+        compare(calls.dialText, "42")
+
+        const comeBack = (held) => {
+            held.forceActiveFocus()
+            window.hide()
+            tryVerify(() => !window.active, 3000)
+            window.show()
+            window.requestActivate()
+            tryVerify(() => window.active, 3000)
+        }
+        comeBack(window.other)
+        verify(window.other.activeFocus, "the other field keeps what it was typing")
+        verify(!field.activeFocus)
+        comeBack(window.sink)
+        tryVerify(() => field.activeFocus, 3000, "nobody held the keyboard: the field takes it")
+
+        // The line coming back up gives the field the keyboard it could not take while it was off.
+        window.sink.forceActiveFocus()
+        telephone.lines(["Office"], false)
+        tryVerify(() => !field.enabled, 3000)
+        telephone.lines(["Office"], true)
+        tryVerify(() => field.activeFocus, 3000, "the line up hands the field the keyboard")
     }
 
     function test_field_button_clears_then_switches_view() {

@@ -35,6 +35,18 @@ ColumnLayout {
     // Unhandled Escape from any field of the page; not a window shortcut, so an open dialog keeps it.
     Keys.onEscapePressed: page.dropFocus()
 
+    // Typing goes into the field: the window shown or brought forward hands it the keyboard, and so
+    // does the line coming up, unless a field elsewhere in the window is being typed in.
+    function takeTheKeys() {
+        if (!Window.active || !dialField.enabled || dialField.activeFocus)
+            return
+        const holder = Window.activeFocusItem
+        if (holder && holder.cursorPosition !== undefined && holder.readOnly !== true)
+            return
+        dialField.forceActiveFocus()
+    }
+    Window.onActiveChanged: takeTheKeys()
+
     // One definition of the call key, placed beside the field or under the keys, never both.
     component CallKey: RoundButton {
         id: key
@@ -128,6 +140,7 @@ ColumnLayout {
                     placeholderText: qsTr("Number")
                     onDialEdited: dialled => calls.dialText = dialled
                     onAccepted: calls.dial()
+                    onEnabledChanged: phone.takeTheKeys()
 
                     // The field writes its own text when it cleans a paste, which would end a plain binding.
                     Binding on text {
