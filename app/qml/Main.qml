@@ -874,23 +874,35 @@ ApplicationWindow {
         }
     }
 
-    // The settings: one body, in a window of its own beside the phone, built at the first request and
-    // kept, so a half-typed form survives closing it. The workspace has no settings tab yet, so its
-    // arrangements use the same window.
+    // The settings: one body, in a window of its own beside the phone in the "windows" arrangement, a tab
+    // of the workspace in the others. The window is built at the first request and kept, so a half-typed
+    // form survives closing it; in a workspace arrangement it is never built.
     property SettingsWindow settingsWindow: null
 
+    // The window the settings are drawn in: their own, or the one the workspace stands in.
     function settingsWindowNow() {
+        if (shape.inAWorkspace)
+            return zonesInside ? root : workspaceWindow()
         if (!settingsWindow)
             settingsWindow = settingsWindowMaker.createObject(root)
         return settingsWindow
     }
 
     function showSettings(section) {
+        const chosen = section !== undefined && section !== ""
+        if (shape.inAWorkspace) {
+            // Chosen before the tab shows, so it opens on the section instead of moving after.
+            const zones = zonesNow()
+            if (zones && chosen)
+                zones.openSettingsAt(section)
+            showInTheMiddle("settings")
+            raiseTheZoneWindow()
+            return
+        }
         const window = settingsWindowNow()
         if (!window)
             return
-        // Chosen before the window shows, so it opens on the section instead of moving after.
-        if (section !== undefined && section !== "")
+        if (chosen)
             window.section = section
         if (!window.visible) {
             window.openBeside(root)
@@ -901,7 +913,11 @@ ApplicationWindow {
     }
 
     function hideSettings() {
-        if (settingsWindow)
+        const zones = workspaceApart ? workspaceApartWindow.item ? workspaceApartWindow.item.zones : null
+                                     : zonesInside ? zonesHere : null
+        if (zones)
+            zones.closeTab("settings")
+        else if (settingsWindow)
             settingsWindow.hide()
     }
 

@@ -152,14 +152,37 @@ ApplicationWindow {
         }
     }
 
+    // A window standing on its own stands wholly on a screen, its frame included, and beside the strip
+    // rather than under it: a title bar past an edge could not be reached. The frame is known once some
+    // window of the program has been framed.
+    function roomFor(at) {
+        if (phone && phone.isTheBar !== true) {
+            for (let index = 0; index < Qt.application.screens.length; ++index) {
+                const screen = Qt.application.screens[index]
+                if (at.x >= screen.virtualX && at.x < screen.virtualX + screen.width && at.y >= screen.virtualY
+                        && at.y < screen.virtualY + screen.height)
+                    return Qt.rect(screen.virtualX, screen.virtualY, screen.width, screen.height)
+            }
+        }
+        return has("roomBesideTheBar") ? phone.roomBesideTheBar() : null
+    }
+
+    function inTheRoom(at) {
+        const room = roomFor(at)
+        if (!room)
+            return at
+        const frame = desktop.frameOffset()
+        const left = room.x + frame.x
+        const top = room.y + frame.y
+        const right = Math.max(left, room.x + room.width - frame.x - width)
+        const bottom = Math.max(top, room.y + room.height - frame.x - height)
+        return Qt.point(Math.min(Math.max(at.x, left), right), Math.min(Math.max(at.y, top), bottom))
+    }
+
     function showInPlace() {
         placing = true
-        if (!follows && placeKnown) {
-            const room = has("roomBesideTheBar") ? phone.roomBesideTheBar() : null
-            const frame = desktop.frameOffset()
-            if (room && wanted.y < room.y + frame.y)
-                wanted = Qt.point(wanted.x, room.y + frame.y)
-        }
+        if (!follows && placeKnown)
+            wanted = inTheRoom(wanted)
         if (stuckTo !== "")
             placeAfterMap()
         else if (placeKnown)
@@ -293,6 +316,9 @@ ApplicationWindow {
                 panel.placeAfterMap()
             } else if (panel.placeKnown) {
                 panel.placing = true
+                // Its own frame is known now that it is mapped.
+                if (!panel.follows)
+                    panel.wanted = panel.inTheRoom(panel.wanted)
                 desktop.keepPlace(panel, panel.wanted.x, panel.wanted.y)
                 placed.restart()
             } else {

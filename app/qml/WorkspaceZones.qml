@@ -52,6 +52,7 @@ Item {
                 offer.push({ window: id, tab: tab, key: tab, label: label, glyph: glyph })
             }
         }
+        offer.push({ window: "settings", tab: "", key: "settings", label: page.settingsName, glyph: "settings" })
         return offer
     }
 
@@ -90,16 +91,32 @@ Item {
         mainZone.closeTab(key)
     }
 
+    // The settings are built at the first request and kept, so a half-typed form survives closing the tab.
+    property bool settingsWanted: false
+    readonly property var settingsBody: settingsHere.item
+
     function openSettingsAt(section) {
+        settingsWanted = true
+        if (settingsHere.item)
+            settingsHere.item.section = section
     }
 
     onOfferMovedChanged: refreshTabsOffered()
+    onShowingChanged: {
+        if (showing === "settings")
+            settingsWanted = true
+    }
     onTabsOfferedChanged: mainZone.offerRevision += 1
     Component.onCompleted: refreshTabsOffered()
 
     Connections {
         target: uiRegistry
         function onWindowsChanged() { zones.refreshTabsOffered() }
+    }
+    Connections {
+        target: zones.page
+        ignoreUnknownSignals: true
+        function onSettingsNameChanged() { zones.refreshTabsOffered() }
     }
 
     // A divider down the left where the zones stand in the phone's own window.
@@ -369,6 +386,32 @@ Item {
                         bodies[modelData] = zoneBody
                         mainZone.bodies = bodies
                         mainZone.bodiesRevision += 1
+                    }
+                }
+            }
+
+            // One settings body, drawn where every other body is drawn.
+            Loader {
+                id: settingsHere
+                objectName: "settingsHere"
+                anchors.fill: parent
+                active: zones.building && zones.settingsWanted
+                visible: mainZone.showingWindow === "settings"
+                sourceComponent: Component {
+                    SettingsBody {
+                        glyphs: zones.page.glyphs
+                        onScreen: zones.seen && settingsHere.visible
+                        kept: settingsHere.visible && zones.shown
+                        settling: false
+                        focused: zones.active && settingsHere.visible
+                        registrationProblem: zones.page.settingsProblem
+                        registrationSummary: zones.page.settingsSummary
+                        trayAvailable: zones.page.trayAvailable
+                        trayShown: zones.page.trayShown
+                        onDiagnosticsRequested: zones.show("diagnostics")
+                        onApiPageRequested: address => desktop.openApiPage(address, settings.apiPort)
+                        onWindowRequested: (id, control) => zones.page.showPanelNamed(id, control)
+                        onPhoneRequested: zones.page.showTheWindow()
                     }
                 }
             }

@@ -93,7 +93,8 @@ TestCase {
         compare(window.left, 0)
     }
 
-    // Accepting starts the install and puts About, where its progress shows, in front.
+    // Accepting starts the install and puts About, where its progress shows, in front: the settings tab
+    // of the workspace that stands beside the phone in this arrangement.
     function test_update_now_shows_about() {
         const window = phone()
         offers.offer("7.3.0", true, "")
@@ -101,10 +102,12 @@ TestCase {
         mouseClick(dialog.affirmative)
         tryVerify(() => !dialog.visible, 5000)
         verify(!updates.announcing)
-        verify(window.settingsWindow !== null)
-        tryVerify(() => window.settingsWindow.visible, 5000, "the settings are up")
-        compare(window.settingsWindow.section, "about")
-        window.settingsWindow.close()
+        const apart = window.workspaceWindow()
+        verify(apart !== null)
+        tryVerify(() => apart.visible, 5000, "the workspace is up")
+        tryCompare(apart.zones, "showing", "settings", 5000, "the settings are up")
+        compare(apart.zones.settingsBody.section, "about")
+        apart.close()
     }
 
     // The new version is in place: the phone leaves by its one way out.

@@ -324,23 +324,94 @@ TestCase {
         compare(peer.requests, 0)
     }
 
-    // The one window holds the workspace beside the column and lists its sections under it.
+    // The one window holds the workspace beside the column and lists its sections under it, the
+    // settings last: the one way into them where the window draws no ways in.
     function test_the_one_window_lists_its_sections_and_opens_the_first() {
         around.arrange("workspace")
         const window = phone()
         const zones = window.zonesNow()
         verify(zones)
-        tryVerify(() => zones.tabsOffered.length === 2, 3000)
-        compare(zones.tabsOffered.map(entry => entry.key), ["tovalin.history", "notes"])
+        tryVerify(() => zones.tabsOffered.length === 3, 3000)
+        compare(zones.tabsOffered.map(entry => entry.key), ["tovalin.history", "notes", "settings"])
         compare(zones.tabsOffered[0].label, "History")
+        compare(zones.tabsOffered[2].label, "Settings")
         tryCompare(zones, "showing", "tovalin.history", 3000)
-        verify(window.sectionsHeight > 0 && window.sectionsHeight <= 2 * 34 + 11, window.sectionsHeight)
+        verify(window.sectionsHeight > 0 && window.sectionsHeight <= 3 * 34 + 11, window.sectionsHeight)
         const row = findChild(window.contentItem, "section:notes")
         verify(row)
         mouseClick(row)
         tryCompare(zones, "showing", "notes", 3000)
         verify(row.open)
         shoot(window, "workspace-one-window")
+
+        const settingsRow = findChild(window.contentItem, "section:settings")
+        verify(settingsRow)
+        mouseClick(settingsRow)
+        tryCompare(zones, "showing", "settings", 3000)
+        const body = zones.settingsBody
+        verify(body && body.visible, "the settings stand in the middle")
+        verify(body.width >= body.leastWidth && body.height > 300, body.width + "x" + body.height)
+        shoot(window, "workspace-one-window-settings")
+        window.hideSettings()
+        tryVerify(() => zones.showing !== "settings", 3000, "putting the settings away closes their tab")
+        // Asked for a section, they open on it.
+        const last = window.settingsSections()[window.settingsSections().length - 1]
+        window.showSettings(last)
+        tryCompare(zones, "showing", "settings", 3000)
+        compare(zones.settingsBody, body, "one body for the run")
+        compare(body.section, last)
+    }
+
+    // Wherever the workspace stands apart, the settings are its tab, in a window of its own size; where
+    // it does not follow the phone, wholly on the screen, frame and all, and beside the strip rather
+    // than over it.
+    function test_the_settings_open_whole_on_the_screen_data() {
+        return [{ tag: "bar", follows: false }, { tag: "no-window", follows: false },
+                { tag: "compact", follows: true }, { tag: "workspace-and-phone", follows: true }]
+    }
+
+    function test_the_settings_open_whole_on_the_screen(data) {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000, "the notification area is there")
+        around.arrange(data.tag)
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window)
+        if (data.tag === "bar")
+            tryCompare(window, "height", 54, 5000)
+        else if (data.tag !== "no-window")
+            tryVerify(() => window.visible, 5000)
+        window.showSettings()
+        const apart = window.workspaceWindow()
+        verify(apart)
+        tryVerify(() => apart.visible, 5000, "the workspace window shows")
+        tryCompare(apart.zones, "showing", "settings", 3000)
+        verify(apart.zones.settingsBody && apart.zones.settingsBody.visible)
+        verify(window.settingsWindow === null, "no window of the settings' own beside the workspace")
+        verify(apart.width >= apart.minimumWidth && apart.height >= apart.minimumHeight,
+               apart.width + "x" + apart.height)
+        compare(apart.follows, data.follows)
+        if (data.follows) {
+            shoot(apart, "settings-apart-" + data.tag)
+            apart.close()
+            tryVerify(() => !apart.visible, 3000)
+            return
+        }
+        const screen = apart.screen
+        const top = data.tag === "bar" ? window.y + window.height : screen.virtualY
+        // The frame as the window manager drew it: left, right, top and bottom.
+        const frameOf = () => {
+            const said = around.xprop(apart, "_NET_FRAME_EXTENTS").split("=")
+            return said.length === 2 ? said[1].split(",").map(Number) : []
+        }
+        tryVerify(() => {
+            const frame = frameOf()
+            return frame.length === 4 && apart.y - frame[2] >= top && apart.x - frame[0] >= screen.virtualX
+                   && apart.x + apart.width + frame[1] <= screen.virtualX + screen.width
+                   && apart.y + apart.height + frame[3] <= screen.virtualY + screen.height
+        }, 5000, "at " + apart.x + "," + apart.y + " " + apart.width + "x" + apart.height + ", frame " + frameOf())
+        shoot(apart, "settings-apart-" + data.tag)
+        apart.close()
+        tryVerify(() => !apart.visible, 3000)
     }
 
     // A caller whose name is markup rings: the tray's menu holds a folder for the call, titled as
