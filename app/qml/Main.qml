@@ -85,6 +85,7 @@ ApplicationWindow {
 
     // The column; its pages are built when the window stands (standUp).
     property bool standing: false
+    property bool builtInSlices: false
     property int primaryExtra: 0
     readonly property int footerExtra: footerRow.implicitHeight
     readonly property int keyBandRows: 4
@@ -578,14 +579,19 @@ ApplicationWindow {
             wanted = Qt.point(place.x, place.y)
             placeKnown = true
         }
-        Qt.callLater(root.standUp)
+        if (!builtInSlices)
+            Qt.callLater(root.standUp)
     }
 
     // The pages are built once the window itself is (in the slices of its own building Qt 6.4 piles
     // a layout's repeated items on each other), and the window is mapped only after them: a layout
     // made hidden in a window already shown is never laid out when it shows. So the first frame is
-    // also the page, in place and in its own colours.
+    // also the page, in place and in its own colours. A window built in slices is stood up by its
+    // builder once the last slice is in: its completion comes slices before that, and a turn of the
+    // event loop from there still lands inside the build.
     function standUp() {
+        if (standing)
+            return
         standing = true
         if (!startsHidden) {
             visibility = Window.Windowed

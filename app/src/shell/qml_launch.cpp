@@ -24,7 +24,9 @@ namespace tovalin::ui {
 
 PhoneIncubator::PhoneIncubator(std::function<void(QObject*)> built,
                                std::function<void(const QList<QQmlError>&)> failed)
-    : QQmlIncubator(Asynchronous), built_(std::move(built)), failed_(std::move(failed)) {}
+    : QQmlIncubator(Asynchronous), built_(std::move(built)), failed_(std::move(failed)) {
+    setInitialProperties({{QStringLiteral("builtInSlices"), true}});
+}
 
 void PhoneIncubator::statusChanged(Status status) {
     // Once, either way: both actions are dropped before one runs.
@@ -205,6 +207,9 @@ std::optional<int> launchTheWindows(QmlLaunch& launch, QQmlApplicationEngine& en
                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
             }
             launch.incubation->stop();
+            // Queued: the build reports itself ready before its last objects are through, and a page
+            // stood up among them would be built in slices too.
+            QMetaObject::invokeMethod(window, "standUp", Qt::QueuedConnection);
             closeTheSplash(launch, milestones, engine);
             if (!link.isEmpty()) {
                 instance.broughtALink(link);

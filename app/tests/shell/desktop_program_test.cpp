@@ -460,6 +460,7 @@ TEST(DesktopProgramPlugins, AnOutdatedPluginAndOneOthersMayChangeAreRefusedAndTh
 
 // Every window of the X server whose title is exactly the text, with its place and size.
 struct XWindow {
+    long id = 0;
     int x = 0;
     int y = 0;
     int width = 0;
@@ -468,26 +469,31 @@ struct XWindow {
     bool operator==(const XWindow&) const = default;
 };
 
-// The visible windows xdotool's search finds with these options, with their places.
+// The visible windows xdotool's search finds with these options, with the places of their insides on
+// the screen: xwininfo's, as xdotool adds a window manager's frame to the place once too often.
 std::vector<XWindow> windowsFound(const std::string& search) {
     std::vector<XWindow> found;
-    FILE* listing =
-        ::popen(("xdotool search --onlyvisible " + search + " getwindowgeometry --shell %@ 2>/dev/null").c_str(), "r");
+    FILE* listing = ::popen(("for window in $(xdotool search --onlyvisible " + search +
+                             " 2>/dev/null); do echo window $window; xwininfo -id $window 2>/dev/null; done")
+                                .c_str(),
+                            "r");
     if (listing == nullptr) {
         return found;
     }
-    char line[128];
+    char line[256];
     while (std::fgets(line, sizeof line, listing) != nullptr) {
         int value = 0;
-        if (std::sscanf(line, "WINDOW=%d", &value) == 1) {
+        long window = 0;
+        if (std::sscanf(line, "window %ld", &window) == 1) {
             found.emplace_back();
-        } else if (!found.empty() && std::sscanf(line, "X=%d", &value) == 1) {
+            found.back().id = window;
+        } else if (!found.empty() && std::sscanf(line, " Absolute upper-left X: %d", &value) == 1) {
             found.back().x = value;
-        } else if (!found.empty() && std::sscanf(line, "Y=%d", &value) == 1) {
+        } else if (!found.empty() && std::sscanf(line, " Absolute upper-left Y: %d", &value) == 1) {
             found.back().y = value;
-        } else if (!found.empty() && std::sscanf(line, "WIDTH=%d", &value) == 1) {
+        } else if (!found.empty() && std::sscanf(line, " Width: %d", &value) == 1) {
             found.back().width = value;
-        } else if (!found.empty() && std::sscanf(line, "HEIGHT=%d", &value) == 1) {
+        } else if (!found.empty() && std::sscanf(line, " Height: %d", &value) == 1) {
             found.back().height = value;
         }
     }
@@ -2520,6 +2526,177 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
     const std::int64_t heard = soundLengthMs(file);
     EXPECT_GT(heard, 1500);
     EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 300.0);
+}
+
+// A person's first meeting with the phone, on a screen of a laptop's size with openbox framing the
+// windows (a CTest test of its own): every question answered with the pointer, then what the window
+// shows and does. Nothing the program says on the way is a warning of Qt's.
+
+// Where each blob of exactly the colour stands (its middle), for blobs of at least `least` pixels;
+// pixels touch across their sides.
+std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int least) {
+    const int width = picture.width();
+    const int height = picture.height();
+    std::vector<char> taken(static_cast<std::size_t>(width) * height, 0);
+    const auto matches = [&](int x, int y) {
+        return (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000);
+    };
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (taken[static_cast<std::size_t>(y) * width + x] != 0 || !matches(x, y)) {
+                continue;
+            }
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            taken[static_cast<std::size_t>(y) * width + x] = 1;
+            long sumX = 0;
+            long sumY = 0;
+            int count = 0;
+            while (!stack.empty()) {
+                const auto [at, down] = stack.back();
+                stack.pop_back();
+                sumX += at;
+                sumY += down;
+                ++count;
+                for (const auto& [nextX, nextY] : {std::pair{at + 1, down}, std::pair{at - 1, down},
+                                                   std::pair{at, down + 1}, std::pair{at, down - 1}}) {
+                    if (nextX < 0 || nextY < 0 || nextX >= width || nextY >= height) {
+                        continue;
+                    }
+                    char& mark = taken[static_cast<std::size_t>(nextY) * width + nextX];
+                    if (mark == 0 && matches(nextX, nextY)) {
+                        mark = 1;
+                        stack.emplace_back(nextX, nextY);
+                    }
+                }
+            }
+            if (count >= least) {
+                found.emplace_back(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
+            }
+        }
+    }
+    return found;
+}
+
+// How many different values the coordinates take, values within `near` of each other counted once.
+std::size_t placesAlong(std::vector<int> values, int near) {
+    std::sort(values.begin(), values.end());
+    std::size_t places = 0;
+    for (std::size_t at = 0; at < values.size(); ++at) {
+        if (at == 0 || values[at] - values[at - 1] > near) {
+            ++places;
+        }
+    }
+    return places;
+}
+
+// The dialling keys as the window shows them: the faces of the page's ground with 7 % of the ink laid
+// over it, one blob per key, digits and letters cut out of it.
+std::vector<std::pair<int, int>> dialKeysIn(const QImage& window) {
+    const QRgb ground = window.pixel(6, window.height() / 2);
+    const auto faced = [](int channel) { return static_cast<int>(std::lround(channel * 0.93)); };
+    return blobsOf(window, qRgb(faced(qRed(ground)), faced(qGreen(ground)), faced(qBlue(ground))), 400);
+}
+
+// Every line of the log that is a warning or an error of Qt's, the QML engine's among them.
+std::vector<std::string> qtComplaints(const std::string& log) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < log.size()) {
+        const std::size_t end = std::min(log.find('\n', at), log.size());
+        const std::string line = log.substr(at, end - at);
+        if (line.find("warning qt: ") != std::string::npos || line.find("error qt: ") != std::string::npos) {
+            lines.push_back(line);
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) {
+        all += line + "\n";
+    }
+    return all;
+}
+
+// The two first-start questions answered as a person answers them: the statement of what is reported
+// read to its end with the wheel and continued from, then the arrangement kept.
+::testing::AssertionResult answerTheQuestionsWithThePointer(const ScreenReader& screen,
+                                                            const Desktop& desktop) {
+    const std::optional<XWindow> notice = theSettledWindow(screen, titled("What is reported"), 60s);
+    if (!notice) {
+        return ::testing::AssertionFailure() << "no statement of what is reported " << desktop.log();
+    }
+    screen.shoot(*notice, "first-meeting-what-is-reported");
+    const auto continued = [&] {
+        const QImage shown = screen.now().copy(notice->x, notice->y, notice->width, notice->height);
+        return holds(shown.copy(0, shown.height() - 80, shown.width(), 80), kAccentTeal, 2000);
+    };
+    xdotool("mousemove " + std::to_string(notice->x + notice->width / 2) + " " +
+            std::to_string(notice->y + notice->height / 2));
+    if (!seen(
+            [&] {
+                xdotool("click --repeat 5 5");
+                return continued();
+            },
+            20s)) {
+        return ::testing::AssertionFailure() << "reading to the end never let Continue be pressed";
+    }
+    clickAt(*notice, {notice->width / 2, notice->height - 46});
+    const std::optional<XWindow> shape = theSettledWindow(screen, "--name '^How should the phone look'", 30s);
+    if (!shape) {
+        return ::testing::AssertionFailure() << "no question of the arrangement " << desktop.log();
+    }
+    screen.shoot(*shape, "first-meeting-arrangement");
+    clickAt(*shape, {shape->width / 2, shape->height - 36});
+    if (!seen([] { return windowsFound("--name '^How should the phone look'").empty(); }, 10s)) {
+        return ::testing::AssertionFailure() << "the arrangement question stayed";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DesktopProgramFirstMeeting, TheQuestionsAnsweredWithThePointerLeaveTwelveKeysInTheirGridAndTypingDials) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(answerTheQuestionsWithThePointer(screen, desktop));
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    const std::optional<XWindow> window = theSettledWindow(screen, titled("Tovalin"), 30s);
+    ASSERT_TRUE(window) << desktop.log();
+    xdotool("mousemove 1300 700");
+    const QImage shown = shootWhenStill(screen, *window, "first-meeting-phone");
+
+    // Twelve keys in twelve places: three columns and four rows.
+    const std::vector<std::pair<int, int>> keys = dialKeysIn(shown);
+    std::vector<int> across;
+    std::vector<int> down;
+    for (const auto& [x, y] : keys) {
+        across.push_back(x);
+        down.push_back(y);
+    }
+    EXPECT_EQ(keys.size(), 12u);
+    EXPECT_EQ(placesAlong(across, 4), 3u);
+    EXPECT_EQ(placesAlong(down, 4), 4u);
+
+    // Typed at once, with nothing pressed first, the address lands in the field and Return dials it.
+    xdotool("type --delay 20 'sip:far@127.0.0.1:" + std::to_string(far.port) + "'");
+    xdotool("key Return");
+    ASSERT_TRUE(desktop.logShows(": connected call=", 30s)) << desktop.log();
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, *window, kHangUpRed, 30, 20s);
+    ASSERT_TRUE(hangUp);
+    shootWhenStill(screen, *window, "first-meeting-call");
+    clickAt(*window, *hangUp);
+    EXPECT_TRUE(desktop.logShows("call: hung up here call=", 30s)) << desktop.log();
+    EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
 }
 
 }  // namespace
