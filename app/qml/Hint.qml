@@ -13,12 +13,13 @@ ToolTip {
     readonly property int drop: 2
     property real pointerX: -1
     readonly property var inWindow: owner ? owner.Window.window : null
+    // Room for one line under the owner: the tip's own height follows its width, which follows this.
     readonly property bool cramped: {
         if (!owner || !inWindow)
             return false
         void owner.y
         const top = owner.mapToItem(null, 0, 0).y
-        return inWindow.height - top - owner.height - drop < implicitHeight
+        return inWindow.height - top - owner.height - drop < oneLine.height + topPadding + bottomPadding
     }
 
     delay: 900
@@ -93,6 +94,11 @@ ToolTip {
     onImplicitHeightChanged: if (visible) stand()
     onWidthChanged: if (visible) stand()
     onImplicitWidthChanged: if (visible) stand()
+
+    FontMetrics {
+        id: oneLine
+        font: tip.font
+    }
 
     // Passive: it takes no event, so the owner keeps answering the mouse and the wheel.
     HoverHandler {

@@ -177,11 +177,18 @@ ApplicationWindow {
     readonly property string separatorGlyph: "\u00B7"
     readonly property string clearGlyph: "\u2715"
 
+    // The tallest the window may stand on its screen with a window manager's title bar and lower edge
+    // around it: a column taller than that would put its foot out of reach, and the page scrolls instead.
+    readonly property int frameRoom: 40
+    readonly property int screenRoom: screen ? Math.min(screen.height, screen.desktopAvailableHeight) - frameRoom
+                                             : noCeiling
+    readonly property int columnLeast: primaryLeast + primaryExtra + footerExtra + waysInExtra
+
     width: zonesInside ? columnWidth + 900 : columnWidth
-    height: zonesInside ? 780 : minimumHeight
+    height: zonesInside ? Math.min(780, screenRoom) : minimumHeight
     minimumWidth: isTheBar ? 320 : zonesInside ? columnEnds + leastMiddle : columnWidth
     maximumWidth: isTheBar || zonesInside ? noCeiling : columnWidth
-    minimumHeight: isTheBar ? barHeight : primaryLeast + primaryExtra + footerExtra + waysInExtra
+    minimumHeight: isTheBar ? barHeight : Math.min(columnLeast, screenRoom)
     title: qsTr("Tovalin")
     flags: isTheBar ? (Qt.FramelessWindowHint | (desktop.edgesReservable === true ? Qt.WindowStaysOnTopHint : 0))
                     : (Qt.Window | Qt.WindowTitleHint | Qt.WindowSystemMenuHint | Qt.WindowMinimizeButtonHint
@@ -566,6 +573,9 @@ ApplicationWindow {
         if (strandedWithoutATray)
             Qt.callLater(root.showTheWindow)
         fitTheWidth()
+        // The phone's own frame tells the windows opened beside it how much room a title bar takes.
+        if (!isTheBar)
+            desktop.learnFrame(root)
         readTrayDialLines()
         if (buildEveryWindow)
             buildPluginWindows()
@@ -573,7 +583,7 @@ ApplicationWindow {
             Qt.callLater(root.placeTheBar)
         const place = isTheBar ? Qt.rect(0, 0, 0, 0) : windows.restore("main", minimumWidth, minimumHeight)
         if (place.width > 0 && place.height > 0) {
-            height = place.height
+            height = Math.min(place.height, screenRoom)
             x = place.x
             y = place.y
             wanted = Qt.point(place.x, place.y)

@@ -317,8 +317,7 @@ ApplicationWindow {
             } else if (panel.placeKnown) {
                 panel.placing = true
                 // Its own frame is known now that it is mapped.
-                if (!panel.follows)
-                    panel.wanted = panel.inTheRoom(panel.wanted)
+                panel.wanted = panel.inTheRoom(panel.wanted)
                 desktop.keepPlace(panel, panel.wanted.x, panel.wanted.y)
                 placed.restart()
             } else {

@@ -213,11 +213,12 @@ QPoint Desktop::frameOffset() const {
         if (!window.isNull() && window->isVisible()) {
             const QMargins margins = window->frameMargins();
             if (!margins.isNull()) {
-                return {margins.left(), margins.top()};
+                frame_ = {margins.left(), margins.top()};
+                return frame_;
             }
         }
     }
-    return {};
+    return frame_;
 }
 
 bool Desktop::pointerHeld() const {

@@ -96,6 +96,9 @@ protected:
 private:
     QPoint correction_;
     QList<QPointer<QWindow>> framed_;
+    // Kept once learned: a window opened while none of the program's framed windows shows has the
+    // same frame as the last that did.
+    mutable QPoint frame_;
     bool stripAllowed_ = true;
     bool roomSettled_ = false;
     bool looking_ = false;

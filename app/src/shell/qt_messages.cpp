@@ -10,8 +10,10 @@ namespace tovalin::shell {
 namespace {
 
 constexpr std::size_t kKeptProblems = 20;
-// Qt says this on every start of a desktop without a native menu; it is nobody's problem.
+// Qt says these on every start, of a desktop without a native menu and of a notification area that
+// Qt's platform module shows before it hands the icon its drawing; neither is anybody's problem.
 const QString kMenuNoise = QStringLiteral("No native Menu implementation available");
+const QString kTrayNoise = QStringLiteral("QSystemTrayIcon::setVisible: No Icon set");
 
 struct Kept {
     std::mutex mutex;
@@ -42,7 +44,7 @@ core::LogLevel levelOf(QtMsgType type) {
 }  // namespace
 
 void routeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool menuNoise = message.contains(kMenuNoise);
+    const bool menuNoise = message.contains(kMenuNoise) || message == kTrayNoise;
     const QByteArray text = message.toUtf8();
     core::Logger::instance().log(menuNoise ? core::LogLevel::debug : levelOf(type), "qt",
                                  std::string_view(text.constData(), static_cast<std::size_t>(text.size())));

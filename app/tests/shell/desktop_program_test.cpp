@@ -2699,5 +2699,211 @@ TEST(DesktopProgramFirstMeeting, TheQuestionsAnsweredWithThePointerLeaveTwelveKe
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
 }
 
+// The place of the window manager's frame around a window: left, right, top and bottom.
+std::vector<int> frameAround(const XWindow& window) {
+    std::vector<int> sides;
+    FILE* asking =
+        ::popen(("xprop -id " + std::to_string(window.id) + " _NET_FRAME_EXTENTS 2>/dev/null").c_str(), "r");
+    if (asking == nullptr) {
+        return sides;
+    }
+    char line[256];
+    if (std::fgets(line, sizeof line, asking) != nullptr) {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+        if (std::sscanf(line, "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &left, &right, &top,
+                        &bottom) == 4) {
+            sides = {left, right, top, bottom};
+        }
+    }
+    ::pclose(asking);
+    return sides;
+}
+
+// Whether the window, with its frame where it has one, lies wholly on the 1366 by 768 screen.
+::testing::AssertionResult wholeOnTheScreen(const XWindow& window, const std::vector<int>& frame) {
+    const int left = frame.size() == 4 ? frame[0] : 0;
+    const int right = frame.size() == 4 ? frame[1] : 0;
+    const int top = frame.size() == 4 ? frame[2] : 0;
+    const int bottom = frame.size() == 4 ? frame[3] : 0;
+    if (window.x - left >= 0 && window.y - top >= 0 && window.x + window.width + right <= 1366 &&
+        window.y + window.height + bottom <= 768) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the window at " << window.x << "," << window.y << ", " << window.width << " by "
+           << window.height << ", frame " << left << " " << right << " " << top << " " << bottom
+           << ", leaves the screen";
+}
+
+// The window the finder finds once it has stood in one place at one size for a second: a window that
+// stands on its own is put right once its frame is known.
+std::optional<XWindow> stillFor(const std::function<std::optional<XWindow>()>& find,
+                                std::chrono::milliseconds limit) {
+    std::optional<XWindow> before;
+    auto since = std::chrono::steady_clock::now();
+    std::optional<XWindow> still;
+    seen(
+        [&] {
+            const std::optional<XWindow> now = find();
+            if (!now || !before || !(*now == *before)) {
+                since = std::chrono::steady_clock::now();
+            }
+            before = now;
+            if (now && std::chrono::steady_clock::now() - since >= 1s) {
+                still = now;
+            }
+            return still.has_value();
+        },
+        limit);
+    return still;
+}
+
+// The window called Tovalin other than the one given: the workspace standing apart from the phone.
+std::optional<XWindow> anotherTovalin(const std::optional<XWindow>& phone) {
+    for (const XWindow& window : windowsCalled("Tovalin")) {
+        if (!phone || window.id != phone->id) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+// One press of the pointer: counted from the bottom and the left or the right edge of the window the
+// way starts at, or from the bottom left corner of the menu the press before brought, a window of its own.
+struct Press {
+    enum class From { left, right, menu } from;
+    int across;
+    int down;
+    // The right button, which brings an icon's menu.
+    bool right = false;
+};
+
+// An arrangement, the pointer's way from the phone into the settings, and the window they stand in.
+struct WayIntoTheSettings {
+    const char* name;
+    core::Layout layout;
+    std::vector<Press> presses;
+    // The settings stand in a window of their own, in the workspace's window, or in the phone's.
+    enum class Where { ownWindow, workspaceWindow, phone } where;
+    // Whether the way starts at the phone's icon in a notification area rather than at its window.
+    bool fromTheTray = false;
+};
+
+// The program's windows on the screen now, menus among them.
+std::vector<XWindow> programWindows() {
+    return windowsFound("--class tovalin");
+}
+
+TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsAtASizeToUseThem) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    using Where = WayIntoTheSettings::Where;
+    using From = Press::From;
+    const std::vector<WayIntoTheSettings> ways = {
+        // The Settings act at the end of the row of ways in.
+        {"windows", core::Layout::windows, {{From::right, 150, 24}}, Where::ownWindow},
+        {"workspace-and-phone",
+         core::Layout::workspaceAndPhone,
+         {{From::right, 150, 24}},
+         Where::workspaceWindow},
+        // The dialler's menu of ways in, Settings last.
+        {"compact",
+         core::Layout::compact,
+         {{From::right, 22, 20}, {From::right, 100, 20}},
+         Where::workspaceWindow},
+        // The last of the sections under the column.
+        {"workspace", core::Layout::workspace, {{From::left, 60, 29}}, Where::phone},
+        // The strip's menu at its end, Settings last.
+        {"bar", core::Layout::bar, {{From::right, 27, 27}, {From::menu, 66, 21}}, Where::workspaceWindow},
+        // The icon's menu, Settings above Quit.
+        {"no-window",
+         core::Layout::noWindow,
+         {{From::right, 13, 13, true}, {From::menu, 56, 35}},
+         Where::workspaceWindow,
+         true},
+    };
+    for (const WayIntoTheSettings& way : ways) {
+        SCOPED_TRACE(way.name);
+        Desktop desktop(Desktop::Screen::x11);
+        storeAlicesLine(desktop, [&way](core::StoredConfiguration& configuration) {
+            core::AppearanceSettings appearance;
+            appearance.layout = way.layout;
+            core::putGroup(configuration, "appearance", core::asText(appearance),
+                           core::defaultConfigLayout().general);
+        });
+        answerTheFirstStart(desktop);
+        // A notification area along the foot of the screen, as a desktop panel draws one.
+        sip::testing::ChildProcess panel;
+        if (way.fromTheTray) {
+            ASSERT_TRUE(
+                panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
+        }
+        const std::string startsAt = way.fromTheTray ? "--class trayer" : titled("Tovalin");
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+        const std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
+        ASSERT_TRUE(standing) << desktop.log();
+        shootWhenStill(screen, *standing, std::string("arrangement-") + way.name);
+        if (!way.fromTheTray) {
+            EXPECT_TRUE(wholeOnTheScreen(*standing, frameAround(*standing)));
+        }
+        // Each press waits for what the one before it brought, a menu, to be drawn.
+        std::vector<XWindow> before = programWindows();
+        for (const Press& press : way.presses) {
+            std::optional<XWindow> menu;
+            if (press.from == Press::From::menu) {
+                menu = stillFor(
+                    [&]() -> std::optional<XWindow> {
+                        for (const XWindow& window : programWindows()) {
+                            if (std::none_of(before.begin(), before.end(),
+                                             [&](const XWindow& old) { return old.id == window.id; })) {
+                                return window;
+                            }
+                        }
+                        return std::nullopt;
+                    },
+                    10s);
+                ASSERT_TRUE(menu) << "no menu came";
+            }
+            const XWindow& from = menu ? *menu : *standing;
+            const int across = press.from == Press::From::right ? from.width - press.across : press.across;
+            before = programWindows();
+            const QImage seenBefore = screen.now();
+            xdotool("mousemove " + std::to_string(from.x + across) + " " +
+                    std::to_string(from.y + from.height - press.down) +
+                    (press.right ? " click 3" : " click 1"));
+            EXPECT_TRUE(seen([&] { return screen.now() != seenBefore; }, 10s)) << "the press changed nothing";
+        }
+        const std::optional<XWindow> phoneShown = way.fromTheTray ? std::nullopt : standing;
+        const std::optional<XWindow> shown = stillFor(
+            [&]() -> std::optional<XWindow> {
+                if (way.where == Where::ownWindow) {
+                    return theOneWindowCalled("Settings", 0s);
+                }
+                return way.where == Where::workspaceWindow ? anotherTovalin(phoneShown) : standing;
+            },
+            20s);
+        ASSERT_TRUE(shown) << desktop.log();
+        const QImage settings =
+            shootWhenStill(screen, *shown, std::string("arrangement-") + way.name + "-settings");
+        EXPECT_GE(shown->width, 520);
+        EXPECT_GE(shown->height, 400);
+        EXPECT_TRUE(wholeOnTheScreen(*shown, frameAround(*shown)));
+        if (way.layout == core::Layout::bar) {
+            const std::vector<int> frame = frameAround(*shown);
+            EXPECT_GE(shown->y - (frame.size() == 4 ? frame[2] : 0), standing->y + standing->height)
+                << "the settings stand over the strip";
+        }
+        EXPECT_GT(coloursIn(settings), 8u);
+        EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+        ProgramRun quit(desktop, {"--quit"});
+        EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing

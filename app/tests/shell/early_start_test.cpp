@@ -113,13 +113,14 @@ TEST(StartMilestonesOfTheRun, LinesAreHeldUntilTheInterfaceStartsThenLoggedInOrd
     EXPECT_TRUE(milestones.held().empty());
 }
 
-TEST(QtMessages, TheNewestTwentyProblemsAreKeptAndTheMenuNoiseIsOnlyADebugLine) {
+TEST(QtMessages, TheNewestTwentyProblemsAreKeptAndTheMenuAndTrayNoiseAreOnlyDebugLines) {
     core::testing::CapturedLog log;
     const QMessageLogContext context;
     for (int index = 0; index < 25; ++index) {
         routeQtMessage(index % 2 == 0 ? QtWarningMsg : QtCriticalMsg, context, QString("problem %1").arg(index));
     }
     routeQtMessage(QtWarningMsg, context, "QMenu: No native Menu implementation available");
+    routeQtMessage(QtWarningMsg, context, "QSystemTrayIcon::setVisible: No Icon set");
     routeQtMessage(QtDebugMsg, context, "just saying");
     routeQtMessage(QtInfoMsg, context, "for information");
     const std::vector<QString> kept = recentQtProblems();
@@ -136,6 +137,7 @@ TEST(QtMessages, TheNewestTwentyProblemsAreKeptAndTheMenuNoiseIsOnlyADebugLine) 
     EXPECT_EQ(levels["problem 0"], core::LogLevel::warning);
     EXPECT_EQ(levels["problem 1"], core::LogLevel::error);
     EXPECT_EQ(levels["QMenu: No native Menu implementation available"], core::LogLevel::debug);
+    EXPECT_EQ(levels["QSystemTrayIcon::setVisible: No Icon set"], core::LogLevel::debug);
     EXPECT_EQ(levels["just saying"], core::LogLevel::debug);
     EXPECT_EQ(levels["for information"], core::LogLevel::info);
 }

@@ -410,12 +410,15 @@ ColumnLayout {
         function ask(call) {
             callId = call.id
             who = call.name !== "" ? call.name : call.number
+            // Taken from the window as it is asked: bound to it, a window still being laid out would
+            // turn the wrapped sentence's height round in a loop.
+            width = Math.min(420, parent ? parent.width - 32 : 420)
             open()
         }
 
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(420, parent ? parent.width - 32 : 420)
+        width: 420
         // The wrapped sentence's height: a popup sizes itself by its content's unwrapped width.
         contentHeight: sentence.implicitHeight
         modal: true
