@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin
 
-// The notice of somebody calling, with the call card's Reject and Answer keys. It names the call
+// The notice of somebody calling, with the call card's Answer and Reject keys. It names the call
 // whose id it carries, so that an answer reaches the call that is shown.
 NoticeBanner {
     id: banner
@@ -59,17 +59,10 @@ NoticeBanner {
         }
     }
 
+    // Answer first, as on the call card, the strip and the tray's menu: one order wherever a call is taken.
     RowLayout {
         Layout.alignment: Qt.AlignRight
         spacing: 8
-        NoticeKey {
-            id: rejectKey
-            objectName: "rejectKey"
-            text: qsTr("Reject")
-            glyph: "call-end"
-            face: Mark.bad
-            onClicked: banner.rejected()
-        }
         NoticeKey {
             id: answerKey
             objectName: "answerKey"
@@ -77,6 +70,14 @@ NoticeBanner {
             glyph: "call"
             face: Mark.good
             onClicked: banner.answered()
+        }
+        NoticeKey {
+            id: rejectKey
+            objectName: "rejectKey"
+            text: qsTr("Reject")
+            glyph: "call-end"
+            face: Mark.bad
+            onClicked: banner.rejected()
         }
     }
 }

@@ -63,10 +63,10 @@ TestCase {
         compare(phone.visible, false, "the phone stays where it was")
         verify(!banner.active, "the banner never takes the keyboard")
         shoot(banner, "banner-incoming.png")
-        // The keys stand at the right, Answer last.
-        const answerRight = banner.answerKey.mapToItem(null, banner.answerKey.width, 0).x
-        fuzzyCompare(answerRight, banner.width - 13, 1, "Answer ends at the frame's inner edge")
-        verify(banner.rejectKey.mapToItem(null, 0, 0).x < banner.answerKey.mapToItem(null, 0, 0).x)
+        // The keys stand at the right, Answer first as on the card, the strip and the tray's menu.
+        const rejectRight = banner.rejectKey.mapToItem(null, banner.rejectKey.width, 0).x
+        fuzzyCompare(rejectRight, banner.width - 13, 1, "Reject ends at the frame's inner edge")
+        verify(banner.answerKey.mapToItem(null, 0, 0).x < banner.rejectKey.mapToItem(null, 0, 0).x)
         compare(peers.webRequests(), 0, "nothing was fetched for the name")
 
         mouseClick(banner.answerKey)

@@ -254,6 +254,36 @@ TestCase {
         verify(telephone.posted > before, "answer reached the telephone")
     }
 
+    // The right button on the card offers the number shown under the name, or the label where the
+    // label is the number, for the clipboard.
+    function test_card_offers_the_number_to_copy() {
+        const window = createTemporaryObject(phoneWindow, test)
+        window.requestActivate()
+        tryVerify(() => window.active, 3000)
+        const card = window.dialler.card
+        telephone.ringIn("c1", "Ada", "201")
+        tryVerify(() => card.visible && card.height > 100, 3000)
+        const cardMenu = named(card, "cardMenu")
+        verify(cardMenu)
+        compare(cardMenu.numberToCopy, calls.remoteDetail)
+        verify(calls.remoteDetail !== "")
+        mousePress(card, card.width / 2, 20, Qt.RightButton)
+        mouseRelease(card, card.width / 2, 20, Qt.RightButton)
+        tryCompare(cardMenu.menu, "opened", true, 3000)
+        const entries = []
+        for (let at = 0; at < cardMenu.menu.count; ++at)
+            entries.push(cardMenu.menu.itemAt(at).text)
+        compare(entries, ["Copy the number"])
+        shoot(window, "dialler-card-menu.png")
+        cardMenu.menu.close()
+        telephone.end("c1", "201")
+        telephone.letTheEndedGo()
+        telephone.dialOut("c2", "4711")
+        tryVerify(() => card.visible, 3000)
+        compare(calls.remoteDetail, "")
+        compare(cardMenu.numberToCopy, calls.remoteLabel)
+    }
+
     function test_talking_card_controls() {
         const window = createTemporaryObject(phoneWindow, test)
         const card = window.dialler.card

@@ -42,6 +42,15 @@ Frame {
         border.color: Qt.alpha(card.Material.foreground, 0.12)
         clip: true
 
+        // The right button anywhere on the card offers the number, or the label where the label is
+        // the number. Over the card, which takes every press it is given, and declared here, so that
+        // the frame keeps the one content child it measures.
+        RowMenu {
+            objectName: "cardMenu"
+            parent: card
+            number: calls.remoteDetail !== "" ? calls.remoteDetail : calls.remoteLabel
+        }
+
         CardDrawing {
             objectName: "aurora"
             anchors.fill: parent
@@ -468,7 +477,8 @@ Frame {
                         text: qsTr("Reject")
                         highlighted: true
                         Material.background: card.page.onDark(Material.Red)
-                        onClicked: calls.reject()
+                        // The call on the card, not whichever rings first.
+                        onClicked: calls.rejectCall(calls.currentCallId)
                     }
                     CardButton {
                         id: muteButton
