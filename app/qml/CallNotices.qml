@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Window
 import Tovalin
+import Tovalin.ViewModels
 
 // How the phone tells a person about a call that has started ringing while its window may be hidden,
 // minimised, a strip, or behind another application: by the corner banner or by raising itself, as
 // the setting asks. The banner follows the ringing call as it is now (a first caller who gives up
-// leaves the second named, not the first) and answers that call by its id.
+// leaves the second named, not the first) and answers that call by its id. Here too: the question
+// whether to record a conversation heard in another application, the reminder to tell the others
+// once a capture runs, and the window brought forward when a number being redialled gets through.
 QtObject {
     id: notices
 
@@ -40,6 +43,22 @@ QtObject {
         }
     }
 
+    property CaptureNotice captureNotice: CaptureNotice {
+        darkWanted: notices.phone.darkWanted === true
+        onRecorded: {
+            settings.startCaptureOf(what, process)
+            hide()
+        }
+        onDeclined: hide()
+        // The answer is written first, so that it stays written even when the start is refused.
+        onAlways: {
+            settings.setCapturePolicyFor(process, SettingsViewModel.Record)
+            settings.startCaptureOf(what, process)
+            hide()
+        }
+    }
+    property bool remindedAboutCapture: false
+
     function showTheWindow() {
         if (typeof phone.showTheWindow === "function") {
             phone.showTheWindow()
@@ -51,10 +70,14 @@ QtObject {
     }
 
     function placeBanner() {
-        const place = desktop.noticePlace(banner.width, banner.height)
+        placeInTheCorner(banner)
+    }
+
+    function placeInTheCorner(notice) {
+        const place = desktop.noticePlace(notice.width, notice.height)
         if (place.width > 0) {
-            banner.x = place.x
-            banner.y = place.y
+            notice.x = place.x
+            notice.y = place.y
         }
     }
 
@@ -63,6 +86,26 @@ QtObject {
         placeBanner()
         banner.show()
         banner.raise()
+    }
+
+    function askAboutACapture(what, process) {
+        captureNotice.what = what
+        captureNotice.process = process
+        placeInTheCorner(captureNotice)
+        captureNotice.show()
+        captureNotice.raise()
+    }
+
+    // Once for each capture: the phone cannot announce a recording into another application's call.
+    function remindAboutTheCapture() {
+        if (settings.captureRunning !== true) {
+            remindedAboutCapture = false
+            return
+        }
+        if (remindedAboutCapture || settings.captureRemind !== true || typeof phone.postMessage !== "function")
+            return
+        remindedAboutCapture = phone.postMessage(qsTr("Recording %1").arg(settings.captureWhat),
+                                                 qsTr("Tell the others that you are recording. This phone cannot announce it for you."))
     }
 
     function announceRinging() {
@@ -87,6 +130,20 @@ QtObject {
         target: calls
         function onRingingStarted() { notices.announceRinging() }
         function onRingingStopped() { notices.banner.hide() }
+        // The call a number was redialled for has connected while the person did something else.
+        function onRedialGotThrough() { notices.showTheWindow() }
+    }
+    property Connections capturing: Connections {
+        target: settings
+        ignoreUnknownSignals: true
+        function onCaptureFound(what, process) { notices.askAboutACapture(what, process) }
+        function onCaptureLost() { notices.captureNotice.hide() }
+        // A capture started another way answers the question the notice was asking.
+        function onCaptureStateChanged() {
+            if (settings.captureRunning === true)
+                notices.captureNotice.hide()
+            notices.remindAboutTheCapture()
+        }
     }
     // The banner's height follows its text; it stays flush with the corner.
     property Connections growing: Connections {

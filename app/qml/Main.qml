@@ -271,10 +271,13 @@ ApplicationWindow {
 
     // The small dial window, built on the first request.
     property DialWindow dialWindow: null
-    function askToDial() {
+    function dialWindowNow() {
         if (!dialWindow)
             dialWindow = dialWindowMaker.createObject(root, { phone: root, transientParent: root })
-        dialWindow.ask()
+        return dialWindow
+    }
+    function askToDial() {
+        dialWindowNow().ask()
     }
 
     // Words and colours of calls and lines: one function per fact, for the card and the lists alike.
@@ -491,13 +494,29 @@ ApplicationWindow {
         return qsTr("Attempt %1 · %2").arg(calls.redialAttempts).arg(next)
     }
 
+    // A word's characters: a pair of UTF-16 halves is one character, and half of an emoji is no initial.
+    function charactersOf(word) {
+        const characters = []
+        for (let at = 0; at < word.length; ++at) {
+            const unit = word.charCodeAt(at)
+            const next = at + 1 < word.length ? word.charCodeAt(at + 1) : 0
+            if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+                characters.push(word.substr(at, 2))
+                ++at
+            } else {
+                characters.push(word.charAt(at))
+            }
+        }
+        return characters
+    }
+
     function initialsOf(name) {
-        const words = String(name).trim().split(/\s+/).filter(word => word !== "")
+        const words = String(name).trim().split(/\s+/).filter(word => word !== "").map(word => charactersOf(word))
         if (words.length === 0)
             return ""
         if (words.length === 1)
-            return words[0].slice(0, 2).toLocaleUpperCase()
-        return (words[0].charAt(0) + words[1].charAt(0)).toLocaleUpperCase()
+            return words[0].slice(0, 2).join("").toLocaleUpperCase()
+        return (words[0][0] + words[1][0]).toLocaleUpperCase()
     }
 
     // The colour laid over the page's ground as one opaque colour: a drawing handed a colour may
@@ -644,15 +663,17 @@ ApplicationWindow {
     Connections {
         target: instance
         function onShowRequested() {
-            root.showNormal()
-            root.raise()
-            root.requestActivate()
+            root.showTheWindow()
         }
-        // A link never dials by itself: the number waits in the field.
+        // A link waits in the field for the person's own press; where the settings say a link calls
+        // straight away, the small dial window counts it down first, with Cancel, so nothing is rung unseen.
         function onDialRequested(link) {
+            root.showTheWindow()
+            if (settings.callLinkDialsAtOnce === true) {
+                root.dialWindowNow().ringAfterCountdown(link)
+                return
+            }
             calls.dialText = calls.linkTarget(link)
-            root.showNormal()
-            root.raise()
         }
         // Anything on this user's channel may ask: over a call the person is asked first. A copy that
         // asks keeps asking while it waits; a no stands for as long as it waits.
@@ -870,6 +891,8 @@ ApplicationWindow {
     onVisibilityChanged: followTheVisibility()
 
     function followTheVisibility() {
+        if (visibility === Window.Windowed || visibility === Window.Maximized || visibility === Window.FullScreen)
+            lastStood = visibility
         if (visibility === Window.Minimized) {
             if (panelOrder.length > 0)
                 hidePanels()
@@ -1059,7 +1082,8 @@ ApplicationWindow {
     function trayCallTitle(row) {
         void Qt.uiLanguage
         const state = callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference)
-        return state !== "" ? qsTr("%1 — %2").arg(row.who).arg(state) : row.who
+        // Filled in one pass: a name holding "%2" must not take the state's place.
+        return state !== "" ? Words.filled(qsTr("%1 — %2"), [row.who, state]) : row.who
     }
 
     function entriesBefore(instantiator, index) {
@@ -1100,22 +1124,48 @@ ApplicationWindow {
             return
         }
         hide()
+        noteHiding()
+    }
+
+    // A message through the icon in the notification area; false where there is none to carry it.
+    function postMessage(heading, words) {
+        if (!trayShown || !tray.supportsMessages)
+            return false
+        tray.showMessage(heading, words)
+        return true
+    }
+
+    // Once per machine, the first time the window goes to the notification area.
+    function noteHiding() {
+        if (!trayShown || !tray.supportsMessages || windows.noticeGiven("close-to-tray"))
+            return
+        windows.rememberNotice("close-to-tray")
+        postMessage(qsTr("The phone is still running"),
+                    qsTr("Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off."))
+    }
+
+    // Back the way it last stood: Qt's show() and showNormal() both take a maximised window out of
+    // its maximised state, so a window already on the screen is only brought forward.
+    property int lastStood: Window.Windowed
+
+    // Whether the window stands on the screen now, read at the moment it is asked: the window tells its
+    // change of state after the state itself has changed, and a binding over it lags that long.
+    function standsOnTheScreen() {
+        return visible && visibility !== Window.Minimized && visibility !== Window.Hidden
     }
 
     function showTheWindow() {
         if (hasNoWindow && !strandedWithoutATray)
             return
-        if (visibility === Window.Minimized)
-            showNormal()
-        else
-            show()
+        if (!standsOnTheScreen())
+            visibility = lastStood
         raise()
         requestActivate()
         desktop.bringToFront(root)
     }
 
     function toggleWindow() {
-        if (onScreen)
+        if (standsOnTheScreen())
             putThePhoneAway()
         else
             showTheWindow()
@@ -1250,7 +1300,9 @@ ApplicationWindow {
     }
 
     // A ringing call is told by the corner banner or by raising the phone, as the settings say.
+    readonly property alias notices: callNotices
     CallNotices {
+        id: callNotices
         phone: root
     }
     RefusalNotes {
@@ -2136,11 +2188,13 @@ ApplicationWindow {
         delegate: Platform.Menu {
             id: folder
             required property int index
-            readonly property var row: index < root.trayCalls.length ? root.trayCalls[index] : root.noCall
+            // The index is -1 while the folder is taken away.
+            readonly property bool here: index >= 0 && index < root.trayCalls.length
+            readonly property var row: here ? root.trayCalls[index] : root.noCall
             readonly property bool ringingIn: row.state === CallViewModel.RingingIn
             readonly property bool looking: row.current === true
             title: root.trayCallTitle(row)
-            visible: index < root.trayCalls.length
+            visible: here
 
             Platform.MenuItem {
                 objectName: "answer"
@@ -2226,7 +2280,7 @@ ApplicationWindow {
         model: root.trayDialLines.length > 1 ? root.trayDialLines.length : 0
         delegate: Platform.MenuItem {
             required property int index
-            readonly property var line: index < root.trayDialLines.length ? root.trayDialLines[index] : null
+            readonly property var line: index >= 0 && index < root.trayDialLines.length ? root.trayDialLines[index] : null
             text: line ? line.label : ""
             onTriggered: {
                 if (!line)
@@ -2245,7 +2299,7 @@ ApplicationWindow {
         model: root.trayWindows.length
         delegate: Platform.MenuItem {
             required property int index
-            readonly property string windowId: index < root.trayWindows.length ? root.trayWindows[index] : ""
+            readonly property string windowId: index >= 0 && index < root.trayWindows.length ? root.trayWindows[index] : ""
             text: {
                 void uiRegistry.revision
                 return qsTr("%1…").arg(uiRegistry.windowTitle(windowId))

@@ -150,14 +150,14 @@ void SignalDrawing::paintBar(QPainter& painter, double w, double h) const {
     painter.setBrush(faint_);
     painter.drawRoundedRect(QRectF(0, 0, w, h), r, r);
 
-    const double length = std::max(shaped(feed_->level(nearSide)) * w, h);
+    const double length = std::max(shaped(feed_->heardLevel(nearSide)) * w, h);
     QLinearGradient fill(0, 0, length, 0);
     fill.setColorAt(0, colour.darker(125));
     fill.setColorAt(1, colour.lighter(115));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(0, 0, length, h), r, r);
 
-    const double p = shaped(feed_->peak(nearSide));
+    const double p = shaped(feed_->heardPeak(nearSide));
     if (p > 0.02) {
         painter.setBrush(withAlpha(colour.lighter(150), 0.85));
         const double x = std::clamp(w * p - 2, 0.0, std::max(w - 2, 0.0));
@@ -173,14 +173,14 @@ void SignalDrawing::paintUpright(QPainter& painter, double w, double h) const {
     painter.setBrush(faint_);
     painter.drawRoundedRect(QRectF(0, 0, w, h), r, r);
 
-    const double length = std::max(shaped(feed_->level(nearSide)) * h, w);
+    const double length = std::max(shaped(feed_->heardLevel(nearSide)) * h, w);
     QLinearGradient fill(0, h, 0, h - length);
     fill.setColorAt(0, colour.darker(120));
     fill.setColorAt(1, colour.lighter(120));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(0, h - length, w, length), r, r);
 
-    const double p = shaped(feed_->peak(nearSide));
+    const double p = shaped(feed_->heardPeak(nearSide));
     if (p > 0.02) {
         painter.setBrush(withAlpha(colour.lighter(150), 0.85));
         const double y = std::clamp((1 - p) * h, 0.0, std::max(h - 2, 0.0));

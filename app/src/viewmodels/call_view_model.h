@@ -213,6 +213,8 @@ public:
     bool canRedial() const;
     qlonglong endedAtMs() const;
     bool recording() const;
+    // How many recordings run now, whichever calls they hold.
+    int recordingCount() const;
     bool recordingPaused() const;
     bool recordingKeeping() const;
     bool recordingShown() const;

@@ -248,6 +248,12 @@ bool CallViewModel::recording() const {
     return recordingOfTheCard().has_value();
 }
 
+int CallViewModel::recordingCount() const {
+    return static_cast<int>(
+        std::count_if(recordingStates_.begin(), recordingStates_.end(),
+                      [](const core::RecordingController::State& session) { return session.recording; }));
+}
+
 bool CallViewModel::recordingPaused() const {
     const auto session = recordingOfTheCard();
     return session && session->paused;

@@ -175,6 +175,14 @@ double SoundViewModel::peak(bool nearSide) const {
     return aboveTheFloor(channel(nearSide).peak, (nearSide ? near_ : far_).floor);
 }
 
+double SoundViewModel::heardLevel(bool nearSide) const {
+    return taps_ != nullptr && showing_ ? std::clamp(channel(nearSide).meter.shown, 0.0, 1.0) : 0.0;
+}
+
+double SoundViewModel::heardPeak(bool nearSide) const {
+    return taps_ != nullptr && showing_ ? std::clamp(channel(nearSide).peak, 0.0, 1.0) : 0.0;
+}
+
 std::span<const double> SoundViewModel::trail(bool nearSide) const {
     if (taps_ == nullptr || !showing_) {
         return {};

@@ -74,6 +74,10 @@ public:
     // True for the near side (this desk's microphone), false for the far side.
     double level(bool nearSide) const;
     double peak(bool nearSide) const;
+    // The side's level and held peak as the engine reports them, 0 to 1 and not lifted off the floor:
+    // a level drawn as a bar says how loud the side is, and a steady voice is not its own floor.
+    double heardLevel(bool nearSide) const;
+    double heardPeak(bool nearSide) const;
     std::span<const double> trail(bool nearSide) const;
     std::span<const float> bands(bool nearSide) const;
     void sayWhatItReads();

@@ -130,8 +130,9 @@ TrayViewModel::TrayViewModel(AccountsViewModel& accounts, CallViewModel& calls, 
 }
 
 void TrayViewModel::refresh() {
-    const TrayPresentation now = trayPresentation(accounts_.lines(), calls_.heldCalls(), calls_.recording() ? 1 : 0,
-                                                  history_ != nullptr && history_->unseenMissed());
+    const TrayPresentation now =
+        trayPresentation(accounts_.lines(), calls_.heldCalls(), calls_.recordingCount(),
+                         history_ != nullptr && history_->unseenMissed());
     if (now == shown_) {
         return;
     }

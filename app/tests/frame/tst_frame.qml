@@ -345,6 +345,15 @@ TestCase {
             { tag: "initials of one name", got: w => w.initialsOf("maria"), want: "MA" },
             { tag: "initials of two names", got: w => w.initialsOf("anna berg"), want: "AB" },
             { tag: "initials of a number", got: w => w.initialsOf("+7 495 123"), want: "+4" },
+            // Characters, not halves of them.
+            { tag: "initials of a name opening with an emoji", got: w => w.initialsOf("\u{1F600}da"), want: "\u{1F600}D" },
+            { tag: "initials of two names opening with emoji", got: w => w.initialsOf("\u{1F600} \u{1F431}cat"),
+              want: "\u{1F600}\u{1F431}" },
+            // A name holding "%2" keeps it: the title is filled in one pass.
+            { tag: "tray folder of a name holding a place", got: w => w.trayCallTitle({ who: "Eve %2", state: CallViewModel.RingingIn,
+                                                                                           held: false, heldByThem: false, ending: 0,
+                                                                                           inConference: false }),
+              want: "Eve %2 — Incoming call" },
             { tag: "glyph", got: w => w.glyph("call-end"), want: settings.glyphSet + "/call-end.svg" },
             { tag: "view glyph", got: w => w.viewGlyph("history"), want: settings.glyphSet + "/history.svg" },
         ]

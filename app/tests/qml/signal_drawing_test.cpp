@@ -64,6 +64,20 @@ protected:
         return image;
     }
 
+    // The upright, 16 pixels wide, as it stands beside the card.
+    QImage paintUpright() {
+        drawing.setShape(SignalDrawing::Upright);
+        drawing.setSize(QSizeF(16, kHeight));
+        QImage upright(16, kHeight, QImage::Format_ARGB32_Premultiplied);
+        upright.fill(Qt::transparent);
+        {
+            QPainter painter(&upright);
+            drawing.paint(&painter);
+        }
+        drawing.setSize(QSizeF(kWidth, kHeight));
+        return upright;
+    }
+
     WrittenTaps taps;
     SoundViewModel sound{&taps, [](std::function<void()> work) { work(); }};
     SignalDrawing drawing;
@@ -114,16 +128,7 @@ TEST_F(SignalDrawingTest, EachShapeDrawsTheSpeakingSideAndKeepsTheSilentOneFlat)
     EXPECT_GT(qAlpha(bar.pixel(kWidth / 2, mid)), 0);
 
     drawing.setSide(SignalDrawing::Local);
-    drawing.setShape(SignalDrawing::Upright);
-    drawing.setSize(QSizeF(16, kHeight));
-    QImage upright(16, kHeight, QImage::Format_ARGB32_Premultiplied);
-    upright.fill(Qt::transparent);
-    {
-        QPainter painter(&upright);
-        drawing.paint(&painter);
-    }
-    EXPECT_TRUE(tinted(upright, 8, kHeight - 8, local));
-    drawing.setSize(QSizeF(kWidth, kHeight));
+    EXPECT_TRUE(tinted(paintUpright(), 8, kHeight - 8, local));
 
     // The strips: the near side stands up from the middle line, the silent far side hangs by its
     // least height only.
@@ -156,6 +161,28 @@ TEST_F(SignalDrawingTest, EachShapeDrawsTheSpeakingSideAndKeepsTheSilentOneFlat)
     const QImage aurora = paint(QStringLiteral("aurora"));
     EXPECT_GT(qAlpha(aurora.pixel(kWidth / 4, mid)), qAlpha(aurora.pixel(kWidth - 2, 1)));
     EXPECT_TRUE(tinted(aurora, kWidth / 4, mid, local));
+}
+
+// A voice that stays at one level is as loud as it is: its bar and its upright stand at that level
+// after the strip has lifted it down to its floor, as far as a steady voice is its own floor.
+TEST_F(SignalDrawingTest, TheBarsFollowTheLevelAVoiceKeeps) {
+    const auto steady = [&] {
+        const auto trail = sound.trail(true);
+        return trail.size() >= 60 && std::all_of(trail.end() - 60, trail.end(),
+                                                 [](double value) { return value > 0.0 && value < 0.2; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            taps.speak(20);
+            return steady();
+        },
+        20000));
+    EXPECT_GT(sound.heardLevel(true), 0.7);
+    const QColor local = drawing.localColour();
+    drawing.setShape(SignalDrawing::Bar);
+    const QImage bar = paint(QStringLiteral("bar-steady"));
+    EXPECT_TRUE(tinted(bar, kWidth * 3 / 4, kHeight / 2, local));
+    EXPECT_TRUE(tinted(paintUpright(), 8, kHeight / 4, local));
 }
 
 TEST_F(SignalDrawingTest, TheHaloRipplesOnceForEachLoudMomentAndForgetsThemWithTheShape) {

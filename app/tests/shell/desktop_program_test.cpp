@@ -2664,6 +2664,10 @@ TEST(DesktopProgramFirstMeeting, TheQuestionsAnsweredWithThePointerLeaveTwelveKe
     ASSERT_TRUE(far.start()) << far.log();
     Desktop desktop(Desktop::Screen::x11);
     storeAlicesLine(desktop);
+    // A notification area along the foot of the screen, as a desktop panel draws one: the call is drawn
+    // in its menu as well.
+    sip::testing::ChildProcess panel;
+    ASSERT_TRUE(panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(answerTheQuestionsWithThePointer(screen, desktop));
     ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
@@ -2693,10 +2697,11 @@ TEST(DesktopProgramFirstMeeting, TheQuestionsAnsweredWithThePointerLeaveTwelveKe
     shootWhenStill(screen, *window, "first-meeting-call");
     clickAt(*window, *hangUp);
     EXPECT_TRUE(desktop.logShows("call: hung up here call=", 30s)) << desktop.log();
-    EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
     ProgramRun quit(desktop, {"--quit"});
     EXPECT_EQ(quit.waitForEnd(), 0) << quit;
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    // Nor on the way out.
+    EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
 }
 
 // The place of the window manager's frame around a window: left, right, top and bottom.

@@ -261,5 +261,26 @@ TEST_F(TrayOnTheLineTest, FollowsTheLineAsItRegistersAndACallerUntilAnswered) {
     ASSERT_TRUE(waitFor([&] { return !tray->inCall() && !tray->canHangUp(); }));
 }
 
+// Every recording that runs is counted, whichever call the card shows; one that has ended is not.
+TEST_F(TrayOnTheLineTest, CountsEveryRecordingThatRuns) {
+    core::RecordingController::State first;
+    first.recordingId = "recording-1";
+    first.calls = {"call-1"};
+    core::RecordingController::State second = first;
+    second.recordingId = "recording-2";
+    second.calls = {"call-2"};
+    core::RecordingController::State over = first;
+    over.recordingId = "recording-3";
+    over.recording = false;
+    calls->setRecordingStates({first, second, over});
+    EXPECT_EQ(tray->recordings(), 2);
+    EXPECT_TRUE(tray->recording());
+    calls->setRecordingStates({second});
+    EXPECT_EQ(tray->recordings(), 1);
+    calls->setRecordingStates({});
+    EXPECT_EQ(tray->recordings(), 0);
+    EXPECT_FALSE(tray->recording());
+}
+
 }  // namespace
 }  // namespace tovalin::ui::testing

@@ -23,6 +23,15 @@ TestCase {
         Main {}
     }
 
+    Component {
+        id: plainWindow
+        Window {
+            width: 200
+            height: 100
+            visible: true
+        }
+    }
+
     function phone() {
         const window = createTemporaryObject(phoneWindow, null)
         verify(window !== null)
@@ -466,6 +475,141 @@ TestCase {
         tryVerify(() => window.visibility === Window.Windowed, 3000)
         window.putThePhoneAway()
         tryVerify(() => window.visibility === Window.Minimized, 3000)
+    }
+
+    // A notification area that appears after the phone started: a caller rings the minimised phone and
+    // is told in the corner.
+    function test_a_caller_is_told_in_the_corner_when_the_notification_area_came_later() {
+        const window = phone()
+        verify(!window.trayShown)
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable && window.trayShown, 5000, "the notification area is there")
+        window.showMinimized()
+        tryVerify(() => window.visibility === Window.Minimized, 5000)
+        const banner = window.notices.banner
+        const caller = around.ringIn("Late tray caller", "779")
+        verify(caller >= 0)
+        tryVerify(() => banner.visible, 10000, "the banner comes up")
+        tryVerify(() => around.xprop(banner, "WM_STATE").indexOf("Normal") >= 0, 5000, around.xprop(banner, "WM_STATE"))
+        shoot(banner, "banner-after-the-tray")
+        mouseClick(banner.answerKey)
+        tryVerify(() => calls.talking, 10000, "answered from the banner")
+        passed(caller)
+    }
+
+    // The icon's click puts the phone away and brings it back, as its menu's entry says.
+    function test_the_icon_puts_the_phone_away_and_brings_it_back() {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        tryVerify(() => window.trayShown, 5000)
+        window.toggleWindow()
+        tryVerify(() => !window.visible, 3000, "put away")
+        window.toggleWindow()
+        tryVerify(() => window.visible && window.visibility === Window.Windowed, 3000, "back")
+        tryVerify(() => window.onScreen, 3000, "said to be back")
+        window.toggleWindow()
+        tryVerify(() => !window.visible, 3000, "put away again")
+        tryVerify(() => !window.onScreen, 3000, "said to be away")
+    }
+
+    // The card's Reject turns away the caller the card shows, not whoever rang first.
+    function test_the_card_rejects_the_caller_it_shows() {
+        const window = phone()
+        const first = around.ringIn("First caller", "781")
+        tryVerify(() => calls.callList.length === 1, 10000, "the first caller rings")
+        const second = around.ringIn("Second caller", "782")
+        tryVerify(() => calls.callList.filter(row => row.state === CallViewModel.RingingIn).length === 2, 10000,
+                  "both ring")
+        const shown = calls.callList[1].callId
+        const other = calls.callList[0].callId
+        calls.select(shown)
+        tryCompare(calls, "currentCallId", shown)
+        const reject = findChild(window.contentItem, "rejectButton")
+        verify(reject && reject.visible)
+        mouseClick(reject)
+        tryVerify(() => !calls.callList.some(row => row.callId === shown && row.state === CallViewModel.RingingIn),
+                  10000, "the caller shown is turned away")
+        verify(calls.callList.some(row => row.callId === other && row.state === CallViewModel.RingingIn),
+               "the other rings on: " + JSON.stringify(calls.callList.map(row => [row.callId, row.state])) + " shown "
+               + shown + " other " + other)
+        verify(first >= 0 && second >= 0)
+    }
+
+    // A second start brings the phone forward as it was: the one window stays maximised.
+    function test_a_second_start_leaves_the_one_window_maximised() {
+        around.arrange("workspace")
+        const window = phone()
+        window.showMaximized()
+        tryVerify(() => window.visibility === Window.Maximized, 5000)
+        const other = createTemporaryObject(plainWindow, null)
+        tryVerify(() => other.visible, 5000)
+        verify(around.activate(other))
+        tryVerify(() => !window.active, 5000)
+        instance.showRequested()
+        tryVerify(() => window.active, 5000, "brought forward")
+        compare(window.visibility, Window.Maximized)
+    }
+
+    // Where links call straight away, a link handed over is counted down in the dial window and rings.
+    function test_a_link_called_at_once_is_counted_down_and_rings() {
+        around.linksCallAtOnce(true)
+        const window = phone()
+        instance.dialRequested("sip:" + around.baresip)
+        tryVerify(() => window.dialWindow !== null && window.dialWindow.visible && window.dialWindow.secondsLeft > 0,
+                  5000, "the count runs where the number shows")
+        shoot(window.dialWindow, "dial-window-counting-down")
+        tryVerify(() => calls.talking, 20000, "the call rings through once the count is out")
+        around.linksCallAtOnce(false)
+    }
+
+    // The first putting away with a notification area says, once for this machine, that calls still come.
+    function test_putting_the_phone_away_says_once_that_it_still_runs() {
+        around.forgetTheNotice("close-to-tray")
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        tryVerify(() => window.trayShown, 5000)
+        compare(around.messagesShown(), 0)
+        window.putThePhoneAway()
+        tryVerify(() => !window.visible, 3000)
+        verify(windows.noticeGiven("close-to-tray"))
+        tryVerify(() => around.messagesShown() === 1, 5000, "the message stands by the icon")
+    }
+
+    // A number redialled until it got through brings the phone forward.
+    function test_a_redial_that_got_through_brings_the_phone_forward() {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        window.putThePhoneAway()
+        tryVerify(() => !window.visible, 3000)
+        calls.redialGotThrough()
+        tryVerify(() => window.visible && window.visibility !== Window.Minimized, 5000)
+    }
+
+    // A conversation heard in another application is asked about in the corner; a capture started
+    // another way answers it, and a running capture is reminded of once.
+    function test_a_conversation_heard_elsewhere_is_asked_about_and_its_capture_reminded_once() {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        tryVerify(() => window.trayShown, 5000)
+        const notice = window.notices.captureNotice
+        around.conversationHeard("Weekly review", "meeting-app")
+        tryVerify(() => notice.visible, 5000, "the question comes up")
+        compare(notice.what, "Weekly review")
+        compare(notice.process, "meeting-app")
+        shoot(notice, "capture-notice-asks")
+        const before = around.messagesShown()
+        around.captureRuns(true, "Weekly review")
+        tryVerify(() => !notice.visible, 5000, "a capture started elsewhere answers the question")
+        tryVerify(() => window.notices.remindedAboutCapture, 3000)
+        tryVerify(() => around.messagesShown() === before + 1, 5000, "the reminder stands by the icon")
+        around.captureRuns(true, "Weekly review")
+        compare(around.messagesShown(), before + 1, "once for a capture")
+        around.captureRuns(false, "")
+        verify(!window.notices.remindedAboutCapture)
     }
 
     // The hotkeys act only where there is something to act on.
