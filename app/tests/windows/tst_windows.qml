@@ -513,6 +513,23 @@ TestCase {
         tryVerify(() => !window.onScreen, 3000, "said to be away")
     }
 
+    // A column that asks for more than its screen holds (a page with many rows of line chips, a footer
+    // with a capture strip) stands as tall as the screen leaves room for, frame and all, and scrolls.
+    function test_the_column_fits_its_screen() {
+        const window = phone()
+        const asked = window.minimumHeight
+        window.primaryExtra = 400
+        tryVerify(() => window.minimumHeight < asked + 400 && window.height <= window.screen.height - window.frameRoom,
+                  3000, window.minimumHeight + " " + window.height)
+        tryVerify(() => {
+            const said = around.xprop(window, "_NET_FRAME_EXTENTS").split("=")
+            const frame = said.length === 2 ? said[1].split(",").map(Number) : []
+            return frame.length === 4 && window.y - frame[2] >= 0
+                   && window.y + window.height + frame[3] <= window.screen.height
+        }, 5000, "the window stands wholly on its screen")
+        shoot(window, "column-taller-than-its-screen")
+    }
+
     // The card's Reject turns away the caller the card shows, not whoever rang first.
     function test_the_card_rejects_the_caller_it_shows() {
         const window = phone()
