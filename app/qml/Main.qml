@@ -1159,13 +1159,19 @@ ApplicationWindow {
             return
         if (!standsOnTheScreen())
             visibility = lastStood
+        broughtForwardAt = Date.now()
         raise()
         requestActivate()
         desktop.bringToFront(root)
     }
 
+    // One press can be heard twice, by the message standing over the icon and by the icon itself: a
+    // window that press has just brought forward is not put away by it again.
+    property double broughtForwardAt: 0
+    readonly property int onePress: 500
+
     function toggleWindow() {
-        if (standsOnTheScreen())
+        if (standsOnTheScreen() && Date.now() - broughtForwardAt > onePress)
             putThePhoneAway()
         else
             showTheWindow()

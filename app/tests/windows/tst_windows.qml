@@ -508,6 +508,8 @@ TestCase {
         window.toggleWindow()
         tryVerify(() => window.visible && window.visibility === Window.Windowed, 3000, "back")
         tryVerify(() => window.onScreen, 3000, "said to be back")
+        // A press of its own, not the one that brought it back.
+        tryVerify(() => Date.now() - window.broughtForwardAt > window.onePress, 3000)
         window.toggleWindow()
         tryVerify(() => !window.visible, 3000, "put away again")
         tryVerify(() => !window.onScreen, 3000, "said to be away")
@@ -528,6 +530,22 @@ TestCase {
                    && window.y + window.height + frame[3] <= window.screen.height
         }, 5000, "the window stands wholly on its screen")
         shoot(window, "column-taller-than-its-screen")
+    }
+
+    // The message of the first putting away stands over the icon, so the press that brings the phone
+    // back is heard by both: it brings the phone back and leaves it there.
+    function test_one_press_on_the_message_and_the_icon_brings_the_phone_back() {
+        verify(around.startTray())
+        tryVerify(() => desktop.trayAvailable, 5000)
+        const window = phone()
+        tryVerify(() => window.trayShown, 5000)
+        window.putThePhoneAway()
+        tryVerify(() => !window.visible, 3000)
+        const tray = findChild(window, "tray")
+        tray.messageClicked()
+        window.toggleWindow()
+        tryVerify(() => window.visible && window.active, 5000, "the phone came back")
+        verify(window.visible, "and stays")
     }
 
     // The card's Reject turns away the caller the card shows, not whoever rang first.
