@@ -96,6 +96,30 @@ void storeAlicesLine(const Desktop& desktop,
     ASSERT_EQ(keyring->store("alice@127.0.0.1", "alice-secret"), secrets::SecretStatus::ok);
 }
 
+// The arrangement the phone starts in, as the settings store it.
+void storeTheArrangement(core::StoredConfiguration& configuration, core::Layout layout) {
+    core::AppearanceSettings appearance;
+    appearance.layout = layout;
+    core::putGroup(configuration, "appearance", core::asText(appearance),
+                   core::defaultConfigLayout().general);
+}
+
+// The arrangement of multiple windows, where the settings stand in a window of their own: the other
+// arrangements draw them as a tab of the workspace.
+void inMultipleWindows(core::StoredConfiguration& configuration) {
+    storeTheArrangement(configuration, core::Layout::windows);
+}
+
+// A profile whose only setting is that arrangement.
+void storeMultipleWindows(const Desktop& desktop) {
+    fs::create_directories(desktop.settingsFile().parent_path());
+    container::Settings settings(desktop.settingsFile(), container::noProtection());
+    core::ConfigStore store(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout());
+    core::StoredConfiguration configuration;
+    inMultipleWindows(configuration);
+    ASSERT_EQ(store.save(configuration), core::ConfigStoreStatus::ok);
+}
+
 // A phone whose first start lies behind it: what is reported was read and the arrangement answered,
 // so no question stands over the window.
 void answerTheFirstStart(const Desktop& desktop) {
@@ -1560,6 +1584,7 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     sip::testing::Baresip far;
     ASSERT_TRUE(far.start()) << far.log();
     Desktop desktop(Desktop::Screen::x11);
+    storeMultipleWindows(desktop);
     answerTheFirstStart(desktop);
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
@@ -1601,9 +1626,23 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     // phone takes it (no window manager moves it), so the first letter is typed until it shows there.
     const auto fieldShown = [&] { return screen.now().copy(window.x + 24, window.y + 34, 300, 28); };
     const QImage empty = fieldShown();
+    // The phone takes its field the moment it has the keyboard, which changes the field's look by
+    // itself: nothing is typed before the keyboard is the phone's.
+    const auto thePhoneHasTheKeyboard = [] {
+        FILE* asking = ::popen("xdotool getwindowfocus getwindowname 2>/dev/null", "r");
+        char name[64] = {};
+        const bool read = asking != nullptr && std::fgets(name, sizeof name, asking) != nullptr;
+        if (asking != nullptr) {
+            ::pclose(asking);
+        }
+        return read && std::string(name) == "Tovalin\n";
+    };
     const auto typedIntoThePhone = [&] {
         xdotool("search --onlyvisible --name '^Tovalin$' windowfocus");
         xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+        if (!seen(thePhoneHasTheKeyboard, 2s)) {
+            return false;
+        }
         // Whatever an earlier try left in the field is replaced.
         xdotool("key ctrl+a");
         xdotool("type 's'");
@@ -1945,7 +1984,7 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
 TEST(DesktopProgramWindow, ALineRemovedDuringACallStaysUntilTheCallEnds) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     StandingPhone standing;
-    ASSERT_TRUE(standing.start());
+    ASSERT_TRUE(standing.start(inMultipleWindows));
     auto& [screen, desktop, run, window] = standing;
     sip::testing::Sipp far;
     far.life = kAPersonsPace;
@@ -2834,10 +2873,7 @@ TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsA
         SCOPED_TRACE(way.name);
         Desktop desktop(Desktop::Screen::x11);
         storeAlicesLine(desktop, [&way](core::StoredConfiguration& configuration) {
-            core::AppearanceSettings appearance;
-            appearance.layout = way.layout;
-            core::putGroup(configuration, "appearance", core::asText(appearance),
-                           core::defaultConfigLayout().general);
+            storeTheArrangement(configuration, way.layout);
         });
         answerTheFirstStart(desktop);
         // A notification area along the foot of the screen, as a desktop panel draws one.
