@@ -1128,10 +1128,11 @@ ApplicationWindow {
     }
 
     // A message through the icon in the notification area; false where there is none to carry it.
+    // Sent as text: it may name an application or a meeting, and hosts may read it as markup.
     function postMessage(heading, words) {
         if (!trayShown || !tray.supportsMessages)
             return false
-        tray.showMessage(heading, words)
+        tray.showMessage(escaped(heading), escaped(words))
         return true
     }
 
