@@ -649,6 +649,52 @@ std::optional<std::pair<int, int>> middleOf(const QImage& picture, QRgb colour, 
     return std::make_pair((left + right) / 2, (top + bottom) / 2);
 }
 
+// Where each blob of exactly the colour stands (its middle), for blobs of at least `least` pixels;
+// pixels touch across their sides.
+std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int least) {
+    const int width = picture.width();
+    const int height = picture.height();
+    std::vector<char> taken(static_cast<std::size_t>(width) * height, 0);
+    const auto matches = [&](int x, int y) {
+        return (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000);
+    };
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (taken[static_cast<std::size_t>(y) * width + x] != 0 || !matches(x, y)) {
+                continue;
+            }
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            taken[static_cast<std::size_t>(y) * width + x] = 1;
+            long sumX = 0;
+            long sumY = 0;
+            int count = 0;
+            while (!stack.empty()) {
+                const auto [at, down] = stack.back();
+                stack.pop_back();
+                sumX += at;
+                sumY += down;
+                ++count;
+                for (const auto& [nextX, nextY] : {std::pair{at + 1, down}, std::pair{at - 1, down},
+                                                   std::pair{at, down + 1}, std::pair{at, down - 1}}) {
+                    if (nextX < 0 || nextY < 0 || nextX >= width || nextY >= height) {
+                        continue;
+                    }
+                    char& mark = taken[static_cast<std::size_t>(nextY) * width + nextX];
+                    if (mark == 0 && matches(nextX, nextY)) {
+                        mark = 1;
+                        stack.emplace_back(nextX, nextY);
+                    }
+                }
+            }
+            if (count >= least) {
+                found.emplace_back(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
+            }
+        }
+    }
+    return found;
+}
+
 void xdotool(const std::string& arguments) {
     ASSERT_EQ(std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()), 0) << arguments;
 }
@@ -685,21 +731,38 @@ std::optional<XWindow> theOneWindowCalled(const std::string& title, std::chrono:
     return theOneWindow(titled(title), limit);
 }
 
-// Where a block of the colour stands in the window, once it has stood in one place for three looks;
-// nothing after the limit. A card changes its keys as the call moves on, and a key of that colour may
-// stand elsewhere a moment before.
-std::optional<std::pair<int, int>> waitForTheColour(const ScreenReader& screen, const XWindow& window, QRgb colour,
-                                                    int least, std::chrono::milliseconds limit) {
+// Where the finder finds its spot in the window's picture, once it has found it in one place for three
+// looks; nothing after the limit. A card changes its keys as the call moves on, and a key may stand
+// elsewhere a moment before.
+template <typename Finder>
+std::optional<std::pair<int, int>> waitForTheSpot(const ScreenReader& screen, const XWindow& window,
+                                                  Finder find, std::chrono::milliseconds limit) {
     std::optional<std::pair<int, int>> found;
     int looks = 0;
-    seen([&] {
-        const std::optional<std::pair<int, int>> now =
-            middleOf(screen.now().copy(window.x, window.y, window.width, window.height), colour, least);
-        looks = now && now == found ? looks + 1 : 1;
-        found = now;
-        return found && looks >= 3;
-    }, limit);
+    seen(
+        [&] {
+            const std::optional<std::pair<int, int>> now =
+                find(screen.now().copy(window.x, window.y, window.width, window.height));
+            looks = now && now == found ? looks + 1 : 1;
+            found = now;
+            return found && looks >= 3;
+        },
+        limit);
     return looks >= 3 ? found : std::nullopt;
+}
+
+// Where a block of the colour stands in the window, once it has stood in one place for three looks.
+std::optional<std::pair<int, int>> waitForTheColour(const ScreenReader& screen, const XWindow& window,
+                                                    QRgb colour, int least, std::chrono::milliseconds limit) {
+    return waitForTheSpot(
+        screen, window, [&](const QImage& shown) { return middleOf(shown, colour, least); }, limit);
+}
+
+// A question's key of the colour: one blob of at least 2000 pixels of it, where a field that has the
+// keyboard draws only a thin line in the same colour.
+std::optional<std::pair<int, int>> theKeyOf(const QImage& picture, QRgb colour) {
+    const std::vector<std::pair<int, int>> blobs = blobsOf(picture, colour, 2000);
+    return blobs.size() == 1 ? std::optional(blobs.front()) : std::nullopt;
 }
 
 // Whether the window has lost every block of the colour within the limit.
@@ -1759,13 +1822,41 @@ void pressTheTelephonesTick(const SettingsOnScreen& settings) {
     clickIn(settings.window, {189, settings.window.height - kTelephoneTickAboveTheFoot});
 }
 
+// Where each field's line runs along its foot, from the top: at least 300 pixels of one colour darker
+// than the page in a row, as no words run, the middle of the line's first row; a line two rows high
+// counts once.
+std::vector<std::pair<int, int>> fieldLinesIn(const QImage& picture) {
+    std::vector<std::pair<int, int>> lines;
+    int lastRow = -2;
+    for (int y = 0; y < picture.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        int endOfLongest = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            run = qGray(pixel) < 200 && x > 0 && pixel == picture.pixel(x - 1, y) ? run + 1 : 1;
+            if (run > longest) {
+                longest = run;
+                endOfLongest = x;
+            }
+        }
+        if (longest >= 300) {
+            if (y != lastRow + 1) {
+                lines.emplace_back(endOfLongest - longest / 2, y);
+            }
+            lastRow = y;
+        }
+    }
+    return lines;
+}
+
 // The Telephone unticked on the Modules page: the question names what goes with it, and its key turns
 // them off, which ends the stack; ticked again, the stack starts afresh, the line registers again and a
 // call from the phone's field reaches the far end.
 TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndStartsTheStackAndCallsAgain) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     StandingPhone standing;
-    ASSERT_TRUE(standing.start());
+    ASSERT_TRUE(standing.start(inMultipleWindows));
     auto& [screen, desktop, run, window] = standing;
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
     ASSERT_TRUE(openTheSettings(screen)) << "the settings were not drawn" << desktop.log();
@@ -1825,7 +1916,7 @@ TEST(DesktopProgramWindow,
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
     Desktop desktop(Desktop::Screen::x11);
-    storeAlicesLine(desktop);
+    storeAlicesLine(desktop, inMultipleWindows);
     answerTheFirstStart(desktop);
     {
         container::Settings container(desktop.settingsFile(), container::noProtection());
@@ -1854,18 +1945,33 @@ TEST(DesktopProgramWindow,
         ASSERT_TRUE(opened) << "the settings were not drawn" << desktop.log();
         const std::optional<SettingsOnScreen> settings = theSettingsNow(screen);
         ASSERT_TRUE(settings);
-        // Two turns of the wheel bring Appearance into the short window, and two more its theme.
-        const auto wheel = [&](SettingsSpot spot) {
+        // Two turns of the wheel bring Appearance into the short window.
+        const auto wheel = [&](SettingsSpot spot, int turns) {
             xdotool("mousemove " + std::to_string(settings->window.x + spot.x) + " " +
-                    std::to_string(settings->window.y + spot.y) + " click --repeat 2 --delay 200 5");
+                    std::to_string(settings->window.y + spot.y) + " click --repeat " + std::to_string(turns) +
+                    " --delay 200 5");
             (void)shootWhenStill(screen, settings->window, "settings-wheeled");
         };
-        wheel(kOverTheSections);
+        wheel(kOverTheSections, 2);
         ASSERT_TRUE(settings->pressAndSee({80, 173}));
-        wheel(kOverThePage);
-        ASSERT_TRUE(settings->pressAndSee({390, 197}));
+        // The page's first two fields are the language's and the theme's, below the arrangements'
+        // drawings: the wheel turns a step at a time until both show, and the theme's is pressed.
+        std::vector<std::pair<int, int>> fields;
+        ASSERT_TRUE(seen(
+            [&] {
+                fields = fieldLinesIn(settings->shown());
+                if (fields.size() >= 2) {
+                    return true;
+                }
+                wheel(kOverThePage, 1);
+                return false;
+            },
+            30s))
+            << "the language and the theme never showed";
+        ASSERT_TRUE(settings->pressAndSee({fields[1].first, fields[1].second - 17}));
         shootWhenStill(screen, settings->window, "telephone-off-themes");
-        clickIn(settings->window, {210, 140});
+        // Default, Light, Dark: the keys go down the list from the theme in use to Dark and take it.
+        xdotool("key Down Down Return");
         EXPECT_TRUE(seen([&] { return storedTheme() == core::Theme::dark; }, 10s))
             << core::testing::readFile(desktop.settingsFile());
         shootWhenStill(screen, settings->window, "telephone-off-dark");
@@ -1934,6 +2040,7 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
     desktop.also["PULSE_SERVER"] = ::getenv("PULSE_SERVER");
     desktop.also["PULSE_COOKIE"] = (sound.root() / "home" / ".config" / "pulse" / "cookie").string();
     ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
+        inMultipleWindows(configuration);
         core::putGroup(configuration, "capture",
                        R"({"enabled":true,"onFinding":"record","stripDrawing":"levels"})", "capture");
     }));
@@ -2455,12 +2562,19 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
                 << desktop.log();
             const std::optional<XWindow> shown = theOneWindowCalled("Tovalin", 30s);
             ASSERT_TRUE(shown) << desktop.log();
-            const std::optional<std::pair<int, int>> ok =
-                waitForTheColour(screen, *shown, kAccentTeal, 60, 30s);
+            // The notice's key is teal, as is the dial field's line once the field has the keyboard.
+            const auto theNoticesKey = [](const QImage& picture) { return theKeyOf(picture, kAccentTeal); };
+            const std::optional<std::pair<int, int>> ok = waitForTheSpot(screen, *shown, theNoticesKey, 30s);
             ASSERT_TRUE(ok) << "no notice of the settings set aside" << desktop.log();
             shootWhenStill(screen, *shown, "mishap-settings-" + breakage.name);
             clickAt(*shown, *ok);
-            EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kAccentTeal, 60, 10s));
+            EXPECT_TRUE(seen(
+                [&] {
+                    return blobsOf(screen.now().copy(shown->x, shown->y, shown->width, shown->height),
+                                   kAccentTeal, 2000)
+                        .empty();
+                },
+                10s));
             phone.signal(SIGTERM);
             EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
         }
@@ -2534,13 +2648,16 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
     // The library says so too, above its rows: Recordings, first in the ways-in row's last line,
     // opens it beside the phone.
     clickAt(window, {160, window.height - 24});
-    const XWindow beside{window.x + window.width, window.y, screen.now().width() - window.x - window.width,
-                         window.height};
+    const XWindow beside{.x = window.x + window.width,
+                         .y = window.y,
+                         .width = screen.now().width() - window.x - window.width,
+                         .height = window.height};
     EXPECT_TRUE(seen(
         [&] { return reddish(screen.now().copy(beside.x, beside.y, beside.width, beside.height)) > 200; },
         10s))
         << "no note in the library";
-    shootWhenStill(screen, XWindow{0, 0, beside.x + beside.width, window.height}, "mishap-disk-full-library");
+    shootWhenStill(screen, XWindow{.width = beside.x + beside.width, .height = window.height},
+                   "mishap-disk-full-library");
 
     hangUpFromTheCard(screen, window, desktop);
 
@@ -2570,52 +2687,6 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
 // A person's first meeting with the phone, on a screen of a laptop's size with openbox framing the
 // windows (a CTest test of its own): every question answered with the pointer, then what the window
 // shows and does. Nothing the program says on the way is a warning of Qt's.
-
-// Where each blob of exactly the colour stands (its middle), for blobs of at least `least` pixels;
-// pixels touch across their sides.
-std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int least) {
-    const int width = picture.width();
-    const int height = picture.height();
-    std::vector<char> taken(static_cast<std::size_t>(width) * height, 0);
-    const auto matches = [&](int x, int y) {
-        return (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000);
-    };
-    std::vector<std::pair<int, int>> found;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (taken[static_cast<std::size_t>(y) * width + x] != 0 || !matches(x, y)) {
-                continue;
-            }
-            std::vector<std::pair<int, int>> stack{{x, y}};
-            taken[static_cast<std::size_t>(y) * width + x] = 1;
-            long sumX = 0;
-            long sumY = 0;
-            int count = 0;
-            while (!stack.empty()) {
-                const auto [at, down] = stack.back();
-                stack.pop_back();
-                sumX += at;
-                sumY += down;
-                ++count;
-                for (const auto& [nextX, nextY] : {std::pair{at + 1, down}, std::pair{at - 1, down},
-                                                   std::pair{at, down + 1}, std::pair{at, down - 1}}) {
-                    if (nextX < 0 || nextY < 0 || nextX >= width || nextY >= height) {
-                        continue;
-                    }
-                    char& mark = taken[static_cast<std::size_t>(nextY) * width + nextX];
-                    if (mark == 0 && matches(nextX, nextY)) {
-                        mark = 1;
-                        stack.emplace_back(nextX, nextY);
-                    }
-                }
-            }
-            if (count >= least) {
-                found.emplace_back(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
-            }
-        }
-    }
-    return found;
-}
 
 // How many different values the coordinates take, values within `near` of each other counted once.
 std::size_t placesAlong(std::vector<int> values, int near) {
