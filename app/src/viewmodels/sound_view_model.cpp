@@ -168,13 +168,6 @@ double SoundViewModel::level(bool nearSide) const {
     return aboveTheFloor(channel(nearSide).meter.shown, (nearSide ? near_ : far_).floor);
 }
 
-double SoundViewModel::peak(bool nearSide) const {
-    if (taps_ == nullptr || !showing_) {
-        return 0.0;
-    }
-    return aboveTheFloor(channel(nearSide).peak, (nearSide ? near_ : far_).floor);
-}
-
 double SoundViewModel::heardLevel(bool nearSide) const {
     return taps_ != nullptr && showing_ ? std::clamp(channel(nearSide).meter.shown, 0.0, 1.0) : 0.0;
 }
@@ -228,16 +221,16 @@ void SoundViewModel::tick() {
 
 bool SoundViewModel::drawnChanged() {
     const auto rounded = [](double value) { return std::round(value / kDrawnStep) * kDrawnStep; };
-    // Each drawing reads its own part: the meters the levels and peaks, the strips the trails, the
-    // spectrum its bands.
+    // Each drawing reads its own part: the meters the levels and peaks as heard, the strips the
+    // trails, the spectrum its bands.
     const bool meters = drawing_ == Drawing::Levels || drawing_ == Drawing::Uprights;
     const bool strips = drawing_ == Drawing::Histogram || drawing_ == Drawing::Wave;
     bool changed = false;
     for (const bool nearSide : {true, false}) {
         Drawn now;
         if (meters) {
-            now.level = rounded(level(nearSide));
-            now.peak = rounded(peak(nearSide));
+            now.level = rounded(heardLevel(nearSide));
+            now.peak = rounded(heardPeak(nearSide));
         }
         if (strips) {
             const Side& side = nearSide ? near_ : far_;

@@ -71,9 +71,9 @@ public:
 
     void follow(const QString& id);
     void chooseDrawing(core::Visualisation drawing);
-    // True for the near side (this desk's microphone), false for the far side.
+    // True for the near side (this desk's microphone), false for the far side. The level lifted off
+    // the side's floor, which the glows follow.
     double level(bool nearSide) const;
-    double peak(bool nearSide) const;
     // The side's level and held peak as the engine reports them, 0 to 1 and not lifted off the floor:
     // a level drawn as a bar says how loud the side is, and a steady voice is not its own floor.
     double heardLevel(bool nearSide) const;

@@ -19,12 +19,12 @@ public:
     }
     tovalin::core::CallSignals& feed() override { return signals_; }
 
-    // A 440 Hz tone at half of full scale on the near side.
-    void speak(int milliseconds) {
+    // A 440 Hz tone on the near side, at half of full scale unless told otherwise.
+    void speak(int milliseconds, double amplitude = 16000.0) {
         std::vector<std::int16_t> tone(static_cast<std::size_t>(16 * milliseconds));
         for (std::size_t i = 0; i < tone.size(); ++i) {
             tone[i] = static_cast<std::int16_t>(
-                16000 * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / 16000.0));
+                amplitude * std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / 16000.0));
         }
         signals_.near.ring.write(tone.data(), tone.size());
     }

@@ -158,6 +158,53 @@ TEST(SoundViewModel, ItAdvancesFifteenTimesASecondAtMostAndOnlyWhenWhatIsDrawnCh
     EXPECT_TRUE(hushed.polling());
 }
 
+// The meters are drawn at the level heard, so they are drawn again whenever it moves: a steady voice
+// that dips for a moment and comes back, too short a dip to move its floor, is drawn dipping.
+TEST(SoundViewModel, AMeterIsDrawnAgainWheneverTheLevelHeardMovesThoughItStandsNoHigherOverItsFloor) {
+    Taps taps;
+    SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
+    sound.follow(QStringLiteral("call-1"));
+    ASSERT_EQ(sound.drawing(), Drawing::Uprights);
+    double drawn = 0.0;
+    QObject::connect(&sound, &SoundViewModel::advanced, [&] { drawn = sound.heardLevel(true); });
+    // Fed as the media side feeds it, as fast as it is read and a little ahead, so that no step of the
+    // meters finds the ring short; the voice is half as loud while dipping. The lowest level heard and
+    // the lowest drawn are read all the while.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 fed = 0;
+    double lowest = 1.0;
+    double lowestDrawn = 1.0;
+    const auto speakFor = [&](std::chrono::milliseconds length, double amplitude,
+                              const std::function<bool()>& done) {
+        const qint64 until = clock.elapsed() + length.count();
+        return QTest::qWaitFor(
+            [&] {
+                for (fed = std::max(fed, clock.elapsed()); fed < clock.elapsed() + 100; fed += 50) {
+                    taps.speak(50, amplitude);
+                }
+                lowest = std::min(lowest, sound.heardLevel(true));
+                lowestDrawn = std::min(lowestDrawn, drawn);
+                return clock.elapsed() >= until && done();
+            },
+            10000);
+    };
+    const auto always = [] { return true; };
+    // Long enough for the floor to have risen to the voice: it stands no higher over it.
+    ASSERT_TRUE(speakFor(std::chrono::milliseconds(0), 16000.0,
+                         [&] { return sound.heardLevel(true) > 0.6 && sound.level(true) < 0.07; }));
+    const double steady = sound.heardLevel(true);
+    ASSERT_NEAR(drawn, steady, 0.01);
+    lowest = steady;
+    lowestDrawn = drawn;
+
+    ASSERT_TRUE(speakFor(std::chrono::milliseconds(150), 8000.0, always));
+    ASSERT_TRUE(speakFor(std::chrono::milliseconds(600), 16000.0, always));
+    ASSERT_LT(lowest, steady - 0.05);
+    EXPECT_LT(lowestDrawn, steady - 0.05);
+    EXPECT_NEAR(drawn, sound.heardLevel(true), 0.01);
+}
+
 // A source that can bring no sound (a capture that is not recording) is polled only until its drawing
 // has come to rest; once it can again, polling starts again.
 TEST(SoundViewModel, ASilentSourceIsPolledUntilItsDrawingRestsAndAgainOnceItSounds) {
