@@ -24,8 +24,13 @@ namespace tovalin::ui {
 
 PhoneIncubator::PhoneIncubator(std::function<void(QObject*)> built,
                                std::function<void(const QList<QQmlError>&)> failed)
-    : QQmlIncubator(Asynchronous), built_(std::move(built)), failed_(std::move(failed)) {
-    setInitialProperties({{QStringLiteral("builtInSlices"), true}});
+    : QQmlIncubator(Asynchronous), built_(std::move(built)), failed_(std::move(failed)) {}
+
+void PhoneIncubator::setInitialState(QObject* object) {
+    // Only a window that asks is told: an initial property it lacks would fail the whole build.
+    if (object->property("builtInSlices").isValid()) {
+        object->setProperty("builtInSlices", true);
+    }
 }
 
 void PhoneIncubator::statusChanged(Status status) {

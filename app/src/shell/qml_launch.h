@@ -37,6 +37,7 @@ public:
 
 protected:
     void statusChanged(Status status) override;
+    void setInitialState(QObject* object) override;
 
 private:
     std::function<void(QObject*)> built_;
