@@ -1687,8 +1687,19 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
 
     // A call to baresip from the phone's field. The keyboard stays with the settings window until the
     // phone takes it (no window manager moves it), so the first letter is typed until it shows there.
-    const auto fieldShown = [&] { return screen.now().copy(window.x + 24, window.y + 34, 300, 28); };
-    const QImage empty = fieldShown();
+    // Typed text is drawn near black, where the field's placeholder is grey and its cursor and line,
+    // once it has the keyboard, are teal.
+    const auto typedInTheField = [&] {
+        const QImage field = screen.now().copy(window.x + 24, window.y + 34, 300, 28);
+        int dark = 0;
+        for (int y = 0; y < field.height(); ++y) {
+            for (int x = 0; x < field.width(); ++x) {
+                const QRgb pixel = field.pixel(x, y);
+                dark += qRed(pixel) < 120 && qGreen(pixel) < 120 && qBlue(pixel) < 120 ? 1 : 0;
+            }
+        }
+        return dark >= 5;
+    };
     // The phone takes its field the moment it has the keyboard, which changes the field's look by
     // itself: nothing is typed before the keyboard is the phone's.
     const auto thePhoneHasTheKeyboard = [] {
@@ -1706,10 +1717,13 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
         if (!seen(thePhoneHasTheKeyboard, 2s)) {
             return false;
         }
-        // Whatever an earlier try left in the field is replaced.
-        xdotool("key ctrl+a");
+        // Whatever an earlier try left in the field goes first.
+        xdotool("key ctrl+a BackSpace");
+        if (!seen([&] { return !typedInTheField(); }, 1s)) {
+            return false;
+        }
         xdotool("type 's'");
-        return seen([&] { return fieldShown() != empty; }, 1s);
+        return seen(typedInTheField, 1s);
     };
     // On a busy screen the rest of the address may still go astray; then it is typed again, as long
     // as no call was begun.
