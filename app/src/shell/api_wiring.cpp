@@ -45,11 +45,13 @@ void serveTheLocalApi(DesktopProgram& program) {
     SettingsWiring* settings = program.settings.get();
     StoreFeed* feed = program.storeFeed.get();
     ui::ApiDependencies hooks = ui::apiDependencies(
-        *program.storageAccess, *program.engine,
-        [settings]() -> SettingsControl* { return settings->control.exists() ? &settings->control : nullptr; },
+        *program.hosted.storageAccess, *program.container.engine,
+        [settings]() -> SettingsControl* {
+            return settings->control.exists() ? &settings->control : nullptr;
+        },
         *program.application, [feed] { feed->reloadContacts(); }, [feed] { feed->reloadHistory(); });
-    forgetMovedSecrets(hooks, *program.keyring, *program.engine, *settings);
-    settings->routes = shellApiRoutes(program.host->services, std::move(hooks));
+    forgetMovedSecrets(hooks, *program.keyring, *program.container.engine, *settings);
+    settings->routes = shellApiRoutes(program.container.host->services, std::move(hooks));
     settings->routes();
 }
 

@@ -99,7 +99,7 @@ protected:
     // Runs the work on the telephone's loop and waits for it, running the GUI thread's events.
     bool onTheTelephone(std::function<void()> work) {
         auto done = std::make_shared<std::atomic<bool>>(false);
-        program.engine->post([work = std::move(work), done] {
+        program.container.engine->post([work = std::move(work), done] {
             work();
             done->store(true);
         });
@@ -109,10 +109,11 @@ protected:
     // Runs the work on the store thread and waits for it, running the GUI thread's events.
     bool onTheStore(std::function<void()> work) {
         auto done = std::make_shared<std::atomic<bool>>(false);
-        program.storageAccess->post([work = std::move(work), done](core::IContactStore&, core::ICallLog&) {
-            work();
-            done->store(true);
-        });
+        program.hosted.storageAccess->post(
+            [work = std::move(work), done](core::IContactStore&, core::ICallLog&) {
+                work();
+                done->store(true);
+            });
         return within([done] { return done->load(); });
     }
 

@@ -56,7 +56,7 @@ protected:
 
     // Adds a contact as its editor does and waits for the list to show it.
     void addContact(const QString& number, const QString& name) {
-        ui::ContactsViewModel& contacts = *program.contacts;
+        ui::ContactsViewModel& contacts = *program.desk.contacts;
         const int before = contacts.total();
         contacts.addContact(number, name);
         contacts.save();
@@ -68,7 +68,7 @@ protected:
 // calls itself, and a contact saved while the call rings names it at once.
 TEST_F(PhoneWithALine, ACallerTheContactsKnowIsNamedFromThemAndAContactSavedWhileItRingsNamesItThen) {
     ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
-    ui::CallViewModel& calls = *program.calls;
+    ui::CallViewModel& calls = *program.desk.calls;
 
     addContact("301", "Ada Lovelace");
     sip::testing::Sipp known;
@@ -108,14 +108,14 @@ protected:
         ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
         far.life = 90s;
         ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0)) << far.output();
-        ui::CallViewModel& calls = *program.calls;
+        ui::CallViewModel& calls = *program.desk.calls;
         calls.setDialText(QStringLiteral("sip:far@127.0.0.1:%1").arg(far.port));
         calls.dial();
         ASSERT_TRUE(within([&] { return calls.talking(); })) << far.output();
     }
 
     void hangUp() {
-        program.calls->hangUp();
+        program.desk.calls->hangUp();
         EXPECT_EQ(far.wait(30s), 0) << far.output();
     }
 
@@ -126,11 +126,11 @@ protected:
 // without being shown again.
 TEST_F(PhoneOnACall, TheLibraryFollowsACallsRecordingAsItBeginsAndEnds) {
     talkToTheFarEnd();
-    ui::RecordingsViewModel& library = *program.recordings;
+    ui::RecordingsViewModel& library = *program.enrichment.recordings;
     ASSERT_TRUE(within([&] { return library.available(); }));
     ASSERT_EQ(library.count(), 0);
-    program.calls->toggleRecording();
-    ASSERT_TRUE(within([&] { return program.calls->recording(); })) << far.output();
+    program.desk.calls->toggleRecording();
+    ASSERT_TRUE(within([&] { return program.desk.calls->recording(); })) << far.output();
     EXPECT_TRUE(within([&] { return library.count() == 1; }, 10s));
     hangUp();
     EXPECT_TRUE(within(
@@ -178,7 +178,7 @@ protected:
 // after the start, it refuses because nobody was told.
 TEST_F(PromptedCall, ThePrompterFollowsAChangedConsentPosture) {
     talkToTheFarEnd();
-    ui::PrompterViewModel& prompter = *program.prompter;
+    ui::PrompterViewModel& prompter = *program.enrichment.prompter;
     ASSERT_TRUE(within([&] { return prompter.available(); })) << prompter.unavailable().toStdString();
     program.settings->viewModel->setRecordingConsent(static_cast<int>(core::ConsentPosture::announce));
     ASSERT_TRUE(within(
@@ -275,8 +275,9 @@ protected:
 
     // The module's tick on the Modules page.
     void tick(bool on) {
-        program.plugins->setEnabled(QStringLiteral("integration"), on);
-        ASSERT_TRUE(program.plugins->problem().isEmpty()) << program.plugins->problem().toStdString();
+        program.windowServices.plugins->setEnabled(QStringLiteral("integration"), on);
+        ASSERT_TRUE(program.windowServices.plugins->problem().isEmpty())
+            << program.windowServices.plugins->problem().toStdString();
     }
 
     bool listens() { return askTheApi(port, "GET", "/metrics", "desk-token").status != 0; }
@@ -290,7 +291,8 @@ protected:
 // API answers as the settings now say and a webhook of the calls goes out.
 TEST_F(PhoneWithIntegrationOff, TheApiListensAndTheWebhooksGoOnlyWhileIntegrationIsOn) {
     ASSERT_NE(port, 0);
-    listThePlugins(program);
+    listThePlugins(program.windowServices, *program.container.host, program.hooks,
+                   *program.settings->viewModel);
     ui::SettingsViewModel& settings = *program.settings->viewModel;
     // What the start applied on the telephone's loop has reached the window's thread.
     ASSERT_TRUE(onTheTelephone([] {}));
@@ -356,8 +358,8 @@ protected:
     }
 
     bool everyListShowsOne() {
-        return program.contacts->total() == 1 && program.history->shown() == 1 &&
-               program.recordings->count() == 1;
+        return program.desk.contacts->total() == 1 && program.desk.history->shown() == 1 &&
+               program.enrichment.recordings->count() == 1;
     }
 };
 
@@ -370,11 +372,11 @@ TEST_F(PhoneOverAFilledDatabase, MadeAgainTheDatabaseEmptiesEveryList) {
     storage.startAgain();
     ASSERT_TRUE(within([&] { return made.count() == 1; }));
     EXPECT_TRUE(within([this] {
-        return program.contacts->total() == 0 && program.history->shown() == 0 &&
-               program.recordings->count() == 0;
-    })) << program.contacts->total()
-        << " contacts, " << program.history->shown() << " calls, " << program.recordings->count()
-        << " conversations";
+        return program.desk.contacts->total() == 0 && program.desk.history->shown() == 0 &&
+               program.enrichment.recordings->count() == 0;
+    })) << program.desk.contacts->total()
+        << " contacts, " << program.desk.history->shown() << " calls, "
+        << program.enrichment.recordings->count() << " conversations";
 }
 
 core::WallTime now() {
@@ -413,7 +415,8 @@ protected:
 
     std::vector<core::RecordingAccess> accessesOf(const std::string& id) {
         std::vector<core::AccessEntry> entries;
-        EXPECT_TRUE(onTheStore([&] { (void)program.storageAccess->library()->accessLog(id, entries); }));
+        EXPECT_TRUE(
+            onTheStore([&] { (void)program.hosted.storageAccess->library()->accessLog(id, entries); }));
         std::vector<core::RecordingAccess> what;
         for (const core::AccessEntry& entry : entries) {
             what.push_back(entry.what);
@@ -432,7 +435,7 @@ protected:
 
 // Opening a conversation in the library is no listening to it: only playing it is logged as played.
 TEST_F(PhoneWithAConversation, OnlyPlayingAConversationLogsItAsPlayed) {
-    ui::RecordingsViewModel& library = *program.recordings;
+    ui::RecordingsViewModel& library = *program.enrichment.recordings;
     ASSERT_TRUE(within([&] { return library.count() == 1; }));
     const QString id = QString::fromStdString(conversation.id);
     library.open(id);
@@ -454,14 +457,14 @@ TEST_F(PhoneWithAConversation, OnlyPlayingAConversationLogsItAsPlayed) {
 // the library opens and exports a conversation the telephone recorded there, a rehearsal reads it, and
 // an imported file is brought in there.
 TEST_F(PhoneWithAConversation, EveryReaderFollowsTheRecordingsFolderWhenItMoves) {
-    ui::RecordingsViewModel& library = *program.recordings;
+    ui::RecordingsViewModel& library = *program.enrichment.recordings;
     ASSERT_TRUE(within([&] { return library.count() == 1; }));
     const fs::path moved = profile.path() / "moved";
     core::RecordingSettings recording;
     recording.library = core::asUtf8(moved);
     ASSERT_TRUE(onTheTelephone([&] { program.settings->storeGroup("recording", core::asText(recording)); }));
     bool followed = false;
-    ASSERT_TRUE(onTheTelephone([&] { followed = program.engine->recordingsDir == moved; }));
+    ASSERT_TRUE(onTheTelephone([&] { followed = program.container.engine->recordingsDir == moved; }));
     ASSERT_TRUE(followed);
 
     core::Recording there;
@@ -471,8 +474,8 @@ TEST_F(PhoneWithAConversation, EveryReaderFollowsTheRecordingsFolderWhenItMoves)
     there.file_path = "2024/06/01/there.mp3";
     fs::create_directories((moved / there.file_path).parent_path());
     ASSERT_EQ(media::testing::writeToneMp3(moved / there.file_path, 2.0, 2), core::EncoderStatus::ok);
-    ASSERT_TRUE(
-        onTheStore([&] { ASSERT_EQ(program.storageAccess->library()->save(there), core::StoreStatus::ok); }));
+    ASSERT_TRUE(onTheStore(
+        [&] { ASSERT_EQ(program.hosted.storageAccess->library()->save(there), core::StoreStatus::ok); }));
     library.refresh();
     ASSERT_TRUE(within([&] { return library.count() == 2; }));
 
@@ -488,7 +491,7 @@ TEST_F(PhoneWithAConversation, EveryReaderFollowsTheRecordingsFolderWhenItMoves)
     EXPECT_TRUE(exported.front().at(1).toBool());
     EXPECT_TRUE(fs::exists(copy));
 
-    ui::PrompterViewModel& prompter = *program.prompter;
+    ui::PrompterViewModel& prompter = *program.enrichment.prompter;
     prompter.rehearse(id);
     EXPECT_TRUE(within([&] { return prompter.rehearsing() && !prompter.rehearsalLoading(); }, 10s))
         << prompter.trouble().toStdString();
@@ -510,7 +513,7 @@ TEST_F(PhoneWithAConversation, EveryReaderFollowsTheRecordingsFolderWhenItMoves)
 // The program closing while a long sound file is being brought in leaves no sound without its row: the
 // import still under way is given up and its partial file goes before the database closes.
 TEST_F(PhoneWithAConversation, AnImportUnderWayAtTheCloseLeavesNoSoundWithoutItsRow) {
-    ui::RecordingsViewModel& library = *program.recordings;
+    ui::RecordingsViewModel& library = *program.enrichment.recordings;
     ASSERT_TRUE(within([&] { return library.count() == 1; }));
     const fs::path dropped = profile.path() / "long.wav";
     media::testing::writeWav(dropped, media::testing::sine(440.0, 16000, 16000 * 600), 16000, 1);
@@ -549,7 +552,7 @@ TEST_F(PhoneWithAConversation, AnImportUnderWayAtTheCloseLeavesNoSoundWithoutIts
 // A long export keeps the store answering: the copy runs beside it, so a read asked right after the
 // export is answered while the copy is still being written.
 TEST_F(PhoneWithAConversation, AnExportLeavesTheStoreAnsweringWhileItCopies) {
-    ui::RecordingsViewModel& library = *program.recordings;
+    ui::RecordingsViewModel& library = *program.enrichment.recordings;
     ASSERT_TRUE(within([&] { return library.count() == 1; }));
     // A conversation of 128 MB, which takes a while to copy anywhere.
     constexpr std::uintmax_t kSize = 128u << 20;
@@ -578,20 +581,20 @@ TEST_F(PhoneWithAConversation, AnExportLeavesTheStoreAnsweringWhileItCopies) {
 // A job queued for a conversation keeps its stems through a sweep that would drop them, however soon
 // after it was queued the sweep runs.
 TEST_F(PhoneWithAConversation, AJustQueuedJobKeepsItsConversationsStemsThroughASweep) {
-    ASSERT_TRUE(within([this] { return program.enrichment->started(); }));
+    ASSERT_TRUE(within([this] { return program.enrichment.services->started(); }));
     // The job list has been read once.
-    ASSERT_TRUE(within([this] { return !program.enrichment->stillInUse("no-such-conversation"); }));
+    ASSERT_TRUE(within([this] { return !program.enrichment.services->stillInUse("no-such-conversation"); }));
     ASSERT_TRUE(onTheStore([this] {
         core::Job job;
         job.kind = core::JobKind::transcribe;
         job.recordingId = conversation.id;
         job.nextAttemptAt = core::WallTime(std::chrono::hours(24 * 365 * 100));
-        ASSERT_EQ(program.storageAccess->jobs()->save(job), core::StoreStatus::ok);
+        ASSERT_EQ(program.hosted.storageAccess->jobs()->save(job), core::StoreStatus::ok);
     }));
     core::LibraryReport report;
     ASSERT_TRUE(onTheTelephone([&] {
-        program.engine->library->policy = {0, 0, 7, 0};
-        report = program.engine->library->sweep(now());
+        program.container.engine->library->policy = {0, 0, 7, 0};
+        report = program.container.engine->library->sweep(now());
     }));
     EXPECT_EQ(report.stemSetsKeptBusy, 1u);
     EXPECT_TRUE(fs::exists(calls / conversation.stems.front().file_path));
@@ -638,8 +641,8 @@ TEST_F(FirstStartInGermany, TheDetectedCountryIsShownAndNotStoredAsChosen) {
 // The capture's drawing of a run that takes no pictures reads the plug-in or silence, never the
 // pictures' made-up meeting.
 TEST_F(PhoneInProcess, ARunTakingNoPicturesHasNoMadeUpMeeting) {
-    EXPECT_EQ(program.demoCapture, nullptr);
-    EXPECT_NE(program.captureSound, nullptr);
+    EXPECT_EQ(program.capture.demoCapture, nullptr);
+    EXPECT_NE(program.capture.captureSound, nullptr);
 }
 
 // Austrian German stored, for which nothing offers a catalogue; the content is German either way.
@@ -658,7 +661,7 @@ protected:
 TEST_F(PhoneLearningGerman, TextsMadeInTheProgramAreReadAgainInTheNewLanguage) {
     program.registry->addCatalogue(QStringLiteral("phonetest"), QStringLiteral(":/i18n/phonetest"),
                                    QStringLiteral("phonetest_"));
-    ui::TemplatesViewModel& templates = *program.templates;
+    ui::TemplatesViewModel& templates = *program.enrichment.templates;
     const auto pauseLabel = [&templates] {
         for (const QVariant& policy : templates.turnPolicies()) {
             if (policy.toMap().value(QStringLiteral("id")) == QStringLiteral("silence")) {

@@ -177,25 +177,25 @@ TEST(SettingsSetAside, ANewerBuildsFileIsKeptAsideOnceAndWhatWasReadIsStoredAtOn
     };
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "the start that found the file" : "the next start");
-        DesktopProgram program;
-        buildTheContainer(program);
-        buildTheEngineHost(program);
-        EXPECT_EQ(program.settingsSetAside.empty(), !first) << program.settingsSetAside;
-        ASSERT_EQ(program.engine->stored.accounts.size(), 1U);
-        EXPECT_EQ(program.engine->stored.accounts.front().username, "alice");
+        PluginContainer container;
+        buildTheContainer(container);
+        buildTheEngineHost(container, std::nullopt, nullptr, ui::TrayGuard::noCocoaPlugin);
+        EXPECT_EQ(container.settingsSetAside.empty(), !first) << container.settingsSetAside;
+        ASSERT_EQ(container.engine->stored.accounts.size(), 1U);
+        EXPECT_EQ(container.engine->stored.accounts.front().username, "alice");
         EXPECT_EQ(asides(), 1U);
     }
 }
 
 TEST(StartWithoutStorage, EndsWithOneAndSaysThereIsNowhereToKeepAnything) {
     NoPlugin other;
-    DesktopProgram program;
-    program.host = std::make_unique<container::Host>(quietly());
-    addBuiltInPlugin(*program.host, plugins::diagnostics::diagnosticsManifest(), &other, "refused");
-    program.host->start();
+    container::Host host(quietly());
+    addBuiltInPlugin(host, plugins::diagnostics::diagnosticsManifest(), &other, "refused");
+    host.start();
+    HostedPlugins hosted;
     std::ostringstream err;
     std::streambuf* previous = std::cerr.rdbuf(err.rdbuf());
-    const std::optional<int> code = findTheStorage(program);
+    const std::optional<int> code = findTheStorage(hosted, host);
     std::cerr.rdbuf(previous);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(err.str(), "the storage plugin did not start; there is nowhere to keep anything\n");
