@@ -45,10 +45,9 @@ void readTheListsAgainOnceTheDatabaseIsMadeAgain(DesktopProgram& program) {
                      });
 }
 
-}  // namespace
-
-void runTheEnrichment(DesktopProgram& program) {
-    Enrichment& enrichment = program.enrichment;
+// The views the services report to, and the services over the store; the sink applies the groups on
+// the telephone's loop, so it is told of their owners there.
+void makeTheServices(Enrichment& enrichment, DesktopProgram& program) {
     enrichment.jobs = std::make_unique<ui::JobsViewModel>();
     enrichment.transcript = std::make_unique<ui::TranscriptViewModel>();
     enrichment.artifacts = std::make_unique<ui::ArtifactsViewModel>();
@@ -63,7 +62,6 @@ void runTheEnrichment(DesktopProgram& program) {
     parts.host = program.container.host.get();
     parts.settings = program.settings->viewModel.get();
     parts.jobs = enrichment.jobs.get();
-    // The sink applies the groups on the telephone's loop, so it is told of their owners there.
     plugins::tovalin::EngineHost* engine = program.container.engine.get();
     ui::ShellSettingsSink* sink = program.settings->sink.get();
     parts.ownGroup = [engine, sink](const std::string& group,
@@ -75,28 +73,14 @@ void runTheEnrichment(DesktopProgram& program) {
     parts.stored = program.container.engine->stored;
     parts.recordingsRoot = program.settings->recordingsFolder;
     parts.interfaceLanguage = program.interfaceLanguage.toStdString();
-    const core::RecordingsFolder recordingsRoot = parts.recordingsRoot;
     enrichment.services = std::make_unique<EnrichmentServices>(std::move(parts));
     enrichment.servicesForCaptures.store(enrichment.services.get());
-    const TranscriptWiringParts transcripts{program.application.get(), program.hosted.storageAccess,
-                                            &enrichment.services->transcription, enrichment.transcript.get(),
-                                            recordingsRoot};
-    installTranscriptWiring(transcripts);
-    std::function<void()> earlier = std::move(program.later.rearm);
-    program.later.rearm = [&enrichment, earlier = std::move(earlier)] {
-        if (earlier) {
-            earlier();
-        }
-        enrichment.services->arm();
-    };
-    enrichment.recordings = std::make_unique<ui::RecordingsViewModel>();
-    enrichment.library =
-        wireTheLibrary({program.application.get(), program.hosted.storageAccess, enrichment.recordings.get(),
-                        engine, enrichment.deeds.get(), program.desk.contacts.get(), recordingsRoot});
-    enrichment.taxonomy = std::make_unique<ui::TaxonomyViewModel>();
-    enrichment.automations = std::make_unique<ui::AutomationsViewModel>();
-    enrichment.templates = std::make_unique<ui::TemplatesViewModel>();
-    enrichment.prompter = std::make_unique<ui::PrompterViewModel>();
+}
+
+// The live prompter over the library: its rehearsal and its sessions, which follow the calls.
+void wireThePrompter(Enrichment& enrichment, DesktopProgram& program,
+                     const core::RecordingsFolder& recordingsRoot) {
+    plugins::tovalin::EngineHost* engine = program.container.engine.get();
     enrichment.rehearsalWiring =
         wireTheRehearsal({program.hosted.storageAccess, engine, enrichment.prompter.get(),
                           enrichment.rehearsal, recordingsRoot, core::cacheDirectory()},
@@ -124,6 +108,13 @@ void runTheEnrichment(DesktopProgram& program) {
     enrichment.prompterWiring->install();
     enrichment.prompterForCalls.store(enrichment.prompterWiring.get());
     notePrompterFirst(*enrichment.deeds, *enrichment.prompter);
+}
+
+// The dictionaries', rules' and templates' editors and the models' answers, in the content language;
+// answers the templates' reload.
+std::function<void()> wireTheEditors(Enrichment& enrichment, DesktopProgram& program,
+                                     const TranscriptWiringParts& transcripts) {
+    LibraryWiring* const library = enrichment.library.get();
     ui::TemplatesViewModel* const templates = enrichment.templates.get();
     const std::function<void()> reloadAutomations =
         wireRules({.application = program.application.get(),
@@ -179,8 +170,12 @@ void runTheEnrichment(DesktopProgram& program) {
                          followTheLanguage();
                          templates->retranslated();
                      });
-    noteTheFirstDeeds(*program.hosted.storageAccess, *enrichment.deeds, *program.desk.history,
-                      *enrichment.recordings);
+    return reloadTemplates;
+}
+
+// The recognisers' and the language models' editors; a change of models reloads the templates.
+void wireTheProviders(Enrichment& enrichment, DesktopProgram& program,
+                      const std::function<void()>& reloadTemplates) {
     enrichment.providers = std::make_unique<ui::ProvidersViewModel>();
     enrichment.models = std::make_unique<ui::ProvidersViewModel>();
     enrichment.providersWiring = std::make_unique<ProvidersWiring>(
@@ -201,6 +196,12 @@ void runTheEnrichment(DesktopProgram& program) {
                            reloadTemplates();
                        }});
     enrichment.providersWiring->install();
+}
+
+// The jobs' list follows the transcriptions, and sound files are imported into the library.
+void followTheJobsAndImports(Enrichment& enrichment, DesktopProgram& program,
+                             const TranscriptWiringParts& transcripts) {
+    LibraryWiring* const library = enrichment.library.get();
     followTheJobs({.application = program.application.get(),
                    .transcription = &enrichment.services->transcription,
                    .jobs = enrichment.jobs.get(),
@@ -219,8 +220,42 @@ void runTheEnrichment(DesktopProgram& program) {
                            .host = program.container.host.get(),
                            .library = enrichment.recordings.get(),
                            .reloadRecordings = [library] { library->reloadRecordings(); },
-                           .recordingsRoot = recordingsRoot,
+                           .recordingsRoot = transcripts.recordingsRoot,
                            .closing = enrichment.closing}));
+}
+
+}  // namespace
+
+void runTheEnrichment(DesktopProgram& program) {
+    Enrichment& enrichment = program.enrichment;
+    makeTheServices(enrichment, program);
+    const core::RecordingsFolder recordingsRoot = program.settings->recordingsFolder;
+    const TranscriptWiringParts transcripts{program.application.get(), program.hosted.storageAccess,
+                                            &enrichment.services->transcription, enrichment.transcript.get(),
+                                            recordingsRoot};
+    installTranscriptWiring(transcripts);
+    std::function<void()> earlier = std::move(program.later.rearm);
+    program.later.rearm = [&enrichment, earlier = std::move(earlier)] {
+        if (earlier) {
+            earlier();
+        }
+        enrichment.services->arm();
+    };
+    enrichment.recordings = std::make_unique<ui::RecordingsViewModel>();
+    enrichment.library =
+        wireTheLibrary({program.application.get(), program.hosted.storageAccess, enrichment.recordings.get(),
+                        program.container.engine.get(), enrichment.deeds.get(), program.desk.contacts.get(),
+                        recordingsRoot});
+    enrichment.taxonomy = std::make_unique<ui::TaxonomyViewModel>();
+    enrichment.automations = std::make_unique<ui::AutomationsViewModel>();
+    enrichment.templates = std::make_unique<ui::TemplatesViewModel>();
+    enrichment.prompter = std::make_unique<ui::PrompterViewModel>();
+    wireThePrompter(enrichment, program, recordingsRoot);
+    const std::function<void()> reloadTemplates = wireTheEditors(enrichment, program, transcripts);
+    noteTheFirstDeeds(*program.hosted.storageAccess, *enrichment.deeds, *program.desk.history,
+                      *enrichment.recordings);
+    wireTheProviders(enrichment, program, reloadTemplates);
+    followTheJobsAndImports(enrichment, program, transcripts);
     keepStemsForUnfinishedJobs(*program.container.engine, *program.hosted.storageAccess);
     // Everything that follows the services is wired; only now may their work begin.
     enrichment.services->arm();
