@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -311,6 +312,54 @@ TEST_F(JobRunnerTest, CancellingAQueuedJobTellsTheWatcherOnce) {
         })) << id;
     }
     EXPECT_EQ(runner->tally().cancelled, 2u);
+}
+
+// The watcher hears of the retry while the worker is still ending its attempt: a cancellation asked
+// from that telling ends the job once, and leaves nothing behind for a job posted again under its id.
+TEST_F(JobRunnerTest, CancellingAJobFromTheTellingOfItsRetryEndsItOnce) {
+    auto runner = makeRunner(policyWith(1, 3));
+    std::vector<bool> cancelledAtStart;
+    runner->handle(JobKind::transcribe, [&](const Job&, const std::function<bool()>& cancelled) {
+        const bool asked = cancelled();
+        std::size_t runs = 0;
+        signals_.note([&] {
+            cancelledAtStart.push_back(asked);
+            runs = cancelledAtStart.size();
+        });
+        return asked || runs == 1 ? JobOutcome{.retry = true, .error = "try later"} : finished();
+    });
+    std::optional<StoreStatus> cancelling;
+    runner->watch([&](const Job& job) {
+        signals_.note([&] { watched_.push_back(job); });
+        if (job.state == JobState::queued && job.attempts == 1 && !cancelling) {
+            const StoreStatus status = runner->cancel(job.id);
+            signals_.note([&] { cancelling = status; });
+        }
+    });
+    posted(*runner, "a");
+    runner->start();
+    ASSERT_TRUE(signals_.waitUntil([&] { return cancelling.has_value(); }));
+    EXPECT_EQ(signals_.read([&] { return *cancelling; }), StoreStatus::ok);
+    ASSERT_TRUE(runner->drain(20'000));
+    EXPECT_EQ(stored("a").state, JobState::cancelled);
+    const auto toldCancelled = signals_.read([&] {
+        return std::count_if(watched_.begin(), watched_.end(),
+                             [](const Job& job) { return job.state == JobState::cancelled; });
+    });
+    EXPECT_EQ(toldCancelled, 1);
+    EXPECT_EQ(runner->tally().cancelled, 1u);
+
+    // Due again by the clock, the cancelled job still does not run; posted anew it runs unhindered.
+    advance(1h);
+    runner->wake();
+    ASSERT_TRUE(runner->drain(20'000));
+    EXPECT_EQ(signals_.read([&] { return cancelledAtStart.size(); }), 1u);
+    posted(*runner, "a");
+    ASSERT_TRUE(signals_.waitUntil([&] { return cancelledAtStart.size() == 2; }));
+    ASSERT_TRUE(runner->drain(20'000));
+    EXPECT_EQ(signals_.read([&] { return cancelledAtStart; }), (std::vector<bool>{false, false}));
+    EXPECT_EQ(stored("a").state, JobState::done);
+    EXPECT_EQ(runner->tally().cancelled, 1u);
 }
 
 struct RunningCancelCase {

@@ -193,7 +193,13 @@ void JobRunner::wake() {
 
 StoreStatus JobRunner::cancel(const std::string& id) {
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        // The worker writing the job's end has passed the mark: the store would hear of the cancellation
+        // only for the worker to write over it.
+        settleSignal_.wait(lock, [&] {
+            const auto held = inHand_.find(id);
+            return held == inHand_.end() || held->second != Hold::writing;
+        });
         if (std::find(cancelledIds_.begin(), cancelledIds_.end(), id) == cancelledIds_.end()) {
             cancelledIds_.push_back(id);
         }
@@ -221,24 +227,23 @@ StoreStatus JobRunner::cancel(const std::string& id) {
                 return std::none_of(claiming_.begin(), claiming_.end(), [ticket](std::uint64_t t) { return t <= ticket; });
             });
             // The worker that has the job (or took the mark when it ended) tells the watcher; a job that
-            // waited in the queue has nobody else to tell of its end.
-            if (std::find(inHand_.begin(), inHand_.end(), id) == inHand_.end() &&
-                std::find(cancelledIds_.begin(), cancelledIds_.end(), id) != cancelledIds_.end()) {
-                std::erase(cancelledIds_, id);
-                nobodyTells = true;
+            // waited in the queue has nobody else to tell of its end, and one queued again by a worker
+            // still telling of that is told of by the worker next, so the watcher hears the two in order.
+            const auto held = inHand_.find(id);
+            const bool ended = held == inHand_.end() || held->second == Hold::telling;
+            if (ended && std::erase(cancelledIds_, id) > 0) {
                 ++counts_.cancelled;
+                if (held == inHand_.end()) {
+                    nobodyTells = true;
+                } else {
+                    held->second = Hold::cancelledWhileTelling;
+                }
             }
         }
         wakeAllLocked();
     }
     if (nobodyTells) {
-        Job cancelled;
-        if (const StoreStatus read = store_.job(id, cancelled); read == StoreStatus::ok) {
-            tellWatcher(cancelled);
-        } else {
-            Logger::instance().log(LogLevel::warning, kComponent, "a cancelled job could not be read back",
-                                   {{"job", id}, {"status", toString(read)}});
-        }
+        tellCancelled(id);
     }
     return status;
 }
@@ -329,7 +334,7 @@ bool JobRunner::claimOnce() {
         const std::lock_guard lock(mutex_);
         std::erase(claiming_, ticket);
         if (status == StoreStatus::ok) {
-            inHand_.push_back(job.id);
+            inHand_[job.id] = Hold::running;
             // Taken before the handler reads whether its service is on: a service turned on is on before
             // its kind is resumed.
             resumedBefore = resumed_[job.kind];
@@ -364,9 +369,6 @@ bool JobRunner::claimOnce() {
         const std::lock_guard lock(mutex_);
         --busy_;
         ++changes_;
-        if (const auto held = std::find(inHand_.begin(), inHand_.end(), job.id); held != inHand_.end()) {
-            inHand_.erase(held);
-        }
     }
     settleSignal_.notify_all();
     return true;
@@ -402,6 +404,7 @@ void JobRunner::finish(Job& job, const JobOutcome& outcome, std::uint64_t resume
         const std::lock_guard lock(mutex_);
         stopping = stopping_;
         cancelled = std::erase(cancelledIds_, job.id) > 0;
+        inHand_[job.id] = Hold::writing;
     }
     job.costMicros += outcome.costMicros;
     const WallTime now = clock_();
@@ -451,7 +454,23 @@ void JobRunner::finish(Job& job, const JobOutcome& outcome, std::uint64_t resume
         Logger::instance().log(LogLevel::warning, kComponent, "a finished job could not be written back",
                                {{"job", job.id}, {"status", toString(status)}});
     }
+    {
+        const std::lock_guard lock(mutex_);
+        inHand_[job.id] = Hold::telling;
+    }
+    settleSignal_.notify_all();
     tellWatcher(job);
+    bool cancelledMeanwhile = false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (const auto held = inHand_.find(job.id); held != inHand_.end()) {
+            cancelledMeanwhile = held->second == Hold::cancelledWhileTelling;
+            inHand_.erase(held);
+        }
+    }
+    if (cancelledMeanwhile) {
+        tellCancelled(job.id);
+    }
 }
 
 bool JobRunner::isCancelled(const std::string& id) const {
@@ -462,6 +481,16 @@ bool JobRunner::isCancelled(const std::string& id) const {
 void JobRunner::tellWatcher(const Job& job) const {
     if (watcher_) {
         watcher_(job);
+    }
+}
+
+void JobRunner::tellCancelled(const std::string& id) const {
+    Job cancelled;
+    if (const StoreStatus read = store_.job(id, cancelled); read == StoreStatus::ok) {
+        tellWatcher(cancelled);
+    } else {
+        Logger::instance().log(LogLevel::warning, kComponent, "a cancelled job could not be read back",
+                               {{"job", id}, {"status", toString(read)}});
     }
 }
 

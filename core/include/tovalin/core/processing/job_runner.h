@@ -89,6 +89,7 @@ private:
     StoreStatus failLeftovers();
     bool isCancelled(const std::string& id) const;
     void tellWatcher(const Job& job) const;
+    void tellCancelled(const std::string& id) const;
     void wakeAllLocked();
 
     IJobStore& store_;
@@ -114,7 +115,10 @@ private:
     std::vector<std::string> cancelledIds_;
     std::vector<JobKind> paused_;
     std::map<JobKind, std::uint64_t> resumed_;  // how often each kind was resumed
-    std::vector<std::string> inHand_;           // the ids of the jobs the workers run right now
+    // Where a worker is with a job it holds: a cancellation waits while its end is written, and one that
+    // comes while the watcher hears of that end is told by the worker once the watcher has heard it.
+    enum class Hold { running, writing, telling, cancelledWhileTelling };
+    std::map<std::string, Hold> inHand_;        // the jobs the workers run right now, by id
     std::vector<std::uint64_t> claiming_;       // the tickets of claims the store has not answered yet
     std::uint64_t lastTicket_ = 0;
     std::vector<std::thread> workers_;
