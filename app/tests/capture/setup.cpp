@@ -4,6 +4,7 @@
 // storage plug-in's library in a temporary profile.
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <sqlite3.h>
@@ -37,8 +40,10 @@
 #include "support/quick_setup.h"
 #include "support/set_up_watch.h"
 #include "support/temporary_folder.h"
+#include "tone_analysis.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/media/mp3_decoder.h"
 #include "tovalin/plugins/capture/capture_interface.h"
 #include "tovalin/plugins/recordings_folder.h"
 #include "tovalin/shell/interface_registry.h"
@@ -147,6 +152,32 @@ public:
         const QFileInfo info(path);
         return info.exists() ? info.size() : -1;
     }
+    // How surely one channel of a file carries a tone over its last second but a quarter (the two
+    // sides may end some frames apart): the median of its tenths' shares, so that a stretch a loaded
+    // server left short does not count against it; 0 for a file too short or unreadable.
+    Q_INVOKABLE double toneNearTheEnd(const QString& path, int channel, double frequency) const {
+        std::vector<std::int16_t> samples;
+        tovalin::media::Mp3Info info;
+        if (tovalin::media::decodeMp3Channel(path.toStdString(), static_cast<std::uint32_t>(channel), samples,
+                                             info) != tovalin::media::DecoderStatus::ok ||
+            info.sampleRate == 0) {
+            return 0.0;
+        }
+        const std::size_t tenth = info.sampleRate / 10;
+        if (samples.size() < 12 * tenth + tenth / 2) {
+            return 0.0;
+        }
+        const std::span<const std::int16_t> second = std::span<const std::int16_t>(samples).subspan(
+            samples.size() - 12 * tenth - tenth / 2, 10 * tenth);
+        std::vector<double> shares;
+        for (std::size_t at = 0; at < second.size(); at += tenth) {
+            shares.push_back(
+                tovalin::sip::testing::toneShare(second.subspan(at, tenth), frequency, info.sampleRate));
+        }
+        std::sort(shares.begin(), shares.end());
+        return shares[shares.size() / 2];
+    }
+
     // The name the library lists a capture under.
     Q_INVOKABLE QString nameOf(const QString& id) const {
         tovalin::core::Recording row;

@@ -164,10 +164,14 @@ TestCase {
     }
 
     // Record from the page, rename it from its name, stop: the file is written and listed under the
-    // name given, and the page is back to its start.
+    // name given, with the microphone on one side and what played on the other, and the page is back
+    // to its start.
     function test_record_rename_and_stop_writes_the_file_under_the_name() {
         const page = show("CapturePage.qml")
         verify(bench.play(), "paplay started")
+        // The conversation is under way before it is recorded: a null sink nothing played to runs two
+        // seconds ahead, and the monitor the capture opened hands it nothing until they have gone.
+        tryVerify(() => settings.captureFarLevel > 0.2, 15000, "the far side is heard")
         const key = named(page, "recordKey")
         verify(key.enabled)
         compare(key.Accessible.name, "Record this conversation")
@@ -208,6 +212,9 @@ TestCase {
         compare(name.text, "Weekly review")
         tryVerify(() => !naming.visible, 5000, "the naming dialog is gone")
 
+        // More than a second of the conversation, so that the file's end holds what played.
+        const renamedAt = settings.captureElapsedSeconds()
+        tryVerify(() => settings.captureElapsedSeconds() >= renamedAt + 2, 5000, "the recording goes on")
         mouseClick(key)
         tryVerify(() => !settings.captureRunning, 10000, "the capture stops")
         compare(name.text, "Capture")
@@ -216,6 +223,15 @@ TestCase {
         tryVerify(() => bench.sizeOf(bench.fileOf(id)) > 1000, 20000, "the recording's file is written")
         compare(bench.nameOf(id), "Weekly review")
         bench.quiet()
+        // The microphone (the server's 300 Hz source) on the left, what played on the right.
+        const sides = [{ tag: "near", channel: 0, hz: 300, other: 660 },
+                       { tag: "far", channel: 1, hz: 660, other: 300 }]
+        for (const side of sides) {
+            const carried = bench.toneNearTheEnd(bench.fileOf(id), side.channel, side.hz)
+            verify(carried > 0.8, side.tag + " carries its tone: " + carried)
+            const crossed = bench.toneNearTheEnd(bench.fileOf(id), side.channel, side.other)
+            verify(crossed < 0.05, side.tag + " does not carry the other side's: " + crossed)
+        }
     }
 
     // Renaming a capture and declaring one no conversation wait for the library on the store's own
