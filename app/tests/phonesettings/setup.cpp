@@ -130,6 +130,13 @@ public:
     // Returns once the telephone's loop has run everything posted to it before.
     Q_INVOKABLE void settle() { onTelephone(host_, [] { return true; }); }
 
+    // Returns once what the telephone's loop has sent back to this thread so far has landed, such as
+    // the report that answers a settings change.
+    Q_INVOKABLE void heardBack() {
+        settle();
+        QCoreApplication::sendPostedEvents();
+    }
+
     // What the settings controller holds in force, as stored in settings.json.
     Q_INVOKABLE int storedRedialInterval() const {
         return wiring_.control.inForce().settings.calls.redialIntervalSeconds;

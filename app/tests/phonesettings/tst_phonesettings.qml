@@ -455,19 +455,27 @@ TestCase {
         verify(!anyCalled(last, "moveDown").enabled)
         compare(anyCalled(first, "codecName").text, window.body.codecLabel(settings.codecs[0]))
 
+        // A tick is stored on the telephone's loop, whose report lists the codecs again; one that lands
+        // after a newer tick makes the rows anew, so each tick's row is looked up once the last has landed.
+        const tick = at => {
+            around.heardBack()
+            mouseClick(reach(window, anyCalled(ItemsCalled.under(section, "codec-" + at), "offerCodec")))
+        }
+
         // Everything but the first taken away, through the ticks.
         for (let at = count - 1; at > 0; --at) {
             if (settings.codecs[at].enabled) {
-                mouseClick(reach(window, anyCalled(ItemsCalled.under(section, "codec-" + at), "offerCodec")))
+                tick(at)
                 tryVerify(() => !settings.codecs[at].enabled, 15000,
                           "codec " + at + " is no longer offered: " + JSON.stringify(settings.codecs))
             }
         }
         tryCompare(settings, "offeredCodecCount", 1, 15000)
+        around.heardBack()
         const only = anyCalled(ItemsCalled.under(section, "codec-0"), "offerCodec")
         verify(only.checked && !only.enabled, "the last offered codec cannot be cleared")
         shoot(window, "phonesettings-calls")
-        mouseClick(reach(window, anyCalled(ItemsCalled.under(section, "codec-1"), "offerCodec")))
+        tick(1)
         tryCompare(settings, "offeredCodecCount", 2, 15000)
         tryVerify(() => anyCalled(ItemsCalled.under(section, "codec-0"), "offerCodec").enabled, 5000)
         verify(anyCalled(ItemsCalled.under(section, "codec-1"), "offerCodec").enabled)
