@@ -30,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <thread>
@@ -2242,6 +2243,25 @@ bool recordingPasses(const fs::path& folder, std::uintmax_t bytes, std::chrono::
         limit);
 }
 
+// The sizes the recording being written in the folder was seen at, oldest first, until it grows past
+// the size within the limit; empty when it never did.
+std::vector<std::uintmax_t> sizesUntilPast(const fs::path& folder, std::uintmax_t bytes,
+                                           std::chrono::milliseconds limit) {
+    std::vector<std::uintmax_t> sizes;
+    const bool passed = seen(
+        [&] {
+            const auto partial = filesEndingIn(folder, ".mp3.partial");
+            std::error_code gone;
+            const std::uintmax_t size = partial.empty() ? 0 : fs::file_size(partial.front(), gone);
+            if (!partial.empty() && !gone && (sizes.empty() || sizes.back() != size)) {
+                sizes.push_back(size);
+            }
+            return !sizes.empty() && sizes.back() > bytes;
+        },
+        limit);
+    return passed ? sizes : std::vector<std::uintmax_t>{};
+}
+
 // How many pixels of the picture are plainly red, as words said in red are drawn.
 int reddish(const QImage& picture) {
     int found = 0;
@@ -2292,7 +2312,9 @@ struct RecordedLine {
 };
 
 // Killed six seconds into a recorded call and started again: the call has its history row and its
-// recording, one as long as the other, and the recording lost no more than what the encoder held.
+// recording, one as long as the other, and the recording lost no more than what the encoder held:
+// the file grew as the encoder made it, never by a buffer's blocks, and kept all it held before the
+// kill.
 TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOfOneLength) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     RecordedLine line;
@@ -2300,24 +2322,23 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
     const sip::testing::Baresip& far = line.far;
     Desktop& desktop = line.desktop;
     const fs::path& recordings = line.recordings;
-    std::chrono::steady_clock::time_point fileSeen;
+    std::vector<std::uintmax_t> sizes;
+    const fs::path beforeTheKill = desktop.profile() / "before-the-kill.mp3";
     {
         ProgramRun phone(desktop, {});
         XWindow window;
         ASSERT_TRUE(standsRegistered(desktop, phone, window));
         dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
         ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
-        ASSERT_TRUE(seen([&] { return !filesEndingIn(recordings, ".mp3.partial").empty(); }, 10s))
-            << desktop.log();
-        fileSeen = std::chrono::steady_clock::now();
         // 64 kbit/s: six seconds are about 48 kB.
-        ASSERT_TRUE(recordingPasses(recordings, 48'000, 30s)) << desktop.log();
+        sizes = sizesUntilPast(recordings, 48'000, 30s);
+        ASSERT_FALSE(sizes.empty()) << desktop.log();
+        const std::vector<fs::path> partial = filesEndingIn(recordings, ".mp3.partial");
+        ASSERT_EQ(partial.size(), 1u);
+        fs::copy_file(partial.front(), beforeTheKill);
         phone.signal(SIGKILL);
         ASSERT_EQ(phone.waitForEnd(10s), 128 + SIGKILL);
     }
-    const auto killedAfter =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - fileSeen)
-            .count();
 
     ProgramRun again(desktop, {});
     ASSERT_TRUE(desktop.logShows("completed 1 call(s) a previous run was carrying", 60s))
@@ -2338,8 +2359,19 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
     EXPECT_LE(std::abs(calls.front().durationSeconds * 1000 - kept.front().duration_ms), 1000)
         << calls.front().durationSeconds << " s in the history, " << kept.front().duration_ms
         << " ms recorded";
-    // What the recorder had not handed over yet and the encoder's last frame: well under a second.
-    EXPECT_GT(heard, killedAfter - 600) << killedAfter << " ms between the file and the kill";
+    // The file grew by what the encoder made at each turn, not by a buffer's blocks: a writer that
+    // buffers only ever leaves it at whole blocks, and loses the block it holds to the kill.
+    ASSERT_GE(sizes.size(), 3u) << "too few looks at the file to judge how it grew";
+    const std::uintmax_t block =
+        std::accumulate(sizes.begin(), sizes.end(), std::uintmax_t{0},
+                        [](std::uintmax_t a, std::uintmax_t b) { return std::gcd(a, b); });
+    EXPECT_LT(block, 512u) << ::testing::PrintToString(sizes) << " bytes";
+    // The kill costs the frame being written at most: nothing the file held before it is lost.
+    const std::int64_t rate = kept.front().sample_rate;
+    ASSERT_GT(rate, 0);
+    const std::int64_t frameMs = (rate >= 32000 ? 1152 : 576) * 1000 / rate + 1;
+    EXPECT_GE(heard, soundLengthMs(beforeTheKill) - frameMs)
+        << fs::file_size(beforeTheKill) << " bytes before the kill, " << fs::file_size(file) << " kept";
 }
 
 // A database file of random bytes, without the journal files of an earlier one.
