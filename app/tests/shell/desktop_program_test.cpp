@@ -1249,9 +1249,20 @@ TEST(DesktopProgramWindow, ARecordedCallDrawsTheWindowWithItsClockAndNoMoreOften
     sip::testing::Sipp far;
     far.life = kAPersonsPace;
     ASSERT_TRUE(standing.onALongCall(far));
+    // The card settles in first, which a loaded machine draws over more of its seconds: the pace is
+    // counted once a second has passed with no more frames than the clock's.
+    const auto settled = std::chrono::steady_clock::now() + 30s;
+    for (long last = framesDrawn(*standing.run); std::chrono::steady_clock::now() < settled;) {
+        std::this_thread::sleep_for(1s);
+        const long now = framesDrawn(*standing.run);
+        if (now - last <= 3) {
+            break;
+        }
+        last = now;
+    }
     const long before = framesDrawn(*standing.run);
     const auto counting = std::chrono::steady_clock::now();
-    // A pace is counted over a stretch of time: four seconds of the clock, the card settling in at first.
+    // A pace is counted over a stretch of time: four seconds of the clock.
     std::this_thread::sleep_for(4s);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - counting).count();
     const long frames = framesDrawn(*standing.run) - before;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "support/environment_variable.h"
 #include "update_wiring.h"
@@ -47,8 +48,11 @@ TEST(UpdatesMilestone, SaysWhatTheBuildWillDoByItsChannel) {
 // A program started by any AppImage inherits APPIMAGE: believed, the update would overwrite that
 // other program's file. Only an APPDIR that holds this very program vouches for it.
 TEST(ThisBuildsChannel, TakesAnAppImageOnlyFromTheFolderThisProgramRunsIn) {
+    // A folder of its own, which holds no program wherever the tree was checked out.
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
     const core::testing::ScopedVariable image("APPIMAGE", "/home/ada/Other.AppImage");
-    const core::testing::ScopedVariable folder("APPDIR", "/tmp");
+    const core::testing::ScopedVariable folder("APPDIR", elsewhere.path().toStdString().c_str());
     EXPECT_EQ(thisBuildsChannel().appImage, "");
     EXPECT_NE(thisBuildsChannel().delivery, core::Delivery::appimage);
 
