@@ -181,3 +181,38 @@ function(tovalin_add_gui_test name target screen wm timeout labels)
         set_tests_properties(${name} PROPERTIES LABELS "${labels}")
     endif()
 endfunction()
+
+# tovalin_qml_lint_test(<test>)
+# qmllint over every QML file of the project (scripts/lint-qml). It is given what Qt's own
+# <module>_qmllint targets give it, for every QML module of the build at once, since the modules
+# import one another: each module's folder of the build tree, where its qmldir and type
+# descriptions are, and its resource files, through which a source file is known as a file of its
+# module (and so sees the module's singletons). Called once every module is defined.
+function(tovalin_qml_lint_test test)
+    set(folders ${PROJECT_SOURCE_DIR})
+    set(lines "import ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}\n")
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(uri ${target} QT_QML_MODULE_URI)
+            if(NOT uri)
+                continue()
+            endif()
+            get_target_property(output ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+            get_target_property(path ${target} QT_QML_MODULE_TARGET_PATH)
+            string(REGEX REPLACE "/${path}$" "" base "${output}")
+            # The resource files are known only once every folder is read: a generator expression.
+            set(resources "$<TARGET_PROPERTY:${target},_qt_generated_qrc_files>")
+            string(APPEND lines "import ${base}\n"
+                "$<$<BOOL:${resources}>:resource $<JOIN:${resources},\nresource >\n>")
+        endforeach()
+    endwhile()
+    set(settings ${CMAKE_BINARY_DIR}/qmllint-settings.txt)
+    file(GENERATE OUTPUT ${settings} CONTENT "${lines}")
+    add_test(NAME ${test} COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/lint-qml
+        $<TARGET_FILE:Qt6::qmllint> ${settings} ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${test} PROPERTIES LABELS ui)
+endfunction()
