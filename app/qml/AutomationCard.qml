@@ -10,7 +10,8 @@ import Tovalin
 Item {
     id: card
 
-    required property Item body
+    // The settings body, read by name: typed as it, the body and its cards would name each other.
+    required property var body
     readonly property var rules: body.named("automations")
     readonly property Item firstField: nameField
 
@@ -36,7 +37,7 @@ Item {
         void Qt.uiLanguage
         const entries = rules.valuesFor(field)
         if (op === "present" || op === "absent")
-            return [{ id: "", label: qsTr("any of them") }].concat(entries)
+            return [{ id: "", label: qsTr("any of them") }].concat(entries) // qmllint disable type
         return entries
     }
 

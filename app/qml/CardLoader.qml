@@ -15,11 +15,11 @@ Loader {
     property Item shows: loader
 
     Layout.fillWidth: true
-    Layout.preferredHeight: item ? item.implicitHeight : 0
+    Layout.preferredHeight: item ? item.implicitHeight : 0 // qmllint disable type
     sourceComponent: card
 
     function takeTheCursor() {
-        if (item && item.firstField)
+        if (item && item.firstField) // qmllint disable type
             item.firstField.forceActiveFocus()
     }
 

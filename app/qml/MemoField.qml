@@ -16,7 +16,7 @@ ScrollView {
     property alias textFont: area.font
     property int shortest: 72
     property int tallest: 260
-    readonly property bool canScroll: contentItem !== null && contentItem.contentHeight !== undefined
+    readonly property bool canScroll: contentItem !== null && contentItem.contentHeight !== undefined // qmllint disable type
                                       && contentItem.contentHeight - contentItem.height > 1
     readonly property alias area: area
     signal edited(string value)

@@ -12,7 +12,7 @@ QuestionWindow {
     title: qsTr("Add to the menu?")
     width: 460
     minimumWidth: 380
-    height: Math.min(content.implicitHeight + 24, screen ? screen.height - 96 : 420)
+    height: Math.min(content.implicitHeight + 24, screen ? screen.height - 96 : 420) // qmllint disable type
     minimumHeight: 200
 
     onCornered: answered(false)

@@ -83,7 +83,7 @@ Window {
                 Layout.fillWidth: true
                 // As wide as the notice even when no action fills the width, so that a row can stand
                 // at the right: a layout otherwise grows no wider than its widest child.
-                Layout.maximumWidth: Number.POSITIVE_INFINITY
+                Layout.maximumWidth: Infinity
                 spacing: 8
             }
         }

@@ -8,7 +8,7 @@ QtObject {
 
     function opening(menu) {
         if (showing && showing !== menu)
-            showing.close()
+            showing.close() // qmllint disable type
         showing = menu
     }
     function closed(menu) {

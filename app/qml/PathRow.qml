@@ -32,7 +32,7 @@ ColumnLayout {
         Label {
             objectName: "size"
             visible: row.bytes >= 0
-            text: row.bytes >= 0 ? row.settingsPage.logSizeText(row.bytes) : ""
+            text: row.bytes >= 0 ? row.settingsPage.logSizeText(row.bytes) : "" // qmllint disable type
             textFormat: Text.PlainText
             font.pixelSize: 12
             opacity: 0.6

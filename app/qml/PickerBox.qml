@@ -12,8 +12,8 @@ ComboBox {
     property int visibleRows: 10
     property string picture: ""
     readonly property int pictureRoom: picture === "" ? 0 : 24
-    readonly property real insideLeft: contentItem && contentItem.leftPadding !== undefined ? contentItem.leftPadding : 0
-    readonly property real insideRight: contentItem && contentItem.rightPadding !== undefined ? contentItem.rightPadding : 0
+    readonly property real insideLeft: contentItem && contentItem.leftPadding !== undefined ? contentItem.leftPadding : 0 // qmllint disable type
+    readonly property real insideRight: contentItem && contentItem.rightPadding !== undefined ? contentItem.rightPadding : 0 // qmllint disable type
     readonly property real arrowRoom: indicator ? indicator.width : 0
     // A list that opens as wide as a row the box stands in, from the row's left edge.
     property Item popupAlong: null

@@ -10,9 +10,10 @@ import Tovalin
 Item {
     id: card
 
-    required property Item body
+    // The settings body, read by name: typed as it, the body and its cards would name each other.
+    required property var body
     // The loader's list when it names one, else the recognisers.
-    readonly property var page: parent && parent.about ? parent.about : body.named("providers")
+    readonly property var page: parent && parent.about ? parent.about : body.named("providers") // qmllint disable type
     readonly property Item firstField: nameField
     readonly property bool twoColumns: page.canStream && width >= 520
 
@@ -84,7 +85,7 @@ Item {
         Connections {
             target: picker.contentItem
             ignoreUnknownSignals: true
-            function onTextEdited() { picker.write(picker.contentItem.text) }
+            function onTextEdited() { picker.write(picker.contentItem.text) } // qmllint disable type
         }
         TextMenu { field: picker.contentItem }
     }
@@ -135,6 +136,7 @@ Item {
                         return -1
                     }
                     delegate: ListRow {
+                        id: kindRow
                         required property var modelData
                         required property int index
                         width: kindPicker.width
@@ -143,13 +145,13 @@ Item {
                             spacing: 4
                             Label {
                                 Layout.fillWidth: true
-                                text: modelData.label
+                                text: kindRow.modelData.label
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                             }
                             Glyph {
                                 objectName: "transcribesMark"
-                                visible: modelData.transcribes === true
+                                visible: kindRow.modelData.transcribes === true
                                 Layout.preferredWidth: 14
                                 Layout.preferredHeight: 14
                                 opacity: 0.7
@@ -157,7 +159,7 @@ Item {
                             }
                             Glyph {
                                 objectName: "listensMark"
-                                visible: modelData.listens === true
+                                visible: kindRow.modelData.listens === true
                                 Layout.preferredWidth: 14
                                 Layout.preferredHeight: 14
                                 opacity: 0.7

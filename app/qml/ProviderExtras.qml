@@ -159,6 +159,7 @@ ColumnLayout {
                 TextMenu {}
             }
             CheckBox {
+                id: knobTick
                 objectName: "knobTick"
                 visible: knobRow.modelData.kind === "flag"
                 Layout.fillWidth: true
@@ -167,8 +168,8 @@ ColumnLayout {
                 checked: knobRow.modelData.value === "true"
                 onToggled: extras.page.setKnob(knobRow.name, checked ? "true" : "false")
                 contentItem: Label {
-                    leftPadding: parent.indicator.width + parent.spacing
-                    text: parent.text
+                    leftPadding: knobTick.indicator.width + knobTick.spacing
+                    text: knobTick.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter

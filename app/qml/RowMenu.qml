@@ -26,7 +26,7 @@ Item {
 
     function show() {
         const list = []
-        const mirrored = acts ? acts.offered() : []
+        const mirrored = acts ? acts.offered() : [] // qmllint disable type
         for (const button of mirrored)
             list.push({ label: button.text, offered: button.enabled, button: button, act: null,
                         picture: button.icon.source.toString() })

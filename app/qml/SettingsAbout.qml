@@ -104,12 +104,13 @@ ColumnLayout {
         textRole: "name"
         displayText: currentIndex <= 0 ? qsTr("Not specified") : currentText
         delegate: ListRow {
+            id: countryRow
             required property var modelData
             required property int index
             width: countryPicker.width
             highlighted: countryPicker.highlightedIndex === index
             contentItem: Label {
-                text: modelData.code === "" ? qsTr("Not specified") : modelData.name
+                text: countryRow.modelData.code === "" ? qsTr("Not specified") : countryRow.modelData.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
@@ -365,17 +366,18 @@ ColumnLayout {
     Repeater {
         model: about.components
         delegate: RowLayout {
+            id: builtWith
             required property var modelData
             Layout.fillWidth: true
             spacing: 8
             Label {
                 Layout.fillWidth: true
-                text: modelData.name
+                text: builtWith.modelData.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
             Label {
-                text: modelData.licence
+                text: builtWith.modelData.licence
                 textFormat: Text.PlainText
                 font.family: "monospace"
                 font.pixelSize: 12

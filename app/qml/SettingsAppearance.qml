@@ -135,12 +135,13 @@ ColumnLayout {
             return 0
         }
         delegate: ListRow {
+            id: screenRow
             required property var modelData
             required property int index
             width: screenPicker.width
             highlighted: screenPicker.highlightedIndex === index
             contentItem: Label {
-                text: modelData.name
+                text: screenRow.modelData.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }

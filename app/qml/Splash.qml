@@ -34,7 +34,8 @@ Window {
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/icons/tovalin.svg"
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
         }
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -180,7 +180,7 @@ FocusScope {
                     }
                     onStatusChanged: {
                         if (status === Loader.Error)
-                            console.warn("the tab", modelData, "did not load:", source.toString())
+                            console.warn("the tab", modelData, "did not load:", String(source))
                     }
                 }
             }

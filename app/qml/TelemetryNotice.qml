@@ -14,7 +14,7 @@ QuestionWindow {
     title: qsTr("What is reported")
     width: 520
     minimumWidth: 400
-    height: Math.min(content.implicitHeight + 24, screen ? screen.height - 96 : 720)
+    height: Math.min(content.implicitHeight + 24, screen ? screen.height - 96 : 720) // qmllint disable type
     minimumHeight: 320
 
     ColumnLayout {

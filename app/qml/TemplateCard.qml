@@ -11,7 +11,8 @@ import Tovalin
 Item {
     id: card
 
-    required property Item body
+    // The settings body, read by name: typed as it, the body and its cards would name each other.
+    required property var body
     readonly property var prompts: body.named("templates")
     readonly property Item firstField: nameField
     readonly property bool twoColumns: column.width >= 520

@@ -9,9 +9,9 @@ Item {
 
     property Item field: parent
     property var extra: []
-    readonly property bool editable: field !== null && field.readOnly !== undefined && field.readOnly === false
-    readonly property bool hasSelection: field !== null && field.selectedText !== undefined && field.selectedText !== ""
-    readonly property bool hasText: field !== null && field.text !== undefined && field.text !== ""
+    readonly property bool editable: field !== null && field.readOnly !== undefined && field.readOnly === false // qmllint disable type
+    readonly property bool hasSelection: field !== null && field.selectedText !== undefined && field.selectedText !== "" // qmllint disable type
+    readonly property bool hasText: field !== null && field.text !== undefined && field.text !== "" // qmllint disable type
     readonly property alias menu: menu
 
     anchors.fill: parent
@@ -41,8 +41,8 @@ Item {
             picture: settings.glyphSet + "/undo.svg"
             standardKey: StandardKey.Undo
             shown: textMenu.editable
-            enabled: textMenu.field !== null && textMenu.field.canUndo === true
-            onTriggered: textMenu.field.undo()
+            enabled: textMenu.field !== null && textMenu.field.canUndo === true // qmllint disable type
+            onTriggered: textMenu.field.undo() // qmllint disable type
         }
         TextMenuItem {
             //: Doing again what Undo undid
@@ -50,8 +50,8 @@ Item {
             picture: settings.glyphSet + "/redo.svg"
             standardKey: StandardKey.Redo
             shown: textMenu.editable
-            enabled: textMenu.field !== null && textMenu.field.canRedo === true
-            onTriggered: textMenu.field.redo()
+            enabled: textMenu.field !== null && textMenu.field.canRedo === true // qmllint disable type
+            onTriggered: textMenu.field.redo() // qmllint disable type
         }
         MenuSeparator {
             property bool shown: textMenu.editable
@@ -65,7 +65,7 @@ Item {
             standardKey: StandardKey.Cut
             shown: textMenu.editable
             enabled: textMenu.hasSelection
-            onTriggered: textMenu.field.cut()
+            onTriggered: textMenu.field.cut() // qmllint disable type
         }
         TextMenuItem {
             //: Put the selected text on the clipboard, leaving it
@@ -73,7 +73,7 @@ Item {
             picture: settings.glyphSet + "/copy.svg"
             standardKey: StandardKey.Copy
             enabled: textMenu.hasSelection
-            onTriggered: textMenu.field.copy()
+            onTriggered: textMenu.field.copy() // qmllint disable type
         }
         TextMenuItem {
             //: Put the clipboard in at the cursor
@@ -81,8 +81,8 @@ Item {
             picture: settings.glyphSet + "/paste.svg"
             standardKey: StandardKey.Paste
             shown: textMenu.editable
-            enabled: textMenu.field !== null && textMenu.field.canPaste === true
-            onTriggered: textMenu.field.paste()
+            enabled: textMenu.field !== null && textMenu.field.canPaste === true // qmllint disable type
+            onTriggered: textMenu.field.paste() // qmllint disable type
         }
         MenuSeparator {
             property bool shown: true
@@ -93,7 +93,7 @@ Item {
             picture: settings.glyphSet + "/select-all.svg"
             standardKey: StandardKey.SelectAll
             enabled: textMenu.hasText
-            onTriggered: textMenu.field.selectAll()
+            onTriggered: textMenu.field.selectAll() // qmllint disable type
         }
         MenuSeparator {
             property bool shown: textMenu.extra.length > 0

@@ -57,7 +57,7 @@ Item {
             const url = uiRegistry.componentOfWindow(frame.windowId)
             return url.toString() === "" ? Qt.resolvedUrl("TabbedBody.qml") : url
         }
-        source: wanted.toString().startsWith("qrc:") ? wanted : ""
+        source: String(wanted).startsWith("qrc:") ? wanted : ""
 
         onLoaded: {
             const body = item

@@ -179,7 +179,7 @@ TestCase {
         const drawing = createTemporaryObject(drawingMaker, test, { shape: "sideways" })
         compare(drawing.parts.length, 0)
         const words = Qt.createQmlObject("import Tovalin; ShapeWords {}", test)
-        compare(words.labelFor(17), "Multiple windows")
+        compare(words.labelFor(17), "Multiple windows") // qmllint disable type
         compare(words.wordFor(17), "windows")
         compare(words.wordFor(SettingsViewModel.NoWindow), "no-window")
         words.destroy()

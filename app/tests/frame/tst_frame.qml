@@ -524,7 +524,7 @@ TestCase {
     // Only the program's own components are built: a file on disk is refused, and nothing is loaded.
     function test_slotLoaderOnlyQrc_data() {
         return [
-            { tag: "a file", url: Qt.resolvedUrl("contributions/Steady.qml").toString() },
+            { tag: "a file", url: String(Qt.resolvedUrl("contributions/Steady.qml")) },
             { tag: "the network", url: "http://127.0.0.1:" + peer.port + "/Steady.qml" },
         ]
     }

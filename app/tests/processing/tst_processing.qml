@@ -39,7 +39,7 @@ TestCase {
                     Item { Layout.fillWidth: true }
                     Loader {
                         id: actsLoader
-                        sourceComponent: loader.item ? loader.item.acts : null
+                        sourceComponent: loader.item ? loader.item.acts : null // qmllint disable type
                     }
                 }
                 Loader {

@@ -48,7 +48,7 @@ TestCase {
                     spacing: 4
                     Loader {
                         id: historyLoader
-                        visible: item ? item.offered : false
+                        visible: item ? item.offered : false // qmllint disable type
                         sourceComponent: ToolbarAct {
                             text: "History"
                             icon.source: settings.glyphSet + "/history.svg"
@@ -116,6 +116,7 @@ TestCase {
     Component {
         id: tipWindow
         Window {
+            id: tipHolder
             property alias owner: owner
             property alias tip: tip
             property alias key: key
@@ -133,7 +134,7 @@ TestCase {
                     id: tip
                     owner: owner
                     visible: owner.hovered
-                    text: words
+                    text: tipHolder.words
                 }
             }
             StripKey { id: key; x: 190; y: 200; drawing: "call"; hint: "A tip that is wider than the key" }
@@ -431,6 +432,7 @@ TestCase {
     Component {
         id: scrolling
         Window {
+            id: scrollWindow
             property alias view: view
             property alias bar: bar
             property alias lying: lying
@@ -442,7 +444,7 @@ TestCase {
                 id: view
                 width: 200
                 height: 200
-                model: rows
+                model: scrollWindow.rows
                 delegate: Rectangle { width: 200; height: 40; border.width: 1 }
                 ScrollBar.vertical: ThinScrollBar { id: bar; always: true }
             }

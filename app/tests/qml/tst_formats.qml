@@ -239,6 +239,7 @@ TestCase {
     Component {
         id: gripped
         Window {
+            id: grippedWindow
             width: 200
             height: 300
             visible: true
@@ -249,7 +250,7 @@ TestCase {
                 id: grip
                 y: 150
                 width: 200
-                sizeNow: size
+                sizeNow: grippedWindow.size
                 hairline: "black"
                 onMoved: function(size) { asked = size }
             }

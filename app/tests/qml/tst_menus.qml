@@ -176,7 +176,7 @@ TestCase {
 
     function cleanup() {
         if (OneMenu.showing)
-            OneMenu.showing.close()
+            OneMenu.showing.close() // qmllint disable type
         tryCompare(OneMenu, "showing", null)
     }
 

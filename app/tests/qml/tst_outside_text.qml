@@ -103,7 +103,7 @@ TestCase {
         mousePress(window.rowMenu, 20, 20, Qt.RightButton)
         mouseRelease(window.rowMenu, 20, 20, Qt.RightButton)
         tryCompare(window.rowMenu.menu, "opened", true)
-        found = found.concat(showing(root, words, []))
+        found = found.concat(showing(root, words, [])) // qmllint disable type
         window.rowMenu.menu.close()
         tryCompare(OneMenu, "showing", null)
         window.textMenu.show()

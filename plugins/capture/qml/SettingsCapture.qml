@@ -265,6 +265,7 @@ ColumnLayout {
                 }
             }
             ToolButton {
+                id: forgetRow
                 objectName: "forgetRow"
                 display: AbstractButton.IconOnly
                 icon.source: settings.glyphSet + "/delete.svg"
@@ -278,8 +279,8 @@ ColumnLayout {
                     forgetAnswer.open()
                 }
                 Hint {
-                    owner: parent
-                    visible: parent.hovered
+                    owner: forgetRow
+                    visible: forgetRow.hovered
                     text: qsTr("Delete")
                 }
             }

@@ -71,13 +71,14 @@ ColumnLayout {
         displayText: diagnosticsPage.page.verbosityLabel(settings.logLevel)
         currentIndex: Math.max(0, diagnosticsPage.levels.indexOf(settings.logLevel))
         delegate: ItemDelegate {
+            id: levelRow
             required property var modelData
             required property int index
             width: ListView.view ? ListView.view.width : implicitWidth
             text: diagnosticsPage.page.verbosityLabel(modelData)
             highlighted: level.highlightedIndex === index
             contentItem: Label {
-                text: parent.text
+                text: levelRow.text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter

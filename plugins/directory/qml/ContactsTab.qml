@@ -151,7 +151,7 @@ ColumnLayout {
     Loader {
         objectName: "newCard"
         Layout.fillWidth: true
-        Layout.preferredHeight: item ? item.implicitHeight : 0
+        Layout.preferredHeight: item ? item.implicitHeight : 0 // qmllint disable type
         active: contacts.editing && contacts.editingId === ""
         visible: active
         sourceComponent: cardMaker
@@ -285,7 +285,7 @@ ColumnLayout {
                     property bool placed: false
                     property bool placing: false
                     Layout.fillWidth: true
-                    Layout.preferredHeight: item ? item.implicitHeight : 0
+                    Layout.preferredHeight: item ? item.implicitHeight : 0 // qmllint disable type
                     active: contacts.editing && contacts.editingId === entry.contact.id
                     sourceComponent: cardMaker
                     onLoaded: placed = false

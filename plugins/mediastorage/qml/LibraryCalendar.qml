@@ -12,7 +12,9 @@ Popup {
     id: calendar
     objectName: "calendar"
 
-    required property Item body
+    // The recordings body (a stand-in in some tests), read by name: typed as it, the body and its
+    // parts would name each other.
+    required property var body
 
     property int shownYear: 0
     property int shownMonth: 0

@@ -14,7 +14,9 @@ RowLayout {
     id: filters
     objectName: "filters"
 
-    required property Item body
+    // The recordings body (a stand-in in some tests), read by name: typed as it, the body and its
+    // parts would name each other.
+    required property var body
     readonly property alias calendar: calendar
     readonly property alias libraryActs: libraryActs
     readonly property int fromTheHistory: -1

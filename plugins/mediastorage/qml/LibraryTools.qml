@@ -11,7 +11,9 @@ Item {
     id: tools
     objectName: "libraryTools"
 
-    required property Item body
+    // The recordings body (a stand-in in some tests), read by name: typed as it, the body and its
+    // parts would name each other.
+    required property var body
     required property Item corner
 
     // The contributed acts on offer now, in the registry's order; one without `offered` counts.

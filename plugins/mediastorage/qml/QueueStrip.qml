@@ -11,7 +11,9 @@ Frame {
     id: queueStrip
     objectName: "queueStrip"
 
-    required property Item body
+    // The recordings body (a stand-in in some tests), read by name: typed as it, the body and its
+    // parts would name each other.
+    required property var body
 
     property bool opened: false
     property int shownCount: 0

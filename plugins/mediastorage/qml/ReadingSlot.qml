@@ -12,7 +12,9 @@ Item {
     id: transcriptPanel
     objectName: "transcriptPanel"
 
-    required property Item body
+    // The recordings body (a stand-in in some tests), read by name: typed as it, the body and its
+    // parts would name each other.
+    required property var body
 
     property var readables: []
     property int readableRevision: 0
@@ -307,7 +309,7 @@ Item {
                 }
                 onStatusChanged: {
                     if (status === Loader.Error)
-                        console.warn("the readable", modelData, "did not load:", source.toString())
+                        console.warn("the readable", modelData, "did not load:", String(source))
                 }
             }
         }

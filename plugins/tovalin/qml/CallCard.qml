@@ -63,7 +63,7 @@ Frame {
             x: (card.leftPadding - width) / 2
             y: card.topPadding
             width: 7
-            height: wordsHeight
+            height: card.wordsHeight
             visible: card.soundShown && card.feed.flanking
             shape: SignalDrawing.Upright
             side: SignalDrawing.Remote
@@ -73,7 +73,7 @@ Frame {
             x: parent.width - (card.rightPadding + width) / 2
             y: card.topPadding
             width: 7
-            height: wordsHeight
+            height: card.wordsHeight
             visible: card.soundShown && card.feed.flanking
             shape: SignalDrawing.Upright
             side: SignalDrawing.Local
@@ -357,20 +357,21 @@ Frame {
                 model: [{ glyph: "speaker", side: SignalDrawing.Remote },
                         { glyph: calls.muted ? "mic-off" : "mic", side: SignalDrawing.Local }]
                 delegate: RowLayout {
+                    id: sideRow
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 8
                     Glyph {
                         Layout.preferredWidth: 16
                         Layout.preferredHeight: 16
-                        source: card.page.glyph(modelData.glyph)
+                        source: card.page.glyph(sideRow.modelData.glyph)
                         opacity: 0.6
                     }
                     CardDrawing {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 10
                         shape: SignalDrawing.Bar
-                        side: modelData.side
+                        side: sideRow.modelData.side
                     }
                 }
             }

@@ -15,7 +15,7 @@ ColumnLayout {
     required property var page
     // The dialler: its margins and its scroll area, which decides whether the newest calls are seen.
     required property Item phone
-    required property Item scrollArea
+    required property ScrollView scrollArea
 
     property alias waitingCard: waitingCard
     property alias callList: callList
@@ -65,8 +65,8 @@ ColumnLayout {
         id: waitingCard
         objectName: "waitingCard"
         Layout.fillWidth: true
-        Layout.leftMargin: lists.phone.pageAir
-        Layout.rightMargin: lists.phone.pageAir
+        Layout.leftMargin: lists.phone.pageAir // qmllint disable type
+        Layout.rightMargin: lists.phone.pageAir // qmllint disable type
         visible: calls.offeringWhileBusy
         padding: 12
         background: Rectangle {
@@ -254,8 +254,8 @@ ColumnLayout {
         id: historyRule
         objectName: "historyRule"
         Layout.fillWidth: true
-        Layout.leftMargin: lists.phone.pageAir
-        Layout.rightMargin: lists.phone.pageAir
+        Layout.leftMargin: lists.phone.pageAir // qmllint disable type
+        Layout.rightMargin: lists.phone.pageAir // qmllint disable type
         Layout.topMargin: 4
         spacing: 8
         visible: lists.page.mainView === lists.page.viewCalls && calls.moreThanTheCard
@@ -286,7 +286,7 @@ ColumnLayout {
         readonly property int rowHeight: 44
         // Read so that the answer is worked out again when the page scrolls or moves.
         readonly property real scrolledTo: lists.scrollArea && lists.scrollArea.contentItem
-                                           ? lists.scrollArea.contentItem.contentY : 0
+                                           ? (lists.scrollArea.contentItem as Flickable).contentY : 0
         readonly property bool newestInView: {
             void scrolledTo
             void lists.y

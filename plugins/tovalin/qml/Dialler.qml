@@ -41,7 +41,7 @@ ColumnLayout {
         if (!Window.active || !dialField.enabled || dialField.activeFocus)
             return
         const holder = Window.activeFocusItem
-        if (holder && holder.cursorPosition !== undefined && holder.readOnly !== true)
+        if (holder && holder.cursorPosition !== undefined && holder.readOnly !== true) // qmllint disable type
             return
         dialField.forceActiveFocus()
     }
@@ -51,7 +51,7 @@ ColumnLayout {
     component CallKey: RoundButton {
         id: key
         property int keySize: 48
-        readonly property int glyphSize: Math.round(keySize * page.keyGlyphShare)
+        readonly property int glyphSize: Math.round(keySize * phone.page.keyGlyphShare)
         implicitWidth: keySize
         implicitHeight: keySize
         padding: 0
@@ -81,7 +81,7 @@ ColumnLayout {
                 anchors.centerIn: parent
                 width: key.glyphSize
                 height: key.glyphSize
-                source: page.glyph("call")
+                source: phone.page.glyph("call")
                 color: key.enabled ? "white" : Qt.alpha(key.Material.foreground, 0.35)
             }
         }
@@ -115,7 +115,7 @@ ColumnLayout {
 
             // Fires only on empty space: anything interactive takes the press first.
             TapHandler {
-                onTapped: page.dropFocus()
+                onTapped: phone.page.dropFocus()
             }
 
             Item {
@@ -160,9 +160,9 @@ ColumnLayout {
                         display: AbstractButton.IconOnly
                         icon.width: 16
                         icon.height: 16
-                        icon.source: clears ? page.glyph("dismiss") : page.viewGlyph(page.nextView)
+                        icon.source: clears ? phone.page.glyph("dismiss") : phone.page.viewGlyph(phone.page.nextView)
                         text: clears ? qsTr("Clear the number")
-                              : page.nextView === page.viewCalls ? qsTr("Show the last calls")
+                              : phone.page.nextView === phone.page.viewCalls ? qsTr("Show the last calls")
                               : page.nextView === page.viewNothing && page.mainView === page.viewCalls ? qsTr("Hide the last calls")
                               : page.nextView === page.viewNothing ? qsTr("Hide the dialling keys")
                               : qsTr("Show the dialling keys")
@@ -183,7 +183,7 @@ ColumnLayout {
 
                 CallKey {
                     objectName: "callKeyBeside"
-                    visible: !page.dialpadShown
+                    visible: !phone.page.dialpadShown
                     keySize: dialField.implicitHeight
                 }
             }
@@ -193,7 +193,7 @@ ColumnLayout {
                 objectName: "dialKeys"
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 8
-                visible: page.dialpadShown
+                visible: phone.page.dialpadShown
 
                 GridLayout {
                     columns: 3
@@ -202,14 +202,14 @@ ColumnLayout {
                     enabled: accounts.connected
 
                     Repeater {
-                        model: page.dialKeys
+                        model: phone.page.dialKeys
                         delegate: RoundButton {
                             id: digitKey
                             required property var modelData
                             readonly property string whenHeld: modelData.whenHeld || ""
                             objectName: "key" + modelData.digit
-                            implicitWidth: page.dialKeySize
-                            implicitHeight: page.dialKeySize
+                            implicitWidth: phone.page.dialKeySize
+                            implicitHeight: phone.page.dialKeySize
                             flat: true
                             padding: 0
                             topInset: 0
@@ -238,12 +238,12 @@ ColumnLayout {
                                     horizontalAlignment: Text.AlignHCenter
                                     textFormat: Text.PlainText
                                     text: digitKey.modelData.digit
-                                    font.pixelSize: page.dialDigitSize
+                                    font.pixelSize: phone.page.dialDigitSize
                                     font.weight: Font.DemiBold
                                 }
                                 // A fixed height, so that no key's letters move its digit.
                                 Label {
-                                    visible: page.keyLetters
+                                    visible: phone.page.keyLetters
                                     width: digitKey.width
                                     height: 13
                                     horizontalAlignment: Text.AlignHCenter
@@ -264,7 +264,7 @@ ColumnLayout {
                 CallKey {
                     objectName: "callKeyUnder"
                     Layout.alignment: Qt.AlignHCenter
-                    keySize: page.dialKeySize
+                    keySize: phone.page.dialKeySize
                 }
             }
 
@@ -302,7 +302,7 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: text !== ""
             textFormat: Text.PlainText
-            text: page.dialRefusal
+            text: phone.page.dialRefusal
             font.pixelSize: 12
             wrapMode: Text.Wrap
             color: Ink.bad(Material.theme)
@@ -322,7 +322,7 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: text !== ""
             textFormat: Text.PlainText
-            text: page.spotlightSentence()
+            text: phone.page.spotlightSentence()
             font.pixelSize: 12
             wrapMode: Text.Wrap
             color: Ink.bad(Material.theme)
@@ -365,7 +365,7 @@ ColumnLayout {
             // Gives back at the head what the buttons take at the end, so the chips centre in the window.
             Item {
                 implicitHeight: 1
-                Layout.preferredWidth: page.chipsCentred
+                Layout.preferredWidth: phone.page.chipsCentred
                                        ? quiet.width + (waysIn.visible ? waysIn.width + lineStrip.spacing : 0) : 0
             }
 
@@ -380,7 +380,7 @@ ColumnLayout {
                 implicitWidth: 10
                 implicitHeight: 10
                 radius: 5
-                color: page.statusColor(accounts.spotlightState)
+                color: phone.page.statusColor(accounts.spotlightState)
                 Breathing {
                     target: statusDot
                     wanted: accounts.busy
@@ -392,7 +392,7 @@ ColumnLayout {
                 objectName: "statusText"
                 visible: !phone.severalChips
                 textFormat: Text.PlainText
-                text: page.statusText(accounts.spotlightState)
+                text: phone.page.statusText(accounts.spotlightState)
                 font.pixelSize: 13
                 opacity: 0.8
             }
@@ -478,7 +478,7 @@ ColumnLayout {
                         required property int index
                         readonly property var modelData: { void accounts.count; return accounts.accountAt(index) }
                         readonly property var place: index < chipArea.places.length ? chipArea.places[index] : null
-                        readonly property bool current: page.lineInTheCard !== ""
+                        readonly property bool current: phone.page.lineInTheCard !== ""
                                                         ? page.lineInTheCard === modelData.id : modelData.dialsFrom === true
                         readonly property real naturalNameWidth: {
                             const box = nameMetrics.tightBoundingRect
@@ -524,7 +524,7 @@ ColumnLayout {
                                 width: 8
                                 height: 8
                                 radius: 4
-                                color: page.lineColor(chip.modelData)
+                                color: phone.page.lineColor(chip.modelData)
                             }
                             Label {
                                 id: chipLabel
@@ -536,7 +536,7 @@ ColumnLayout {
                                 opacity: 0.9
                                 elide: Text.ElideRight
                                 width: Math.min(chip.naturalNameWidth,
-                                                Math.max(0, (page.oneChipRow && chip.place ? chip.place.width : chipArea.width)
+                                                Math.max(0, (phone.page.oneChipRow && chip.place ? chip.place.width : chipArea.width)
                                                             - chipArea.furniture))
                             }
                         }
@@ -590,7 +590,7 @@ ColumnLayout {
             ToolButton {
                 id: waysIn
                 objectName: "waysIn"
-                visible: page.waysInAsMenu
+                visible: phone.page.waysInAsMenu
                 implicitWidth: 24
                 implicitHeight: 24
                 padding: 0
@@ -601,7 +601,7 @@ ColumnLayout {
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: true
                 Accessible.name: qsTr("More")
-                onClicked: page.showTheWaysIn(waysIn)
+                onClicked: phone.page.showTheWaysIn(waysIn)
                 background: Rectangle {
                     radius: width / 2
                     color: waysIn.pressed ? Qt.alpha(waysIn.Material.foreground, 0.16)
@@ -616,7 +616,7 @@ ColumnLayout {
                     }
                 }
                 WaitingDot {
-                    shown: page.waysInMarked
+                    shown: phone.page.waysInMarked
                 }
             }
         }
