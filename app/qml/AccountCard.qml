@@ -10,7 +10,8 @@ import Tovalin.ViewModels
 Item {
     id: accountCard
     // The settings body: its words, its server settings' fold and its forgetting of typed secrets.
-    property Item body: null
+    // The settings body, read by name: typed as it, the body and its cards would name each other.
+    property var body: null
     signal removeAsked()
     readonly property Item firstField: nameField
     implicitHeight: accountColumn.implicitHeight + 24

@@ -47,12 +47,13 @@ Item {
                 currentIndex: indexNow()
                 displayText: buttons.draftLine === "" || currentIndex < 0 ? qsTranslate("SettingsBody", "Line") : currentText
                 delegate: ListRow {
+                    id: lineRow
                     required property var modelData
                     required property int index
                     width: linePicker.width
                     highlighted: linePicker.highlightedIndex === index
                     contentItem: Label {
-                        text: modelData.id === "" ? qsTranslate("SettingsBody", "Line") : modelData.label
+                        text: lineRow.modelData.id === "" ? qsTranslate("SettingsBody", "Line") : lineRow.modelData.label
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }

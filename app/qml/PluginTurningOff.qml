@@ -11,7 +11,7 @@ ConfirmDialog {
     property string pluginName: ""
     property var going: []
     property var doingLess: []
-    property QtObject plugins: null
+    property var plugins: null
     title: Words.filled(qsTranslate("SettingsBody", "Turn off %1?"), [pluginName])
     actionText: qsTranslate("SettingsBody", "Turn off")
     destructive: false

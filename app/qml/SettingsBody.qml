@@ -91,7 +91,7 @@ SettingsWords {
     }
 
     function scrollTo(what) {
-        const flick = settingsScroller.contentItem
+        const flick = settingsScroller.contentItem as Flickable
         if (!what || !flick)
             return
         const where = what.mapToItem(flick.contentItem, 0, 0).y
@@ -104,7 +104,7 @@ SettingsWords {
             return
         // A card just loaded has no height yet.
         Qt.callLater(() => {
-            const flick = settingsScroller.contentItem
+            const flick = settingsScroller.contentItem as Flickable
             if (!flick || !item.parent)
                 return
             const top = item.mapToItem(flick.contentItem, 0, 0).y
@@ -271,8 +271,9 @@ SettingsWords {
         id: spotlight
         anchors.fill: parent
         z: 10
-        inside: settingsScroller.contentItem ? settingsScroller.contentItem.contentItem : null
-        tracks: settingsScroller.contentItem ? settingsScroller.contentItem.contentY : 0
+        readonly property Flickable scrolled: settingsScroller.contentItem as Flickable
+        inside: scrolled ? scrolled.contentItem : null
+        tracks: scrolled ? scrolled.contentY : 0
         onFound: what => settingsBody.scrollTo(what)
     }
 

@@ -11,7 +11,8 @@ import Tovalin.MediaStorage
 RowLayout {
     id: player
     // The recordings body: its playhead, its glyphs, its words and its seeking.
-    required property Item body
+    // The recordings body, read by name: typed as it, the body and its parts would name each other.
+    required property var body
     signal saveAsked()
 
     component PlayerGlyph: RoundGlyphButton {
@@ -92,7 +93,7 @@ RowLayout {
     Layout.fillHeight: false
     Layout.preferredHeight: drawing ? fixedHeight : implicitHeight
     Layout.minimumHeight: drawing ? fixedHeight : 0
-    Layout.maximumHeight: drawing ? fixedHeight : Number.POSITIVE_INFINITY
+    Layout.maximumHeight: drawing ? fixedHeight : Infinity
 
     ColumnLayout {
         id: transport

@@ -10,7 +10,8 @@ import Tovalin.MediaStorage
 ListView {
     id: table
     // The recordings body: its sizes, its words and whether the window is being resized.
-    required property Item body
+    // The recordings body, read by name: typed as it, the body and its parts would name each other.
+    required property var body
     signal renameAsked(var entry)
     signal excuseAsked(var entry)
     signal deleteAsked(string id)

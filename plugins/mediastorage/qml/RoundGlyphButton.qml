@@ -3,7 +3,8 @@ import Tovalin
 
 // A round glyph button sized as the recordings window sizes its controls.
 RowButton {
-    required property Item body
+    // The recordings body, read by name: typed as it, the body and its parts would name each other.
+    required property var body
     property string picture: ""
     property string hint: ""
     glyph: picture
