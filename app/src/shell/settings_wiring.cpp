@@ -229,8 +229,11 @@ void SettingsWiring::makeTheViewModel() {
             }
         },
         std::move(probe),
-        [this](std::vector<core::CodecChoice> codecs) {
-            requestWith([&](core::StoredConfiguration& wanted) { wanted.settings.calls.codecs = std::move(codecs); });
+        [this](ui::SettingsViewModel::CodecsRequest asked) {
+            codecsTaken_ = asked.number;
+            requestWith([&](core::StoredConfiguration& wanted) {
+                wanted.settings.calls.codecs = std::move(asked.codecs);
+            });
         },
         [this](core::AppearanceSettings appearance) { storeGroup("appearance", core::asText(appearance)); },
         [this](core::StartupSettings startup) { storeGroup("startup", core::asText(startup)); },
@@ -365,8 +368,9 @@ void SettingsWiring::wireTheSink(std::optional<core::LogLevel> commandLineLevel)
             });
         },
         [this](ui::CodecReport report) {
-            onTheGuiThread([this, report = std::move(report)]() mutable {
-                viewModel->applyCodecs(std::move(report.stackCodecs), std::move(report.plannedCodecs));
+            onTheGuiThread([this, report = std::move(report), answers = codecsTaken_]() mutable {
+                viewModel->applyCodecs(std::move(report.stackCodecs), std::move(report.plannedCodecs),
+                                       answers);
                 viewModel->applyCallSettings(report.redialIntervalSeconds, report.redialGiveUpMinutes,
                                              report.historyDays, report.callWaiting);
             });

@@ -198,6 +198,8 @@ private:
     QPointer<ui::ButtonsViewModel> buttons_;
     std::mutex sweepLock_;
     std::function<void(std::int32_t)> sweep_;
+    // The view model's newest codecs request the telephone's loop has taken; read and written there only.
+    std::uint64_t codecsTaken_ = 0;
 };
 
 }  // namespace tovalin::shell

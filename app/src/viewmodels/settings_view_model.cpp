@@ -23,7 +23,7 @@ int numberOf(Enum value) {
 SettingsViewModel::SettingsViewModel(Post post, std::function<void()> withdraw,
                                      std::function<void(core::AudioSettings)> storeAudio,
                                      std::function<void()> refresh, AudioProbe probe,
-                                     std::function<void(std::vector<core::CodecChoice>)> storeCodecs,
+                                     std::function<void(CodecsRequest)> storeCodecs,
                                      std::function<void(core::AppearanceSettings)> storeAppearance,
                                      std::function<void(core::StartupSettings)> storeStartup,
                                      std::function<void(core::HotkeySettings)> storeHotkeys, QObject* parent)

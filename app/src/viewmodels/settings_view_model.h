@@ -254,6 +254,12 @@ public:
     static Sketch asSketch(core::Visualisation drawing);
     static core::Visualisation asVisualisation(Sketch sketch);
 
+    // A codec list to store, numbered so that its report can be told from an earlier one's.
+    struct CodecsRequest {
+        std::uint64_t number = 0;
+        std::vector<core::CodecChoice> codecs;
+    };
+
     // The sound functions; each runs on the telephone's event loop only.
     struct AudioProbe {
         std::function<void(core::ToneOutput, std::string, core::ToneLevel)> play;
@@ -263,9 +269,9 @@ public:
     };
 
     // Every function may be empty; an operation whose hook is empty does nothing.
-    SettingsViewModel(Post post, std::function<void()> withdraw, std::function<void(core::AudioSettings)> storeAudio,
-                      std::function<void()> refresh, AudioProbe probe,
-                      std::function<void(std::vector<core::CodecChoice>)> storeCodecs,
+    SettingsViewModel(Post post, std::function<void()> withdraw,
+                      std::function<void(core::AudioSettings)> storeAudio, std::function<void()> refresh,
+                      AudioProbe probe, std::function<void(CodecsRequest)> storeCodecs,
                       std::function<void(core::AppearanceSettings)> storeAppearance,
                       std::function<void(core::StartupSettings)> storeStartup,
                       std::function<void(core::HotkeySettings)> storeHotkeys, QObject* parent = nullptr);
@@ -441,8 +447,10 @@ public:
     // Codecs.
     QVariantList codecs() const;
     int offeredCodecCount() const;
-    // The sink's codec report: the stack's codecs and the order it was handed.
-    void applyCodecs(std::vector<core::CodecInfo> infos, std::vector<core::CodecChoice> choices);
+    // The sink's codec report: the stack's codecs and the order it was handed, as they stood once the
+    // codecs request of that number had been stored; one that answers an older request is dropped.
+    void applyCodecs(std::vector<core::CodecInfo> infos, std::vector<core::CodecChoice> choices,
+                     std::uint64_t answers);
     void chooseCodecs(std::vector<core::CodecChoice> choices);
     const std::vector<core::CodecChoice>& codecChoices() const { return codecChoices_; }
 
@@ -783,7 +791,8 @@ private:
     std::vector<core::AudioDeviceInfo> devices_;
     core::AudioSettings audio_;
     AudioProbe probe_;
-    std::function<void(std::vector<core::CodecChoice>)> storeCodecs_;
+    std::function<void(CodecsRequest)> storeCodecs_;
+    std::uint64_t codecsAsked_ = 0;
     std::function<void(core::AppearanceSettings)> storeAppearance_;
     core::AppearanceSettings appearance_;
     core::Layout runningLayout_ = core::Layout::windows;

@@ -255,10 +255,18 @@ void SettingsViewModel::moveCodec(int index, int by) {
 void SettingsViewModel::chooseCodecs(std::vector<core::CodecChoice> choices) {
     codecChoices_ = std::move(choices);
     emit codecsChanged();
-    leave(storeCodecs_, codecChoices_);
+    if (post_ && storeCodecs_) {
+        leave(storeCodecs_, CodecsRequest{++codecsAsked_, codecChoices_});
+    }
 }
 
-void SettingsViewModel::applyCodecs(std::vector<core::CodecInfo> infos, std::vector<core::CodecChoice> choices) {
+void SettingsViewModel::applyCodecs(std::vector<core::CodecInfo> infos,
+                                    std::vector<core::CodecChoice> choices, std::uint64_t answers) {
+    // A report of an earlier tick that lands after a newer one would show, and the next tick build
+    // on, a list without the newer change.
+    if (answers < codecsAsked_) {
+        return;
+    }
     if (infos == stackCodecs_ && choices == codecChoices_) {
         return;
     }

@@ -3,21 +3,24 @@
 // program's own wiring over a telephone that runs with sound, on a headless sound server of the
 // program's own (a silent sink "speakers" and a 300 Hz source "mic"); the accounts and history view
 // models are the real ones, handed the lines and calls the shell would hand them.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtQml/qqmlextensionplugin.h>
+#include <QVariant>
 #include <QtQuickTest>
 
 #pragma push_macro("slots")
@@ -137,6 +140,35 @@ public:
         QCoreApplication::sendPostedEvents();
     }
 
+    // The telephone's loop, once it has run everything posted before, runs nothing more until letGo
+    // (or ten seconds), as a loop busy with a call would.
+    Q_INVOKABLE void holdTheTelephone() {
+        letGo();
+        held_ = std::make_shared<std::promise<void>>();
+        host_.post([until = held_->get_future().share()] { until.wait_for(std::chrono::seconds(10)); });
+    }
+    Q_INVOKABLE void letGo() {
+        if (held_) {
+            held_->set_value();
+            held_.reset();
+        }
+    }
+
+    // Hands this thread what the telephone's loop has sent back so far, without waiting for the loop.
+    Q_INVOKABLE void landed() { QCoreApplication::sendPostedEvents(); }
+
+    // The codecs the settings controller holds in force, in their order, each as {id, enabled}.
+    Q_INVOKABLE QVariantList storedCodecs() {
+        const auto codecs =
+            onTelephone(host_, [this] { return wiring_.control.inForce().settings.calls.codecs; });
+        QVariantList rows;
+        for (const tovalin::core::CodecChoice& codec : codecs) {
+            rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(codec.id)},
+                                    {QStringLiteral("enabled"), codec.enabled}});
+        }
+        return rows;
+    }
+
     // What the settings controller holds in force, as stored in settings.json.
     Q_INVOKABLE int storedRedialInterval() const {
         return wiring_.control.inForce().settings.calls.redialIntervalSeconds;
@@ -195,6 +227,7 @@ private:
     QString folder_;
     QByteArray heardAt_;
     bool soundless_ = false;
+    std::shared_ptr<std::promise<void>> held_;
 };
 
 class Setup : public QObject {

@@ -481,6 +481,56 @@ TestCase {
         verify(anyCalled(ItemsCalled.under(section, "codec-1"), "offerCodec").enabled)
     }
 
+    // While the telephone lags, the report of an earlier tick that lands after a newer one neither
+    // shows the older list nor is built on by the next change: the stored list keeps every change.
+    function test_calls_codecsKeepEveryChangeWhileTheTelephoneLags() {
+        tryVerify(() => settings.codecs.length > 2, 15000, "the stack's codecs are listed")
+        const offer = (at, wanted) => {
+            around.heardBack()
+            settings.offerCodec(at, wanted)
+            around.heardBack()
+        }
+        const before = settings.codecs.map(codec => codec.enabled)
+        for (let at = 0; at < settings.codecs.length; ++at) {
+            offer(at, true)
+        }
+        const ids = settings.codecs.map(codec => codec.id)
+        const last = ids.length - 1
+        const offered = id => settings.codecs.find(codec => codec.id === id).enabled
+
+        settings.offerCodec(last, false)
+        around.settle()
+        around.holdTheTelephone()
+        let shownAfterTheLateReport
+        try {
+            settings.offerCodec(last - 1, false)
+            around.landed()
+            shownAfterTheLateReport = offered(ids[last - 1])
+            settings.moveCodec(0, 1)
+        } finally {
+            around.letGo()
+        }
+        around.heardBack()
+
+        const stored = around.storedCodecs()
+        const storedOffer = id => stored.find(codec => codec.id === id).enabled
+        verify(!storedOffer(ids[last]) && !storedOffer(ids[last - 1]),
+               "both unticks are stored: " + JSON.stringify(stored))
+        compare(stored[0].id, ids[1], "the move is stored: " + JSON.stringify(stored))
+        verify(!shownAfterTheLateReport, "the earlier tick's report does not tick the newer untick again")
+        compare(JSON.stringify(settings.codecs.map(codec => [codec.id, codec.enabled])),
+                JSON.stringify(stored.map(codec => [codec.id, codec.enabled])))
+
+        // As it was for the other tests.
+        around.heardBack()
+        settings.moveCodec(0, 1)
+        for (let at = 0; at < ids.length; ++at) {
+            const index = settings.codecs.findIndex(codec => codec.id === ids[at])
+            offer(index, before[at])
+        }
+        around.heardBack()
+    }
+
     // The redial sliders write nothing while dragged and store on release; a step made with the
     // keys is stored at once, since no release follows it.
     function test_calls_sliders() {

@@ -45,8 +45,10 @@ protected:
         model = std::make_unique<SettingsViewModel>(
             std::move(post), nullptr, [this](core::AudioSettings audio) { audioStored.push_back(audio); },
             [this] { ++refreshed; }, std::move(probe),
-            [this](std::vector<core::CodecChoice> codecs) { codecsStored.push_back(std::move(codecs)); }, nullptr,
-            nullptr, nullptr);
+            [this](SettingsViewModel::CodecsRequest asked) {
+                codecsStored.push_back(std::move(asked.codecs));
+            },
+            nullptr, nullptr, nullptr);
         model->setDiagnosticsCallback([this](core::DiagnosticsSettings settings) { diagnosticsStored.push_back(settings); });
         model->setWebhooksCallback([this](core::WebhookSettings settings) { webhooksStored.push_back(settings); });
         model->setApiCallback([this](core::ApiSettings settings) { apiStored.push_back(settings); });
@@ -444,8 +446,9 @@ TEST_F(SettingsTopics, WithoutAPostFunctionSoundChoicesChangeNothingWhileVolumes
 // Codecs.
 
 TEST_F(SettingsTopics, CodecsAreShownFromTheStackOrFromTheirNames) {
-    model->applyCodecs({{"opus/48000/2", "opus", 48000, 2}},
-                       {{"opus/48000/2", true}, {"G722/16000/1", false}, {"PCMU/8000", true}, {"X/8k0", false}});
+    model->applyCodecs(
+        {{"opus/48000/2", "opus", 48000, 2}},
+        {{"opus/48000/2", true}, {"G722/16000/1", false}, {"PCMU/8000", true}, {"X/8k0", false}}, 0);
     const QVariantList codecs = model->codecs();
     ASSERT_EQ(codecs.size(), 4);
     struct Row {
@@ -468,7 +471,7 @@ TEST_F(SettingsTopics, CodecsAreShownFromTheStackOrFromTheirNames) {
 
 TEST_F(SettingsTopics, CodecChangesShowAtOnceAndTheLastOfferedOneStays) {
     const std::vector<core::CodecChoice> held = {{"a/8000", true}, {"b/8000", false}, {"c/8000", false}};
-    model->applyCodecs({}, held);
+    model->applyCodecs({}, held, 0);
     QSignalSpy codecs(model.get(), &SettingsViewModel::codecsChanged);
     // Nothing of these: the last offered codec, one already offered, steps that leave the list.
     model->offerCodec(0, false);
@@ -491,9 +494,13 @@ TEST_F(SettingsTopics, CodecChangesShowAtOnceAndTheLastOfferedOneStays) {
     runThePosted();
     ASSERT_EQ(codecsStored.size(), 3u);
     EXPECT_EQ(codecsStored.back(), model->codecChoices());
-    // The engine's answer replaces the list once; the same answer again is nothing.
-    model->applyCodecs({}, held);
-    model->applyCodecs({}, held);
+    // An answer to an earlier request leaves the newer list; the answer to the last replaces it
+    // once, and the same answer again is nothing.
+    model->applyCodecs({}, held, 2);
+    EXPECT_EQ(codecs.count(), 3);
+    EXPECT_EQ(codecsStored.back(), model->codecChoices());
+    model->applyCodecs({}, held, 3);
+    model->applyCodecs({}, held, 3);
     EXPECT_EQ(codecs.count(), 4);
 }
 
