@@ -53,7 +53,9 @@ ApplicationWindow {
                     stuckTo = at.right ? "right" : "left"
                 } else {
                     stuckTo = ""
-                    wanted = Qt.point(at.x, at.y)
+                    // Asked for at once with the frame the phone's tells: a window manager pushes a frame
+                    // left past the edge back in, and that push reads as an offset to correct.
+                    wanted = inTheRoom(Qt.point(at.x, at.y))
                     placeKnown = true
                 }
             } else {
