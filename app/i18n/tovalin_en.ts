@@ -84,7 +84,7 @@
     </message>
 </context>
 <context>
-    <name>Main</name>
+    <name>CallWords</name>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
         <translation>
@@ -99,6 +99,9 @@
             <numerusform>next try in %n seconds</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TrayIcon</name>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
         <translation>
