@@ -427,42 +427,17 @@ ApplicationWindow {
         }
     }
 
-    function workspaceWindow() {
-        if (!workspaceApart)
-            return null
-        workspaceApartWindow.everWanted = true
-        return workspaceApartWindow.item
+    // The workspace: in this window or in one of its own.
+    Workspaces {
+        id: workspaces
+        phone: root
+        zonesHere: zonesHere
     }
-
-    function zonesNow() {
-        if (workspaceApart) {
-            const apart = workspaceWindow()
-            return apart ? apart.zones : null
-        }
-        return zonesInside ? zonesHere : null
-    }
-
-    function showInTheMiddle(id, control) {
-        const zones = zonesNow()
-        if (zones)
-            zones.reveal(id, control === undefined ? "" : control)
-    }
-
-    function raiseTheZoneWindow() {
-        const apart = workspaceWindow()
-        if (apart)
-            apart.showAgain()
-    }
-
-    function raiseInAZone(id, control) {
-        const zone = zoneFor(id)
-        if (zone === "")
-            return false
-        if (zone === "main")
-            showInTheMiddle(id, control)
-        raiseTheZoneWindow()
-        return true
-    }
+    function workspaceWindow() { return workspaces.workspaceWindow() }
+    function zonesNow() { return workspaces.zonesNow() }
+    function showInTheMiddle(id, control) { return workspaces.showInTheMiddle(id, control) }
+    function raiseTheZoneWindow() { return workspaces.raiseTheZoneWindow() }
+    function raiseInAZone(id, control) { return workspaces.raiseInAZone(id, control) }
 
     // Contributed windows: panels beside the phone, or tabs of the workspace.
     SidePanels {
@@ -503,7 +478,7 @@ ApplicationWindow {
         id: settingsPart
         phone: root
         zonesHere: zonesHere
-        apartWindow: workspaceApartWindow.item
+        apartWindow: workspaces.apartWindow
     }
     property alias settingsWindow: settingsPart.settingsWindow
     function settingsWindowNow() { return settingsPart.settingsWindowNow() }
@@ -875,24 +850,6 @@ ApplicationWindow {
         y: dndBand.height
         width: Math.max(0, parent.width - x)
         height: Math.max(0, parent.height - y)
-    }
-
-    // Built at the first request and kept from then on, so what is typed in it stays.
-    Loader {
-        id: workspaceApartWindow
-        property bool everWanted: false
-        active: root.workspaceApart && everWanted
-        sourceComponent: Component {
-            WorkspaceWindow {
-                phone: root
-                transientParent: root.isTheBar || root.hasNoWindow ? null : root
-                glyphs: root.glyphs
-                phoneX: root.placeKnown ? root.wanted.x : root.x
-                phoneY: root.placeKnown ? root.wanted.y : root.y
-                takenRight: root.roomTaken(this, "right")
-                takenLeft: root.roomTaken(this, "left")
-            }
-        }
     }
 
     // The notification-area icon and its menu.
