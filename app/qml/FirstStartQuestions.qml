@@ -27,14 +27,14 @@ Item {
                 phone: questions.phone
             }
         }
-        onLoaded: item.ask()
+        onLoaded: item.ask() // qmllint disable type
     }
     Connections {
         target: typeof telemetry !== "undefined" ? telemetry : null
         ignoreUnknownSignals: true
         function onChanged() {
             if (questions.telemetryNoticeWanted && telemetryNoticeLoader.item)
-                telemetryNoticeLoader.item.ask()
+                telemetryNoticeLoader.item.ask() // qmllint disable type
         }
     }
     Loader {
@@ -47,7 +47,7 @@ Item {
                 trayAvailable: questions.phone.trayAvailable
             }
         }
-        onLoaded: item.ask()
+        onLoaded: item.ask() // qmllint disable type
     }
     Loader {
         id: menuEntryLoader
@@ -60,6 +60,6 @@ Item {
                 onAnswered: wanted => settings.setMenuEntry(wanted)
             }
         }
-        onLoaded: item.ask()
+        onLoaded: item.ask() // qmllint disable type
     }
 }

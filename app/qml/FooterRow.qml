@@ -30,7 +30,7 @@ RowLayout {
                 page: footerRow.phone
                 noun: "the footer item"
                 Layout.fillWidth: true
-                visible: item !== null && item.offered === true
+                visible: item !== null && item.offered === true // qmllint disable type
             }
         }
     }

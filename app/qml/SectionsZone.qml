@@ -49,7 +49,8 @@ Item {
                     Image {
                         anchors.fill: parent
                         source: sectionRow.icon.source
-                        sourceSize: Qt.size(18, 18)
+                        sourceSize.width: 18
+                        sourceSize.height: 18
                     }
                 }
                 Label {

@@ -42,7 +42,7 @@ Item {
 
     function trayCallTitle(row) {
         void Qt.uiLanguage
-        const state = phone.callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference)
+        const state = trayPart.phone.callStateText(row.state, row.held, row.heldByThem, row.ending, row.inConference)
         // Filled in one pass: a name holding "%2" must not take the state's place.
         return state !== "" ? Words.filled(qsTr("%1 — %2"), [row.who, state]) : row.who
     }
@@ -108,18 +108,18 @@ Item {
     Platform.SystemTrayIcon {
         id: tray
         objectName: "tray"
-        visible: phone.trayShown
+        visible: trayPart.phone.trayShown
         icon.source: typeof trayModel === "undefined" ? "" : trayModel.icon
-        tooltip: phone.escaped(trayPart.trayTooltip())
+        tooltip: trayPart.phone.escaped(trayPart.trayTooltip())
         onActivated: reason => {
             if (reason !== Platform.SystemTrayIcon.Trigger && reason !== Platform.SystemTrayIcon.DoubleClick)
                 return
-            if (phone.isTheBar)
-                phone.showTheWindow()
+            if (trayPart.phone.isTheBar)
+                trayPart.phone.showTheWindow()
             else
-                phone.toggleWindow()
+                trayPart.phone.toggleWindow()
         }
-        onMessageClicked: phone.showTheWindow()
+        onMessageClicked: trayPart.phone.showTheWindow()
         menu: Platform.Menu {
             id: trayMenu
             Platform.MenuItem {
@@ -150,7 +150,7 @@ Item {
                 visible: trayPart.trayDialLines.length < 2
                 //: Opens the small window a number is typed into; the ellipsis: it asks first.
                 text: qsTr("Dial…")
-                onTriggered: phone.askForANumber()
+                onTriggered: trayPart.phone.askForANumber()
             }
             Platform.Menu {
                 id: dialLinesMenu
@@ -159,39 +159,39 @@ Item {
             }
             Platform.MenuSeparator {}
             Platform.MenuItem {
-                visible: !phone.hasNoWindow && !phone.isTheBar
-                text: phone.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
-                onTriggered: phone.toggleWindow()
+                visible: !trayPart.phone.hasNoWindow && !trayPart.phone.isTheBar
+                text: trayPart.phone.onScreen ? qsTr("Hide the phone") : qsTr("Show the phone")
+                onTriggered: trayPart.phone.toggleWindow()
             }
             Platform.MenuItem {
-                visible: phone.panelHasTab("people", "directory.contacts")
+                visible: trayPart.phone.panelHasTab("people", "directory.contacts")
                 text: qsTr("Contacts…")
                 onTriggered: {
-                    phone.showTheWindow()
-                    phone.showPanelSection("people", "directory.contacts")
+                    trayPart.phone.showTheWindow()
+                    trayPart.phone.showPanelSection("people", "directory.contacts")
                 }
             }
             Platform.MenuItem {
-                visible: phone.panelHasTab("people", "tovalin.history")
+                visible: trayPart.phone.panelHasTab("people", "tovalin.history")
                 text: qsTr("Call history…")
                 onTriggered: {
-                    phone.showTheWindow()
-                    phone.showPanelSection("people", "tovalin.history")
+                    trayPart.phone.showTheWindow()
+                    trayPart.phone.showPanelSection("people", "tovalin.history")
                 }
             }
             Platform.MenuItem {
                 id: settingsEntry
                 text: qsTr("Settings…")
                 onTriggered: {
-                    phone.showTheWindow()
-                    phone.showSettings()
+                    trayPart.phone.showTheWindow()
+                    trayPart.phone.showSettings()
                 }
             }
             Platform.MenuSeparator {}
             Platform.MenuItem {
                 objectName: "quit"
                 text: qsTr("Quit")
-                onTriggered: phone.quitApplication()
+                onTriggered: trayPart.phone.quitApplication()
             }
         }
     }
@@ -218,7 +218,7 @@ Item {
                 text: qsTr("Answer")
                 onTriggered: {
                     calls.answerCall(folder.row.callId)
-                    phone.showTheWindow()
+                    trayPart.phone.showTheWindow()
                 }
             }
             Platform.MenuItem {
@@ -257,8 +257,8 @@ Item {
                 visible: folder.looking && calls.canTransfer
                 text: qsTr("Transfer…")
                 onTriggered: {
-                    phone.showTheWindow()
-                    phone.askWhereToTransfer()
+                    trayPart.phone.showTheWindow()
+                    trayPart.phone.askWhereToTransfer()
                 }
             }
             Platform.MenuItem {
@@ -302,7 +302,7 @@ Item {
                 if (!line)
                     return
                 accounts.chooseDialAccount(line.id)
-                phone.askForANumber()
+                trayPart.phone.askForANumber()
             }
         }
         onObjectAdded: (index, object) => dialLinesMenu.insertItem(trayPart.entriesBefore(dialLines, index), object)
@@ -321,8 +321,8 @@ Item {
                 return qsTr("%1…").arg(uiRegistry.windowTitle(windowId))
             }
             onTriggered: {
-                phone.showTheWindow()
-                phone.showPanelNamed(windowId)
+                trayPart.phone.showTheWindow()
+                trayPart.phone.showPanelNamed(windowId)
             }
         }
         onObjectAdded: (index, object) => trayMenu.insertItem(

@@ -62,7 +62,7 @@ Item {
         delegate: SlotLoader {
             required property string modelData
             required property int index
-            readonly property bool wanted: item !== null && item.offered === true
+            readonly property bool wanted: item !== null && item.offered === true // qmllint disable type
             what: modelData
             page: toolbarRow.phone
             noun: "the toolbar act"
