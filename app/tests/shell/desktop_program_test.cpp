@@ -733,23 +733,33 @@ std::optional<XWindow> theOneWindowCalled(const std::string& title, std::chrono:
 }
 
 // Where the finder finds its spot in the window's picture, once it has found it in one place for three
-// looks; nothing after the limit. A card changes its keys as the call moves on, and a key may stand
-// elsewhere a moment before.
+// looks over at least half a second; nothing after the limit. A card changes its keys as the call moves
+// on, and a key may stand elsewhere a moment before; a loaded machine may draw no new frame for three
+// looks while a question still grows in.
 template <typename Finder>
 std::optional<std::pair<int, int>> waitForTheSpot(const ScreenReader& screen, const XWindow& window,
                                                   Finder find, std::chrono::milliseconds limit) {
     std::optional<std::pair<int, int>> found;
     int looks = 0;
+    auto since = std::chrono::steady_clock::now();
+    const auto standing = [&] {
+        return found && looks >= 3 && std::chrono::steady_clock::now() - since >= 500ms;
+    };
     seen(
         [&] {
             const std::optional<std::pair<int, int>> now =
                 find(screen.now().copy(window.x, window.y, window.width, window.height));
-            looks = now && now == found ? looks + 1 : 1;
+            if (now && now == found) {
+                ++looks;
+            } else {
+                looks = 1;
+                since = std::chrono::steady_clock::now();
+            }
             found = now;
-            return found && looks >= 3;
+            return standing();
         },
         limit);
-    return looks >= 3 ? found : std::nullopt;
+    return standing() ? found : std::nullopt;
 }
 
 // Where a block of the colour stands in the window, once it has stood in one place for three looks.
@@ -777,6 +787,24 @@ bool waitForNoneOfTheColour(const ScreenReader& screen, const XWindow& window, Q
 void clickAt(const XWindow& window, std::pair<int, int> spot) {
     xdotool("mousemove " + std::to_string(window.x + spot.first) + " " + std::to_string(window.y + spot.second) +
             " click 1");
+}
+
+// Clicks the key the finder found at the spot until it has gone: once more if it still stands there
+// a while after the first, as a loaded machine can lose a press. Only a key still standing is pressed
+// again. Whether it went.
+template <typename Finder>
+bool clickTheKeyAway(const ScreenReader& screen, const XWindow& window, std::pair<int, int> spot,
+                     Finder find) {
+    const auto gone = [&] {
+        return find(screen.now().copy(window.x, window.y, window.width, window.height)) != spot;
+    };
+    for (int press = 0; press < 2; ++press) {
+        clickAt(window, spot);
+        if (seen(gone, 5s)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The window's picture once it has stopped changing: keys fade in as they are built.
@@ -819,6 +847,9 @@ std::optional<XWindow> theSettledWindow(const ScreenReader& screen, const std::s
 constexpr QRgb kHangUpRed = 0xfff44336;
 // A question's key that destroys (quit, delete): Material's red at its 600 weight.
 constexpr QRgb kQuitRed = 0xffe53935;
+std::optional<std::pair<int, int>> theRedKey(const QImage& picture) {
+    return middleOf(picture, kQuitRed, 60);
+}
 // A placed call's drawing in the call lists: Material's blue at its 700 weight.
 constexpr QRgb kPlacedBlue = 0xff1976d2;
 // The ringing card's answer key: Material's green at its 500 weight.
@@ -2448,7 +2479,7 @@ TEST(DesktopProgramMishaps, AnUnreadableDatabaseAsksToStartAgainOnceTheWindowSta
             waitForTheColour(screen, *shown, kQuitRed, 60, 30s);
         ASSERT_TRUE(startAgain) << "no question about the database" << desktop.log();
         shootWhenStill(screen, *shown, "mishap-database-" + breakage.name);
-        clickAt(*shown, *startAgain);
+        EXPECT_TRUE(clickTheKeyAway(screen, *shown, *startAgain, theRedKey)) << desktop.log();
         ASSERT_TRUE(desktop.logShows("the user asked for the database to be made again", 10s))
             << desktop.log();
         EXPECT_TRUE(waitForNoneOfTheColour(screen, *shown, kQuitRed, 60, 30s)) << desktop.log();
@@ -2502,7 +2533,7 @@ TEST(DesktopProgramMishaps, ACallMadeWhileTheDatabaseCannotBeReadIsKeptThroughAQ
     ASSERT_TRUE(shown) << desktop.log();
     const std::optional<std::pair<int, int>> startAgain = waitForTheColour(screen, *shown, kQuitRed, 60, 30s);
     ASSERT_TRUE(startAgain) << "no question about the database" << desktop.log();
-    clickAt(*shown, *startAgain);
+    EXPECT_TRUE(clickTheKeyAway(screen, *shown, *startAgain, theRedKey)) << desktop.log();
     ASSERT_TRUE(desktop.logShows("wrote 1 call(s) made while the database could not be used", 20s))
         << desktop.log();
     EXPECT_TRUE(desktop.logShows("found 1 recording(s) on the disk that no row knew about", 20s))
@@ -2624,7 +2655,7 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
             const std::optional<std::pair<int, int>> ok = waitForTheSpot(screen, *shown, theNoticesKey, 30s);
             ASSERT_TRUE(ok) << "no notice of the settings set aside" << desktop.log();
             shootWhenStill(screen, *shown, "mishap-settings-" + breakage.name);
-            clickAt(*shown, *ok);
+            EXPECT_TRUE(clickTheKeyAway(screen, *shown, *ok, theNoticesKey)) << desktop.log();
             EXPECT_TRUE(seen(
                 [&] {
                     return blobsOf(screen.now().copy(shown->x, shown->y, shown->width, shown->height),
