@@ -410,8 +410,9 @@ TestCase {
         mouseClick(ringer)
         tryVerify(() => settings.ringPlaying, 15000, "the ring plays")
         compare(ringer.text, "Stop")
-        const loudness = around.heard()
-        verify(loudness > 100, "the ring is heard on the sound server: " + loudness)
+        // The key turns to Stop at the press; the sound reaches the server once the telephone's loop
+        // has opened its stream, which on a busy machine is after the first quarter second listened to.
+        tryVerify(() => around.heard() > 100, 15000, "the ring is heard on the sound server")
         mouseClick(ringer)
         tryVerify(() => !settings.ringPlaying, 15000, "Stop stops it")
         compare(ringer.text, "Test")
