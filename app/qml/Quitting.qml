@@ -54,7 +54,21 @@ Item {
         quitPart.phone.hidePanels()
         quitPart.phone.leave()
     }
-    onSomethingAtStakeChanged: Qt.callLater(quitPart.restartWhenFree)
+
+    // The question warns of what quitting would cut; once that is over, the quit asked for goes ahead
+    // rather than a question about a call that has ended standing in its way.
+    function quitOnceFree() {
+        if (somethingAtStake || !quitDialog.visible || quitPart.phone.quitting)
+            return
+        quitDialog.close()
+        askedByCopy = false
+        quitPart.phone.hidePanels()
+        quitPart.phone.leave()
+    }
+    onSomethingAtStakeChanged: {
+        Qt.callLater(quitPart.restartWhenFree)
+        Qt.callLater(quitPart.quitOnceFree)
+    }
 
     ConfirmDialog {
         id: quitDialog

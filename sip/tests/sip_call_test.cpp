@@ -157,7 +157,7 @@ TEST_F(CallTest, APlacedCallRingsIsAnsweredCarriesAudioBothWaysAndHangsUpHere) {
 
 TEST_F(CallTest, AFarEndHangingUpEndsTheCallAsItsHangUp) {
     Sipp sipp;
-    ASSERT_TRUE(sipp.launch("uas_bye.xml", {}, 0));
+    ASSERT_TRUE(sipp.launch("uas_bye.xml", {{"PAUSE", "500"}}, 0));
     backend->placeCall("c2", "a1", farEnd(sipp));
     ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.reached("c2", core::CallStage::disconnected); }, 10s))
         << sipp.output();

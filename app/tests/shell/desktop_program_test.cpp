@@ -1256,6 +1256,27 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallIsAskedAndANoKeepsTheCall) {
     EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
 }
 
+// A quit asked for over a call waits on its question; when the far end hangs up meanwhile, nothing is
+// at stake any more and the quit goes ahead, as the copy that asked still waits for it.
+TEST(DesktopProgramWindow, AQuitAskedForOverACallThatThenEndsGoesAhead) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+
+    sip::testing::Sipp far;
+    far.life = kAPersonsPace;
+    ASSERT_TRUE(far.launch("uas_bye.xml", {{"PAUSE", "12000"}}, 0)) << far.output();
+    ASSERT_TRUE(standing.dials(far));
+    ProgramRun asking(desktop, {"--quit"});
+    ASSERT_TRUE(seen([&] { return dimmed(screen.now(), window); }, 30s)) << desktop.log();
+    ASSERT_FALSE(far.finished()) << "the far end hung up before the question came " << far.output();
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+    EXPECT_EQ(asking.waitForEnd(60s), 0) << asking << desktop.log();
+    EXPECT_EQ(asking.out(), "The phone has closed.\n") << asking;
+    EXPECT_EQ(run->waitForEnd(60s), 0) << *run << desktop.log();
+}
+
 // The frames the program's windows have drawn so far, as Qt counts them when asked to.
 long framesDrawn(const ProgramRun& run) {
     const std::string counted = run.err();

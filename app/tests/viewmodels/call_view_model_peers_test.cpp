@@ -111,7 +111,7 @@ TEST_F(CallViewModelOnTheLineTest, ADialledCallShowsItsStartAndAnswerAndLingersT
 
 TEST_F(CallViewModelOnTheLineTest, WhenTheFarEndHangsUpTheDisconnectToneIsWantedAndTheCardLeavesThreeSecondsLater) {
     sip::testing::Sipp far;
-    ASSERT_TRUE(far.launch("uas_bye.xml", {}, 0)) << far.output();
+    ASSERT_TRUE(far.launch("uas_bye.xml", {{"PAUSE", "500"}}, 0)) << far.output();
     QSignalSpy tones(calls.get(), &CallViewModel::toneWanted);
     dialled(farEndAt(far.port));
     ASSERT_TRUE(waitFor([&] { return calls->ended(); })) << far.output();
