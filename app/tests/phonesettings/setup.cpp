@@ -3,6 +3,7 @@
 // program's own wiring over a telephone that runs with sound, on a headless sound server of the
 // program's own (a silent sink "speakers" and a 300 Hz source "mic"); the accounts and history view
 // models are the real ones, handed the lines and calls the shell would hand them.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -124,10 +125,22 @@ public:
     // What the settings wiring tells the view model when a call comes up or the last one ends.
     Q_INVOKABLE void callUp(bool up) { wiring_.viewModel->setCanTest(!up); }
 
-    // How loud the server's sink "speakers" is over a quarter of a second; -1 when nothing came.
-    Q_INVOKABLE double heard() const {
-        const auto samples = server_.record("speakers", 4000);
-        return samples ? tovalin::sip::testing::loudness(*samples) : -1.0;
+    // How loud the server's sink "speakers" is in its loudest quarter of a second of the next two
+    // seconds; -1 when nothing came. A ring sounds for a second and then pauses, so a single quarter
+    // listened to late hears only its pause.
+    Q_INVOKABLE double loudestHeard() const {
+        constexpr std::size_t quarter = 4000;
+        const auto samples = server_.record("speakers", 8 * quarter);
+        if (!samples) {
+            return -1.0;
+        }
+        double loudest = 0.0;
+        for (std::size_t from = 0; from + quarter <= samples->size(); from += quarter) {
+            const std::vector<int16_t> part(samples->begin() + static_cast<std::ptrdiff_t>(from),
+                                            samples->begin() + static_cast<std::ptrdiff_t>(from + quarter));
+            loudest = std::max(loudest, tovalin::sip::testing::loudness(part));
+        }
+        return loudest;
     }
 
     // Returns once the telephone's loop has run everything posted to it before.

@@ -410,9 +410,10 @@ TestCase {
         mouseClick(ringer)
         tryVerify(() => settings.ringPlaying, 15000, "the ring plays")
         compare(ringer.text, "Stop")
-        // The key turns to Stop at the press; the sound reaches the server once the telephone's loop
-        // has opened its stream, which on a busy machine is after the first quarter second listened to.
-        tryVerify(() => around.heard() > 100, 15000, "the ring is heard on the sound server")
+        // Listened to from the press on: the key turns to Stop at once, and the ring's first second
+        // sounds once the telephone's loop has started it.
+        const loudness = around.loudestHeard()
+        verify(loudness > 100, "the ring is heard on the sound server: " + loudness)
         mouseClick(ringer)
         tryVerify(() => !settings.ringPlaying, 15000, "Stop stops it")
         compare(ringer.text, "Test")
