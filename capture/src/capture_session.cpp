@@ -85,6 +85,7 @@ std::pair<core::EncoderStatus, CaptureError> CaptureSession::start(const Capture
     if (const std::int32_t started = recorder_->start(); started != 0) {
         return {static_cast<core::EncoderStatus>(started), CaptureError::none};
     }
+    capture_.readPromptly(true);
     const CaptureError error = capture_.start(
         request, [this](Side side, std::span<const std::int16_t> samples, Clock::time_point at) {
             deliverImmediate(side, samples, at);
@@ -132,6 +133,8 @@ CaptureError CaptureSession::arm(const CaptureRequest& request, std::int64_t pre
         side.slots = slots;
         side.frameSamples = frameSamples;
     }
+    // Until a recording begins only the drawings wait for the frames.
+    capture_.readPromptly(signals.load() != nullptr);
     const CaptureError error = capture_.start(
         request, [this](Side side, std::span<const std::int16_t> samples, Clock::time_point at) {
             deliverArmed(side, samples, at);
@@ -163,11 +166,15 @@ core::EncoderStatus CaptureSession::beginRecording(Clock::time_point now) {
     releaseRecorder();
     feed_ = std::make_shared<core::RecordingFeed>(rate_, armedRequest_.frameSamples,
                                                   static_cast<std::uint32_t>(preRollMs_ / 1000 + 1));
-    recorder_ = std::make_unique<core::ConversationRecorder>(*feed_, encoders_);
+    // What was still on its way in a larger block when the recording began comes that much late.
+    recorder_ = std::make_unique<core::ConversationRecorder>(
+        *feed_, encoders_, core::ConversationRecorder::kLag + kLargestBlock);
     if (const std::int32_t started = recorder_->start(); started != 0) {
         releaseRecorder();
         return static_cast<core::EncoderStatus>(started);
     }
+    // What is due is kept before the held rings are read.
+    capture_.readPromptly(true);
     // Frames that come while the held rings are read are neither kept nor recorded.
     holding_.store(false);
     quiesce();
@@ -184,6 +191,7 @@ core::RecordingOutcome CaptureSession::endRecording() {
         return last_;
     }
     recording_.store(false);
+    capture_.readPromptly(signals.load() != nullptr);
     quiesce();
     if (recorder_) {
         last_ = recorder_->stop();
@@ -223,6 +231,14 @@ void CaptureSession::disarm() {
     if (armed_.load()) {
         capture_.stop();
         armed_.store(false);
+    }
+}
+
+void CaptureSession::drawInto(core::CallSignals* drawings) {
+    std::lock_guard lock(mutex_);
+    signals.store(drawings);
+    if (armed_.load() && !recording_.load()) {
+        capture_.readPromptly(drawings != nullptr);
     }
 }
 

@@ -34,6 +34,16 @@ CaptureStatus FakeCapture::status() const {
     return CaptureStatus{running_, output_, microphone_, nearDelivered_, farDelivered_, dropped_};
 }
 
+void FakeCapture::readPromptly(bool prompt) {
+    std::lock_guard lock(mutex_);
+    prompt_ = prompt;
+}
+
+bool FakeCapture::readsPromptly() const {
+    std::lock_guard lock(mutex_);
+    return prompt_;
+}
+
 ISystemCapture::Yields FakeCapture::mustYieldTheSoundCard() const {
     std::lock_guard lock(mutex_);
     return yields_;

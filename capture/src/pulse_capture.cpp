@@ -222,10 +222,7 @@ CaptureError PulseCapture::openWire(Wire& wire) {
     }
     pa_stream_set_state_callback(wire.stream, &PulseCapture::onStreamState, &wire);
     pa_stream_set_read_callback(wire.stream, &PulseCapture::onReadable, &wire);
-    // Fragments of one frame keep the delivery near real time.
-    const auto fragment = static_cast<std::uint32_t>(wire.frameSamples * sizeof(std::int16_t));
-    const pa_buffer_attr attributes{static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
-                                    static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), fragment};
+    const pa_buffer_attr attributes = bufferFor(wire);
     // A device that goes away must end the stream, not move it: the watcher decides what to read next.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
     if (pa_stream_connect_record(wire.stream, wire.source.c_str(), &attributes, flags) < 0) {
@@ -236,6 +233,43 @@ CaptureError PulseCapture::openWire(Wire& wire) {
                                                                        : CaptureError::refused;
     }
     return CaptureError::none;
+}
+
+bool PulseCapture::prompt(const Wire& wire) const {
+    // A monitor's sound is rendered ahead by its sink's latency, which follows the block asked for:
+    // a monitor read in other blocks would shift against what was read of it before.
+    return wire.side == Side::far || prompt_.load();
+}
+
+pa_buffer_attr PulseCapture::bufferFor(const Wire& wire) const {
+    // Fragments of one frame keep the delivery near real time; larger ones wake this process and
+    // the server less often.
+    const auto block = static_cast<std::uint32_t>(wire.rate * kLargestBlock.count() / 1000);
+    const std::uint32_t samples = prompt(wire) ? wire.frameSamples : std::max(wire.frameSamples, block);
+    const auto fragment = static_cast<std::uint32_t>(samples * sizeof(std::int16_t));
+    return pa_buffer_attr{static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
+                          static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), fragment};
+}
+
+void PulseCapture::readPromptly(bool prompt) {
+    if (prompt_.exchange(prompt) == prompt) {
+        return;
+    }
+    std::lock_guard capture(captureMutex_);
+    if (!client_) {
+        return;
+    }
+    PulseClient::Lock lock(*client_);
+    if (near_.owner == nullptr || near_.stream == nullptr ||
+        pa_stream_get_state(near_.stream) != PA_STREAM_READY) {
+        return;
+    }
+    const pa_buffer_attr attributes = bufferFor(near_);
+    if (pa_operation* operation = pa_stream_set_buffer_attr(near_.stream, &attributes, nullptr, nullptr)) {
+        pa_operation_unref(operation);
+    }
+    // What the pacer holds that is due goes now, and it comes back at the new pace.
+    release(near_);
 }
 
 void PulseCapture::closeWire(Wire& wire) {
@@ -325,18 +359,28 @@ void PulseCapture::onPacing(pa_mainloop_api*, pa_time_event*, const struct timev
 
 void PulseCapture::release(Wire& wire) {
     PulseCapture& owner = *wire.owner;
+    const auto now = std::chrono::steady_clock::now();
     if (owner.deliver_) {
-        wire.pacer.release(std::chrono::steady_clock::now(),
-                           [&](std::span<const std::int16_t> frame, std::chrono::steady_clock::time_point taken) {
-                               owner.deliver_(wire.side, frame, taken);
-                           });
+        wire.pacer.release(
+            now, [&](std::span<const std::int16_t> frame, std::chrono::steady_clock::time_point taken) {
+                owner.deliver_(wire.side, frame, taken);
+            });
     }
-    constexpr pa_usec_t kComeBack = 10 * PA_USEC_PER_MSEC;
     if (wire.pacing == nullptr) {
         return;
     }
+    if (wire.pacer.held() == 0 || !owner.deliver_) {
+        pa_context_rttime_restart(wire.client->context(), wire.pacing, PA_USEC_INVALID);
+        return;
+    }
+    // Back when the next frame is due, or, reading in larger blocks, with a block of them.
+    auto wait = std::max<std::chrono::steady_clock::duration>(wire.pacer.nextDue() - now, 1ms);
+    if (!owner.prompt(wire)) {
+        wait = std::max<std::chrono::steady_clock::duration>(wait, kLargestBlock);
+    }
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
     pa_context_rttime_restart(wire.client->context(), wire.pacing,
-                              wire.pacer.held() > 0 ? pa_rtclock_now() + kComeBack : PA_USEC_INVALID);
+                              pa_rtclock_now() + static_cast<pa_usec_t>(micros));
 }
 
 void PulseCapture::onDevicesMoved() {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,108 @@ TEST_F(PulseCaptureTest, AClickPlayedOnBothSidesLandsInStepOnBothChannelsForTheW
         apart.push_back(static_cast<std::int64_t>(near[i]) - static_cast<std::int64_t>(far[i]));
         std::cout << "click " << i << ": near " << near[i] << ", far " << far[i] << " (" << apart[i] << " samples)\n";
         EXPECT_LE(std::abs(apart[i]), 640) << "click " << i;
+    }
+    const auto [least, most] = std::minmax_element(apart.begin(), apart.end());
+    EXPECT_LE(*most - *least, 32) << "the sides moved against each other by " << *most - *least << " samples";
+}
+
+// The latency the sound server keeps a source at, in milliseconds, as it lists it: the block it
+// hands a reader at once; -1 when it is not listed.
+long latencyOf(const std::string& source) {
+    const auto listed = sip::testing::run("pactl list sources");
+    const std::size_t named = listed ? listed->find("Name: " + source + "\n") : std::string::npos;
+    const std::size_t configured =
+        named != std::string::npos ? listed->find("configured ", named) : std::string::npos;
+    if (configured == std::string::npos || configured > listed->find("Source #", named)) {
+        return -1;
+    }
+    return std::stol(listed->substr(configured + 11)) / 1000;
+}
+
+// The longest run of samples near silence.
+std::size_t longestSilence(std::span<const std::int16_t> samples) {
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (const std::int16_t sample : samples) {
+        run = std::abs(sample) < 500 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST_F(PulseCaptureTest, AnArmedSessionReadsLargerBlocksAndItsPreRollJoinsTheRecordingWholeAndInStep) {
+    // Both sides hear one sound, a tone with a click each second: the microphone reads what the
+    // speakers play.
+    const auto loaded = sip::testing::run(
+        "pactl load-module module-remap-source master=speakers.monitor "
+        "source_name=loopmic");
+    ASSERT_TRUE(loaded.has_value());
+    const std::string module = std::to_string(std::stoi(*loaded));
+    std::vector<std::int16_t> sound = testing::tone(1000.0, 6.0, 3000.0);
+    for (std::size_t second = 0; second < 5; ++second) {
+        for (std::size_t i = 0; i < 32; ++i) {
+            sound[8000 + second * 16000 + i] = i < 16 ? 20000 : -20000;
+        }
+    }
+    testing::writeSound(root() / "tone-clicks.raw", sound);
+
+    CaptureSession session(*capture, conversationFile(false));
+    ASSERT_EQ(session.arm({"speakers", "loopmic", 16000, 320}, 3000), CaptureError::none);
+    // Nothing draws the levels, so the microphone is handed over in large blocks; what plays is
+    // read as before, as its timing follows the block.
+    const auto microphoneWithin = [](long least, long most) {
+        return eventually([&] { return latencyOf("loopmic") >= least && latencyOf("loopmic") <= most; }, 5s);
+    };
+    EXPECT_TRUE(microphoneWithin(150, 1000)) << latencyOf("loopmic");
+    EXPECT_LE(latencyOf("speakers.monitor"), 30);
+    testing::OtherApplication player(root(), "clicker", "Clicks");
+    ASSERT_TRUE(player.play(root() / "tone-clicks.raw", "speakers"));
+    // Two clicks of what plays are held when the recording begins.
+    int heard = 0;
+    bool loud = false;
+    ASSERT_TRUE(eventually(
+        [&] {
+            const bool now = session.peaksSinceLastAsked().second >= 100;
+            heard += now && !loud ? 1 : 0;
+            loud = now;
+            return heard >= 2;
+        },
+        15s));
+    ASSERT_EQ(session.beginRecording(), EncoderStatus::ok);
+    EXPECT_TRUE(microphoneWithin(0, 30)) << latencyOf("loopmic");
+    ASSERT_TRUE(player.ended(30s));
+    const std::int64_t played = session.elapsed();
+    ASSERT_TRUE(eventually([&] { return session.elapsed() >= played + 600; }, 10s));
+    ASSERT_EQ(session.endRecording().status, EncoderStatus::ok);
+    EXPECT_TRUE(microphoneWithin(150, 1000)) << latencyOf("loopmic");
+    session.disarm();
+    player.quit();
+    sip::testing::run("pactl unload-module " + module);
+
+    const media::testing::DecodedMp3 decoded = media::testing::decodeMp3(file);
+    ASSERT_EQ(decoded.error, "");
+    const std::vector<std::int16_t> near = decoded.channel(0);
+    const std::vector<std::int16_t> far = decoded.channel(1);
+    ASSERT_GE(far.size(), 5U * 16000U);
+    const std::vector<std::size_t> nearClicks = clicksIn(near);
+    const std::vector<std::size_t> farClicks = clicksIn(far);
+    ASSERT_EQ(farClicks.size(), 5U);
+    ASSERT_EQ(nearClicks.size(), farClicks.size());
+    std::vector<std::int64_t> apart;
+    for (std::size_t i = 0; i < farClicks.size(); ++i) {
+        apart.push_back(static_cast<std::int64_t>(nearClicks[i]) - static_cast<std::int64_t>(farClicks[i]));
+        std::cout << "click " << i << ": near " << nearClicks[i] << ", far " << farClicks[i] << "\n";
+        EXPECT_LE(std::abs(apart[i]), 640) << "click " << i;
+    }
+    // A second apart on each side, the pre-roll's clicks and the recording's: nothing of either
+    // side was lost or written twice where they meet.
+    for (const std::vector<std::size_t>* side : {&nearClicks, &farClicks}) {
+        for (std::size_t i = 1; i < side->size(); ++i) {
+            EXPECT_NEAR(static_cast<double>((*side)[i] - (*side)[i - 1]), 16000.0, 32.0) << "click " << i;
+        }
+        // The tone goes on without a gap from the first click to the last.
+        const std::span<const std::int16_t> channel(side == &nearClicks ? near : far);
+        EXPECT_LT(longestSilence(channel.subspan(side->front(), side->back() - side->front())), 80U);
     }
     const auto [least, most] = std::minmax_element(apart.begin(), apart.end());
     EXPECT_LE(*most - *least, 32) << "the sides moved against each other by " << *most - *least << " samples";

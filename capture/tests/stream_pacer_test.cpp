@@ -88,6 +88,13 @@ TEST(StreamPacerTest, SecondsHandedOverAtOnceAreReleasedAsTheirTimeComes) {
     releaseInto(pacer, kStart, released);
     EXPECT_EQ(released.samples.size(), 3200U + 320U) << "what is due, and one frame of the next ten milliseconds";
     EXPECT_EQ(released.times.back(), kStart);
+    // The pacer may be come back to when its next frame is due, and that frame goes then.
+    EXPECT_EQ(pacer.nextDue(), kStart + 10ms);
+    releaseInto(pacer, kStart + 9ms, released);
+    EXPECT_EQ(released.samples.size(), 3200U + 320U);
+    releaseInto(pacer, pacer.nextDue(), released);
+    EXPECT_EQ(released.samples.size(), 3200U + 640U);
+    EXPECT_EQ(released.times.back(), kStart + 20ms);
     releaseInto(pacer, kStart + 1s, released);
     EXPECT_EQ(released.samples.size(), 3200U + 16000U + 320U);
     releaseInto(pacer, kStart + 2s, released);

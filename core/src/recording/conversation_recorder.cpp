@@ -23,8 +23,12 @@ std::uint64_t since(std::uint64_t timestamp, std::uint64_t start) {
 
 }  // namespace
 
-ConversationRecorder::ConversationRecorder(RecordingFeed& feed, EncoderFactory encoders)
-    : feed_(feed), encoders_(std::move(encoders)), scratch_(static_cast<std::size_t>(feed.frameSize) * 2) {}
+ConversationRecorder::ConversationRecorder(RecordingFeed& feed, EncoderFactory encoders,
+                                           std::chrono::milliseconds lag)
+    : feed_(feed),
+      encoders_(std::move(encoders)),
+      lag_(lag),
+      scratch_(static_cast<std::size_t>(feed.frameSize) * 2) {}
 
 ConversationRecorder::~ConversationRecorder() {
     stop();
@@ -202,7 +206,8 @@ void ConversationRecorder::drain() {
         }
     }
 
-    const std::uint64_t lag = feed_.sampleRate / 10;
+    const auto lag =
+        static_cast<std::uint64_t>(feed_.sampleRate) * static_cast<std::uint64_t>(lag_.count()) / 1000;
     const std::uint64_t heard = since(newest, start_);
     if (heard > lag) {
         advanceTo(upTo(heard - lag));

@@ -71,7 +71,14 @@ public:
     virtual CaptureStatus status() const = 0;
     virtual Yields mustYieldTheSoundCard() const = 0;
     virtual void holdOffWhatTheMachinePlays(bool hold) = 0;
+    // Frames handed over as they are taken (the default), or, while nothing waits for them, in
+    // larger blocks where reading so moves nothing in time (the microphone's), which wakes the
+    // machine less often; each frame keeps the time it was taken. Holds across starts.
+    virtual void readPromptly(bool prompt) { (void)prompt; }
 };
+
+// The longest a frame may come after it was taken while the capture reads in larger blocks.
+inline constexpr std::chrono::milliseconds kLargestBlock{200};
 
 // This machine's capture: the sound server's monitor of the output and its input source.
 std::unique_ptr<ISystemCapture> makeSystemCapture();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -59,8 +60,11 @@ public:
         std::uint64_t offset = 0;                // where the stem starts on the recording's timeline
     };
 
+    // How far behind the newest audio heard the encoders are handed audio, unless told otherwise.
+    static constexpr std::chrono::milliseconds kLag{100};
+
     // The feed must outlive the recorder.
-    ConversationRecorder(RecordingFeed& feed, EncoderFactory encoders);
+    ConversationRecorder(RecordingFeed& feed, EncoderFactory encoders, std::chrono::milliseconds lag = kLag);
     ~ConversationRecorder();
 
     ConversationRecorder(const ConversationRecorder&) = delete;
@@ -96,6 +100,7 @@ private:
 
     RecordingFeed& feed_;
     EncoderFactory encoders_;
+    std::chrono::milliseconds lag_;
     std::unique_ptr<IAudioEncoder> encoder_;
     std::unique_ptr<TimelineWriter> writer_;
     std::vector<Stem> stems_;
