@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import QtQuick.Window
-import Qt.labs.platform as Platform
 import Tovalin
 import Tovalin.ViewModels
 
@@ -169,7 +167,7 @@ ApplicationWindow {
     // The tallest the window may stand on its screen with a window manager's title bar and lower edge
     // around it: a column taller than that would put its foot out of reach, and the page scrolls instead.
     readonly property int frameRoom: 40
-    readonly property int screenRoom: screen ? Math.min(screen.height, screen.desktopAvailableHeight) - frameRoom
+    readonly property int screenRoom: screen ? Math.min(screen.height, screen.desktopAvailableHeight) - frameRoom // qmllint disable type
                                              : noCeiling
     readonly property int columnLeast: primaryLeast + primaryExtra + footerExtra + waysInExtra
 
@@ -186,16 +184,16 @@ ApplicationWindow {
     Material.accent: Material.Teal
     Material.background: darkWanted ? "#1c1b1f" : "#fffbfe"
 
-    onWantedWidthChanged: Qt.callLater(root.fitTheWidth)
+    onWantedWidthChanged: Qt.callLater(place.fitTheWidth)
     onOnScreenChanged: {
         // A card nobody can see is not painted.
         if (typeof sound !== "undefined" && sound !== null)
             sound.watchWindow(onScreen)
     }
-    onXChanged: rememberPlace()
-    onYChanged: rememberPlace()
-    onWidthChanged: rememberGeometry.restart()
-    onHeightChanged: rememberGeometry.restart()
+    onXChanged: place.rememberPlace()
+    onYChanged: place.rememberPlace()
+    onWidthChanged: place.rememberSoon()
+    onHeightChanged: place.rememberSoon()
     onTrayShownChanged: {
         // Never a running phone with neither a window nor an icon.
         if (!trayShown && !visible)
@@ -206,68 +204,34 @@ ApplicationWindow {
         if (quitting)
             return
         close.accepted = false
-        if (keepsRunningOnClose())
-            putThePhoneAway()
+        if (verbs.keepsRunningOnClose())
+            verbs.putThePhoneAway()
         else
             quitApplication()
     }
 
-    // The three bounds of the width say one fact: set in an order that never clamps, so the
-    // window resizes once.
-    function fitTheWidth() {
-        if (zonesInside || isTheBar)
-            return
-        const to = wantedWidth
-        if (width === to && minimumWidth === to && maximumWidth === to)
-            return
-        if (to > width) {
-            maximumWidth = to
-            width = to
-            minimumWidth = to
-        } else {
-            minimumWidth = to
-            width = to
-            maximumWidth = to
-        }
+    // The width, the place and the start of the window.
+    WindowPlace {
+        id: place
+        phone: root
+        panels: panels
     }
-
-    // What is remembered is where the window was asked to be: a window just mapped reports a
-    // place a title bar off, and saving that would creep up the screen at every start.
-    function rememberPlace() {
-        if (visibility !== Window.Windowed)
-            return
-        wanted = Qt.point(x, y)
-        placeKnown = true
-        rememberGeometry.restart()
-    }
-
-    function takeThePlaceBack() {
-        if (placeKnown && typeof desktop.keepPlace === "function")
-            desktop.keepPlace(root, wanted.x, wanted.y)
-    }
+    Component.onCompleted: place.start()
+    function standUp() { place.standUp() }
+    function takeThePlaceBack() { place.takeThePlaceBack() }
 
     function dropFocus() {
         focusSink.forceActiveFocus()
     }
 
-    // The transfer column: a dialog in the window, or a window of its own where the phone has no room.
-    function askWhereToTransfer() {
-        if (transferApart.item)
-            transferApart.item.ask()
-        else
-            transferDialog.open()
+    // The transfer column and the small dial window.
+    DialAndTransfer {
+        id: aside
+        phone: root
     }
-
-    // The small dial window, built on the first request.
-    property DialWindow dialWindow: null
-    function dialWindowNow() {
-        if (!dialWindow)
-            dialWindow = dialWindowMaker.createObject(root, { phone: root, transientParent: root })
-        return dialWindow
-    }
-    function askToDial() {
-        dialWindowNow().ask()
-    }
+    property alias dialWindow: aside.dialWindow
+    function askWhereToTransfer() { aside.askWhereToTransfer() }
+    function askForANumber() { aside.askToDial() }
 
     // Words and colours of calls and lines: one function per fact, for the card and the lists alike.
     CallWords {
@@ -332,101 +296,6 @@ ApplicationWindow {
         return glyph("dialpad")
     }
 
-    Component.onCompleted: {
-        if (strandedWithoutATray) {
-            console.warn("this desktop has no notification area, so the phone is showing its "
-                         + "window: the arrangement it was set to has no other way in")
-        }
-        if (strandedWithoutATray)
-            Qt.callLater(root.showTheWindow)
-        fitTheWidth()
-        // The phone's own frame tells the windows opened beside it how much room a title bar takes.
-        if (!isTheBar)
-            desktop.learnFrame(root)
-        if (buildEveryWindow)
-            panels.buildPluginWindows()
-        if (isTheBar)
-            Qt.callLater(root.placeTheBar)
-        const place = isTheBar ? Qt.rect(0, 0, 0, 0) : windows.restore("main", minimumWidth, minimumHeight)
-        if (place.width > 0 && place.height > 0) {
-            height = Math.min(place.height, screenRoom)
-            x = place.x
-            y = place.y
-            wanted = Qt.point(place.x, place.y)
-            placeKnown = true
-        }
-        if (!builtInSlices)
-            Qt.callLater(root.standUp)
-    }
-
-    // The pages are built once the window itself is (in the slices of its own building Qt 6.4 piles
-    // a layout's repeated items on each other), and the window is mapped only after them: a layout
-    // made hidden in a window already shown is never laid out when it shows. So the first frame is
-    // also the page, in place and in its own colours. A window built in slices is stood up by its
-    // builder once the last slice is in: its completion comes slices before that, and a turn of the
-    // event loop from there still lands inside the build.
-    function standUp() {
-        if (standing)
-            return
-        standing = true
-        if (!startsHidden) {
-            visibility = Window.Windowed
-            return
-        }
-        if (!trayShown && !strandedWithoutATray) {
-            visibility = Window.Minimized
-            outOfTheWay.start()
-        }
-    }
-
-    Timer {
-        id: outOfTheWay
-        interval: 200
-        onTriggered: {
-            if (root.visibility !== Window.Minimized)
-                root.showMinimized()
-        }
-    }
-
-    // Written half a second after the last change rather than at closing, so the place survives a
-    // logout or an end that does not ask politely.
-    Timer {
-        id: rememberGeometry
-        interval: 500
-        onTriggered: {
-            if (root.placeKnown)
-                windows.remember("main", root.wanted.x, root.wanted.y, root.width, root.height)
-        }
-    }
-
-    // One tick for every counter on the screen; it runs on while an ended call is still shown.
-    Timer {
-        interval: 1000
-        repeat: true
-        running: calls.hasCall
-        onTriggered: calls.tick()
-    }
-
-    Connections {
-        target: instance
-        function onShowRequested() {
-            root.showTheWindow()
-        }
-        // A link waits in the field for the person's own press; where the settings say a link calls
-        // straight away, the small dial window counts it down first, with Cancel, so nothing is rung unseen.
-        function onDialRequested(link) {
-            root.showTheWindow()
-            if (settings.callLinkDialsAtOnce === true) {
-                root.dialWindowNow().ringAfterCountdown(link)
-                return
-            }
-            calls.dialText = calls.linkTarget(link)
-        }
-        function onQuitRequested() {
-            quitPart.askedByACopy()
-        }
-    }
-
     // The workspace: in this window or in one of its own.
     Workspaces {
         id: workspaces
@@ -457,21 +326,7 @@ ApplicationWindow {
     function hidePanels() { panels.hidePanels() }
     function showPanels() { panels.showPanels() }
 
-    onVisibilityChanged: followTheVisibility()
-
-    function followTheVisibility() {
-        if (visibility === Window.Windowed || visibility === Window.Maximized || visibility === Window.FullScreen)
-            lastStood = visibility
-        if (visibility === Window.Minimized) {
-            if (panels.panelOrder.length > 0)
-                panels.hidePanels()
-            return
-        }
-        if (visibility === Window.Hidden)
-            return
-        takeThePlaceBack()
-        panels.showPanels()
-    }
+    onVisibilityChanged: verbs.followTheVisibility()
 
     // The settings, in a window of their own or a tab of the workspace.
     SettingsOpener {
@@ -511,74 +366,20 @@ ApplicationWindow {
     }
 
     // The window verbs of the tray, the hotkeys and other copies of the program.
-    function keepsRunningOnClose() {
-        return settings.closeToTray === true
+    WindowVerbs {
+        id: verbs
+        phone: root
+        tray: trayPart
+        quitter: quitPart
+        dialling: aside
     }
-
-    function putThePhoneAway() {
-        panels.hidePanels()
-        if (!trayShown) {
-            showMinimized()
-            return
-        }
-        hide()
-        noteHiding()
-    }
-
-    // A message through the icon in the notification area; false where there is none to carry it.
-    // Sent as text: it may name an application or a meeting, and hosts may read it as markup.
-    function postMessage(heading, words) {
-        if (!trayShown || !trayPart.icon.supportsMessages)
-            return false
-        trayPart.icon.showMessage(escaped(heading), escaped(words))
-        return true
-    }
-
-    // Once per machine, the first time the window goes to the notification area.
-    function noteHiding() {
-        if (!trayShown || !trayPart.icon.supportsMessages || windows.noticeGiven("close-to-tray"))
-            return
-        windows.rememberNotice("close-to-tray")
-        postMessage(qsTr("The phone is still running"),
-                    qsTr("Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off."))
-    }
-
-    // Back the way it last stood: Qt's show() and showNormal() both take a maximised window out of
-    // its maximised state, so a window already on the screen is only brought forward.
-    property int lastStood: Window.Windowed
-
-    // Whether the window stands on the screen now, read at the moment it is asked: the window tells its
-    // change of state after the state itself has changed, and a binding over it lags that long.
-    function standsOnTheScreen() {
-        return visible && visibility !== Window.Minimized && visibility !== Window.Hidden
-    }
-
-    function showTheWindow() {
-        if (hasNoWindow && !strandedWithoutATray)
-            return
-        if (!standsOnTheScreen())
-            visibility = lastStood
-        broughtForwardAt = Date.now()
-        raise()
-        requestActivate()
-        desktop.bringToFront(root)
-    }
-
-    // One press can be heard twice, by the message standing over the icon and by the icon itself: a
-    // window that press has just brought forward is not put away by it again.
-    property double broughtForwardAt: 0
-    readonly property int onePress: 500
-
-    function toggleWindow() {
-        if (standsOnTheScreen() && Date.now() - broughtForwardAt > onePress)
-            putThePhoneAway()
-        else
-            showTheWindow()
-    }
-
-    function askForANumber() {
-        askToDial()
-    }
+    property alias broughtForwardAt: verbs.broughtForwardAt
+    readonly property alias onePress: verbs.onePress
+    function showTheWindow() { verbs.showTheWindow() }
+    function toggleWindow() { verbs.toggleWindow() }
+    function putThePhoneAway() { verbs.putThePhoneAway() }
+    function postMessage(heading, words) { return verbs.postMessage(heading, words) }
+    function escaped(text) { return verbs.escaped(text) }
 
     // Leaving: the one way out. Every window of the phone lets itself be closed once this is set.
     function leave() {
@@ -593,11 +394,6 @@ ApplicationWindow {
     }
     property alias restartWaits: quitPart.restartWaits
     function quitApplication() { quitPart.quitApplication() }
-
-    // Hosts may read a tooltip as markup, so the sentence goes as text.
-    function escaped(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
-    }
 
     Item {
         id: focusSink
@@ -614,9 +410,12 @@ ApplicationWindow {
         fromLineKeys: typeof buttons === "undefined" ? null : buttons
         fromCalls: calls
     }
-    TransferDialog {
-        id: transferDialog
-        page: root
+    // One tick for every counter on the screen; it runs on while an ended call is still shown.
+    Timer {
+        interval: 1000
+        repeat: true
+        running: calls.hasCall
+        onTriggered: calls.tick()
     }
     // The summary's lamps for the usage report, counted whether or not the settings were ever opened.
     Overview {
@@ -650,20 +449,6 @@ ApplicationWindow {
     // What the start found wrong with the stored data, and a new version on offer.
     StartNotices {
         phone: root
-    }
-
-    Loader {
-        id: transferApart
-        active: root.isTheBar || root.hasNoWindow
-        sourceComponent: Component {
-            TransferWindow {
-                phone: root
-            }
-        }
-    }
-    Component {
-        id: dialWindowMaker
-        DialWindow {}
     }
 
     // Taps on the ground take the keyboard back; declared first, so everything else lies above it.
@@ -705,55 +490,12 @@ ApplicationWindow {
                        root.Material.background.b * (1 - cast) + Mark.bad.b * cast, 1)
     }
 
-    // The phone's own page: the first of the primary slot, which the registry keeps by rank.
-    Repeater {
-        id: primarySlot
-        model: {
-            void uiRegistry.slotRevision
-            return root.standing ? uiRegistry.itemsIn("primary").slice(0, 1) : []
-        }
-        delegate: SlotLoader {
-            id: primaryPage
-            required property string modelData
-            objectName: "primaryPage"
-            what: modelData
-            page: root
-            noun: "the primary page"
-            visible: !root.isTheBar
-            x: 0
-            y: dndBand.height
-            width: root.columnWidth
-            height: Math.max(0, footerRow.y - 6 - y)
-            onLoaded: {
-                root.primaryExtra = Qt.binding(() => primaryPage.item && primaryPage.item.extraHeight !== undefined
-                                                     ? primaryPage.item.extraHeight : 0)
-                root.pageHoldsTheMenu = Qt.binding(() => primaryPage.item !== null
-                                                         && primaryPage.item.holdsTheWaysIn === true)
-                root.primaryLeast = Qt.binding(() => primaryPage.item && primaryPage.item.leastHeight !== undefined
-                                                     ? primaryPage.item.leastHeight : shape.leastHeight)
-            }
-        }
-    }
-
-    ColumnLayout {
-        id: nothingHere
-        objectName: "nothingHere"
-        anchors.centerIn: parent
-        width: parent.width - 64
-        spacing: 16
-        visible: {
-            void uiRegistry.slotRevision
-            return !root.isTheBar && uiRegistry.itemsIn("primary").length === 0
-        }
-
-        Label {
-            Layout.fillWidth: true
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            opacity: 0.75
-            text: qsTr("There is no dialler in this window. The module that draws one is turned off.")
-        }
+    // The phone's own page, or a word that there is none.
+    PrimaryPage {
+        anchors.fill: parent
+        phone: root
+        pageTop: dndBand.height
+        footerY: footerRow.y
     }
 
     // Under the page: what the footer slot holds, and the button of the ways in where the page has none.
@@ -785,39 +527,11 @@ ApplicationWindow {
         phone: root
     }
 
-    function showTheWaysIn(under) {
-        const entries = []
-        for (const act of toolbarRow.acts()) {
-            if (!act || !act.text || act.offered === false)
-                continue
-            entries.push({ label: act.text, offered: act.enabled, button: act, picture: act.icon.source.toString(),
-                           marked: act.marked === true })
-        }
-        waysInEntries.model = entries
-        waysInMenu.present(under)
+    WaysInMenu {
+        id: waysIn
+        row: toolbarRow
     }
-
-    Item {
-        id: waysInHost
-        visible: false
-    }
-    RightMenu {
-        id: waysInMenu
-        objectName: "waysInMenu"
-        host: waysInHost
-        Repeater {
-            id: waysInEntries
-            model: []
-            delegate: TextMenuItem {
-                required property var modelData
-                text: modelData.label
-                enabled: modelData.offered
-                picture: modelData.picture
-                marked: modelData.marked
-                onTriggered: modelData.button.clicked()
-            }
-        }
-    }
+    function showTheWaysIn(under) { waysIn.showTheWaysIn(under) }
 
     // The strip: the bar slot's page, what each module adds to it and the button of the ways in.
     StripRow {
