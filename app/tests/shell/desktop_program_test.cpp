@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 
 #include <cstdio>
@@ -650,16 +651,21 @@ std::optional<std::pair<int, int>> middleOf(const QImage& picture, QRgb colour, 
     return std::make_pair((left + right) / 2, (top + bottom) / 2);
 }
 
-// Where each blob of exactly the colour stands (its middle), for blobs of at least `least` pixels;
-// pixels touch across their sides.
-std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int least) {
+// A blob of one colour: the middle of its pixels and the rectangle around them.
+struct Blob {
+    std::pair<int, int> middle;
+    QRect box;
+};
+
+// Each blob of exactly the colour, for blobs of at least `least` pixels; pixels touch across their sides.
+std::vector<Blob> blobsWithBoxesOf(const QImage& picture, QRgb colour, int least) {
     const int width = picture.width();
     const int height = picture.height();
     std::vector<char> taken(static_cast<std::size_t>(width) * height, 0);
     const auto matches = [&](int x, int y) {
         return (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000);
     };
-    std::vector<std::pair<int, int>> found;
+    std::vector<Blob> found;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (taken[static_cast<std::size_t>(y) * width + x] != 0 || !matches(x, y)) {
@@ -670,12 +676,14 @@ std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int
             long sumX = 0;
             long sumY = 0;
             int count = 0;
+            QRect box(x, y, 1, 1);
             while (!stack.empty()) {
                 const auto [at, down] = stack.back();
                 stack.pop_back();
                 sumX += at;
                 sumY += down;
                 ++count;
+                box |= QRect(at, down, 1, 1);
                 for (const auto& [nextX, nextY] : {std::pair{at + 1, down}, std::pair{at - 1, down},
                                                    std::pair{at, down + 1}, std::pair{at, down - 1}}) {
                     if (nextX < 0 || nextY < 0 || nextX >= width || nextY >= height) {
@@ -689,11 +697,20 @@ std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int
                 }
             }
             if (count >= least) {
-                found.emplace_back(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
+                found.push_back({{static_cast<int>(sumX / count), static_cast<int>(sumY / count)}, box});
             }
         }
     }
     return found;
+}
+
+// Where each blob of exactly the colour stands (its middle), for blobs of at least `least` pixels.
+std::vector<std::pair<int, int>> blobsOf(const QImage& picture, QRgb colour, int least) {
+    std::vector<std::pair<int, int>> middles;
+    for (const Blob& blob : blobsWithBoxesOf(picture, colour, least)) {
+        middles.push_back(blob.middle);
+    }
+    return middles;
 }
 
 void xdotool(const std::string& arguments) {
@@ -2809,12 +2826,19 @@ std::size_t placesAlong(std::vector<int> values, int near) {
     return places;
 }
 
+// The page's ground with a share of the (black) ink laid over it, as the keys' faces are drawn.
+QRgb inkedGround(const QImage& window, double ink) {
+    const QRgb ground = window.pixel(6, window.height() / 2);
+    // The share goes through a whole 8-bit alpha, as the drawing's colour does.
+    const long kept = 255 - std::lround(ink * 255);
+    const auto faced = [kept](int channel) { return static_cast<int>(std::lround(channel * kept / 255.0)); };
+    return qRgb(faced(qRed(ground)), faced(qGreen(ground)), faced(qBlue(ground)));
+}
+
 // The dialling keys as the window shows them: the faces of the page's ground with 7 % of the ink laid
 // over it, one blob per key, digits and letters cut out of it.
 std::vector<std::pair<int, int>> dialKeysIn(const QImage& window) {
-    const QRgb ground = window.pixel(6, window.height() / 2);
-    const auto faced = [](int channel) { return static_cast<int>(std::lround(channel * 0.93)); };
-    return blobsOf(window, qRgb(faced(qRed(ground)), faced(qGreen(ground)), faced(qBlue(ground))), 400);
+    return blobsOf(window, inkedGround(window, 0.07), 400);
 }
 
 // Every line of the log that is a warning or an error of Qt's, the QML engine's among them.
@@ -2960,6 +2984,48 @@ std::vector<int> frameAround(const XWindow& window) {
            << "the window at " << window.x << "," << window.y << ", " << window.width << " by "
            << window.height << ", frame " << left << " " << right << " " << top << " " << bottom
            << ", leaves the screen";
+}
+
+// On a fresh profile the phone stands beside the first question with two sentences under its keys
+// (no sound device, nothing set up): on a screen 768 pixels tall the window grows for them, and the
+// call key stands whole above them rather than cut by the foot of the page.
+TEST(DesktopProgramFirstMeeting, BesideTheFirstQuestionTheCallKeyStandsWholeAboveTheSentencesUnderIt) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(theSettledWindow(screen, titled("What is reported"), 60s)) << phone << desktop.log();
+    const std::optional<XWindow> window = theSettledWindow(screen, titled("Tovalin"), 30s);
+    ASSERT_TRUE(window) << desktop.log();
+    xdotool("mousemove 1300 700");
+    const QImage shown = shootWhenStill(screen, *window, "first-meeting-beside-the-question");
+    EXPECT_TRUE(wholeOnTheScreen(*window, frameAround(*window)));
+
+    // The call key, which nothing lets dial yet: the ground with 10 % of the ink, under the keys.
+    const std::vector<Blob> faces = blobsWithBoxesOf(shown, inkedGround(shown, 0.10), 400);
+    ASSERT_EQ(faces.size(), 1u);
+    const QRect key = faces.front().box;
+    EXPECT_GE(key.height(), key.width() - 2)
+        << "the call key is cut: " << key.width() << " by " << key.height();
+    // The sentence of the missing sound device, in the warning's dark amber (red above green above
+    // blue, where the red of Do not disturb has no more green than blue), stands below it.
+    const auto amber = [](QRgb pixel) {
+        return qRed(pixel) > 150 && qRed(pixel) - qGreen(pixel) > 60 && qGreen(pixel) - qBlue(pixel) > 40;
+    };
+    int sentence = -1;
+    for (int y = 0; y < shown.height() && sentence < 0; ++y) {
+        for (int x = 0; x < shown.width() && sentence < 0; ++x) {
+            if (amber(shown.pixel(x, y))) {
+                sentence = y;
+            }
+        }
+    }
+    ASSERT_GE(sentence, 0) << "no sentence of a missing sound device";
+    EXPECT_LT(key.bottom(), sentence);
+
+    phone.signal(SIGTERM);
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
 }
 
 // The window the finder finds once it has stood in one place at one size for a second: a window that

@@ -18,7 +18,9 @@ ColumnLayout {
     readonly property bool severalChips: accounts.count > 1
     readonly property bool holdsTheWaysIn: true
     readonly property int rowAir: 8
-    readonly property int extraHeight: Math.max(0, lineStrip.needed - 28)
+    // What the foot takes beyond its rule and one row of lines: the sentences above the rule (no sound
+    // device, nothing set up) and further rows of lines take their room from the keys otherwise.
+    readonly property int extraHeight: Math.max(0, footer.implicitHeight - (footer.spacing + 1 + 28))
 
     property alias dialField: dialField
     property alias fieldButton: fieldButton
