@@ -100,7 +100,8 @@ Item {
             visible: shown
             height: shown ? implicitHeight : 0
         }
-        Repeater {
+        MenuEntries {
+            menu: textMenu.menu
             model: textMenu.extra
             delegate: TextMenuItem {
                 required property var modelData

@@ -378,7 +378,8 @@ RowLayout {
             Menu {
                 id: speedMenu
                 objectName: "speedMenu"
-                Repeater {
+                MenuEntries {
+                    menu: speedMenu
                     model: [0.5, 0.75, 1.0, 1.25, 1.5, 2.0]
                     delegate: MenuItem {
                         required property var modelData
@@ -401,7 +402,8 @@ RowLayout {
             Menu {
                 id: sidesMenu
                 objectName: "sidesMenu"
-                Repeater {
+                MenuEntries {
+                    menu: sidesMenu
                     model: [0, 1, 2]
                     delegate: MenuItem {
                         required property int modelData

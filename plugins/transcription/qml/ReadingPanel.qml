@@ -396,7 +396,7 @@ Item {
         objectName: "whichProvider"
         host: panel
 
-        // Items a Repeater makes report their width only once they exist: the menu measures them.
+        // Entries made from a model report their width only once they exist: the menu measures them.
         contentItem: ListView {
             implicitHeight: Math.min(contentHeight, 10 * 40)
             implicitWidth: {
@@ -415,7 +415,8 @@ Item {
             ScrollBar.vertical: ThinScrollBar {}
         }
 
-        Repeater {
+        MenuEntries {
+            menu: whichProvider
             model: providers.usable
             delegate: TextMenuItem {
                 required property var modelData
