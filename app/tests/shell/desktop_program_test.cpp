@@ -112,13 +112,13 @@ void inMultipleWindows(core::StoredConfiguration& configuration) {
     storeTheArrangement(configuration, core::Layout::windows);
 }
 
-// A profile whose only setting is that arrangement.
-void storeMultipleWindows(const Desktop& desktop) {
+// A profile whose only setting is an arrangement.
+void storeOnlyTheArrangement(const Desktop& desktop, core::Layout layout) {
     fs::create_directories(desktop.settingsFile().parent_path());
     container::Settings settings(desktop.settingsFile(), container::noProtection());
     core::ConfigStore store(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout());
     core::StoredConfiguration configuration;
-    inMultipleWindows(configuration);
+    storeTheArrangement(configuration, layout);
     ASSERT_EQ(store.save(configuration), core::ConfigStoreStatus::ok);
 }
 
@@ -227,6 +227,8 @@ TEST(DesktopProgramRun, ATermSignalWhileTheWindowIsBuiltEndsWithZero) {
     ASSERT_TRUE(desktop.logShows(kRunning)) << phone << desktop.log();
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    // Nothing the window began to make is left half made when the engine goes.
+    EXPECT_EQ(desktop.log().find("being created at engine destruction"), std::string::npos) << desktop.log();
 }
 
 // Asked for 30 s and granted 2 by its registrar, the stored line is renewed within each lifetime:
@@ -1728,7 +1730,7 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     sip::testing::Baresip far;
     ASSERT_TRUE(far.start()) << far.log();
     Desktop desktop(Desktop::Screen::x11);
-    storeMultipleWindows(desktop);
+    storeOnlyTheArrangement(desktop, core::Layout::windows);
     answerTheFirstStart(desktop);
     ProgramRun phone(desktop, {});
     ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
@@ -3026,6 +3028,26 @@ TEST(DesktopProgramFirstMeeting, BesideTheFirstQuestionTheCallKeyStandsWholeAbov
     phone.signal(SIGTERM);
     EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
     EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+}
+
+// The one window builds the workspace's bodies in slices with the column; ended by a signal once it
+// stands, a few times over as the slices fall differently, Qt says nothing on the way in or out: no
+// menu entry stacked on one its list already took in, nothing left half made when the engine goes.
+TEST(DesktopProgramFirstMeeting, TheOneWindowStandsAndEndsByASignalWithoutAWordFromQt) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Desktop desktop(Desktop::Screen::x11);
+        storeOnlyTheArrangement(desktop, core::Layout::workspace);
+        answerTheFirstStart(desktop);
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << phone << desktop.log();
+        ASSERT_TRUE(theSettledWindow(screen, titled("Tovalin"), 30s)) << desktop.log();
+        phone.signal(SIGTERM);
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+        EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+    }
 }
 
 // The window the finder finds once it has stood in one place at one size for a second: a window that

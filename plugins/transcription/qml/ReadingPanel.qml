@@ -396,25 +396,8 @@ Item {
         objectName: "whichProvider"
         host: panel
 
-        // Entries made from a model report their width only once they exist: the menu measures them.
-        contentItem: ListView {
-            implicitHeight: Math.min(contentHeight, 10 * 40)
-            implicitWidth: {
-                let widest = 180
-                for (let i = 0; i < whichProvider.count; ++i) {
-                    const entry = whichProvider.itemAt(i)
-                    if (entry)
-                        widest = Math.max(widest, entry.implicitWidth)
-                }
-                return widest
-            }
-            model: whichProvider.contentModel
-            interactive: true
-            clip: true
-            currentIndex: whichProvider.currentIndex
-            ScrollBar.vertical: ThinScrollBar {}
-        }
-
+        // The style's own list: one declared in its place is left half made when the window is built in
+        // slices, and the engine reports it at the end. A menu taller than its window scrolls in it too.
         MenuEntries {
             menu: whichProvider
             model: providers.usable
