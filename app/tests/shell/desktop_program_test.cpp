@@ -1020,7 +1020,8 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     EXPECT_FALSE(dialKeysShown(shortLog));
     EXPECT_EQ(desktop.log().find("warning qt: "), std::string::npos) << desktop.log();
 
-    // Moved by the desktop, it remembers where, and the next start opens there.
+    // Moved by the desktop to a place where the whole of it stands on the 800-pixel screen, it
+    // remembers where, and the next start opens there.
     const std::string id = [] {
         FILE* search = ::popen("xdotool search --onlyvisible --name '^Tovalin$'", "r");
         char line[64] = {};
@@ -1031,10 +1032,10 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
         return read ? std::string(line, std::strcspn(line, "\n")) : std::string();
     }();
     ASSERT_FALSE(id.empty());
-    xdotool("windowmove " + id + " 300 120");
+    xdotool("windowmove " + id + " 300 60");
     const fs::path memory = desktop.profile() / "Application Support" / "tovalin" / "windows.ini";
-    ASSERT_TRUE(seen([&] { return core::testing::readFile(memory).find("@Rect(300 120 420 ") != std::string::npos; },
-                     5s))
+    ASSERT_TRUE(seen(
+        [&] { return core::testing::readFile(memory).find("@Rect(300 60 420 ") != std::string::npos; }, 5s))
         << core::testing::readFile(memory);
     standing.quit();
 
@@ -1053,7 +1054,7 @@ TEST(DesktopProgramWindow, ACallDialledInTheWindowReachesTheFarEndShowsItsCardAn
     ASSERT_TRUE(moved) << desktop.log();
     window = *moved;
     EXPECT_EQ(window.x, 300);
-    EXPECT_EQ(window.y, 120);
+    EXPECT_EQ(window.y, 60);
     ProgramRun quitAgain(desktop, {"--quit"});
     EXPECT_EQ(quitAgain.waitForEnd(), 0) << quitAgain;
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
