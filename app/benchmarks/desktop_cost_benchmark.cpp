@@ -25,6 +25,10 @@
 #include <thread>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <nlohmann/json.hpp>
 
 #include "desktop_api.h"
@@ -75,26 +79,196 @@ bool onTheScreen(const std::string& command) {
                ("export DISPLAY=" + benchDisplay() + "; { " + command + "; } >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The widest of the program's windows on the benchmark's screen, in pixels; 0 when none shows.
-int widestWindow() {
-    const std::string command =
-        "DISPLAY=" + benchDisplay() +
-        " xdotool search --onlyvisible --name '^Tovalin$' getwindowgeometry %@ 2>/dev/null";
+// A window on the benchmark's screen: its place and size. The screen has no window manager, so the
+// places xdotool gives are the windows' own.
+struct OnScreen {
+    long id = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The visible windows of exactly that title on the benchmark's screen.
+std::vector<OnScreen> windowsTitled(const std::string& title) {
+    const std::string command = "DISPLAY=" + benchDisplay() + " xdotool search --onlyvisible --name '^" +
+                                title + "$' getwindowgeometry %@ 2>/dev/null";
+    std::vector<OnScreen> found;
     FILE* search = ::popen(command.c_str(), "r");
     if (search == nullptr) {
-        return 0;
+        return found;
     }
-    int widest = 0;
     char line[256];
     while (std::fgets(line, sizeof line, search) != nullptr) {
-        int width = 0;
-        int height = 0;
-        if (std::sscanf(line, " Geometry: %dx%d", &width, &height) == 2) {
-            widest = std::max(widest, width);
+        long id = 0;
+        int first = 0;
+        int second = 0;
+        if (std::sscanf(line, "Window %ld", &id) == 1) {
+            found.push_back({id});
+        } else if (found.empty()) {
+            continue;
+        } else if (std::sscanf(line, " Position: %d,%d", &first, &second) == 2) {
+            found.back().x = first;
+            found.back().y = second;
+        } else if (std::sscanf(line, " Geometry: %dx%d", &first, &second) == 2) {
+            found.back().width = first;
+            found.back().height = second;
         }
     }
     ::pclose(search);
+    return found;
+}
+
+// The program's windows: the phone and the workspace carry its name, the settings standing alone theirs.
+std::vector<OnScreen> programWindows() {
+    std::vector<OnScreen> windows = windowsTitled("Tovalin");
+    const std::vector<OnScreen> settings = windowsTitled("Settings");
+    windows.insert(windows.end(), settings.begin(), settings.end());
+    return windows;
+}
+
+// The widest of the program's windows on the benchmark's screen, in pixels; 0 when none shows.
+int widestWindow() {
+    int widest = 0;
+    for (const OnScreen& window : windowsTitled("Tovalin")) {
+        widest = std::max(widest, window.width);
+    }
     return widest;
+}
+
+// What the window shows now.
+QImage pictureOf(const OnScreen& window) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, window.x, window.y, window.width, window.height)
+        .toImage();
+}
+
+using Spot = std::pair<int, int>;
+
+// Where the finder finds its spot in the window, once two looks in a row agree, as a window may still be
+// drawing what the press before brought.
+std::optional<Spot> waitForTheSpot(const OnScreen& window,
+                                   const std::function<std::optional<Spot>(const QImage&)>& find) {
+    std::optional<Spot> before;
+    std::optional<Spot> now;
+    waitUntil(
+        [&] {
+            before = now;
+            now = find(pictureOf(window));
+            return now && now == before;
+        },
+        10s);
+    return now && now == before ? now : std::nullopt;
+}
+
+bool clickIn(const OnScreen& window, Spot spot) {
+    return onTheScreen("xdotool mousemove " + std::to_string(window.x + spot.first) + " " +
+                       std::to_string(window.y + spot.second) + " click 1");
+}
+
+// The keys of the lowest line of ink in the phone's picture, from left to right, each a group of ink
+// columns: the ways in end the phone's column, Settings last, the library's key before it.
+std::vector<Spot> theKeysAtTheFoot(const QImage& phone) {
+    // Fewer empty columns than this part the drawing and the words of one key; its neighbour is further.
+    constexpr int kWithinAKey = 12;
+    const auto ink = [&](int x, int y) { return qGray(phone.pixel(x, y)) < 128; };
+    const auto inkAcross = [&](int y) {
+        for (int x = 0; x < phone.width(); ++x) {
+            if (ink(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int bottom = phone.height() - 1;
+    while (bottom >= 0 && !inkAcross(bottom)) {
+        --bottom;
+    }
+    int top = bottom;
+    while (top > 0 && inkAcross(top - 1)) {
+        --top;
+    }
+    const auto inkDown = [&](int x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (ink(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<Spot> keys;
+    const int middle = (top + bottom) / 2;
+    int left = -1;
+    int right = -1;
+    for (int x = 0; bottom >= 0 && x < phone.width(); ++x) {
+        if (!inkDown(x)) {
+            continue;
+        }
+        if (right < 0 || x - right > kWithinAKey) {
+            if (right >= 0) {
+                keys.emplace_back((left + right) / 2, middle);
+            }
+            left = x;
+        }
+        right = x;
+    }
+    if (right >= 0) {
+        keys.emplace_back((left + right) / 2, middle);
+    }
+    return keys;
+}
+
+std::optional<Spot> theSettingsKey(const QImage& phone) {
+    const std::vector<Spot> keys = theKeysAtTheFoot(phone);
+    return keys.empty() ? std::nullopt : std::optional(keys.back());
+}
+
+std::optional<Spot> theLibrarysKey(const QImage& phone) {
+    const std::vector<Spot> keys = theKeysAtTheFoot(phone);
+    return keys.size() < 2 ? std::nullopt : std::optional(keys[keys.size() - 2]);
+}
+
+// A page's first box, ticked: the topmost square of the settings' accent, Material's teal; the accent's
+// other marks (the chosen section's bar, a slider, a level) are no square.
+std::optional<Spot> theFirstTickedBox(const QImage& settings) {
+    constexpr QRgb kAccentTeal = 0xff009688;
+    const int width = settings.width();
+    const auto teal = [&](int x, int y) { return (settings.pixel(x, y) | 0xff000000) == kAccentTeal; };
+    std::vector<char> taken(static_cast<std::size_t>(width) * settings.height(), 0);
+    for (int y = 0; y < settings.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (taken[static_cast<std::size_t>(y) * width + x] != 0 || !teal(x, y)) {
+                continue;
+            }
+            // The bounds of the patch of teal this pixel belongs to, its pixels touching across their sides.
+            int left = x;
+            int right = x;
+            int bottom = y;
+            std::vector<Spot> open{{x, y}};
+            taken[static_cast<std::size_t>(y) * width + x] = 1;
+            while (!open.empty()) {
+                const auto [at, down] = open.back();
+                open.pop_back();
+                left = std::min(left, at);
+                right = std::max(right, at);
+                bottom = std::max(bottom, down);
+                for (const auto& [nextX, nextY] :
+                     {Spot{at + 1, down}, Spot{at - 1, down}, Spot{at, down + 1}, Spot{at, down - 1}}) {
+                    if (nextX >= 0 && nextY >= 0 && nextX < width && nextY < settings.height() &&
+                        taken[static_cast<std::size_t>(nextY) * width + nextX] == 0 && teal(nextX, nextY)) {
+                        taken[static_cast<std::size_t>(nextY) * width + nextX] = 1;
+                        open.emplace_back(nextX, nextY);
+                    }
+                }
+            }
+            const int across = right - left + 1;
+            const int down = bottom - y + 1;
+            if (across >= 12 && across <= 28 && std::abs(across - down) <= 3) {
+                return Spot{(left + right) / 2, (y + bottom) / 2};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // What a desktop program's run is set up with.
@@ -356,12 +530,76 @@ std::uint16_t apiPort() {
     return 20000 + static_cast<std::uint16_t>(::getpid() % 10000);
 }
 
+// Where the sections' list of the settings has the capture's page and the overview, from the settings'
+// top left corner: the overview first, the capture's page after the calls' and the recording's.
+constexpr Spot kCaptureSection{43, 283};
+constexpr Spot kOverviewSection{49, 20};
+
+// Opens the settings from the phone's Settings key, ticks the capture's first box off, which `stored` sees
+// in the file, and goes back to the overview, through the pointer alone; whether it all came about.
+bool switchCaptureOff(const std::function<bool()>& stored) {
+    const std::vector<OnScreen> before = programWindows();
+    if (before.size() != 1) {
+        std::cerr << "desktop_cost_benchmark: the phone was not the one window on the screen\n";
+        return false;
+    }
+    const OnScreen phone = before.front();
+    const std::optional<Spot> key = waitForTheSpot(phone, theSettingsKey);
+    if (!key || !clickIn(phone, *key)) {
+        std::cerr << "desktop_cost_benchmark: the phone's Settings key was not found\n";
+        return false;
+    }
+    // The settings: the program's window that stood not there before, once its size stands.
+    std::optional<OnScreen> settings;
+    const auto theNewWindow = [&]() -> std::optional<OnScreen> {
+        for (const OnScreen& window : programWindows()) {
+            if (window.id != phone.id) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    };
+    if (!waitUntil(
+            [&] {
+                const std::optional<OnScreen> now = theNewWindow();
+                const bool standing =
+                    now && settings && now->width == settings->width && now->height == settings->height;
+                settings = now;
+                return standing;
+            },
+            10s)) {
+        std::cerr << "desktop_cost_benchmark: the Settings key opened no settings\n";
+        return false;
+    }
+    if (!clickIn(*settings, kCaptureSection)) {
+        return false;
+    }
+    const std::optional<Spot> box = waitForTheSpot(*settings, theFirstTickedBox);
+    if (!box || !clickIn(*settings, *box) || !waitUntil(stored, 10s)) {
+        std::cerr << "desktop_cost_benchmark: the capture's page showed no ticked box to untick\n";
+        return false;
+    }
+    if (!clickIn(*settings, kOverviewSection)) {
+        return false;
+    }
+    // The overview settles in.
+    std::this_thread::sleep_for(2s);
+    return true;
+}
+
 }  // namespace
 
 int main(int, char** argv) {
     if (std::getenv("TOVALIN_BENCH_WRAPPED") == nullptr) {
         return runWrapped(fs::absolute(argv[0]).c_str());
     }
+    // The benchmark reads its screen, where it finds what it presses; the keyring's wrapper hands no
+    // display on, so Qt is told which.
+    std::string display = benchDisplay();
+    char displayOption[] = "-display";
+    char* qtArguments[] = {argv[0], displayOption, display.data(), nullptr};
+    int qtArgumentCount = 3;
+    QGuiApplication screen(qtArgumentCount, qtArguments);
     const char* configured = std::getenv("TOVALIN_BENCH_SECONDS");
     const int seconds = configured != nullptr && std::atoi(configured) > 0 ? std::atoi(configured) : 60;
     // A sound server of this run's own: the capture needs one to be offered, and calls play through it.
@@ -484,8 +722,11 @@ int main(int, char** argv) {
         }
         // The phone's own key to the library, at the foot of its column: the library opens beside it.
         const int column = widestWindow();
-        if (call.recordingsOpen && (!onTheScreen("xdotool mousemove 160 654 click 1") ||
-                                    !waitUntil([&] { return widestWindow() > column; }, 10s))) {
+        const std::vector<OnScreen> phone = windowsTitled("Tovalin");
+        std::optional<Spot> key;
+        if (call.recordingsOpen &&
+            (phone.size() != 1 || !(key = waitForTheSpot(phone.front(), theLibrarysKey)) ||
+             !clickIn(phone.front(), *key) || !waitUntil([&] { return widestWindow() > column; }, 10s))) {
             std::cerr << "desktop_cost_benchmark: the recordings window did not open\n" << caller.log();
             return 1;
         }
@@ -516,20 +757,16 @@ int main(int, char** argv) {
         return 1;
     }
     const Window captureAllowed = measure(capturing.pid(), seconds, &capturing);
-    // As a person does it: the settings key at the foot of the phone (the capture's strip stands above
-    // it), the capture's page, its first box; then back to the overview, the window left open.
-    const auto settingsShown = [] { return onTheScreen("xdotool search --onlyvisible --name '^Settings$'"); };
+    // As a person does it: the Settings key at the foot of the phone (the capture's strip stands above
+    // it), the capture's page, its first box; then back to the overview, the window left open. The
+    // settings stand in the workspace's window or in one of their own, whichever the arrangement gives.
     const auto captureStoredOff = [&] {
         const nlohmann::json stored =
             nlohmann::json::parse(readAll(capturing.settingsFile()), nullptr, false);
         const nlohmann::json::json_pointer enabled("/sections/capture/settings/capture/enabled");
         return stored.is_object() && stored.contains(enabled) && stored[enabled] == false;
     };
-    if (!onTheScreen("xdotool mousemove 270 708 click 1") || !waitUntil(settingsShown, 10s) ||
-        !onTheScreen(
-            "sleep 1; xdotool mousemove 463 283 click 1; sleep 1; xdotool mousemove 606 61 click 1") ||
-        !waitUntil(captureStoredOff, 10s) ||
-        !onTheScreen("sleep 1; xdotool mousemove 469 20 click 1; sleep 2")) {
+    if (!switchCaptureOff(captureStoredOff)) {
         std::cerr << "desktop_cost_benchmark: capture could not be switched off in the settings window\n"
                   << capturing.log();
         return 1;
