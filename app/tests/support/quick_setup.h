@@ -11,6 +11,15 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <cstdlib>
+
+// Qt Quick Test marks its run in the environment only after the setup's applicationAvailable, where
+// the setups start the threads of the telephone, which read the environment (libasound and libpulse
+// reading their configuration ask gettext, which asks getenv). Adding a variable then moves the
+// environment's array from under those reads. Marked here, before main, Qt's later mark only
+// overwrites it.
+inline const bool testRunMarkedFirst = ::setenv("QT_QTESTLIB_RUNNING", "1", 1) == 0;
+
 // Real X windows drawn by the software scene graph: Mesa's GL driver, loaded and unloaded under
 // Xvfb, leaks blocks that LeakSanitizer cannot even name.
 inline void drawLikeTheProgram() {
