@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import Tovalin
 
 // What a language model wrote about the open conversation, one answer at a time, drawn by the shape
@@ -27,22 +26,13 @@ Item {
     // Only a save that wrote nothing is said here; why a model cannot start is said in the AI menu.
     readonly property var notices: savingTrouble === "" ? [] : [{ kind: "failure", text: savingTrouble }]
     readonly property int jobRank: 20
-    readonly property string jobsTitle: { void Qt.uiLanguage; return qsTr("Processing") }
-    readonly property string jobsNote: {
-        void Qt.uiLanguage
-        if (!transcript.available)
-            return ""
-        if (artifacts.refusal !== "")
-            return artifacts.refusal
-        if (!transcript.done)
-            return qsTr("This conversation is being transcribed now.")
-        return ""
-    }
+    readonly property string jobsTitle: jobs.title
+    readonly property string jobsNote: jobs.note
     readonly property int actRank: 10
-    readonly property Component acts: actsMaker
+    readonly property Component acts: answerActs.row
 
     property var answer: null
-    property string savingTrouble: ""
+    property alias savingTrouble: answerActs.savingTrouble
 
     readonly property bool anythingOpen: artifacts.openId !== ""
     readonly property bool failed: artifacts.failure !== ""
@@ -110,53 +100,11 @@ Item {
 
     // The AI menu's rows, made at the press of its button.
     function jobsNow() {
-        void Qt.uiLanguage
-        if (!transcript.available || artifacts.refusal !== "")
-            return []
-        const done = transcript.done
-        return artifacts.choices.map(prompt => ({
-            label: prompt.asks ? qsTr("%1…").arg(prompt.label) : prompt.label,
-            offered: done,
-            picture: "",
-            act: prompt.asks ? () => askingQuestion.ask(prompt.id, prompt.label, "")
-                             : () => artifacts.run(prompt.id, "")
-        }))
-    }
-
-    function copyTheAnswer() {
-        settings.copyToClipboard(artifacts.openAsText())
+        return jobs.rows()
     }
 
     function wholeActs() {
-        void Qt.uiLanguage
-        const list = []
-        const picture = settings.glyphSet + "/copy.svg"
-        if (artifacts.failure === "")
-            list.push({ label: qsTr("Copy this answer"), picture: picture, act: () => panel.copyTheAnswer() })
-        if (artifacts.exchangeKept) {
-            list.push({ label: qsTr("Copy the exchange with the model"), picture: picture, act: () => {
-                const exchange = artifacts.exchangeAsText()
-                if (exchange !== "")
-                    settings.copyToClipboard(exchange)
-            } })
-        }
-        return list
-    }
-
-    function rowActs(index) {
-        void Qt.uiLanguage
-        return [{ label: qsTr("Copy this line"), picture: settings.glyphSet + "/copy.svg",
-                  act: () => settings.copyToClipboard(artifacts.entryAsText(index)) }].concat(wholeActs())
-    }
-
-    function offerToSaveTheAnswer() {
-        // The documents folder the first time (the dialog always names one, the process's own at
-        // first); afterwards the folder last used.
-        if (!savingAnswer.usedBefore)
-            savingAnswer.currentFolder = ConversationFiles.folderForDocuments()
-        savingAnswer.usedBefore = true
-        savingAnswer.selectedFile = ConversationFiles.fileIn(savingAnswer.currentFolder, artifacts.exportName())
-        savingAnswer.open()
+        return answerActs.wholeActs()
     }
 
     function seek(at) {
@@ -173,10 +121,6 @@ Item {
     Connections {
         target: artifacts
         function onOpenChanged() { panel.readTheAnswer() }
-        function onSaved(path, ok) {
-            panel.savingTrouble = ok ? "" : (path === "" ? qsTr("Nothing was written: the answer can only be saved to a file on this computer.")
-                                                         : qsTr("Nothing was written to %1.").arg(path))
-        }
     }
 
     TextMetrics {
@@ -200,7 +144,7 @@ Item {
     }
     component EntryMenu: RowMenu {
         required property int entry
-        extra: panel.rowActs(entry)
+        extra: answerActs.rowActs(entry)
     }
     // A red flag, a citation or a moment: pressed, the playhead goes there; pressed twice, it plays.
     // The menu lies over the row rather than in it, so an entry tied to no moment, which cannot be
@@ -584,106 +528,14 @@ Item {
         text: artifacts.provenance
     }
 
-    Component {
-        id: actsMaker
-        Row {
-            spacing: 0
-            PanelAct {
-                objectName: "copyAnswer"
-                picture: "copy"
-                glyphs: panel.glyphs
-                shown: panel.chosen && panel.readable
-                text: qsTr("Copy")
-                onClicked: panel.copyTheAnswer()
-            }
-            PanelAct {
-                objectName: "saveAnswer"
-                picture: "save"
-                glyphs: panel.glyphs
-                shown: panel.chosen && panel.readable
-                text: qsTr("Save as…")
-                onClicked: panel.offerToSaveTheAnswer()
-            }
-            PanelAct {
-                objectName: "deleteAnswer"
-                picture: "delete"
-                glyphs: panel.glyphs
-                shown: panel.chosen
-                text: qsTr("Delete")
-                onClicked: removeArtefactDialog.ask(artifacts.openId, artifacts.openName())
-            }
-        }
+    AnswerActs {
+        id: answerActs
+        glyphs: panel.glyphs
+        chosen: panel.chosen
+        readable: panel.readable
     }
 
-    FileDialog {
-        id: savingAnswer
-        objectName: "savingAnswer"
-        property bool usedBefore: false
-        title: qsTr("Save the answer")
-        fileMode: FileDialog.SaveFile
-        nameFilters: [qsTr("Text files (*.txt)"), qsTr("All files (*)")]
-        onAccepted: artifacts.saveTo(ConversationFiles.fileChosen(selectedFile, currentFolder))
-    }
-
-    ConfirmDialog {
-        id: removeArtefactDialog
-        objectName: "removeArtefactDialog"
-        property string label: ""
-        // The answer asked about, whatever is open by the time the question is answered.
-        property string answerId: ""
-        title: qsTr("Delete this?")
-        actionText: qsTr("Delete")
-
-        function ask(id, name) {
-            answerId = id
-            label = name
-            open()
-        }
-
-        Words {
-            Layout.fillWidth: true
-            text: qsTr("%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.").arg(removeArtefactDialog.label)
-        }
-        onAccepted: artifacts.forget(answerId)
-    }
-
-    ConfirmDialog {
-        id: askingQuestion
-        objectName: "askingQuestion"
-        property string templateId: ""
-        property string promptName: ""
-        destructive: false
-        title: promptName
-        actionText: qsTr("Ask")
-        actionEnabled: questionField.text.trim() !== ""
-
-        function ask(id, name, wording) {
-            templateId = id
-            promptName = name
-            questionField.text = wording
-            open()
-            questionField.forceActiveFocus()
-        }
-
-        TextField {
-            id: questionField
-            objectName: "questionField"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Your question")
-            onAccepted: {
-                if (text.trim() !== "")
-                    askingQuestion.accept()
-            }
-            TextMenu {}
-        }
-        Small {
-            Layout.fillWidth: true
-            text: qsTr("The model answers from this conversation.")
-        }
-        onAccepted: {
-            const wording = questionField.text.trim()
-            if (wording !== "")
-                artifacts.run(templateId, wording)
-        }
+    AnswerJobs {
+        id: jobs
     }
 }
