@@ -63,6 +63,8 @@ class Shelf : public QObject {
     Q_PROPERTY(QString savingFolder READ savingFolder CONSTANT)
     Q_PROPERTY(QString modelAddress READ modelAddress CONSTANT)
     Q_PROPERTY(QStringList player MEMBER player_ NOTIFY playerAsked)
+    // The language model and prompts the first test file stored, found there by the files after it.
+    Q_PROPERTY(QVariantMap setUp MEMBER setUp_)
 
 public:
     Shelf(tovalin::plugins::storage::IStorageAccess& access, tovalin::http::testing::ScriptedService& model,
@@ -309,6 +311,7 @@ private:
     int stores_ = 0;
     std::function<void()> reread_;
     QStringList player_;
+    QVariantMap setUp_;
 };
 
 class Setup : public QObject {
