@@ -7,7 +7,7 @@
 // after it is switched off again in the settings window, and idle in every window arrangement.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
-// measured window (60 s).
+// measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone.
 // Last it measures a bare Qt Quick window in the same style, for the share of the graphics stack.
 #include <unistd.h>
 
@@ -589,6 +589,35 @@ bool switchCaptureOff(const std::function<bool()>& stored) {
 
 }  // namespace
 
+// Idle with capture allowed, then after it is switched off again in the settings window.
+std::optional<std::pair<Window, Window>> measureTheCapture(Registrar& registrar, int seconds) {
+    Desktop capturing;
+    capturing.answerTheFirstStart();
+    Setup allowed;
+    allowed.captureAllowed = true;
+    if (!capturing.store(registrar.port, allowed) || !capturing.startRegistered(true)) {
+        return std::nullopt;
+    }
+    const Window captureAllowed = measure(capturing.pid(), seconds, &capturing);
+    // As a person does it: the Settings key at the foot of the phone (the capture's strip stands above
+    // it), the capture's page, its first box; then back to the overview, the window left open. The
+    // settings stand in the workspace's window or in one of their own, whichever the arrangement gives.
+    const auto captureStoredOff = [&] {
+        const nlohmann::json stored =
+            nlohmann::json::parse(readAll(capturing.settingsFile()), nullptr, false);
+        const nlohmann::json::json_pointer enabled("/sections/capture/settings/capture/enabled");
+        return stored.is_object() && stored.contains(enabled) && stored[enabled] == false;
+    };
+    if (!switchCaptureOff(captureStoredOff)) {
+        std::cerr << "desktop_cost_benchmark: capture could not be switched off in the settings window\n"
+                  << capturing.log();
+        return std::nullopt;
+    }
+    const Window captureSwitchedOff = measure(capturing.pid(), seconds, &capturing);
+    capturing.stop();
+    return std::make_pair(captureAllowed, captureSwitchedOff);
+}
+
 int main(int, char** argv) {
     if (std::getenv("TOVALIN_BENCH_WRAPPED") == nullptr) {
         return runWrapped(fs::absolute(argv[0]).c_str());
@@ -612,6 +641,18 @@ int main(int, char** argv) {
     if (!registrar.start()) {
         std::cerr << "desktop_cost_benchmark: kamailio did not start\n" << registrar.log();
         return 1;
+    }
+    // TOVALIN_BENCH_ONLY=capture measures the capture alone, for work on it.
+    if (const char* only = std::getenv("TOVALIN_BENCH_ONLY");
+        only != nullptr && std::string(only) == "capture") {
+        const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
+        if (!capture) {
+            return 1;
+        }
+        std::printf("idle registered, %d s:\n", seconds);
+        printWindow("tovalin, capture allowed", capture->first);
+        printWindow("tovalin, capture switched off again", capture->second);
+        return 0;
     }
     Desktop desktop;
     if (!desktop.store(registrar.port, Setup{})) {
@@ -748,31 +789,11 @@ int main(int, char** argv) {
                 calls[1].cost.cpu / std::max(cliRecorded->cost.cpu, 0.001));
     std::fflush(stdout);
 
-    // Idle with capture allowed, then after it is switched off again in the settings window.
-    Desktop capturing;
-    capturing.answerTheFirstStart();
-    Setup allowed;
-    allowed.captureAllowed = true;
-    if (!capturing.store(registrar.port, allowed) || !capturing.startRegistered(true)) {
+    const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
+    if (!capture) {
         return 1;
     }
-    const Window captureAllowed = measure(capturing.pid(), seconds, &capturing);
-    // As a person does it: the Settings key at the foot of the phone (the capture's strip stands above
-    // it), the capture's page, its first box; then back to the overview, the window left open. The
-    // settings stand in the workspace's window or in one of their own, whichever the arrangement gives.
-    const auto captureStoredOff = [&] {
-        const nlohmann::json stored =
-            nlohmann::json::parse(readAll(capturing.settingsFile()), nullptr, false);
-        const nlohmann::json::json_pointer enabled("/sections/capture/settings/capture/enabled");
-        return stored.is_object() && stored.contains(enabled) && stored[enabled] == false;
-    };
-    if (!switchCaptureOff(captureStoredOff)) {
-        std::cerr << "desktop_cost_benchmark: capture could not be switched off in the settings window\n"
-                  << capturing.log();
-        return 1;
-    }
-    const Window captureSwitchedOff = measure(capturing.pid(), seconds, &capturing);
-    capturing.stop();
+    const auto& [captureAllowed, captureSwitchedOff] = *capture;
 
     // Idle in every arrangement; the resident memory of the one with the main window shown.
     struct Arranged {

@@ -143,6 +143,15 @@ bool PulseClient::watchDevices(Events events) {
     return complete(pa_context_subscribe(context_, mask, nullptr, nullptr));
 }
 
+bool PulseClient::watchStreams(Events events) {
+    events_ = std::move(events);
+    everyChange_ = true;
+    pa_context_set_subscribe_callback(context_, &PulseClient::onEvent, this);
+    const auto mask = static_cast<pa_subscription_mask_t>(
+        PA_SUBSCRIPTION_MASK_SINK_INPUT | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SOURCE);
+    return complete(pa_context_subscribe(context_, mask, nullptr, nullptr));
+}
+
 void PulseClient::onState(pa_context* context, void* data) {
     auto* self = static_cast<PulseClient*>(data);
     const pa_context_state_t state = pa_context_get_state(context);
@@ -163,7 +172,8 @@ void PulseClient::onEvent(pa_context*, pa_subscription_event_type_t type, std::u
     const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
     // A device's own changes (volume, suspending) come often and move nothing; the server's change
     // event is the one that carries a new default.
-    const bool moves = facility == PA_SUBSCRIPTION_EVENT_SERVER || kind != PA_SUBSCRIPTION_EVENT_CHANGE;
+    const bool moves = self->everyChange_ || facility == PA_SUBSCRIPTION_EVENT_SERVER ||
+                       kind != PA_SUBSCRIPTION_EVENT_CHANGE;
     if (moves && self->events_) {
         self->events_();
     }

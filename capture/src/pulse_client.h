@@ -73,6 +73,9 @@ public:
     // Subscribes to devices coming and going and to the defaults; `events` is also called on loss.
     // With the loop locked.
     bool watchDevices(Events events);
+    // Subscribes to the applications' streams and to the sources: each that comes, goes or changes
+    // (a stream corked or uncorked is a change) calls `events`, as does the loss. With the loop locked.
+    bool watchStreams(Events events);
 
     // With the loop locked: the devices and defaults, or nothing when the server did not answer.
     std::optional<PulseMachine> machine();
@@ -105,6 +108,7 @@ private:
     std::atomic<bool> ready_{false};
     std::atomic<bool> lost_{false};
     Events events_;  // the loop's thread
+    bool everyChange_ = false;
 };
 
 }  // namespace tovalin::capture

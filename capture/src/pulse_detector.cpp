@@ -51,8 +51,13 @@ CaptureError PulseDetector::start(const DetectorSettings& settings, std::functio
     if (!client) {
         return CaptureError::noServer;
     }
-    auto work = std::make_unique<Run>(Run{generation_.load(), settings, std::move(client), std::move(begins),
-                                          std::move(ends)});
+    auto work = std::make_unique<Run>();
+    work->generation = generation_.load();
+    work->settings = settings;
+    work->client = std::move(client);
+    work->begins = std::move(begins);
+    work->ends = std::move(ends);
+    watch(*work);
     thread_ = std::thread([this, work = std::move(work)] { run(*work); });
     return CaptureError::none;
 }
@@ -125,20 +130,43 @@ void PulseDetector::run(Run& work) {
     }
 }
 
+void PulseDetector::watch(Run& work) {
+    PulseClient::Lock lock(*work.client);
+    work.changed.store(true);
+    work.last.reset();
+    work.watched = work.client->watchStreams([changed = &work.changed] { changed->store(true); });
+}
+
 PulseDetector::Poll PulseDetector::poll(Run& work) {
     if (!work.client || work.client->lost()) {
+        work.client.reset();
         work.client = PulseClient::connect("tovalin-detector", kReconnectLimit);
         if (!work.client) {
             return {};
         }
+        watch(work);
     }
+    // Taken before asking, so a change while the server answers is asked about at the next poll.
+    const bool changed = work.changed.exchange(false);
+    if (!changed && work.watched && work.last) {
+        return *work.last;
+    }
+    work.last = ask(work);
+    if (!work.last) {
+        work.changed.store(true);
+        return {};
+    }
+    return *work.last;
+}
+
+std::optional<PulseDetector::Poll> PulseDetector::ask(Run& work) {
     std::vector<Application> applications;
     {
         PulseClient::Lock lock(*work.client);
         const auto machine = work.client->machine();
         const auto streams = work.client->streams();
         if (!machine || !streams) {
-            return {};
+            return std::nullopt;
         }
         for (const PulseStream& stream : *streams) {
             // A recording of a monitor listens to the speakers, not to a microphone.

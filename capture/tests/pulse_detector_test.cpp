@@ -131,6 +131,26 @@ TEST_F(PulseDetectorTest, ABlipShorterThanTheSettleBeginsNothing) {
     EXPECT_FALSE(firstReading(trail, 0, [](const Reading& r) { return r.talking; }));
 }
 
+// The detector asks the server again only when it says something changed: a stream moved to another
+// source comes and goes nowhere, yet it is seen at once as it now is.
+TEST_F(PulseDetectorTest, AMeetingWhoseRecordingMovesToTheSpeakersEndsAsNothingHoldsTheMicrophone) {
+    settings.settle = 500;
+    settings.holdOff = 500;
+    ASSERT_EQ(detector->start(settings, reports.onBegin(), reports.onEnd()), CaptureError::none);
+    testing::OtherApplication meeting(root(), "meetingapp", "Meeting App");
+    ASSERT_TRUE(meeting.play(root() / "meeting.raw", "speakers"));
+    ASSERT_TRUE(meeting.record("mic"));
+    ASSERT_TRUE(eventually([&] { return !reports.begun().empty(); }, 15s)) << detector->trail();
+    const auto outputs = sip::testing::run("pactl list short source-outputs");
+    ASSERT_TRUE(outputs && !outputs->empty());
+    const std::string index = outputs->substr(0, outputs->find_first_of(" \t"));
+    ASSERT_TRUE(sip::testing::run("pactl move-source-output " + index + " speakers.monitor")) << index;
+
+    ASSERT_TRUE(eventually([&] { return reports.ended() == 1; }, 10s)) << detector->trail();
+    EXPECT_FALSE(readings().back().held) << detector->trail();
+    detector->stop();
+}
+
 TEST_F(PulseDetectorTest, ProgramsThatAreNeverAConversationAndThisProcessAreNotCounted) {
     core::testing::CapturedLog log;
     settings.settle = 500;
