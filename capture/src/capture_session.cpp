@@ -44,11 +44,6 @@ std::int64_t millisecondsSince(std::int64_t then, CaptureSession::Clock::time_po
     return (ticks - then) / 1'000'000;
 }
 
-// Armed and recording nothing, the frames wait for the drawings alone, if any.
-ReadingPace armedPace(const core::CallSignals* drawings) {
-    return drawings != nullptr ? ReadingPace::drawing : ReadingPace::blocks;
-}
-
 std::size_t indexOf(Side side) {
     return side == Side::near ? 0 : 1;
 }
@@ -90,7 +85,7 @@ std::pair<core::EncoderStatus, CaptureError> CaptureSession::start(const Capture
     if (const std::int32_t started = recorder_->start(); started != 0) {
         return {static_cast<core::EncoderStatus>(started), CaptureError::none};
     }
-    capture_.readAt(ReadingPace::frames);
+    capture_.readPromptly(true);
     const CaptureError error = capture_.start(
         request, [this](Side side, std::span<const std::int16_t> samples, Clock::time_point at) {
             deliverImmediate(side, samples, at);
@@ -138,7 +133,8 @@ CaptureError CaptureSession::arm(const CaptureRequest& request, std::int64_t pre
         side.slots = slots;
         side.frameSamples = frameSamples;
     }
-    capture_.readAt(armedPace(signals.load()));
+    // Until a recording begins only the drawings wait for the frames.
+    capture_.readPromptly(signals.load() != nullptr);
     const CaptureError error = capture_.start(
         request, [this](Side side, std::span<const std::int16_t> samples, Clock::time_point at) {
             deliverArmed(side, samples, at);
@@ -178,7 +174,7 @@ core::EncoderStatus CaptureSession::beginRecording(Clock::time_point now) {
         return static_cast<core::EncoderStatus>(started);
     }
     // What is due is kept before the held rings are read.
-    capture_.readAt(ReadingPace::frames);
+    capture_.readPromptly(true);
     // Frames that come while the held rings are read are neither kept nor recorded.
     holding_.store(false);
     quiesce();
@@ -195,7 +191,7 @@ core::RecordingOutcome CaptureSession::endRecording() {
         return last_;
     }
     recording_.store(false);
-    capture_.readAt(armedPace(signals.load()));
+    capture_.readPromptly(signals.load() != nullptr);
     quiesce();
     if (recorder_) {
         last_ = recorder_->stop();
@@ -242,7 +238,7 @@ void CaptureSession::drawInto(core::CallSignals* drawings) {
     std::lock_guard lock(mutex_);
     signals.store(drawings);
     if (armed_.load() && !recording_.load()) {
-        capture_.readAt(armedPace(drawings));
+        capture_.readPromptly(drawings != nullptr);
     }
 }
 

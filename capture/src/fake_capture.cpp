@@ -34,14 +34,14 @@ CaptureStatus FakeCapture::status() const {
     return CaptureStatus{running_, output_, microphone_, nearDelivered_, farDelivered_, dropped_};
 }
 
-void FakeCapture::readAt(ReadingPace pace) {
+void FakeCapture::readPromptly(bool prompt) {
     std::lock_guard lock(mutex_);
-    pace_ = pace;
+    prompt_ = prompt;
 }
 
-ReadingPace FakeCapture::pace() const {
+bool FakeCapture::readsPromptly() const {
     std::lock_guard lock(mutex_);
-    return pace_;
+    return prompt_;
 }
 
 ISystemCapture::Yields FakeCapture::mustYieldTheSoundCard() const {

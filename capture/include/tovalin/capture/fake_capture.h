@@ -22,7 +22,7 @@ public:
     CaptureStatus status() const override;
     Yields mustYieldTheSoundCard() const override;
     void holdOffWhatTheMachinePlays(bool hold) override;
-    void readAt(ReadingPace pace) override;
+    void readPromptly(bool prompt) override;
 
     // Later starts fail with it; none lifts it.
     void refuseWith(CaptureError error);
@@ -30,7 +30,7 @@ public:
     void resolveTo(std::string output, std::string microphone);
     void yieldsTheSoundCard(Yields yields);
     bool whatTheMachinePlaysIsHeldOff() const;
-    ReadingPace pace() const;
+    bool readsPromptly() const;
 
     // Delivered when running and the frame is no longer than the request's frame size; otherwise
     // counted as dropped. The delivery runs without the lock, so it may call back in.
@@ -51,7 +51,7 @@ private:
     std::vector<std::int16_t> silence_;
     Yields yields_ = Yields::nothing;
     bool heldOff_ = false;
-    ReadingPace pace_ = ReadingPace::frames;
+    bool prompt_ = true;
 };
 
 }  // namespace tovalin::capture
