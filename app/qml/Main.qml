@@ -186,9 +186,11 @@ ApplicationWindow {
 
     onWantedWidthChanged: Qt.callLater(place.fitTheWidth)
     onOnScreenChanged: {
-        // A card nobody can see is not painted.
+        // A card nobody can see is not painted, nor the capture's levels, which stand in this window alone.
         if (typeof sound !== "undefined" && sound !== null)
             sound.watchWindow(onScreen)
+        if (typeof captureSound !== "undefined" && captureSound !== null)
+            captureSound.watchWindow(onScreen)
     }
     onXChanged: place.rememberPlace()
     onYChanged: place.rememberPlace()

@@ -11,6 +11,7 @@ namespace {
 
 // Fifteen polls a second: as often as a person reads a meter, and a frame each at most.
 constexpr int kTickMs = 66;
+constexpr int kListenMs = 1000;
 // Changes smaller than this are too small to draw.
 constexpr double kDrawnStep = 1.0 / 512.0;
 constexpr std::size_t kFloorWindow = 60;
@@ -141,6 +142,13 @@ SoundViewModel::SoundViewModel(core::ISignalTaps* taps, Dispatch dispatch, QObje
     timer_.setInterval(kTickMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &SoundViewModel::tick);
+    listening_.setInterval(kListenMs);
+    connect(&listening_, &QTimer::timeout, this, [this] {
+        const core::CallSignals& heard = taps_->feed();
+        if (heard.near.ring.waiting() > 0 || heard.far.ring.waiting() > 0) {
+            pollWhenWanted();
+        }
+    });
 }
 
 int SoundViewModel::height() const {
@@ -215,7 +223,9 @@ void SoundViewModel::tick() {
         emit advanced();
     }
     if (!sounding_ && atRest()) {
+        // An armed capture may begin to bring sound before it records: it is listened for, rarely.
         timer_.stop();
+        listening_.start();
     }
 }
 
@@ -311,6 +321,7 @@ void SoundViewModel::retarget() {
 }
 
 void SoundViewModel::pollWhenWanted() {
+    listening_.stop();
     if (!showing_ || !onScreen_) {
         timer_.stop();
     } else if (!timer_.isActive()) {

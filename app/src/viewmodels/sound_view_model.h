@@ -39,8 +39,8 @@ void raiseOffTheNoiseFloor(std::span<float> levels);
 // The live signal of a call or a capture as a drawing paints it, polled fifteen times a second while
 // a drawing is shown and its window is on screen; it says it advanced only when what a drawing reads
 // has changed (the drifting aurora and halo at every poll). Once its source can bring no sound and
-// the drawing has come to rest, it stops polling. The taps are told what to watch through the
-// dispatch hook, on the thread they live on.
+// the drawing has come to rest, it stops polling and looks once a second whether sound waits after all. The
+// taps are told what to watch through the dispatch hook, on the thread they live on.
 class SoundViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -122,6 +122,7 @@ private:
     bool onScreen_ = true;
     bool sounding_ = true;
     QTimer timer_;
+    QTimer listening_;  // at rest with a source that cannot sound: whether sound waits after all
     QElapsedTimer pollClock_;
     QElapsedTimer logClock_;
     Side near_;

@@ -2120,23 +2120,38 @@ int numberFrom(const Desktop& desktop, const std::string& query) {
     return number;
 }
 
+// A sound server of the test's own, which the phone is pointed at; what its start points this process
+// at is put back for the tests after this one.
+struct OwnSoundServer {
+    OwnSoundServer() {
+        for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"}) {
+            pointedAt.push_back(std::make_unique<core::testing::ScopedVariable>(variable, ::getenv(variable)));
+        }
+    }
+
+    ::testing::AssertionResult startFor(Desktop& desktop) {
+        if (!server.start()) {
+            return ::testing::AssertionFailure() << "the sound server did not start";
+        }
+        desktop.also["PULSE_SERVER"] = ::getenv("PULSE_SERVER");
+        desktop.also["PULSE_COOKIE"] = (server.root() / "home" / ".config" / "pulse" / "cookie").string();
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<std::unique_ptr<core::testing::ScopedVariable>> pointedAt;
+    sip::testing::PulseServer server;
+};
+
 // Capture switched off in the Modules page while it records another application's conversation, its
 // strip drawing the two sides on the phone all the while: the recording is finished and filed, the phone
 // goes on as it was, and the module comes back on at its tick.
 TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAndThePhoneGoesOn) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    // A sound server of this test's own, where a copy of pacat named zoom holds a meeting; what its start
-    // points this process at is put back for the tests after this one.
-    std::vector<std::unique_ptr<core::testing::ScopedVariable>> pointedAt;
-    for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"}) {
-        pointedAt.push_back(std::make_unique<core::testing::ScopedVariable>(variable, ::getenv(variable)));
-    }
-    sip::testing::PulseServer sound;
-    ASSERT_TRUE(sound.start());
+    // A copy of pacat named zoom holds a meeting on the sound server.
+    OwnSoundServer sound;
     StandingPhone standing;
     auto& [screen, desktop, run, window] = standing;
-    desktop.also["PULSE_SERVER"] = ::getenv("PULSE_SERVER");
-    desktop.also["PULSE_COOKIE"] = (sound.root() / "home" / ".config" / "pulse" / "cookie").string();
+    ASSERT_TRUE(sound.startFor(desktop));
     ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
         inMultipleWindows(configuration);
         core::putGroup(configuration, "capture",
@@ -2181,7 +2196,47 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
     ASSERT_TRUE(desktop.logShows("container: capture is on")) << desktop.log();
     meeting.quit();
     standing.quit();
-    sound.stop();
+    sound.server.stop();
+}
+
+// Capture allowed, the strip drawing its levels: the armed capture's drawing reads its levels, whichever
+// came first at the start, the drawing or the capture's first sound; while the window is minimised it
+// reads nothing, as a call's drawing does not (on the screen with openbox: minimising takes a window
+// manager).
+TEST(DesktopProgramFramed, TheCapturesLevelsAreReadWhileTheWindowIsOnScreenAndNotBehindIt) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    OwnSoundServer sound;
+    StandingPhone standing;
+    auto& [screen, desktop, run, window] = standing;
+    ASSERT_TRUE(sound.startFor(desktop));
+    // Each second a drawing is read, the debug log says what it read.
+    desktop.also["TOVALIN_LOG_LEVEL"] = "debug";
+    ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
+        inMultipleWindows(configuration);
+        core::putGroup(configuration, "capture", R"({"enabled":true,"stripDrawing":"levels"})", "capture");
+    }));
+    const auto reads = [&] {
+        const std::string log = desktop.log();
+        std::size_t count = 0;
+        for (auto at = log.find("call=capture"); at != std::string::npos;
+             at = log.find("call=capture", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // The sound server's microphone is a steady tone.
+    ASSERT_TRUE(seen([&] { return reads() >= 3; }, 20s)) << desktop.log();
+
+    xdotool("windowminimize " + std::to_string(window.id));
+    std::this_thread::sleep_for(1500ms);
+    const std::size_t minimised = reads();
+    std::this_thread::sleep_for(4s);
+    EXPECT_EQ(reads(), minimised) << "the levels were read behind a minimised window";
+
+    xdotool("windowactivate " + std::to_string(window.id));
+    EXPECT_TRUE(seen([&] { return reads() >= minimised + 2; }, 20s)) << desktop.log();
+    standing.quit();
+    sound.server.stop();
 }
 
 // A line removed in the settings while a call runs on it stays registered and carries the call; at

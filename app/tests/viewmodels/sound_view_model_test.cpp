@@ -229,5 +229,26 @@ TEST(SoundViewModel, ASilentSourceIsPolledUntilItsDrawingRestsAndAgainOnceItSoun
     EXPECT_GT(sound.level(true), 0.0);
 }
 
+// An armed capture recording nothing cannot be said to sound, yet may carry sound: at rest, the drawing
+// looks once a second whether any waits, and draws it; behind a window off the screen it does not look.
+TEST(SoundViewModel, ARestingDrawingOfASilentSourceDrawsWhatComesAfterAllWhileOnScreen) {
+    for (const bool onScreen : {true, false}) {
+        SCOPED_TRACE(onScreen ? "on screen" : "off the screen");
+        Taps taps;
+        SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
+        sound.follow(QStringLiteral("capture"));
+        sound.setSounding(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sound.polling(); }, 2000));
+        sound.watchWindow(onScreen);
+        taps.speak(400);
+        if (onScreen) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sound.polling(); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sound.level(true) > 0.5; }, 5000));
+        } else {
+            EXPECT_FALSE(QTest::qWaitFor([&] { return sound.polling(); }, 2500));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovalin::ui
