@@ -44,6 +44,11 @@ std::int64_t millisecondsSince(std::int64_t then, CaptureSession::Clock::time_po
     return (ticks - then) / 1'000'000;
 }
 
+// Armed and recording nothing, the frames wait for the drawings alone, if any.
+ReadingPace armedPace(const core::CallSignals* drawings) {
+    return drawings != nullptr ? ReadingPace::drawing : ReadingPace::blocks;
+}
+
 std::size_t indexOf(Side side) {
     return side == Side::near ? 0 : 1;
 }
@@ -85,7 +90,7 @@ std::pair<core::EncoderStatus, CaptureError> CaptureSession::start(const Capture
     if (const std::int32_t started = recorder_->start(); started != 0) {
         return {static_cast<core::EncoderStatus>(started), CaptureError::none};
     }
-    capture_.readPromptly(true);
+    capture_.readAt(ReadingPace::frames);
     const CaptureError error = capture_.start(
         request, [this](Side side, std::span<const std::int16_t> samples, Clock::time_point at) {
             deliverImmediate(side, samples, at);
@@ -133,8 +138,7 @@ CaptureError CaptureSession::arm(const CaptureRequest& request, std::int64_t pre
         side.slots = slots;
         side.frameSamples = frameSamples;
     }
-    // Until a recording begins only the drawings wait for the frames.
-    capture_.readPromptly(signals.load() != nullptr);
+    capture_.readAt(armedPace(signals.load()));
     const CaptureError error = capture_.start(
         request, [this](Side side, std::span<const std::int16_t> samples, Clock::time_point at) {
             deliverArmed(side, samples, at);
@@ -174,13 +178,13 @@ core::EncoderStatus CaptureSession::beginRecording(Clock::time_point now) {
         return static_cast<core::EncoderStatus>(started);
     }
     // What is due is kept before the held rings are read.
-    capture_.readPromptly(true);
-    // Frames that come while the held rings are read are neither kept nor recorded.
-    holding_.store(false);
-    quiesce();
-    replayHeld();
-    recording_.store(true);
-    holding_.store(true);
+    capture_.readAt(ReadingPace::frames);
+    {
+        // A frame that comes while the held rings are read waits, and is recorded after them.
+        std::lock_guard join(joining_);
+        replayHeld();
+        recording_.store(true);
+    }
     running_.store(true);
     return core::EncoderStatus::ok;
 }
@@ -191,7 +195,7 @@ core::RecordingOutcome CaptureSession::endRecording() {
         return last_;
     }
     recording_.store(false);
-    capture_.readPromptly(signals.load() != nullptr);
+    capture_.readAt(armedPace(signals.load()));
     quiesce();
     if (recorder_) {
         last_ = recorder_->stop();
@@ -238,7 +242,7 @@ void CaptureSession::drawInto(core::CallSignals* drawings) {
     std::lock_guard lock(mutex_);
     signals.store(drawings);
     if (armed_.load() && !recording_.load()) {
-        capture_.readPromptly(drawings != nullptr);
+        capture_.readAt(armedPace(drawings));
     }
 }
 
@@ -297,12 +301,15 @@ void CaptureSession::deliverArmed(Side side, std::span<const std::int16_t> sampl
         core::SignalChannel& channel = side == Side::near ? drawings->near : drawings->far;
         channel.ring.write(samples.data(), samples.size());
     }
-    if (recording_.load() && feed_) {
-        if (const auto position = positionFor(side, at, samples.size())) {
-            handOver(side, *position, samples);
+    {
+        std::lock_guard join(joining_);
+        if (recording_.load() && feed_) {
+            if (const auto position = positionFor(side, at, samples.size())) {
+                handOver(side, *position, samples);
+            }
+        } else if (holding_.load()) {
+            keep(held_[which], samples, at);
         }
-    } else if (holding_.load()) {
-        keep(held_[which], samples, at);
     }
     delivering_.fetch_sub(1);
 }

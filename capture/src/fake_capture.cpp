@@ -34,14 +34,14 @@ CaptureStatus FakeCapture::status() const {
     return CaptureStatus{running_, output_, microphone_, nearDelivered_, farDelivered_, dropped_};
 }
 
-void FakeCapture::readPromptly(bool prompt) {
+void FakeCapture::readAt(ReadingPace pace) {
     std::lock_guard lock(mutex_);
-    prompt_ = prompt;
+    pace_ = pace;
 }
 
-bool FakeCapture::readsPromptly() const {
+ReadingPace FakeCapture::pace() const {
     std::lock_guard lock(mutex_);
-    return prompt_;
+    return pace_;
 }
 
 ISystemCapture::Yields FakeCapture::mustYieldTheSoundCard() const {

@@ -235,24 +235,24 @@ CaptureError PulseCapture::openWire(Wire& wire) {
     return CaptureError::none;
 }
 
-bool PulseCapture::prompt(const Wire& wire) const {
+std::chrono::milliseconds PulseCapture::blockOf(const Wire& wire) const {
     // A monitor's sound is rendered ahead by its sink's latency, which follows the block asked for:
     // a monitor read in other blocks would shift against what was read of it before.
-    return wire.side == Side::far || prompt_.load();
+    return wire.side == Side::far ? std::chrono::milliseconds(0) : blockAt(pace_.load());
 }
 
 pa_buffer_attr PulseCapture::bufferFor(const Wire& wire) const {
     // Fragments of one frame keep the delivery near real time; larger ones wake this process and
     // the server less often.
-    const auto block = static_cast<std::uint32_t>(wire.rate * kLargestBlock.count() / 1000);
-    const std::uint32_t samples = prompt(wire) ? wire.frameSamples : std::max(wire.frameSamples, block);
+    const auto block = static_cast<std::uint32_t>(wire.rate * blockOf(wire).count() / 1000);
+    const std::uint32_t samples = std::max(wire.frameSamples, block);
     const auto fragment = static_cast<std::uint32_t>(samples * sizeof(std::int16_t));
     return pa_buffer_attr{static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
                           static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), fragment};
 }
 
-void PulseCapture::readPromptly(bool prompt) {
-    if (prompt_.exchange(prompt) == prompt) {
+void PulseCapture::readAt(ReadingPace pace) {
+    if (pace_.exchange(pace) == pace) {
         return;
     }
     std::lock_guard capture(captureMutex_);
@@ -375,9 +375,7 @@ void PulseCapture::release(Wire& wire) {
     }
     // Back when the next frame is due, or, reading in larger blocks, with a block of them.
     auto wait = std::max<std::chrono::steady_clock::duration>(wire.pacer.nextDue() - now, 1ms);
-    if (!owner.prompt(wire)) {
-        wait = std::max<std::chrono::steady_clock::duration>(wait, kLargestBlock);
-    }
+    wait = std::max<std::chrono::steady_clock::duration>(wait, owner.blockOf(wire));
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
     pa_context_rttime_restart(wire.client->context(), wire.pacing,
                               pa_rtclock_now() + static_cast<pa_usec_t>(micros));

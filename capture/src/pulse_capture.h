@@ -35,7 +35,7 @@ public:
     // The monitor would also record this phone's own call.
     Yields mustYieldTheSoundCard() const override { return Yields::whatTheMachinePlays; }
     void holdOffWhatTheMachinePlays(bool hold) override;
-    void readPromptly(bool prompt) override;
+    void readAt(ReadingPace pace) override;
 
 private:
     // One side's stream; touched with the capture mutex and the loop's lock held, and by the loop's
@@ -57,8 +57,8 @@ private:
     CaptureError openTheWires();
     CaptureError openTap(Wire& wire, const PulseMachine& machine, const std::string& output);
     CaptureError openWire(Wire& wire);
-    // Whether the wire is read in fragments of one frame.
-    bool prompt(const Wire& wire) const;
+    // The most the wire's reads may hand over at once: 0 for a frame.
+    std::chrono::milliseconds blockOf(const Wire& wire) const;
     pa_buffer_attr bufferFor(const Wire& wire) const;
     void closeWire(Wire& wire);
     bool devicesMoved();
@@ -78,7 +78,7 @@ private:
     Wire far_{Side::far, nullptr, nullptr, nullptr, {}, {}, 0, 0, false, {}, nullptr};
     CaptureRequest request_;
     std::atomic<bool> heldOff_{false};
-    std::atomic<bool> prompt_{true};
+    std::atomic<ReadingPace> pace_{ReadingPace::frames};
     Delivery deliver_;  // changed only while no stream is open
     std::mutex captureMutex_;  // opening and closing; before the loop's lock and the status mutex
 

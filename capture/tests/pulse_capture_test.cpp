@@ -21,6 +21,7 @@
 #include "tovalin/capture/capture_session.h"
 #include "tovalin/capture/echo_cancelling_encoder.h"
 #include "tovalin/capture/system_capture.h"
+#include "tovalin/core/telephony/signal_meters.h"
 #include "tovalin/media/mp3_encoder.h"
 
 namespace tovalin::capture {
@@ -231,6 +232,12 @@ TEST_F(PulseCaptureTest, AnArmedSessionReadsLargerBlocksAndItsPreRollJoinsTheRec
     };
     EXPECT_TRUE(microphoneWithin(150, 1000)) << latencyOf("loopmic");
     EXPECT_LE(latencyOf("speakers.monitor"), 30);
+    // Drawn and not recorded, in blocks of a drawing's frame.
+    core::CallSignals drawings(16000);
+    session.drawInto(&drawings);
+    EXPECT_TRUE(microphoneWithin(40, 100)) << latencyOf("loopmic");
+    session.drawInto(nullptr);
+    EXPECT_TRUE(microphoneWithin(150, 1000)) << latencyOf("loopmic");
     testing::OtherApplication player(root(), "clicker", "Clicks");
     ASSERT_TRUE(player.play(root() / "tone-clicks.raw", "speakers"));
     // Two clicks of what plays are held when the recording begins.

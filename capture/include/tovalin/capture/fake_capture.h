@@ -22,7 +22,7 @@ public:
     CaptureStatus status() const override;
     Yields mustYieldTheSoundCard() const override;
     void holdOffWhatTheMachinePlays(bool hold) override;
-    void readPromptly(bool prompt) override;
+    void readAt(ReadingPace pace) override;
 
     // Later starts fail with it; none lifts it.
     void refuseWith(CaptureError error);
@@ -30,7 +30,7 @@ public:
     void resolveTo(std::string output, std::string microphone);
     void yieldsTheSoundCard(Yields yields);
     bool whatTheMachinePlaysIsHeldOff() const;
-    bool readsPromptly() const;
+    ReadingPace pace() const;
 
     // Delivered when running and the frame is no longer than the request's frame size; otherwise
     // counted as dropped. The delivery runs without the lock, so it may call back in.
@@ -51,7 +51,7 @@ private:
     std::vector<std::int16_t> silence_;
     Yields yields_ = Yields::nothing;
     bool heldOff_ = false;
-    bool prompt_ = true;
+    ReadingPace pace_ = ReadingPace::frames;
 };
 
 }  // namespace tovalin::capture

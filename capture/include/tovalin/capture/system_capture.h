@@ -49,6 +49,10 @@ struct CaptureStatus {
     std::uint64_t dropped = 0;
 };
 
+// How soon what is read is handed over: frame by frame as taken (a recording), at the pace a drawing
+// is painted (drawn, nothing recorded), or in large blocks while nothing waits for it.
+enum class ReadingPace : std::int32_t { frames = 0, drawing = 1, blocks = 2 };
+
 // Reads both sides of a conversation held on this machine and hands them over in frames of 16-bit
 // mono samples, each with its side and the steady-clock time it was captured.
 class ISystemCapture {
@@ -71,14 +75,22 @@ public:
     virtual CaptureStatus status() const = 0;
     virtual Yields mustYieldTheSoundCard() const = 0;
     virtual void holdOffWhatTheMachinePlays(bool hold) = 0;
-    // Frames handed over as they are taken (the default), or, while nothing waits for them, in
-    // larger blocks where reading so moves nothing in time (the microphone's), which wakes the
-    // machine less often; each frame keeps the time it was taken. Holds across starts.
-    virtual void readPromptly(bool prompt) { (void)prompt; }
+    // How soon frames are handed over where reading in larger blocks moves nothing in time (the
+    // microphone's); each frame keeps the time it was taken. Holds across starts.
+    virtual void readAt(ReadingPace pace) { (void)pace; }
 };
 
 // The longest a frame may come after it was taken while the capture reads in larger blocks.
 inline constexpr std::chrono::milliseconds kLargestBlock{200};
+// A drawing is painted at most fifteen times a second: blocks of three frames keep it fed.
+inline constexpr std::chrono::milliseconds kDrawingBlock{60};
+
+// The most a read may hand over at once at a pace: nothing beyond its frame when 0.
+constexpr std::chrono::milliseconds blockAt(ReadingPace pace) {
+    return pace == ReadingPace::frames    ? std::chrono::milliseconds(0)
+           : pace == ReadingPace::drawing ? kDrawingBlock
+                                          : kLargestBlock;
+}
 
 // This machine's capture: the sound server's monitor of the output and its input source.
 std::unique_ptr<ISystemCapture> makeSystemCapture();
