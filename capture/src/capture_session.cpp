@@ -307,7 +307,7 @@ void CaptureSession::deliverArmed(Side side, std::span<const std::int16_t> sampl
             if (const auto position = positionFor(side, at, samples.size())) {
                 handOver(side, *position, samples);
             }
-        } else if (holding_.load()) {
+        } else {
             keep(held_[which], samples, at);
         }
     }
@@ -448,13 +448,11 @@ void CaptureSession::replayHeld() {
 }
 
 void CaptureSession::emptyHeld() {
-    holding_.store(false);
-    quiesce();
+    std::lock_guard join(joining_);
     for (Held& held : held_) {
         held.written.store(0);
         std::fill(held.lengths.begin(), held.lengths.end(), 0U);
     }
-    holding_.store(true);
 }
 
 void CaptureSession::resetMapping() {

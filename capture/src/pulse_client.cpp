@@ -136,19 +136,22 @@ PulseClient::~PulseClient() {
 }
 
 bool PulseClient::watchDevices(Events events) {
-    events_ = std::move(events);
-    pa_context_set_subscribe_callback(context_, &PulseClient::onEvent, this);
-    const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE |
-                                                           PA_SUBSCRIPTION_MASK_SERVER);
-    return complete(pa_context_subscribe(context_, mask, nullptr, nullptr));
+    return watch(static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE |
+                                                     PA_SUBSCRIPTION_MASK_SERVER),
+                 false, std::move(events));
 }
 
 bool PulseClient::watchStreams(Events events) {
+    return watch(
+        static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK_INPUT |
+                                            PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SOURCE),
+        true, std::move(events));
+}
+
+bool PulseClient::watch(pa_subscription_mask_t mask, bool everyChange, Events events) {
     events_ = std::move(events);
-    everyChange_ = true;
+    everyChange_ = everyChange;
     pa_context_set_subscribe_callback(context_, &PulseClient::onEvent, this);
-    const auto mask = static_cast<pa_subscription_mask_t>(
-        PA_SUBSCRIPTION_MASK_SINK_INPUT | PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT | PA_SUBSCRIPTION_MASK_SOURCE);
     return complete(pa_context_subscribe(context_, mask, nullptr, nullptr));
 }
 

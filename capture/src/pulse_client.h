@@ -100,6 +100,9 @@ private:
     // With the loop locked: until `done` or the time limit or the loss of the server.
     bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
     bool complete(pa_operation* operation);
+    // With the loop locked: `events` for each event of the mask; a change of a device counts only when
+    // `everyChange` says so.
+    bool watch(pa_subscription_mask_t mask, bool everyChange, Events events);
     static void onState(pa_context* context, void* data);
     static void onEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* data);
 
