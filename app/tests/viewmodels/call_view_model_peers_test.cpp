@@ -345,8 +345,9 @@ TEST_F(CallViewModelOnTheLineTest, TwoCallsToTheFarEndAreMergedSplitAndEndedToge
 TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIsHandedToTheConsultedParty) {
     sip::testing::Sipp first;
     sip::testing::Sipp second;
-    // Held while the consulted party is asked, then handed over by a REFER.
-    ASSERT_TRUE(first.launch("uas_refer_after_hold.xml", {{"DELAY", "0"}}, 0));
+    // Held while the consulted party is asked, then handed over by a REFER. The far end answers the
+    // hold late, so the transfer is asked for before that answer and its REFER must wait for it.
+    ASSERT_TRUE(first.launch("uas_refer_after_hold.xml", {{"DELAY", "1000"}}, 0));
     ASSERT_TRUE(second.launch("uas_answer.xml", {}, 0));
     const std::string talking = dialled(farEndAt(first.port));
     ASSERT_TRUE(shows(talking, State::Active)) << first.output();
@@ -355,16 +356,6 @@ TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIs
     const std::string consulted = newCallId();
     ASSERT_TRUE(shows(consulted, State::Active)) << second.output();
     ASSERT_TRUE(waitFor([&] { return rowOf(*calls, talking).value("held").toBool(); })) << first.output();
-    // The row says held once the hold is asked; the far end takes the REFER only after it answered the hold.
-    ASSERT_TRUE(waitFor([&] {
-        const std::string seen = first.output();
-        std::size_t answers = 0;
-        for (std::size_t at = seen.find("SIP/2.0 200 OK"); at != std::string::npos;
-             at = seen.find("SIP/2.0 200 OK", at + 1)) {
-            ++answers;
-        }
-        return answers >= 2;
-    })) << first.output();
     std::map<std::string, std::string> seances;
     for (const core::CallInfo& call : heldByTheController()) {
         seances[call.id] = call.seanceId;

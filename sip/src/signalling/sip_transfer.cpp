@@ -186,15 +186,24 @@ void SipBackend::Impl::publishCallReplaced(const std::string& replacedCallId, co
 // Blind transfer.
 
 void SipBackend::Impl::transferTo(Call& call, const std::string& target) {
-    if (!call.offerPending) {
+    if (!holdBackTransfer(call, {target, {}})) {
         sendTransfer(call, target);
-        return;
     }
-    noteCall(
-        core::LogLevel::info, call.callId, call.accountId,
-        "an offer of ours is still outstanding on this dialog; the transfer to " + target + " waits for it");
-    call.heldBackTransfer = target;
+}
+
+// A REFER waits while an offer of ours on its dialog awaits its final answer: the two would cross,
+// and a far end may take the REFER as out of turn. The answer, a give-up or the limit sends it.
+bool SipBackend::Impl::holdBackTransfer(Call& call, HeldBackTransfer transfer) {
+    if (!call.offerPending) {
+        return false;
+    }
+    const std::string what =
+        transfer.ontoCallId.empty() ? "to " + transfer.target : "onto " + transfer.ontoCallId;
+    noteCall(core::LogLevel::info, call.callId, call.accountId,
+             "an offer of ours is still outstanding on this dialog; the transfer " + what + " waits for it");
+    call.heldBackTransfer = std::move(transfer);
     releaseTransferAfter(call.callId, kHeldBackLimitMs);
+    return true;
 }
 
 void SipBackend::Impl::releaseTransferAfter(const std::string& callId, std::int64_t delayMs) {
@@ -209,9 +218,14 @@ void SipBackend::Impl::releaseTransferAfter(const std::string& callId, std::int6
 
 void SipBackend::Impl::sendHeldBackTransfer(Call& call) {
     // Taken out before it is sent, so of the answer, the give-up and the timer only one sends it.
-    std::optional<std::string> target = std::exchange(call.heldBackTransfer, std::nullopt);
-    if (target) {
-        sendTransfer(call, *target);
+    std::optional<HeldBackTransfer> transfer = std::exchange(call.heldBackTransfer, std::nullopt);
+    if (!transfer) {
+        return;
+    }
+    if (transfer->ontoCallId.empty()) {
+        sendTransfer(call, transfer->target);
+    } else {
+        sendTransferOnto(call, transfer->ontoCallId);
     }
 }
 
@@ -226,18 +240,26 @@ void SipBackend::Impl::sendTransfer(Call& call, const std::string& target) {
 }
 
 // Attended transfer: the first call's far end is sent to replace the other call.
-void SipBackend::Impl::transferOnto(Call& call, Call& other) {
-    noteCall(core::LogLevel::info, call.callId, "transferring it onto " + other.callId);
+void SipBackend::Impl::transferOnto(Call& call, const std::string& otherCallId) {
+    if (!holdBackTransfer(call, {{}, otherCallId})) {
+        sendTransferOnto(call, otherCallId);
+    }
+}
+
+void SipBackend::Impl::sendTransferOnto(Call& call, const std::string& otherCallId) {
+    noteCall(core::LogLevel::info, call.callId, "transferring it onto " + otherCallId);
     int err = ENOTCONN;
-    if (!other.ended && !other.localTag.empty() && !other.remoteTag.empty()) {
-        other.handedOver = true;
-        err = sendRefer(call,
-                        replacingTarget(other.remoteUri, other.sipCallId, other.remoteTag, other.localTag));
+    // The other call may have ended while the REFER waited.
+    Call* other = findCall(otherCallId);
+    if (other != nullptr && !other->ended && !other->localTag.empty() && !other->remoteTag.empty()) {
+        other->handedOver = true;
+        err = sendRefer(
+            call, replacingTarget(other->remoteUri, other->sipCallId, other->remoteTag, other->localTag));
     }
     if (err != 0) {
         const std::string text = describeError(err);
         noteCall(core::LogLevel::warning, call.callId,
-                 "could not transfer it onto " + other.callId + ": " + text);
+                 "could not transfer it onto " + otherCallId + ": " + text);
         publishTransferProgress({call.callId, 500, true, text});
     }
 }
@@ -483,9 +505,8 @@ void SipBackend::transferCallToCall(const std::string& callId, const std::string
     Impl* impl = impl_.get();
     impl->stack.post([impl, callId, otherCallId] {
         Call* call = impl->findCall(callId);
-        Call* other = impl->findCall(otherCallId);
-        if (call != nullptr && other != nullptr) {
-            impl->transferOnto(*call, *other);
+        if (call != nullptr && impl->findCall(otherCallId) != nullptr) {
+            impl->transferOnto(*call, otherCallId);
         }
     });
 }
