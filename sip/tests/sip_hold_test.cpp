@@ -17,7 +17,7 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new testing:
 TEST_F(CallMediaTest, HoldingStopsTheSoundBothWaysAndResumingBringsItBack) {
     RtpPeer media(testing::kFarEndTone);
     Sipp sipp;
-    ASSERT_TRUE(serve(sipp, "uas_hold.xml", {}, media));
+    ASSERT_TRUE(serve(sipp, "uas_hold.xml", {{"HOLD_ANSWER_MS", "0"}}, media));
     placeAndTalk("h1", sipp, media);
 
     backend->holdCall("h1");
@@ -44,6 +44,37 @@ TEST_F(CallMediaTest, HoldingStopsTheSoundBothWaysAndResumingBringsItBack) {
         loop, [&] { return media.tonePackets() >= sentBefore + 25 && desk->heard.load() >= heardBefore + 25; }, 5s))
         << sipp.output();
     EXPECT_EQ(seen(core::SipDirection::out, "a=sendonly", "INVITE").size(), 1U);
+    hangUp("h1", sipp);
+}
+
+// A resume asked for while the hold's re-INVITE still awaits its answer is not lost: it goes as the
+// next offer once that answer is in, and the sound comes back both ways.
+TEST_F(CallMediaTest, AResumeAskedWhileTheHoldAwaitsItsAnswerIsOfferedOnceTheAnswerIsIn) {
+    RtpPeer media(testing::kFarEndTone);
+    Sipp sipp;
+    ASSERT_TRUE(serve(sipp, "uas_hold.xml", {{"HOLD_ANSWER_MS", "800"}}, media));
+    placeAndTalk("h1", sipp, media);
+
+    backend->holdCall("h1");
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !seen(core::SipDirection::out, "a=sendonly", "INVITE").empty(); }, 5s))
+        << sipp.output();
+    backend->resumeCall("h1");
+    backend->routeAudioTo({"h1"});
+    // The resume leaves after the hold's answer, not across it.
+    const auto resumedAfterTheAnswer = [&] {
+        const std::vector<core::SipMessage> answers = seen(core::SipDirection::in, "a=recvonly");
+        const std::vector<core::SipMessage> offers = seen(core::SipDirection::out, "a=sendrecv", "INVITE");
+        return !answers.empty() && !offers.empty() && offers.back().sequence > answers.front().sequence;
+    };
+    ASSERT_TRUE(testing::runUntil(loop, resumedAfterTheAnswer, 5s)) << sipp.output();
+    const int sentBefore = media.tonePackets();
+    const int heardBefore = desk->heard.load();
+    EXPECT_TRUE(testing::runUntil(
+        loop,
+        [&] { return media.tonePackets() >= sentBefore + 25 && desk->heard.load() >= heardBefore + 25; }, 5s))
+        << sipp.output();
+    EXPECT_TRUE(backend->conferenceBridge().isConnected(0, 1));
     hangUp("h1", sipp);
 }
 
@@ -190,7 +221,7 @@ TEST_F(CallMediaTest, HoldingOneCallOfAThreeWayConferenceLeavesTheOthersTalkingA
     Sipp third;
     ASSERT_TRUE(serve(first, "uas_media.xml", testing::kTakesNoEvents, firstMedia));
     ASSERT_TRUE(serve(second, "uas_media.xml", testing::kTakesNoEvents, secondMedia));
-    ASSERT_TRUE(serve(third, "uas_hold.xml", {}, thirdMedia));
+    ASSERT_TRUE(serve(third, "uas_hold.xml", {{"HOLD_ANSWER_MS", "0"}}, thirdMedia));
     placeConference({"k1", "k2", "k3"}, {&first, &second, &third});
     ASSERT_TRUE(testing::runUntil(loop, [&] { return thirdMedia.tonePackets() >= 25; }, 8s)) << third.output();
 

@@ -1208,7 +1208,7 @@ TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
 
     sip::testing::Sipp far;
     far.life = kAPersonsPace;
-    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}}, 0));
+    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}, {"HOLD_ANSWER_MS", "0"}}, 0));
     ASSERT_TRUE(standing.dials(far));
     const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
     xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");

@@ -158,9 +158,11 @@ struct Call {
     std::string peerHost;                         // where the far end's messages come from
     LibreHeld<struct ::sipsub> transfer;          // the REFER this side sent, and its NOTIFYs
     LibreHeld<struct ::sipnot> transferNotices;   // the far end's REFER, answered with NOTIFYs
-    // Hold (sip_hold.cpp): the state last asked for, the retries after a 491, whether the far end
-    // took the hold, and this side's re-INVITE with its ACK and credentials.
+    // Hold (sip_hold.cpp): the state last asked for and the one this side's re-INVITE offered, the
+    // retries after a 491, whether the far end took the hold, and the re-INVITE with its ACK and
+    // credentials.
     bool holdWanted = false;
+    bool holdOffered = false;
     std::uint32_t holdRetries = 0;
     bool heldHere = false;
     struct ::sip_request* reinvite = nullptr;
@@ -323,7 +325,7 @@ struct SipBackend::Impl {
     int guardCrossingOffers();
     bool refuseCrossingOffer(const struct sip_msg* message);
     void applyHold(Call& call, bool hold);
-    void retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay);  // any thread
+    void retryHold(const std::string& callId, std::chrono::milliseconds delay);  // any thread
     void onReinviteAnswer(Call& call, int err, const struct sip_msg* message);
     // The offer got its final answer, or was given up: a transfer held back for it may go.
     void settleOffer(Call& call);

@@ -87,7 +87,12 @@ void SipBackend::Impl::applyHold(Call& call, bool hold) {
         // reach its far end, nor its far end them.
         call.stream->setHeld(hold);
     }
-    if (call.session == nullptr || !call.sdp || call.reinvite != nullptr) {
+    if (call.session == nullptr || !call.sdp) {
+        return;
+    }
+    if (call.reinvite != nullptr) {
+        // Two offers of ours may not cross: this one goes once the answer to the one out is in.
+        call.holdWanted = hold;
         return;
     }
     struct sip_dialog* dialog = sipsess_dialog(call.session);
@@ -103,6 +108,7 @@ void SipBackend::Impl::applyHold(Call& call, bool hold) {
         call.sdp->setLocalDirection(MediaDirection::SendReceive);
     }
     call.holdWanted = hold;
+    call.holdOffered = hold;
     std::string offer;
     int err = call.sdp->makeOffer(offer);
     if (err == 0 && call.reinviteAuth == nullptr) {
@@ -139,7 +145,7 @@ void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_ms
             (void)sip_drequestf(&call.ack, sip, false, "ACK", dialog, message->cseq.num, call.reinviteAuth, nullptr,
                                 nullptr, nullptr, "Content-Length: 0\r\n\r\n");
             if (call.sdp->takeAnswer(messageBody(message)) == 0) {
-                call.heldHere = call.holdWanted;
+                call.heldHere = call.holdOffered;
                 startMedia(call);
             }
             settleOffer(call);
@@ -156,7 +162,7 @@ void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_ms
             noteCall(core::LogLevel::info, call,
                      "the far end was busy with an INVITE; retrying the hold in " + std::to_string(delay.count()) +
                          "ms (attempt " + std::to_string(call.holdRetries + 1) + " of " + "5" + ")");
-            retryHold(call.callId, call.holdWanted, delay);
+            retryHold(call.callId, delay);
             return;
         }
         if (message->scode == 491) {
@@ -174,14 +180,23 @@ void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_ms
 
 void SipBackend::Impl::settleOffer(Call& call) {
     call.offerPending = false;
+    // A hold or resume asked for while the offer was out goes now, and a transfer waiting behind
+    // the offer waits for that one too.
+    if (!call.ended && call.holdWanted != call.holdOffered) {
+        applyHold(call, call.holdWanted);
+        if (call.offerPending) {
+            return;
+        }
+    }
     sendHeldBackTransfer(call);
 }
 
-void SipBackend::Impl::retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay) {
-    loop.scheduleAfter(delay.count(), [this, callId, hold] {
-        stack.post([this, callId, hold] {
+void SipBackend::Impl::retryHold(const std::string& callId, std::chrono::milliseconds delay) {
+    // What is wanted when the wait is over is offered, which a resume asked for meanwhile may have changed.
+    loop.scheduleAfter(delay.count(), [this, callId] {
+        stack.post([this, callId] {
             if (Call* call = findCall(callId); call != nullptr && !call->ended) {
-                applyHold(*call, hold);
+                applyHold(*call, call->holdWanted);
             }
         });
     });
