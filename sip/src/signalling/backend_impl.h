@@ -146,18 +146,18 @@ struct Call {
     bool mediaStarted = false;
 
     // Transfer and replacement (sip_transfer.cpp).
-    std::string referredBy;                       // the Referred-By of the last REFER received
+    std::string referredBy;                            // the Referred-By of the last REFER received
     std::optional<HeldBackTransfer> heldBackTransfer;  // a transfer waiting for our offer to end
-    bool offerPending = false;                    // an offer of ours still awaits its final answer
-    bool answersChallenges = true;                // false when a far end chose where this call goes
-    bool handedOver = false;                      // named in a REFER with Replaces this side sent
-    std::string transferredFrom;                  // the call whose REFER made this one, until final
-    std::string localTag;                         // the confirmed dialog, as its replacement names it
+    bool offerPending = false;                         // an offer of ours still awaits its final answer
+    bool answersChallenges = true;                     // false when a far end chose where this call goes
+    bool handedOver = false;                           // named in a REFER with Replaces this side sent
+    std::string transferredFrom;                       // the call whose REFER made this one, until final
+    std::string localTag;                              // the confirmed dialog, as its replacement names it
     std::string remoteTag;
     std::string remoteUri;
-    std::string peerHost;                         // where the far end's messages come from
-    LibreHeld<struct ::sipsub> transfer;          // the REFER this side sent, and its NOTIFYs
-    LibreHeld<struct ::sipnot> transferNotices;   // the far end's REFER, answered with NOTIFYs
+    std::string peerHost;                        // where the far end's messages come from
+    LibreHeld<struct ::sipsub> transfer;         // the REFER this side sent, and its NOTIFYs
+    LibreHeld<struct ::sipnot> transferNotices;  // the far end's REFER, answered with NOTIFYs
     // Hold (sip_hold.cpp): the state last asked for and the one this side's re-INVITE offered, the
     // retries after a 491, whether the far end took the hold, and the re-INVITE with its ACK and
     // credentials.
