@@ -1208,18 +1208,23 @@ TEST(DesktopProgramWindow, EscapeFromTheTransferQuestionTakesTheCallOffHold) {
 
     sip::testing::Sipp far;
     far.life = kAPersonsPace;
-    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}, {"HOLD_ANSWER_MS", "0"}}, 0));
+    // The far end takes its time to answer the hold: Escape comes before that answer, as a person's may.
+    ASSERT_TRUE(far.launch("uas_hold.xml", {{"RTP_PORT", "9"}, {"HOLD_ANSWER_MS", "5000"}}, 0));
     ASSERT_TRUE(standing.dials(far));
     const auto pageDimmed = [&] { return dimmed(screen.now(), window); };
-    xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) + " click 1");
-    // The far end has answered the hold (its answer is receive-only) and the question stands.
-    ASSERT_TRUE(seen([&] { return far.output().find("a=recvonly") != std::string::npos; }, 30s))
-        << far.output() << desktop.log();
+    xdotool("mousemove " + std::to_string(window.x + 121) + " " + std::to_string(window.y + 231) +
+            " click 1");
     ASSERT_TRUE(seen(pageDimmed, 30s)) << far.output() << desktop.log();
+    // The far end has the hold's offer (send-only) and is still to answer it.
+    ASSERT_TRUE(seen([&] { return far.output().find("a=sendonly") != std::string::npos; }, 30s))
+        << far.output() << desktop.log();
+    const bool beforeTheAnswer = far.output().find("a=recvonly") == std::string::npos;
     const std::size_t sentBothWays = timesIn(far.output(), "a=sendrecv");
     xdotool("key Escape");
+    // The resume follows the hold's answer (the far end's scenario takes nothing else in between).
     ASSERT_TRUE(seen([&] { return timesIn(far.output(), "a=sendrecv") > sentBothWays; }, 30s))
         << far.output() << desktop.log();
+    EXPECT_TRUE(beforeTheAnswer) << "the hold was answered before Escape was pressed";
     // Once the phone is undimmed, its hang-up key stands in its own red again.
     std::optional<std::pair<int, int>> hangUp;
     ASSERT_TRUE(seen([&] {
