@@ -341,60 +341,35 @@ TEST_F(TransferTest, FarEndTransferIsFollowedWithANewCallWhoseProgressGoesBack) 
 }
 
 // A transfer asked for while this side's own offer (a hold) awaits its answer waits for that answer:
-// two offers on one dialog at once would cross. An attended transfer nearly always follows a hold.
+// two offers on one dialog at once would cross.
 TEST_F(TransferTest, ATransferBehindAPendingHoldWaitsForTheHoldsAnswer) {
-    for (const bool attended : {false, true}) {
-        SCOPED_TRACE(attended ? "attended" : "blind");
-        calls.transfers.clear();
-        trace.clear();
-        Sipp far;
-        Sipp consulted;
-        ASSERT_TRUE(far.launch("uas_refer_after_hold.xml", {{"DELAY", "800"}}, 0));
-        const std::string held = attended ? "a1" : "b1";
-        const std::string other = attended ? "a2" : "";
-        placeAnswered(held, far);
-        if (attended) {
-            ASSERT_TRUE(consulted.launch("uas_answer.xml", {}, 0));
-            placeAnswered(other, consulted);
+    Sipp far;
+    ASSERT_TRUE(far.launch("uas_refer_after_hold.xml", {{"DELAY", "800"}}, 0));
+    placeAnswered("c1", far);
+    backend->holdCall("c1");
+    backend->transferCall("c1", "sip:carol@127.0.0.1");
+    ASSERT_TRUE(testing::runUntil(loop, [&] { return calls.transferOver(); }, 8s)) << far.output();
+    EXPECT_TRUE(log->contains(core::LogLevel::info, "an offer of ours is still outstanding on this dialog; the "
+                                                    "transfer to sip:carol@127.0.0.1 waits for it"));
+    // The REFER left only once the hold's re-INVITE had its final answer.
+    std::optional<std::uint64_t> holdAnswered;
+    std::optional<std::uint64_t> referSent;
+    int refers = 0;
+    for (const core::SipMessage& message : trace.messages()) {
+        if (message.direction == core::SipDirection::in && message.summary == "200 OK (INVITE)" &&
+            message.text.find("a=recvonly") != std::string::npos) {
+            holdAnswered = message.sequence;
         }
-        backend->holdCall(held);
-        if (attended) {
-            backend->transferCallToCall(held, other);
-        } else {
-            backend->transferCall(held, "sip:carol@127.0.0.1");
-        }
-        ASSERT_TRUE(testing::runUntil(
-            loop, [&] { return calls.transferOver(); }, 8s))
-            << far.output();
-        EXPECT_EQ(calls.transfers.back(), (core::TransferProgress{held, 200, true, "OK"}));
-        EXPECT_TRUE(log->contains(core::LogLevel::info,
-                                  "an offer of ours is still outstanding on this dialog; the transfer " +
-                                      (attended ? "onto " + other : std::string("to sip:carol@127.0.0.1")) +
-                                      " waits for it"));
-        // The REFER left only once the hold's re-INVITE had its final answer.
-        std::optional<std::uint64_t> holdAnswered;
-        std::optional<std::uint64_t> referSent;
-        int refers = 0;
-        for (const core::SipMessage& message : trace.messages()) {
-            if (message.direction == core::SipDirection::in && message.summary == "200 OK (INVITE)" &&
-                message.text.find("a=recvonly") != std::string::npos) {
-                holdAnswered = message.sequence;
-            }
-            if (message.direction == core::SipDirection::out && message.summary.starts_with("REFER ")) {
-                referSent = message.sequence;
-                ++refers;
-            }
-        }
-        ASSERT_TRUE(holdAnswered && referSent);
-        EXPECT_GT(*referSent, *holdAnswered);
-        EXPECT_EQ(refers, 1);
-        backend->hangUpCall(held);
-        EXPECT_EQ(far.wait(10s), 0) << far.output();
-        if (attended) {
-            backend->hangUpCall(other);
-            EXPECT_EQ(consulted.wait(10s), 0) << consulted.output();
+        if (message.direction == core::SipDirection::out && message.summary.starts_with("REFER ")) {
+            referSent = message.sequence;
+            ++refers;
         }
     }
+    ASSERT_TRUE(holdAnswered && referSent);
+    EXPECT_GT(*referSent, *holdAnswered);
+    EXPECT_EQ(refers, 1);
+    backend->hangUpCall("c1");
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
 }
 
 TEST_F(TransferTest, FarEndTransferToAWebAddressIsRefused) {

@@ -345,9 +345,8 @@ TEST_F(CallViewModelOnTheLineTest, TwoCallsToTheFarEndAreMergedSplitAndEndedToge
 TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIsHandedToTheConsultedParty) {
     sip::testing::Sipp first;
     sip::testing::Sipp second;
-    // Held while the consulted party is asked, then handed over by a REFER. The far end answers the
-    // hold late, so the transfer is asked for before that answer and its REFER must wait for it.
-    ASSERT_TRUE(first.launch("uas_refer_after_hold.xml", {{"DELAY", "1000"}}, 0));
+    // Held while the consulted party is asked, then handed over by a REFER.
+    ASSERT_TRUE(first.launch("uas_refer_after_hold.xml", {{"DELAY", "0"}}, 0));
     ASSERT_TRUE(second.launch("uas_answer.xml", {}, 0));
     const std::string talking = dialled(farEndAt(first.port));
     ASSERT_TRUE(shows(talking, State::Active)) << first.output();
@@ -356,6 +355,18 @@ TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIs
     const std::string consulted = newCallId();
     ASSERT_TRUE(shows(consulted, State::Active)) << second.output();
     ASSERT_TRUE(waitFor([&] { return rowOf(*calls, talking).value("held").toBool(); })) << first.output();
+    // The row says held once the hold is asked. An attended transfer does not wait for the hold's answer,
+    // and this far end takes the REFER only after this side acknowledged that answer: its second ACK. (Its
+    // answer sent is not enough: this side may not have read it yet.)
+    ASSERT_TRUE(waitFor([&] {
+        const std::string seen = first.output();
+        std::size_t acknowledged = 0;
+        for (std::size_t at = seen.find("\nACK sip:"); at != std::string::npos;
+             at = seen.find("\nACK sip:", at + 1)) {
+            ++acknowledged;
+        }
+        return acknowledged >= 2;
+    })) << first.output();
     std::map<std::string, std::string> seances;
     for (const core::CallInfo& call : heldByTheController()) {
         seances[call.id] = call.seanceId;

@@ -112,13 +112,6 @@ struct TransferTicket {
     bool finalSeen = false;
 };
 
-// A transfer asked for while an offer of ours on the call's dialog awaits its answer: to an address
-// (blind), or onto another call whose far end the REFER's Replaces names (attended).
-struct HeldBackTransfer {
-    std::string target;
-    std::string ontoCallId;
-};
-
 // One call in the stack: its session, its SDP and its audio stream with the stream's bridge slot.
 // Stack thread only; the calls table owns it.
 struct Call {
@@ -146,13 +139,13 @@ struct Call {
     bool mediaStarted = false;
 
     // Transfer and replacement (sip_transfer.cpp).
-    std::string referredBy;                            // the Referred-By of the last REFER received
-    std::optional<HeldBackTransfer> heldBackTransfer;  // a transfer waiting for our offer to end
-    bool offerPending = false;                         // an offer of ours still awaits its final answer
-    bool answersChallenges = true;                     // false when a far end chose where this call goes
-    bool handedOver = false;                           // named in a REFER with Replaces this side sent
-    std::string transferredFrom;                       // the call whose REFER made this one, until final
-    std::string localTag;                              // the confirmed dialog, as its replacement names it
+    std::string referredBy;                       // the Referred-By of the last REFER received
+    std::optional<std::string> heldBackTransfer;  // a blind transfer waiting for our offer to end
+    bool offerPending = false;                    // an offer of ours still awaits its final answer
+    bool answersChallenges = true;                // false when a far end chose where this call goes
+    bool handedOver = false;                      // named in a REFER with Replaces this side sent
+    std::string transferredFrom;                  // the call whose REFER made this one, until final
+    std::string localTag;                         // the confirmed dialog, as its replacement names it
     std::string remoteTag;
     std::string remoteUri;
     std::string peerHost;                        // where the far end's messages come from
@@ -307,11 +300,9 @@ struct SipBackend::Impl {
     void publishCallReplaced(const std::string& replacedCallId, const std::string& newCallId);  // any thread
     void transferTo(Call& call, const std::string& target);
     void sendTransfer(Call& call, const std::string& target);
-    bool holdBackTransfer(Call& call, HeldBackTransfer transfer);
     void sendHeldBackTransfer(Call& call);
     void releaseTransferAfter(const std::string& callId, std::int64_t delayMs);
-    void transferOnto(Call& call, const std::string& otherCallId);
-    void sendTransferOnto(Call& call, const std::string& otherCallId);
+    void transferOnto(Call& call, Call& other);
     int sendRefer(Call& call, const std::string& referTo);
     void onReferReceived(Call& call, const struct ::sip_msg* message);
     void tellTransferor(const core::CallProgress& progress);

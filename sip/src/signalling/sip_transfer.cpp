@@ -186,24 +186,15 @@ void SipBackend::Impl::publishCallReplaced(const std::string& replacedCallId, co
 // Blind transfer.
 
 void SipBackend::Impl::transferTo(Call& call, const std::string& target) {
-    if (!holdBackTransfer(call, {target, {}})) {
-        sendTransfer(call, target);
-    }
-}
-
-// A REFER waits while an offer of ours on its dialog awaits its final answer: the two would cross,
-// and a far end may take the REFER as out of turn. The answer, a give-up or the limit sends it.
-bool SipBackend::Impl::holdBackTransfer(Call& call, HeldBackTransfer transfer) {
     if (!call.offerPending) {
-        return false;
+        sendTransfer(call, target);
+        return;
     }
-    const std::string what =
-        transfer.ontoCallId.empty() ? "to " + transfer.target : "onto " + transfer.ontoCallId;
-    noteCall(core::LogLevel::info, call.callId, call.accountId,
-             "an offer of ours is still outstanding on this dialog; the transfer " + what + " waits for it");
-    call.heldBackTransfer = std::move(transfer);
+    noteCall(
+        core::LogLevel::info, call.callId, call.accountId,
+        "an offer of ours is still outstanding on this dialog; the transfer to " + target + " waits for it");
+    call.heldBackTransfer = target;
     releaseTransferAfter(call.callId, kHeldBackLimitMs);
-    return true;
 }
 
 void SipBackend::Impl::releaseTransferAfter(const std::string& callId, std::int64_t delayMs) {
@@ -218,14 +209,9 @@ void SipBackend::Impl::releaseTransferAfter(const std::string& callId, std::int6
 
 void SipBackend::Impl::sendHeldBackTransfer(Call& call) {
     // Taken out before it is sent, so of the answer, the give-up and the timer only one sends it.
-    std::optional<HeldBackTransfer> transfer = std::exchange(call.heldBackTransfer, std::nullopt);
-    if (!transfer) {
-        return;
-    }
-    if (transfer->ontoCallId.empty()) {
-        sendTransfer(call, transfer->target);
-    } else {
-        sendTransferOnto(call, transfer->ontoCallId);
+    std::optional<std::string> target = std::exchange(call.heldBackTransfer, std::nullopt);
+    if (target) {
+        sendTransfer(call, *target);
     }
 }
 
@@ -240,26 +226,18 @@ void SipBackend::Impl::sendTransfer(Call& call, const std::string& target) {
 }
 
 // Attended transfer: the first call's far end is sent to replace the other call.
-void SipBackend::Impl::transferOnto(Call& call, const std::string& otherCallId) {
-    if (!holdBackTransfer(call, {{}, otherCallId})) {
-        sendTransferOnto(call, otherCallId);
-    }
-}
-
-void SipBackend::Impl::sendTransferOnto(Call& call, const std::string& otherCallId) {
-    noteCall(core::LogLevel::info, call.callId, "transferring it onto " + otherCallId);
+void SipBackend::Impl::transferOnto(Call& call, Call& other) {
+    noteCall(core::LogLevel::info, call.callId, "transferring it onto " + other.callId);
     int err = ENOTCONN;
-    // The other call may have ended while the REFER waited.
-    Call* other = findCall(otherCallId);
-    if (other != nullptr && !other->ended && !other->localTag.empty() && !other->remoteTag.empty()) {
-        other->handedOver = true;
-        err = sendRefer(
-            call, replacingTarget(other->remoteUri, other->sipCallId, other->remoteTag, other->localTag));
+    if (!other.ended && !other.localTag.empty() && !other.remoteTag.empty()) {
+        other.handedOver = true;
+        err = sendRefer(call,
+                        replacingTarget(other.remoteUri, other.sipCallId, other.remoteTag, other.localTag));
     }
     if (err != 0) {
         const std::string text = describeError(err);
         noteCall(core::LogLevel::warning, call.callId,
-                 "could not transfer it onto " + otherCallId + ": " + text);
+                 "could not transfer it onto " + other.callId + ": " + text);
         publishTransferProgress({call.callId, 500, true, text});
     }
 }
@@ -505,8 +483,9 @@ void SipBackend::transferCallToCall(const std::string& callId, const std::string
     Impl* impl = impl_.get();
     impl->stack.post([impl, callId, otherCallId] {
         Call* call = impl->findCall(callId);
-        if (call != nullptr && impl->findCall(otherCallId) != nullptr) {
-            impl->transferOnto(*call, otherCallId);
+        Call* other = impl->findCall(otherCallId);
+        if (call != nullptr && other != nullptr) {
+            impl->transferOnto(*call, *other);
         }
     });
 }
