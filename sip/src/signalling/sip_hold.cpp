@@ -162,7 +162,7 @@ void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_ms
             noteCall(core::LogLevel::info, call,
                      "the far end was busy with an INVITE; retrying the hold in " + std::to_string(delay.count()) +
                          "ms (attempt " + std::to_string(call.holdRetries + 1) + " of " + "5" + ")");
-            retryHold(call.callId, delay);
+            retryHold(call.callId, call.holdWanted, delay);
             return;
         }
         if (message->scode == 491) {
@@ -191,12 +191,11 @@ void SipBackend::Impl::settleOffer(Call& call) {
     sendHeldBackTransfer(call);
 }
 
-void SipBackend::Impl::retryHold(const std::string& callId, std::chrono::milliseconds delay) {
-    // What is wanted when the wait is over is offered, which a resume asked for meanwhile may have changed.
-    loop.scheduleAfter(delay.count(), [this, callId] {
-        stack.post([this, callId] {
+void SipBackend::Impl::retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay) {
+    loop.scheduleAfter(delay.count(), [this, callId, hold] {
+        stack.post([this, callId, hold] {
             if (Call* call = findCall(callId); call != nullptr && !call->ended) {
-                applyHold(*call, call->holdWanted);
+                applyHold(*call, hold);
             }
         });
     });
