@@ -195,6 +195,15 @@ TEST_F(TapsTest, TheNearFarAndStemRingsHoldEachSideOnOneClock) {
         drain();
         return far.samples.size() >= 24000 && stem.samples.size() >= 24000;
     }, 10s)) << far.samples.size() << " far, " << stem.samples.size() << " stem";
+    // The two taps write one after the other in a tick: this side's frame of the far side's last may still be
+    // on its way when the drain read the far side.
+    ASSERT_TRUE(testing::runUntil(
+        loop,
+        [&] {
+            near.from(feed->near);
+            return !near.frames.empty() && near.frames.back().at >= far.frames.back().at;
+        },
+        2s));
 
     // This side: every tick one whole frame of the microphone's tone, at consecutive positions.
     EXPECT_GT(toneShare(near.last(16000), kNearHz, 16000), 0.9);
