@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -395,6 +396,44 @@ TEST_F(SoundDevicesTest, TheWatcherHearsAServerComeAndGo) {
     ASSERT_GT(server, 0);
     EXPECT_TRUE(came) << "a server that came was not reported";
     EXPECT_TRUE(went) << "a server that went was not reported";
+}
+
+// A server whose socket is there but which does not answer at first (still starting on a busy
+// machine; here it is stopped) is asked again, and reported once it answers.
+TEST_F(SoundDevicesTest, TheWatcherAsksAgainAServerWhoseSocketIsThereButWhichDidNotAnswer) {
+    char pattern[] = "/tmp/tovalin-pulse-slow-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path slow(pattern);
+    fs::create_directories(slow / "home");
+    const pid_t server = spawn(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-native-protocol-unix",
+         "-L", "module-null-sink sink_name=slow"},
+        (slow / "server.out").string(),
+        {"XDG_RUNTIME_DIR=" + slow.string(), "HOME=" + (slow / "home").string(),
+         "PULSE_RUNTIME_PATH=" + (slow / "pulse").string(), "PATH=" + std::string(std::getenv("PATH"))});
+    ASSERT_GT(server, 0);
+    const bool listening = eventually([&] { return fs::exists(slow / "pulse" / "native"); }, 10s);
+    std::this_thread::sleep_for(500ms);
+    ::kill(server, SIGSTOP);
+    const std::string saved = std::getenv("PULSE_SERVER");
+    // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
+    setenv("PULSE_SERVER", ("unix:" + (slow / "pulse" / "native").string()).c_str(), 1);
+    std::atomic<int> reports{0};
+    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); });
+    // Its first question goes unanswered.
+    std::this_thread::sleep_for(2500ms);
+    const int whileStopped = reports.load();
+    ::kill(server, SIGCONT);
+    const bool answered = eventually([&reports] { return reports.load() >= 1; }, 8s);
+    watch.reset();
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+    endChild(server);
+    std::error_code ignored;
+    fs::remove_all(slow, ignored);
+
+    ASSERT_TRUE(listening);
+    EXPECT_EQ(whileStopped, 0);
+    EXPECT_TRUE(answered) << "a server that answered late was not reported";
 }
 
 TEST_F(SoundDevicesTest, TheWatcherHearsACardComeAndGoWithoutAServer) {

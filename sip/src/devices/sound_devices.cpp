@@ -447,7 +447,8 @@ private:
                 // Watched before asking, so a socket made meanwhile is not missed; with no socket
                 // there, no server is asked (and nothing of the sound server's library is touched).
                 lock.unlock();
-                if (watchForTheServer()) {
+                const bool there = watchForTheServer();
+                if (there) {
                     connection = connect();
                 }
                 lock.lock();
@@ -455,7 +456,9 @@ private:
                     heard_ = heard_ || !first;
                 } else {
                     const auto woken = [this] { return !running_ || heard_ || knocked_; };
-                    if (watchable_) {
+                    // A socket that is there but whose server did not answer (still starting, or
+                    // busy) makes no news when the server does answer: it is asked again now and then.
+                    if (watchable_ && !there) {
                         wake_.wait(lock, woken);
                     } else {
                         wake_.wait_for(lock, kRetry, woken);
