@@ -365,11 +365,21 @@ TEST_F(SoundDevicesTest, AlsaRefusesAPcmThatIsNotThere) {
     device.stop();
 }
 
+// A sound server of its own whose socket and home are in the folder, with one null sink of the name.
+pid_t serverIn(const fs::path& folder, const std::string& sink) {
+    fs::create_directories(folder / "home");
+    return spawn(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-native-protocol-unix",
+         "-L", "module-null-sink sink_name=" + sink},
+        (folder / "server.out").string(),
+        {"XDG_RUNTIME_DIR=" + folder.string(), "HOME=" + (folder / "home").string(),
+         "PULSE_RUNTIME_PATH=" + (folder / "pulse").string(), "PATH=" + std::string(std::getenv("PATH"))});
+}
+
 TEST_F(SoundDevicesTest, TheWatcherHearsAServerComeAndGo) {
     char pattern[] = "/tmp/tovalin-pulse-late-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path late(pattern);
-    fs::create_directories(late / "home");
     const std::string saved = std::getenv("PULSE_SERVER");
     // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
     setenv("PULSE_SERVER", ("unix:" + (late / "pulse" / "native").string()).c_str(), 1);
@@ -378,12 +388,7 @@ TEST_F(SoundDevicesTest, TheWatcherHearsAServerComeAndGo) {
     std::this_thread::sleep_for(500ms);
     const int before = reports.load();
 
-    const pid_t server = spawn(
-        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-native-protocol-unix",
-         "-L", "module-null-sink sink_name=late"},
-        (late / "server.out").string(),
-        {"XDG_RUNTIME_DIR=" + late.string(), "HOME=" + (late / "home").string(),
-         "PULSE_RUNTIME_PATH=" + (late / "pulse").string(), "PATH=" + std::string(std::getenv("PATH"))});
+    const pid_t server = serverIn(late, "late");
     const bool came = eventually([&reports] { return reports.load() >= 1; }, 8s);
     endChild(server);
     const bool went = came && eventually([&reports] { return reports.load() >= 2; }, 5s);
@@ -404,13 +409,7 @@ TEST_F(SoundDevicesTest, TheWatcherAsksAgainAServerWhoseSocketIsThereButWhichDid
     char pattern[] = "/tmp/tovalin-pulse-slow-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path slow(pattern);
-    fs::create_directories(slow / "home");
-    const pid_t server = spawn(
-        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-native-protocol-unix",
-         "-L", "module-null-sink sink_name=slow"},
-        (slow / "server.out").string(),
-        {"XDG_RUNTIME_DIR=" + slow.string(), "HOME=" + (slow / "home").string(),
-         "PULSE_RUNTIME_PATH=" + (slow / "pulse").string(), "PATH=" + std::string(std::getenv("PATH"))});
+    const pid_t server = serverIn(slow, "slow");
     ASSERT_GT(server, 0);
     const bool listening = eventually([&] { return fs::exists(slow / "pulse" / "native"); }, 10s);
     std::this_thread::sleep_for(500ms);
