@@ -148,9 +148,9 @@ struct Call {
     std::string localTag;                         // the confirmed dialog, as its replacement names it
     std::string remoteTag;
     std::string remoteUri;
-    std::string peerHost;                        // where the far end's messages come from
-    LibreHeld<struct ::sipsub> transfer;         // the REFER this side sent, and its NOTIFYs
-    LibreHeld<struct ::sipnot> transferNotices;  // the far end's REFER, answered with NOTIFYs
+    std::string peerHost;                         // where the far end's messages come from
+    LibreHeld<struct ::sipsub> transfer;          // the REFER this side sent, and its NOTIFYs
+    LibreHeld<struct ::sipnot> transferNotices;   // the far end's REFER, answered with NOTIFYs
     // Hold (sip_hold.cpp): the state last asked for and the one this side's re-INVITE offered, the
     // retries after a 491, whether the far end took the hold, and the re-INVITE with its ACK and
     // credentials.
