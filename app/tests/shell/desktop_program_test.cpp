@@ -48,8 +48,9 @@
 #include "desktop_runs.h"
 #include "pulse_server.h"
 #include "pulse_test_support.h"
-#include "support/environment_variable.h"
 #include "sip_peers.h"
+#include "support/environment_variable.h"
+#include "support/text_search.h"
 #include "tovalin/container/build_key.h"
 #include "tovalin/container/loader.h"
 #include "tovalin/container/manifest.h"
@@ -70,6 +71,8 @@
 
 namespace tovalin::shell::testing {
 namespace {
+
+using core::testing::timesIn;
 
 const auto* const registrarPeer = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
 
@@ -1186,15 +1189,6 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
     EXPECT_TRUE(seen([&] { return !pageDimmed(); }, 30s));
     standing.quit();
-}
-
-// How often the text stands in a peer's message trace.
-std::size_t timesIn(const std::string& trace, const std::string& text) {
-    std::size_t times = 0;
-    for (std::size_t at = trace.find(text); at != std::string::npos; at = trace.find(text, at + text.size())) {
-        ++times;
-    }
-    return times;
 }
 
 // Escape puts the transfer question away and gives the call back as it was: the far end sees the hold and

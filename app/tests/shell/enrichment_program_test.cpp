@@ -18,11 +18,12 @@
 #include "support/processing_road.h"
 #include "support/scripted_service.h"
 #include "support/test_authority.h"
+#include "support/text_search.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/settings/config_store.h"
-#include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
+#include "tovalin/plugins/didazuro/settings_document.h"
 #include "tovalin/secrets/credential_store.h"
 #include "viewmodels/shell_settings_groups.h"
 // The SIP library's conference bridge names a member "slots", which Qt's keyword would swallow.
@@ -34,20 +35,13 @@
 namespace tovalin::shell::testing {
 namespace {
 
-using http::testing::ScriptedReply;
+using core::testing::timesIn;
 using http::testing::completionsReply;
+using http::testing::ScriptedReply;
 
 const auto* const registrarPeer = ::testing::AddGlobalTestEnvironment(new sip::testing::RegistrarEnvironment);
 
 constexpr const char* kRunning = "start: the plugins at ";
-
-std::size_t timesIn(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 // Changes what the settings window stores, as it stores it.
 void changeTheSettings(const Desktop& desktop, const std::function<void(core::StoredConfiguration&)>& change) {

@@ -7,6 +7,7 @@
 
 #include "call_view_model_support.h"
 #include "support/loopback.h"
+#include "support/text_search.h"
 
 namespace tovalin::ui::testing {
 namespace {
@@ -358,15 +359,8 @@ TEST_F(CallViewModelOnTheLineTest, AConsultationCarriesTheSeanceAndTheHeldCallIs
     // The row says held once the hold is asked. An attended transfer does not wait for the hold's answer,
     // and this far end takes the REFER only after this side acknowledged that answer: its second ACK. (Its
     // answer sent is not enough: this side may not have read it yet.)
-    ASSERT_TRUE(waitFor([&] {
-        const std::string seen = first.output();
-        std::size_t acknowledged = 0;
-        for (std::size_t at = seen.find("\nACK sip:"); at != std::string::npos;
-             at = seen.find("\nACK sip:", at + 1)) {
-            ++acknowledged;
-        }
-        return acknowledged >= 2;
-    })) << first.output();
+    ASSERT_TRUE(waitFor([&] { return core::testing::timesIn(first.output(), "\nACK sip:") >= 2; }))
+        << first.output();
     std::map<std::string, std::string> seances;
     for (const core::CallInfo& call : heldByTheController()) {
         seances[call.id] = call.seanceId;
