@@ -15,6 +15,7 @@ constexpr const char* kWindow = R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tovalin.Style
 
 ApplicationWindow {
     width: 400

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 
 // A contributed window standing beside the phone: a side panel around the window's body. Its title,
 // size and the place it remembers come from the registry and the body, never from the body's file.

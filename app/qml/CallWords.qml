@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 import Tovalin.ViewModels
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The question whether to record a conversation heard in another application. A press on the notice
 // itself is Not now: the one gesture that cannot mean Record.

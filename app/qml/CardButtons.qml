@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The foot of every card: Save, Cancel and Delete, equally wide; Delete only for a record that exists.
 RowLayout {

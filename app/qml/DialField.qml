@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 
 // The field a number or an address is typed or pasted into. Every edit by the person is cleaned at
 // once by the cleaner's rule, keeping the caret where the person was typing. Owners listen to

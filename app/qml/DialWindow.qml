@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // A number and a key to ring it: the way to place a call with no phone on the screen. Its field is

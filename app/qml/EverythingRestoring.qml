@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // Asks before every prompt and rule is put back as the program came.

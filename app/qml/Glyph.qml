@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtQuick.Controls.impl
 
 // A drawing of the chosen set in one colour, rendered at the size it is shown at.

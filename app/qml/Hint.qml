@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The one tip of the program: it belongs to its owner, stands 2 pixels under it and under the pointer,
 // and waits 900 ms. Where the owner's window has no room under it (the 54-pixel strip), the tip is

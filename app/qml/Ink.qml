@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // Colours for letters, one shade per theme, each at least 4.5:1 on its theme's page. Callers pass the
 // Material.theme of their own item: a singleton stands in no item tree and cannot read it.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 import Tovalin.ViewModels
 
@@ -46,7 +47,7 @@ Item {
                 valueRole: "id"
                 currentIndex: indexNow()
                 displayText: buttons.draftLine === "" || currentIndex < 0 ? qsTranslate("SettingsBody", "Line") : currentText
-                delegate: ListRow {
+                delegate: ItemDelegate {
                     id: lineRow
                     required property var modelData
                     required property int index

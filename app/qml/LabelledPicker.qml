@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A picker among text fields that names itself: drawn as a Material text field (underlined), its name
 // always raised above the value, because a picker always shows a value.

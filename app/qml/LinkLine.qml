@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A fixed sentence with one link in it, every part plain text: the words around the link dimmed by
 // colour, the link at full strength and opened in the browser through the desktop.

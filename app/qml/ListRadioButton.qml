@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import Tovalin.Style
 
-// One of a set of choices in a list of 30-pixel rows. The hover and press ripple is 28 across instead of the
+// One of a set of choices in a list of 30-pixel rows. The hover and press disc is 28 across instead of the
 // style's 40, which would light the rows above and below; the rest is the style's own indicator.
 RadioButton {
     id: row
@@ -21,15 +22,13 @@ RadioButton {
         y: row.topPadding + (row.availableHeight - height) / 2
         control: row
 
-        Ripple {
-            x: (parent.width - width) / 2
-            y: (parent.height - height) / 2
-            width: 20
-            height: 20
+        Rectangle {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            radius: 14
             z: -1
-            anchor: row
-            pressed: row.pressed
-            active: row.down || row.visualFocus || row.hovered
+            visible: row.down || row.visualFocus || row.hovered
             color: row.checked ? row.Material.highlightedRippleColor : row.Material.rippleColor
         }
     }

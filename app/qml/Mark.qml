@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // Colours for shapes (drawings, lamps, dots, fills), each at least 3:1 on both pages and under white.
 // No amber clears 3:1 on both pages, so warn alone follows the theme.

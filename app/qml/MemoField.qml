@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A box for several lines that grows with its text between two heights, then scrolls with its bar
 // standing; with nothing of its own to scroll it hands the wheel to the page.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 
 // The one offer of an applications-menu entry to a phone that runs as a single file. Every way out
 // answers once; the corner answers no, since the Startup page can undo either answer.

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A small window of the program's own in the corner by the notification area, about something that
 // wants an answer. It is never a transient of the phone (showing it would bring the phone along),

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A small round picture-only button of a panel's toolbar; its tip is built only while hovered.
 ToolButton {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // One line naming a file or a command: a caption, the file's size, and the path, which one click puts
 // on the clipboard. What is shown and what is copied are the same string.

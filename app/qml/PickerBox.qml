@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // Every drop-down choice: its list is a bounded number of whole rows with the program's scroll bar and
 // follows the row the keys light; its width follows the words it shows (pickers turn codes into words
@@ -73,7 +74,7 @@ ComboBox {
     }
 
     // Plain words: a rich-text label in a list row crashed Qt with an <img> in it.
-    delegate: ListRow {
+    delegate: ItemDelegate {
         width: ListView.view ? ListView.view.width : box.width
         highlighted: box.highlightedIndex === index
         hoverEnabled: box.hoverEnabled

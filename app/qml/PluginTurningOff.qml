@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // Asks before a plug-in is turned off, naming what goes with it and what does less.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // The one form of a configured recogniser or language model, over the draft of the list it was opened
@@ -135,7 +136,7 @@ Item {
                         }
                         return -1
                     }
-                    delegate: ListRow {
+                    delegate: ItemDelegate {
                         id: kindRow
                         required property var modelData
                         required property int index

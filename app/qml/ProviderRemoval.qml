@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // Asks before a language model or a recogniser goes, on the list it belongs to.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A first-start question in a window of its own, since the phone may be a strip or no window at all
 // when it is asked. Not modal: a call ringing meanwhile is answered from its corner notice. Only ever

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The one menu type: fitted to its entries, opened under a control or at the pointer, one open on the
 // desktop at a time, closed when its window moves or another window takes the keyboard. Where its

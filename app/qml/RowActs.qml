@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The buttons at the right-hand end of a list row, on an opaque coat of the row's own colour with a
 // fading left edge, so that nothing in the row moves when the pointer arrives. Also what the row's

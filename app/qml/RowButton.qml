@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // One button of a list row: a circle to look at in a larger square to hit, muted, with its tip
 // built only while hovered (a tip per button would be three popups on every row of a table).

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 
 // What a list row holds to answer the right button with the acts its own buttons offer, its own
 // entries, and "Copy the number". The entries are asked for at the press, never bound: they depend on

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 import Tovalin.ViewModels
 
@@ -103,7 +104,7 @@ ColumnLayout {
         model: entries
         textRole: "name"
         displayText: currentIndex <= 0 ? qsTr("Not specified") : currentText
-        delegate: ListRow {
+        delegate: ItemDelegate {
             id: countryRow
             required property var modelData
             required property int index

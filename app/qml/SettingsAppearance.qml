@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 import Tovalin.ViewModels
 
@@ -134,7 +135,7 @@ ColumnLayout {
             }
             return 0
         }
-        delegate: ListRow {
+        delegate: ItemDelegate {
             id: screenRow
             required property var modelData
             required property int index
@@ -166,7 +167,7 @@ ColumnLayout {
         model: entries
         currentIndex: appearance.page.indexOfLanguage(entries, settings.language)
         displayText: appearance.page.languageLabel(entries[currentIndex])
-        delegate: ListRow {
+        delegate: ItemDelegate {
             required property var modelData
             required property int index
             width: languagePicker.width

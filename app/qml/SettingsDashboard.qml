@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // The first section: what this phone can do, with a lamp on each step, the counts and a bar, and
@@ -236,7 +237,7 @@ ColumnLayout {
                     font.pixelSize: 15
                     font.bold: true
                 }
-                ListRow {
+                ItemDelegate {
                     id: press
                     objectName: "stepRow"
                     visible: !line.modelData.heading

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // What the phone is made of, each module with its tick: turning one off or on takes effect at once.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 
 // The settings in a window of their own beside the phone, for the arrangements without a workspace.
 // The body decides its widths; the window only holds it.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin.ViewModels
 
 // The one time the phone asks what it should look like: the six arrangements three across, and one

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A schematic of one arrangement: the phone solid, every other window an outline. No text, and the
 // theme's own colours, so it is right in both themes and every language. The rectangles lie over a

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtQuick.Window
 
 // A window that stands against the side of the phone: it opens where there is room, follows the

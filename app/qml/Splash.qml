@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // Stands while the main window is built under it: a picture and a turning indicator, no words, in
 // the phone's own theme so a dark phone is not preceded by the desktop's white.

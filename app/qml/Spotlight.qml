@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // A ring that singles out one control by its objectName, waiting for it to exist, pulsing three
 // times round it and following it while the page scrolls.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // One round key of the strip along a screen edge. It never takes the keyboard focus. Instances put
 // their handler on pressedHere: an instance's onClicked would replace the key's own.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 
 // What the phone reports and the choice of how much: one arrangement for the first-start notice and
 // for the About page, so both say the same. Every sentence is the telemetry model's.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 
 // The one time every person using the phone is told what it reports, before anything is. There is
 // no Cancel: the mode already marked is a real answer, and continuing accepts it. The corner means

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 
 // What every text control holds to answer the right button: Undo, Redo, Cut, Copy, Paste, Select all
 // (a read-only text offers Copy and Select all), then the text's own entries. What is shown and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The one menu entry: a drawing, the word, the platform's shortcut text at the end, and a dot while
 // something waits behind it. Its width is arithmetic that answers at once: the menu reads it the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The one scroll bar: 6 pixels thick in a muted foreground, shown and hidden by the style's own
 // transitions (which animate the opacity, so the opacity carries no binding). With `always` it

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // One way into one window: words beside a drawing on a pill, a red dot on the drawing while
 // something waits behind it. The row that holds it reads `offered` and hides its loader.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // The transfer column as a dialog inside the phone's window, in the arrangements whose window has room

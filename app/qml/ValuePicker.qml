@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 
 // A picker of a view model's values, never of words: the words come from a label function, so a
 // change of language re-labels it without moving its mark. A choice made by hand replaces the bound
@@ -22,7 +23,7 @@ LabelledPicker {
     model: values
     currentIndex: Math.max(0, values.indexOf(current))
     displayText: words(values[currentIndex])
-    delegate: ListRow {
+    delegate: ItemDelegate {
         required property var modelData
         required property int index
         width: choice.width

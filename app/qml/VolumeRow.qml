@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 
 // One volume: a label and a slider, no number; how a volume sounds is what a person wants to know.
 RowLayout {

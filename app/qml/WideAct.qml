@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The affirmative of a question window, as wide as the window: what pressing it does, in the accent.
 Button {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtQuick.Layouts
 
 // The workspace: a strip of tabs over whatever is open. Every contributed window of the middle zone

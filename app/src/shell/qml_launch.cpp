@@ -107,6 +107,7 @@ const char* const kApologyQml = R"(
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tovalin.Style
 
 ApplicationWindow {
     width: 620

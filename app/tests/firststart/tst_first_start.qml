@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 import QtQuick.Window
 import QtTest
 import Tovalin

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 
 // The main window's members the notices, dialogs and windows read, with the main window's values for
 // the "windows" arrangement, until the window itself stands. It counts what they ask of it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
+import Tovalin.Style
 import QtTest
 import Tovalin
 

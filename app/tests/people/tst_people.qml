@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtTest
 import Tovalin
 import Tovalin.ViewModels

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtTest
 import Tovalin
 
@@ -193,8 +194,8 @@ TestCase {
         const window = createTemporaryObject(pickers, test)
         for (const row of [window.tick, window.choice, window.plain]) {
             compare(row.height, 30)
-            const ripple = row.indicator.children[row.indicator.children.length - 1]
-            compare(ripple.width, 20)
+            const disc = row.indicator.children[row.indicator.children.length - 1]
+            compare(disc.width, 28)
         }
         compare(window.choice.leftPadding, 4)
         compare(window.tick.leftPadding, 0)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtQuick.Dialogs
 import QtTest
 import Tovalin

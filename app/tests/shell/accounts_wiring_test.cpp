@@ -311,6 +311,7 @@ TEST_F(AccountsWiring, TheCardsNoteSaysWhenTheKeyringIsLockedAndWhenItIsOpenAgai
         import QtQuick
         import QtQuick.Controls
         import Tovalin
+        import Tovalin.Style
         ApplicationWindow {
             width: 640
             height: 480

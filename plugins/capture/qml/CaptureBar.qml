@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // The capture in the strip along a screen edge: the dot, the length and the key; no name, no picture.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // The round key of the strip and the bar that starts and stops a recording of another application. The

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 import QtQuick.Dialogs
 import Tovalin
 import Tovalin.MediaStorage

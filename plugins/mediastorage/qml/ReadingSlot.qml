@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // What there is to read about the open conversation, none of it the window's own: the readables other

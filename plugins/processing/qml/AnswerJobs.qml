@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // The answer panel's section of the recordings window's AI menu: its heading, why its prompts cannot

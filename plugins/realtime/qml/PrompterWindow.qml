@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtQuick.Dialogs
 import Tovalin
 import Tovalin.Realtime
@@ -127,7 +128,7 @@ Item {
                     return entry ? entry.label : ""
                 }
                 onActivated: index => prompter.choose(ids[index])
-                delegate: ListRow {
+                delegate: ItemDelegate {
                     required property var modelData
                     required property int index
                     width: ListView.view ? ListView.view.width : templatePicker.width

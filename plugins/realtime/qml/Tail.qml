@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 
 // One column of the prompter: the transcript, or the suggestions. It follows what arrives, keeping the

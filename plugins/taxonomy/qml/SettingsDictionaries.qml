@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // The vocabulary everything that reads a transcript answers in: the categories, the tags, the red

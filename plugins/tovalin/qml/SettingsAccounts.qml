@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 import Tovalin.ViewModels
 
@@ -88,7 +89,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
 
-                ListRow {
+                ItemDelegate {
                     id: row
                     objectName: "accountRow-" + entry.accountId
                     Layout.fillWidth: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import QtQuick.Dialogs
 import Tovalin
 import Tovalin.ViewModels
@@ -63,7 +64,7 @@ ColumnLayout {
         model: entries
         currentIndex: chosen
         displayText: words(entries[currentIndex])
-        delegate: ListRow {
+        delegate: ItemDelegate {
             required property var modelData
             required property int index
             width: ListView.view ? ListView.view.width : picker.width

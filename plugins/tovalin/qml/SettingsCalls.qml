@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Tovalin.Style
 import Tovalin
 import Tovalin.ViewModels
 
@@ -201,7 +202,7 @@ ColumnLayout {
         // Read from the setting, so that a period written into the settings by hand shows as what it is.
         currentIndex: section.periods.indexOf(settings.historyDays)
         displayText: section.page.keepForLabel(settings.historyDays)
-        delegate: ListRow {
+        delegate: ItemDelegate {
             required property var modelData
             required property int index
             width: ListView.view ? ListView.view.width : periodPicker.width

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 import Tovalin
 
 // A readable as a reading plug-in would contribute it, whose entries, jobs and notices the test sets.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 import QtQuick.Layouts
 
 // A section with one control far down the page, for the spotlight to find.

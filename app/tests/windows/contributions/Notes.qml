@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 
 // A contributed window's body with a field to type into: what is typed must outlive the window
 // going down with the phone and coming back.

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls.Material as Drawn
+
+// Material's, its shadow only where shaders are drawn and a hairline edge where they are not.
+Drawn.Dialog {
+    id: control
+
+    background: PopupFace {
+        popup: control
+    }
+}
