@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
+    // Where the program's own modules are, as the program has it.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.loadData(kWindow);
     if (engine.rootObjects().isEmpty()) {
         return 1;
