@@ -358,7 +358,8 @@ public:
         return process_.launch(
             {"env", "TOVALIN_PROFILE=" + profile().string(), "HOME=" + (folder_.path() / "home").string(),
              "XDG_RUNTIME_DIR=" + runtime().string(), "QT_QPA_PLATFORM=xcb", "DISPLAY=" + benchDisplay(),
-             "LANG=C.UTF-8", "QSG_RENDER_TIMING=1", TOVALIN_DESKTOP_PROGRAM},
+             "LANG=C.UTF-8", "QSG_RENDER_TIMING=1", "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
+             TOVALIN_DESKTOP_PROGRAM},
             outputFile());
     }
 
@@ -386,9 +387,11 @@ public:
     long frames() const {
         const std::string output = readAll(outputFile());
         long count = 0;
-        for (auto at = output.find("frame rendered"); at != std::string::npos;
-             at = output.find("frame rendered", at + 1)) {
-            ++count;
+        // Its OpenGL render loops say "frame rendered", its software one "Frame rendered".
+        for (const char* said : {"frame rendered", "Frame rendered"}) {
+            for (auto at = output.find(said); at != std::string::npos; at = output.find(said, at + 1)) {
+                ++count;
+            }
         }
         return count;
     }
@@ -618,6 +621,29 @@ std::optional<std::pair<Window, Window>> measureTheCapture(Registrar& registrar,
     return std::make_pair(captureAllowed, captureSwitchedOff);
 }
 
+// A bare window of the desktop program's style, settled for a few seconds; the variable, when given,
+// chooses how it is drawn.
+std::optional<Cost> bareWindow(const std::string& drawing) {
+    TemporaryFolder folder;
+    ChildProcess bare;
+    const fs::path output = folder.path() / "bare.out";
+    std::vector<std::string> words = {"env", "HOME=" + folder.path().string(), "QT_QPA_PLATFORM=xcb",
+                                      "DISPLAY=" + benchDisplay()};
+    if (!drawing.empty()) {
+        words.push_back(drawing);
+    }
+    words.push_back(TOVALIN_BARE_WINDOW);
+    if (!bare.launch(words, output) ||
+        !waitUntil([&] { return readAll(output).find("drawn") != std::string::npos; }, 30s)) {
+        std::cerr << "desktop_cost_benchmark: the bare window never drew\n" << readAll(output);
+        return std::nullopt;
+    }
+    std::this_thread::sleep_for(5s);
+    const Cost cost = costOf(bare.pid(), cpuSeconds(bare.pid()), 1.0);
+    bare.stop();
+    return cost;
+}
+
 int main(int, char** argv) {
     if (std::getenv("TOVALIN_BENCH_WRAPPED") == nullptr) {
         return runWrapped(fs::absolute(argv[0]).c_str());
@@ -675,6 +701,8 @@ int main(int, char** argv) {
             desktop.stop();
         }
     }
+    // The bare window below is drawn as the program chose to draw on this screen.
+    const bool drawnInSoftware = desktop.log().find("the windows are drawn in software") != std::string::npos;
     std::vector<double> later(starts.begin() + 1, starts.end());
     std::sort(later.begin(), later.end());
     const double typical = later[later.size() / 2];
@@ -816,20 +844,13 @@ int main(int, char** argv) {
         idling.stop();
     }
 
-    // The floor: a bare window of the same style on the same screen, settled for a few seconds.
-    TemporaryFolder bareFolder;
-    ChildProcess bare;
-    const fs::path bareOutput = bareFolder.path() / "bare.out";
-    if (!bare.launch({"env", "HOME=" + bareFolder.path().string(), "QT_QPA_PLATFORM=xcb",
-                      "DISPLAY=" + benchDisplay(), TOVALIN_BARE_WINDOW},
-                     bareOutput) ||
-        !waitUntil([&] { return readAll(bareOutput).find("drawn") != std::string::npos; }, 30s)) {
-        std::cerr << "desktop_cost_benchmark: the bare window never drew\n" << readAll(bareOutput);
+    // The floor: a bare window of the same style on the same screen, settled for a few seconds; drawn
+    // as the program draws on this screen, and with OpenGL, for what its graphics stack takes.
+    const std::optional<Cost> floor = bareWindow(drawnInSoftware ? "QT_QUICK_BACKEND=software" : "");
+    const std::optional<Cost> openGlFloor = bareWindow("QSG_RHI_BACKEND=opengl");
+    if (!floor || !openGlFloor) {
         return 1;
     }
-    std::this_thread::sleep_for(5s);
-    const Cost floor = costOf(bare.pid(), cpuSeconds(bare.pid()), 1.0);
-    bare.stop();
 
     std::printf("idle registered, %d s:\n", seconds);
     printWindow("tovalin, capture allowed", captureAllowed);
@@ -842,9 +863,14 @@ int main(int, char** argv) {
                 std::string(core::toString(arranged[3].layout)).c_str(), shown.cost.rss, shown.cost.anon,
                 shown.cost.pss);
     std::printf(
-        "  a bare Qt Quick window in the same style on this screen: RSS %6.1f MiB (%5.1f MiB its own),"
+        "  a bare Qt Quick window in the same style on this screen, drawn %s: RSS %6.1f MiB (%5.1f MiB its "
+        "own), PSS %6.1f MiB\n",
+        drawnInSoftware ? "in software as the program's" : "as the program's", floor->rss, floor->anon,
+        floor->pss);
+    std::printf(
+        "  the same drawn with OpenGL (QSG_RHI_BACKEND=opengl): RSS %6.1f MiB (%5.1f MiB its own),"
         " PSS %6.1f MiB\n",
-        floor.rss, floor.anon, floor.pss);
+        openGlFloor->rss, openGlFloor->anon, openGlFloor->pss);
 
     bool callsMet = true;
     for (const Window& call : calls) {

@@ -194,9 +194,15 @@ ApplicationWindow {
             captureSound.watchWindow(onScreen)
     }
     onXChanged: place.rememberPlace()
-    onYChanged: place.rememberPlace()
+    onYChanged: {
+        place.rememberPlace()
+        Qt.callLater(place.keepTheFootOnTheScreen)
+    }
     onWidthChanged: place.rememberSoon()
-    onHeightChanged: place.rememberSoon()
+    onHeightChanged: {
+        place.rememberSoon()
+        Qt.callLater(place.keepTheFootOnTheScreen)
+    }
     onTrayShownChanged: {
         // Never a running phone with neither a window nor an icon.
         if (!trayShown && !visible)

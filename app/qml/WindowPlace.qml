@@ -44,6 +44,24 @@ Item {
         rememberGeometry.restart()
     }
 
+    // A window that grows once the window manager has placed it (the lines under the keys come with
+    // the first frames) is moved up so that its foot and lower edge stay on the screen.
+    function keepTheFootOnTheScreen() {
+        const phone = place.phone
+        if (phone.isTheBar || phone.visibility !== Window.Windowed || !phone.screen
+                || typeof desktop.frameOffset !== "function")
+            return
+        // Until the window manager has framed it, it has not placed it either.
+        const title = desktop.frameOffset().y
+        if (title <= 0)
+            return
+        const top = phone.screen.virtualY + title
+        const lowest = phone.screen.virtualY + Math.min(phone.screen.height, phone.screen.desktopAvailableHeight)
+                       - phone.height - Math.max(0, phone.frameRoom - title)
+        if (phone.y > lowest)
+            phone.y = Math.max(top, lowest)
+    }
+
     function takeThePlaceBack() {
         if (place.phone.placeKnown && typeof desktop.keepPlace === "function")
             desktop.keepPlace(place.phone, place.phone.wanted.x, place.phone.wanted.y)

@@ -145,6 +145,7 @@ std::optional<int> readTheOptions(DesktopProgram& program) {
     // Qt's own texts, for the environment's or the system's language, until the stored one is known.
     (void)ui::installTranslations(*program.application, ui::Catalogues(), QString());
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    chooseHowToDraw();
     std::optional<Options> options = readOptions(QCoreApplication::arguments(), std::cerr);
     if (!options) {
         return 1;
@@ -452,6 +453,7 @@ std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv
     buildTheContainer(program.container);
     buildTheEngineHost(program.container, program.options.logLevel, program.instance.get(),
                        program.trayGuard);
+    sayHowTheWindowsAreDrawn();
     if (stopAskedDuringTheStart()) {
         return 0;
     }

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlIncubationController>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <iostream>
 #include <utility>
@@ -99,6 +100,9 @@ bool AnswersALink::eventFilter(QObject*, QEvent* event) {
 namespace tovalin::shell {
 namespace {
 
+// Chosen before the log is open, said once it is.
+bool drawnInSoftware = false;
+
 void logUi(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "ui", message);
 }
@@ -166,6 +170,40 @@ void closeTheSplash(QmlLaunch& launch, StartMilestones& milestones, QQmlEngine& 
 }
 
 }  // namespace
+
+bool choosesSoftwareDrawing(const QProcessEnvironment& environment, const std::filesystem::path& devices) {
+    for (const char* chosen : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND"}) {
+        if (!environment.value(QString::fromLatin1(chosen)).isEmpty()) {
+            return false;
+        }
+    }
+    std::error_code unreadable;
+    // NVIDIA's own driver may run without a DRM node.
+    if (std::filesystem::exists(devices / "nvidiactl", unreadable)) {
+        return false;
+    }
+    for (std::filesystem::directory_iterator entry(devices / "dri", unreadable), end;
+         !unreadable && entry != end; entry.increment(unreadable)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void chooseHowToDraw() {
+    drawnInSoftware = choosesSoftwareDrawing(QProcessEnvironment::systemEnvironment(), "/dev");
+    if (drawnInSoftware) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+void sayHowTheWindowsAreDrawn() {
+    if (drawnInSoftware) {
+        logUi(core::LogLevel::info, "start: no graphics device; the windows are drawn in software");
+    }
+}
 
 QmlLaunch::QmlLaunch() = default;
 QmlLaunch::~QmlLaunch() = default;

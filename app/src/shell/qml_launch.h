@@ -2,11 +2,13 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlIncubator>
+#include <QProcessEnvironment>
 #include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QString>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,6 +108,19 @@ struct QmlLaunch {
     QmlLaunch();
     ~QmlLaunch();
 };
+
+// Whether the program chooses Qt Quick's own software renderer for its windows. With no graphics device under
+// `devices` (a /dev), OpenGL would be Mesa's software rasteriser: it maps LLVM, holds about a hundred
+// megabytes more and draws whole frames, where the software renderer draws what changed. A renderer
+// named in the environment (QT_QUICK_BACKEND, QSG_RHI_BACKEND) stands.
+bool choosesSoftwareDrawing(const QProcessEnvironment& environment, const std::filesystem::path& devices);
+
+// Chooses that renderer for every window when choosesSoftwareDrawing says so of this computer; before
+// the first window.
+void chooseHowToDraw();
+
+// The start's line about it, once the log is open.
+void sayHowTheWindowsAreDrawn();
 
 // The module's components, by the qrc: URL the module puts them under.
 inline constexpr const char* kSplashUrl = "qrc:/qt/qml/Tovalin/Splash.qml";

@@ -551,6 +551,16 @@ TEST(DesktopProgramWindow, TheSplashGivesWayToTheWindowTheLineRegistersAndQuitCl
     EXPECT_TRUE(aliceIsBound());
     const std::string log = desktop.log();
     EXPECT_NE(log.find("ui: the window system: xcb"), std::string::npos) << log;
+    // With no graphics device (a virtual screen, as here), nothing of Mesa's OpenGL nor of the LLVM under
+    // it is loaded: the windows are drawn in software.
+    if (!fs::exists("/dev/dri") && !fs::exists("/dev/nvidiactl")) {
+        EXPECT_NE(log.find("ui: start: no graphics device; the windows are drawn in software"),
+                  std::string::npos)
+            << log;
+        const std::string maps = core::testing::readFile("/proc/" + std::to_string(phone.pid()) + "/maps");
+        EXPECT_EQ(maps.find("libLLVM"), std::string::npos);
+        EXPECT_EQ(maps.find("_dri.so"), std::string::npos);
+    }
     // The splash came first and went once, when the window stood.
     const std::size_t splash = log.find("ui: start: the splash at ");
     const std::size_t built = log.find("ui: start: the window built at ");
@@ -631,7 +641,14 @@ private:
     QGuiApplication application_{argc_, argv_};
 };
 
-// The middle of the pixels of exactly this colour, when a block of at least `least` of them in a
+// Whether a pixel shows the colour: a channel may be a step or two off, as a popup's fade-in can
+// leave it a hair short of opaque on screen.
+bool shows(QRgb pixel, QRgb colour) {
+    return std::abs(qRed(pixel) - qRed(colour)) <= 2 && std::abs(qGreen(pixel) - qGreen(colour)) <= 2 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= 2;
+}
+
+// The middle of the pixels of this colour, when a block of at least `least` of them in a
 // row stands in the picture.
 std::optional<std::pair<int, int>> middleOf(const QImage& picture, QRgb colour, int least) {
     int left = picture.width();
@@ -641,7 +658,7 @@ std::optional<std::pair<int, int>> middleOf(const QImage& picture, QRgb colour, 
     for (int y = 0; y < picture.height(); ++y) {
         int run = 0;
         for (int x = 0; x < picture.width(); ++x) {
-            run = (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000) ? run + 1 : 0;
+            run = shows(picture.pixel(x, y), colour) ? run + 1 : 0;
             if (run >= least) {
                 left = std::min(left, x - run + 1);
                 right = std::max(right, x);
@@ -662,14 +679,12 @@ struct Blob {
     QRect box;
 };
 
-// Each blob of exactly the colour, for blobs of at least `least` pixels; pixels touch across their sides.
+// Each blob of the colour, for blobs of at least `least` pixels; pixels touch across their sides.
 std::vector<Blob> blobsWithBoxesOf(const QImage& picture, QRgb colour, int least) {
     const int width = picture.width();
     const int height = picture.height();
     std::vector<char> taken(static_cast<std::size_t>(width) * height, 0);
-    const auto matches = [&](int x, int y) {
-        return (picture.pixel(x, y) | 0xff000000) == (colour | 0xff000000);
-    };
+    const auto matches = [&](int x, int y) { return shows(picture.pixel(x, y), colour); };
     std::vector<Blob> found;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -1296,12 +1311,15 @@ TEST(DesktopProgramWindow, AQuitAskedForOverACallThatThenEndsGoesAhead) {
     EXPECT_EQ(run->waitForEnd(60s), 0) << *run << desktop.log();
 }
 
-// The frames the program's windows have drawn so far, as Qt counts them when asked to.
+// The frames the program's windows have drawn so far, as Qt counts them when asked to: its OpenGL
+// render loops say "frame rendered", its software one "Frame rendered".
 long framesDrawn(const ProgramRun& run) {
     const std::string counted = run.err();
     long frames = 0;
-    for (auto at = counted.find("frame rendered"); at != std::string::npos; at = counted.find("frame rendered", at + 1)) {
-        ++frames;
+    for (const char* said : {"frame rendered", "Frame rendered"}) {
+        for (auto at = counted.find(said); at != std::string::npos; at = counted.find(said, at + 1)) {
+            ++frames;
+        }
     }
     return frames;
 }
@@ -1313,6 +1331,7 @@ TEST(DesktopProgramWindow, ARecordedCallDrawsTheWindowWithItsClockAndNoMoreOften
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     StandingPhone standing;
     standing.desktop.also["QSG_RENDER_TIMING"] = "1";
+    standing.desktop.also["QT_LOGGING_RULES"] = "qt.scenegraph.time.renderloop=true";
     ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
         core::putGroup(configuration, "recording", R"({"policy":"always","consent":"silent"})",
                        core::defaultConfigLayout().recording);
@@ -1337,6 +1356,8 @@ TEST(DesktopProgramWindow, ARecordedCallDrawsTheWindowWithItsClockAndNoMoreOften
     std::this_thread::sleep_for(4s);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - counting).count();
     const long frames = framesDrawn(*standing.run) - before;
+    // The clock changes each second, so some are drawn; more than a few a second is drawing for nothing.
+    EXPECT_GE(frames, 2) << frames << " frames in " << seconds << " s";
     EXPECT_LE(frames, static_cast<long>(2 * seconds) + 8) << frames << " frames in " << seconds << " s";
     EXPECT_NE(standing.desktop.log().find("ui: recording always"), std::string::npos) << standing.desktop.log();
     const std::optional<std::pair<int, int>> hangUp =

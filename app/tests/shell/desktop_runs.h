@@ -199,6 +199,7 @@ public:
     }
 
     void signal(int number) const { ::kill(pid_, number); }
+    pid_t pid() const { return pid_; }
     std::string out() const { return core::testing::readFile(out_); }
     std::string err() const { return core::testing::readFile(err_); }
 

@@ -4,6 +4,9 @@
 
 #include <malloc.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -14,6 +17,7 @@
 #include "single_instance.h"
 #include "start_milestones.h"
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -104,6 +108,40 @@ TEST(WindowLaunch, AMainWindowThatCannotBeMadeEndsTheRunWithACode) {
     })) << testing::PrintToString(said);
     takeDownTheWindows(launch);
     engine.setIncubationController(nullptr);
+}
+
+// What a /dev holds decides how the windows are drawn, unless the environment named a renderer.
+TEST(WindowLaunch, TheSoftwareRendererIsChosenWhereNoGraphicsDeviceIsAndNoRendererWasNamed) {
+    struct Case {
+        std::vector<std::string> devices;
+        std::vector<std::pair<QString, QString>> environment;
+        bool software;
+    };
+    const std::vector<Case> cases{
+        {{}, {}, true},
+        {{"dri/by-path/pci-0000:00:02.0-render"}, {}, true},
+        {{"dri/renderD128"}, {}, false},
+        {{"dri/card0"}, {}, false},
+        {{"nvidiactl"}, {}, false},
+        {{}, {{"QT_QUICK_BACKEND", "opengl"}}, false},
+        {{}, {{"QSG_RHI_BACKEND", "vulkan"}}, false},
+        {{}, {{"QT_QUICK_BACKEND", ""}}, true},
+    };
+    for (const Case& given : cases) {
+        core::testing::TemporaryFolder dev("tovalin-devices");
+        std::string named;
+        for (const std::string& device : given.devices) {
+            std::filesystem::create_directories((dev.path() / device).parent_path());
+            std::ofstream(dev.path() / device).put('\n');
+            named += device + " ";
+        }
+        QProcessEnvironment environment;
+        for (const auto& [name, value] : given.environment) {
+            environment.insert(name, value);
+            named += name.toStdString() + "=" + value.toStdString() + " ";
+        }
+        EXPECT_EQ(choosesSoftwareDrawing(environment, dev.path()), given.software) << named;
+    }
 }
 
 }  // namespace
