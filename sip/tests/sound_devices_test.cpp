@@ -376,24 +376,46 @@ pid_t serverIn(const fs::path& folder, const std::string& sink) {
          "PULSE_RUNTIME_PATH=" + (folder / "pulse").string(), "PATH=" + std::string(std::getenv("PATH"))});
 }
 
+// The machine's devices watched while PULSE_SERVER names the given server, its reports counted. The
+// variable is set before the watcher's thread exists and restored after it ended, so no one reads it
+// meanwhile.
+class CountedWatch {
+public:
+    CountedWatch(const std::string& server, const fs::path& cards) : saved_(std::getenv("PULSE_SERVER")) {
+        setenv("PULSE_SERVER", server.c_str(), 1);
+        watch_ = watchTheMachinesDevices([this] { reports_.fetch_add(1); }, cards);
+    }
+    ~CountedWatch() { end(); }
+    CountedWatch(const CountedWatch&) = delete;
+    CountedWatch& operator=(const CountedWatch&) = delete;
+
+    int reports() const { return reports_.load(); }
+    void end() {
+        if (watch_ != nullptr) {
+            watch_.reset();
+            setenv("PULSE_SERVER", saved_.c_str(), 1);
+        }
+    }
+
+private:
+    std::string saved_;
+    std::atomic<int> reports_{0};
+    std::unique_ptr<DeviceWatch> watch_;
+};
+
 TEST_F(SoundDevicesTest, TheWatcherHearsAServerComeAndGo) {
     char pattern[] = "/tmp/tovalin-pulse-late-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path late(pattern);
-    const std::string saved = std::getenv("PULSE_SERVER");
-    // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
-    setenv("PULSE_SERVER", ("unix:" + (late / "pulse" / "native").string()).c_str(), 1);
-    std::atomic<int> reports{0};
-    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); });
+    CountedWatch watch("unix:" + (late / "pulse" / "native").string(), "/dev/snd");
     std::this_thread::sleep_for(500ms);
-    const int before = reports.load();
+    const int before = watch.reports();
 
     const pid_t server = serverIn(late, "late");
-    const bool came = eventually([&reports] { return reports.load() >= 1; }, 8s);
+    const bool came = eventually([&watch] { return watch.reports() >= 1; }, 8s);
     endChild(server);
-    const bool went = came && eventually([&reports] { return reports.load() >= 2; }, 5s);
-    watch.reset();
-    setenv("PULSE_SERVER", saved.c_str(), 1);
+    const bool went = came && eventually([&watch] { return watch.reports() >= 2; }, 5s);
+    watch.end();
     std::error_code ignored;
     fs::remove_all(late, ignored);
 
@@ -414,18 +436,13 @@ TEST_F(SoundDevicesTest, TheWatcherAsksAgainAServerWhoseSocketIsThereButWhichDid
     const bool listening = eventually([&] { return fs::exists(slow / "pulse" / "native"); }, 10s);
     std::this_thread::sleep_for(500ms);
     ::kill(server, SIGSTOP);
-    const std::string saved = std::getenv("PULSE_SERVER");
-    // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
-    setenv("PULSE_SERVER", ("unix:" + (slow / "pulse" / "native").string()).c_str(), 1);
-    std::atomic<int> reports{0};
-    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); });
+    CountedWatch watch("unix:" + (slow / "pulse" / "native").string(), "/dev/snd");
     // Its first question goes unanswered.
     std::this_thread::sleep_for(2500ms);
-    const int whileStopped = reports.load();
+    const int whileStopped = watch.reports();
     ::kill(server, SIGCONT);
-    const bool answered = eventually([&reports] { return reports.load() >= 1; }, 8s);
-    watch.reset();
-    setenv("PULSE_SERVER", saved.c_str(), 1);
+    const bool answered = eventually([&watch] { return watch.reports() >= 1; }, 8s);
+    watch.end();
     endChild(server);
     std::error_code ignored;
     fs::remove_all(slow, ignored);
@@ -438,22 +455,17 @@ TEST_F(SoundDevicesTest, TheWatcherAsksAgainAServerWhoseSocketIsThereButWhichDid
 TEST_F(SoundDevicesTest, TheWatcherHearsACardComeAndGoWithoutAServer) {
     const fs::path cards = *root_ / "snd";
     fs::create_directories(cards);
-    const std::string saved = std::getenv("PULSE_SERVER");
-    // Set before the watcher's thread exists and restored after it ended: no one reads it meanwhile.
-    setenv("PULSE_SERVER", server_->nobodyHere().c_str(), 1);
-    std::atomic<int> reports{0};
-    auto watch = watchTheMachinesDevices([&reports] { reports.fetch_add(1); }, cards);
+    CountedWatch watch(server_->nobodyHere(), cards);
     std::ofstream(cards / "timer").put('x');  // no sound card
     std::ofstream(cards / "controlC3").put('x');
     std::ofstream(cards / "pcmC3D0p").put('x');
-    const bool came = eventually([&reports] { return reports.load() >= 1; }, 5s);
+    const bool came = eventually([&watch] { return watch.reports() >= 1; }, 5s);
     std::this_thread::sleep_for(600ms);  // the quiet time passes: the card's nodes made one report
-    const int afterCame = reports.load();
+    const int afterCame = watch.reports();
     fs::remove(cards / "pcmC3D0p");
     fs::remove(cards / "controlC3");
-    const bool went = eventually([&reports, afterCame] { return reports.load() > afterCame; }, 5s);
-    watch.reset();
-    setenv("PULSE_SERVER", saved.c_str(), 1);
+    const bool went = eventually([&watch, afterCame] { return watch.reports() > afterCame; }, 5s);
+    watch.end();
 
     EXPECT_TRUE(came);
     EXPECT_EQ(afterCame, 1);
