@@ -149,7 +149,7 @@ CaptureError PulseCapture::openTheWires() {
             return CaptureError::noServer;
         }
         PulseClient::Lock lock(*client_);
-        client_->watchDevices([this] { onDevicesMoved(); });
+        client_->watchDevices([this] { onDevicesMoved(); }, [this] { askWhetherItPlays(); });
     }
     const bool heldOff = heldOff_.load();
     {
@@ -198,6 +198,7 @@ CaptureError PulseCapture::openTap(Wire& wire, const PulseMachine& machine, cons
     }
     wire.tapped = sink->name;
     wire.source = sink->monitor;
+    wire.playing = sink->playing;
     setNames(&sink->name, nullptr);
     return CaptureError::none;
 }
@@ -224,7 +225,9 @@ CaptureError PulseCapture::openWire(Wire& wire) {
     pa_stream_set_read_callback(wire.stream, &PulseCapture::onReadable, &wire);
     const pa_buffer_attr attributes = bufferFor(wire);
     // A device that goes away must end the stream, not move it: the watcher decides what to read next.
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    wire.corked = rests(wire);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE |
+                                                      (wire.corked ? PA_STREAM_START_CORKED : 0));
     if (pa_stream_connect_record(wire.stream, wire.source.c_str(), &attributes, flags) < 0) {
         return CaptureError::refused;
     }
@@ -251,6 +254,45 @@ pa_buffer_attr PulseCapture::bufferFor(const Wire& wire) const {
                           static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), fragment};
 }
 
+bool PulseCapture::rests(const Wire& wire) const {
+    return wire.side == Side::far && !wire.playing && pace_.load() != ReadingPace::frames;
+}
+
+void PulseCapture::settle(Wire& wire) {
+    const bool rest = rests(wire);
+    if (wire.stream == nullptr || rest == wire.corked ||
+        pa_stream_get_state(wire.stream) != PA_STREAM_READY) {
+        return;
+    }
+    if (pa_operation* operation = pa_stream_cork(wire.stream, rest ? 1 : 0, nullptr, nullptr)) {
+        pa_operation_unref(operation);
+        wire.corked = rest;
+    }
+}
+
+void PulseCapture::askWhetherItPlays() {
+    if (far_.owner == nullptr || far_.tapped.empty()) {
+        return;
+    }
+    if (pa_operation* operation = pa_context_get_sink_info_by_name(
+            far_.client->context(), far_.tapped.c_str(), &PulseCapture::onSinkState, this)) {
+        pa_operation_unref(operation);
+    }
+}
+
+void PulseCapture::onSinkState(pa_context*, const pa_sink_info* info, int last, void* data) {
+    if (last != 0 || info == nullptr || info->name == nullptr) {
+        return;
+    }
+    Wire& wire = static_cast<PulseCapture*>(data)->far_;
+    // The wire may have closed, or tapped another sink, since it asked.
+    if (wire.owner == nullptr || wire.tapped != info->name) {
+        return;
+    }
+    wire.playing = playsTo(info);
+    wire.owner->settle(wire);
+}
+
 void PulseCapture::readAt(ReadingPace pace) {
     if (pace_.exchange(pace) == pace) {
         return;
@@ -260,6 +302,7 @@ void PulseCapture::readAt(ReadingPace pace) {
         return;
     }
     PulseClient::Lock lock(*client_);
+    settle(far_);
     if (near_.owner == nullptr || near_.stream == nullptr ||
         pa_stream_get_state(near_.stream) != PA_STREAM_READY) {
         return;
@@ -291,6 +334,8 @@ void PulseCapture::closeWire(Wire& wire) {
     wire.source.clear();
     wire.tapped.clear();
     wire.failed = false;
+    wire.playing = true;
+    wire.corked = false;
 }
 
 void PulseCapture::onStreamState(pa_stream* stream, void* data) {

@@ -20,7 +20,8 @@ namespace tovalin::capture {
 // (the default sink's when no name is given, following the default when it changes), the near side
 // the chosen input source, never a monitor. Both are read as 16-bit mono at the requested rate (the
 // server resamples) on the connection's thread, which delivers them. A watcher thread re-opens both
-// when the devices under the recording move.
+// when the devices under the recording move. At a larger block's pace (nothing records), the far side
+// stands corked while nothing plays to its sink.
 class PulseCapture final : public ISystemCapture {
 public:
     PulseCapture() = default;
@@ -52,6 +53,8 @@ private:
         bool failed = false;  // the server ended the stream (its device went away)
         StreamPacer pacer;
         pa_time_event* pacing = nullptr;  // comes back for what the pacer holds
+        bool playing = true;              // something plays to the tapped sink
+        bool corked = false;
     };
 
     CaptureError openTheWires();
@@ -60,6 +63,13 @@ private:
     // The most the wire's reads may hand over at once: 0 for a frame.
     std::chrono::milliseconds blockOf(const Wire& wire) const;
     pa_buffer_attr bufferFor(const Wire& wire) const;
+    // What the machine plays rests, corked, while nothing plays to its sink and nothing records: read,
+    // it would keep the sink and its sound card awake, and this process, for silence.
+    bool rests(const Wire& wire) const;
+    // Corks or uncorks the wire as `rests` says; with the loop locked.
+    void settle(Wire& wire);
+    // Asks the server whether something plays to the tapped sink; on the loop's thread.
+    void askWhetherItPlays();
     void closeWire(Wire& wire);
     bool devicesMoved();
     void onDevicesMoved();
@@ -69,6 +79,7 @@ private:
 
     static void onReadable(pa_stream* stream, std::size_t bytes, void* data);
     static void onStreamState(pa_stream* stream, void* data);
+    static void onSinkState(pa_context* context, const pa_sink_info* info, int last, void* data);
     static void onPacing(pa_mainloop_api* api, pa_time_event* event, const struct timeval* when, void* data);
     // Hands over what the wire's pacer holds that is due, and comes back for the rest.
     static void release(Wire& wire);

@@ -68,6 +68,11 @@ PulseStream streamOf(const pa_proplist* properties, bool recording, std::uint32_
 
 }  // namespace
 
+bool playsTo(const pa_sink_info* sink) {
+    // A monitor's readers leave a sink idle: only a stream playing to it makes it run.
+    return sink->state != PA_SINK_IDLE && sink->state != PA_SINK_SUSPENDED;
+}
+
 const PulseMachine::Sink* PulseMachine::sinkNamed(const std::string& name) const {
     const std::string& wanted = name.empty() ? defaultSink : name;
     for (const Sink& sink : sinks) {
@@ -135,10 +140,11 @@ PulseClient::~PulseClient() {
     }
 }
 
-bool PulseClient::watchDevices(Events events) {
-    return watch(static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE |
-                                                     PA_SUBSCRIPTION_MASK_SERVER),
-                 false, std::move(events));
+bool PulseClient::watchDevices(Events events, Events played) {
+    return watch(
+        static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE |
+                                            PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK_INPUT),
+        false, std::move(events), std::move(played));
 }
 
 bool PulseClient::watchStreams(Events events) {
@@ -148,8 +154,9 @@ bool PulseClient::watchStreams(Events events) {
         true, std::move(events));
 }
 
-bool PulseClient::watch(pa_subscription_mask_t mask, bool everyChange, Events events) {
+bool PulseClient::watch(pa_subscription_mask_t mask, bool everyChange, Events events, Events played) {
     events_ = std::move(events);
+    played_ = std::move(played);
     everyChange_ = everyChange;
     pa_context_set_subscribe_callback(context_, &PulseClient::onEvent, this);
     return complete(pa_context_subscribe(context_, mask, nullptr, nullptr));
@@ -174,11 +181,15 @@ void PulseClient::onEvent(pa_context*, pa_subscription_event_type_t type, std::u
     const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
     // A device's own changes (volume, suspending) come often and move nothing; the server's change
-    // event is the one that carries a new default.
+    // event is the one that carries a new default. Streams only move devices when every change counts.
+    const bool stream = facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT;
     const bool moves = self->everyChange_ || facility == PA_SUBSCRIPTION_EVENT_SERVER ||
-                       kind != PA_SUBSCRIPTION_EVENT_CHANGE;
+                       (kind != PA_SUBSCRIPTION_EVENT_CHANGE && !stream);
     if (moves && self->events_) {
         self->events_();
+    }
+    if ((stream || facility == PA_SUBSCRIPTION_EVENT_SINK) && self->played_) {
+        self->played_();
     }
 }
 
@@ -235,7 +246,8 @@ std::optional<PulseMachine> PulseClient::machine() {
                     listing->finish();
                     return;
                 }
-                listing->entries.push_back({text(info->name), text(info->monitor_source_name)});
+                listing->entries.push_back(
+                    {text(info->name), text(info->monitor_source_name), playsTo(info)});
             },
             &sinks)) &&
         complete(pa_context_get_source_info_list(

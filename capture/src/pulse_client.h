@@ -3,6 +3,7 @@
 #pragma once
 
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/stream.h>
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
@@ -23,6 +24,7 @@ struct PulseMachine {
     struct Sink {
         std::string name;
         std::string monitor;  // the source that carries what the sink plays
+        bool playing = true;  // a stream plays to it; a state the server does not tell counts as playing
     };
     struct Source {
         std::uint32_t index = 0;
@@ -51,6 +53,9 @@ struct PulseStream {
     bool corked = false;
 };
 
+// Whether a stream plays to the sink the server describes.
+bool playsTo(const pa_sink_info* sink);
+
 class PulseClient {
 public:
     // What the server reports: a device came or went, or the default changed (on the loop's thread,
@@ -71,8 +76,9 @@ public:
     void wake() const { pa_threaded_mainloop_signal(loop_, 0); }
 
     // Subscribes to devices coming and going and to the defaults; `events` is also called on loss.
-    // With the loop locked.
-    bool watchDevices(Events events);
+    // `played` is called whenever a sink or what plays to one changed, which may have started or ended
+    // its playing. With the loop locked.
+    bool watchDevices(Events events, Events played);
     // Subscribes to the applications' streams and to the sources: each that comes, goes or changes
     // (a stream corked or uncorked is a change) calls `events`, as does the loss. With the loop locked.
     bool watchStreams(Events events);
@@ -102,7 +108,7 @@ private:
     bool complete(pa_operation* operation);
     // With the loop locked: `events` for each event of the mask; a change of a device counts only when
     // `everyChange` says so.
-    bool watch(pa_subscription_mask_t mask, bool everyChange, Events events);
+    bool watch(pa_subscription_mask_t mask, bool everyChange, Events events, Events played = nullptr);
     static void onState(pa_context* context, void* data);
     static void onEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* data);
 
@@ -111,6 +117,7 @@ private:
     std::atomic<bool> ready_{false};
     std::atomic<bool> lost_{false};
     Events events_;  // the loop's thread
+    Events played_;  // the loop's thread
     bool everyChange_ = false;
 };
 

@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mp3_reading.h"
@@ -289,6 +291,63 @@ TEST_F(PulseCaptureTest, AnArmedSessionReadsLargerBlocksAndItsPreRollJoinsTheRec
     }
     const auto [least, most] = std::minmax_element(apart.begin(), apart.end());
     EXPECT_LE(*most - *least, 32) << "the sides moved against each other by " << *most - *least << " samples";
+}
+
+// The sink's state as the server lists it ("RUNNING", "IDLE", "SUSPENDED"), empty when not listed.
+std::string stateOf(const std::string& sink) {
+    const auto listed = sip::testing::run("pactl list sinks short");
+    std::istringstream lines(listed.value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string index;
+        std::string name;
+        words >> index >> name;
+        if (name == sink) {
+            return line.substr(line.find_last_of(" \t") + 1);
+        }
+    }
+    return "";
+}
+
+TEST_F(PulseCaptureTest, WhileNothingRecordsWhatTheMachinePlaysIsReadOnlyWhileSomethingPlaysToIt) {
+    // A sound card that idles for a while is put to sleep, unless something reads what it plays.
+    const auto loaded = sip::testing::run("pactl load-module module-suspend-on-idle timeout=1");
+    ASSERT_TRUE(loaded.has_value());
+    const std::string module = std::to_string(std::stoi(*loaded));
+    const auto farRead = [&] { return capture->status().farDeliveries; };
+    // Whether nothing more of the far side came for half a second.
+    const auto farStill = [&] {
+        const std::uint64_t before = farRead();
+        std::this_thread::sleep_for(500ms);
+        return farRead() == before;
+    };
+
+    capture->readAt(ReadingPace::blocks);
+    ASSERT_EQ(capture->start(kDefaults, [](Side, std::span<const std::int16_t>,
+                                           std::chrono::steady_clock::time_point) {}),
+              CaptureError::none);
+    EXPECT_EQ(capture->status().output, "speakers");
+    ASSERT_TRUE(eventually([&] { return capture->status().nearDeliveries > 5; }, 5s));
+    EXPECT_TRUE(eventually([&] { return stateOf("speakers") == "SUSPENDED"; }, 5s)) << stateOf("speakers");
+    EXPECT_EQ(farRead(), 0U);
+
+    testing::writeSound(root() / "tone-2s.raw", testing::tone(1000.0, 2.0));
+    testing::OtherApplication player(root(), "player", "Player");
+    ASSERT_TRUE(player.play(root() / "tone-2s.raw", "speakers"));
+    EXPECT_TRUE(eventually([&] { return farRead() > 10; }, 5s)) << farRead();
+    ASSERT_TRUE(player.ended(30s));
+    EXPECT_TRUE(eventually(farStill, 10s)) << farRead();
+    EXPECT_TRUE(eventually([&] { return stateOf("speakers") == "SUSPENDED"; }, 5s)) << stateOf("speakers");
+
+    // A recording reads it, playing or not.
+    const std::uint64_t rested = farRead();
+    capture->readAt(ReadingPace::frames);
+    EXPECT_TRUE(eventually([&] { return farRead() > rested + 10; }, 5s)) << farRead();
+    EXPECT_NE(stateOf("speakers"), "SUSPENDED");
+    capture->readAt(ReadingPace::drawing);
+    EXPECT_TRUE(eventually(farStill, 10s)) << farRead();
+    capture->stop();
+    sip::testing::run("pactl unload-module " + module);
 }
 
 TEST_F(PulseCaptureTest, ANewDefaultOutputIsFollowedAndReported) {
