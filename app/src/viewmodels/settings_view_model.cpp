@@ -8,8 +8,6 @@
 namespace tovalin::ui {
 namespace {
 
-// Fifteen readings a second, as often as a person reads a meter: each moved meter is a frame.
-constexpr int kLevelSampleMs = 66;
 constexpr int kVolumeCommitMs = 250;
 
 // An enumeration number from QML may be any int; out-of-table values take the first one.
@@ -42,12 +40,10 @@ SettingsViewModel::SettingsViewModel(Post post, std::function<void()> withdraw,
       storeHotkeys_(std::move(storeHotkeys)) {
     darkWanted_ = darkByTheRules();
     hotkeys_ = defaultHotkeys();
-    microphoneLevelTimer_.setInterval(kLevelSampleMs);
-    captureLevelTimer_.setInterval(kLevelSampleMs);
     volumeCommitTimer_.setInterval(kVolumeCommitMs);
     volumeCommitTimer_.setSingleShot(true);
-    connect(&microphoneLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sample);
-    connect(&captureLevelTimer_, &QTimer::timeout, this, &SettingsViewModel::sampleTheCapture);
+    connect(&microphoneLevelTimer_, &MeterTick::timeout, this, &SettingsViewModel::sample);
+    connect(&captureLevelTimer_, &MeterTick::timeout, this, &SettingsViewModel::sampleTheCapture);
     connect(&volumeCommitTimer_, &QTimer::timeout, this, &SettingsViewModel::commitVolumes);
     connect(this, &SettingsViewModel::audioChanged, this, &SettingsViewModel::audioIsDefaultChanged);
     connect(this, &SettingsViewModel::volumesChanged, this, &SettingsViewModel::audioIsDefaultChanged);

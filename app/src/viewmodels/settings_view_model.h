@@ -26,8 +26,8 @@
 #include "desktop/global_hotkeys.h"
 #include "desktop/link_handler.h"
 #include "tovalin/core/settings/setting_changes.h"
-#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_application.h"
 #include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/core/settings/stored_configuration.h"
@@ -35,6 +35,7 @@
 #include "tovalin/core/telephony/codec_plan.h"
 #include "tovalin/core/telephony/signal_meters.h"
 #include "tovalin/core/telephony/sound_devices.h"
+#include "viewmodels/meter_tick.h"
 #include "viewmodels/shell_settings_groups.h"
 
 namespace tovalin::ui {
@@ -884,8 +885,8 @@ private:
     bool globalSupported_ = false;
     bool capturingKeys_ = false;
 
-    QTimer microphoneLevelTimer_;
-    QTimer captureLevelTimer_;
+    MeterTick microphoneLevelTimer_;
+    MeterTick captureLevelTimer_;
     QTimer volumeCommitTimer_;
 };
 

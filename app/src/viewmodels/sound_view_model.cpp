@@ -9,8 +9,6 @@
 namespace tovalin::ui {
 namespace {
 
-// Fifteen polls a second: as often as a person reads a meter, and a frame each at most.
-constexpr int kTickMs = 66;
 constexpr int kListenMs = 1000;
 // Changes smaller than this are too small to draw.
 constexpr double kDrawnStep = 1.0 / 512.0;
@@ -139,9 +137,7 @@ core::Visualisation toVisualisation(SoundViewModel::Drawing drawing) {
 
 SoundViewModel::SoundViewModel(core::ISignalTaps* taps, Dispatch dispatch, QObject* parent)
     : QObject(parent), taps_(taps), dispatch_(std::move(dispatch)) {
-    timer_.setInterval(kTickMs);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &SoundViewModel::tick);
+    connect(&timer_, &MeterTick::timeout, this, &SoundViewModel::tick);
     listening_.setInterval(kListenMs);
     connect(&listening_, &QTimer::timeout, this, [this] {
         const core::CallSignals& heard = taps_->feed();

@@ -14,6 +14,7 @@
 
 #include "tovalin/core/settings/settings_groups_appearance.h"
 #include "tovalin/core/telephony/signal_meters.h"
+#include "viewmodels/meter_tick.h"
 
 namespace tovalin::ui {
 
@@ -121,7 +122,7 @@ private:
     bool showing_ = false;
     bool onScreen_ = true;
     bool sounding_ = true;
-    QTimer timer_;
+    MeterTick timer_;
     QTimer listening_;  // at rest with a source that cannot sound: whether sound waits after all
     QElapsedTimer pollClock_;
     QElapsedTimer logClock_;

@@ -35,8 +35,18 @@ public:
         signals_.near.ring.write(quiet.data(), quiet.size());
     }
 
+    // A voice that changes at every step of the meters, loud and quiet by turns: tops the near side
+    // up whenever little of it waits. For a test to call as it waits.
+    void keepChanging() {
+        if (signals_.near.ring.waiting() < 800) {
+            loud_ = !loud_;
+            loud_ ? speak(50) : hush(50);
+        }
+    }
+
     std::vector<std::string> watched;
 
 private:
     tovalin::core::CallSignals signals_{16000};
+    bool loud_ = false;
 };

@@ -3,12 +3,17 @@
 // The path through the real controller, sink and desktop is in the shell's settings tests.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 
+#include "support/written_taps.h"
 #include "viewmodels/settings_view_model.h"
+#include "viewmodels/sound_view_model.h"
 
 namespace tovalin::ui {
 namespace {
@@ -121,6 +126,63 @@ TEST_F(SettingsFacets, SwitchingCaptureOnSamplesOnlyOnceTheGroupComesBack) {
     ASSERT_EQ(runThePosted(), 1u);
     model->applyCapture(captureStored.back());
     EXPECT_TRUE(model->captureSampling());
+}
+
+// The capture's meters in the settings and a drawing on screen are polled fifteen times a second in
+// the same wakes of the thread, not each on a clock of its own.
+TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> sampled;
+    model->setCaptureLevelSource([&] {
+        sampled.push_back(clock.nsecsElapsed());
+        return std::pair<std::uint32_t, std::uint32_t>{0, 0};
+    });
+    model->setCaptureEnabled(true);
+    model->applyCaptureState(true, true, false, {}, false);
+    runThePosted();
+    model->applyCapture(captureStored.back());
+    ASSERT_TRUE(model->captureSampling());
+    // A drawing started a third of a poll later, of a voice that changes at every poll.
+    QTest::qWait(22);
+    WrittenTaps taps;
+    SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
+    sound.follow(QStringLiteral("capture"));
+    std::vector<qint64> drawn;
+    QObject::connect(&sound, &SoundViewModel::advanced, [&] { drawn.push_back(clock.nsecsElapsed()); });
+    const qint64 from = clock.nsecsElapsed();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            taps.keepChanging();
+            return drawn.size() >= 12;
+        },
+        5000));
+    for (const qint64 at : drawn) {
+        const auto near = std::min_element(sampled.begin(), sampled.end(), [at](qint64 a, qint64 b) {
+            return std::abs(a - at) < std::abs(b - at);
+        });
+        ASSERT_NE(near, sampled.end());
+        EXPECT_LE(std::abs(*near - at), 3'000'000)
+            << "a drawing's poll " << (*near - at) / 1000 << " us from the meters'";
+    }
+    const double seconds = static_cast<double>(clock.nsecsElapsed() - from) / 1e9;
+    const auto since =
+        std::count_if(sampled.begin(), sampled.end(), [from](qint64 at) { return at >= from; });
+    EXPECT_LE(static_cast<double>(since), 16.0 * seconds + 2.0) << since << " polls in " << seconds << " s";
+
+    // Switched off, the meters are polled no more; the drawing goes on.
+    model->applyCapture(CaptureSettings{});
+    EXPECT_FALSE(model->captureSampling());
+    const std::size_t before = sampled.size();
+    const std::size_t drawnBefore = drawn.size();
+    QTest::qWaitFor(
+        [&] {
+            taps.keepChanging();
+            return false;
+        },
+        300);
+    EXPECT_EQ(sampled.size(), before);
+    EXPECT_GT(drawn.size(), drawnBefore);
 }
 
 TEST_F(SettingsFacets, CaptureCommandsGoToTheirHooksAndAnswerFalseWithoutThem) {

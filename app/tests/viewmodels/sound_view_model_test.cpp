@@ -130,16 +130,12 @@ TEST(SoundViewModel, ItAdvancesFifteenTimesASecondAtMostAndOnlyWhenWhatIsDrawnCh
     SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
     sound.follow(QStringLiteral("call-1"));
     QSignalSpy advanced(&sound, &SoundViewModel::advanced);
-    // A voice that changes at every step of the meters: loud and quiet by turns.
-    bool loud = false;
+    // A voice that changes at every step of the meters.
     QElapsedTimer speaking;
     speaking.start();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            if (taps.feed().near.ring.waiting() < 800) {
-                loud = !loud;
-                loud ? taps.speak(50) : taps.hush(50);
-            }
+            taps.keepChanging();
             return advanced.count() >= 10;
         },
         5000));
