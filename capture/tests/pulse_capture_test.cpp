@@ -322,6 +322,8 @@ TEST_F(PulseCaptureTest, WhileNothingRecordsWhatTheMachinePlaysIsReadOnlyWhileSo
         return farRead() == before;
     };
 
+    // Nothing plays, from an earlier test either.
+    ASSERT_TRUE(eventually([&] { return stateOf("speakers") == "SUSPENDED"; }, 5s)) << stateOf("speakers");
     capture->readAt(ReadingPace::blocks);
     ASSERT_EQ(capture->start(kDefaults, [](Side, std::span<const std::int16_t>,
                                            std::chrono::steady_clock::time_point) {}),
