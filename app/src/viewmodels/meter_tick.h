@@ -27,8 +27,6 @@ signals:
     void timeout();
 
 private:
-    friend class MeterClock;
-
     bool active_ = false;
 };
 

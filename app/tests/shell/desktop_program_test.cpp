@@ -1728,8 +1728,21 @@ struct SettingsOnScreen {
     }
 };
 
+// Whether a window of the phone has the keyboard. A loaded window manager hands it over after a
+// click later than a key pressed straight after the click arrives, and that key would be lost.
+bool thePhoneHasTheKeyboard() {
+    FILE* asking = ::popen("xdotool getwindowfocus getwindowname 2>/dev/null", "r");
+    char name[64] = {};
+    const bool read = asking != nullptr && std::fgets(name, sizeof name, asking) != nullptr;
+    if (asking != nullptr) {
+        ::pclose(asking);
+    }
+    return read && std::string(name) == "Tovalin\n";
+}
+
 // Ctrl+, on the phone that has the keyboard opens the settings beside it; nothing when they never drew.
 std::optional<SettingsOnScreen> openTheSettings(const ScreenReader& screen) {
+    seen(thePhoneHasTheKeyboard, 5s);
     xdotool("key ctrl+comma");
     const std::optional<XWindow> shown = theOneWindowCalled("Settings", 10s);
     if (!shown) {
@@ -1806,15 +1819,6 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     };
     // The phone takes its field the moment it has the keyboard, which changes the field's look by
     // itself: nothing is typed before the keyboard is the phone's.
-    const auto thePhoneHasTheKeyboard = [] {
-        FILE* asking = ::popen("xdotool getwindowfocus getwindowname 2>/dev/null", "r");
-        char name[64] = {};
-        const bool read = asking != nullptr && std::fgets(name, sizeof name, asking) != nullptr;
-        if (asking != nullptr) {
-            ::pclose(asking);
-        }
-        return read && std::string(name) == "Tovalin\n";
-    };
     const auto typedIntoThePhone = [&] {
         xdotool("search --onlyvisible --name '^Tovalin$' windowfocus");
         xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
