@@ -155,6 +155,15 @@ protected:
         return {media.tonePackets() - sent, desk->heard.load() - heard};
     }
 
+    // Whether sound comes both ways within the time: 25 more packets each way from now.
+    bool talksBothWays(const RtpPeer& media, std::chrono::milliseconds within = 5s) {
+        const int sent = media.tonePackets();
+        const int heard = desk->heard.load();
+        return runUntil(
+            loop, [&] { return media.tonePackets() >= sent + 25 && desk->heard.load() >= heard + 25; },
+            within);
+    }
+
     std::vector<std::uint64_t> loggedDelays() const {
         static const std::regex pattern(R"(retrying the hold in (\d+)ms \(attempt (\d) of 5\))");
         std::vector<std::uint64_t> delays;

@@ -38,11 +38,7 @@ TEST_F(CallMediaTest, HoldingStopsTheSoundBothWaysAndResumingBringsItBack) {
 
     backend->resumeCall("h1");
     backend->routeAudioTo({"h1"});
-    const int sentBefore = media.tonePackets();
-    const int heardBefore = desk->heard.load();
-    EXPECT_TRUE(testing::runUntil(
-        loop, [&] { return media.tonePackets() >= sentBefore + 25 && desk->heard.load() >= heardBefore + 25; }, 5s))
-        << sipp.output();
+    EXPECT_TRUE(talksBothWays(media)) << sipp.output();
     EXPECT_EQ(seen(core::SipDirection::out, "a=sendonly", "INVITE").size(), 1U);
     hangUp("h1", sipp);
 }
@@ -68,12 +64,7 @@ TEST_F(CallMediaTest, AResumeAskedWhileTheHoldAwaitsItsAnswerIsOfferedOnceTheAns
         return !answers.empty() && !offers.empty() && offers.back().sequence > answers.front().sequence;
     };
     ASSERT_TRUE(testing::runUntil(loop, resumedAfterTheAnswer, 5s)) << sipp.output();
-    const int sentBefore = media.tonePackets();
-    const int heardBefore = desk->heard.load();
-    EXPECT_TRUE(testing::runUntil(
-        loop,
-        [&] { return media.tonePackets() >= sentBefore + 25 && desk->heard.load() >= heardBefore + 25; }, 5s))
-        << sipp.output();
+    EXPECT_TRUE(talksBothWays(media)) << sipp.output();
     EXPECT_TRUE(backend->conferenceBridge().isConnected(0, 1));
     hangUp("h1", sipp);
 }
@@ -131,6 +122,34 @@ TEST_F(CallMediaTest, AnOfferCrossingTheHoldIsRefusedAndTheHoldIsRetriedInTheCal
     EXPECT_GE(waited.count() + 20, static_cast<std::int64_t>(delays[0]));
     EXPECT_FALSE(backend->conferenceBridge().isConnected(0, 1));
     hangUp("g1", sipp);
+}
+
+// A resume asked for while a refused hold waits to be sent again wins: the call is resumed and the
+// hold is not sent again once its wait is over.
+TEST_F(CallMediaTest, AResumeWhileARefusedHoldWaitsForItsRetryIsWhatTheCallKeeps) {
+    RtpPeer media(testing::kFarEndTone);
+    Sipp sipp;
+    ASSERT_TRUE(serve(sipp, "uas_hold_refused.xml", {}, media));
+    placeAndTalk("r1", sipp, media);
+    backend->holdCall("r1");
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return loggedDelays().size() == 1; }, 5s))
+        << sipp.output();
+    const std::chrono::milliseconds retryDue(loggedDelays().front());
+    const auto refusedAt = std::chrono::steady_clock::now();
+
+    backend->resumeCall("r1");
+    backend->routeAudioTo({"r1"});
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return seen(core::SipDirection::in, "a=sendrecv").size() == 2; }, 5s))
+        << sipp.output();
+    // Past the refused hold's wait, and then some.
+    testing::runUntil(
+        loop, [&] { return std::chrono::steady_clock::now() >= refusedAt + retryDue + 800ms; }, 6s);
+    EXPECT_EQ(seen(core::SipDirection::out, "a=sendonly", "INVITE").size(), 1U);
+    EXPECT_TRUE(talksBothWays(media)) << sipp.output();
+    EXPECT_TRUE(backend->conferenceBridge().isConnected(0, 1));
+    hangUp("r1", sipp);
 }
 
 TEST_F(CallMediaTest, AFarEndStayingBusyGetsFourRetriesWithGrowingDelaysAndThenTheHoldIsGivenUp) {

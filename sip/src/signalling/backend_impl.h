@@ -316,7 +316,7 @@ struct SipBackend::Impl {
     int guardCrossingOffers();
     bool refuseCrossingOffer(const struct sip_msg* message);
     void applyHold(Call& call, bool hold);
-    void retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay);  // any thread
+    void retryHold(const std::string& callId, std::chrono::milliseconds delay);  // any thread
     void onReinviteAnswer(Call& call, int err, const struct sip_msg* message);
     // The offer got its final answer, or was given up: a transfer held back for it may go.
     void settleOffer(Call& call);

@@ -162,7 +162,7 @@ void SipBackend::Impl::onReinviteAnswer(Call& call, int err, const struct sip_ms
             noteCall(core::LogLevel::info, call,
                      "the far end was busy with an INVITE; retrying the hold in " + std::to_string(delay.count()) +
                          "ms (attempt " + std::to_string(call.holdRetries + 1) + " of " + "5" + ")");
-            retryHold(call.callId, call.holdWanted, delay);
+            retryHold(call.callId, delay);
             return;
         }
         if (message->scode == 491) {
@@ -191,11 +191,15 @@ void SipBackend::Impl::settleOffer(Call& call) {
     sendHeldBackTransfer(call);
 }
 
-void SipBackend::Impl::retryHold(const std::string& callId, bool hold, std::chrono::milliseconds delay) {
-    loop.scheduleAfter(delay.count(), [this, callId, hold] {
-        stack.post([this, callId, hold] {
-            if (Call* call = findCall(callId); call != nullptr && !call->ended) {
-                applyHold(*call, hold);
+void SipBackend::Impl::retryHold(const std::string& callId, std::chrono::milliseconds delay) {
+    loop.scheduleAfter(delay.count(), [this, callId] {
+        stack.post([this, callId] {
+            // What goes again is what is wanted now: a resume asked for during the wait has gone out
+            // already (or goes once the offer out is answered), and the refused hold must not undo it.
+            Call* call = findCall(callId);
+            if (call != nullptr && !call->ended && call->reinvite == nullptr &&
+                call->holdWanted != call->heldHere) {
+                applyHold(*call, call->holdWanted);
             }
         });
     });
