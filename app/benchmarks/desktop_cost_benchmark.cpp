@@ -2,8 +2,8 @@
 // virtual screen, then CPU seconds per minute, frames drawn and memory while it idles with one line
 // registered at kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of
 // time. Then calls to a loopback far end (baresip answering with a tone, PCMU alone): tovalin-cli's
-// call, plain and recorded, and the desktop program's with its window open, recorded, and with the
-// recordings window open, each set beside tovalin-cli's call. Then idle with capture allowed, and
+// call, plain and recorded, and the desktop program's with its window open, recorded, with the
+// recordings window open and with capture allowed, each set beside tovalin-cli's call. Then idle with capture allowed, and
 // after it is switched off again in the settings window, and idle in every window arrangement.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
@@ -772,11 +772,13 @@ int main(int, char** argv) {
         const char* what;
         bool recorded;
         bool recordingsOpen;
+        bool captureAllowed;
     };
     const CallCase callCases[] = {
-        {"the window open", false, false},
-        {"recorded", true, false},
-        {"with the recordings window open", false, true},
+        {"the window open", false, false, false},
+        {"recorded", true, false, false},
+        {"with the recordings window open", false, true, false},
+        {"with capture allowed", false, false, true},
     };
     std::vector<Window> calls;
     for (const CallCase& call : callCases) {
@@ -785,6 +787,7 @@ int main(int, char** argv) {
         Setup setup;
         setup.recordEveryCall = call.recorded;
         setup.apiPort = api;
+        setup.captureAllowed = call.captureAllowed;
         if (!caller.store(registrar.port, setup) || !caller.startRegistered(true) ||
             !caller.logShows("api: listening on 127.0.0.1:" + std::to_string(api), 10s)) {
             return 1;
