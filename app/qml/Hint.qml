@@ -29,6 +29,9 @@ ToolTip {
     width: Math.ceil(Math.min(implicitWidth, roomAcross))
     property Window away: null
     parent: cramped && away ? away.contentItem : owner
+    // The style keeps a tip that far inside its window's edges; a window of the tip's own size has
+    // no room for that, and the tip would be pushed down and cut off.
+    property real styleMargins: 0
 
     contentItem: Text {
         text: tip.text
@@ -60,6 +63,7 @@ ToolTip {
     function stand() {
         if (!owner)
             return
+        margins = cramped && away ? 0 : styleMargins
         if (!cramped || !away) {
             y = owner.height + drop
             x = acrossTheOwner(Math.ceil(implicitWidth))
@@ -83,7 +87,11 @@ ToolTip {
     }
 
     onCrampedChanged: if (cramped && !away) away = awayWindow.createObject(tip)
-    Component.onCompleted: if (cramped && !away) away = awayWindow.createObject(tip)
+    Component.onCompleted: {
+        styleMargins = margins
+        if (cramped && !away)
+            away = awayWindow.createObject(tip)
+    }
     onAboutToShow: {
         stand()
         if (cramped && away)

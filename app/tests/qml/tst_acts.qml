@@ -335,6 +335,11 @@ TestCase {
         verify(tip.away.visible)
         compare(tip.away.y, window.y + 54 + 2)
         verify(tip.away.x >= window.screen.virtualX + 2)
+        // The tip fills its window: none of its words are cut off at the window's edges.
+        const drawn = tip.background.mapToItem(null, 0, 0)
+        compare(Qt.point(drawn.x, drawn.y), Qt.point(0, 0))
+        compare(tip.away.height, tip.height)
+        compare(tip.away.width, tip.width)
         mouseMove(window.contentItem, 600, 50)
         tryCompare(tip.away, "visible", false)
 
