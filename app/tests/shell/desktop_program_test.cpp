@@ -3189,6 +3189,32 @@ std::vector<XWindow> programWindows() {
     return windowsFound("--class tovalin");
 }
 
+// The first and last rows of the strip's picture that the round call key colours, down its middle
+// (8 pixels of margin and the 200-pixel field before it, then 8 of spacing: its middle is at 233);
+// the strip's own ground is read at the top of that column.
+std::pair<int, int> rowsOfTheStripsCallKey(const QImage& strip) {
+    constexpr int kMiddle = 233;
+    if (strip.width() <= kMiddle || strip.height() < 2) {
+        return {-1, -1};
+    }
+    const QColor ground = strip.pixelColor(kMiddle, 0);
+    const auto differs = [&](int row) {
+        const QColor here = strip.pixelColor(kMiddle, row);
+        return std::abs(here.red() - ground.red()) + std::abs(here.green() - ground.green()) +
+                   std::abs(here.blue() - ground.blue()) >
+               24;
+    };
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < strip.height(); ++row) {
+        if (differs(row)) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    return {first, last};
+}
+
 TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsAtASizeToUseThem) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
@@ -3235,9 +3261,15 @@ TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsA
         ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
         const std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
         ASSERT_TRUE(standing) << desktop.log();
-        shootWhenStill(screen, *standing, std::string("arrangement-") + way.name);
+        const QImage arranged = shootWhenStill(screen, *standing, std::string("arrangement-") + way.name);
         if (!way.fromTheTray) {
             EXPECT_TRUE(wholeOnTheScreen(*standing, frameAround(*standing)));
+        }
+        if (way.layout == core::Layout::bar) {
+            // The key, 34 pixels round, stands on the strip's middle line.
+            const auto [top, foot] = rowsOfTheStripsCallKey(arranged);
+            EXPECT_GE(foot - top, 30) << top << " to " << foot;
+            EXPECT_NEAR((top + foot) / 2.0, (arranged.height() - 1) / 2.0, 1.0) << top << " to " << foot;
         }
         // Each press waits for what the one before it brought, a menu, to be drawn.
         std::vector<XWindow> before = programWindows();
