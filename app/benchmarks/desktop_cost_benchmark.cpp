@@ -3,8 +3,9 @@
 // registered at kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of
 // time. Then calls to a loopback far end (baresip answering with a tone, PCMU alone): tovalin-cli's
 // call, plain and recorded, and the desktop program's with its window open, recorded, with the
-// recordings window open and with capture allowed, each set beside tovalin-cli's call. Then idle with capture allowed, and
-// after it is switched off again in the settings window, and idle in every window arrangement.
+// recordings window open and with capture allowed, each set beside tovalin-cli's call. Then idle
+// with capture allowed, and after it is switched off again in the settings window, and idle in
+// every window arrangement.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
 // measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone.
