@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <regex>
@@ -331,6 +332,79 @@ TEST_F(AudioSdpTest, AFarEndsOfferDecidesTheEventTypeAndNeverMakesEventsTheCodec
         EXPECT_EQ(audio->telephoneEventType, item.events) << item.formats;
         EXPECT_EQ(answer.find("telephone-event") != std::string::npos, item.events.has_value()) << answer;
     }
+}
+
+// An RTP header carries the payload type in 7 bits: a codec offered under a greater number is left
+// out, and an offer with nothing else is refused rather than answered.
+TEST_F(AudioSdpTest, LeavesOutPayloadTypesAboveOneHundredTwentySeven) {
+    struct TypeCase {
+        std::string formats;
+        std::string maps;
+        int error;
+        std::optional<std::uint8_t> codec;
+    };
+    const std::vector<TypeCase> cases{
+        {"222 0", "a=rtpmap:222 PCMU/8000\r\na=rtpmap:0 PCMU/8000\r\n", 0, 0},
+        {"128 8", "a=rtpmap:128 PCMU/8000\r\na=fmtp:128 x=1\r\na=rtpmap:8 PCMA/8000\r\n", 0, 8},
+        {"127", "a=rtpmap:127 PCMU/8000\r\n", 0, 127},
+        {"222", "a=rtpmap:222 PCMU/8000\r\n", EPROTO, std::nullopt},
+        {"1000 0222", "a=rtpmap:1000 PCMU/8000\r\n", EPROTO, std::nullopt}};
+    for (const TypeCase& item : cases) {
+        make({0, 8}, {0, 8});
+        const std::string far =
+            "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
+            "m=audio 41000 RTP/AVP " +
+            item.formats + "\r\n" + item.maps + "a=sendrecv\r\n";
+        EXPECT_EQ(audioWithoutPayloadTypes(far), item.error != 0) << item.formats;
+        int error = -1;
+        answer.clear();
+        onStack([&] { error = callee->answerOffer(far, answer); });
+        EXPECT_EQ(error, item.error) << item.formats;
+        if (!item.codec) {
+            EXPECT_EQ(answer, "") << item.formats;
+            continue;
+        }
+        const auto audio = negotiatedBy(callee);
+        ASSERT_TRUE(audio.has_value()) << item.formats;
+        EXPECT_EQ(audio->payloadType, *item.codec) << item.formats;
+        EXPECT_EQ(answer.find("222"), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("128"), std::string::npos) << answer;
+    }
+}
+
+// An answer naming a payload type above 127 for the codec is read without it.
+TEST_F(AudioSdpTest, AnAnswerWithAPayloadTypeAboveOneHundredTwentySevenKeepsItOut) {
+    make({0, 8}, {0, 8});
+    int error = -1;
+    onStack([&] {
+        error = caller->makeOffer(offer);
+        if (error == 0) {
+            error = caller->takeAnswer(
+                "v=0\r\no=far 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\n"
+                "t=0 0\r\nm=audio 41000 RTP/AVP 200 8\r\na=rtpmap:200 PCMU/8000\r\n"
+                "a=rtpmap:8 PCMA/8000\r\na=sendrecv\r\n");
+        }
+    });
+    ASSERT_EQ(error, 0);
+    const auto audio = negotiatedBy(caller);
+    ASSERT_TRUE(audio.has_value());
+    EXPECT_EQ(audio->payloadType, 8);
+    EXPECT_EQ(audio->codec, "PCMA");
+}
+
+TEST(PayloadTypes, OnlyTheTypesAboveOneHundredTwentySevenAndTheirLinesGo) {
+    const std::string sdp =
+        "v=0\r\nm=audio 4000 RTP/AVP 0 300 96\r\na=rtpmap:300 opus/48000/2\r\n"
+        "a=fmtp:300 useinbandfec=1\r\na=rtpmap:96 speex/16000\r\na=rtpmap:0 PCMU/8000\r\n"
+        "m=video 0 RTP/AVP 300\r\na=rtpmap:300 H264/90000\r\n"
+        "m=application 5000 TCP/BFCP *\r\n";
+    EXPECT_EQ(withoutUnsendablePayloadTypes(sdp),
+              "v=0\r\nm=audio 4000 RTP/AVP 0 96\r\na=rtpmap:96 speex/16000\r\na=rtpmap:0 PCMU/8000\r\n"
+              "m=video 0 RTP/AVP 300\r\na=rtpmap:300 H264/90000\r\nm=application 5000 TCP/BFCP *\r\n");
+    EXPECT_FALSE(audioWithoutPayloadTypes(sdp));
+    // A stream refused with port 0 asks for nothing.
+    EXPECT_FALSE(audioWithoutPayloadTypes("v=0\nm=audio 0 RTP/AVP 200\n"));
+    EXPECT_TRUE(audioWithoutPayloadTypes("v=0\nm=audio 4000 RTP/SAVP 200\n"));
 }
 
 }  // namespace

@@ -423,6 +423,51 @@ TEST_F(IncomingOffer, IsAnsweredInItsOrderWithoutTheDisabledCodecs) {
     EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
 }
 
+// A payload type above 127 cannot go into an RTP header: the codec offered under it is left out of
+// the answer and the audio flows under the other one; an offer of nothing else is refused with 488
+// before anything rings.
+TEST_F(IncomingOffer, LeavesOutPayloadTypesAboveOneHundredTwentySeven) {
+    startBackend(false, true);
+    backend->applyVolumes({100, 100, 50, 50});
+    Sipp sipp;
+    sipp.extraArguments = {"-rtp_echo"};
+    sipp.freeMediaPorts = true;
+    ASSERT_TRUE(sipp.launch(
+        "uac_offer.xml",
+        {{"PAYLOADS", "222 0"}, {"RTPMAPS", "a=rtpmap:222 PCMU/8000\n      a=rtpmap:0 PCMU/8000"}},
+        backend->boundPort()));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !calls.incoming.empty(); }, 8s))
+        << sipp.output();
+    const std::string callId = calls.incoming.front().callId;
+    backend->answerCall(callId);
+    backend->routeAudioTo({callId});
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.reached(callId, core::CallStage::confirmed); }, 8s))
+        << sipp.output();
+    const std::string answer = sdpOf(core::SipDirection::out, "SIP/2.0 200");
+    EXPECT_NE(answer.find("RTP/AVP 0\r\n"), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("222"), std::string::npos) << answer;
+    // SIPp echoes what this side sends: nothing comes back unless it went out under 0.
+    EXPECT_TRUE(testing::runUntil(
+        loop, [&] { return desk->hears(kDeskTone); }, 5s));
+    backend->hangUpCall(callId);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.reached(callId, core::CallStage::disconnected); }, 5s));
+    EXPECT_EQ(sipp.wait(10s), 0) << sipp.output();
+
+    Sipp refused;
+    ASSERT_TRUE(
+        refused.launch("uac_offer_refused.xml",
+                       {{"PAYLOADS", "222"}, {"RTPMAPS", "a=rtpmap:222 PCMU/8000"}, {"ANSWER", "488"}},
+                       backend->boundPort()));
+    EXPECT_EQ(refused.wait(10s), 0) << refused.output();
+    EXPECT_EQ(calls.incoming.size(), 1U);
+    EXPECT_FALSE(logged(core::LogLevel::warning,
+                        "an invitation was refused with 488: its audio offers no payload type")
+                     .empty());
+}
+
 // Volumes.
 
 using VolumeTest = BackendFixture;

@@ -82,6 +82,60 @@ bool isSdpText(std::string_view text) {
     return true;
 }
 
+// The lines of an SDP text, each with its own line end.
+std::vector<std::string_view> linesOf(std::string_view sdp) {
+    std::vector<std::string_view> lines;
+    while (!sdp.empty()) {
+        const std::size_t end = sdp.find('\n');
+        const std::size_t length = end == std::string_view::npos ? sdp.size() : end + 1;
+        lines.push_back(sdp.substr(0, length));
+        sdp.remove_prefix(length);
+    }
+    return lines;
+}
+
+std::string_view withoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> found;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        found.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return found;
+}
+
+// A payload type an RTP header can carry: a number of at most 127.
+bool sendablePayloadType(std::string_view format) {
+    if (format.empty() || format.size() > 3 ||
+        !std::all_of(format.begin(), format.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    return std::stoi(std::string(format)) <= 127;
+}
+
+// The payload type an a=rtpmap, a=fmtp or a=rtcp-fb line is about; empty for any other line.
+std::string_view payloadTypeAttribute(std::string_view line) {
+    for (const std::string_view name : {"a=rtpmap:", "a=fmtp:", "a=rtcp-fb:"}) {
+        if (line.starts_with(name)) {
+            line.remove_prefix(name.size());
+            return line.substr(0, line.find(' '));
+        }
+    }
+    return {};
+}
+
 struct mbuf* fromText(const std::string& text) {
     struct mbuf* buffer = mbuf_alloc(text.size() + 1);
     if (buffer == nullptr) {
@@ -106,6 +160,57 @@ void markSdpAsOurs(std::string& sdp) {
     const std::size_t start = line + 3;
     const std::size_t end = sdp.find_first_of("\r\n", start);
     sdp.replace(start, end == std::string::npos ? std::string::npos : end - start, core::productName());
+}
+
+std::string withoutUnsendablePayloadTypes(std::string_view sdp) {
+    std::string kept;
+    kept.reserve(sdp.size());
+    std::vector<std::string_view> dropped;  // of the media section being read
+    for (const std::string_view line : linesOf(sdp)) {
+        const std::string_view text = withoutLineEnd(line);
+        if (text.starts_with("m=")) {
+            dropped.clear();
+            const std::vector<std::string_view> parts = wordsOf(text.substr(2));
+            // Only the audio stream is this phone's; libre refuses the others whatever they hold.
+            if (parts.size() < 3 || parts[0] != "audio" || !parts[2].starts_with("RTP/")) {
+                kept += line;
+                continue;
+            }
+            std::string rebuilt =
+                "m=" + std::string(parts[0]) + " " + std::string(parts[1]) + " " + std::string(parts[2]);
+            for (std::size_t at = 3; at < parts.size(); ++at) {
+                if (sendablePayloadType(parts[at])) {
+                    rebuilt += " " + std::string(parts[at]);
+                } else {
+                    dropped.push_back(parts[at]);
+                }
+            }
+            kept += rebuilt;
+            kept += line.substr(text.size());
+            continue;
+        }
+        const std::string_view about = payloadTypeAttribute(text);
+        if (!about.empty() && std::find(dropped.begin(), dropped.end(), about) != dropped.end()) {
+            continue;
+        }
+        kept += line;
+    }
+    return kept;
+}
+
+bool audioWithoutPayloadTypes(std::string_view sdp) {
+    const std::string kept = withoutUnsendablePayloadTypes(sdp);
+    for (const std::string_view line : linesOf(kept)) {
+        const std::string_view text = withoutLineEnd(line);
+        if (!text.starts_with("m=audio ")) {
+            continue;
+        }
+        const std::vector<std::string_view> parts = wordsOf(text.substr(2));
+        if (parts.size() == 3 && parts[1] != "0" && parts[2].starts_with("RTP/")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 MediaDirection holdDirection(MediaDirection flowing) {
@@ -211,7 +316,7 @@ int AudioSdp::takeAnswer(const std::string& answer) {
     if (!isSdpText(answer)) {
         return EBADMSG;
     }
-    struct mbuf* buffer = fromText(answer);
+    struct mbuf* buffer = fromText(withoutUnsendablePayloadTypes(answer));
     if (buffer == nullptr) {
         return ENOMEM;
     }
@@ -227,7 +332,10 @@ int AudioSdp::answerOffer(const std::string& offer, std::string& answer) {
     if (!isSdpText(offer)) {
         return EBADMSG;
     }
-    struct mbuf* buffer = fromText(offer);
+    if (audioWithoutPayloadTypes(offer)) {
+        return EPROTO;
+    }
+    struct mbuf* buffer = fromText(withoutUnsendablePayloadTypes(offer));
     if (buffer == nullptr) {
         return ENOMEM;
     }

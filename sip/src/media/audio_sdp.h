@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "media/codecs.h"
@@ -39,6 +40,12 @@ struct NegotiatedAudio {
 // Gives an encoded SDP the program's name as its session name ("s=" line).
 void markSdpAsOurs(std::string& sdp);
 
+// The SDP with every RTP payload type above 127 left out of its audio m-lines, with its rtpmap and
+// fmtp lines: an RTP header carries the type in 7 bits (RFC 3551), so such a codec can never be sent.
+std::string withoutUnsendablePayloadTypes(std::string_view sdp);
+// Whether the SDP has an audio stream with no payload type left to send with.
+bool audioWithoutPayloadTypes(std::string_view sdp);
+
 // The direction to offer when putting a call on hold, given what flows now: send-only, or inactive
 // when this side sends nothing already (the far end holds the call).
 MediaDirection holdDirection(MediaDirection flowing);
@@ -65,7 +72,7 @@ public:
     MediaDirection localDirection() const;
 
     // Each returns 0 or an errno; the text is set only on success. An offer whose SRTP the line
-    // cannot take gets EPROTO and no answer.
+    // cannot take, or whose audio has no payload type left to send with, gets EPROTO and no answer.
     int makeOffer(std::string& offer);
     int takeAnswer(const std::string& answer);
     int answerOffer(const std::string& offer, std::string& answer);

@@ -1,5 +1,6 @@
 // Media encryption of calls: SRTP keyed by SDES (a=crypto in the SDP), in each line's mode. An
-// invitation whose offer the line cannot take is refused with 488 before it rings; a call whose
+// invitation whose offer the line cannot take (nor any payload type RTP can carry) is refused with
+// 488 before it rings; a call whose
 // answer the line cannot take ends as a media mismatch; otherwise the audio stream is secured with
 // the keys the exchange settled. The keys never reach a log line.
 #include "signalling/backend_impl.h"
@@ -25,15 +26,21 @@ core::MediaEncryption SipBackend::Impl::srtpOfLine(const std::string& accountId)
 }
 
 bool SipBackend::Impl::refuseUnsecurableOffer(const Line& line, const struct sip_msg* message) {
-    const std::optional<OfferedMedia> offered = audioMediaIn(messageBody(message));
-    if (!offered || judgeOffer(line.srtp, offered->profile, offered->crypto).verdict != SrtpVerdict::refused) {
+    const std::string body = messageBody(message);
+    const std::optional<OfferedMedia> offered = audioMediaIn(body);
+    std::string why;
+    if (audioWithoutPayloadTypes(body)) {
+        why = "its audio offers no payload type of 127 or less";
+    } else if (!offered ||
+               judgeOffer(line.srtp, offered->profile, offered->crypto).verdict != SrtpVerdict::refused) {
         return false;
+    } else {
+        why = line.srtp == core::MediaEncryption::off
+                  ? "it asks for SRTP and this line has media encryption off"
+              : line.srtp == core::MediaEncryption::required
+                  ? "it offers no usable SRTP key and this line requires media encryption"
+                  : "it asks for SRTP without a usable key";
     }
-    const std::string why = line.srtp == core::MediaEncryption::off
-                                ? "it asks for SRTP and this line has media encryption off"
-                            : line.srtp == core::MediaEncryption::required
-                                ? "it offers no usable SRTP key and this line requires media encryption"
-                                : "it asks for SRTP without a usable key";
     core::Logger::instance().log(core::LogLevel::warning, component,
                                  "an invitation was refused with 488: " + why, {{"line", line.accountId}});
     if (const int err = sip_treply(nullptr, sip, message, 488, "Not Acceptable Here"); err != 0) {
