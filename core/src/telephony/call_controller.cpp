@@ -15,10 +15,28 @@ constexpr std::string_view kComponent = "call";
 constexpr std::int32_t kBusyHere = 486;
 constexpr std::int32_t kDecline = 603;
 constexpr std::int32_t kTemporarilyUnavailable = 480;
-// Refused calls from one source told in one minute; more are a flood, kept out of the history.
+// Refused calls from one caller told in one minute; more are a flood, kept out of the history.
 constexpr int kRefusalsToldPerMinute = 10;
 constexpr std::chrono::minutes kRefusalWindow{1};
 constexpr std::size_t kRefusalSourcesKept = 64;
+
+// The key the caps count callers by: who the backend says the caller is, else where it came from.
+std::string callerOf(const IncomingCall& call) {
+    return call.caller.empty() ? call.sourceHost : call.caller;
+}
+
+std::string_view refusalText(CallEndReason reason) {
+    switch (reason) {
+        case CallEndReason::doNotDisturb:
+            return "do not disturb is on";
+        case CallEndReason::callWaitingOff:
+            return "call waiting is off and this phone is on a call";
+        case CallEndReason::tooManyCalls:
+            return "too many calls from this caller or in all";
+        default:
+            return "the stack refused it";
+    }
+}
 
 std::int64_t microsecondsOf(WallTime time) {
     return time.time_since_epoch().count();
@@ -220,11 +238,6 @@ std::string CallController::lastDialled() const {
 
 void CallController::onIncomingCall(const IncomingCall& call) {
     if (call.refusedAs != CallEndReason::none) {
-        note(LogLevel::info, call.callId, call.accountId,
-             std::string("refused before it rang: ") +
-                 (call.refusedAs == CallEndReason::doNotDisturb
-                      ? "do not disturb is on"
-                      : "call waiting is off and this phone is on a call"));
         refused(call, call.refusedAs);
         return;
     }
@@ -250,17 +263,18 @@ void CallController::onIncomingCall(const IncomingCall& call) {
         refused(call, CallEndReason::tooManyCalls);
         return;
     }
-    // One source may not ring every slot away: the rest stay for other callers and for calls out.
+    // One caller may not ring every slot away: the rest stay for other callers and for calls out.
+    const std::string caller = callerOf(call);
     const auto ringingFromThere = static_cast<std::uint64_t>(
         std::count_if(ringingSources_.begin(), ringingSources_.end(), [&](const auto& entry) {
             const auto kept = calls_.find(entry.first);
-            return entry.second == call.sourceHost && kept != calls_.end() &&
+            return entry.second == caller && kept != calls_.end() &&
                    kept->second.state == CallState::ringingIn;
         }));
     if (ringingFromThere >= std::max<std::uint64_t>(1, policy_.callLimit / 2)) {
         note(LogLevel::warning, call.callId, call.accountId,
-             "busy signal to an incoming call: " + std::to_string(ringingFromThere) + " from " +
-                 call.sourceHost + " are already ringing");
+             "busy signal to an incoming call: " + std::to_string(ringingFromThere) + " from " + caller +
+                 " are already ringing");
         backend.rejectCall(call.callId, kBusyHere);
         refused(call, CallEndReason::tooManyCalls);
         return;
@@ -287,7 +301,7 @@ void CallController::onIncomingCall(const IncomingCall& call) {
     record.autoAnswer = decision.why;
     record.autoAnswerDelay = decision.delaySeconds;
     calls_[record.id] = record;
-    ringingSources_[record.id] = call.sourceHost;
+    ringingSources_[record.id] = caller;
 
     note(LogLevel::info, record, "ringing, from " + record.remoteUri);
     // A caller that never gives up, nor its switch, must not hold a slot for ever.
@@ -535,17 +549,23 @@ void CallController::refused(const IncomingCall& call, CallEndReason reason) {
         std::erase_if(refusalsFrom_,
                       [&](const auto& entry) { return now - entry.second.since >= kRefusalWindow; });
     }
-    RefusalCount& count = refusalsFrom_[call.sourceHost];
+    // Counted per caller, so that every caller behind one switch leaves a row in every minute.
+    const std::string caller = callerOf(call);
+    RefusalCount& count = refusalsFrom_[caller];
     if (now - count.since >= kRefusalWindow) {
         count = {now, 0};
     }
     if (++count.told > kRefusalsToldPerMinute) {
         if (count.told == kRefusalsToldPerMinute + 1) {
             note(LogLevel::warning, call.callId, call.accountId,
-                 "more than " + std::to_string(kRefusalsToldPerMinute) + " refused calls from " +
-                     call.sourceHost + " within a minute: the rest of them are left out of the history");
+                 "more than " + std::to_string(kRefusalsToldPerMinute) + " refused calls from " + caller +
+                     " within a minute: the rest of them are left out of the history");
         }
         return;
+    }
+    if (call.refusedAs != CallEndReason::none) {
+        note(LogLevel::info, call.callId, call.accountId,
+             "refused before it rang: " + std::string(refusalText(call.refusedAs)));
     }
     CallInfo record;
     record.id = call.callId;

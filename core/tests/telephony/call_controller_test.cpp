@@ -519,6 +519,42 @@ TEST_F(CallControllerTest, RefusalsBeyondTenAMinuteFromOneSourceAreNotTold) {
     EXPECT_EQ(last("later").end.reason, CallEndReason::doNotDisturb);
 }
 
+// Behind a switch every caller comes from the switch's address: the backend names the caller, and
+// a flood of one leaves the others ringing and leaves each refused caller a row every minute.
+TEST_F(CallControllerTest, CallersThroughOneSwitchAreCountedEachByThemselves) {
+    const auto from = [this](const std::string& id, const std::string& caller, CallEndReason refusedAs) {
+        IncomingCall call = incoming(id);
+        call.sourceHost = "192.0.2.7";
+        call.caller = caller;
+        call.refusedAs = refusedAs;
+        backend.observer->onIncomingCall(call);
+        return last(id);
+    };
+    for (int i = 1; i <= 8; ++i) {
+        ASSERT_EQ(from("in-" + std::to_string(i), "sip:flood@192.0.2.7", CallEndReason::none).state,
+                  CallState::ringingIn)
+            << i;
+    }
+    EXPECT_EQ(from("in-9", "sip:flood@192.0.2.7", CallEndReason::none).end.reason,
+              CallEndReason::tooManyCalls);
+    EXPECT_NE(logged("busy signal to an incoming call: 8 from sip:flood@192.0.2.7 are already ringing"),
+              nullptr);
+    EXPECT_EQ(from("carol", "sip:carol@example.com", CallEndReason::none).state, CallState::ringingIn);
+
+    // Refused by the backend before they rang: thirty of the flood, of which nine more are told
+    // (in-9 was the first of its ten), then one of another caller.
+    const std::size_t toldBefore = told.size();
+    for (int i = 1; i <= 30; ++i) {
+        from("out-" + std::to_string(i), "sip:flood@192.0.2.7", CallEndReason::tooManyCalls);
+    }
+    EXPECT_EQ(told.size() - toldBefore, 9u);
+    EXPECT_EQ(countLogged("refused before it rang: too many calls from this caller or in all"), 9u);
+    const CallInfo dave = from("dave", "sip:dave@example.com", CallEndReason::tooManyCalls);
+    EXPECT_EQ(dave.id, "dave");
+    EXPECT_EQ(dave.end, (CallEndInfo{CallEndReason::tooManyCalls, 486, {}}));
+    EXPECT_EQ(told.size() - toldBefore, 10u);
+}
+
 TEST_F(CallControllerTest, RingTimeoutSparesAConnectedCall) {
     place();
     scheduler.advance(30s);

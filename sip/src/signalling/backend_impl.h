@@ -14,23 +14,24 @@
 #include <string>
 #include <vector>
 
+#include "devices/machine_sound_device.h"
+#include "devices/ringer_device.h"
+#include "devices/sound_device_rules.h"
 #include "media/audio_sdp.h"
 #include "media/audio_stream.h"
 #include "media/codecs.h"
 #include "media/conference_bridge.h"
-#include "signalling/address_lookup.h"
-#include "signalling/libre.h"
-#include "devices/machine_sound_device.h"
 #include "media/playback.h"
 #include "media/stack_clock.h"
-#include "devices/ringer_device.h"
-#include "devices/sound_device_rules.h"
-#include "signalling/stack_thread.h"
 #include "media/tap_port.h"
-#include "signalling/tls_trust.h"
 #include "media/tone_player.h"
-#include "tovalin/core/telephony/invitation_headers.h"
+#include "signalling/address_lookup.h"
+#include "signalling/caller_gate.h"
+#include "signalling/libre.h"
+#include "signalling/stack_thread.h"
+#include "signalling/tls_trust.h"
 #include "tovalin/core/settings/stored_configuration.h"
+#include "tovalin/core/telephony/invitation_headers.h"
 #include "tovalin/sip/sip_backend.h"
 
 struct sip;
@@ -131,6 +132,7 @@ struct Call {
     bool confirmed = false;
     bool ended = false;
     core::SipAddress shownIdentity;
+    Caller caller;      // of an incoming call, as the caps count callers
     std::string offer;  // the SDP of an incoming INVITE, until answered
     struct ::sipsess* session = nullptr;
     std::unique_ptr<AudioSdp> sdp;
@@ -270,6 +272,14 @@ struct SipBackend::Impl {
     void rejectOnStack(const std::string& callId, int code);
     void hangUpOnStack(const std::string& callId);
     void onInvitation(const struct ::sip_msg* message);
+    Caller callerOf(const Line& line, const struct ::sip_msg* message) const;
+    // Answers 486 without ringing first and tells the core; the log tells each caller's first
+    // refusal in a window and sums up the rest (refusalTally).
+    void refuseInvitation(const Line& line, const struct ::sip_msg* message,
+                          const core::IncomingCall& incoming, const std::string& why);
+    std::unique_ptr<RefusalTally> refusalTally;
+    struct tmr refusalTimer {};
+    void closeRefusals();
     Line* lineForRequest(const struct ::sip_msg* message);
     void readAutoAnswerRequest(core::IncomingCall& call, const Line& line, const struct ::sip_msg* message);
     Call* findCall(const std::string& callId);

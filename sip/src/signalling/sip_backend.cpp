@@ -76,6 +76,8 @@ int makeStackReady() {
 int SipBackend::Impl::bringUp() {
     sip::setStackLogLevel(stackLogLevel.load());
     dbg_handler_set(&onStackDebug, nullptr);
+    refusalTally = std::make_unique<RefusalTally>(
+        options.refusalWindow, [](const std::string& line) { log(core::LogLevel::warning, line); });
 
     struct sa local;
     if (options.localAddress.empty()) {
@@ -229,6 +231,11 @@ void SipBackend::Impl::tearDown() {
     tmr_cancel(&sampler);
     tmr_cancel(&leavingPoll);
     tmr_cancel(&lineCare);
+    tmr_cancel(&refusalTimer);
+    if (refusalTally) {
+        refusalTally->close(RefusalTally::Clock::time_point::max());
+        refusalTally.reset();
+    }
     leftAll = nullptr;
     trackingAnswers = false;
     // Ending the watches sends their unsubscribes while the stack is still there.

@@ -669,6 +669,51 @@ void SipBackend::Impl::readAutoAnswerRequest(core::IncomingCall& incoming, const
                  (line.switchHosts.empty() ? " (it is not registered)" : ""));
 }
 
+Caller SipBackend::Impl::callerOf(const Line& line, const struct sip_msg* message) const {
+    Caller caller;
+    caller.source = hostText(&message->src);
+    caller.throughTheSwitch = core::fromTheSwitch(caller.source, line.switchHosts);
+    if (caller.throughTheSwitch) {
+        for (const std::string& asserted : headerValues(message, SIP_HDR_P_ASSERTED_IDENTITY)) {
+            if (const core::SipAddress identity = core::parseSipAddress(asserted); !identity.uri.empty()) {
+                caller.identity = identity.uri;
+                return caller;
+            }
+        }
+    }
+    caller.identity = partyOf(message->from).uri;
+    return caller;
+}
+
+void SipBackend::Impl::refuseInvitation(const Line& line, const struct sip_msg* message,
+                                        const core::IncomingCall& incoming, const std::string& why) {
+    const RefusalTally::Clock::time_point now = RefusalTally::Clock::now();
+    if (refusalTally->refused(incoming.caller, now)) {
+        noteCall(core::LogLevel::info, incoming.callId, line.accountId,
+                 "busy to an invitation from " + incoming.caller + ": " + why);
+        if (!tmr_isrunning(&refusalTimer)) {
+            tmr_start(
+                &refusalTimer, static_cast<std::uint64_t>(refusalTally->window().count()),
+                [](void* arg) { static_cast<Impl*>(arg)->closeRefusals(); }, this);
+        }
+    }
+    if (const int err = sip_treply(nullptr, sip, message, 486, "Busy Here"); err != 0) {
+        noteCall(core::LogLevel::warning, incoming.callId, line.accountId,
+                 "could not say it is busy: " + describeError(err));
+    }
+    publishIncomingCall(incoming);
+}
+
+void SipBackend::Impl::closeRefusals() {
+    const RefusalTally::Clock::time_point now = RefusalTally::Clock::now();
+    if (const auto next = refusalTally->close(now)) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - now).count();
+        tmr_start(
+            &refusalTimer, static_cast<std::uint64_t>(std::max<std::int64_t>(1, wait)),
+            [](void* arg) { static_cast<Impl*>(arg)->closeRefusals(); }, this);
+    }
+}
+
 void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     Line* line = lineForRequest(message);
     if (line == nullptr) {
@@ -683,13 +728,13 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
         return;
     }
     const std::string callId = "in-" + std::to_string(++incomingCounter);
-    noteCall(core::LogLevel::info, callId, line->accountId, "an invitation arrived");
     auto call = std::make_unique<Call>();
     call->impl = this;
     call->accountId = line->accountId;
     call->callId = callId;
     call->sipCallId = plText(message->callid);
     call->offer = bodyOf(message);
+    call->caller = callerOf(*line, message);
 
     core::IncomingCall incoming;
     incoming.callId = callId;
@@ -698,30 +743,48 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     incoming.remoteUri = far.uri;
     incoming.remoteName = far.displayName;
     incoming.fromOwnUser = core::sipUserPart(far.uri) == line->config.username;
-    incoming.sourceHost = hostText(&message->src);
+    incoming.sourceHost = call->caller.source;
+    incoming.caller = call->caller.key();
     if (const auto referrers = headerValues(message, SIP_HDR_REFERRED_BY); !referrers.empty()) {
         incoming.referredBy = core::parseSipAddress(referrers.front()).uri;
     }
     incoming.seanceId = seanceIn(message);
     readAutoAnswerRequest(incoming, *line, message);
 
+    // Refused before anything rings: a 180 first would tell the caller a phone rang.
+    std::string why;
     if (doNotDisturb.load()) {
         incoming.refusedAs = core::CallEndReason::doNotDisturb;
-        noteCall(core::LogLevel::info, callId, line->accountId, "busy to an invitation: do not disturb is on");
+        why = "do not disturb is on";
     } else if (refuseSecond.load() && incoming.autoAnswer.askedBy == core::AutoAnswerSpelling::none) {
         incoming.refusedAs = core::CallEndReason::callWaitingOff;
-        noteCall(core::LogLevel::info, callId, line->accountId,
-                 "busy to an invitation: call waiting is off and this phone is on a call");
+        why = "call waiting is off and this phone is on a call";
+    } else {
+        std::vector<Caller> ringing;
+        std::size_t callsKept = 0;
+        for (const auto& [id, other] : calls) {
+            if (other->ended) {
+                continue;
+            }
+            ++callsKept;
+            if (!other->placedHere && !other->answered) {
+                ringing.push_back(other->caller);
+            }
+        }
+        const GateVerdict verdict = judgeCaller(call->caller, ringing, callsKept);
+        if (verdict != GateVerdict::ring) {
+            incoming.refusedAs = core::CallEndReason::tooManyCalls;
+            why = verdict == GateVerdict::full
+                      ? "every call slot is taken"
+                      : "this caller has calls ringing already, or the last slots are kept "
+                        "for callers who have none";
+        }
     }
     if (incoming.refusedAs != core::CallEndReason::none) {
-        if (const int err = sip_treply(nullptr, sip, message, 486, "Busy Here"); err != 0) {
-            noteCall(core::LogLevel::warning, callId, line->accountId,
-                     "could not say it is busy: " + describeError(err));
-        }
-        publishIncomingCall(incoming);
-        noteCall(core::LogLevel::info, callId, line->accountId, "published as refused, from " + incoming.remoteUri);
+        refuseInvitation(*line, message, incoming, why);
         return;
     }
+    noteCall(core::LogLevel::info, callId, line->accountId, "an invitation arrived, from " + incoming.caller);
     const int err = acceptInvitation(*call, *line, message);
     if (err != 0) {
         noteCall(core::LogLevel::warning, callId, line->accountId, "could not say it is ringing: " + describeError(err));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ struct SipOptions {
     // Seconds between the CRLF keep-alives a registered UDP line sends to its registrar, and between
     // two looks at the route; 0 sends none and looks only when a line registers.
     std::uint32_t keepAliveSeconds = 15;
+    // Refused invitations are logged once per caller in this window, the rest summed up at its end.
+    std::chrono::milliseconds refusalWindow{60000};
 };
 
 // Readies the stack's base library in the calling process; 0 on success, harmless when repeated.

@@ -184,13 +184,13 @@ private:
     std::map<std::string, std::uint64_t, std::less<>> transferTimers_;
     std::set<std::string, std::less<>> transfersBegun_;
     std::map<std::string, CallInfo, std::less<>> lastNotified_;
-    // The host each ringing incoming call came from, by call id.
+    // The caller of each ringing incoming call (who the backend says it is, else its host), by call id.
     std::map<std::string, std::string, std::less<>> ringingSources_;
     struct RefusalCount {
         std::chrono::steady_clock::time_point since;
         int told = 0;
     };
-    // The refused calls told in the current minute, by the host they came from.
+    // The refused calls told in the current minute, by caller (else the host they came from).
     std::map<std::string, RefusalCount, std::less<>> refusalsFrom_;
     std::int32_t callCount_ = 0;
 };

@@ -138,7 +138,7 @@ struct CallInfo {
     friend bool operator==(const CallInfo&, const CallInfo&) = default;
 };
 
-// One invitation the SIP backend has answered with 180 or refused itself.
+// One invitation the SIP backend has answered with 180 or refused itself, before ringing.
 struct IncomingCall {
     std::string callId;
     std::string accountId;
@@ -150,6 +150,9 @@ struct IncomingCall {
     std::string seanceId;
     bool fromOwnUser = false;
     std::string sourceHost;  // the address the invitation came from, as the stack saw it
+    // Who the caller is, as the caps count callers (the identity the line's switch asserts, else
+    // the From address and its source); empty when the backend tells only the source.
+    std::string caller;
 
     friend bool operator==(const IncomingCall&, const IncomingCall&) = default;
 };
