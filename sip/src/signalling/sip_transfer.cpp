@@ -436,6 +436,7 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
     call->callId = newCallId;
     call->sipCallId = plText(message->callid);
     call->seanceId = replaced->seanceId;
+    call->caller = callerOf(line, message);
     if (message->mb != nullptr) {
         call->offer.assign(reinterpret_cast<const char*>(mbuf_buf(message->mb)), mbuf_get_left(message->mb));
     }
@@ -447,6 +448,7 @@ bool SipBackend::Impl::takeReplacingInvitation(Line& line, const struct sip_msg*
     incoming.remoteUri = far.uri;
     incoming.remoteName = far.displayName;
     incoming.sourceHost = source;
+    incoming.caller = call->caller.key();
     if (const struct sip_hdr* seance = sip_msg_xhdr(message, "X-Seance-Id")) {
         incoming.seanceId = plText(seance->val);
     }
