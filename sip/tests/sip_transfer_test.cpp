@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <iostream>
 #include <regex>
 
@@ -159,6 +160,30 @@ protected:
         const auto sent = messages(core::SipDirection::out, "");
         return std::any_of(sent.begin(), sent.end(),
                            [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+    }
+
+    // A call c1 answered by a far end that then only holds the dialog: the INVITE and its 200, which
+    // a raw REFER in that dialog is made from.
+    void holdDialogWith(Sipp& far, std::string& invite, std::string& answer) {
+        ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0));
+        placeAnswered("c1", far);
+        const auto invites = messages(core::SipDirection::out, "INVITE " + farEnd(far));
+        const auto answers = messages(core::SipDirection::in, "200 OK (INVITE)");
+        ASSERT_FALSE(invites.empty());
+        ASSERT_FALSE(answers.empty());
+        invite = invites.front();
+        answer = answers.front();
+    }
+
+    // Whether any request sent to that peer ("host:port"), or whose request line names it, carried
+    // credentials, however the trace redacts them: a switch passes them on to the host named.
+    bool credentialsSentTo(const std::string& where) const {
+        const auto sent = trace.messages();
+        return std::any_of(sent.begin(), sent.end(), [&](const core::SipMessage& message) {
+            return message.direction == core::SipDirection::out &&
+                   (message.peer == where || message.summary.find(where) != std::string::npos) &&
+                   message.text.find("Authorization") != std::string::npos;
+        });
     }
 
     core::EventLoop loop;
@@ -443,11 +468,16 @@ public:
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(contact[1].str())));
         ::sendto(fd_, request.data(), request.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        // The NOTIFYs of a REFER followed before come here too: only the answer counts.
         char buffer[8192];
-        const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
-        const std::string reply =
-            got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
-        return reply.substr(0, reply.find("\r\n"));
+        while (true) {
+            const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+            const std::string reply =
+                got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+            if (reply.empty() || reply.starts_with("SIP/2.0 ")) {
+                return reply.substr(0, reply.find("\r\n"));
+            }
+        }
     }
 
 private:
@@ -467,12 +497,9 @@ TEST_F(TransferTest, ARefersTargetWithAControlCharacterIsRefusedBeforeAnythingIs
     Sipp stranger;
     ASSERT_TRUE(stranger.launch("uas_challenge.xml", {}, 0));
     Sipp far;
-    ASSERT_TRUE(far.launch("uas_answer_and_stay.xml", {}, 0));
-    placeAnswered("c1", far);
-    const auto invites = messages(core::SipDirection::out, "INVITE " + farEnd(far));
-    const auto answers = messages(core::SipDirection::in, "200 OK (INVITE)");
-    ASSERT_FALSE(invites.empty());
-    ASSERT_FALSE(answers.empty());
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
 
     const std::string evil = "sip:evil@127.0.0.1:" + std::to_string(stranger.port);
     const std::string own = "127.0.0.1:" + std::to_string(registrar->port);
@@ -485,15 +512,14 @@ TEST_F(TransferTest, ARefersTargetWithAControlCharacterIsRefusedBeforeAnythingIs
     RawReferrer referrer;
     int cseq = 1;
     for (const std::string& referTo : referTos) {
-        EXPECT_EQ(referrer.refer(invites.front(), answers.front(), cseq++, referTo), "SIP/2.0 403 Forbidden")
+        EXPECT_EQ(referrer.refer(invite, answer, cseq++, referTo), "SIP/2.0 403 Forbidden")
             << "REFER " << cseq - 1;
     }
     // A plain target is still followed; by the time its call has ended, whatever the refused ones
     // would have set off (a challenge answered) has happened too.
     Sipp busy;
     ASSERT_TRUE(busy.launch("uas_refuse.xml", {{"CODE", "486"}, {"REASON", "Busy Here"}}, 0));
-    EXPECT_EQ(referrer.refer(invites.front(), answers.front(), cseq, "<" + farEnd(busy) + ">"),
-              "SIP/2.0 202 Accepted");
+    EXPECT_EQ(referrer.refer(invite, answer, cseq, "<" + farEnd(busy) + ">"), "SIP/2.0 202 Accepted");
     ASSERT_TRUE(testing::runUntil(
         loop, [&] { return calls.endOf("xfer-1").has_value(); }, 8s))
         << busy.output();
@@ -510,6 +536,91 @@ TEST_F(TransferTest, ARefersTargetWithAControlCharacterIsRefusedBeforeAnythingIs
         })) << line.message;
     }
     // The far end only holds the dialog: the NOTIFYs of the REFER it never sent end its scenario.
+    backend->hangUpCall("c1");
+}
+
+// A call placed here (typed, a link handed over, a redial) to a host that is not the line's switch:
+// its challenge is left unanswered and the call ends saying why; a maddr that would send the call
+// elsewhere than the host named is not dialled at all.
+TEST_F(TransferTest, ACallPlacedHereAnswersNoChallengeButTheSwitchs) {
+    Sipp chosen;
+    chosen.address = "127.0.0.5";
+    ASSERT_TRUE(chosen.launch("uas_challenge.xml", {}, 0));
+    const std::string where = "127.0.0.5:" + std::to_string(chosen.port);
+    backend->placeCall("d1", "a1", "sip:evil@" + where);
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d1").has_value(); }, 8s))
+        << chosen.output();
+    EXPECT_EQ(calls.endOf("d1")->sipCode, 401);
+    EXPECT_EQ(calls.endOf("d1")->reasonText,
+              where + " asked for the password, which only the line's own switch is given");
+    EXPECT_EQ(chosen.wait(10s), 0) << chosen.output();
+    EXPECT_FALSE(credentialsSentTo(where));
+    EXPECT_TRUE(log->contains(core::LogLevel::warning,
+                              "a challenge from the realm harvest.invalid was not answered: " + where +
+                                  " is not this line's switch"));
+
+    backend->placeCall("d2", "a1",
+                       "sip:bob@127.0.0.1:" + std::to_string(registrar->port) + ";maddr=127.0.0.5");
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d2").has_value(); }, 5s));
+    EXPECT_EQ(calls.endOf("d2")->reasonText, "not an address this phone can dial");
+    EXPECT_TRUE(log->contains(core::LogLevel::warning, "it names another host to send the call to (maddr)"));
+}
+
+// Refer-To shapes whose host the stack reads elsewhere than a reader that cuts the URI by hand: a
+// ";" or "?" in the user part, a password, a port past 65535. The host each really names asks
+// for credentials, and none of them is handed the line's digest.
+TEST_F(TransferTest, NoReferToShapeHandsAHostTheFarEndChoseTheDigest) {
+    Sipp far;
+    far.life = 60s;
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
+
+    const std::string own = "127.0.0.1:" + std::to_string(registrar->port);
+    const struct {
+        std::string chosenAddress;
+        std::function<std::string(std::uint16_t)> referTo;
+        bool followed;
+    } rows[] = {
+        {"127.0.0.5",
+         [](std::uint16_t port) { return "<sip:127.0.0.1;x=@127.0.0.5:" + std::to_string(port) + ">"; },
+         true},
+        {"127.0.0.5",
+         [](std::uint16_t port) { return "<sip:127.0.0.1?x=@127.0.0.5:" + std::to_string(port) + ">"; },
+         true},
+        {"127.0.0.5",
+         [&](std::uint16_t port) { return "<sip:" + own + ";a=@127.0.0.5:" + std::to_string(port) + ">"; },
+         false},
+        {"127.0.0.1",
+         [](std::uint16_t port) { return "<sip:127.0.0.1:" + std::to_string(port + 65536) + ">"; }, false},
+    };
+    RawReferrer referrer;
+    int cseq = 1;
+    int followed = 0;
+    for (const auto& row : rows) {
+        Sipp chosen;
+        chosen.address = row.chosenAddress;
+        chosen.life = 10s;
+        ASSERT_TRUE(chosen.launch("uas_challenge.xml", {}, 0));
+        const std::string referTo = row.referTo(chosen.port);
+        EXPECT_EQ(referrer.refer(invite, answer, cseq++, referTo),
+                  row.followed ? "SIP/2.0 202 Accepted" : "SIP/2.0 403 Forbidden")
+            << referTo;
+        if (row.followed) {
+            const std::string made = "xfer-" + std::to_string(++followed);
+            ASSERT_TRUE(testing::runUntil(
+                loop, [&] { return calls.endOf(made).has_value(); }, 8s))
+                << referTo << chosen.output();
+            EXPECT_EQ(calls.endOf(made)->sipCode, 401) << referTo;
+            EXPECT_EQ(chosen.wait(10s), 0) << referTo << chosen.output();
+        }
+        EXPECT_FALSE(credentialsSentTo(chosen.address + ":" + std::to_string(chosen.port))) << referTo;
+        EXPECT_FALSE(credentialsSentTo(referTo.substr(1, referTo.size() - 2))) << referTo;
+    }
+    // The line's own switch is still answered: its registration carried them.
+    EXPECT_TRUE(credentialsSentTo(own));
     backend->hangUpCall("c1");
 }
 

@@ -66,6 +66,13 @@ TEST(TransferRulesTest, FollowsOnlySipAndTelephoneTargets) {
         {"<sip:carol@pbx.example\x1b[31m>", false, "", "", ""},
         {"<sip:carol @pbx.example>", false, "", "", ""},
         {"\"Carol\"\t<sip:carol@pbx.example>", true, "sip:carol@pbx.example", "", ""},
+        // Dialled as the stack reads it: the host after the user's ";" or "?"; a port past 65535,
+        // a password or a second address literal is refused.
+        {"<sip:pbx.example;x=@10.9.9.9:5070>", true, "sip:pbx.example;x=@10.9.9.9:5070", "", ""},
+        {"<sip:pbx.example?x=@10.9.9.9:5070>", true, "sip:pbx.example?x=@10.9.9.9:5070", "", ""},
+        {"<sip:pbx.example:5060;a=@10.9.9.9>", false, "", "", ""},
+        {"<sip:pbx.example:70596>", false, "", "", ""},
+        {"<sips:[pbx.example]x@[::1]>", false, "", "", ""},
         // A header value that unescapes to a control character is left out.
         {"<sip:carol@pbx.example?Replaces=a%00b%3Bto-tag%3D1%3Bfrom-tag%3D2&X-Seance-Id=S%00x>", true,
          "sip:carol@pbx.example", "", ""},
@@ -103,6 +110,12 @@ TEST(TransferRulesTest, OwnSwitchIsTheLinesDomainRegistrarOrProxy) {
         {"sip:evil@10.9.9.9:5070\0@pbx.example"s, false},
         {"sip:evil@10.9.9.9:5070@pbx.example", false},
         {"sip:201@pbx.example;maddr=10.9.9.9", false},
+        // The stack reads a ";" or "?" before the "@" as part of the user, and no port past 65535.
+        {"sip:pbx.example;x=@harvest.example:5099", false},
+        {"sip:pbx.example?x=@harvest.example:5099", false},
+        {"sip:reg.example:5080;a=@harvest.example", false},
+        {"sip:pbx.example:70596", false},
+        {"sips:[pbx.example]x@[::1]", false},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(goesToOwnSwitch(row.uri, line), row.own) << row.uri;

@@ -31,3 +31,8 @@
 #endif
 #include <re.h>
 #include <re_dbg.h>
+
+// libre 1.1.0 exports these without declaring them: the next hop of a dialog (its first route,
+// else its remote target) as its own URI parser decoded it, and the dialog's remote target.
+extern "C" const struct uri* sip_dialog_route(const struct sip_dialog* dlg);
+extern "C" const char* sip_dialog_uri(const struct sip_dialog* dlg);

@@ -6,9 +6,11 @@
 #include <cerrno>
 
 #include "signalling/backend_impl.h"
+#include "signalling/dial_address.h"
 #include "signalling/sip_texts.h"
-#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
+#include "tovalin/core/telephony/call_info.h"
 
 namespace tovalin::sip {
 
@@ -123,23 +125,46 @@ core::CallProgress progressOf(const Call& call, core::CallStage stage, int code,
     return progress;
 }
 
+std::string hopText(const struct uri* hop) {
+    if (hop == nullptr || hop->host.p == nullptr) {
+        return "an unknown host";
+    }
+    std::string text = hop->af == AF_INET6 ? "[" + plText(hop->host) + "]" : plText(hop->host);
+    return hop->port != 0 ? text + ":" + std::to_string(hop->port) : text;
+}
+
+// The line's password answers a challenge only where the request reached the line's own switch:
+// the next hop the stack sent it to, as the stack itself decoded it (the first route, else the
+// dialog's remote target), and for a call a far end chose, that call's target too.
 int onAuth(char** user, char** password, const char* realm, void* arg) {
-    (void)realm;
     auto* call = static_cast<Call*>(arg);
     const auto found = call->impl->lines.find(call->accountId);
     if (found == call->impl->lines.end() || !found->second->password) {
         return EAUTH;
     }
-    if (!call->answersChallenges) {
-        // A far end chose this call's target: a digest of the password goes to our own switch only.
+    const Line& line = *found->second;
+    const struct sip_dialog* dialog = call->session != nullptr ? sipsess_dialog(call->session) : nullptr;
+    const struct uri* hop = dialog != nullptr ? sip_dialog_route(dialog) : nullptr;
+    const char* targetText = dialog != nullptr ? sip_dialog_uri(dialog) : nullptr;
+    const DialReading target = readDialAddress(targetText != nullptr ? targetText : "", line.config);
+    const std::string targetHost = target.address ? hostPortOf(*target.address) : hopText(hop);
+    std::string refusal =
+        call->answersChallenges
+            ? challengeRefusal(line, hop != nullptr && reachesOwnSwitch(*hop, line.config), hopText(hop),
+                               target.address && reachesOwnSwitch(*target.address, line.config), targetHost,
+                               realm)
+            : "the far end that asked for this call chose where it goes";
+    if (!refusal.empty()) {
         noteCall(core::LogLevel::warning, call->callId, call->accountId,
-                 std::string("a challenge from the realm ") + (realm != nullptr ? realm : "") +
-                     " was not answered: the far end that asked for this call chose where it goes");
+                 "a challenge from the realm " + core::loggableComplaint(realm != nullptr ? realm : "") +
+                     " was not answered: " + refusal);
+        call->unansweredChallenge =
+            targetHost + " asked for the password, which only the line's own switch is given";
         return EAUTH;
     }
-    int err = str_dup(user, found->second->config.effectiveAuthUser().c_str());
+    int err = str_dup(user, line.config.effectiveAuthUser().c_str());
     if (err == 0) {
-        err = str_dup(password, found->second->password->c_str());
+        err = str_dup(password, line.password->c_str());
     }
     return err;
 }
@@ -224,7 +249,9 @@ void onClosed(int err, const struct sip_msg* message, void* arg) {
     std::string reason;
     if (message != nullptr && !message->req) {
         code = message->scode;
-        reason = plText(message->reason);
+        reason = (code == 401 || code == 407) && !call->unansweredChallenge.empty()
+                     ? call->unansweredChallenge
+                     : plText(message->reason);
     } else if (message == nullptr &&
                (err == ECONNREFUSED || (err == ECONNRESET && call->placedHere && !call->confirmed))) {
         // The connection the INVITE was to go over would not open, or closed under it: nobody
@@ -255,6 +282,20 @@ struct mbuf* messageBuffer(const std::string& text) {
 
 int callCredentials(char** user, char** password, const char* realm, void* arg) {
     return onAuth(user, password, realm, arg);
+}
+
+std::string challengeRefusal(const Line& line, bool hopOwn, const std::string& hop, bool targetOwn,
+                             const std::string& target, const char* realm) {
+    if (!hopOwn) {
+        return hop + " is not this line's switch";
+    }
+    const bool switchRealm = realm != nullptr && std::find(line.switchRealms.begin(), line.switchRealms.end(),
+                                                           realm) != line.switchRealms.end();
+    if (!targetOwn && !switchRealm) {
+        // A switch passes on what the far end beyond it answers: only its own realm is its own.
+        return target + " is not this line's switch, nor is the realm its registrar's";
+    }
+    return {};
 }
 
 Call::~Call() {
@@ -442,15 +483,19 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         return;
     }
     const Line& line = *found->second;
-    if (!headerSafe(target)) {
-        // The target becomes the request line and the To header: a line break would add headers.
+    // Read once by the stack's parser: the request URI dialled is made of the parts judged.
+    const DialReading reading = readDialAddress(target, line.config);
+    if (!reading.address) {
         noteCall(core::LogLevel::warning, callId, accountId,
-                 "cannot place it: the address holds a control character");
+                 "cannot place it: " + (headerSafe(target)
+                                            ? core::loggableComplaint(target) + ": " + reading.refusal
+                                            : std::string("the address holds a control character")));
         publishCallProgress({callId, core::CallStage::disconnected, 0, "not an address this phone can dial",
                              false, core::LocalFailure::none, false});
         return;
     }
-    noteCall(core::LogLevel::info, callId, accountId, "placing a call to " + target);
+    const std::string requestUri = requestUriOf(*reading.address);
+    noteCall(core::LogLevel::info, callId, accountId, "placing a call to " + requestUri);
     auto call = std::make_unique<Call>();
     call->impl = this;
     call->accountId = accountId;
@@ -488,11 +533,11 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
         const char* route[] = {proxy.c_str()};
         const std::string headers = seanceHeader(seance) + takeReferralHeaders(callId);
         const std::string name = quotedPairs(line.config.displayName);
-        err = sipsess_connect(&call->session, sessions, target.c_str(), name.empty() ? nullptr : name.c_str(),
-                              from.c_str(), line.config.username.c_str(), proxy.empty() ? nullptr : route,
-                              proxy.empty() ? 0 : 1, "application/sdp", description, &onAuth, call.get(), false,
-                              &onOffer, &onAnswer, &onProgress, &onEstablished, nullptr, &onReferInCall,
-                              &onClosed, call.get(), "%s", headers.c_str());
+        err = sipsess_connect(
+            &call->session, sessions, requestUri.c_str(), name.empty() ? nullptr : name.c_str(), from.c_str(),
+            line.config.username.c_str(), proxy.empty() ? nullptr : route, proxy.empty() ? 0 : 1,
+            "application/sdp", description, &onAuth, call.get(), false, &onOffer, &onAnswer, &onProgress,
+            &onEstablished, nullptr, &onReferInCall, &onClosed, call.get(), "%s", headers.c_str());
     }
     mem_deref(description);
     if (err != 0) {

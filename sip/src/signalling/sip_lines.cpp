@@ -37,10 +37,14 @@ std::string randomToken(std::size_t length) {
 }
 
 int onAuthAsked(char** user, char** password, const char* realm, void* arg) {
-    (void)realm;
-    const auto* line = static_cast<const Line*>(arg);
+    auto* line = static_cast<Line*>(arg);
     if (!line->password) {
         return EAUTH;
+    }
+    constexpr std::size_t kMostRealms = 4;
+    if (realm != nullptr && line->switchRealms.size() < kMostRealms &&
+        std::find(line->switchRealms.begin(), line->switchRealms.end(), realm) == line->switchRealms.end()) {
+        line->switchRealms.emplace_back(realm);
     }
     int err = str_dup(user, line->config.effectiveAuthUser().c_str());
     if (err == 0) {

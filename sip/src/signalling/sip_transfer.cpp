@@ -110,19 +110,9 @@ void onTransferClosed(int err, const struct sip_msg* message, const struct sipev
 
 // A REFER challenged in the call's dialog: answered as the call itself would be.
 int onTransferAuth(char** user, char** password, const char* realm, void* arg) {
-    (void)realm;
     auto* ticket = static_cast<TransferTicket*>(arg);
-    SipBackend::Impl& impl = *ticket->impl;
-    const Call* call = impl.findCall(ticket->callId);
-    const auto line = impl.lines.find(ticket->accountId);
-    if (call == nullptr || !call->answersChallenges || line == impl.lines.end() || !line->second->password) {
-        return EAUTH;
-    }
-    int err = str_dup(user, line->second->config.effectiveAuthUser().c_str());
-    if (err == 0) {
-        err = str_dup(password, line->second->password->c_str());
-    }
-    return err;
+    Call* call = ticket->impl->findCall(ticket->callId);
+    return call != nullptr ? callCredentials(user, password, realm, call) : EAUTH;
 }
 
 void onNoticesClosed(int err, const struct sip_msg* message, void* arg) {
@@ -216,8 +206,21 @@ void SipBackend::Impl::sendHeldBackTransfer(Call& call) {
 }
 
 void SipBackend::Impl::sendTransfer(Call& call, const std::string& target) {
-    noteCall(core::LogLevel::info, call.callId, call.accountId, "transferring it to " + target);
-    if (const int err = sendRefer(call, seancedTarget(target, call.seanceId)); err != 0) {
+    const auto line = lines.find(call.accountId);
+    const DialReading reading = line != lines.end() ? readDialAddress(target, line->second->config)
+                                                    : DialReading{std::nullopt, "the line is gone"};
+    if (!reading.address) {
+        const std::string shown = core::loggableComplaint(target);
+        noteCall(core::LogLevel::warning, call.callId, call.accountId,
+                 "could not transfer it to " + shown + ": " + reading.refusal);
+        publishTransferProgress(
+            {call.callId, 500, true, "not an address this phone can dial: " + reading.refusal});
+        return;
+    }
+    // The far end dials what the stack reads of it, so it is handed the parts this side read.
+    const std::string uri = requestUriOf(*reading.address);
+    noteCall(core::LogLevel::info, call.callId, call.accountId, "transferring it to " + uri);
+    if (const int err = sendRefer(call, seancedTarget(uri, call.seanceId)); err != 0) {
         const std::string text = describeError(err);
         noteCall(core::LogLevel::warning, call.callId, call.accountId,
                  "could not transfer it to " + target + ": " + text);
@@ -324,7 +327,7 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         return;
     }
     made->transferredFrom = referrer;
-    made->answersChallenges = goesToOwnSwitch(target->requestUri, line.config);
+    made->answersChallenges = reachesOwnSwitch(target->address, line.config);
 }
 
 void SipBackend::Impl::tellTransferor(const core::CallProgress& progress) {
@@ -350,6 +353,9 @@ void SipBackend::Impl::tellTransferor(const core::CallProgress& progress) {
             if (code < 300) {
                 code = 503;
                 reason = "Service Unavailable";
+            } else if (!made->unansweredChallenge.empty()) {
+                // The far end hears the status line, not what this side tells its user.
+                reason = code == 407 ? "Proxy Authentication Required" : "Unauthorized";
             }
             break;
     }

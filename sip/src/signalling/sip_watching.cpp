@@ -4,9 +4,11 @@
 #include <cerrno>
 
 #include "signalling/backend_impl.h"
+#include "signalling/dial_address.h"
 #include "signalling/dialog_info.h"
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/text.h"
 
 namespace tovalin::sip {
 
@@ -24,20 +26,32 @@ void log(core::LogLevel level, const std::string& message) {
 struct WatchCredentials {
     SipBackend::Impl* impl = nullptr;
     char* accountId = nullptr;
+    bool hopOwn = false;     // the subscription's first hop is the line's own switch
+    bool targetOwn = false;  // and so is the URI it watches
+    char* target = nullptr;  // the host that URI names
 };
 
 void releaseCredentials(void* arg) {
     auto* credentials = static_cast<WatchCredentials*>(arg);
     credentials->accountId = static_cast<char*>(mem_deref(credentials->accountId));
+    credentials->target = static_cast<char*>(mem_deref(credentials->target));
 }
 
 // The line's own credentials, as its REGISTER gives them.
 int onWatchChallenged(char** user, char** password, const char* realm, void* arg) {
-    (void)realm;
     const auto* credentials = static_cast<const WatchCredentials*>(arg);
     const auto& lines = credentials->impl->lines;
     const auto found = lines.find(credentials->accountId);
     if (found == lines.end() || !found->second->password) {
+        return EAUTH;
+    }
+    const std::string target = credentials->target != nullptr ? credentials->target : "";
+    if (const std::string refusal = challengeRefusal(*found->second, credentials->hopOwn, target,
+                                                     credentials->targetOwn, target, realm);
+        !refusal.empty()) {
+        log(core::LogLevel::warning, "a challenge from the realm " +
+                                         core::loggableComplaint(realm != nullptr ? realm : "") +
+                                         " to a watch was not answered: " + refusal);
         return EAUTH;
     }
     int err = str_dup(user, found->second->config.effectiveAuthUser().c_str());
@@ -132,6 +146,14 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
     if (err == 0) {
         challenge->impl = this;
         err = str_dup(&challenge->accountId, accountId.c_str());
+        const std::string proxy = account.config.effectiveOutboundProxy();
+        const DialReading watched = readDialAddress(uri, account.config);
+        const DialReading hop = proxy.empty() ? watched : readDialAddress(proxy, account.config);
+        challenge->hopOwn = hop.address && reachesOwnSwitch(*hop.address, account.config);
+        challenge->targetOwn = watched.address && reachesOwnSwitch(*watched.address, account.config);
+        if (err == 0) {
+            err = str_dup(&challenge->target, watched.address ? hostPortOf(*watched.address).c_str() : "?");
+        }
     }
     if (err == 0) {
         const std::string from = account.config.sipUri();

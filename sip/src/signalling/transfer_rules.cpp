@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "signalling/libre.h"
 #include "signalling/sip_texts.h"
 
 namespace tovalin::sip {
@@ -86,59 +87,6 @@ std::string_view uriOf(std::string_view value) {
                         close == std::string_view::npos ? std::string_view::npos : close - open - 1);
 }
 
-struct HostPort {
-    std::string host;
-    std::uint16_t port = 0;  // 0: none named
-};
-
-// The host and port of a URI, or of a bare "host[:port]" as account settings hold them.
-HostPort hostPortOf(std::string_view text) {
-    text = uriOf(text);
-    if (const auto colon = text.find(':'); colon != std::string_view::npos) {
-        const std::string scheme = lowered(text.substr(0, colon));
-        if (scheme == "sip" || scheme == "sips") {
-            text.remove_prefix(colon + 1);
-        }
-    }
-    text = text.substr(0, text.find_first_of(";?"));
-    if (const auto at = text.rfind('@'); at != std::string_view::npos) {
-        text.remove_prefix(at + 1);
-    }
-    HostPort result;
-    std::string_view rest;
-    if (text.starts_with("[")) {
-        const auto close = text.find(']');
-        result.host =
-            lowered(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-        rest = close == std::string_view::npos ? std::string_view() : text.substr(close + 1);
-    } else {
-        const auto colon = text.find(':');
-        result.host = lowered(text.substr(0, colon));
-        rest = colon == std::string_view::npos ? std::string_view() : text.substr(colon);
-    }
-    if (rest.starts_with(":")) {
-        unsigned port = 0;
-        const auto digits = rest.substr(1);
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec == std::errc() &&
-            port <= 65535) {
-            result.port = static_cast<std::uint16_t>(port);
-        }
-    }
-    return result;
-}
-
-bool uriCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
-           std::string_view("-_.!~*'()%;:@&=+$,/?#[]").find(c) != std::string_view::npos;
-}
-
-bool isTelNumber(std::string_view number) {
-    return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c)) != 0 ||
-               std::string_view("+-.()*#pw").find(c) != std::string_view::npos;
-    });
-}
-
 }  // namespace
 
 std::string seancedTarget(std::string_view target, std::string_view seanceId) {
@@ -163,19 +111,6 @@ std::string replacingTarget(std::string_view remoteUri, std::string_view callId,
            escapedHeaderValue(remoteTag) + "%3Bfrom-tag%3D" + escapedHeaderValue(localTag) + ">";
 }
 
-bool dialsAsRead(std::string_view uri) {
-    if (uri.empty() || !std::all_of(uri.begin(), uri.end(), uriCharacter)) {
-        return false;
-    }
-    const std::string_view base = uri.substr(0, uri.find('?'));
-    if (std::count(base.begin(), base.end(), '@') > 1) {
-        return false;
-    }
-    const auto parameters = base.find(';');
-    return parameters == std::string_view::npos ||
-           lowered(base.substr(parameters)).find(";maddr=") == std::string::npos;
-}
-
 std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core::AccountConfig& line) {
     // A NUL would end the address where the stack reads it, a CR or LF would end the request
     // line: the target judged would not be the one dialled.
@@ -184,85 +119,48 @@ std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core:
     if (!headerSafe(withoutTabs)) {
         return std::nullopt;
     }
-    const std::string_view uri = uriOf(referTo);
-    if (!dialsAsRead(uri)) {
+    // The name-addr as the stack reads a header's address, then its URI as the stack reads a URI.
+    const std::string value(trimmed(withoutTabs));
+    struct pl text {};
+    text.p = value.data();
+    text.l = value.size();
+    struct sip_addr named {};
+    if (sip_addr_decode(&named, &text) != 0 || named.auri.p == nullptr) {
         return std::nullopt;
     }
-    const auto question = uri.find('?');
-    const std::string_view base = uri.substr(0, question);
-    const auto colon = base.find(':');
-    if (colon == std::string_view::npos) {
+    DialReading reading = readDialAddress(std::string_view(named.auri.p, named.auri.l), line);
+    if (!reading.address) {
         return std::nullopt;
     }
-    const std::string scheme = lowered(base.substr(0, colon));
     ReferTarget target;
-    if (scheme == "tel") {
-        const std::string_view number = base.substr(colon + 1, base.find(';') - colon - 1);
-        if (!isTelNumber(number)) {
-            return std::nullopt;
-        }
-        target.requestUri = "sip:" + std::string(number) + "@" + line.domain + ";user=phone";
-    } else if (scheme == "sip" || scheme == "sips") {
-        if (hostPortOf(base).host.empty()) {
-            return std::nullopt;
-        }
-        target.requestUri = std::string(base);
-    } else {
-        return std::nullopt;
-    }
-    if (question == std::string_view::npos) {
-        return target;
-    }
+    target.address = std::move(*reading.address);
+    target.requestUri = requestUriOf(target.address);
     // Only the headers that carry a replacement or our seance reach the INVITE: anything else a
     // far end wrote there (a Route, credentials) is its business, not the new call's.
-    for (const std::string_view pair : split(uri.substr(question + 1), '&')) {
+    for (const std::string_view pair : split(target.address.headers, '&')) {
         const auto equals = pair.find('=');
         if (equals == std::string_view::npos) {
             continue;
         }
         const std::string name = lowered(unescaped(pair.substr(0, equals)));
-        const std::string value = unescaped(pair.substr(equals + 1));
-        if (value.empty() || !headerSafe(value)) {
+        const std::string headerValue = unescaped(pair.substr(equals + 1));
+        if (headerValue.empty() || !headerSafe(headerValue)) {
             continue;
         }
         if (name == "replaces") {
-            target.headers += "Replaces: " + value + "\r\n";
+            target.headers += "Replaces: " + headerValue + "\r\n";
         } else if (name == "require") {
-            target.headers += "Require: " + value + "\r\n";
+            target.headers += "Require: " + headerValue + "\r\n";
         } else if (name == "x-seance-id") {
-            target.seanceId = value;
+            target.seanceId = headerValue;
         }
     }
     return target;
 }
 
 bool goesToOwnSwitch(std::string_view requestUri, const core::AccountConfig& line) {
-    if (!dialsAsRead(uriOf(requestUri))) {
-        return false;
-    }
-    const HostPort destination = hostPortOf(requestUri);
-    if (destination.host.empty()) {
-        return false;
-    }
-    std::vector<HostPort> own;
-    for (const std::string& text : {line.domain, line.effectiveRegistrar()}) {
-        HostPort candidate = hostPortOf(text);
-        if (candidate.port == 0) {
-            candidate.port = line.port;
-        }
-        own.push_back(candidate);
-    }
-    if (!line.outboundProxy.empty()) {
-        HostPort proxy = hostPortOf(line.outboundProxy);
-        if (proxy.port == 0) {
-            proxy.port = line.port;
-        }
-        own.push_back(proxy);
-    }
-    return std::any_of(own.begin(), own.end(), [&](const HostPort& candidate) {
-        return !candidate.host.empty() && candidate.host == destination.host &&
-               (destination.port == 0 || destination.port == candidate.port);
-    });
+    const DialReading reading = readDialAddress(requestUri, line);
+    return reading.address && reachesOwnSwitch(*reading.address, line);
 }
 
 std::optional<ReplacesValue> parseReplaces(std::string_view value) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "signalling/dial_address.h"
 #include "tovalin/core/telephony/account_config.h"
 
 namespace tovalin::sip {
@@ -21,19 +22,16 @@ std::string replacingTarget(std::string_view remoteUri, std::string_view callId,
 
 // What a far end's Refer-To asks this side to call.
 struct ReferTarget {
-    std::string requestUri;  // without URI headers; a tel number becomes a sip URI of the line's domain
+    DialAddress address;     // as the stack reads it; a tel number becomes a sip URI of the line's domain
+    std::string requestUri;  // dialled from that address, without URI headers
     std::string headers;     // the INVITE headers it may carry (Replaces, Require), each ending in CRLF
     std::string seanceId;    // its X-Seance-Id header, empty without one
 };
-// Whether the stack dials the host these readers see in the URI: URI characters only (no control,
-// blank or quote), at most one "@" and no maddr to send the request elsewhere.
-bool dialsAsRead(std::string_view uri);
-// Nothing for a target that is not a sip, sips or tel URI, or that holds a control character or
-// anything dialsAsRead refuses; header values that hold a control character are left out.
+// Nothing for a value holding a control character, or whose address readDialAddress refuses;
+// header values that hold a control character are left out.
 std::optional<ReferTarget> readReferTarget(std::string_view referTo, const core::AccountConfig& line);
 
-// Whether a request to this URI goes to the line's own switch: its domain, registrar or proxy host
-// (and that host's port, when the URI names one).
+// Whether a request to this URI, read as readDialAddress reads it, goes to the line's own switch.
 bool goesToOwnSwitch(std::string_view requestUri, const core::AccountConfig& line);
 
 struct ReplacesValue {

@@ -45,7 +45,9 @@ void judgeReferTo(std::string_view text) {
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     require(scheme == "sip:" || scheme == "sips:");
-    require(headerSafe(target->requestUri) && dialsAsRead(target->requestUri));
+    require(headerSafe(target->requestUri));
+    const DialReading again = readDialAddress(target->requestUri, line());
+    require(again.address.has_value() && requestUriOf(*again.address) == target->requestUri);
     require(headerSafe(target->seanceId));
     std::string_view headers = target->headers;
     while (!headers.empty()) {
