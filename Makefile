@@ -5,7 +5,7 @@ BUILD ?= build
 # is built by the compiler its tests ran under.
 COMPILERS := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 
-.PHONY: all setup run cli test build-run build-test tsan build-tsan bench fuzz format clean
+.PHONY: all setup run cli test build-run build-test test-opt build-opt tsan build-tsan bench fuzz format clean
 
 all: build-run
 
@@ -44,10 +44,28 @@ build-test: setup $(BUILD)/test/build.ninja
 # on a virtual screen take one of the "screens", of which there are as many as cores.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 test: build-test
+	@$(MAKE) --no-print-directory run-tests TREE=$(BUILD)/test
+
+# Runs every test of the tree TREE (build/test or build/opt) the same way.
+.PHONY: run-tests
+run-tests:
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [{"id": "0", "slots": %s}]}]}\n' \
-		$(JOBS) > $(BUILD)/test/screens.json
-	cd $(BUILD)/test && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
+		$(JOBS) > $(TREE)/screens.json
+	cd $(TREE) && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
 		|| { $(CURDIR)/scripts/tell-failures .; exit 8; }
+
+# The whole suite in an optimised tree configured as a packager would (RelWithDebInfo, tests on), the
+# build a person runs: an optimiser reorders what a debug build does one step after the other, so a
+# test that holds only in build/test is found here. Run it before an issue is resolved; CI keeps
+# `make test`.
+$(BUILD)/opt/build.ninja: | setup
+	cmake -S . -B $(BUILD)/opt -G Ninja $(COMPILERS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build-opt: setup $(BUILD)/opt/build.ninja
+	cmake --build $(BUILD)/opt -j $(JOBS)
+
+test-opt: build-opt
+	@$(MAKE) --no-print-directory run-tests TREE=$(BUILD)/opt
 
 # ThreadSanitizer on the test programs where threads meet (never part of `make test`): the engine
 # host, the job runner, the signal rings, live speech, every SIP program, and every test program of
