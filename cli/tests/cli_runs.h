@@ -22,6 +22,7 @@
 #include "phone_options.h"
 #include "plugin_collections.h"
 #include "store_command.h"
+#include "support/ends_with_the_test.h"
 #include "support/temporary_folder.h"
 #include "tovalin/storage/sqlite_store.h"
 
@@ -122,8 +123,10 @@ private:
             ADD_FAILURE() << "no pipes";
             return {};
         }
+        const pid_t test = ::getpid();
         const pid_t pid = ::fork();
         if (pid == 0) {
+            tovalin::testing::endWithTheTest(test);
             const int nothing = ::open("/dev/null", O_RDONLY);
             ::dup2(nothing, STDIN_FILENO);
             ::dup2(outPipe[1], STDOUT_FILENO);

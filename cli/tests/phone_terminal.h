@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_runs.h"
+#include "support/ends_with_the_test.h"
 
 namespace tovalin::cli::testing {
 
@@ -39,8 +40,10 @@ public:
             ADD_FAILURE() << "no pseudo-terminal";
             return;
         }
+        const pid_t test = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            tovalin::testing::endWithTheTest(test);
             // A session of its own with the terminal as its controlling one: Ctrl-C typed there
             // reaches it as SIGINT.
             ::setsid();

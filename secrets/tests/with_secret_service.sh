@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a test program on a private session bus beside a gnome-keyring of its own, unlocked with a
-# known password, and stops that keyring by its pid afterwards. With --bus-only no keyring starts.
+# known password, and stops that keyring by its pid afterwards (or the kernel does, should this script
+# be killed). With --bus-only no keyring starts.
 # Nothing of the caller's desktop is reached: home, runtime folder and bus are all new, and no
 # display is handed on, so an unlock prompt is dismissed at once instead of waiting for a person.
 set -eu
@@ -25,14 +26,14 @@ status=0
 dbus-run-session -- sh -c '
     keyring=""
     if [ "$TOVALIN_TEST_KEYRING" = yes ]; then
-        # A non-empty password, else no login collection exists.
-        printf pass | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-        gdbus wait --session --timeout 30 org.freedesktop.secrets
-        keyring=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-            --method org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets |
-            sed -n "s/.*uint32 \([0-9][0-9]*\).*/\1/p")
-        if [ -z "$keyring" ]; then
+        # A non-empty password, else no login collection exists. In the foreground, as a child that
+        # the kernel ends with this shell, however the test program ends.
+        printf pass |
+            setpriv --pdeathsig TERM gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null &
+        keyring=$!
+        if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
             echo "the keyring did not start" >&2
+            kill "$keyring" 2>/dev/null || true
             exit 1
         fi
     fi

@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include <iterator>
 #include <span>
 
+#include "support/ends_with_the_test.h"
 #include "tone_analysis.h"
 
 extern char** environ;
@@ -33,22 +34,37 @@ pid_t spawn(const std::vector<std::string>& arguments, const std::string& output
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> envp;
     for (const auto& entry : environment) {
         envp.push_back(const_cast<char*>(entry.c_str()));
     }
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(),
-                     environment.empty() ? environ : envp.data()) != 0) {
-        pid = -1;
+    // Closed by a successful exec; a program that could not be started says so through it.
+    int failed[2];
+    if (::pipe2(failed, O_CLOEXEC) != 0) {
+        return -1;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    const pid_t test = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        tovalin::testing::endWithTheTest(test);
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int nothing = ::open("/dev/null", O_WRONLY);
+        ::dup2(out, 1);
+        ::dup2(nothing, 2);
+        ::execvpe(argv[0], argv.data(), environment.empty() ? environ : envp.data());
+        const int error = errno;
+        (void)!::write(failed[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(failed[1]);
+    int error = 0;
+    const bool started = pid > 0 && ::read(failed[0], &error, sizeof error) == 0;
+    ::close(failed[0]);
+    if (pid > 0 && !started) {
+        ::waitpid(pid, nullptr, 0);
+    }
+    return started ? pid : -1;
 }
 
 void endChild(pid_t pid) {

@@ -1,5 +1,6 @@
 #include "sip_peers.h"
 
+#include "support/ends_with_the_test.h"
 #include "tovalin/core/foundation/version.h"
 
 #include <algorithm>
@@ -187,8 +188,10 @@ bool ChildProcess::launch(const std::vector<std::string>& arguments, const std::
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    const pid_t test = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
+        tovalin::testing::endWithTheTest(test);
         const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd >= 0) {
             ::dup2(fd, 1);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ends_with_the_test.h"
 #include "support/temporary_folder.h"
 
 namespace tovalin::shell::testing {
@@ -151,8 +152,10 @@ public:
         envp.push_back(nullptr);
         const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const pid_t test = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            tovalin::testing::endWithTheTest(test);
             const int nothing = ::open("/dev/null", O_RDONLY);
             ::dup2(nothing, STDIN_FILENO);
             ::dup2(out, STDOUT_FILENO);

@@ -2,10 +2,14 @@
 // object (by its own process handle).
 #pragma once
 
+#include <unistd.h>
+
 #include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include "support/ends_with_the_test.h"
 
 class PrivateBus {
 public:
@@ -16,6 +20,7 @@ public:
 
     // The daemon's address; a fatal failure of the test when it does not start within ten seconds.
     void start(QString& address) {
+        daemon_.setChildProcessModifier([test = ::getpid()] { tovalin::testing::endWithTheTest(test); });
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         ASSERT_TRUE(daemon_.waitForStarted(10000));

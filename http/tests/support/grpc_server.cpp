@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 
+#include "support/ends_with_the_test.h"
 #include "support/loopback.h"
 
 namespace tovalin::http::testing {
@@ -408,8 +409,10 @@ PeerProcess::PeerProcess(const std::vector<std::string>& arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    const pid_t test = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
+        tovalin::testing::endWithTheTest(test);
         ::dup2(input[0], STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
         ::dup2(output[1], STDERR_FILENO);

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/ends_with_the_test.h"
+
 namespace tovalin::http::testing {
 
 ProgramRun runProgram(const std::vector<std::string>& arguments, std::chrono::milliseconds limit) {
@@ -19,8 +21,10 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, std::chrono::mi
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
         return run;
     }
+    const pid_t test = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        tovalin::testing::endWithTheTest(test);
         ::dup2(pipeEnds[1], 1);
         ::dup2(pipeEnds[1], 2);
         ::execvp(argv[0], argv.data());
