@@ -243,7 +243,7 @@ bool Desktop::reserveEdge(QObject* object, const QString& edge, int thickness) {
         return false;
     }
     if (!stripAllowed_) {
-        platform::reserveEdge(*window, platform::ScreenEdge::top, 0);
+        platform::releaseEdge(*window);
         return false;
     }
     if (thickness >= 1) {
@@ -292,7 +292,7 @@ void Desktop::lookForTheRoom(int attempt) {
         stripAllowed_ = false;
         roomSettled_ = true;
         looking_ = false;
-        platform::reserveEdge(*strip_, platform::ScreenEdge::top, 0);
+        platform::releaseEdge(*strip_);
         say(core::LogLevel::info,
             "this session keeps no room for a strip along an edge, so the phone stops standing above other windows");
         Q_EMIT edgesReservableChanged();

@@ -29,6 +29,7 @@ namespace {
 
 // Qt reads this property of a window when it maps it and announces these window types.
 constexpr const char* kQtWindowType = "_q_xcb_wm_window_type";
+constexpr int kQtNormalType = 0x1;
 constexpr int kQtDockType = 0x4;
 constexpr std::uint32_t kButtonsHeld = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
                                        XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 |
@@ -73,6 +74,23 @@ void tellTheWindowManager(xcb_connection_t* connection, xcb_window_t window, con
     xcb_flush(connection);
 }
 
+// The type for the window's next map, where the window manager reads it, and for one already mapped.
+void announceType(xcb_connection_t* connection, QWindow& window, int qtType, const char* type) {
+    window.setProperty(kQtWindowType, qtType);
+    if (window.isVisible()) {
+        const xcb_atom_t atom = atomOf(connection, type);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                            atomOf(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &atom);
+    }
+}
+
+void dropTheStrut(xcb_connection_t* connection, const QWindow& window) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_delete_property(connection, id, atomOf(connection, "_NET_WM_STRUT_PARTIAL"));
+    xcb_delete_property(connection, id, atomOf(connection, "_NET_WM_STRUT"));
+    xcb_flush(connection);
+}
+
 }  // namespace
 
 bool onX11() {
@@ -84,22 +102,16 @@ bool reserveEdge(QWindow& window, ScreenEdge edge, int thickness) {
     if (connection == nullptr) {
         return false;
     }
-    // A dock from its first map on: the window manager reads the type only then.
-    window.setProperty(kQtWindowType, kQtDockType);
+    // A dock from its first map on, also while it hides with its band given back: the window manager
+    // reads the type only at a map.
+    announceType(connection, window, kQtDockType, "_NET_WM_WINDOW_TYPE_DOCK");
+    if (thickness <= 0) {
+        dropTheStrut(connection, window);
+        return true;
+    }
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t partial = atomOf(connection, "_NET_WM_STRUT_PARTIAL");
     const xcb_atom_t whole = atomOf(connection, "_NET_WM_STRUT");
-    if (window.isVisible()) {
-        const xcb_atom_t dock = atomOf(connection, "_NET_WM_WINDOW_TYPE_DOCK");
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atomOf(connection, "_NET_WM_WINDOW_TYPE"),
-                            XCB_ATOM_ATOM, 32, 1, &dock);
-    }
-    if (thickness <= 0) {
-        xcb_delete_property(connection, id, partial);
-        xcb_delete_property(connection, id, whole);
-        xcb_flush(connection);
-        return true;
-    }
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
         return false;
@@ -123,6 +135,16 @@ bool reserveEdge(QWindow& window, ScreenEdge edge, int thickness) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, whole, XCB_ATOM_CARDINAL, 32, 4, strut.data());
     xcb_flush(connection);
     return true;
+}
+
+void releaseEdge(QWindow& window) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    // A dock stands above other windows in most window managers, band or none.
+    announceType(connection, window, kQtNormalType, "_NET_WM_WINDOW_TYPE_NORMAL");
+    dropTheStrut(connection, window);
 }
 
 void setTaskbarEntry(QWindow& window, bool listed) {

@@ -18,6 +18,8 @@ bool onX11();
 // Makes the window a dock that keeps `thickness` pixels along the edge of its screen clear; 0 gives
 // the band back. Whether the request could be made.
 bool reserveEdge(QWindow& window, ScreenEdge edge, int thickness);
+// Gives the band back and makes the window an ordinary one again, for a desktop that keeps no band.
+void releaseEdge(QWindow& window);
 void setTaskbarEntry(QWindow& window, bool listed);
 bool pointerHeld();
 void bringToFront(QWindow& window);

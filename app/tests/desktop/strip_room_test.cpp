@@ -12,11 +12,18 @@
 namespace tovalin::ui {
 namespace {
 
-QString stripOf(const QWindow& window) {
+QString propertyOf(const QWindow& window, const QString& name) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
-                                         QStringLiteral("_NET_WM_STRUT_PARTIAL")});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()), name});
     return xprop.waitForFinished(10000) ? QString::fromUtf8(xprop.readAll()) : QString();
+}
+
+QString stripOf(const QWindow& window) {
+    return propertyOf(window, QStringLiteral("_NET_WM_STRUT_PARTIAL"));
+}
+
+QString typeOf(const QWindow& window) {
+    return propertyOf(window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
 }
 
 // A bare X screen has no window manager to keep the band free: after three looks the phone gives up
@@ -36,6 +43,7 @@ TEST(StripRoom, ASessionThatKeepsNoRoomIsLookedAtThreeTimesAndAskedNoMore) {
     ASSERT_TRUE(desktop.reserveEdge(&strip, QStringLiteral("top"), 54));
     EXPECT_TRUE(QTest::qWaitFor([&] { return stripOf(strip).contains(QStringLiteral("0, 0, 54, 0")); }, 5000))
         << stripOf(strip).toStdString();
+    EXPECT_TRUE(typeOf(strip).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK"))) << typeOf(strip).toStdString();
     // Asked again while looking, still one series of looks.
     ASSERT_TRUE(desktop.reserveEdge(&strip, QStringLiteral("top"), 54));
 
@@ -44,8 +52,11 @@ TEST(StripRoom, ASessionThatKeepsNoRoomIsLookedAtThreeTimesAndAskedNoMore) {
     EXPECT_EQ(given.count(), 1);
     EXPECT_FALSE(desktop.edgesReservable());
     EXPECT_FALSE(stripOf(strip).contains(QStringLiteral("54"))) << stripOf(strip).toStdString();
+    // A dock would still stand above every other window.
+    EXPECT_TRUE(typeOf(strip).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))) << typeOf(strip).toStdString();
     EXPECT_FALSE(desktop.reserveEdge(&strip, QStringLiteral("bottom"), 54));
     EXPECT_FALSE(stripOf(strip).contains(QStringLiteral("54"))) << stripOf(strip).toStdString();
+    EXPECT_TRUE(typeOf(strip).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"))) << typeOf(strip).toStdString();
 }
 
 // Without a notification area the phone cannot run without a window: nothing would stand in for it.
