@@ -640,6 +640,11 @@ void SettingsWiring::reapplyStoredSettings() {
         if (routes) {
             routes();
         }
+        // The lines and what waits for the calls, handed out again: a module just switched on (the
+        // recording's consent, with its rule for each line) has heard of no line yet.
+        if (pendingMoved) {
+            pendingMoved();
+        }
     });
 }
 

@@ -21,6 +21,7 @@
 #include "tokens.h"
 #include "desktop/desktop.h"
 #include "../support/quick_setup.h"
+#include "tovalin/plugins/recording/consent_policy.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 
@@ -453,6 +454,27 @@ TEST_F(AccountsWiring, AMachineAwayForMinutesIsToldOnceAndTheLinesComeBack) {
     // The stack was told on its loop; the line is still (or again) registered.
     onTelephone(*host, [] { return 0; });
     EXPECT_TRUE(within([this] { return registered(); }, 20s));
+}
+
+// A module switched on after the start is told the lines by the re-application that follows: the
+// recording's consent keeps a rule for each line, so a line that never records is not recorded.
+TEST_F(AccountsWiring, AModuleSwitchedOnLaterHearsTheLinesFromTheReapplication) {
+    // The start's hand-outs are over: queued to this thread, then posted to the telephone's loop.
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    QCoreApplication::processEvents();
+    onTelephone(*host, [] { return 0; });
+    plugins::recording::ConsentPolicy consent(*host->recorder);
+    ASSERT_TRUE(modules.services.record({"recording.consent", {1, 0, 0}, "recording"},
+                                        typeid(plugins::recording::IConsentPolicy),
+                                        static_cast<plugins::recording::IConsentPolicy*>(&consent)));
+    const auto linesTold = [&] {
+        return onTelephone(*host, [&] { return consent.perLine().count("work") == 1; });
+    };
+    ASSERT_FALSE(linesTold());
+
+    wiring->reapplyStoredSettings();
+    EXPECT_TRUE(within(linesTold));
+    modules.services.withdraw("recording");
 }
 
 // The telephone switched off while idle and on again: a new stack, the line back, nothing left over.

@@ -29,6 +29,7 @@
 #include "account_wiring.h"
 #include "settings_wiring.h"
 #include "support/temporary_folder.h"
+#include "tovalin/container/host.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/foundation/log_sinks.h"
 #include "tovalin/core/settings/config_store.h"
@@ -129,6 +130,7 @@ protected:
         lines.settings = wiring.get();
         lines.accounts = accounts.get();
         lines.recordings = &recordings;
+        lines.host = &modules;
         lines.keyring = &keyring;
         accountWiring = std::make_unique<AccountWiring>(lines);
         wiring->pendingMoved = [this] { accountWiring->refresh(); };
@@ -215,6 +217,8 @@ protected:
     std::unique_ptr<UiRegistry> registry;
     std::unique_ptr<ui::AccountsViewModel> accounts;
     ui::RecordingsViewModel recordings;
+    // Where a module switched on offers its services, as the program's plug-in host.
+    container::Host modules{[](container::Severity, std::string_view, std::string_view) {}};
     std::chrono::milliseconds keyringLimit = kKeyringLimit;
     KeyringWorker keyring{keyringLimit};
     std::unique_ptr<SettingsWiring> wiring;
