@@ -552,13 +552,14 @@ TestCase {
     // The card's Reject turns away the caller the card shows, not whoever rang first.
     function test_the_card_rejects_the_caller_it_shows() {
         const window = phone()
+        // Only the ringing rows: a call ended by the test before may still be listed for a while.
+        const ringing = () => calls.callList.filter(row => row.state === CallViewModel.RingingIn)
         const first = around.ringIn("First caller", "781")
-        tryVerify(() => calls.callList.length === 1, 10000, "the first caller rings")
+        tryVerify(() => ringing().length === 1, 10000, "the first caller rings")
+        const other = ringing()[0].callId
         const second = around.ringIn("Second caller", "782")
-        tryVerify(() => calls.callList.filter(row => row.state === CallViewModel.RingingIn).length === 2, 10000,
-                  "both ring")
-        const shown = calls.callList[1].callId
-        const other = calls.callList[0].callId
+        tryVerify(() => ringing().length === 2, 10000, "both ring")
+        const shown = ringing().find(row => row.callId !== other).callId
         calls.select(shown)
         tryCompare(calls, "currentCallId", shown)
         const reject = findChild(window.contentItem, "rejectButton")
