@@ -5,7 +5,7 @@ BUILD ?= build
 # is built by the compiler its tests ran under.
 COMPILERS := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 
-.PHONY: all setup run cli test build-run build-test test-opt build-opt tsan build-tsan bench fuzz format clean
+.PHONY: all setup run cli test build-run build-test test-opt build-opt tsan build-tsan bench fuzz format catalogues clean
 
 all: build-run
 
@@ -108,6 +108,11 @@ fuzz: setup $(BUILD)/fuzz/build.ninja
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# The translation catalogues extracted again after a text changed: lupdate keeps every translation,
+# marks a new or changed text unfinished and a text that left the sources vanished (scripts/catalogues).
+catalogues: setup
+	scripts/catalogues update
 
 clean:
 	rm -rf $(BUILD)

@@ -2,29 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>tovalin::ui::JobsViewModel</name>
+    <name>CallWords</name>
     <message numerus="yes">
-        <source>%n transcription(s) under way</source>
+        <source>%1: %2 (and %n other account(s))</source>
         <translation>
-            <numerusform>%n transcription under way</numerusform>
-            <numerusform>%n transcriptions under way</numerusform>
+            <numerusform>%1: %2 (and %n other account)</numerusform>
+            <numerusform>%1: %2 (and %n other accounts)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n answer(s) under way</source>
+        <source>next try in %n second(s)</source>
         <translation>
-            <numerusform>%n answer under way</numerusform>
-            <numerusform>%n answers under way</numerusform>
+            <numerusform>next try in %n second</numerusform>
+            <numerusform>next try in %n seconds</numerusform>
         </translation>
     </message>
 </context>
 <context>
-    <name>tovalin::ui::ProvidersViewModel</name>
+    <name>DialWindow</name>
     <message numerus="yes">
-        <source>Answered, and offers %n model(s).</source>
+        <source>Calling in %n s…</source>
         <translation>
-            <numerusform>Answered, and offers %n model.</numerusform>
-            <numerusform>Answered, and offers %n models.</numerusform>
+            <numerusform>Calling in %n s…</numerusform>
+            <numerusform>Calling in %n s…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>This month: %1 tokens, over %n request(s), at no charge.</source>
+        <translation>
+            <numerusform>This month: %1 tokens, over %n request, at no charge.</numerusform>
+            <numerusform>This month: %1 tokens, over %n requests, at no charge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This month: %1, over %n request(s).</source>
+        <translation>
+            <numerusform>This month: %1, over %n request.</numerusform>
+            <numerusform>This month: %1, over %n requests.</numerusform>
         </translation>
     </message>
 </context>
@@ -82,21 +99,28 @@
             <numerusform>%n changes will apply the next time the app starts.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 · %2 kHz · %n channels</source>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n channel</numerusform>
+            <numerusform>%1 · %2 kHz · %n channels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
-    <name>CallWords</name>
+    <name>SettingsDashboard</name>
     <message numerus="yes">
-        <source>%1: %2 (and %n other account(s))</source>
+        <source>%n done</source>
         <translation>
-            <numerusform>%1: %2 (and %n other account)</numerusform>
-            <numerusform>%1: %2 (and %n other accounts)</numerusform>
+            <numerusform>%n done</numerusform>
+            <numerusform>%n done</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>next try in %n second(s)</source>
+        <source>%n to go</source>
         <translation>
-            <numerusform>next try in %n second</numerusform>
-            <numerusform>next try in %n seconds</numerusform>
+            <numerusform>%n to go</numerusform>
+            <numerusform>%n to go</numerusform>
         </translation>
     </message>
 </context>
@@ -125,19 +149,36 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>tovalin::ui::JobsViewModel</name>
     <message numerus="yes">
-        <source>This month: %1 tokens, over %n request(s), at no charge.</source>
+        <source>%n transcription(s) under way</source>
         <translation>
-            <numerusform>This month: %1 tokens, over %n request, at no charge.</numerusform>
-            <numerusform>This month: %1 tokens, over %n requests, at no charge.</numerusform>
+            <numerusform>%n transcription under way</numerusform>
+            <numerusform>%n transcriptions under way</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This month: %1, over %n request(s).</source>
+        <source>%n answer(s) under way</source>
         <translation>
-            <numerusform>This month: %1, over %n request.</numerusform>
-            <numerusform>This month: %1, over %n requests.</numerusform>
+            <numerusform>%n answer under way</numerusform>
+            <numerusform>%n answers under way</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tovalin::ui::ProvidersViewModel</name>
+    <message numerus="yes">
+        <source>Answered, and offers %n model(s).</source>
+        <translation>
+            <numerusform>Answered, and offers %n model.</numerusform>
+            <numerusform>Answered, and offers %n models.</numerusform>
         </translation>
     </message>
 </context>

@@ -80,13 +80,16 @@ QString spendLine(const core::MonthlySpend& spend) {
         line = QCoreApplication::translate("PipelineSpend", "Nothing has been processed this month.");
     } else if (spend.costMicros <= 0) {
         const qlonglong tokens = static_cast<qlonglong>(spend.promptTokens + spend.answerTokens);
-        line = QCoreApplication::translate("QObject", "This month: %1 tokens, over %n request(s), at no charge.",
-                                           nullptr, static_cast<int>(spend.uses))
+        // lupdate reads no cast as the count, so the count is a name of its own.
+        const int requests = static_cast<int>(spend.uses);
+        line = QCoreApplication::translate(
+                   "QObject", "This month: %1 tokens, over %n request(s), at no charge.", nullptr, requests)
                    .arg(QLocale::system().toString(tokens));
     } else {
-        line = QCoreApplication::translate("QObject", "This month: %1, over %n request(s).", nullptr,
-                                           static_cast<int>(spend.uses))
-                   .arg(QLocale::system().toString(static_cast<double>(spend.costMicros) / 1'000'000.0, 'f', 2));
+        const int requests = static_cast<int>(spend.uses);
+        line =
+            QCoreApplication::translate("QObject", "This month: %1, over %n request(s).", nullptr, requests)
+                .arg(QLocale::system().toString(static_cast<double>(spend.costMicros) / 1'000'000.0, 'f', 2));
     }
     if (spend.overCeiling) {
         line = QCoreApplication::translate("PipelineSpend",

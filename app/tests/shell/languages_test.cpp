@@ -125,7 +125,7 @@ TEST(Languages, NumbersReadInTheirEnglishFormsInEveryModule) {
          2, "A finished call stays on screen for 2 seconds, long enough to read how it ended, and then the keypad "
             "comes back."},
     };
-    for (const char* language : {"en", "de"}) {
+    for (const char* language : {"en", "ja"}) {
         SCOPED_TRACE(language);
         (void)installTranslations(application, shipped, QString::fromLatin1(language));
         for (const Row& row : rows) {

@@ -18,4 +18,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Tail</name>
+    <message numerus="yes">
+        <source>%1 · about %n replies</source>
+        <translation>
+            <numerusform>%1 · about %n reply</numerusform>
+            <numerusform>%1 · about %n replies</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

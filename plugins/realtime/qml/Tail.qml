@@ -29,7 +29,7 @@ Item {
         const at = row.at ? row.at : ""
         if (answersColumn) {
             const covers = row.covers ? row.covers : 1
-            return covers > 1 ? qsTr("%1 · about %2 replies").arg(at).arg(covers) : at
+            return covers > 1 ? qsTr("%1 · about %n replies", "", covers).arg(at) : at
         }
         const side = prompter.sideWord(row.near ? "near" : "far")
         return at !== "" ? qsTr("%1 · %2").arg(at).arg(side) : side

@@ -17,8 +17,9 @@ void contributeInterface(shell::UiRegistry& registry) {
     // A function and not a text, so that a change of language retitles the section.
     registry.addSettingsSection(
         QStringLiteral("integration"), QStringLiteral("application"), 40, owner,
-        [] { return QCoreApplication::translate("Integration", "Integration", nullptr, -1); },
-        QUrl(QStringLiteral("qrc:/qt/qml/Tovalin/Integration/qml/SettingsIntegration.qml"), QUrl::TolerantMode));
+        [] { return QCoreApplication::translate("Integration", "Integration"); },
+        QUrl(QStringLiteral("qrc:/qt/qml/Tovalin/Integration/qml/SettingsIntegration.qml"),
+             QUrl::TolerantMode));
     registry.addCatalogue(owner, QStringLiteral(":/i18n/integration"), QStringLiteral("integration_"));
 }
 

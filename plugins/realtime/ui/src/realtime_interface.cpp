@@ -26,11 +26,12 @@ void contributeInterface(shell::UiRegistry& registry) {
     // Functions and not texts, so that a change of language retitles the section and the window.
     registry.addSettingsSection(
         QStringLiteral("realtime"), QStringLiteral("processing"), 30, owner,
-        [] { return QCoreApplication::translate("Realtime", "Prompter", nullptr, -1); },
+        [] { return QCoreApplication::translate("Realtime", "Prompter"); },
         component("SettingsRealtime.qml"));
-    registry.addWindow(QStringLiteral("prompter"), 40, owner,
-                       [] { return QCoreApplication::translate("Realtime", "Prompter", nullptr, -1); },
-                       component("PrompterWindow.qml"), QStringLiteral("sparkle"));
+    registry.addWindow(
+        QStringLiteral("prompter"), 40, owner,
+        [] { return QCoreApplication::translate("Realtime", "Prompter"); }, component("PrompterWindow.qml"),
+        QStringLiteral("sparkle"));
     registry.addSlotItem(QStringLiteral("toolbar"), QStringLiteral("realtime.prompter"), 50, owner,
                          component("PrompterAct.qml"), [] { return QString(); }, {});
     registry.addCatalogue(owner, QStringLiteral(":/i18n/realtime"), QStringLiteral("realtime_"));

@@ -18,7 +18,7 @@ void contributeInterface(shell::UiRegistry& registry) {
     // A function and not a text, so that a change of language retitles the section.
     registry.addSettingsSection(
         QStringLiteral("recording"), QStringLiteral("telephone"), 50, owner,
-        [] { return QCoreApplication::translate("Recording", "Recording", nullptr, -1); },
+        [] { return QCoreApplication::translate("Recording", "Recording"); },
         QUrl(QStringLiteral("qrc:/qt/qml/Tovalin/Recording/qml/SettingsRecording.qml"), QUrl::TolerantMode));
     registry.addCatalogue(owner, QStringLiteral(":/i18n/recording"), QStringLiteral("recording_"));
 }
