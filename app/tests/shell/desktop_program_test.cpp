@@ -257,12 +257,12 @@ TEST(DesktopProgramRun, AStoredLineIsRenewedWithinTheLifetimeItsRegistrarGrants)
     EXPECT_FALSE(granting.bindsAny("alice", "alice-secret")) << desktop.log();
 }
 
-// With nothing stored and no TOVALIN_LANG, the system's language decides: the interface speaks it
-// where the shell ships its catalogue and English otherwise, while the starter content is filed in
-// its content language either way.
+// With nothing stored and no TOVALIN_LANG, the system's language decides: the interface speaks it, as
+// the system names it, where the shell ships its catalogue and English otherwise, while the starter
+// content is filed in its content language either way.
 TEST(DesktopProgramRun, AGermanSystemSpeaksGermanWhereACatalogueShipsAndFilesGermanContent) {
     const std::string catalogues = " " + std::string(TOVALIN_TEST_SHELL_CATALOGUES) + " ";
-    const std::string spoken = catalogues.find(" de ") != std::string::npos ? "de" : "en";
+    const std::string spoken = catalogues.find(" de ") != std::string::npos ? "de_DE" : "en";
     Desktop desktop;
     desktop.also["LANG"] = "de_DE.UTF-8";
     ProgramRun phone(desktop, {});
