@@ -243,6 +243,8 @@ ColumnLayout {
     }
     CheckBox {
         objectName: "updatesTick"
+        // Its words give way to the column, which a longer language would widen otherwise.
+        Layout.fillWidth: true
         padding: 0
         implicitHeight: 34
         text: qsTr("Look for updates automatically")
@@ -324,6 +326,7 @@ ColumnLayout {
             id: attach
             objectName: "attachLog"
             visible: telemetry.attachments !== ""
+            Layout.fillWidth: true
             padding: 0
             implicitHeight: 34
             text: qsTr("Attach the log")

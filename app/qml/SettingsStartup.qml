@@ -34,8 +34,9 @@ ColumnLayout {
         padding: 0
         implicitHeight: 34
     }
-    // Its ticks line up with the switches' above.
+    // Its ticks line up with the switches' above; a longer language's words give way to the column.
     component Tick: CheckBox {
+        Layout.fillWidth: true
         leftPadding: 0
     }
 

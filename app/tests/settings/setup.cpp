@@ -26,6 +26,7 @@
 #include <QtQuickTest>
 
 #include "support/counting_server.h"
+#include "support/longer_language.h"
 #include "support/phrasebook.h"
 #include "support/quick_setup.h"
 #include "support/rival_x_client.h"
@@ -414,6 +415,8 @@ public:
     Q_INVOKABLE void speak(const QString& language, const QVariantList& words) {
         phrasebook_.speak(*engine_, language, words);
     }
+    // The pseudo-language of longer words, or English again; false when a catalogue did not load.
+    Q_INVOKABLE bool speakLonger(bool longer) { return longer_.speak(*engine_, registry_, longer); }
     void speaksThrough(QQmlEngine* engine) { engine_ = engine; }
 
     // Which application the user's mimeapps.list makes the opener of telephone links; empty: none.
@@ -475,6 +478,7 @@ private:
     std::filesystem::path xdg_;
     RivalXClient rival_;
     Phrasebook phrasebook_;
+    LongerLanguage longer_;
     QQmlEngine* engine_ = nullptr;
     tovalin::shell::UiRegistry& registry_;
     tovalin::ui::ButtonsViewModel& buttons_;

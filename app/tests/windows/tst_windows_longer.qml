@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Tovalin
+import Tovalin.ViewModels
+import "../support/Fitting.js" as Fitting
+
+// The phone at its least size in a language a good 40% longer than English (the pseudo-language made
+// from the catalogues): the dialler, a ringing caller's card and the answered call's, and the strip
+// along the screen's edge with a caller in it read whole, each text wrapped or elided and none drawn
+// over another. The pictures are in the screenshots' folder.
+TestCase {
+    id: test
+    name: "WindowsLonger"
+    when: windowShown
+
+    Component {
+        id: phoneWindow
+        Main {}
+    }
+
+    function shoot(window, name) {
+        waitForRendering(window.contentItem)
+        grabImage(window.contentItem).save(screenshots + "/" + name + ".png")
+    }
+
+    // Read once the window has settled at its size.
+    function readsWhole(window, name) {
+        waitForRendering(window.contentItem)
+        shoot(window, name)
+        compare(Fitting.faults(window.contentItem), [], name)
+    }
+
+    function leastPhone() {
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible && window.visibility === Window.Windowed, 5000)
+        window.width = window.minimumWidth
+        window.height = window.minimumHeight
+        tryVerify(() => window.width === window.minimumWidth && window.height === window.minimumHeight, 5000)
+        return window
+    }
+
+    function initTestCase() {
+        tryVerify(() => accounts.connected, 15000, "alice's line registers")
+    }
+
+    function init() {
+        verify(around.speakLonger(true), "the pseudo-language's catalogues load")
+    }
+
+    function cleanup() {
+        for (const row of calls.callList) {
+            if (row.state !== CallViewModel.Ended)
+                calls.hangUpCall(row.callId)
+        }
+        tryVerify(() => !calls.busy, 10000, "every call is over")
+        around.speakLonger(false)
+        around.arrange("windows")
+    }
+
+    function test_the_phone_and_its_cards_read_whole_at_the_least_size() {
+        const window = leastPhone()
+        readsWhole(window, "longer-phone-dialler")
+        around.ringIn("Maximiliane Sommerfeld-Oberhausen", "781")
+        tryVerify(() => calls.callList.length === 1 && calls.callList[0].state === CallViewModel.RingingIn, 10000,
+                  "the caller rings")
+        readsWhole(window, "longer-phone-ringing")
+        calls.answerCall(calls.callList[0].callId)
+        tryVerify(() => calls.callList[0].state === CallViewModel.Active, 10000, "the call is answered")
+        readsWhole(window, "longer-phone-call")
+    }
+
+    function test_the_strip_reads_whole_with_a_caller() {
+        around.arrange("bar")
+        const window = createTemporaryObject(phoneWindow, null)
+        verify(window !== null)
+        tryVerify(() => window.visible, 5000)
+        tryCompare(window, "height", 54, 3000)
+        window.width = window.minimumWidth
+        tryCompare(window, "width", window.minimumWidth, 3000)
+        readsWhole(window, "longer-strip")
+        around.ringIn("Maximiliane Sommerfeld-Oberhausen", "781")
+        tryVerify(() => calls.callList.length === 1, 10000, "the caller rings")
+        readsWhole(window, "longer-strip-ringing")
+    }
+}
