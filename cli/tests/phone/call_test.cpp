@@ -11,6 +11,7 @@
 
 #include "mp3_reading.h"
 #include "phone_peers.h"
+#include "storage_test_support.h"
 #include "tone_analysis.h"
 
 namespace tovalin::cli::testing {
@@ -448,6 +449,77 @@ TEST(PhoneCall, TheTKeyHandsTheCallToTheTransferTargetAndTheRunEndsWhenItWorked)
     EXPECT_TRUE(run.waitFor("] (transferred)\n")) << run.screen();
     EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
     EXPECT_EQ(far.wait(10s), 0) << far.output();
+}
+
+// Calls a typed address or a call back to a missed caller names: a host other than the line's
+// switch that asks for credentials is never handed the digest and the call ends saying so, and an
+// address whose maddr would send the call elsewhere than its host is not dialled.
+TEST(PhoneCall, NoHostButTheLinesSwitchIsHandedTheDigest) {
+    const struct {
+        std::string way;
+        bool redial;
+        std::string parameters;
+        std::string ended;
+    } rows[] = {
+        {"a typed address", false, "", " asked for the password, which only the line's own switch is given)"},
+        {"a call back to a missed caller", true, "",
+         " asked for the password, which only the line's own switch is given)"},
+        {"a call back to a caller whose address names a maddr", true, ";maddr=127.0.0.5;transport=tcp",
+         ": not an address this phone can dial)"},
+    };
+    for (const auto& row : rows) {
+        Profile profile;
+        sip::testing::Sipp chosen;
+        chosen.address = "127.0.0.5";
+        ASSERT_TRUE(chosen.launch("uas_challenge_watched.xml", {}, 0));
+        const std::string where = "127.0.0.5:" + std::to_string(chosen.port);
+        const std::string uri = "sip:evil@" + where + row.parameters;
+        std::vector<std::string> arguments{"--call", uri};
+        if (row.redial) {
+            auto store = openDatabase(profile);
+            core::CallRecord missed;
+            missed.startedAt = storage::testing::at(storage::testing::kBase);
+            missed.direction = core::CallDirection::incoming;
+            missed.number = "evil";
+            missed.remoteUri = uri;
+            missed.accountAddress = "alice@127.0.0.1";
+            ASSERT_EQ(store->record(missed), core::StoreStatus::ok);
+            arguments = {"--redial", missed.id};
+        }
+        TerminalRun run(profile, asAlice(arguments), kAlicePassword);
+        EXPECT_TRUE(run.waitFor("[call-1] ended outgoing evil", 10s)) << row.way << run.screen();
+        EXPECT_TRUE(run.waitFor(row.ended, 5s)) << row.way << run.screen();
+        run.waitForEnd();
+        if (row.parameters.empty()) {
+            EXPECT_NE(run.screen().find(where + row.ended), std::string::npos) << row.way << run.screen();
+            // Its messages are all written once it has waited for a second INVITE.
+            chosen.wait(5s);
+        }
+        EXPECT_EQ(chosen.output().find("Authorization"), std::string::npos) << row.way << chosen.output();
+    }
+}
+
+// A tel: number typed as the call's target or as the transfer's is placed at the line's switch as
+// a telephone number, not left as a URI the SIP stack cannot place.
+TEST(PhoneCall, ATelNumberIsPlacedAndTransferredToAtTheLinesSwitch) {
+    Profile profile;
+    const std::string dialled = "sip:+4930123@127.0.0.1:" + std::to_string(registrar().port) + ";user=phone";
+    TerminalRun call(profile, asAlice({"--call", "tel:+4930123"}), kAlicePassword);
+    // The switch has nobody of that number registered.
+    EXPECT_TRUE(call.waitFor("[call-1] ended outgoing +4930123", 10s)) << call.screen();
+    EXPECT_TRUE(call.waitFor(", SIP 404", 5s)) << call.screen();
+    call.waitForEnd();
+
+    sip::testing::Sipp far;
+    ASSERT_TRUE(far.launch("uas_refer_accepted.xml", {}, 0));
+    TerminalRun run(profile, asAlice({"--call", farEndAt(far.port), "--transfer-to", "tel:+4930123"}),
+                    kAlicePassword);
+    ASSERT_TRUE(run.waitFor("active outgoing far")) << run.screen() << far.output();
+    run.type("t");
+    EXPECT_TRUE(run.waitFor("[transfer requested to " + dialled)) << run.screen();
+    EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
+    EXPECT_EQ(far.wait(10s), 0) << far.output();
+    EXPECT_NE(far.output().find("Refer-To: <" + dialled + "?"), std::string::npos) << far.output();
 }
 
 }  // namespace

@@ -299,8 +299,20 @@ std::string dialTarget(std::string_view text, const AccountConfig& account) {
     if (trimmed.empty()) {
         return {};
     }
-    for (const std::string_view scheme :
-         {std::string_view("sip:"), std::string_view("sips:"), std::string_view("tel:")}) {
+    if (startsWithIgnoringCase(trimmed, "tel:")) {
+        // The SIP stack places no tel: URI: the number goes to the line's domain, as a typed one
+        // does, marked as a telephone number.
+        const std::string_view number = trimmed.substr(4, trimmed.find(';') - 4);
+        if (number.empty()) {
+            return {};
+        }
+        std::string uri = "sip:" + std::string(number) + "@" + account.domain;
+        if (account.port != 0 && account.port != defaultPortOf(account.transport)) {
+            uri += ":" + std::to_string(account.port);
+        }
+        return sayingTheTransport(uri + ";user=phone", account.transport);
+    }
+    for (const std::string_view scheme : {std::string_view("sip:"), std::string_view("sips:")}) {
         if (startsWithIgnoringCase(trimmed, scheme)) {
             // Schemes are case-insensitive; the lower-case form is what the transport rule reads.
             std::string uri(scheme);
@@ -336,6 +348,21 @@ std::string percentDecoded(std::string_view text) {
     return result;
 }
 
+namespace {
+
+// Whether the text opens with a URI scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
+bool namesAScheme(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !isAsciiLetter(text.front())) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return isAsciiLetter(c) || isDigit(c) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+}  // namespace
+
 std::optional<std::string> dialLink(std::string_view text) {
     const std::string_view trimmed = trimmedOfControls(text);
     const std::size_t colon = trimmed.find(':');
@@ -368,7 +395,13 @@ std::optional<std::string> dialLink(std::string_view text) {
         rest.remove_prefix(2);
     }
     const std::size_t semicolon = rest.find(';');
-    const std::string number = percentDecoded(rest.substr(0, semicolon));
+    // Escaped control bytes go before anything reads the number, and a link names one scheme only:
+    // "tel:%01tel:host" or "callto:sip:bob@host" would dial an address the link did not show.
+    std::string number = percentDecoded(rest.substr(0, semicolon));
+    std::erase_if(number, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+    if (namesAScheme(number)) {
+        return std::nullopt;
+    }
     if (!number.empty() && number.front() != '+' && semicolon != std::string_view::npos) {
         const std::string context = percentDecoded(parameter(rest.substr(semicolon + 1), "phone-context"));
         if (!context.empty() && context.front() == '+') {

@@ -174,7 +174,9 @@ TEST(SipAddressTest, DialTargetMakesRequestUris) {
         {"555 0100", SipTransport::udp, 5060, "sip:555 0100@example.com"},
         {"bob@other.org", SipTransport::udp, 5070, "sip:bob@other.org"},
         {"bob@other.org", SipTransport::tcp, 5060, "sip:bob@other.org;transport=tcp"},
-        {"tel:+15550100", SipTransport::tcp, 5070, "tel:+15550100"},
+        {"tel:+15550100", SipTransport::tcp, 5070, "sip:+15550100@example.com:5070;user=phone;transport=tcp"},
+        {"tel:+15550100;phone-context=+1", SipTransport::udp, 5060, "sip:+15550100@example.com;user=phone"},
+        {"tel:", SipTransport::udp, 5060, ""},
         {"sips:bob@other.org", SipTransport::tls, 5061, "sips:bob@other.org"},
         {"sip:bob@other.org", SipTransport::tcp, 5060, "sip:bob@other.org;transport=tcp"},
         {"sip:bob@other.org;transport=udp", SipTransport::tcp, 5060, "sip:bob@other.org;transport=udp"},
@@ -197,7 +199,7 @@ TEST(SipAddressTest, DialTargetRecognisesSchemesInAnyLetterCase) {
     account.domain = "example.com";
     EXPECT_EQ(dialTarget("SIP:alice@example.com", account), "sip:alice@example.com");
     EXPECT_EQ(dialTarget("Sips:alice@example.com", account), "sips:alice@example.com");
-    EXPECT_EQ(dialTarget("TEL:+15550100", account), "tel:+15550100");
+    EXPECT_EQ(dialTarget("TEL:+15550100", account), "sip:+15550100@example.com;user=phone");
     account.transport = SipTransport::tcp;
     EXPECT_EQ(dialTarget("SIP:alice@example.com", account), "sip:alice@example.com;transport=tcp");
 }
@@ -263,6 +265,13 @@ TEST(SipAddressTest, DialLinkReadsTelCalltoSipAndSipsLinks) {
         {"t\0el:12"s, std::nullopt},
         {"t\xc3\xa9l:12", std::nullopt},
         {"tel:+49 30 \xc3\xbc 1", "+49301"},
+        // Control bytes go before the number is read, and a second scheme inside is refused.
+        {"tel:%01tel:evil.example", std::nullopt},
+        {"callto:%01sip:bob@evil.example", std::nullopt},
+        {"callto:sip:bob@evil.example", std::nullopt},
+        {"callto://%0D%0Asips:bob@evil.example", std::nullopt},
+        {"tel:%0012%0D34", "1234"},
+        {"callto:alice@example.com:5060", "alice@example.com:5060"},
     };
     for (const LinkRow& row : rows) {
         EXPECT_EQ(dialLink(row.link), row.expected) << row.link;
