@@ -568,6 +568,23 @@ TEST_F(TransferTest, ACallPlacedHereAnswersNoChallengeButTheSwitchs) {
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "it names another host to send the call to (maddr)"));
 }
 
+// The transfer's target is read as every dialled address is: one whose maddr would have the far end
+// send the call elsewhere than its host is not handed over.
+TEST_F(TransferTest, ABlindTransferIsHandedOnlyWhatTheStackReadsAsOneAddress) {
+    Sipp far;
+    std::string invite;
+    std::string answer;
+    ASSERT_NO_FATAL_FAILURE(holdDialogWith(far, invite, answer));
+    backend->transferCall("c1", "sip:bob@127.0.0.1:" + std::to_string(registrar->port) + ";maddr=127.0.0.5");
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.transferOver(); }, 5s));
+    EXPECT_EQ(calls.transfers.back().sipCode, 500);
+    EXPECT_EQ(calls.transfers.back().reasonText,
+              "not an address this phone can dial: it names another host to send the call to (maddr)");
+    EXPECT_TRUE(messages(core::SipDirection::out, "REFER").empty());
+    backend->hangUpCall("c1");
+}
+
 // Refer-To shapes whose host the stack reads elsewhere than a reader that cuts the URI by hand: a
 // ";" or "?" in the user part, a password, a port past 65535. The host each really names asks
 // for credentials, and none of them is handed the line's digest.

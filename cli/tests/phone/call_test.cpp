@@ -6,6 +6,7 @@
 #include <sys/file.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -496,6 +497,50 @@ TEST(PhoneCall, NoHostButTheLinesSwitchIsHandedTheDigest) {
             chosen.wait(5s);
         }
         EXPECT_EQ(chosen.output().find("Authorization"), std::string::npos) << row.way << chosen.output();
+    }
+}
+
+// A far end transfers the call with a Refer-To whose host the stack reads elsewhere than a reader
+// that cuts the URI by hand (a ";" or "?" in the user part, a password, a port past 65535): the
+// host it really names asks for credentials and is never handed the line's digest.
+TEST(PhoneCall, NoReferToShapeHandsTheHostItNamesTheDigest) {
+    const std::string own = "127.0.0.1:" + std::to_string(registrar().port);
+    const struct {
+        std::string chosenAddress;
+        std::function<std::string(const std::string& where, std::uint16_t port)> referTo;
+        bool followed;
+    } rows[] = {
+        {"127.0.0.5", [](const std::string& where, std::uint16_t) { return "<sip:127.0.0.1;x=@" + where + ">"; },
+         true},
+        {"127.0.0.5", [](const std::string& where, std::uint16_t) { return "<sip:127.0.0.1?x=@" + where + ">"; },
+         true},
+        {"127.0.0.5",
+         [&](const std::string& where, std::uint16_t) { return "<sip:" + own + ";a=@" + where + ">"; }, false},
+        {"127.0.0.1",
+         [](const std::string&, std::uint16_t port) { return "<sip:127.0.0.1:" + std::to_string(port + 65536) + ">"; },
+         false},
+    };
+    for (const auto& row : rows) {
+        Profile profile;
+        sip::testing::Sipp chosen;
+        chosen.address = row.chosenAddress;
+        ASSERT_TRUE(chosen.launch("uas_challenge_watched.xml", {}, 0));
+        const std::string referTo =
+            row.referTo(row.chosenAddress + ":" + std::to_string(chosen.port), chosen.port);
+        sip::testing::Sipp transferor;
+        ASSERT_TRUE(transferor.launch("uas_transferor.xml", {{"REFER_TO", referTo}, {"REFUSED", "403"}, {"PAUSE", "0"}},
+                                      0));
+        TerminalRun run(profile, asAlice({"--call", farEndAt(transferor.port)}), kAlicePassword);
+        EXPECT_TRUE(run.waitFor("[call-1] ended outgoing far", 15s)) << referTo << run.screen();
+        EXPECT_EQ(transferor.wait(10s), 0) << referTo << transferor.output();
+        EXPECT_EQ(transferor.output().find("SIP/2.0 202 Accepted") != std::string::npos, row.followed)
+            << referTo << transferor.output();
+        run.waitForEnd();
+        if (row.followed) {
+            // Its messages are all written once it has waited for a second INVITE.
+            chosen.wait(5s);
+        }
+        EXPECT_EQ(chosen.output().find("Authorization"), std::string::npos) << referTo << chosen.output();
     }
 }
 
