@@ -1206,6 +1206,34 @@ TEST(DesktopProgramWindow, ACallIsHandedOnFromItsCardToATypedNumber) {
     standing.quit();
 }
 
+// A link another program hands over names a host of its choosing: the call key dials it, the host
+// asks for credentials, and the line's digest never reaches it.
+TEST(DesktopProgramWindow, ALinkHandedOverToAChosenHostIsCalledWithoutTheLinesDigest) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    StandingPhone standing;
+    ASSERT_TRUE(standing.start());
+    auto& [screen, desktop, run, window] = standing;
+
+    sip::testing::Sipp chosen;
+    chosen.address = "127.0.0.5";
+    chosen.life = kAPersonsPace;
+    ASSERT_TRUE(chosen.launch("uas_challenge_watched.xml", {}, 0));
+    const std::string where = "127.0.0.5:" + std::to_string(chosen.port);
+    ProgramRun link(desktop, {"sip:evil@" + where});
+    EXPECT_EQ(link.waitForEnd(), 0) << link;
+    ASSERT_TRUE(desktop.logShows("ui: a link asked this phone to dial sip:evil@" + where)) << desktop.log();
+    xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
+    xdotool("key Return");
+    EXPECT_TRUE(desktop.logShows("call: ended: not-allowed (401)", 30s)) << chosen.output() << desktop.log();
+    EXPECT_TRUE(desktop.logShows("sip: a challenge from the realm chosen.example was not answered: " + where +
+                                 " is not this line's switch"))
+        << desktop.log();
+    // Its messages are all written once it has waited for a second INVITE.
+    chosen.wait(10s);
+    EXPECT_EQ(chosen.output().find("Authorization"), std::string::npos) << chosen.output();
+    standing.quit();
+}
+
 // Escape puts the transfer question away and gives the call back as it was: the far end sees the hold and
 // then the call taken off hold again. Each step waits on what the far end or the log says, not on the
 // screen alone: a busy machine draws late.
