@@ -568,6 +568,21 @@ TEST_F(TransferTest, ACallPlacedHereAnswersNoChallengeButTheSwitchs) {
     EXPECT_TRUE(log->contains(core::LogLevel::warning, "it names another host to send the call to (maddr)"));
 }
 
+// A switch may authenticate a call it passes on to a far end beyond it: a challenge in the realm its
+// registrar challenged the line with comes from the switch, and is answered.
+TEST_F(TransferTest, ACallPlacedHereAnswersTheSwitchsOwnRealm) {
+    Sipp beyond;
+    beyond.address = "127.0.0.5";
+    // kamailio challenges its registrations in the realm of the line's domain.
+    ASSERT_TRUE(beyond.launch("uas_switch_challenge.xml", {{"REALM", "127.0.0.1"}}, 0));
+    backend->placeCall("d1", "a1", "sip:bob@127.0.0.5:" + std::to_string(beyond.port));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return calls.endOf("d1").has_value(); }, 8s))
+        << beyond.output();
+    EXPECT_EQ(calls.endOf("d1")->sipCode, 486);
+    EXPECT_EQ(beyond.wait(10s), 0) << beyond.output();
+}
+
 // The transfer's target is read as every dialled address is: one whose maddr would have the far end
 // send the call elsewhere than its host is not handed over.
 TEST_F(TransferTest, ABlindTransferIsHandedOnlyWhatTheStackReadsAsOneAddress) {

@@ -135,7 +135,8 @@ std::string hopText(const struct uri* hop) {
 
 // The line's password answers a challenge only where the request reached the line's own switch:
 // the next hop the stack sent it to, as the stack itself decoded it (the first route, else the
-// dialog's remote target), and for a call a far end chose, that call's target too.
+// dialog's remote target), and the request's target too unless the realm is the switch's; a call a
+// far end chose only where its target is the switch.
 int onAuth(char** user, char** password, const char* realm, void* arg) {
     auto* call = static_cast<Call*>(arg);
     const auto found = call->impl->lines.find(call->accountId);
