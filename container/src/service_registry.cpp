@@ -1,8 +1,30 @@
 #include "tovalin/container/service_registry.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tovalin::container {
+
+#ifndef NDEBUG
+namespace {
+
+// The registries whose use the calling thread is inside, innermost last.
+thread_local std::vector<const ServiceRegistry*> usesUnderWay;
+
+bool insideAUseOf(const ServiceRegistry& registry) {
+    return std::find(usesUnderWay.begin(), usesUnderWay.end(), &registry) != usesUnderWay.end();
+}
+
+}  // namespace
+
+ServiceRegistry::WorkUnderWay::WorkUnderWay(const ServiceRegistry& registry) {
+    usesUnderWay.push_back(&registry);
+}
+
+ServiceRegistry::WorkUnderWay::~WorkUnderWay() {
+    usesUnderWay.pop_back();
+}
+#endif
 
 bool ServiceRegistry::record(ServiceOffer offer, const std::type_info& type, void* object) {
     std::lock_guard lock(mutex_);
@@ -28,6 +50,8 @@ void* ServiceRegistry::lookUp(std::string_view name, const std::type_info& type,
 }
 
 void ServiceRegistry::withdraw(std::string_view owner) {
+    // The use holds what the withdrawal waits for: it would never return.
+    assert(!insideAUseOf(*this) && "a use of the service registry withdrew from inside its own work");
     {
         std::lock_guard lock(mutex_);
         std::erase_if(entries_, [&](const Entry& entry) { return entry.offer.owner == owner; });

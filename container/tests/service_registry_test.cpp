@@ -113,5 +113,35 @@ TEST(ServiceRegistry, BearsOffersAndLookUpsFromManyThreads) {
     EXPECT_TRUE(services.offered().empty());
 }
 
+// A withdrawal from inside a use would wait for that use for ever: a debug build stops there at once
+// and says why, while a withdrawal after the use, or from inside a use of another registry, goes on.
+TEST(ServiceRegistryDeathTest, AWithdrawalFromInsideAUseStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "an optimised build leaves the registry's assertions out";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ServiceRegistry services;
+    ServiceRegistry others;
+    Storage storage;
+    IStorage* offered = &storage;
+    ASSERT_TRUE(services.record({"storage.access", {1, 0, 0}, "storage"}, typeid(IStorage), offered));
+    ASSERT_TRUE(others.record({"directory", {1, 0, 0}, "directory"}, typeid(IStorage), offered));
+    EXPECT_DEATH(
+        (void)services.use<IStorage>("storage.access", [&](IStorage&) { services.withdraw("storage"); }),
+        "withdrew from inside its own work");
+
+    int rows = 0;
+    EXPECT_TRUE(others.use<IStorage>("directory", [&](IStorage& used) {
+        services.withdraw("storage");
+        rows = used.rows();
+    }));
+    EXPECT_EQ(rows, 7);
+    EXPECT_TRUE(services.offered().empty());
+    EXPECT_TRUE(others.use<IStorage>("directory", [](IStorage&) {}));
+    others.withdraw("directory");
+    EXPECT_TRUE(others.offered().empty());
+#endif
+}
+
 }  // namespace
 }  // namespace tovalin::container

@@ -43,7 +43,8 @@ public:
     // Runs the work with the object offered under the name as T, and holds a withdrawal back until
     // the work is over: a thread other than the one switching plug-ins may call into a plug-in's
     // object while its plug-in is turned off, and the object stays until the call returns. False,
-    // and nothing runs, when nothing fit is offered. The work neither withdraws nor uses again.
+    // and nothing runs, when nothing fit is offered. The work neither withdraws nor uses again; a
+    // debug build stops at a withdrawal from inside it, which would wait for itself for ever.
     template <typename T, typename Work>
     bool use(std::string_view name, Work&& work, const VersionRange& range = {}) const {
         const std::shared_lock inUse(uses_);
@@ -51,6 +52,7 @@ public:
         if (object == nullptr) {
             return false;
         }
+        const WorkUnderWay underWay(*this);
         std::forward<Work>(work)(*object);
         return true;
     }
@@ -59,6 +61,20 @@ public:
     std::vector<ServiceOffer> offered() const;
 
 private:
+    // Marks the calling thread as inside a use of this registry for as long as it lives; a
+    // withdrawal asks it. Nothing in an optimised build.
+    class WorkUnderWay {
+    public:
+#ifdef NDEBUG
+        explicit WorkUnderWay(const ServiceRegistry&) {}
+#else
+        explicit WorkUnderWay(const ServiceRegistry& registry);
+        ~WorkUnderWay();
+#endif
+        WorkUnderWay(const WorkUnderWay&) = delete;
+        WorkUnderWay& operator=(const WorkUnderWay&) = delete;
+    };
+
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
     // Shared by the uses under way; a withdrawal takes it alone, once its offers are gone.
