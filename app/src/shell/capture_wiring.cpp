@@ -104,32 +104,24 @@ void CaptureWiring::handTheSettingsTheirHooks() {
         ICaptureControl* capture = captureControllerOf(host);
         return capture == nullptr ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : capture->takeLevels();
     });
-    // Both read the row and write the library under the controller's lock: they wait for the store on
-    // its thread.
-    settings.setCaptureNotACall([this, &host](const QString& recordingId) {
-        if (captureControllerOf(host) == nullptr) {
-            return false;
-        }
-        return answerOrHandOn([this, &host, id = recordingId.toStdString()] {
-            ICaptureControl* capture = captureControllerOf(host);
-            const bool accepted = capture != nullptr && capture->notACall(id);
-            publishCaptureState();
-            if (accepted && parts_.reloadRecordings) {
-                QMetaObject::invokeMethod(parts_.application, parts_.reloadRecordings, Qt::QueuedConnection);
-            }
-            return accepted;
+    // Both read the row and write the library: they wait for the store on its thread.
+    settings.setCaptureNotACall(
+        [this](const QString& recordingId, ui::SettingsViewModel::CaptureReply reply) {
+            askTheController(
+                [this, id = recordingId.toStdString()](ICaptureControl& capture) {
+                    const bool accepted = capture.notACall(id);
+                    if (accepted && parts_.reloadRecordings) {
+                        QMetaObject::invokeMethod(parts_.application, parts_.reloadRecordings,
+                                                  Qt::QueuedConnection);
+                    }
+                    return accepted;
+                },
+                std::move(reply));
         });
-    });
-    settings.setCaptureRename([this, &host](const QString& name) {
-        if (captureControllerOf(host) == nullptr) {
-            return false;
-        }
-        return answerOrHandOn([this, &host, wanted = name.toStdString()] {
-            ICaptureControl* capture = captureControllerOf(host);
-            const bool renamed = capture != nullptr && capture->rename(wanted);
-            publishCaptureState();
-            return renamed;
-        });
+    settings.setCaptureRename([this](const QString& name, ui::SettingsViewModel::CaptureReply reply) {
+        askTheController(
+            [wanted = name.toStdString()](ICaptureControl& capture) { return capture.rename(wanted); },
+            std::move(reply));
     });
     settings.setCaptureCommand([this, &host](bool start, const QString& what, const QString& process) {
         ICaptureControl* capture = captureControllerOf(host);
@@ -151,12 +143,29 @@ void CaptureWiring::handTheSettingsTheirHooks() {
     }
 }
 
-bool CaptureWiring::answerOrHandOn(std::function<bool()> ask) const {
-    if (parts_.storage == nullptr) {
-        return ask();
+void CaptureWiring::askTheController(std::function<bool(ICaptureControl&)> ask,
+                                     std::function<void(bool)> reply) {
+    if (captureControllerOf(*parts_.host) == nullptr) {
+        reply(false);
+        return;
     }
-    parts_.storage->withRecordings([ask = std::move(ask)](core::IRecordingStore&) { (void)ask(); });
-    return true;
+    // Under the registry's guard: Capture switched off meanwhile waits until the controller has answered.
+    auto asked = [this, ask = std::move(ask)] {
+        bool answer = false;
+        (void)useTheCaptureController(*parts_.host, [&](ICaptureControl& capture) { answer = ask(capture); });
+        publishCaptureState();
+        return answer;
+    };
+    if (parts_.storage == nullptr) {
+        reply(asked());
+        return;
+    }
+    parts_.storage->withRecordings([asked = std::move(asked), reply = std::move(reply),
+                                    application = parts_.application](core::IRecordingStore&) {
+        const bool answer = asked();
+        QMetaObject::invokeMethod(
+            application, [reply, answer] { reply(answer); }, Qt::QueuedConnection);
+    });
 }
 
 void CaptureWiring::soundCardWanted(bool wanted) {

@@ -82,9 +82,10 @@ public:
     void setHeldOffByACall(bool up) { heldOffByACall_ = up; }
 
 private:
-    // Asks the controller on the store's thread and answers that it was asked; without a store, asks
-    // here and gives its answer.
-    bool answerOrHandOn(std::function<bool()> ask) const;
+    // Asks the controller on the store's thread and tells the reply its answer on the GUI thread;
+    // without a store, asks here. False without a controller.
+    void askTheController(std::function<bool(plugins::capture::ICaptureControl&)> ask,
+                          std::function<void(bool)> reply);
 
     // What the windows were last told; GUI thread.
     struct Published {

@@ -335,8 +335,12 @@ public:
     using CaptureCommand = std::function<bool(bool start, QString what, QString process)>;
     void setCaptureCommand(CaptureCommand command);
     void setCaptureElapsed(std::function<int()> elapsed);
-    void setCaptureRename(std::function<bool(const QString&)> rename);
-    void setCaptureNotACall(std::function<bool(const QString&)> notACall);
+    // The capture controller's decision on a rename or a not-a-call, told to the reply on the GUI
+    // thread, perhaps later: the controller may wait for the store.
+    using CaptureReply = std::function<void(bool)>;
+    using CaptureAsk = std::function<void(const QString&, CaptureReply)>;
+    void setCaptureRename(CaptureAsk rename);
+    void setCaptureNotACall(CaptureAsk notACall);
     // The answers the capture controller was given for single applications; the one apply that
     // stores, since they were given outside the settings.
     void applyCapturePolicies(const std::vector<plugins::capture::ApplicationPolicy>& policies);
@@ -658,9 +662,11 @@ public slots:
     bool startRecordingHere(const QString& what);
     bool startCaptureOf(const QString& what, const QString& process);
     void stopRecordingHere();
-    bool renameCapture(const QString& what);
+    // Each answers once, by captureRenameAnswered or notACallAnswered, with what the controller
+    // decided.
+    void renameCapture(const QString& what);
     int captureElapsedSeconds() const;
-    bool notACall(const QString& recordingId);
+    void notACall(const QString& recordingId);
 
     void setTranscribeAutomatically(bool automatic);
     void setTranscriptionLanguage(const QString& code);
@@ -723,6 +729,8 @@ signals:
     void recordingChanged();
     void captureFound(const QString& what, const QString& process);
     void captureLost();
+    void captureRenameAnswered(const QString& name, bool renamed);
+    void notACallAnswered(const QString& recordingId, bool accepted);
     void transcriptionChanged();
     void realtimeChanged();
     void pipelineChanged();
@@ -861,8 +869,8 @@ private:
 
     CaptureCommand captureCommand_;
     std::function<int()> captureElapsed_;
-    std::function<bool(const QString&)> captureRename_;
-    std::function<bool(const QString&)> captureNotACall_;
+    CaptureAsk captureRename_;
+    CaptureAsk captureNotACall_;
 
     TranscriptionSettings transcription_;
     RealtimeSettings realtime_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPointer>
+
 #include "settings_view_model.h"
 
 namespace tovalin::ui {
@@ -130,11 +132,11 @@ void SettingsViewModel::setCaptureElapsed(std::function<int()> elapsed) {
     captureElapsed_ = std::move(elapsed);
 }
 
-void SettingsViewModel::setCaptureRename(std::function<bool(const QString&)> rename) {
+void SettingsViewModel::setCaptureRename(CaptureAsk rename) {
     captureRename_ = std::move(rename);
 }
 
-void SettingsViewModel::setCaptureNotACall(std::function<bool(const QString&)> notACall) {
+void SettingsViewModel::setCaptureNotACall(CaptureAsk notACall) {
     captureNotACall_ = std::move(notACall);
 }
 
@@ -152,17 +154,33 @@ void SettingsViewModel::stopRecordingHere() {
     }
 }
 
-bool SettingsViewModel::renameCapture(const QString& what) {
+void SettingsViewModel::renameCapture(const QString& what) {
     const QString name = what.trimmed();
-    return !name.isEmpty() && captureRename_ && captureRename_(name);
+    if (name.isEmpty() || !captureRename_) {
+        emit captureRenameAnswered(name, false);
+        return;
+    }
+    captureRename_(name, [self = QPointer<SettingsViewModel>(this), name](bool renamed) {
+        if (self) {
+            emit self->captureRenameAnswered(name, renamed);
+        }
+    });
 }
 
 int SettingsViewModel::captureElapsedSeconds() const {
     return captureElapsed_ ? captureElapsed_() : 0;
 }
 
-bool SettingsViewModel::notACall(const QString& recordingId) {
-    return captureNotACall_ && captureNotACall_(recordingId);
+void SettingsViewModel::notACall(const QString& recordingId) {
+    if (!captureNotACall_) {
+        emit notACallAnswered(recordingId, false);
+        return;
+    }
+    captureNotACall_(recordingId, [self = QPointer<SettingsViewModel>(this), recordingId](bool accepted) {
+        if (self) {
+            emit self->notACallAnswered(recordingId, accepted);
+        }
+    });
 }
 
 // Money ceilings.

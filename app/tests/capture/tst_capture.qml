@@ -266,11 +266,18 @@ TestCase {
         tryVerify(() => bench.sizeOf(bench.fileOf(id)) > 1000, 20000, "the recording's file is written")
         const file = bench.fileOf(id)
         verify(bench.holdTheStore(true))
+        const answers = []
+        const heard = (recording, accepted) => answers.push([recording, accepted])
+        settings.notACallAnswered.connect(heard)
         before = Date.now()
         // As the recordings window's question hands it on.
-        verify(settings.notACall(id))
+        settings.notACall(id)
         verify(Date.now() - before < 1000, "the window answered at once: " + (Date.now() - before) + " ms")
         verify(bench.holdTheStore(false))
+        tryVerify(() => answers.length === 1, 10000, "the controller's decision is told")
+        settings.notACallAnswered.disconnect(heard)
+        compare(answers[0][0], id)
+        verify(answers[0][1], "the controller took it")
         tryVerify(() => bench.fileOf(id) === "", 10000, "the row is gone")
         tryVerify(() => bench.sizeOf(file) === -1, 10000, "and its file")
         tryVerify(() => settings.captureExceptions.indexOf("org.example.Meet") >= 0, 10000,

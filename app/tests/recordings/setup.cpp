@@ -297,16 +297,18 @@ class CaptureAsks : public QObject {
 
 public:
     explicit CaptureAsks(tovalin::ui::SettingsViewModel& settings) : settings_(settings) {
-        settings_.setCaptureNotACall([this](const QString& id) {
-            excused_.append(id);
-            Q_EMIT asked();
-            return true;
-        });
-        settings_.setCaptureRename([this](const QString& name) {
-            renamed_.append(name);
-            Q_EMIT asked();
-            return true;
-        });
+        settings_.setCaptureNotACall(
+            [this](const QString& id, tovalin::ui::SettingsViewModel::CaptureReply reply) {
+                excused_.append(id);
+                Q_EMIT asked();
+                reply(true);
+            });
+        settings_.setCaptureRename(
+            [this](const QString& name, tovalin::ui::SettingsViewModel::CaptureReply reply) {
+                renamed_.append(name);
+                Q_EMIT asked();
+                reply(true);
+            });
     }
 
     Q_INVOKABLE void switchOn(bool on) {

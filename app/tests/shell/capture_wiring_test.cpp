@@ -9,16 +9,26 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "capture_taps.h"
 #include "capture_wiring.h"
 #include "desktop/demo_capture.h"
+#include "support/temporary_folder.h"
 #include "tovalin/container/host.h"
+#include "tovalin/plugins/mediastorage/collections.h"
+#include "tovalin/plugins/storage/storage_host.h"
 // The capture library names members after words Qt takes as keywords.
 #pragma push_macro("signals")
 #pragma push_macro("slots")
@@ -118,28 +128,47 @@ TEST(DemoCapture, TheFarVoiceOpensTheSameStartMakesTheSameMeetingAndQuietEndsIt)
 class CaptureWiringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CaptureParts parts;
-        parts.host = &host;
-        parts.application = QCoreApplication::instance();
-        parts.settings = &settings;
+        CaptureParts parts = commonParts();
         parts.demo = &demo;
-        parts.sound = &sound;
         parts.configuration = [] {
             core::StoredConfiguration stored;
             core::putGroup(stored, "capture", R"({"enabled":true,"preRollSeconds":7})", "capture");
             return stored;
         };
-        parts.reloadRecordings = [this] { ++reloads; };
         wiring = std::make_unique<CaptureWiring>(std::move(parts));
         wiring->handTheSettingsTheirHooks();
     }
 
     void TearDown() override { host.services.withdraw("capture"); }
 
+    // What every wiring here is given: the host, the view models and a count of the reloads.
+    CaptureParts commonParts() {
+        CaptureParts parts;
+        parts.host = &host;
+        parts.application = QCoreApplication::instance();
+        parts.settings = &settings;
+        parts.sound = &sound;
+        parts.reloadRecordings = [this] { ++reloads; };
+        return parts;
+    }
+
     // The capture plug-in switched on: its controller offered under its service name.
     void offerTheController() {
         ASSERT_TRUE(host.services.record({"capture.controller", {1, 0, 0}, "capture"}, typeid(ICaptureControl),
                                          static_cast<ICaptureControl*>(&controller)));
+    }
+
+    // The one answer the ask gets, to a rename or a not-a-call; none when it got none within ten seconds.
+    std::optional<bool> answerTo(const std::function<void()>& ask) {
+        QSignalSpy renamed(&settings, &ui::SettingsViewModel::captureRenameAnswered);
+        QSignalSpy excused(&settings, &ui::SettingsViewModel::notACallAnswered);
+        ask();
+        if (!QTest::qWaitFor([&] { return renamed.count() + excused.count() > 0; }, 10'000)) {
+            return std::nullopt;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(renamed.count() + excused.count(), 1) << "one ask, one answer";
+        return (renamed.isEmpty() ? excused : renamed).first().at(1).toBool();
     }
 
     container::Host host{quietly()};
@@ -165,8 +194,8 @@ TEST_F(CaptureWiringTest, WithoutThePluginEveryHookAnswersNeutrallyAndTheGroupIs
     wiring->attachCaptureController();
     EXPECT_EQ(settings.capture().preRollSeconds, 7U);
     EXPECT_EQ(settings.captureElapsedSeconds(), 0);
-    EXPECT_FALSE(settings.notACall(QStringLiteral("rec-1")));
-    EXPECT_FALSE(settings.renameCapture(QStringLiteral("Standup")));
+    EXPECT_EQ(answerTo([&] { settings.notACall(QStringLiteral("rec-1")); }), false);
+    EXPECT_EQ(answerTo([&] { settings.renameCapture(QStringLiteral("Standup")); }), false);
     EXPECT_FALSE(settings.startCaptureOf(QStringLiteral("Standup"), QStringLiteral("zoom")));
     QCoreApplication::processEvents();
     EXPECT_FALSE(settings.captureAvailable());
@@ -252,11 +281,104 @@ TEST_F(CaptureWiringTest, AControllerSwitchedOnDuringACallStandsAsideAtOnceAndIs
     ASSERT_TRUE(QTest::qWaitFor([&] { return settings.captureHeldOff(); }, 3000));
     // No system capture behind it: starting is refused.
     EXPECT_FALSE(settings.startCaptureOf(QStringLiteral("  Standup  "), QStringLiteral(" zoom ")));
-    EXPECT_FALSE(settings.notACall(QStringLiteral("rec-unknown")));
+    EXPECT_EQ(answerTo([&] { settings.notACall(QStringLiteral("rec-unknown")); }), false);
     // The plug-in switched off: its drawings are no longer read.
     host.services.withdraw("capture");
     EXPECT_NE(&taps.feed(), &controller.drawings()->feed());
     EXPECT_EQ(settings.captureElapsedSeconds(), 0);
+}
+
+// The capture's wiring as the program builds it: the controller's store is the library's own
+// database, run on the storage host's thread.
+class CaptureWiringOverTheLibrary : public CaptureWiringTest {
+protected:
+    void SetUp() override {
+        storage.start(folder.path() / "tovalin.db", {});
+        storage.declareCollections(std::string(plugins::mediastorage::collectionsOwner),
+                                   plugins::mediastorage::collectionsVersion,
+                                   std::string(plugins::mediastorage::collectionsDdl));
+        // The tables are made on the store's thread.
+        std::promise<void> made;
+        storage.post([&made](core::IContactStore&, core::ICallLog&) { made.set_value(); });
+        ASSERT_EQ(made.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        core::Recording captured;
+        captured.id = "rec-1";
+        captured.source = core::RecordingSource::external;
+        captured.remote_number = "org.example.Meet";
+        captured.file_path = "2026/12/28/rec-1.mp3";
+        ASSERT_EQ(storage.library()->save(captured), core::StoreStatus::ok);
+        CaptureParts parts = commonParts();
+        parts.storage = &storage;
+        wiring = std::make_unique<CaptureWiring>(std::move(parts));
+        wiring->handTheSettingsTheirHooks();
+        ASSERT_TRUE(host.services.record({"capture.controller", {1, 0, 0}, "capture"},
+                                         typeid(ICaptureControl), static_cast<ICaptureControl*>(&stored)));
+    }
+
+    void TearDown() override {
+        host.services.withdraw("capture");
+        storage.stop();
+    }
+
+    // A forgotten recording keeps its row, blanked, as the record of its deletion.
+    bool forgotten(const std::string& id) {
+        core::Recording row;
+        return storage.library()->recording(id, row) != core::StoreStatus::ok ||
+               row.deleted_at != core::WallTime{};
+    }
+
+    bool excludes(const std::string& process) const {
+        const auto policies = stored.settings().perApplication;
+        return std::any_of(
+            policies.begin(), policies.end(), [&](const plugins::capture::ApplicationPolicy& policy) {
+                return policy.process == process && policy.answer == plugins::capture::OnFinding::never;
+            });
+    }
+
+    core::testing::TemporaryFolder folder{"tovalin-capture-wiring"};
+    plugins::storage::StorageHost storage;
+    plugins::capture::CaptureController stored{
+        nullptr, {}, [this] { return folder.path() / "recordings"; }, storage.library(), nullptr};
+};
+
+// The window hears what the controller decided, once it has: a recording the library does not have
+// is refused, a captured one is forgotten and its application excluded, and a rename with no capture
+// running is refused.
+TEST_F(CaptureWiringOverTheLibrary, TheWindowIsAnsweredWhatTheControllerDecided) {
+    ASSERT_FALSE(forgotten("rec-1"));
+    EXPECT_EQ(answerTo([&] { settings.notACall(QStringLiteral("rec-unknown")); }), false);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(answerTo([&] { settings.renameCapture(QStringLiteral("Standup")); }), false);
+    EXPECT_EQ(answerTo([&] { settings.notACall(QStringLiteral("rec-1")); }), true);
+    EXPECT_TRUE(forgotten("rec-1"));
+    EXPECT_TRUE(excludes("org.example.Meet"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reloads == 1; }, 5000));
+}
+
+// Capture switched off while the controller forgets a recording on the store's thread waits for it:
+// the controller is taken down only once its work is over, and the window still hears its answer.
+TEST_F(CaptureWiringOverTheLibrary, CaptureSwitchedOffWhileTheControllerWorksOnTheStoreThreadWaitsForIt) {
+    // Another program holds the file for writing: the controller's deletion waits its turn.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "tovalin.db").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QSignalSpy excused(&settings, &ui::SettingsViewModel::notACallAnswered);
+    settings.notACall(QStringLiteral("rec-1"));
+    // The application is excluded before the row goes: the controller is inside its work.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return excludes("org.example.Meet"); }, 5000));
+    std::atomic<bool> withdrawn{false};
+    std::thread switchedOff([&] {
+        host.services.withdraw("capture");
+        withdrawn = true;
+    });
+    EXPECT_FALSE(QTest::qWaitFor([&] { return withdrawn.load(); }, 300))
+        << "the controller was taken from under the work that used it";
+    (void)sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    switchedOff.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !excused.isEmpty(); }, 5000));
+    EXPECT_TRUE(excused.first().at(1).toBool());
+    EXPECT_TRUE(forgotten("rec-1"));
 }
 
 }  // namespace

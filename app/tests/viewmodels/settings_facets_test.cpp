@@ -186,9 +186,20 @@ TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
 }
 
 TEST_F(SettingsFacets, CaptureCommandsGoToTheirHooksAndAnswerFalseWithoutThem) {
+    QSignalSpy renameAnswers(model.get(), &SettingsViewModel::captureRenameAnswered);
+    QSignalSpy notACallAnswers(model.get(), &SettingsViewModel::notACallAnswered);
+    // The one answer each ask has had so far: what it named and whether it was taken.
+    const auto lastAnswer = [](QSignalSpy& answers) {
+        return answers.isEmpty() ? std::pair<QString, bool>{}
+                                 : std::pair{answers.last().at(0).toString(), answers.last().at(1).toBool()};
+    };
     EXPECT_FALSE(model->startRecordingHere(QStringLiteral("meeting")));
-    EXPECT_FALSE(model->renameCapture(QStringLiteral("weekly")));
-    EXPECT_FALSE(model->notACall(QStringLiteral("r1")));
+    model->renameCapture(QStringLiteral("weekly"));
+    model->notACall(QStringLiteral("r1"));
+    ASSERT_EQ(renameAnswers.count(), 1);
+    EXPECT_EQ(lastAnswer(renameAnswers), (std::pair<QString, bool>{"weekly", false}));
+    ASSERT_EQ(notACallAnswers.count(), 1);
+    EXPECT_EQ(lastAnswer(notACallAnswers), (std::pair<QString, bool>{"r1", false}));
     EXPECT_EQ(model->captureElapsedSeconds(), 0);
     model->stopRecordingHere();
 
@@ -198,22 +209,35 @@ TEST_F(SettingsFacets, CaptureCommandsGoToTheirHooksAndAnswerFalseWithoutThem) {
         commands.emplace_back(start, what, process);
         return start;
     });
-    model->setCaptureRename([&](const QString& what) {
+    // The rename's reply is kept and told later, as the store's thread answers.
+    SettingsViewModel::CaptureReply renameReply;
+    model->setCaptureRename([&](const QString& what, SettingsViewModel::CaptureReply reply) {
         renamed.push_back(what);
-        return true;
+        renameReply = std::move(reply);
     });
-    model->setCaptureNotACall([](const QString& id) { return id == QLatin1String("r1"); });
+    model->setCaptureNotACall(
+        [](const QString& id, SettingsViewModel::CaptureReply reply) { reply(id == QLatin1String("r1")); });
     model->setCaptureElapsed([] { return 42; });
     EXPECT_TRUE(model->startRecordingHere(QStringLiteral("meeting")));
     EXPECT_TRUE(model->startCaptureOf(QStringLiteral("stand-up"), QStringLiteral("zoom")));
     model->stopRecordingHere();
     EXPECT_EQ(commands, (std::vector<std::tuple<bool, QString, QString>>{
                             {true, "meeting", ""}, {true, "stand-up", "zoom"}, {false, "", ""}}));
-    EXPECT_FALSE(model->renameCapture(QStringLiteral("   ")));
-    EXPECT_TRUE(model->renameCapture(QStringLiteral("  weekly  ")));
+    model->renameCapture(QStringLiteral("   "));
+    ASSERT_EQ(renameAnswers.count(), 2);
+    EXPECT_EQ(lastAnswer(renameAnswers), (std::pair<QString, bool>{"", false}));
+    model->renameCapture(QStringLiteral("  weekly  "));
     EXPECT_EQ(renamed, std::vector<QString>{"weekly"});
-    EXPECT_TRUE(model->notACall(QStringLiteral("r1")));
-    EXPECT_FALSE(model->notACall(QStringLiteral("r2")));
+    EXPECT_EQ(renameAnswers.count(), 2) << "answered before the controller decided";
+    ASSERT_TRUE(renameReply);
+    renameReply(true);
+    ASSERT_EQ(renameAnswers.count(), 3);
+    EXPECT_EQ(lastAnswer(renameAnswers), (std::pair<QString, bool>{"weekly", true}));
+    model->notACall(QStringLiteral("r1"));
+    EXPECT_EQ(lastAnswer(notACallAnswers), (std::pair<QString, bool>{"r1", true}));
+    model->notACall(QStringLiteral("r2"));
+    EXPECT_EQ(lastAnswer(notACallAnswers), (std::pair<QString, bool>{"r2", false}));
+    EXPECT_EQ(notACallAnswers.count(), 3);
     EXPECT_EQ(model->captureElapsedSeconds(), 42);
 
     QSignalSpy found(model.get(), &SettingsViewModel::captureFound);
