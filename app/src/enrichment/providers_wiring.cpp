@@ -131,6 +131,9 @@ struct ProvidersWiring::Shared {
                 parts.transcript->setProviderNames(namesOf(list));
             }
         });
+        if (parts.recognisersChanged) {
+            parts.recognisersChanged();
+        }
     }
 
     // Store thread.

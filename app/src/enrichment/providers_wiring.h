@@ -44,6 +44,8 @@ struct ProvidersParts {
     ui::ArtifactsViewModel* artifacts = nullptr;
     // Whoever else offers the models reads again; store thread, after every read of the models.
     std::function<void()> modelsChanged;
+    // The same after every read of the recognisers: the prompter learns whether one here listens live.
+    std::function<void()> recognisersChanged;
 };
 
 // The editors of the recognisers and of the language models: saves, removals and reads on the store

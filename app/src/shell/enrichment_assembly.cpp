@@ -190,11 +190,14 @@ void wireTheProviders(Enrichment& enrichment, DesktopProgram& program,
                        .automations = enrichment.automations.get(),
                        .transcript = enrichment.transcript.get(),
                        .artifacts = enrichment.artifacts.get(),
-                       .modelsChanged = [artifacts = enrichment.artifactsWiring.get(), reloadTemplates] {
-                           artifacts->reloadTemplates();
-                           // The template card offers the models as they now stand.
-                           reloadTemplates();
-                       }});
+                       .modelsChanged =
+                           [artifacts = enrichment.artifactsWiring.get(), reloadTemplates] {
+                               artifacts->reloadTemplates();
+                               // The template card offers the models as they now stand.
+                               reloadTemplates();
+                           },
+                       // The prompter and the template card offer the recognisers as they now stand.
+                       .recognisersChanged = reloadTemplates});
     enrichment.providersWiring->install();
 }
 

@@ -27,6 +27,7 @@
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
 #include "viewmodels/prompter_view_model.h"
+#include "viewmodels/providers_view_model.h"
 #include "viewmodels/recordings_view_model.h"
 #include "viewmodels/settings_view_model.h"
 #include "viewmodels/shell_settings_groups.h"
@@ -139,6 +140,25 @@ TEST_F(PhoneOnACall, TheLibraryFollowsACallsRecordingAsItBeginsAndEnds) {
 }
 
 // A prompter with a live recogniser, offered, on a phone whose recording consent is the stored one.
+// Prompting allowed in the realtime settings.
+void allowPrompting(core::StoredConfiguration& configuration) {
+    ui::RealtimeSettings realtime;
+    realtime.offered = true;
+    core::putGroup(configuration, "realtime", ui::asText(realtime), ui::ownerOfGroup("realtime"));
+}
+
+// An assistant of the prompter's, listening with the recogniser of that id (empty: the default one),
+// kept in the database.
+core::PromptTemplate keepTheSalesHelper(storage::SqliteStore& store, const std::string& recogniser) {
+    core::PromptTemplate helper;
+    helper.name = "Sales helper";
+    helper.kind = core::ArtifactKind::realtime;
+    helper.body = "Suggest what to say to: {{reply}}";
+    helper.asrProviderId = recogniser;
+    EXPECT_EQ(store.save(helper), core::StoreStatus::ok) << store.lastError();
+    return helper;
+}
+
 class PromptedCall : public PhoneOnACall {
 protected:
     void prepare(core::StoredConfiguration& configuration) override {
@@ -146,9 +166,7 @@ protected:
         core::RecordingSettings recording;
         recording.consent = core::ConsentPosture::silent;
         core::putGroup(configuration, "recording", core::asText(recording), ui::ownerOfGroup("recording"));
-        ui::RealtimeSettings realtime;
-        realtime.offered = true;
-        core::putGroup(configuration, "realtime", ui::asText(realtime), ui::ownerOfGroup("realtime"));
+        allowPrompting(configuration);
     }
 
     void beforeTheStart() override {
@@ -164,11 +182,7 @@ protected:
         recogniser.enabled = true;
         recogniser.language = "en";
         ASSERT_EQ(store.save(recogniser), core::StoreStatus::ok) << store.lastError();
-        helper.name = "Sales helper";
-        helper.kind = core::ArtifactKind::realtime;
-        helper.body = "Suggest what to say to: {{reply}}";
-        helper.asrProviderId = recogniser.id;
-        ASSERT_EQ(store.save(helper), core::StoreStatus::ok) << store.lastError();
+        helper = keepTheSalesHelper(store, recogniser.id);
     }
 
     core::PromptTemplate helper;
@@ -192,6 +206,49 @@ TEST_F(PromptedCall, ThePrompterFollowsAChangedConsentPosture) {
     EXPECT_EQ(prompter.trouble().toStdString(), refused.trouble().toStdString());
     EXPECT_FALSE(prompter.running());
     hangUp();
+}
+
+// Prompting allowed and an assistant kept, but no recogniser that listens live yet.
+class PrompterWithoutALiveRecogniser : public PhoneInProcess {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override { allowPrompting(configuration); }
+
+    void beforeTheStart() override {
+        fs::create_directories(databaseFile().parent_path());
+        storage::SqliteStore store;
+        core::testing::openProcessingDatabase(store, databaseFile());
+        (void)keepTheSalesHelper(store, {});
+    }
+};
+
+// A recogniser that streams, saved in the settings while the phone runs, is one the prompter can
+// listen with from then on: it no longer says there is none, and the assistants' card offers it.
+TEST_F(PrompterWithoutALiveRecogniser, AStreamingRecogniserSavedWhileThePhoneRunsIsOfferedAtOnce) {
+    ui::PrompterViewModel& prompter = *program.enrichment.prompter;
+    ASSERT_TRUE(within([&] {
+        const QVariantList kept = prompter.templates();
+        return std::any_of(kept.begin(), kept.end(), [](const QVariant& row) {
+            return row.toMap()[QStringLiteral("label")].toString() == QStringLiteral("Sales helper");
+        });
+    }));
+    const QString none = prompter.unavailable();
+    EXPECT_FALSE(prompter.configured()) << none.toStdString();
+    EXPECT_TRUE(none.contains(QStringLiteral("No recogniser here can listen"))) << none.toStdString();
+
+    ui::ProvidersViewModel& recognisers = *program.enrichment.providers;
+    recognisers.add();
+    recognisers.setName(QStringLiteral("Live"));
+    recognisers.setType(QStringLiteral("deepgram"));
+    recognisers.setRealtimeEndpoint(QStringLiteral("wss://127.0.0.1:9/listen"));
+    recognisers.setRealtimeModel(QStringLiteral("nova-3"));
+    recognisers.save();
+    ASSERT_TRUE(within([&] { return recognisers.count() == 1; }));
+    EXPECT_TRUE(within([&] { return prompter.configured(); }, 10s)) << prompter.unavailable().toStdString();
+    EXPECT_TRUE(prompter.unavailable().isEmpty()) << prompter.unavailable().toStdString();
+    // After the card's own "Default".
+    const QVariantList offered = program.enrichment.templates->recognisers();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered.back().toMap()[QStringLiteral("label")].toString(), QStringLiteral("Live"));
 }
 
 // The local API switched on, its token in the keyring, the interface in German.
