@@ -7,7 +7,10 @@
 #include <QThreadPool>
 #include <QtQuickControls2/QQuickStyle>
 
+#include <chrono>
+#include <future>
 #include <iostream>
+#include <memory>
 #include <typeinfo>
 
 #include "api_dependencies.h"
@@ -403,6 +406,20 @@ bool stopAskedDuringTheStart() {
     return true;
 }
 
+// Until the store has run everything queued on it so far, or a minute passed.
+void hearTheStoreOut(plugins::storage::IStorageAccess* storage) {
+    if (storage == nullptr) {
+        return;
+    }
+    auto reached = std::make_shared<std::promise<void>>();
+    std::future<void> done = reached->get_future();
+    storage->post([reached](core::IContactStore&, core::ICallLog&) { reached->set_value(); });
+    if (done.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        logAs(core::LogLevel::warning, "ui",
+              "the store did not hear its work out within a minute; closing anyway");
+    }
+}
+
 }  // namespace
 
 void shutDown(DesktopProgram& program) {
@@ -426,7 +443,10 @@ void shutDown(DesktopProgram& program) {
     // The workers' imports, copies and drawings write into the store: they end before it leaves, an
     // import under way given up with nothing left of it.
     program.enrichment.closing->store(true);
-    QThreadPool::globalInstance()->clear();
+    // Some store work hands on to a worker (a Save's copy begins there): what the store holds runs
+    // first, so that no worker begins once they were waited for. Work queued for the workers is not
+    // dropped: a save of the person's runs whole, and an import sees the close and gives up.
+    hearTheStoreOut(program.hosted.storageAccess);
     QThreadPool::globalInstance()->waitForDone();
     program.enrichment.services->stop();
     program.container.engine->keepTheLoopRunning(false);

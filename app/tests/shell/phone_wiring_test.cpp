@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -633,6 +635,57 @@ TEST_F(PhoneWithAConversation, AnExportLeavesTheStoreAnsweringWhileItCopies) {
     EXPECT_EQ(fs::file_size(copy), kSize);
     const std::vector<core::RecordingAccess> what = accessesOf(conversation.id);
     EXPECT_NE(std::find(what.begin(), what.end(), core::RecordingAccess::exported), what.end());
+}
+
+// A Save pressed just before Quit, while the store is still busy with earlier work, is copied whole and
+// noted in the library before the database closes: the store's work is heard out before the workers
+// are waited for, so no copy begins against a store being taken down.
+TEST_F(PhoneWithAConversation, ASavePressedJustBeforeQuitIsCopiedWholeAndNotedBeforeTheStoreCloses) {
+    ui::RecordingsViewModel& library = *program.enrichment.recordings;
+    ASSERT_TRUE(within([&] { return library.count() == 1; }));
+    constexpr std::uintmax_t kSize = 16u << 20;
+    fs::resize_file(calls / conversation.file_path, kSize);
+    const QString id = QString::fromStdString(conversation.id);
+    library.open(id);
+    ASSERT_TRUE(within([&] { return library.openId() == id; }));
+    ASSERT_TRUE(onTheStore([] {}));
+
+    // The store is busy until the quit is under way: until the telephone's loop no longer answers,
+    // which it does once the workers were waited for, or for a second at most.
+    plugins::tovalin::EngineHost* engine = program.container.engine.get();
+    program.hosted.storageAccess->post(
+        [closing = program.enrichment.closing, engine](core::IContactStore&, core::ICallLog&) {
+            const auto until = std::chrono::steady_clock::now() + 30s;
+            while (!closing->load() && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(1ms);
+            }
+            const auto stopped = [engine] {
+                auto answered = std::make_shared<std::atomic<bool>>(false);
+                engine->post([answered] { answered->store(true); });
+                const auto asked = std::chrono::steady_clock::now();
+                while (!answered->load() && std::chrono::steady_clock::now() - asked < 50ms) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                return !answered->load();
+            };
+            for (const auto end = std::chrono::steady_clock::now() + 1s;
+                 std::chrono::steady_clock::now() < end && !stopped();) {
+            }
+        });
+    const fs::path copy = profile.path() / "copy.mp3";
+    library.saveAs(QUrl::fromLocalFile(QString::fromStdString(copy.string())));
+    shutDown(program);
+    built = false;
+    QThreadPool::globalInstance()->waitForDone(120'000);
+
+    EXPECT_EQ(fs::exists(copy) ? fs::file_size(copy) : 0, kSize);
+    storage::SqliteStore store;
+    core::testing::openProcessingDatabase(store, databaseFile());
+    std::vector<core::AccessEntry> entries;
+    ASSERT_EQ(store.accessLog(conversation.id, entries), core::StoreStatus::ok) << store.lastError();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const core::AccessEntry& entry) {
+        return entry.what == core::RecordingAccess::exported;
+    })) << "the export was not noted before the store closed";
 }
 
 // A job queued for a conversation keeps its stems through a sweep that would drop them, however soon
