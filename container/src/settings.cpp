@@ -1,6 +1,7 @@
 #include "tovalin/container/settings.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,15 +194,46 @@ void eachMember(std::string_view text, std::size_t at, Member member) {
     }
 }
 
+// A value too large to be read whole is read member by member this many objects deep at most.
+constexpr int kDeepestSalvage = 8;
+
+json salvageObject(std::string_view text, int depth);
+
+// A value that reads within the size of a whole document; a larger object by what of it reads; a
+// discarded value otherwise.
+json readWithin(std::string_view value, int depth) {
+    if (value.size() <= kLargestDocument) {
+        return parseWritableJson(value);
+    }
+    if (value.front() == '{' && depth < kDeepestSalvage) {
+        return salvageObject(value, depth + 1);
+    }
+    return json(json::value_t::discarded);
+}
+
+// The members of an object that read, each as readWithin takes it; the rest are left out.
+json salvageObject(std::string_view text, int depth) {
+    json kept = json::object();
+    eachMember(text, 0, [&kept, depth](const std::string& name, std::string_view value, std::size_t) {
+        json read = value.empty() ? json(json::value_t::discarded) : readWithin(value, depth);
+        if (!read.is_discarded()) {
+            kept[name] = std::move(read);
+        }
+        return true;
+    });
+    return kept;
+}
+
 // The owners' sections of a document that does not read whole: each member of its "sections"
-// object that parses, up to where the text breaks off.
+// object that reads, up to where the text breaks off; of a section too large to be read whole, what
+// of it reads.
 void salvageSections(std::string_view text, Settings::Sections& out) {
     eachMember(text, skipSpace(text, 0), [&](const std::string& name, std::string_view, std::size_t at) {
         if (name != "sections") {
             return true;
         }
         eachMember(text, at, [&out](const std::string& owner, std::string_view value, std::size_t) {
-            const json section = parseWritableJson(value);
+            const json section = value.empty() ? json(json::value_t::discarded) : readWithin(value, 0);
             if (!owner.empty() && !section.is_discarded()) {
                 out.emplace_back(owner, prettyJson(section));
             }
@@ -210,6 +242,41 @@ void salvageSections(std::string_view text, Settings::Sections& out) {
         return false;
     });
 }
+
+// A file's bytes mapped for reading, for a file too large to be copied into memory; empty when it
+// could not be mapped.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            return;
+        }
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            void* bytes = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                                 descriptor, 0);
+            if (bytes != MAP_FAILED) {
+                bytes_ = static_cast<const char*>(bytes);
+                size_ = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        ::close(descriptor);
+    }
+    ~MappedFile() {
+        if (bytes_ != nullptr) {
+            ::munmap(const_cast<char*>(bytes_), size_);
+        }
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view text() const { return {bytes_, size_}; }
+
+private:
+    const char* bytes_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 void syncDirectory(const std::filesystem::path& directory) {
     const int descriptor =
@@ -332,7 +399,13 @@ SettingsStatus Settings::loadWhatReads() {
         }
     }
     Sections salvaged;
-    salvageSections(text, salvaged);
+    if (text.empty()) {
+        // Too large to be read into memory: read where it lies.
+        const MappedFile mapped(file_);
+        salvageSections(mapped.text(), salvaged);
+    } else {
+        salvageSections(text, salvaged);
+    }
     const std::filesystem::path aside = keptAsideName(file_);
     {
         std::lock_guard lock(mutex_);

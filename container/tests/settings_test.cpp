@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "temporary_folder.h"
 
 namespace tovalin::container {
@@ -249,7 +251,10 @@ TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAt
         std::string text;
         SettingsStatus status;
         Owners owners;
+        // What some of the sections kept hold then.
+        std::vector<std::pair<std::string, nlohmann::json>> holding = {};
     };
+    const std::string tooLarge((16u << 20) + 1, 'x');
     const std::vector<Row> rows = {
         {"cut off in its last section",
          R"({"schemaVersion": 3, "sections": {"telephone": {"accounts": [{"id": "a"}]}, "b": {"x": 1}, "c": {"y": [1, 2)",
@@ -265,9 +270,19 @@ TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAt
          {"telephone"}},
         {"not json at all", "settings = yes", SettingsStatus::malformed, {}},
         {"larger than any settings file",
-         R"({"schemaVersion": 3, "sections": {"a": ")" + std::string((16u << 20) + 1, 'x') + R"("}})",
+         R"({"schemaVersion": 3, "sections": {"a": ")" + tooLarge + R"("}})",
          SettingsStatus::unreadable,
          {}},
+        // Section by section and member by member: only the values too large to read are left out.
+        {"larger than any settings file by one section and one member",
+         R"({"schemaVersion": 3, "sections": {"telephone": {"accounts": [{"id": "a"}]}, "a": ")" + tooLarge +
+             R"(", "notes": {"schemaVersion": 4, "text": ")" + tooLarge + R"(", "kept": {"deep": ")" +
+             tooLarge + R"(", "flag": true}}, "b": {"x": 1}}})",
+         SettingsStatus::unreadable,
+         {"b", "notes", "telephone"},
+         {{"telephone", {{"accounts", {{{"id", "a"}}}}}},
+          {"notes", {{"schemaVersion", 4}, {"kept", {{"flag", true}}}}},
+          {"b", {{"x", 1}}}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -279,6 +294,9 @@ TEST_F(SettingsFile, ADocumentThatDoesNotReadWholeGivesWhatReadsAndIsKeptAsideAt
         Owners owners = settings.owners();
         std::sort(owners.begin(), owners.end());
         EXPECT_EQ(owners, row.owners);
+        for (const auto& [owner, held] : row.holding) {
+            EXPECT_EQ(nlohmann::json::parse(settings.section(owner), nullptr, false), held) << owner;
+        }
         const fs::path aside = settings.keptAside();
         ASSERT_TRUE(aside.filename().string().starts_with("settings.json.unreadable-")) << aside;
         EXPECT_TRUE(readFile(aside) == row.text);

@@ -253,6 +253,56 @@ TEST_F(PrompterWithoutALiveRecogniser, AStreamingRecogniserSavedWhileThePhoneRun
     EXPECT_EQ(offered.back().toMap()[QStringLiteral("label")].toString(), QStringLiteral("Live"));
 }
 
+// A line, recording rules and the local API stored, and beside them a section holding a string of
+// 64 MB, four times what any settings file holds, as a broken writer could leave it.
+class PhoneWithAHugeSettingsFile : public PhoneInProcess {
+protected:
+    void prepare(core::StoredConfiguration& configuration) override {
+        aliceAtTheRegistrar(configuration);
+        core::RecordingSettings recording;
+        recording.policy = core::RecordingPolicy::always;
+        core::putGroup(configuration, "recording", core::asText(recording), ui::ownerOfGroup("recording"));
+        core::ApiSettings api;
+        api.enabled = true;
+        api.port = 9;
+        core::putGroup(configuration, "api", core::asText(api), core::defaultConfigLayout().integration);
+    }
+
+    void beforeTheStart() override {
+        std::string whole = core::testing::readFile(settingsFile());
+        const std::size_t sections = whole.find("\"sections\": {");
+        ASSERT_NE(sections, std::string::npos) << whole;
+        whole.insert(sections + std::string("\"sections\": {").size(),
+                     "\"notes\": {\"text\": \"" + std::string(64u << 20, 'a') + "\"}, ");
+        core::testing::writeFile(settingsFile(), whole);
+        hugeSize = fs::file_size(settingsFile());
+    }
+
+    std::uintmax_t hugeSize = 0;
+};
+
+// Every section that reads is in use, only the string too large to read is left out, and the file
+// holds what reads from then on, kept aside as it was.
+TEST_F(PhoneWithAHugeSettingsFile, EverySectionThatReadsIsInUseAndOnlyTheHugeOneIsLeftOut) {
+    ASSERT_GT(hugeSize, 64u << 20);
+    const core::StoredConfiguration& stored = program.container.engine->stored;
+    ASSERT_EQ(stored.accounts.size(), 1u);
+    EXPECT_EQ(stored.accounts.front().username, "alice");
+    EXPECT_EQ(core::recordingFrom(core::groupText(stored, "recording")).policy,
+              core::RecordingPolicy::always);
+    EXPECT_TRUE(core::apiFrom(core::groupText(stored, "api")).enabled);
+    EXPECT_TRUE(within([this] { return registrar().bindsAny("alice", "alice-secret"); }))
+        << registrar().log();
+    EXPECT_LT(fs::file_size(settingsFile()), 1u << 20);
+    const fs::path aside = program.container.settingsSetAside;
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(fs::file_size(aside), hugeSize);
+    container::Settings written(settingsFile(), container::noProtection());
+    ASSERT_EQ(written.load(), container::SettingsStatus::ok);
+    EXPECT_EQ(nlohmann::json::parse(written.section("notes"), nullptr, false), nlohmann::json::object());
+    EXPECT_FALSE(written.section("tovalin").empty());
+}
+
 // The local API switched on, its token in the keyring, the interface in German.
 class PhoneWithTheApi : public PhoneInProcess {
 protected:
