@@ -2827,6 +2827,17 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
         next.signal(SIGTERM);
         EXPECT_EQ(next.waitForEnd(), 0) << next << desktop.log();
         EXPECT_EQ(filesEndingIn(desktop.settingsFile().parent_path(), "").size(), 2u);
+        if (breakage.name == "newer") {
+            // What the newer version wrote keeps that version's number through this one's saves.
+            const nlohmann::json written =
+                nlohmann::json::parse(core::testing::readFile(desktop.settingsFile()), nullptr, false);
+            ASSERT_TRUE(written.contains("sections")) << written;
+            for (const auto& [owner, section] : written["sections"].items()) {
+                if (section.is_object() && section.contains("schemaVersion")) {
+                    EXPECT_EQ(section["schemaVersion"], 5) << owner;
+                }
+            }
+        }
     }
 }
 

@@ -22,6 +22,9 @@ namespace {
 using config_json::Json;
 
 constexpr std::int32_t kWrittenSchema = 2;
+// In a section that keeps a newer version's number, the version of the form that wrote it: one
+// this version wrote is read as its own.
+constexpr std::string_view kWrittenBy = "writtenBy";
 constexpr std::string_view kOlderOwner = "didazuro";
 constexpr std::string_view kFileName = "settings.json";
 constexpr std::string_view kLogComponent = "settings";
@@ -506,6 +509,7 @@ ConfigStoreStatus ConfigStore::readSectionsAs(const SectionReader& reader, const
     Json merged = Json::object();
     Json settings = Json::object();
     std::map<std::string, std::string, std::less<>> cameFrom;
+    std::map<std::string, std::int32_t> versions;
     std::int32_t highest = 0;
     bool found = false;
 
@@ -531,9 +535,11 @@ ConfigStoreStatus ConfigStore::readSectionsAs(const SectionReader& reader, const
             return ConfigStoreStatus::malformed;
         }
         if (schema > kWrittenSchema) {
-            if (!lenient) {
+            const std::int32_t writtenBy = config_json::int32Of(section, kWrittenBy).value_or(0);
+            if (!lenient && (writtenBy < 1 || writtenBy > kWrittenSchema)) {
                 return ConfigStoreStatus::unsupportedSchema;
             }
+            versions[owner] = schema;
             schema = kWrittenSchema;
         }
         for (const std::string_view key : {"accounts", "nextAccountNumber"}) {
@@ -565,6 +571,10 @@ ConfigStoreStatus ConfigStore::readSectionsAs(const SectionReader& reader, const
         if (groups == nullptr || !groups->is_object()) {
             continue;
         }
+        if (const std::int32_t schema = config_json::int32Of(section, "schemaVersion").value_or(0);
+            schema > kWrittenSchema) {
+            versions[owner] = schema;
+        }
         for (const auto& [name, value] : groups->items()) {
             if (isTelephoneGroup(name)) {
                 continue;
@@ -591,6 +601,7 @@ ConfigStoreStatus ConfigStore::readSectionsAs(const SectionReader& reader, const
             group.owner = from->second;
         }
     }
+    fresh.sectionVersions = std::move(versions);
     configuration = std::move(fresh);
     return ConfigStoreStatus::ok;
 }
@@ -607,6 +618,11 @@ ConfigStore::Sections ConfigStore::writeSections(const StoredConfiguration& conf
         }
         Json fresh = Json::object();
         fresh["schemaVersion"] = kWrittenSchema;
+        if (const auto kept = configuration.sectionVersions.find(owner);
+            kept != configuration.sectionVersions.end() && kept->second > kWrittenSchema) {
+            fresh["schemaVersion"] = kept->second;
+            fresh[std::string(kWrittenBy)] = kWrittenSchema;
+        }
         return sections.emplace_back(owner, std::move(fresh)).second;
     };
     for (const std::string& owner : sectionsOf(layout)) {

@@ -562,6 +562,51 @@ TEST(ConfigStoreDocumentMode, WhatReadsIsTakenAndABrokenOrNewerPartCostsOnlyItse
     EXPECT_EQ(configuration.accounts.size(), 1U);
 }
 
+// Sections a newer version wrote, read for what reads, are written again under their own version, not
+// this one's: what they hold came from that version. Marked as written here, they read whole from then
+// on, while a section the newer version writes again is newer again.
+TEST(ConfigStoreDocumentMode, SectionsANewerVersionWroteKeepTheirVersionWhenWrittenAgain) {
+    MemoryDocument memory;
+    memory.set("tovalin", R"({"schemaVersion": 5, "accounts": [{"id": "account-1", "username": "alice"}]})");
+    memory.set("blf", R"({"schemaVersion": 4, "settings": {"buttons": []}})");
+    memory.set("hooks-plus", R"({"schemaVersion": 6, "settings": {"webhooks": {"urls": []}}})");
+    const ConfigStore store(memory.document(), defaultConfigLayout());
+    StoredConfiguration read;
+    ASSERT_EQ(store.loadWhatReads(read), ConfigStoreStatus::unsupportedSchema);
+    ASSERT_EQ(read.accounts.size(), 1U);
+    ASSERT_EQ(store.save(read), ConfigStoreStatus::ok);
+    struct Row {
+        std::string owner;
+        std::int32_t version;
+        bool marked;
+    };
+    const std::vector<Row> rows = {
+        {"tovalin", 5, true}, {"blf", 4, true}, {"hooks-plus", 6, true}, {"recording", 2, false}};
+    const auto theSectionsSayTheirVersions = [&] {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.owner);
+            const json section = json::parse(memory.section(row.owner));
+            EXPECT_EQ(section["schemaVersion"], row.version);
+            EXPECT_EQ(section.contains("writtenBy"), row.marked);
+            if (row.marked) {
+                EXPECT_EQ(section["writtenBy"], 2);
+            }
+        }
+    };
+    theSectionsSayTheirVersions();
+
+    StoredConfiguration again;
+    ASSERT_EQ(store.load(again), ConfigStoreStatus::ok);
+    ASSERT_EQ(again.accounts.size(), 1U);
+    EXPECT_EQ(again.accounts.front().username, "alice");
+    EXPECT_EQ(again.owned["webhooks"].owner, "hooks-plus");
+    ASSERT_EQ(store.save(again), ConfigStoreStatus::ok);
+    theSectionsSayTheirVersions();
+
+    memory.set("tovalin", R"({"schemaVersion": 5, "writtenBy": 5, "accounts": []})");
+    EXPECT_EQ(store.load(again), ConfigStoreStatus::unsupportedSchema);
+}
+
 TEST(ConfigStoreDocumentMode, SettingsThatAreNotAnObjectDoNotStopTheRead) {
     MemoryDocument memory;
     memory.set("tovalin", R"({"schemaVersion": 2, "accounts": [{"id": "account-1"}], "settings": "loud"})");

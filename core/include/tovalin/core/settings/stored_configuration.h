@@ -95,6 +95,9 @@ struct StoredConfiguration {
     Settings settings;
     std::int32_t nextAccountNumber = 1;  // only grows, so minted ids stay unique across runs
     std::map<std::string, OwnedSettings> owned;
+    // By owner, the version of each section a newer version wrote, which the sections written
+    // from this configuration keep: what they hold came from that version.
+    std::map<std::string, std::int32_t> sectionVersions;
 
     friend bool operator==(const StoredConfiguration&, const StoredConfiguration&) = default;
 };
