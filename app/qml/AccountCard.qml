@@ -265,7 +265,7 @@ Item {
             objectName: "accountFault"
             visible: text !== ""
             Layout.fillWidth: true
-            text: accountCard.body.faultText(accounts.fault)
+            text: accountCard.body.faultText(accounts.fault, accounts.faultField)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 12

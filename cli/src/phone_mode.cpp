@@ -104,9 +104,9 @@ std::optional<int> resolveAccount(Arguments& arguments, const core::StoredConfig
         }
         arguments.account = *stored;
     }
-    if (const core::ConfigProblem problem = core::validate(arguments.account);
-        problem != core::ConfigProblem::none) {
-        std::cerr << "Invalid account configuration: " << core::toString(problem) << "\n\n";
+    if (const core::AccountFault fault = core::findFault(arguments.account);
+        fault.problem != core::ConfigProblem::none) {
+        std::cerr << "Invalid account configuration: " << core::describe(fault) << "\n\n";
         printUsage(std::cout);
         return 1;
     }

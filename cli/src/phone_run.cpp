@@ -211,8 +211,8 @@ std::optional<int> PhoneSession::compose(std::string password) {
 
     engine_ = std::make_unique<core::Engine>(*backend_, *loop_, plugins::tovalin::telephoneRegistrationPolicy(), core::defaultJitterSource());
     engine_->setListener(&reporter_);
-    if (const core::ConfigProblem problem = engine_->addAccount(account); problem != core::ConfigProblem::none) {
-        std::cerr << "Rejected account: " << core::toString(problem) << '\n';
+    if (engine_->addAccount(account) != core::ConfigProblem::none) {
+        std::cerr << "Rejected account: " << core::describe(core::findFault(account)) << '\n';
         return 1;
     }
     accounts_ = {account.id};
@@ -221,8 +221,10 @@ std::optional<int> PhoneSession::compose(std::string password) {
             if (!stored.enabled || stored.id == account.id) {
                 continue;
             }
-            if (const core::ConfigProblem problem = engine_->addAccount(stored); problem != core::ConfigProblem::none) {
-                say("account " + printable(stored.id) + " rejected: " + std::string(core::toString(problem)));
+            if (engine_->addAccount(stored) != core::ConfigProblem::none) {
+                // A hand-edited settings file may hold one: it stays as it is, and is not registered.
+                say("account " + printable(stored.id) +
+                    " rejected: " + core::describe(core::findFault(stored)));
                 continue;
             }
             accounts_.push_back(stored.id);

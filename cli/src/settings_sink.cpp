@@ -54,7 +54,7 @@ void CliSettingsSink::applyCallSettings(const core::CallSettings& calls) {
 void CliSettingsSink::applyAccount(const core::AccountConfig& account) {
     if (const core::ConfigProblem problem = core::putAccountInEffect(engine_, calls_, account);
         problem != core::ConfigProblem::none) {
-        out_ << "  account rejected: " << core::toString(problem) << '\n' << std::flush;
+        out_ << "  account rejected: " << core::describe(core::findFault(account)) << '\n' << std::flush;
         return;
     }
     if (!account.enabled) {

@@ -244,6 +244,14 @@ void AccountWiring::connectTheEnabledAccounts() {
             if (name.empty()) {
                 continue;
             }
+            if (core::validate(account) != core::ConfigProblem::none) {
+                // Never registered, so its password is not asked for; the line says what is wrong.
+                toTheAccounts(QPointer<ui::AccountsViewModel>(parts_.accounts),
+                              [id = account.id](ui::AccountsViewModel& shown) {
+                                  shown.connectAccount(QString::fromStdString(id));
+                              });
+                continue;
+            }
             // The keyring may sit on an unlock prompt: the loop, carrying calls, does not wait for it.
             parts_.keyring->ask(
                 [engine, name] {

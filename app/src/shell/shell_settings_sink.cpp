@@ -155,8 +155,8 @@ void ShellSettingsSink::applyCallSettings(const core::CallSettings& settings) {
 void ShellSettingsSink::applyAccount(const core::AccountConfig& account) {
     if (const core::ConfigProblem problem = core::putAccountInEffect(engine_, calls_, account);
         problem != core::ConfigProblem::none) {
-        say(core::LogLevel::warning,
-            "the settings hold an account the engine will not take: " + std::string(core::toString(problem)));
+        say(core::LogLevel::warning, "the settings hold an account the engine will not take: " +
+                                         core::describe(core::findFault(account)));
     }
 }
 

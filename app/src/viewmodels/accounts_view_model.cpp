@@ -362,8 +362,15 @@ void AccountsViewModel::moveAccount(const QString& accountId, int by) {
 }
 
 void AccountsViewModel::postRegistration(const core::AccountConfig& account) {
-    post_([engine = &engine_, account] {
-        engine->addAccount(account);
+    post_([this, engine = &engine_, account] {
+        if (engine->addAccount(account) != core::ConfigProblem::none) {
+            // A hand-edited settings file may hold such a line: kept as stored, not registered, saying why.
+            core::RegistrationError error;
+            error.category = core::RegistrationErrorCategory::invalidConfiguration;
+            error.reason = core::describe(core::findFault(account));
+            report(account.id, core::RegistrationState::failed, error);
+            return;
+        }
         engine->startRegistration(account.id);
     });
 }

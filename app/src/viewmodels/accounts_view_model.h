@@ -70,6 +70,7 @@ class AccountsViewModel : public QObject, public core::EngineListener {
     Q_PROPERTY(Encryption mediaEncryption READ mediaEncryption WRITE setMediaEncryption NOTIFY editorChanged)
     Q_PROPERTY(int expirySeconds READ expirySeconds WRITE setExpirySeconds NOTIFY editorChanged)
     Q_PROPERTY(Fault fault READ fault NOTIFY editorChanged)
+    Q_PROPERTY(Field faultField READ faultField NOTIFY editorChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY editorChanged)
     Q_PROPERTY(State selectedState READ selectedState NOTIFY accountsChanged)
 
@@ -98,8 +99,20 @@ public:
     Q_ENUM(Transport)
     enum class Encryption { Off, Offered, Required };
     Q_ENUM(Encryption)
-    enum class Fault { None, MissingUsername, MissingDomain, InvalidPort, InvalidExpiry, ControlCharacter };
+    enum class Fault {
+        None,
+        MissingUsername,
+        MissingDomain,
+        InvalidPort,
+        InvalidExpiry,
+        ControlCharacter,
+        InvalidHost,
+        TooLong
+    };
     Q_ENUM(Fault)
+    // The field the fault is in, where it is in one.
+    enum class Field { None, DisplayName, Username, AuthUser, Domain, Registrar, OutboundProxy };
+    Q_ENUM(Field)
 
     // The last registration report of one account.
     struct Registration {
@@ -200,6 +213,7 @@ public:
     int expirySeconds() const;
     void setExpirySeconds(int seconds);
     Fault fault() const;
+    Field faultField() const;
     bool canSave() const;
     State selectedState() const;
 
@@ -249,6 +263,7 @@ private:
     // Opens the editor on the draft (editing) or closes it; the typed password is always wiped.
     void openEditor(bool editing, core::AccountConfig draft);
     void wipePassword();
+    core::AccountFault draftFault() const;
     void editText(std::string core::AccountConfig::*field, const QString& text);
 
     core::Engine& engine_;

@@ -80,15 +80,19 @@ core::AccountConfig AccountsViewModel::edited() const {
     return account;
 }
 
-AccountsViewModel::Fault AccountsViewModel::fault() const {
-    if (!portInRange(port_)) {
-        return Fault::InvalidPort;
-    }
+core::AccountFault AccountsViewModel::draftFault() const {
     core::AccountConfig judged = edited();
     if (judged.id.empty()) {
         judged.id = "unsaved";
     }
-    switch (core::validate(judged)) {
+    return core::findFault(judged);
+}
+
+AccountsViewModel::Fault AccountsViewModel::fault() const {
+    if (!portInRange(port_)) {
+        return Fault::InvalidPort;
+    }
+    switch (draftFault().problem) {
         case core::ConfigProblem::missingUsername:
             return Fault::MissingUsername;
         case core::ConfigProblem::missingDomain:
@@ -99,11 +103,38 @@ AccountsViewModel::Fault AccountsViewModel::fault() const {
             return Fault::InvalidExpiry;
         case core::ConfigProblem::controlCharacter:
             return Fault::ControlCharacter;
+        case core::ConfigProblem::invalidHost:
+            return Fault::InvalidHost;
+        case core::ConfigProblem::tooLong:
+            return Fault::TooLong;
         case core::ConfigProblem::none:
         case core::ConfigProblem::missingId:
             break;
     }
     return Fault::None;
+}
+
+AccountsViewModel::Field AccountsViewModel::faultField() const {
+    if (!portInRange(port_)) {
+        return Field::None;
+    }
+    switch (draftFault().field) {
+        case core::AccountField::displayName:
+            return Field::DisplayName;
+        case core::AccountField::username:
+            return Field::Username;
+        case core::AccountField::authUser:
+            return Field::AuthUser;
+        case core::AccountField::domain:
+            return Field::Domain;
+        case core::AccountField::registrar:
+            return Field::Registrar;
+        case core::AccountField::outboundProxy:
+            return Field::OutboundProxy;
+        case core::AccountField::none:
+            break;
+    }
+    return Field::None;
 }
 
 bool AccountsViewModel::canSave() const {

@@ -10,7 +10,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -177,6 +180,46 @@ TEST_F(DesktopProgramApi, AScriptPlacesAndEndsACallAndTheHistoryReadsACallerName
     EXPECT_EQ(askTheApi(port, "GET", "/calls", "desk-token", {}, "evil.example").status, 403);
     EXPECT_EQ(askTheApi(port, "PUT", "/accounts/uuid-of-work", "desk-token", R"({"port":"x"})").status, 400);
     EXPECT_EQ(askTheApi(port, "GET", "/accounts", "desk-token").status, 200);
+    endThePhone();
+}
+
+// A script's account fields reach the registrar escaped within their own header values, and what
+// no header may carry is refused naming its member, the stored line left as it was.
+TEST_F(DesktopProgramApi, AccountFieldsFromAScriptReachTheRegistrarEscapedOrAreRefusedByName) {
+    ASSERT_TRUE(startThePhone());
+    const auto put = [this](const nlohmann::json& body) {
+        return askTheApi(port, "PUT", "/accounts/uuid-of-work", "desk-token", body.dump());
+    };
+    const std::string proxyFault =
+        "is not a host name or an address with an optional port, nor a sip or sips address of one";
+    const std::vector<std::pair<nlohmann::json, std::string>> refusals = {
+        {{{"domain", "127.0.0.1>;x=y"}}, "the member domain is not a host name or an address"},
+        {{{"outbound_proxy", "sip:127.0.0.1:5070>;x=y"}}, "the member outbound_proxy " + proxyFault},
+        {{{"username", std::string(8000, 'a')}}, "the member username is longer than 256 bytes"},
+    };
+    for (const auto& [body, error] : refusals) {
+        const ApiAnswer refused = put(body);
+        EXPECT_EQ(refused.status, 400) << refused.body;
+        EXPECT_EQ(nlohmann::json::parse(refused.body, nullptr, false).value("error", ""), error)
+            << refused.body;
+    }
+    const nlohmann::json shown =
+        nlohmann::json::parse(askTheApi(port, "GET", "/accounts", "desk-token").body, nullptr, false);
+    ASSERT_TRUE(shown.is_array() && shown.size() == 1) << shown;
+    EXPECT_EQ(shown[0]["domain"], "127.0.0.1");
+    EXPECT_EQ(shown[0]["outbound_proxy"], "");
+
+    sip::testing::Sipp registrar;
+    ASSERT_TRUE(registrar.launch("uas_register_challenge.xml", {}, 0)) << registrar.output();
+    const ApiAnswer moved = put({{"username", "al ice"}, {"port", registrar.port}});
+    EXPECT_EQ(moved.status, 200) << moved.body;
+    EXPECT_NE(registrar.wait(30s), -1) << registrar.output() << desktop.log();
+    const std::string wire = registrar.output();
+    for (const char* text : {"From: <sip:al%20ice@127.0.0.1>;tag=", "To: <sip:al%20ice@127.0.0.1>",
+                             "Contact: <sip:al%20ice@127.0.0.1:"}) {
+        EXPECT_NE(wire.find(text), std::string::npos) << text << "\n" << wire;
+    }
+    EXPECT_EQ(wire.find("sip:al ice"), std::string::npos) << wire;
     endThePhone();
 }
 

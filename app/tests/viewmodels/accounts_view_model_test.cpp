@@ -325,6 +325,55 @@ TEST_F(AccountsViewModelTest, AnUnreadablePasswordFailsTheLineWithTheStoresWord)
     EXPECT_EQ(view->keyring(), AccountsViewModel::Keyring::Locked);
 }
 
+// A hand-edited settings file may hold a line that no header may carry: it is not registered, its row
+// fails saying why, and its card, opened, names the field; nothing of it is changed.
+TEST_F(AccountsViewModelTest, AStoredLineNoHeaderMayCarryFailsSayingWhyAndItsCardNamesTheField) {
+    core::AccountConfig broken = account("b1", true);
+    broken.domain = "127.0.0.1>;x=y";
+    view->applyAccounts({broken}, "b1");
+    QSignalSpy changed(view.get(), &AccountsViewModel::accountsChanged);
+    view->connectAccount("b1");
+    ASSERT_TRUE(changed.wait(10000));
+    const QVariantMap row = view->accountAt(0);
+    EXPECT_EQ(row.value("state").value<LineState>(), LineState::Failed);
+    EXPECT_EQ(row.value("problem").value<Problem>(), Problem::InvalidConfiguration);
+    EXPECT_EQ(row.value("detail"), "the domain is not a host name or an address");
+    EXPECT_EQ(view->spotlightProblem(), Problem::InvalidConfiguration);
+    EXPECT_FALSE(onTelephone(*host, [this] { return host->engine->hasAccount("b1"); }));
+
+    view->select("b1");
+    EXPECT_EQ(view->fault(), AccountsViewModel::Fault::InvalidHost);
+    EXPECT_EQ(view->faultField(), AccountsViewModel::Field::Domain);
+    EXPECT_FALSE(view->canSave());
+    EXPECT_EQ(view->accountRecord("b1"), broken);
+
+    struct Edit {
+        void (AccountsViewModel::*set)(const QString&);
+        QString text;
+        AccountsViewModel::Fault fault;
+        AccountsViewModel::Field field;
+    };
+    const std::vector<Edit> edits = {
+        {&AccountsViewModel::setDomain, "example.test", AccountsViewModel::Fault::None,
+         AccountsViewModel::Field::None},
+        {&AccountsViewModel::setUsername, "alice>;tag=evil", AccountsViewModel::Fault::None,
+         AccountsViewModel::Field::None},
+        {&AccountsViewModel::setOutboundProxy, "sip:127.0.0.1:5070>;x=y",
+         AccountsViewModel::Fault::InvalidHost, AccountsViewModel::Field::OutboundProxy},
+        {&AccountsViewModel::setOutboundProxy, "", AccountsViewModel::Fault::None,
+         AccountsViewModel::Field::None},
+        {&AccountsViewModel::setAuthUser, QString(300, 'a'), AccountsViewModel::Fault::TooLong,
+         AccountsViewModel::Field::AuthUser},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.text.toStdString());
+        (view.get()->*edit.set)(edit.text);
+        EXPECT_EQ(view->fault(), edit.fault);
+        EXPECT_EQ(view->faultField(), edit.field);
+        EXPECT_EQ(view->canSave(), edit.fault == AccountsViewModel::Fault::None);
+    }
+}
+
 TEST_F(AccountsViewModelTest, NothingIsReconnectedWhileEveryLineIsUpOrOnItsWay) {
     view->applyAccounts({account("u1", true), account("u2", true), account("u3", false)}, "");
     ASSERT_NO_FATAL_FAILURE(reported("u1", core::RegistrationState::registered));

@@ -104,6 +104,102 @@ TEST(PhoneRegistration, ThePasswordInTheEnvironmentIsGivenToTheRunsOwnLineOnly) 
     }
 }
 
+// What the account's fields put into the REGISTER, as a registrar on 127.0.0.1 reads it: a user
+// part escaped, so it ends at its "@", and the digest's username a quoted-string of its own.
+TEST(PhoneRegistration, AccountFieldsReachTheRegistrarEscapedWithinTheirOwnHeaderValues) {
+    struct Row {
+        std::vector<std::string> words;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Row> rows = {
+        {{"--user", "alice>;tag=evil"},
+         {"From: <sip:alice%3E;tag=evil@127.0.0.1>;tag=", "To: <sip:alice%3E;tag=evil@127.0.0.1>",
+          "Contact: <sip:alice%3E;tag=evil@127.0.0.1:"}},
+        {{"--user", "alice@evil.example"},
+         {"From: <sip:alice%40evil.example@127.0.0.1>;tag=", "To: <sip:alice%40evil.example@127.0.0.1>",
+          "Contact: <sip:alice%40evil.example@127.0.0.1:"}},
+        {{"--user", "al \"ice"},
+         {"From: <sip:al%20%22ice@127.0.0.1>;tag=", "Contact: <sip:al%20%22ice@127.0.0.1:",
+          "username=\"al \\\"ice\", realm=\"127.0.0.1\""}},
+        {{"--user", "alice", "--auth-user", "alice\", realm=\"evil"},
+         {"From: <sip:alice@127.0.0.1>;tag=",
+          "Authorization: Digest username=\"alice\\\", realm=\\\"evil\", realm=\"127.0.0.1\""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.words[1]);
+        Profile profile;
+        sip::testing::Sipp challenging;
+        ASSERT_TRUE(challenging.launch("uas_register_challenge.xml", {}, 0));
+        std::vector<std::string> words = row.words;
+        words.insert(words.end(),
+                     {"--domain", "127.0.0.1", "--port", std::to_string(challenging.port), "--no-audio"});
+        const Outcome ended = profile.run(words, {{"TOVALIN_SIP_PASSWORD", "some-secret"}});
+        // The registrar refuses the answer to its challenge with 403.
+        EXPECT_EQ(ended.code, 3) << ended;
+        EXPECT_NE(challenging.wait(10s), -1) << challenging.output();
+        const std::string wire = challenging.output();
+        for (const std::string& text : row.seen) {
+            EXPECT_NE(wire.find(text), std::string::npos) << text << "\n" << wire;
+        }
+        EXPECT_EQ(wire.find("realm=\"evil\""), std::string::npos) << wire;
+        EXPECT_EQ(wire.find("sip:alice>"), std::string::npos) << wire;
+    }
+}
+
+// What no header may carry is refused before anything is sent or saved, with the field it is in;
+// an account stored so by hand is left as it is and not registered, and the run says why.
+TEST(PhoneRegistration, AFieldNoHeaderMayCarryIsRefusedByNameAndAStoredOneIsLeftUnregistered) {
+    struct Row {
+        std::vector<std::string> words;
+        std::string said;
+    };
+    const std::vector<Row> rows = {
+        {{"--user", "alice", "--domain", "127.0.0.1>;x=y"}, "the domain is not a host name or an address"},
+        {{"--user", "alice", "--domain", "alice@evil.example"},
+         "the domain is not a host name or an address"},
+        {{"--user", "alice", "--domain", "127.0.0.1", "--proxy", "sip:127.0.0.1:5070>;x=y"},
+         "the outbound proxy is not a host name or an address with an optional port, nor a sip or sips "
+         "address "
+         "of one"},
+        {{"--user", "alice", "--domain", "127.0.0.1", "--registrar", "127.0.0.1:99999"},
+         "the registrar is not a host name or an address, with a port after a colon if one is named"},
+        {{"--user", std::string(8000, 'a'), "--domain", "127.0.0.1"},
+         "the user name is longer than 256 bytes"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        Profile profile;
+        std::vector<std::string> words = row.words;
+        words.insert(words.end(), {"--account", "work", "--save", "--no-audio"});
+        const Outcome refused = profile.run(words, {{"TOVALIN_SIP_PASSWORD", "some-secret"}});
+        EXPECT_EQ(refused.code, 1) << refused;
+        EXPECT_NE(refused.err.find("Invalid account configuration: " + row.said + "\n"), std::string::npos)
+            << refused;
+        EXPECT_EQ(refused.out.find("[cli] registering"), std::string::npos) << refused;
+        EXPECT_FALSE(fs::exists(profile.settingsFile())) << refused;
+    }
+
+    Profile profile;
+    const Outcome saved = profile.run({"--account", "broken", "--user", "bob", "--domain", "broken.example",
+                                       "--save", "--list-audio", "--no-audio"},
+                                      {{"TOVALIN_SIP_PASSWORD", "bob-secret"}});
+    ASSERT_EQ(saved.code, 0) << saved;
+    std::string stored = core::testing::readFile(profile.settingsFile());
+    const std::size_t domain = stored.find("broken.example");
+    ASSERT_NE(domain, std::string::npos) << stored;
+    stored.replace(domain, std::string("broken.example").size(), "127.0.0.1>;x=y");
+    std::ofstream(profile.settingsFile()) << stored;
+
+    const Outcome both = profile.run(asAlice({"--all-accounts"}), kAlicePassword);
+    EXPECT_EQ(both.code, 0) << both;
+    EXPECT_NE(both.out.find("account broken rejected: the domain is not a host name or an address\n"),
+              std::string::npos)
+        << both;
+    EXPECT_NE(both.out.find("watching 1 account(s)\n"), std::string::npos) << both;
+    EXPECT_EQ(both.out.find("[broken] registering"), std::string::npos) << both;
+    EXPECT_EQ(core::testing::readFile(profile.settingsFile()), stored);
+}
+
 TEST(PhoneRegistration, AtATerminalWithNoPasswordAnywhereItIsAskedForWithoutEcho) {
     Profile profile;
     TerminalRun run(profile, asAlice());

@@ -13,6 +13,27 @@ namespace {
 
 using nlohmann::json;
 
+// The body's member that sets the field.
+std::string_view memberOf(AccountField field) {
+    switch (field) {
+        case AccountField::displayName:
+            return "display_name";
+        case AccountField::username:
+            return "username";
+        case AccountField::authUser:
+            return "auth_user";
+        case AccountField::domain:
+            return "domain";
+        case AccountField::registrar:
+            return "registrar";
+        case AccountField::outboundProxy:
+            return "outbound_proxy";
+        case AccountField::none:
+            break;
+    }
+    return "";
+}
+
 std::string dumped(const json& value) {
     // Names and numbers come from the wire; a stray byte must not end the request.
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -270,8 +291,11 @@ std::optional<AccountConfig> withChange(const AccountConfig& current, const Acco
     lay(account.dtmfTransport, change.dtmf);
     lay(account.autoAnswer, change.autoAnswer);
     lay(account.autoAnswerAfterSeconds, change.autoAnswerAfterSeconds);
-    if (const ConfigProblem problem = validate(account); problem != ConfigProblem::none) {
-        why = std::string(toString(problem));
+    if (const AccountFault fault = findFault(account); fault.problem != ConfigProblem::none) {
+        // A control character keeps the name scripts already match; the rest name the member.
+        why = fault.field == AccountField::none || fault.problem == ConfigProblem::controlCharacter
+                  ? std::string(toString(fault.problem))
+                  : "the member " + std::string(memberOf(fault.field)) + " " + std::string(faultWords(fault));
         return std::nullopt;
     }
     return account;

@@ -1,7 +1,10 @@
 #include "tovalin/core/telephony/account_config.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
+
+#include "tovalin/core/telephony/sip_header_values.h"
 
 namespace tovalin::core {
 
@@ -76,8 +79,32 @@ std::string_view toString(ConfigProblem problem) {
             return "invalid-expiry";
         case ConfigProblem::controlCharacter:
             return "control-character";
+        case ConfigProblem::invalidHost:
+            return "invalid-host";
+        case ConfigProblem::tooLong:
+            return "too-long";
     }
     return "unknown";
+}
+
+std::string_view toString(AccountField field) {
+    switch (field) {
+        case AccountField::none:
+            return "";
+        case AccountField::displayName:
+            return "display name";
+        case AccountField::username:
+            return "user name";
+        case AccountField::authUser:
+            return "authentication user";
+        case AccountField::domain:
+            return "domain";
+        case AccountField::registrar:
+            return "registrar";
+        case AccountField::outboundProxy:
+            return "outbound proxy";
+    }
+    return "";
 }
 
 std::optional<SipTransport> parseTransport(std::string_view text) {
@@ -108,8 +135,7 @@ std::optional<DtmfTransport> parseDtmfTransport(std::string_view text) {
 }
 
 std::optional<ConfigProblem> parseConfigProblem(std::string_view text) {
-    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(ConfigProblem::controlCharacter);
-         ++value) {
+    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(ConfigProblem::tooLong); ++value) {
         if (text == toString(static_cast<ConfigProblem>(value))) {
             return static_cast<ConfigProblem>(value);
         }
@@ -141,7 +167,7 @@ std::string AccountConfig::effectiveOutboundProxy() const {
 }
 
 std::string AccountConfig::sipUri() const {
-    return "sip:" + username + "@" + domain;
+    return addressOfRecord(*this);
 }
 
 std::string sayingTheTransport(std::string_view uri, SipTransport transport) {
@@ -229,32 +255,87 @@ AccountChoice chooseAccount(std::span<const AccountConfig> accounts, std::string
     return choice;
 }
 
-ConfigProblem validate(const AccountConfig& account) {
+AccountFault findFault(const AccountConfig& account) {
     if (account.id.empty()) {
-        return ConfigProblem::missingId;
+        return {ConfigProblem::missingId};
     }
     if (account.username.empty()) {
-        return ConfigProblem::missingUsername;
+        return {ConfigProblem::missingUsername};
     }
     if (account.domain.empty()) {
-        return ConfigProblem::missingDomain;
+        return {ConfigProblem::missingDomain};
     }
     if (account.port == 0) {
-        return ConfigProblem::invalidPort;
+        return {ConfigProblem::invalidPort};
     }
     if (account.expirySeconds < 30 || account.expirySeconds > 86400) {
-        return ConfigProblem::invalidExpiry;
+        return {ConfigProblem::invalidExpiry};
     }
-    for (const std::string* field : {&account.displayName, &account.username, &account.authUser,
-                                     &account.domain, &account.registrar, &account.outboundProxy}) {
-        if (std::any_of(field->begin(), field->end(), [](char c) {
+    const std::array<std::pair<AccountField, const std::string*>, 6> fields{{
+        {AccountField::displayName, &account.displayName},
+        {AccountField::username, &account.username},
+        {AccountField::authUser, &account.authUser},
+        {AccountField::domain, &account.domain},
+        {AccountField::registrar, &account.registrar},
+        {AccountField::outboundProxy, &account.outboundProxy},
+    }};
+    for (const auto& [field, text] : fields) {
+        if (std::any_of(text->begin(), text->end(), [](char c) {
                 const auto byte = static_cast<unsigned char>(c);
                 return byte < 0x20 || byte == 0x7F;
             })) {
-            return ConfigProblem::controlCharacter;
+            return {ConfigProblem::controlCharacter, field};
         }
     }
-    return ConfigProblem::none;
+    for (const auto& [field, text] : fields) {
+        // The stack writes a request into buffers of its own: a field of thousands of bytes would
+        // fail there as a lack of memory, long after the line was taken.
+        if (text->size() > kLongestAccountField) {
+            return {ConfigProblem::tooLong, field};
+        }
+    }
+    if (!isSipHost(account.domain)) {
+        return {ConfigProblem::invalidHost, AccountField::domain};
+    }
+    if (!account.registrar.empty() && !isSipHostPort(account.registrar)) {
+        return {ConfigProblem::invalidHost, AccountField::registrar};
+    }
+    if (!account.outboundProxy.empty() && !isProxyAddress(account.outboundProxy)) {
+        return {ConfigProblem::invalidHost, AccountField::outboundProxy};
+    }
+    return {};
+}
+
+ConfigProblem validate(const AccountConfig& account) {
+    return findFault(account).problem;
+}
+
+std::string_view faultWords(const AccountFault& fault) {
+    switch (fault.problem) {
+        case ConfigProblem::controlCharacter:
+            return "holds a line break, tab or other control character";
+        case ConfigProblem::tooLong:
+            static_assert(kLongestAccountField == 256, "the words name the limit");
+            return "is longer than 256 bytes";
+        case ConfigProblem::invalidHost:
+            if (fault.field == AccountField::registrar) {
+                return "is not a host name or an address, with a port after a colon if one is named";
+            }
+            if (fault.field == AccountField::outboundProxy) {
+                return "is not a host name or an address with an optional port, nor a sip or sips address of "
+                       "one";
+            }
+            return "is not a host name or an address";
+        default:
+            return "";
+    }
+}
+
+std::string describe(const AccountFault& fault) {
+    if (fault.field == AccountField::none) {
+        return std::string(toString(fault.problem));
+    }
+    return "the " + std::string(toString(fault.field)) + " " + std::string(faultWords(fault));
 }
 
 std::optional<std::string> ICredentialProvider::passwordFor(const AccountConfig& account) const {

@@ -95,14 +95,17 @@ std::vector<ValidationRow> validationRows() {
         {"ExpiryHighest",
          with([](AccountConfig& a) { a.expirySeconds = std::numeric_limits<std::int64_t>::max(); }),
          ConfigProblem::invalidExpiry},
-        // The form of the texts is the stack's business, not validation's.
-        {"HostileTextsAreNotJudged", with([](AccountConfig& a) {
-             a.displayName = "\"Front\" <desk> \\";
-             a.domain = std::string(100000, '@');
-             a.registrar = "[::1";
-             a.outboundProxy = "sips:";
-         }),
-         ConfigProblem::none},
+        // A display name is written as a quoted-string, which holds quotes and brackets as its own.
+        {"QuotesAndBracketsInTheDisplayNameAreItsOwn",
+         with([](AccountConfig& a) { a.displayName = "\"Front\" <desk> \\"; }), ConfigProblem::none},
+        {"AHostOfAtSignsIsNoHost", with([](AccountConfig& a) { a.domain = std::string(200, '@'); }),
+         ConfigProblem::invalidHost},
+        {"AnUnclosedLiteralIsNoRegistrar", with([](AccountConfig& a) { a.registrar = "[::1"; }),
+         ConfigProblem::invalidHost},
+        {"ASchemeAloneIsNoProxy", with([](AccountConfig& a) { a.outboundProxy = "sips:"; }),
+         ConfigProblem::invalidHost},
+        {"ExpiryBeforeTheFormOfTheTexts",
+         with([](AccountConfig& a) { a.expirySeconds = 1, a.domain = "a b"; }), ConfigProblem::invalidExpiry},
         // Each of these reaches a header, where a line break would add headers of its own.
         {"NulAndLineBreakInTheUsername",
          with([](AccountConfig& a) { a.username = std::string("a\0b\r\nVia: x", 11); }),
@@ -133,6 +136,144 @@ TEST_P(AccountValidation, GivesTheFirstProblemInOrder) {
 INSTANTIATE_TEST_SUITE_P(Rows, AccountValidation, ::testing::ValuesIn(validationRows()),
                          [](const auto& row) { return row.param.name; });
 
+struct FaultRow {
+    std::string_view what;
+    std::string AccountConfig::*field;
+    std::string value;
+    AccountFault fault;
+    std::string sentence;
+};
+
+// RFC 3261 lets a user part and a quoted-string carry any byte escaped, so the user, the display name
+// and the authentication user are refused only for control characters and length; a domain,
+// registrar or proxy is a host, which has no escapes, so anything else is refused there.
+TEST(AccountFaults, NameTheFieldThatNoHeaderMayCarryAndSaySoInASentence) {
+    const std::string hostFault = "is not a host name or an address";
+    const std::string proxyFault =
+        "the outbound proxy is not a host name or an address with an optional port, nor a sip or sips "
+        "address of one";
+    const std::vector<FaultRow> rows = {
+        {"a closing bracket in the user", &AccountConfig::username, "alice>;tag=evil", {}, ""},
+        {"a second address in the user", &AccountConfig::username, "alice@evil.example", {}, ""},
+        {"blanks and quotes in the user", &AccountConfig::username, "al \"ice\"", {}, ""},
+        {"a parameter in the authentication user", &AccountConfig::authUser, "alice\", realm=\"evil", {}, ""},
+        {"a user of 256 bytes", &AccountConfig::username, std::string(256, 'u'), {}, ""},
+        {"a user of 8000 bytes",
+         &AccountConfig::username,
+         std::string(8000, 'u'),
+         {ConfigProblem::tooLong, AccountField::username},
+         "the user name is longer than 256 bytes"},
+        {"a display name of 257 bytes",
+         &AccountConfig::displayName,
+         std::string(257, 'd'),
+         {ConfigProblem::tooLong, AccountField::displayName},
+         "the display name is longer than 256 bytes"},
+        {"a long authentication user",
+         &AccountConfig::authUser,
+         std::string(300, 'a'),
+         {ConfigProblem::tooLong, AccountField::authUser},
+         "the authentication user is longer than 256 bytes"},
+        {"a parameter after the domain",
+         &AccountConfig::domain,
+         "127.0.0.1>;x=y",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"a user in the domain",
+         &AccountConfig::domain,
+         "alice@pbx.example.org",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"a port in the domain",
+         &AccountConfig::domain,
+         "pbx.example.org:5060",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"a blank in the domain",
+         &AccountConfig::domain,
+         "pbx example.org",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"numbers that are no address",
+         &AccountConfig::domain,
+         "300.1.1.1",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"an IPv6 literal without brackets",
+         &AccountConfig::domain,
+         "::1",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"a label ending in a dash",
+         &AccountConfig::domain,
+         "pbx-.example.org",
+         {ConfigProblem::invalidHost, AccountField::domain},
+         "the domain " + hostFault},
+        {"a host name", &AccountConfig::domain, "PBX-1.example.org.", {}, ""},
+        {"an IPv4 address", &AccountConfig::domain, "127.0.0.1", {}, ""},
+        {"an IPv6 literal", &AccountConfig::domain, "[2001:db8::1]", {}, ""},
+        {"a registrar with its port", &AccountConfig::registrar, "reg.example.org:5080", {}, ""},
+        {"a registrar literal with its port", &AccountConfig::registrar, "[::1]:5080", {}, ""},
+        {"a registrar port past 65535",
+         &AccountConfig::registrar,
+         "reg.example.org:99999",
+         {ConfigProblem::invalidHost, AccountField::registrar},
+         "the registrar is not a host name or an address, with a port after a colon if one is named"},
+        {"a registrar with a parameter",
+         &AccountConfig::registrar,
+         "reg.example.org;x=y",
+         {ConfigProblem::invalidHost, AccountField::registrar},
+         "the registrar is not a host name or an address, with a port after a colon if one is named"},
+        {"a proxy host", &AccountConfig::outboundProxy, "proxy.example.org:5090", {}, ""},
+        {"a proxy URI with parameters",
+         &AccountConfig::outboundProxy,
+         "SIP:127.0.0.1:5070;transport=tcp;lr",
+         {},
+         ""},
+        {"a secure proxy literal", &AccountConfig::outboundProxy, "sips:[::1]:5061", {}, ""},
+        {"a proxy that closes its URI",
+         &AccountConfig::outboundProxy,
+         "sip:127.0.0.1:5070>;x=y",
+         {ConfigProblem::invalidHost, AccountField::outboundProxy},
+         proxyFault},
+        {"a proxy with a user",
+         &AccountConfig::outboundProxy,
+         "sip:bob@proxy.example.org",
+         {ConfigProblem::invalidHost, AccountField::outboundProxy},
+         proxyFault},
+        {"a proxy with headers",
+         &AccountConfig::outboundProxy,
+         "sip:proxy.example.org?Route=x",
+         {ConfigProblem::invalidHost, AccountField::outboundProxy},
+         proxyFault},
+        {"a proxy of another scheme",
+         &AccountConfig::outboundProxy,
+         "http://proxy.example.org",
+         {ConfigProblem::invalidHost, AccountField::outboundProxy},
+         proxyFault},
+        {"a line break in the registrar",
+         &AccountConfig::registrar,
+         "reg\r\nVia: x",
+         {ConfigProblem::controlCharacter, AccountField::registrar},
+         "the registrar holds a line break, tab or other control character"},
+    };
+    for (const FaultRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        AccountConfig account = validAccount();
+        account.*row.field = row.value;
+        const AccountFault fault = findFault(account);
+        EXPECT_EQ(fault.problem, row.fault.problem) << toString(fault.problem);
+        EXPECT_EQ(fault.field, row.fault.field) << toString(fault.field);
+        EXPECT_EQ(validate(account), row.fault.problem);
+        if (row.fault.problem != ConfigProblem::none) {
+            EXPECT_EQ(describe(fault), row.sentence);
+        }
+    }
+    // A problem that no field has keeps its name.
+    AccountConfig noUser = validAccount();
+    noUser.username.clear();
+    EXPECT_EQ(describe(findFault(noUser)), "missing-username");
+}
+
 TEST(ConfigProblemText, GivesEachReasonAndUnknownBeyondAndParsesThem) {
     EXPECT_EQ(toString(ConfigProblem::none), "none");
     EXPECT_EQ(toString(ConfigProblem::missingId), "missing-id");
@@ -141,8 +282,10 @@ TEST(ConfigProblemText, GivesEachReasonAndUnknownBeyondAndParsesThem) {
     EXPECT_EQ(toString(ConfigProblem::invalidPort), "invalid-port");
     EXPECT_EQ(toString(ConfigProblem::invalidExpiry), "invalid-expiry");
     EXPECT_EQ(toString(ConfigProblem::controlCharacter), "control-character");
-    EXPECT_EQ(toString(static_cast<ConfigProblem>(7)), "unknown");
-    for (std::int32_t value = 0; value <= 6; ++value) {
+    EXPECT_EQ(toString(ConfigProblem::invalidHost), "invalid-host");
+    EXPECT_EQ(toString(ConfigProblem::tooLong), "too-long");
+    EXPECT_EQ(toString(static_cast<ConfigProblem>(9)), "unknown");
+    for (std::int32_t value = 0; value <= 8; ++value) {
         const auto problem = static_cast<ConfigProblem>(value);
         EXPECT_EQ(parseConfigProblem(toString(problem)), problem);
     }

@@ -11,6 +11,8 @@
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/text.h"
 #include "tovalin/core/telephony/call_info.h"
+#include "tovalin/core/telephony/sip_address.h"
+#include "tovalin/core/telephony/sip_header_values.h"
 
 namespace tovalin::sip {
 
@@ -163,7 +165,7 @@ int onAuth(char** user, char** password, const char* realm, void* arg) {
             targetHost + " asked for the password, which only the line's own switch is given";
         return EAUTH;
     }
-    int err = str_dup(user, line.config.effectiveAuthUser().c_str());
+    int err = str_dup(user, core::digestUser(line.config).c_str());
     if (err == 0) {
         err = str_dup(password, line.password->c_str());
     }
@@ -531,14 +533,17 @@ void SipBackend::Impl::placeOnStack(const std::string& callId, const std::string
     if (err == 0) {
         const std::string from = line.config.sipUri();
         const std::string proxy = line.config.effectiveOutboundProxy();
-        const char* route[] = {proxy.c_str()};
+        // The stack writes the Route around this and adds ";lr".
+        const std::string routed = core::routeUri(proxy);
+        const char* route[] = {routed.c_str()};
         const std::string headers = seanceHeader(seance) + takeReferralHeaders(callId);
-        const std::string name = quotedPairs(line.config.displayName);
+        const std::string name = core::quotedPairs(line.config.displayName);
+        const std::string contact = core::contactUser(line.config);
         err = sipsess_connect(
             &call->session, sessions, requestUri.c_str(), name.empty() ? nullptr : name.c_str(), from.c_str(),
-            line.config.username.c_str(), proxy.empty() ? nullptr : route, proxy.empty() ? 0 : 1,
-            "application/sdp", description, &onAuth, call.get(), false, &onOffer, &onAnswer, &onProgress,
-            &onEstablished, nullptr, &onReferInCall, &onClosed, call.get(), "%s", headers.c_str());
+            contact.c_str(), proxy.empty() ? nullptr : route, proxy.empty() ? 0 : 1, "application/sdp",
+            description, &onAuth, call.get(), false, &onOffer, &onAnswer, &onProgress, &onEstablished,
+            nullptr, &onReferInCall, &onClosed, call.get(), "%s", headers.c_str());
     }
     mem_deref(description);
     if (err != 0) {
@@ -659,7 +664,8 @@ Line* SipBackend::Impl::lineForRequest(const struct sip_msg* message) {
     }
     // libre picks no line by itself: the stack's choice is the line the Request-URI names, else
     // the first one.
-    const std::string requestUser = plText(message->uri.user);
+    // A user part may come escaped: the line's user is compared as the text it stands for.
+    const std::string requestUser = core::percentDecoded(plText(message->uri.user));
     Line* chosen = lines.begin()->second.get();
     for (const auto& [id, line] : lines) {
         if (line->config.username == requestUser) {
@@ -788,7 +794,7 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
     const core::SipAddress far = partyOf(message->from);
     incoming.remoteUri = far.uri;
     incoming.remoteName = far.displayName;
-    incoming.fromOwnUser = core::sipUserPart(far.uri) == line->config.username;
+    incoming.fromOwnUser = core::percentDecoded(core::sipUserPart(far.uri)) == line->config.username;
     incoming.sourceHost = call->caller.source;
     incoming.caller = call->caller.key();
     if (const auto referrers = headerValues(message, SIP_HDR_REFERRED_BY); !referrers.empty()) {
@@ -850,9 +856,10 @@ void SipBackend::Impl::onInvitation(const struct sip_msg* message) {
 }
 
 int SipBackend::Impl::acceptInvitation(Call& call, const Line& line, const struct sip_msg* message) {
-    return sipsess_accept(&call.session, sessions, message, 180, "Ringing", line.config.username.c_str(),
-                          "application/sdp", nullptr, &onAuth, &call, false, &onOffer, &onAnswer, &onEstablished,
-                          nullptr, &onReferInCall, &onClosed, &call, "");
+    return sipsess_accept(&call.session, sessions, message, 180, "Ringing",
+                          core::contactUser(line.config).c_str(), "application/sdp", nullptr, &onAuth, &call,
+                          false, &onOffer, &onAnswer, &onEstablished, nullptr, &onReferInCall, &onClosed,
+                          &call, "");
 }
 
 // Routing: the routed group is wired to slot 0 and each pair of its calls to each other.

@@ -10,6 +10,7 @@
 #include "signalling/backend_impl.h"
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/telephony/sip_header_values.h"
 
 namespace tovalin::sip {
 
@@ -28,7 +29,8 @@ int addContact(enum sip_transp transport, const struct sa* source, const struct 
     (void)destination;
     const auto* call = static_cast<Call*>(arg);
     const auto line = call->impl->lines.find(call->accountId);
-    const std::string user = line != call->impl->lines.end() ? line->second->config.username : std::string();
+    const std::string user =
+        line != call->impl->lines.end() ? core::contactUser(line->second->config) : std::string();
     struct sip_contact contact;
     sip_contact_set(&contact, user.c_str(), source, transport);
     return mbuf_printf(buffer, "%H", sip_contact_print, &contact);

@@ -11,6 +11,7 @@
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/version.h"
+#include "tovalin/core/telephony/sip_header_values.h"
 #include "tovalin/sip/local_address.h"
 
 namespace tovalin::sip {
@@ -46,7 +47,7 @@ int onAuthAsked(char** user, char** password, const char* realm, void* arg) {
         std::find(line->switchRealms.begin(), line->switchRealms.end(), realm) == line->switchRealms.end()) {
         line->switchRealms.emplace_back(realm);
     }
-    int err = str_dup(user, line->config.effectiveAuthUser().c_str());
+    int err = str_dup(user, core::digestUser(line->config).c_str());
     if (err == 0) {
         err = str_dup(password, line->password->c_str());
     }
@@ -68,15 +69,16 @@ int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const 
         });
     }
     // The Contact names the address the request really leaves from.
-    char contact[256] = {};
-    if (re_snprintf(contact, sizeof contact, "sip:%s@%J%s", ticket->contactUser.c_str(), source,
-                    sip_transp_param(transport)) < 0) {
+    char* contact = nullptr;
+    if (re_sdprintf(&contact, "sip:%s@%J%s", ticket->contactUser.c_str(), source,
+                    sip_transp_param(transport)) != 0) {
         return ENOMEM;
     }
     ticket->contactSent = contact;
+    mem_deref(contact);
     ticket->destination = *destination;
     ticket->overUdp = transport == SIP_TRANSP_UDP;
-    return mbuf_printf(message, "Contact: <%s>;expires=%u\r\n", contact, ticket->expires);
+    return mbuf_printf(message, "Contact: <%s>;expires=%u\r\n", ticket->contactSent.c_str(), ticket->expires);
 }
 
 struct ContactSearch {
@@ -314,7 +316,7 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     ticket->accountId = line.accountId;
     ticket->serial = ++lastSerial;
     ticket->expires = expires;
-    ticket->contactUser = config.username;
+    ticket->contactUser = core::contactUser(config);
     ticket->routeText = config.effectiveOutboundProxy();
     std::string routeHeader;
     if (!ticket->routeText.empty()) {
@@ -322,10 +324,7 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
         pl_set_str(&routePl, ticket->routeText.c_str());
         ticket->routed = uri_decode(&ticket->route, &routePl) == 0;
         if (ticket->routed) {
-            // A proxy typed with its own ";lr" keeps it once.
-            struct pl looseRouting;
-            const bool hasLr = msg_param_exists(&ticket->route.params, "lr", &looseRouting) == 0;
-            routeHeader = "Route: <" + ticket->routeText + (hasLr ? "" : ";lr") + ">\r\n";
+            routeHeader = core::routeHeader(ticket->routeText);
         }
     }
     if (config.transport == core::SipTransport::tls) {

@@ -8,8 +8,9 @@
 
 #include "signalling/backend_impl.h"
 #include "signalling/sip_texts.h"
-#include "tovalin/core/telephony/call_info.h"
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/telephony/call_info.h"
+#include "tovalin/core/telephony/sip_address.h"
 
 namespace tovalin::sip {
 
@@ -76,7 +77,8 @@ std::string requestUser(const struct sip_msg* message) {
     if (scheme != "sip" && scheme != "sips") {
         return {};
     }
-    return plText(message->uri.user);
+    // Compared with the line's user as the text it stands for, however the switch escaped it.
+    return core::percentDecoded(plText(message->uri.user));
 }
 
 // The values of every header of that name (lower case, with its colon) in a message's head.

@@ -232,16 +232,4 @@ bool headerSafe(std::string_view text) {
     });
 }
 
-std::string quotedPairs(std::string_view displayName) {
-    std::string quoted;
-    quoted.reserve(displayName.size());
-    for (const char c : displayName) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    return quoted;
-}
-
 }  // namespace tovalin::sip

@@ -41,9 +41,6 @@ core::LocalFailure localFailureOf(int err);
 // Whether a text may be copied into a header or a request line: no C0 control (NUL, CR and LF
 // among them) and no DEL, which would end the line, or the C string the stack copies it as.
 bool headerSafe(std::string_view text);
-// A display name made fit for the quotes the stack puts around it in From: a backslash before each
-// quote and backslash, as a quoted-string's quoted-pair.
-std::string quotedPairs(std::string_view displayName);
 // True for a host under the ".invalid" top-level name, which never resolves.
 bool neverResolves(std::string_view host);
 

@@ -11,6 +11,7 @@
 #include "signalling/transfer_rules.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/text.h"
+#include "tovalin/core/telephony/sip_header_values.h"
 
 namespace tovalin::sip {
 
@@ -257,7 +258,7 @@ int SipBackend::Impl::sendRefer(Call& call, const std::string& referTo) {
         transferTickets.emplace_back(TransferTicket{this, call.callId, call.accountId, false});
     // The stack names the referrer as the dialog's local address, as a REFER is expected to.
     return sipevent_drefer(call.transfer.fresh(), eventSocket, sipsess_dialog(call.session),
-                           line->second->config.username.c_str(), &onTransferAuth, &ticket, false,
+                           core::contactUser(line->second->config).c_str(), &onTransferAuth, &ticket, false,
                            &onTransferNotify, &onTransferClosed, &ticket,
                            "Refer-To: %s\r\nReferred-By: <%s>\r\n", referTo.c_str(),
                            line->second->config.sipUri().c_str());
@@ -298,7 +299,7 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
         transferTickets.emplace_back(TransferTicket{this, call.callId, call.accountId, false});
     const int err = sipevent_accept(
         call.transferNotices.fresh(), eventSocket, message, sipsess_dialog(call.session), nullptr, 202,
-        "Accepted", kNoticeExpiry, kNoticeExpiry, kNoticeExpiry, line.config.username.c_str(),
+        "Accepted", kNoticeExpiry, kNoticeExpiry, kNoticeExpiry, core::contactUser(line.config).c_str(),
         "message/sipfrag", nullptr, nullptr, false, &onNoticesClosed, &ticket, "");
     if (err != 0) {
         noteCall(core::LogLevel::warning, call.callId, call.accountId,

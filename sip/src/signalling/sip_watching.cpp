@@ -9,6 +9,7 @@
 #include "signalling/sip_texts.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/text.h"
+#include "tovalin/core/telephony/sip_header_values.h"
 
 namespace tovalin::sip {
 
@@ -54,7 +55,7 @@ int onWatchChallenged(char** user, char** password, const char* realm, void* arg
                                          " to a watch was not answered: " + refusal);
         return EAUTH;
     }
-    int err = str_dup(user, found->second->config.effectiveAuthUser().c_str());
+    int err = str_dup(user, core::digestUser(found->second->config).c_str());
     if (err == 0) {
         err = str_dup(password, found->second->password->c_str());
     }
@@ -158,13 +159,15 @@ void SipBackend::Impl::watchOnStack(const std::string& watchId, const std::strin
     if (err == 0) {
         const std::string from = account.config.sipUri();
         const std::string proxy = account.config.effectiveOutboundProxy();
-        const char* route[] = {proxy.c_str()};
-        const std::string name = quotedPairs(account.config.displayName);
-        err = sipevent_subscribe(&line->subscription, eventSocket, uri.c_str(), name.empty() ? nullptr : name.c_str(),
-                                 from.c_str(), "dialog", nullptr, kExpirySeconds, account.config.username.c_str(),
-                                 proxy.empty() ? nullptr : route, proxy.empty() ? 0 : 1, &onWatchChallenged,
-                                 challenge, true, nullptr, &onWatchNotified, &onWatchEnded, line.get(),
-                                 "Accept: application/dialog-info+xml\r\n");
+        const std::string routed = core::routeUri(proxy);
+        const char* route[] = {routed.c_str()};
+        const std::string name = core::quotedPairs(account.config.displayName);
+        const std::string contact = core::contactUser(account.config);
+        err = sipevent_subscribe(
+            &line->subscription, eventSocket, uri.c_str(), name.empty() ? nullptr : name.c_str(),
+            from.c_str(), "dialog", nullptr, kExpirySeconds, contact.c_str(), proxy.empty() ? nullptr : route,
+            proxy.empty() ? 0 : 1, &onWatchChallenged, challenge, true, nullptr, &onWatchNotified,
+            &onWatchEnded, line.get(), "Accept: application/dialog-info+xml\r\n");
     }
     // The subscription holds its own reference from here on.
     mem_deref(challenge);

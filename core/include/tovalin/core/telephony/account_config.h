@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -36,12 +37,40 @@ enum class ConfigProblem : std::int32_t {
     invalidExpiry = 5,
     // A field that reaches a SIP header holds a C0 control or DEL: a line break would add headers.
     controlCharacter = 6,
+    // The domain, registrar or outbound proxy names no host the way a SIP URI must.
+    invalidHost = 7,
+    // A field is longer than kLongestAccountField bytes.
+    tooLong = 8,
+};
+
+// The texts of an account that reach SIP headers.
+enum class AccountField : std::int32_t {
+    none = 0,
+    displayName = 1,
+    username = 2,
+    authUser = 3,
+    domain = 4,
+    registrar = 5,
+    outboundProxy = 6,
+};
+
+inline constexpr std::size_t kLongestAccountField = 256;
+
+// What validate found, and in which field; none for a problem no field has.
+struct AccountFault {
+    ConfigProblem problem = ConfigProblem::none;
+    AccountField field = AccountField::none;
+
+    friend bool operator==(const AccountFault&, const AccountFault&) = default;
 };
 
 std::string_view toString(SipTransport transport);
 std::string_view toString(MediaEncryption encryption);
 std::string_view toString(DtmfTransport transport);
 std::string_view toString(ConfigProblem problem);
+// The field as a person names it: "display name", "user name", "authentication user", "domain",
+// "registrar", "outbound proxy"; empty for none.
+std::string_view toString(AccountField field);
 // Exactly the lower-case texts of toString; anything else gives nothing.
 std::optional<SipTransport> parseTransport(std::string_view text);
 std::optional<MediaEncryption> parseMediaEncryption(std::string_view text);
@@ -117,8 +146,17 @@ AccountChoice chooseAccount(std::span<const AccountConfig> accounts, std::string
                             std::string_view askedAddress, std::string_view fallbackId);
 // The first problem found, in the order id, username, domain, port, expiry (30 to 86400 seconds),
 // then a control character in the display name, username, authentication user, domain, registrar
-// or outbound proxy.
+// or outbound proxy, then one of them longer than kLongestAccountField bytes, then a domain that is
+// not a host, a registrar that is not a host with an optional port, or an outbound proxy that is
+// neither that nor a sip or sips URI of one.
+AccountFault findFault(const AccountConfig& account);
 ConfigProblem validate(const AccountConfig& account);
+// What is wrong with the field, said after its name: "is not a host name or an address".
+std::string_view faultWords(const AccountFault& fault);
+// The refusal as a person reads it: the problem's text where no field is at fault
+// ("missing-username"), else a sentence that names the field ("the domain is not a host name or an
+// address").
+std::string describe(const AccountFault& fault);
 
 // Read access to named secrets; the SIP backend asks it for an account's password.
 class ICredentialProvider {
