@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -1232,6 +1233,48 @@ TEST(DesktopProgramWindow, ALinkHandedOverToAChosenHostIsCalledWithoutTheLinesDi
     chosen.wait(10s);
     EXPECT_EQ(chosen.output().find("Authorization"), std::string::npos) << chosen.output();
     standing.quit();
+}
+
+// A far end transfers the call dialled in the window with a Refer-To whose host the stack reads
+// elsewhere than a reader that cuts the URI by hand: the host it really names asks for credentials
+// and gets no digest, whether the phone follows the transfer or refuses it.
+TEST(DesktopProgramWindow, AFarEndsReferToAHostItChoseHandsThatHostNoDigest) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    const struct {
+        std::string chosenAddress;
+        std::function<std::string(std::uint16_t port)> referTo;
+        bool followed;
+    } rows[] = {
+        {"127.0.0.5",
+         [](std::uint16_t port) { return "<sip:127.0.0.1;x=@127.0.0.5:" + std::to_string(port) + ">"; },
+         true},
+        {"127.0.0.1",
+         [](std::uint16_t port) { return "<sip:127.0.0.1:" + std::to_string(port + 65536) + ">"; }, false},
+    };
+    for (const auto& row : rows) {
+        StandingPhone standing;
+        ASSERT_TRUE(standing.start());
+        auto& [screen, desktop, run, window] = standing;
+        sip::testing::Sipp chosen;
+        chosen.address = row.chosenAddress;
+        chosen.life = kAPersonsPace;
+        ASSERT_TRUE(chosen.launch("uas_challenge_watched.xml", {}, 0));
+        const std::string referTo = row.referTo(chosen.port);
+        sip::testing::Sipp transferor;
+        transferor.life = kAPersonsPace;
+        ASSERT_TRUE(transferor.launch("uas_transferor.xml",
+                                      {{"REFER_TO", referTo}, {"REFUSED", "403"}, {"PAUSE", "0"}}, 0));
+        dialFromTheField(window, transferor);
+        EXPECT_EQ(transferor.wait(30s), 0) << referTo << transferor.output() << desktop.log();
+        EXPECT_EQ(transferor.output().find("SIP/2.0 202 Accepted") != std::string::npos, row.followed)
+            << referTo << transferor.output();
+        if (row.followed) {
+            // Its messages are all written once it has waited for a second INVITE.
+            chosen.wait(10s);
+        }
+        EXPECT_EQ(chosen.output().find("Authorization"), std::string::npos) << referTo << chosen.output();
+        standing.quit();
+    }
 }
 
 // Escape puts the transfer question away and gives the call back as it was: the far end sees the hold and
