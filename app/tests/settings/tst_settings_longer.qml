@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovalin.Style
 import QtTest
 import Tovalin
 import "../support/Fitting.js" as Fitting
