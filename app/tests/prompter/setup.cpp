@@ -17,6 +17,7 @@
 #include "desktop/desktop.h"
 #include "enrichment/prompter_wiring.h"
 #include "support/counting_server.h"
+#include "support/longer_language.h"
 #include "support/quick_setup.h"
 #include "tovalin/core/processing/prompt_template.h"
 #include "tovalin/plugins/realtime/realtime_interface.h"
@@ -104,6 +105,14 @@ public:
         prompter_.heardTrouble(code, said, prompter_.session());
     }
     Q_INVOKABLE void forget() { prompter_.clear(); }
+    // The pseudo-language of longer words, or English again; false when a catalogue did not load.
+    Q_INVOKABLE bool speakLonger(bool longer) {
+        return engine_ != nullptr && registry_ != nullptr && longer_.speak(*engine_, *registry_, longer);
+    }
+    void speaksThrough(QQmlEngine& engine, tovalin::shell::UiRegistry& registry) {
+        engine_ = &engine;
+        registry_ = &registry;
+    }
 
     // A rehearsal opening (still read when `loading`), as the rehearsal's wiring answers the last ask.
     Q_INVOKABLE void opened(const QString& name, const QString& layout, qint64 lengthMs, const QVariantList& near,
@@ -145,6 +154,9 @@ private:
     }
 
     tovalin::ui::PrompterViewModel& prompter_;
+    QQmlEngine* engine_ = nullptr;
+    tovalin::shell::UiRegistry* registry_ = nullptr;
+    LongerLanguage longer_;
     QStringList asked_;
     QString savedTo_;
     QString savedText_;
@@ -181,6 +193,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("feed"), feed_.get());
+        feed_->speaksThrough(*engine, *registry_);
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
     }

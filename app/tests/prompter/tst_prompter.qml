@@ -48,6 +48,28 @@ PrompterCase {
             shoot(window, "prompter-" + data.tag.replace(" ", "-"))
     }
 
+    // A change of language reaches the lines the prompter's view model words itself, and English comes
+    // back whole: the window is not built again.
+    function test_the_lines_it_words_itself_follow_a_change_of_language() {
+        feed.assistants([{ id: "sales", name: "Sales helper", asks: true }])
+        feed.ready(false, true, true)
+        feed.trouble("model-refused", "")
+        const window = opened()
+        const lines = ["statusLine", "troubleLine"].map(name => called(window, name))
+        const english = lines.map(line => line.text)
+        verify(english.every(text => text !== ""), english)
+        verify(feed.speakLonger(true), "the pseudo-language's catalogues load")
+        for (let at = 0; at < lines.length; ++at) {
+            const first = english[at].split(" ")[0]
+            tryVerify(() => lines[at].text.length > english[at].length && lines[at].text.startsWith(first), 3000,
+                      lines[at].objectName + " is in the other language: " + lines[at].text)
+        }
+        verify(feed.speakLonger(false))
+        for (let at = 0; at < lines.length; ++at)
+            tryCompare(lines[at], "text", english[at], 3000)
+        feed.forget()
+    }
+
     function test_start_and_stop_follow_the_prompter() {
         ready(true)
         const window = opened()

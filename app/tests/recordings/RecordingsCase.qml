@@ -120,6 +120,8 @@ TestCase {
         capture.switchOn(false)
         // No narrowing by category outlives a test that stopped half way.
         recordings.showCategory("")
+        // Nor does another language.
+        verify(shelf.speakLonger(false))
         window = null
         body = null
         verify(shelf.clear(), "an empty library")

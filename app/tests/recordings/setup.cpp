@@ -26,15 +26,16 @@
 #include "pulse_server.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
 #pragma pop_macro("slots")
+#include "desktop/desktop.h"
 #include "enrichment/import_wiring.h"
 #include "enrichment/library_wiring.h"
 #include "shell/languages.h"
 #include "shell_test_support.h"
 #include "support/counting_server.h"
+#include "support/longer_language.h"
 #include "support/quick_setup.h"
-#include "support/two_sides.h"
-#include "desktop/desktop.h"
 #include "support/temporary_folder.h"
+#include "support/two_sides.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/starter_content.h"
@@ -79,6 +80,14 @@ public:
           sound_(sound) {}
 
     void wire(tovalin::shell::LibraryWiring* wiring) { wiring_ = wiring; }
+    void speaksThrough(QQmlEngine& engine, tovalin::shell::UiRegistry& registry) {
+        engine_ = &engine;
+        registry_ = &registry;
+    }
+    // The pseudo-language of longer words, or English again; false when a catalogue did not load.
+    Q_INVOKABLE bool speakLonger(bool longer) {
+        return engine_ != nullptr && registry_ != nullptr && longer_.speak(*engine_, *registry_, longer);
+    }
 
     QString savingFolder() const { return QString::fromStdString(saving_.string()); }
 
@@ -278,6 +287,9 @@ public:
     }
 
 private:
+    QQmlEngine* engine_ = nullptr;
+    tovalin::shell::UiRegistry* registry_ = nullptr;
+    LongerLanguage longer_;
     tovalin::plugins::storage::IStorageAccess& access_;
     fs::path root_;
     fs::path saving_;
@@ -528,6 +540,7 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("uiRegistry"), registry_.get());
         context->setContextProperty(QStringLiteral("shelf"), shelf_.get());
+        shelf_->speaksThrough(*engine, *registry_);
         context->setContextProperty(QStringLiteral("peer"), peer_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("capture"), capture_.get());

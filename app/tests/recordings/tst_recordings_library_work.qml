@@ -199,6 +199,33 @@ RecordingsCase {
         recordings.stop()
     }
 
+    // A change of language reaches the queue's line and its rows, which the jobs' view model words, and
+    // English comes back whole.
+    function test_the_queue_follows_a_change_of_language() {
+        const id = shelf.keep({ number: "8503", name: "Ash", audio: 1 })
+        verify(shelf.relist())
+        open()
+        const strip = named(body, "queueStrip")
+        shelf.queue([{ id: "l1", recordingId: id, party: "Ash", state: "running", kind: "transcribe", secondsAgo: 5 }])
+        tryVerify(() => strip.visible)
+        const line = named(strip, "queueLine")
+        const english = jobs.summary
+        verify(line.text.startsWith(english + " · "), line.text)
+        const kind = () => strip.rowsShown.length === 1 ? strip.rowsShown[0].kindLabel : ""
+        const englishKind = kind()
+        verify(englishKind !== "")
+        verify(shelf.speakLonger(true), "the pseudo-language's catalogues load")
+        tryVerify(() => !line.text.startsWith(english + " ") && line.text.startsWith(jobs.summary + " · ")
+                        && jobs.summary.length > english.length, 3000, line.text)
+        tryVerify(() => kind().length > englishKind.length, 3000, kind())
+        verify(shelf.speakLonger(false))
+        tryVerify(() => line.text.startsWith(english + " · "), 3000, line.text)
+        tryVerify(() => kind() === englishKind, 3000, kind())
+        shelf.queue([])
+        tryVerify(() => !strip.visible, 3000)
+        recordings.stop()
+    }
+
     function test_the_queue_strip_shows_the_work_and_stays_two_seconds_after_it_ends() {
         const id = shelf.keep({ number: "8501", name: "Kit", audio: 1 })
         verify(shelf.relist())

@@ -22,6 +22,12 @@ Frame {
     property int shownFailed: 0
     property string shownSummary: ""
     property real shownSince: 0
+    // The jobs' view model words the line and the rows itself: both are read again in a new language.
+    readonly property string spokenIn: Qt.uiLanguage
+    readonly property var rowsShown: {
+        void Qt.uiLanguage
+        return jobs.rows
+    }
     property real now: 0
 
     padding: 8
@@ -42,6 +48,7 @@ Frame {
     }
 
     Component.onCompleted: readTheQueue()
+    onSpokenInChanged: readTheQueue()
 
     Connections {
         target: jobs
@@ -132,7 +139,7 @@ Frame {
             Layout.preferredHeight: Math.min(160, contentHeight)
             clip: true
             spacing: 2
-            model: jobs.rows
+            model: queueStrip.rowsShown
             ScrollBar.vertical: ThinScrollBar {}
 
             delegate: ItemDelegate {

@@ -104,7 +104,11 @@ Item {
         Small {
             objectName: "statusLine"
             opacity: 0.6
-            text: prompter.running ? prompter.heading : prompter.waiting ? prompter.waitingLine : prompter.unavailable
+            // The view model words these lines itself, so they are read again when the language changes.
+            text: {
+                void Qt.uiLanguage
+                return prompter.running ? prompter.heading : prompter.waiting ? prompter.waitingLine : prompter.unavailable
+            }
             visible: text !== ""
         }
 
@@ -223,7 +227,10 @@ Item {
         }
         Small {
             objectName: "troubleLine"
-            text: prompter.trouble
+            text: {
+                void Qt.uiLanguage
+                return prompter.trouble
+            }
             visible: text !== ""
             color: Ink.warn(Material.theme)
         }
@@ -243,7 +250,10 @@ Item {
         }
         Small {
             objectName: "rehearsalNote"
-            text: prompter.rehearsalNote
+            text: {
+                void Qt.uiLanguage
+                return prompter.rehearsalNote
+            }
             visible: prompter.rehearsing && text !== ""
             opacity: 0.6
         }
