@@ -137,7 +137,10 @@ TEST_F(IntegrationPluginTest, EveryRouteButTheCountersAndTheHelpPageNeedsTheToke
         EXPECT_EQ(statusOf(exchange(row.method, row.path, "Bearer t0ken", row.body)), row.withToken)
             << row.method << " " << row.path;
     }
-    EXPECT_EQ(statusOf(exchange("GET", "/history", "t0ken")), 200) << "the bare token authorises too";
+    // Only the Bearer scheme carries the token.
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "t0ken")), 401);
+    EXPECT_EQ(statusOf(exchange("PUT", "/accounts/a1", "t0ken", R"({"port":5070})")), 401);
+    EXPECT_EQ(statusOf(exchange("GET", "/history", "Basic t0ken")), 401);
     EXPECT_EQ(statusOf(exchange("GET", "/history", "bearer t0ken")), 401);
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ke")), 401);
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer t0ken0")), 401);
@@ -151,6 +154,51 @@ TEST_F(IntegrationPluginTest, EveryRouteButTheCountersAndTheHelpPageNeedsTheToke
     EXPECT_EQ(bodyOf(exchange("POST", "/contacts", "Bearer anything", "{}")),
               R"({"error":"writing needs a token, and none is configured"})");
     EXPECT_EQ(statusOf(exchange("GET", "/history", "Bearer ")), 401);
+}
+
+// A caller without the token is answered on its request's head: a body of the largest size is never
+// waited for nor read, whether it would follow at once or only once the caller is told to go on.
+TEST_F(IntegrationPluginTest, ABodyIsReadOnlyOnceItsHeadCarriesTheToken) {
+    const auto head = [this](const std::string& path, const std::string& extraHeaders) {
+        return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
+               "\r\nContent-Type: application/json\r\nContent-Length: " +
+               std::to_string(http::HttplibServer::bodyCap) + "\r\n" + extraHeaders + "\r\n";
+    };
+    struct Row {
+        std::string path;
+        std::string extraHeaders;
+        int status;
+        std::string answer;
+    };
+    const std::string needsToken = R"({"error":"this endpoint needs the authorization token"})";
+    const std::vector<Row> rows{
+        {"/contacts", "", 401, needsToken},
+        {"/contacts", "Authorization: t0ken\r\n", 401, needsToken},
+        {"/contacts", "Authorization: Bearer wrong\r\n", 401, needsToken},
+        {"/contacts", "Expect: 100-continue\r\n", 401, needsToken},
+        {"/nowhere", "Authorization: Bearer t0ken\r\nExpect: 100-continue\r\n", 404,
+         R"({"error":"no such endpoint"})"},
+    };
+    for (const Row& row : rows) {
+        // Only the head is sent: an answer that waited for the body would not come in time.
+        const auto answer =
+            rawExchange(port_, head(row.path, row.extraHeaders), true, std::chrono::seconds(3));
+        EXPECT_EQ(statusOf(answer.text), row.status) << row.extraHeaders << answer.text;
+        EXPECT_EQ(bodyOf(answer.text), row.answer) << row.extraHeaders;
+        EXPECT_TRUE(answer.closedByServer) << row.extraHeaders;
+    }
+
+    // With the token the caller is told to go on, and its body is read and answered.
+    const std::string body = R"({"name":"Ann","number":"100"})";
+    http::testing::RawConnection told(port_);
+    told.write("POST /contacts HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) +
+               "\r\nAuthorization: Bearer t0ken\r\nContent-Type: application/json\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_TRUE(told.read(false, std::chrono::seconds(3)).text.starts_with("HTTP/1.1 100 Continue\r\n"));
+    told.write(body);
+    const std::string answered = told.read(false, std::chrono::seconds(3)).text;
+    EXPECT_NE(answered.find("HTTP/1.1 200 OK\r\n"), std::string::npos) << answered;
+    EXPECT_NE(answered.find(R"("name":"Ann")"), std::string::npos) << answered;
 }
 
 // Asking for the token may be a keyring round trip: it is asked once, and again only once told that

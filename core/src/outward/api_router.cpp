@@ -102,56 +102,65 @@ std::vector<ApiRoute> ApiRouter::visible(const ApiPermissions& permissions) cons
     return shown;
 }
 
-ApiResponse ApiRouter::route(const ApiRequest& request, const ApiPermissions& permissions) const {
+ApiRouter::Found ApiRouter::find(const ApiRequest& request, const ApiPermissions& permissions) const {
+    const auto refused = [](std::int32_t status, std::string_view message) {
+        return Found{apiError(status, message), {}, {}};
+    };
     if (!fromThisMachine(request)) {
-        return apiError(403, "this API answers only to this machine");
+        return refused(403, "this API answers only to this machine");
     }
     if (request.path == "/" && request.method == "GET") {
         if (!root_) {
-            return apiError(501, "this build serves no help page");
+            return refused(501, "this build serves no help page");
         }
-        return answered(root_, request);
+        return {std::nullopt, root_, {}};
     }
-    ApiRequest copy = request;
-    Handler handler;
     bool pathMatched = false;
-    {
-        std::lock_guard lock(mutex_);
-        for (const Registered& entry : registered_) {
-            const auto captured = matchPath(entry.route.path, request.path);
-            if (!captured) {
-                continue;
-            }
-            pathMatched = true;
-            if (entry.route.method != request.method) {
-                continue;
-            }
-            if (permissions.resourceOn && !permissions.resourceOn(entry.route.resource)) {
-                return apiError(404, "no such endpoint");
-            }
-            if (needsToken(entry.route, permissions) && !permissions.authorised) {
-                if (permissions.tokenConfigured) {
-                    return apiError(401, "this endpoint needs the authorization token");
-                }
-                return apiError(401, entry.route.access == ApiAccess::write
-                                         ? "writing needs a token, and none is configured"
-                                         : "this endpoint needs a token, and none is configured");
-            }
-            if (!entry.handler) {
-                return apiError(501, "this build does not serve that yet");
-            }
-            handler = entry.handler;
-            copy.id = *captured;
-            break;
+    std::lock_guard lock(mutex_);
+    for (const Registered& entry : registered_) {
+        const auto captured = matchPath(entry.route.path, request.path);
+        if (!captured) {
+            continue;
         }
-    }
-    if (handler) {
-        return answered(handler, copy);
+        pathMatched = true;
+        if (entry.route.method != request.method) {
+            continue;
+        }
+        if (permissions.resourceOn && !permissions.resourceOn(entry.route.resource)) {
+            return refused(404, "no such endpoint");
+        }
+        if (needsToken(entry.route, permissions) && !permissions.authorised) {
+            if (permissions.tokenConfigured) {
+                return refused(401, "this endpoint needs the authorization token");
+            }
+            return refused(401, entry.route.access == ApiAccess::write
+                                    ? "writing needs a token, and none is configured"
+                                    : "this endpoint needs a token, and none is configured");
+        }
+        if (!entry.handler) {
+            return refused(501, "this build does not serve that yet");
+        }
+        return {std::nullopt, entry.handler, *captured};
     }
     if (pathMatched) {
-        return apiError(405, "that endpoint does not take this method");
+        return refused(405, "that endpoint does not take this method");
     }
-    return apiError(404, "no such endpoint");
+    return refused(404, "no such endpoint");
+}
+
+ApiResponse ApiRouter::route(const ApiRequest& request, const ApiPermissions& permissions) const {
+    Found found = find(request, permissions);
+    if (found.refusal) {
+        return std::move(*found.refusal);
+    }
+    ApiRequest copy = request;
+    copy.id = std::move(found.id);
+    return answered(found.handler, copy);
+}
+
+std::optional<ApiResponse> ApiRouter::refusal(const ApiRequest& request,
+                                              const ApiPermissions& permissions) const {
+    return find(request, permissions).refusal;
 }
 
 }  // namespace tovalin::core

@@ -233,6 +233,7 @@ ConnectionLimits connectionLimits() {
 
 struct HttplibServer::Impl {
     Handler handler;
+    HeadCheck headCheck;
     std::unique_ptr<GuardedServer> server;
     std::thread listener;
     std::atomic<std::uint16_t> port{0};
@@ -251,12 +252,38 @@ struct HttplibServer::Impl {
         answer(request, request.body, response);
     }
 
+    int listenerRefusal(const httplib::Request& request) const {
+        return fromThisListener(request, port.load()) ? refusalOf(request) : 403;
+    }
+
+    // True when the head alone refused the request, with the answer written.
+    bool refusedByItsHead(const httplib::Request& request, httplib::Response& response) {
+        if (!headCheck) {
+            return false;
+        }
+        try {
+            std::optional<core::ApiResponse> refused = headCheck(requestFor(request, std::string()));
+            if (!refused) {
+                return false;
+            }
+            write(request, *refused, response);
+        } catch (...) {
+            response = httplib::Response();
+            response.status = 500;
+        }
+        response.set_header("Connection", "close");
+        return true;
+    }
+
     void routeWithBody(const httplib::Request& request, httplib::Response& response,
                        const httplib::ContentReader& reader) {
         // Neither a length nor chunks: a request without a body, not one that lasts until the
         // client closes.
         if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
             answer(request, std::string(), response);
+            return;
+        }
+        if (refusedByItsHead(request, response)) {
             return;
         }
         std::string body;
@@ -282,13 +309,24 @@ struct HttplibServer::Impl {
             ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         });
         made->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const int refusal = fromThisListener(request, port.load()) ? refusalOf(request) : 403;
+            const int refusal = listenerRefusal(request);
             if (refusal == 0) {
                 return httplib::Server::HandlerResponse::Unhandled;
             }
             refuseAndClose(response, refusal);
             return httplib::Server::HandlerResponse::Handled;
         });
+        // Asked before routing: the listener's own refusals come first, as they do there.
+        made->set_expect_100_continue_handler(
+            [this](const httplib::Request& request, httplib::Response& response) {
+                if (const int refusal = listenerRefusal(request); refusal != 0) {
+                    refuseAndClose(response, refusal);
+                    return refusal;
+                }
+                const bool readsBody =
+                    request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
+                return readsBody && refusedByItsHead(request, response) ? response.status : 100;
+            });
         made->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
             response = httplib::Response();
             response.status = 500;
@@ -304,8 +342,9 @@ struct HttplibServer::Impl {
     }
 };
 
-HttplibServer::HttplibServer(Handler handler) : impl_(std::make_unique<Impl>()) {
+HttplibServer::HttplibServer(Handler handler, HeadCheck headCheck) : impl_(std::make_unique<Impl>()) {
     impl_->handler = std::move(handler);
+    impl_->headCheck = std::move(headCheck);
 }
 
 HttplibServer::~HttplibServer() {

@@ -9,7 +9,9 @@ namespace tovalin::plugins::integration {
 
 ApiHost::ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor)
     : token_(std::move(token)), unreadableFor_(unreadableFor) {
-    server_ = std::make_unique<http::HttplibServer>([this](const core::ApiRequest& request) { return answer(request); });
+    server_ = std::make_unique<http::HttplibServer>(
+        [this](const core::ApiRequest& request) { return answer(request); },
+        [this](const core::ApiRequest& head) { return refusalBeforeBody(head); });
     router_.handleRoot([this](const core::ApiRequest& request) { return helpPage(request); });
 }
 
@@ -70,11 +72,11 @@ core::SecretDigest ApiHost::tokenDigest() const {
 core::ApiPermissions ApiHost::permissionsFor(const core::ApiRequest& request) const {
     const core::SecretDigest token = tokenDigest();
     const std::string header = request.header("Authorization");
-    const std::string_view presented =
-        header.size() >= 7 && header.starts_with("Bearer ") ? std::string_view(header).substr(7) : std::string_view(header);
     core::ApiPermissions permissions;
     permissions.tokenConfigured = token.held();
-    permissions.authorised = token.matches(presented);
+    // Only the Bearer scheme carries the token: a bare value is no credential.
+    permissions.authorised =
+        header.starts_with("Bearer ") && token.matches(std::string_view(header).substr(7));
     std::vector<std::string> off;
     {
         std::lock_guard lock(settingsLock_);
@@ -91,25 +93,41 @@ std::string ApiHost::issueBrowserCode() {
     return passes_.issue(BrowserPasses::Clock::now());
 }
 
-core::ApiResponse ApiHost::answer(const core::ApiRequest& request) const {
+core::ApiPermissions ApiHost::admitted(const core::ApiRequest& request, bool traded) const {
     core::ApiPermissions permissions = permissionsFor(request);
+    if (traded || passes_.admits(cookieValue(request.header("Cookie"), kPassCookie))) {
+        permissions.openReads = true;
+    }
+    return permissions;
+}
+
+core::ApiResponse ApiHost::answer(const core::ApiRequest& request) const {
     const std::string traded = request.method == "GET"
                                    ? passes_.trade(core::queryValue(request.query, "pass"), BrowserPasses::Clock::now())
                                    : std::string();
-    if (!traded.empty() || passes_.admits(cookieValue(request.header("Cookie"), kPassCookie))) {
-        permissions.openReads = true;
-    }
-    core::ApiResponse response = router_.route(request, permissions);
+    core::ApiResponse response = router_.route(request, admitted(request, !traded.empty()));
     if (!traded.empty()) {
         // Only this site's own pages send it back: a page elsewhere cannot make the browser read here.
         response.headers.emplace_back("Set-Cookie", std::string(kPassCookie) + "=" + traded +
                                                         "; Path=/; HttpOnly; SameSite=Strict");
     }
+    counted(response);
+    return response;
+}
+
+std::optional<core::ApiResponse> ApiHost::refusalBeforeBody(const core::ApiRequest& head) const {
+    std::optional<core::ApiResponse> refused = router_.refusal(head, admitted(head, false));
+    if (refused) {
+        counted(*refused);
+    }
+    return refused;
+}
+
+void ApiHost::counted(const core::ApiResponse& response) {
     core::metrics::apiRequests().fetch_add(1);
     if (response.status >= 400) {
         core::metrics::apiRequestsRefused().fetch_add(1);
     }
-    return response;
 }
 
 core::ApiResponse ApiHost::helpPage(const core::ApiRequest& request) const {

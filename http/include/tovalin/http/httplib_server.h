@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "tovalin/core/outward/api_records.h"
 
@@ -15,6 +16,11 @@ namespace tovalin::http {
 class HttplibServer {
 public:
     using Handler = std::function<core::ApiResponse(const core::ApiRequest&)>;
+    // A request judged on its head alone, its body empty, before any of the body is read: an answer
+    // refuses the request there and ends the connection, as its body stays unread; nothing lets the
+    // body be read and the handler answer. A client that waits to be told to go on gets the refusal
+    // instead.
+    using HeadCheck = std::function<std::optional<core::ApiResponse>(const core::ApiRequest&)>;
 
     static constexpr std::uint64_t bodyCap = 16ull * 1024 * 1024;
     // A request's line and headers together; a longer head is answered 431.
@@ -25,7 +31,7 @@ public:
     // with Retry-After and closed once it has read that.
     static constexpr std::size_t connectionCap = 64;
 
-    explicit HttplibServer(Handler handler);
+    explicit HttplibServer(Handler handler, HeadCheck headCheck = {});
     ~HttplibServer();
 
     HttplibServer(const HttplibServer&) = delete;

@@ -36,8 +36,19 @@ public:
     std::vector<ApiRoute> visible(const ApiPermissions& permissions) const;
     // Never throws: a handler that does is logged and answered 500.
     ApiResponse route(const ApiRequest& request, const ApiPermissions& permissions) const;
+    // What `route` answers a request without running any handler (this machine only, the route, its
+    // area, its token), judged on the head alone, so that a refused request's body need not be read;
+    // nothing when a handler would answer it.
+    std::optional<ApiResponse> refusal(const ApiRequest& request, const ApiPermissions& permissions) const;
 
 private:
+    struct Found {
+        std::optional<ApiResponse> refusal;
+        Handler handler;
+        std::string id;
+    };
+    Found find(const ApiRequest& request, const ApiPermissions& permissions) const;
+
     mutable std::mutex mutex_;
     std::vector<Registered> registered_;
     std::vector<ApiRoute> routes_;

@@ -46,6 +46,11 @@ public:
     const http::HttplibServer& server() const { return *server_; }
 
 private:
+    // The caller's permissions, with open reads for a code just traded or a session's cookie.
+    core::ApiPermissions admitted(const core::ApiRequest& request, bool traded) const;
+    // A request with a body refused on its head: a caller without the token never has it read.
+    std::optional<core::ApiResponse> refusalBeforeBody(const core::ApiRequest& head) const;
+    static void counted(const core::ApiResponse& response);
     core::ApiResponse helpPage(const core::ApiRequest& request) const;
     core::SecretDigest tokenDigest() const;
 
