@@ -204,9 +204,93 @@ bool overlayApi(core::JsonMembers& read, core::ApiSettings& api, std::string& er
     return !read.refused();
 }
 
-// Reads the document's six groups over the settings; false, with the reason, at the first member
-// refused.
+// The groups the document shows; the last three are never taken back.
+constexpr std::array<std::string_view, 9> kDocumentGroups{
+    "api", "appearance", "diagnostics", "startup", "updates", "webhooks", "audio", "calls", "hotkeys"};
+
+// A list whose every element is an object, each read by `element` with its members named by the
+// list's name and place ("calls.codecs[1].id").
+bool listOfObjects(const json& list, const std::string& name, std::string& error,
+                   const std::function<void(core::JsonMembers&)>& element) {
+    if (!list.is_array()) {
+        error = "the member " + name + " must be a list";
+        return false;
+    }
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const std::string place = name + "[" + std::to_string(at) + "]";
+        if (!list[at].is_object()) {
+            error = "the member " + place + " must be an object";
+            return false;
+        }
+        core::JsonMembers read(list[at], place + ".", error);
+        element(read);
+        if (read.refused()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The audio, call and hotkey groups are shown and carried over, never taken: what a document holds
+// of them is still checked as the taken groups are, into a scratch copy.
+bool checkAudio(core::JsonMembers& read, std::string& error) {
+    core::AudioSettings scratch;
+    read.text("microphone", scratch.microphone.name);
+    read.text("speakers", scratch.speakers.name);
+    read.text("ringer", scratch.ringer.name);
+    read.text("ringtone", scratch.ringtone.bundled);
+    const json* volumes = read.present("volumes");
+    if (volumes == nullptr) {
+        return !read.refused();
+    }
+    if (!volumes->is_object()) {
+        read.refuse("volumes", "must be an object");
+        return false;
+    }
+    core::JsonMembers levels(*volumes, "audio.volumes.", error);
+    for (const char* key : {"microphone", "speakers", "ring", "notifications"}) {
+        levels.wholeNumber(key, scratch.volumes.ring, 0, 100);
+    }
+    return !levels.refused();
+}
+
+bool checkCalls(core::JsonMembers& read, std::string& error) {
+    core::CallSettings scratch;
+    read.text("dialAccount", scratch.dialAccount);
+    read.choice<core::CallWaiting>("callWaiting", scratch.callWaiting, core::parseCallWaiting, kNoChoice);
+    read.wholeNumber("redialIntervalSeconds", scratch.redialIntervalSeconds, 5, 120);
+    read.wholeNumber("redialGiveUpMinutes", scratch.redialGiveUpMinutes, 1, 120);
+    const json* codecs = read.present("codecs");
+    if (codecs == nullptr) {
+        return !read.refused();
+    }
+    return listOfObjects(*codecs, "calls.codecs", error, [](core::JsonMembers& codec) {
+        core::CodecChoice choice;
+        codec.text("id", choice.id);
+        codec.flag("enabled", choice.enabled);
+    });
+}
+
+bool checkHotkeys(const json& document, std::string& error) {
+    const json* hotkeys = memberOf(document, "hotkeys");
+    return hotkeys == nullptr || listOfObjects(*hotkeys, "hotkeys", error, [](core::JsonMembers& binding) {
+               core::Hotkey hotkey;
+               binding.choice<core::HotkeyAction>("action", hotkey.action, core::parseHotkeyAction,
+                                                  kNoChoice);
+               binding.text("sequence", hotkey.sequence);
+               binding.flag("global", hotkey.global);
+           });
+}
+
+// Reads the document's six groups over the settings and checks the three it does not take; false,
+// with the reason, at the first member refused or one that names no group.
 bool overlay(const json& document, Groups& groups, std::string& error) {
+    for (const auto& [name, member] : document.items()) {
+        if (std::find(kDocumentGroups.begin(), kDocumentGroups.end(), name) == kDocumentGroups.end()) {
+            error = "the member " + name + " is none of the settings' groups";
+            return false;
+        }
+    }
     const auto group = [&](const char* name, const std::function<bool(core::JsonMembers&)>& read) {
         const json* member = memberOf(document, name);
         if (member == nullptr) {
@@ -252,7 +336,10 @@ bool overlay(const json& document, Groups& groups, std::string& error) {
                      }
                      return true;
                  }) &&
-           group("api", [&](core::JsonMembers& read) { return overlayApi(read, groups.api, error); });
+           group("api", [&](core::JsonMembers& read) { return overlayApi(read, groups.api, error); }) &&
+           group("audio", [&](core::JsonMembers& read) { return checkAudio(read, error); }) &&
+           group("calls", [&](core::JsonMembers& read) { return checkCalls(read, error); }) &&
+           checkHotkeys(document, error);
 }
 
 }  // namespace

@@ -419,6 +419,42 @@ TEST_F(LocalApiOn, RequestsTheRulesRefuseChangeNothing) {
     EXPECT_EQ(noDictionaries.error(), "this build has no dictionaries");
 }
 
+// The audio, call and hotkey groups are shown and never taken; a member of the wrong type or out of
+// range there, or a group the document does not have, is refused by name all the same, and the
+// rest of such a body is not taken either.
+TEST_F(LocalApiOn, SettingsTheDocumentShowsButNeverTakesAreCheckedAllTheSame) {
+    // One of each kind; every shape is in the settings document's own test.
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {R"({"hotkeys":{}})", "the member hotkeys must be a list"},
+        {R"({"calls":{"codecs":"opus"}})", "the member calls.codecs must be a list"},
+        {R"({"audio":{"volumes":{"ring":50.5}}})",
+         "the member audio.volumes.ring must be a whole number from 0 to 100"},
+        {R"({"calls":{"redialIntervalSeconds":"15"}})",
+         "the member calls.redialIntervalSeconds must be a whole number from 5 to 120"},
+        {R"({"appearance":{"theme":"dark"},"extras":{"volume":200}})",
+         "the member extras is none of the settings' groups"},
+    };
+    const core::StoredConfiguration before = saved();
+    for (const auto& [body, reason] : rows) {
+        const Answer answer = ask("PUT", "/settings", body);
+        EXPECT_EQ(answer.status, 400) << body << " " << answer.body;
+        EXPECT_EQ(answer.error(), reason) << body;
+    }
+    core::StoredConfiguration after = saved();
+    core::StoredConfiguration was = before;
+    after.owned.erase("region");
+    was.owned.erase("region");
+    EXPECT_EQ(after, was);
+
+    // The document as shown, its audio changed, is still taken for what it may change.
+    json shown = ask("GET", "/settings").parsed();
+    shown["audio"]["volumes"]["ring"] = 90;
+    shown["appearance"]["theme"] = "dark";
+    EXPECT_EQ(ask("PUT", "/settings", shown.dump()).body, "{}");
+    EXPECT_EQ(core::appearanceFrom(core::groupText(saved(), "appearance")).theme, core::Theme::dark);
+    EXPECT_EQ(saved().settings.audio.volumes.ring, before.settings.audio.volumes.ring);
+}
+
 TEST_F(LocalApiOn, ContactsLiveInTheDatabaseFileAndOutsideWordsComeBackAsTheyWereSent) {
     const json sent{{"name", kImage}, {"number", kBold}, {"account", "a \"quoted\"\nline"}, {"id", "chosen-by-caller"}};
     const Answer added = ask("POST", "/contacts", sent.dump());
