@@ -91,6 +91,20 @@ TEST_F(HistoryCommand, ListsTheCallsNewestFirstAndFiltersThem) {
     }
 }
 
+// The marks are letters of no width that turn the digits and blanks around them: a caller's number
+// "\u061c1 555 0100" would read "0100 555 1". They are printed written out, as the other controls are.
+TEST_F(HistoryCommand, PrintsACallersBidirectionalMarksWrittenOut) {
+    auto store = openDatabase(profile);
+    const std::string marked =
+        record(*store, call(400, core::CallDirection::incoming, core::CallEndReason::noAnswer,
+                            "\u061c1 555 0100", "Eve\u200f \u200eBob", ""));
+    const Outcome listed = profile.run({"history", "--limit", "1"});
+    EXPECT_EQ(listed.code, 0) << listed;
+    EXPECT_EQ(listed.out, marked +
+                              "\t2023-11-14 22:20\tincoming\tmissed\t0s\t\\u061c1 555 0100\tEve\\u200f "
+                              "\\u200eBob\tme@example.org\n1 call\n");
+}
+
 TEST_F(HistoryCommand, RefusesBadLimitsAndOptionsWithTheUsage) {
     struct Row {
         std::vector<std::string> words;

@@ -33,10 +33,11 @@ TEST(TerminalText, WritesControlsAndBrokenBytesOutAndKeepsEveryCharacter) {
          "\\x9bA\\xe2\\x82B\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80",
          "\"\\x9bA\\xe2\\x82B\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\""},
         {"say \"hi\" \\ bye", "say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
-        // A right-to-left override shows "exe.png Bob" where the name is "gnp.exe Bob"; an isolate
-        // and a mark (U+200F) that reorders nothing strong.
-        {"\u202egnp.exe\u202c Bob \u2067x\u2069\u200f", "\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\u200f",
-         "\"\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\u200f\""},
+        // A right-to-left override shows "exe.png Bob" where the name is "gnp.exe Bob"; an isolate,
+        // and the marks, which turn the digits and blanks around them.
+        {"\u202egnp.exe\u202c Bob \u2067x\u2069\u200f", "\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\\u200f",
+         "\"\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\\u200f\""},
+        {"\u061c1 555 0100\u200e", "\\u061c1 555 0100\\u200e", "\"\\u061c1 555 0100\\u200e\""},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(printable(row.text), row.printed) << row.printed;

@@ -88,9 +88,12 @@ bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-// U+202A to U+202E and U+2066 to U+2069: they reorder what follows them, up to the end of the line.
+// U+202A to U+202E and U+2066 to U+2069 reorder what follows them, up to the end of the line; the
+// marks (U+061C, U+200E, U+200F) are strong letters of no width that turn the digits and blanks
+// around them ("\u061c1 555 0100" reads "0100 555 1").
 bool isBidiControl(char32_t c) {
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 void writeHex(std::string& out, unsigned value, int digitCount) {

@@ -16,7 +16,7 @@ std::string tidiedLine(std::string_view text);
 std::string loggableComplaint(std::string_view complaint);
 // Outside text (a caller's name or address, a file name) as it may be shown where a control would
 // act: the C0 and C1 controls, DEL and bytes that are no UTF-8 written out as \t, \n, \r or \xhh,
-// and the bidirectional embeddings, overrides and isolates as \u202e, so that none can steer a
+// and the bidirectional marks, embeddings, overrides and isolates as \u202e, so that none can steer a
 // terminal, split a line or turn the text around it. In quotes, a quote or backslash inside gets a
 // backslash before it.
 std::string controlsWrittenOut(std::string_view text, bool inQuotes = false);
