@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <span>
+#include <sstream>
 
 #include "storage_test_support.h"
 #include "support/loopback.h"
@@ -235,18 +236,31 @@ TEST_F(WebUiTest, TheListLinksEveryRecordingWhosePageLinksItsSoundAndTheList) {
     EXPECT_NE(bare.find("<p class=\"empty\">This conversation has not been transcribed.</p>"), std::string::npos);
 }
 
-// "\u202egnp.exe\u202c Bob" reads "exe.png Bob" unless the name is kept apart from what surrounds it.
-TEST_F(WebUiTest, ACallersBidirectionalOverridesStayInsideTheirName) {
+// "\u202egnp.exe\u202c Bob" reads "exe.png Bob" and "u\u202egnp@127.0.0.5" reads "u5.0.0.721@png" even
+// inside an isolate: a caller's bidirectional controls are written out on every page, as the windows
+// show them.
+TEST_F(WebUiTest, ACallersBidirectionalControlsAreWrittenOutOnEveryPage) {
     core::Recording turned;
-    turned.remote_name = "\u202egnp.exe\u202c Bob";
+    turned.remote_name = "\u202egnp.exe\u202c Bob \u2067x\u2069\u200f";
     turned.remote_number = "\u202e5551234";
     turned = saved(turned);
+    core::Recording numbered;
+    numbered.remote_number = "u\u202egnp@127.0.0.5";
+    numbered = saved(numbered);
+    const std::string shown = "\\u202egnp.exe\\u202c Bob \\u2067x\\u2069\\u200f";
     const std::string list = answerBody(get("/ui"));
-    EXPECT_NE(list.find("<td dir=\"auto\">\u202egnp.exe\u202c Bob</td>"), std::string::npos) << list;
+    EXPECT_NE(list.find("<td dir=\"auto\">" + shown + "</td>"), std::string::npos) << list;
+    EXPECT_NE(list.find("<td dir=\"auto\">u\\u202egnp@127.0.0.5</td>"), std::string::npos) << list;
     const std::string page = answerBody(get("/ui/recordings/" + turned.id));
-    EXPECT_NE(page.find("<h1><bdi>\u202egnp.exe\u202c Bob</bdi>, "), std::string::npos) << page;
-    EXPECT_NE(page.find("<title>\\u202egnp.exe\\u202c Bob, "), std::string::npos) << page;
-    EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">\u202e5551234</dd>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<h1><bdi>" + shown + "</bdi>, "), std::string::npos) << page;
+    EXPECT_NE(page.find("<title>" + shown + ", "), std::string::npos) << page;
+    EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">\\u202e5551234</dd>"), std::string::npos) << page;
+    const std::string other = answerBody(get("/ui/recordings/" + numbered.id));
+    for (const std::string& html : {list, page, other}) {
+        for (const char* control : {"\u202e", "\u202c", "\u2067", "\u2069", "\u200f"}) {
+            EXPECT_EQ(html.find(control), std::string::npos) << html;
+        }
+    }
 }
 
 // A caller writes its own From: one of another domain than the recording's line is shown with its
@@ -271,7 +285,7 @@ TEST_F(WebUiTest, ACallerOfAnotherDomainThanTheLineIsShownWithItsHost) {
     const core::Recording own = from("sip:dave@Switch.Test", "dave", "");
 
     const std::string list = answerBody(get("/ui"));
-    EXPECT_NE(list.find("<td dir=\"auto\"><bdi>\u202eBob Builder</bdi> (<bdi>bob@evil.example</bdi>)</td>"),
+    EXPECT_NE(list.find("<td dir=\"auto\"><bdi>\\u202eBob Builder</bdi> (<bdi>bob@evil.example</bdi>)</td>"),
               std::string::npos)
         << list;
     EXPECT_NE(list.find("<td dir=\"auto\">carol@evil.example</td>"), std::string::npos) << list;
@@ -279,7 +293,7 @@ TEST_F(WebUiTest, ACallerOfAnotherDomainThanTheLineIsShownWithItsHost) {
 
     const std::string page = answerBody(get("/ui/recordings/" + named.id));
     EXPECT_NE(page.find("<title>\\u202eBob Builder (bob@evil.example), "), std::string::npos) << page;
-    EXPECT_NE(page.find("<h1><bdi><bdi>\u202eBob Builder</bdi> (<bdi>bob@evil.example</bdi>)</bdi>, "),
+    EXPECT_NE(page.find("<h1><bdi><bdi>\\u202eBob Builder</bdi> (<bdi>bob@evil.example</bdi>)</bdi>, "),
               std::string::npos)
         << page;
     EXPECT_NE(page.find("<dt>Number</dt><dd dir=\"auto\">bob@evil.example</dd>"), std::string::npos) << page;
@@ -307,6 +321,42 @@ TEST_F(WebUiTest, LongNamesAndNumbersAreCutBetweenCharacters) {
     EXPECT_NE(page.find("<dd dir=\"auto\">" + std::string(80, '7') + "\xE2\x80\xA6</dd>"), std::string::npos);
     EXPECT_LT(page.size(), 4000u);
     EXPECT_TRUE(core::isWellFormedUtf8WithoutNul(page));
+}
+
+// A speaker's name of any length wraps within its column of the transcript rather than running over
+// the words said beside it: the page's rule that wraps long words covers the speaker's element.
+TEST_F(WebUiTest, ALongSpeakerNameWrapsWithinItsColumn) {
+    const core::Recording recording = saved(core::Recording{});
+    core::Transcript transcript;
+    transcript.recording_id = recording.id;
+    transcript.status = core::TranscriptStatus::done;
+    core::TranscriptSegment segment;
+    segment.voice = "far";
+    segment.speaker = std::string(70, 'S');
+    segment.text = "what was said";
+    transcript.segments.push_back(segment);
+    ASSERT_EQ(store.save(transcript), core::StoreStatus::ok) << store.lastError();
+
+    const std::string page = answerBody(get("/ui/recordings/" + recording.id));
+    ASSERT_NE(
+        page.find("<div class=\"turn\"><span>0:00</span><span dir=\"auto\">" + segment.speaker + "</span>"),
+        std::string::npos)
+        << page;
+    const std::size_t styleAt = page.find("<style>");
+    const std::string style = page.substr(styleAt, page.find("</style>") - styleAt);
+    bool wraps = false;
+    const std::regex rule("([^{}]+)\\{([^}]*)\\}");
+    for (auto it = std::sregex_iterator(style.begin(), style.end(), rule); it != std::sregex_iterator();
+         ++it) {
+        std::stringstream selectors((*it)[1].str());
+        for (std::string selector; std::getline(selectors, selector, ',');) {
+            selector.erase(0, selector.find_first_not_of(" \n"));
+            selector.erase(selector.find_last_not_of(" \n") + 1);
+            wraps = wraps || (selector == ".turn span" &&
+                              (*it)[2].str().find("overflow-wrap: anywhere") != std::string::npos);
+        }
+    }
+    EXPECT_TRUE(wraps) << style;
 }
 
 TEST_F(WebUiTest, AMissingRecordingAnswersTheMissingPageWithTheWayBack) {

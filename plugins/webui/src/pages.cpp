@@ -19,7 +19,7 @@ constexpr std::string_view kStyle =
     "td, th { border-bottom: 1px solid var(--line); padding: .5rem .4rem; text-align: left; }\n"
     "th { font-weight: 600; }\n"
     "td.n { text-align: right; white-space: nowrap; }\n"
-    "h1, td, dd, .turn div { overflow-wrap: anywhere; }\n"
+    "h1, td, dd, .turn span, .turn div { overflow-wrap: anywhere; }\n"
     "dl { display: grid; grid-template-columns: max-content 1fr; gap: .3rem 1.5rem; margin: 0; }\n"
     "dt { opacity: .65; }\n"
     "dd { margin: 0; }\n"
@@ -58,7 +58,9 @@ std::string shortened(std::string_view text) {
 }
 
 // The far end as the pages show it: its name, else its number; a number of another domain than the
-// recording's line carries its host, in brackets after a name.
+// recording's line carries its host, in brackets after a name. Both with their controls written
+// out, as the windows show them: an isolate keeps an override from turning what stands around it,
+// not the text inside it round.
 struct Caller {
     std::string name;
     std::string number;
@@ -69,8 +71,9 @@ Caller callerOf(const core::Recording& recording, std::span<const core::AccountC
     // A recording keeps the id of the line it was made on, the fallback a call back would take.
     const std::string foreign =
         core::foreignHostOnLine(recording.remote_uri, lines, {}, {}, recording.account_id);
-    return {shortened(recording.remote_name),
-            shortened(core::numberWithHost(recording.remote_number, foreign)), !foreign.empty()};
+    return {shortened(core::controlsWrittenOut(recording.remote_name)),
+            shortened(core::controlsWrittenOut(core::numberWithHost(recording.remote_number, foreign))),
+            !foreign.empty()};
 }
 
 bool namedWithTheNumber(const Caller& caller) {
@@ -84,7 +87,7 @@ std::string_view nameOrNumber(const Caller& caller, const Words& words) {
     return caller.number.empty() ? words.unknown : std::string_view(caller.number);
 }
 
-// Escaped for a page; name and number each isolated, so that an override in one cannot turn the other round.
+// Escaped for a page; name and number each isolated, so that neither sets the direction of the other.
 std::string whoInHtml(const Caller& caller, const Words& words) {
     if (namedWithTheNumber(caller)) {
         return "<bdi>" + escape(caller.name) + "</bdi> (<bdi>" + escape(caller.number) + "</bdi>)";
@@ -92,12 +95,12 @@ std::string whoInHtml(const Caller& caller, const Words& words) {
     return escape(nameOrNumber(caller, words));
 }
 
-// For a title, which takes no markup: controls written out.
+// For a title, which takes no markup.
 std::string whoInText(const Caller& caller, const Words& words) {
     if (namedWithTheNumber(caller)) {
-        return core::controlsWrittenOut(caller.name + " (" + caller.number + ")");
+        return caller.name + " (" + caller.number + ")";
     }
-    return core::controlsWrittenOut(nameOrNumber(caller, words));
+    return std::string(nameOrNumber(caller, words));
 }
 
 std::string backLink(const Words& words) {
@@ -173,8 +176,6 @@ std::string listPage(const std::vector<core::Recording>& recordings, const Words
 std::string recordingPage(const Words& words, const core::Recording& recording,
                           const std::optional<core::Transcript>& transcript,
                           std::span<const core::AccountConfig> lines) {
-    // A caller's name may carry bidirectional overrides: isolated in the page, written out in the
-    // title, which takes no markup.
     const Caller caller = callerOf(recording, lines);
     const std::string stamp = asStamp(recording.started_at, words);
     const std::string title = whoInText(caller, words) + ", " + stamp;
