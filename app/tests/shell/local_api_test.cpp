@@ -13,6 +13,7 @@
 #include "settings_backbone.h"
 #include "tokens.h"
 #include "tovalin/container/host.h"
+#include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/plugins/directory/collections.h"
 #include "tovalin/plugins/integration/integration_plugin.h"
 #include "tovalin/plugins/storage/storage_host.h"
@@ -260,6 +261,34 @@ TEST_F(LocalApiOn, ACallPlacedThroughTheApiReachesBaresipTakesItsKeysAndIsAnswer
     EXPECT_EQ(history[0]["dialed"], number);
     EXPECT_EQ(history[0]["account_id"], "uuid-of-work");
     EXPECT_EQ(ask("POST", "/calls/" + id + "/hangup").error(), "no call with that id");
+}
+
+// The far end of a call the API placed transfers it to baresip: the call its REFER made has an id of
+// its own like any call, by which the API reaches it.
+TEST_F(LocalApiOn, TheCallAFarEndsTransferMadeIsListedByItsOwnIdAndEndedThroughIt) {
+    ASSERT_TRUE(within([this] { return registered(); })) << registrar().log();
+    const std::string target = "sip:far@127.0.0.1:" + std::to_string(baresip->port);
+    sip::testing::Sipp transferor;
+    ASSERT_TRUE(transferor.launch("uas_transferor.xml",
+                                  {{"REFER_TO", "<" + target + ">"}, {"REFUSED", "403"}, {"PAUSE", "0"}}, 0));
+    const Answer placed =
+        ask("POST", "/calls", json{{"number", "far@127.0.0.1:" + std::to_string(transferor.port)}}.dump());
+    ASSERT_EQ(placed.status, 200) << placed.body;
+    const std::string first = placed.parsed().value("id", "");
+
+    json shown;
+    ASSERT_TRUE(within([&] {
+        shown = ask("GET", "/calls").parsed();
+        return shown.is_array() && shown.size() == 1 && shown[0].value("state", "") == "active" &&
+               shown[0].value("uri", "") == target;
+    })) << shown.dump()
+        << transferor.output();
+    const std::string made = shown[0].value("id", "");
+    EXPECT_TRUE(core::isUuid(made)) << shown.dump();
+    EXPECT_NE(made, first);
+
+    EXPECT_EQ(ask("POST", "/calls/" + made + "/hangup").body, "{}");
+    EXPECT_TRUE(within([&] { return ask("GET", "/calls").body == "[]"; }));
 }
 
 TEST_F(LocalApiOn, AStalledLoopIsAnswered503AndNoCallFollowsLater) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/telephony/call_controller.h"
 
 namespace tovalin::core {
@@ -190,6 +191,8 @@ void CallController::onTransferRequested(const std::string& callId, const std::s
     // The conversation goes on in the new leg, under the same seance.
     CallInfo leg;
     leg.id = newCallId;
+    // The id the history and the local API know it by, as any call's.
+    leg.uuid = makeUuid();
     leg.accountId = call->accountId;
     leg.seanceId = call->seanceId;
     leg.direction = CallDirection::outgoing;

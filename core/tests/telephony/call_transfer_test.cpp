@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/call_controller_harness.h"
+#include "tovalin/core/foundation/identifiers.h"
 #include "tovalin/core/telephony/call_controller.h"
 #include "tovalin/core/telephony/call_tones.h"
 
@@ -314,7 +315,9 @@ TEST_F(CallTransferTest, TheFarEndAsksForATransfer) {
     EXPECT_EQ(leg.remoteUri, kErin);
     EXPECT_EQ(leg.dialed, kErin);
     EXPECT_EQ(leg.state, CallState::dialing);
-    EXPECT_TRUE(leg.uuid.empty());
+    // Its own id, as the history and the local API know every call by one.
+    EXPECT_TRUE(isUuid(leg.uuid)) << leg.uuid;
+    EXPECT_NE(leg.uuid, told[0].uuid);
     EXPECT_FALSE(leg.createdAt.has_value());
     EXPECT_EQ(leg.transfer, (TransferInfo{TransferState::requested, kErin, kDave, 0, "call-1", true, true}));
     EXPECT_EQ(told[0].transfer, (TransferInfo{TransferState::requested, kErin, {}, 0, "leg-1", true, false}));
