@@ -528,8 +528,11 @@ TEST_F(TransferTest, ARefersTargetWithAControlCharacterIsRefusedBeforeAnythingIs
     EXPECT_EQ(calls.requests.front().target, farEnd(busy));
     EXPECT_FALSE(sentWith("Authorization:"));
     EXPECT_FALSE(sentWith("X-Injected"));
+    // Written out, the NUL cannot read as nothing between the two addresses.
+    EXPECT_TRUE(log->contains(core::LogLevel::warning,
+                              "refused to be transferred to <" + evil + "\\x00@" + own + ">"));
     EXPECT_TRUE(
-        log->contains(core::LogLevel::warning, "refused to be transferred to <" + evil + "@" + own + ">"));
+        log->contains(core::LogLevel::warning, "refused to be transferred to <" + evil + "\\x1b[31m>"));
     for (const CapturedLog::Line& line : log->lines()) {
         EXPECT_TRUE(std::none_of(line.message.begin(), line.message.end(), [](char c) {
             return static_cast<unsigned char>(c) < 0x20;

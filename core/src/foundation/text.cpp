@@ -221,14 +221,19 @@ std::string loggableComplaint(std::string_view complaint) {
         }
         clean += complaint[i];
     }
-    if (clean.size() > kLongestLoggedText) {
-        std::size_t cut = kLongestLoggedText;
-        while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        clean.resize(cut);
-    }
+    clean.resize(cutBetweenCharacters(clean, kLongestLoggedText).size());
     return clean;
+}
+
+std::string_view cutBetweenCharacters(std::string_view text, std::size_t most) {
+    if (text.size() <= most) {
+        return text;
+    }
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut);
 }
 
 std::string controlsWrittenOut(std::string_view text, bool inQuotes) {

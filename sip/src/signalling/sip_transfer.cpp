@@ -21,6 +21,8 @@ constexpr std::string_view component = "sip";
 constexpr std::int64_t kHeldBackLimitMs = 2000;
 // How long the far end's REFER subscription lives without news, in seconds.
 constexpr std::uint32_t kNoticeExpiry = 60;
+// As much of a far end's Refer-To as a log line shows.
+constexpr std::size_t kLongestShownTarget = 240;
 
 std::string plText(const struct pl& text) {
     return text.p != nullptr ? std::string(text.p, text.l) : std::string();
@@ -281,8 +283,10 @@ void SipBackend::Impl::onReferReceived(Call& call, const struct sip_msg* message
     }
     const Line& line = *found->second;
     const std::optional<ReferTarget> target = readReferTarget(referTo, line.config);
-    // The far end wrote it: a NUL or a line break must not reach the log as it came.
-    const std::string shownTarget = core::loggableComplaint(referTo);
+    // The far end wrote it: its controls are written out, so that a line break cannot end the log's
+    // line and a NUL, dropped, cannot make "a\0@b" read as "a@b".
+    const std::string shownTarget(
+        core::cutBetweenCharacters(core::controlsWrittenOut(referTo), kLongestShownTarget));
     if (!target) {
         // Anything but a SIP or telephone address would have this phone fetch or open it, and an
         // address the stack would read otherwise than this side judged it may lead anywhere.

@@ -14,6 +14,8 @@ std::string tidiedLine(std::string_view text);
 // C0 and C1 controls removed, so it cannot end the line or steer a terminal, and at most 240 bytes,
 // cut between characters.
 std::string loggableComplaint(std::string_view complaint);
+// At most `most` bytes of the text, cut before a character that would not fit whole.
+std::string_view cutBetweenCharacters(std::string_view text, std::size_t most);
 // Outside text (a caller's name or address, a file name) as it may be shown where a control would
 // act: the C0 and C1 controls, DEL and bytes that are no UTF-8 written out as \t, \n, \r or \xhh,
 // and the bidirectional marks, embeddings, overrides and isolates as \u202e, so that none can steer a
