@@ -395,7 +395,7 @@ QString ArtifactsViewModel::exportName() const {
         name = tr("answer");
     }
     const QString stem = stem_.isEmpty() ? QStringLiteral("conversation") : stem_;
-    return stem + QStringLiteral(" \u2014 ") + name + QStringLiteral(".txt");
+    return fileNameOf(stem, QStringLiteral(" \u2014 ") + name + QStringLiteral(".txt"));
 }
 
 void ArtifactsViewModel::saveTo(const QUrl& target) {

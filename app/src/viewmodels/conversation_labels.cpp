@@ -6,11 +6,15 @@
 #include <QHash>
 #include <QLocale>
 
+#include "tovalin/core/foundation/text.h"
+
 namespace tovalin::ui {
 
 namespace {
 
 constexpr qsizetype longestName = 120;
+// NAME_MAX: a name counts in bytes, and one CJK character takes three of them in UTF-8.
+constexpr qsizetype longestFileName = 255;
 
 // The marks and the embeddings, overrides and isolates: in a file manager they can show a name's
 // extension reversed ("\u202egnp.exe" reads "exe.png").
@@ -46,6 +50,18 @@ QString conversationStem(const QDateTime& time, QString name) {
                QChar(0x2026);
     }
     return when + QLatin1Char(' ') + name;
+}
+
+QString fileNameOf(const QString& stem, const QString& suffix) {
+    if ((stem + suffix).toUtf8().size() <= longestFileName)
+        return stem + suffix;
+    const QString ending = QChar(0x2026) + suffix;
+    const QByteArray front = stem.toUtf8();
+    const qsizetype room = std::max<qsizetype>(0, longestFileName - ending.toUtf8().size());
+    const std::string_view kept = core::cutBetweenCharacters(
+        std::string_view(front.constData(), static_cast<std::size_t>(front.size())),
+        static_cast<std::size_t>(room));
+    return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size())).trimmed() + ending;
 }
 
 QString whenMark(std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds> moment) {

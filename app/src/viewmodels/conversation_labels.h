@@ -15,6 +15,10 @@ namespace tovalin::ui {
 // then the name without control characters or bidirectional controls and with the characters file
 // systems refuse turned into hyphens, cut to 120 characters.
 QString conversationStem(const QDateTime& time, QString name);
+// The stem with what follows it (an extension, a title after it) as one file name of at most the
+// 255 bytes a file system takes for a name, in UTF-8: a stem too long for it is cut between
+// characters and ends in an ellipsis, and what follows it is kept whole.
+QString fileNameOf(const QString& stem, const QString& suffix);
 
 // The moment in the default locale's short form, only its time when it is today; empty for an unset
 // moment.

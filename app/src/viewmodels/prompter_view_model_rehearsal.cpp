@@ -279,8 +279,8 @@ void PrompterViewModel::reportSaved(const QString& where, bool ok) {
 }
 
 QString PrompterViewModel::exportName(bool asCsv) const {
-    return conversationStem(QDateTime::currentDateTime(), subject_) +
-           (asCsv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
+    return fileNameOf(conversationStem(QDateTime::currentDateTime(), subject_),
+                      asCsv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
 }
 
 }  // namespace tovalin::ui

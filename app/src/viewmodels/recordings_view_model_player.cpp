@@ -94,7 +94,7 @@ QString RecordingsViewModel::exportName() const {
         name = fromUtf8(open->remote_name);
     }
     const QDateTime started = QDateTime::fromMSecsSinceEpoch(openStartedAtMs());
-    return conversationStem(started, name) + QStringLiteral(".mp3");
+    return fileNameOf(conversationStem(started, name), QStringLiteral(".mp3"));
 }
 
 qint64 RecordingsViewModel::openBytes() const {

@@ -120,8 +120,9 @@ void TranscriptViewModel::forget() {
 QString TranscriptViewModel::exportName(int format) const {
     const QString stem = stem_.isEmpty() ? QStringLiteral("transcript") : stem_;
     if (format == kProviderAnswer)
-        return stem + QStringLiteral(".json");
-    return stem + QString::fromUtf8(core::extensionFor(static_cast<core::TranscriptFormat>(format)));
+        return fileNameOf(stem, QStringLiteral(".json"));
+    return fileNameOf(stem,
+                      QString::fromUtf8(core::extensionFor(static_cast<core::TranscriptFormat>(format))));
 }
 
 QString TranscriptViewModel::openAsText() const {

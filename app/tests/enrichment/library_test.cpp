@@ -359,6 +359,33 @@ TEST_F(LibraryOverTheStore, ACopyReplacesTheTargetIsReportedAndNoted) {
     EXPECT_FALSE(exported.at(1).at(1).toBool());
 }
 
+// A caller's long name in a script of three bytes a character: the name "Save as" proposes is cut by
+// bytes, between characters, to one the file system takes, and the copy is written under it.
+TEST_F(LibraryOverTheStore, ACallersLongNonLatinNameProposesAFileNameTheDiskTakes) {
+    core::Recording row = keep("301", 5, true);
+    row.remote_number.clear();
+    row.remote_name.clear();
+    for (int i = 0; i < 100; ++i) {
+        row.remote_name += "\u96fb";
+    }
+    ASSERT_EQ(access->library()->save(row), core::StoreStatus::ok);
+    wire();
+    library.open(QString::fromStdString(row.id));
+    const QString name = library.exportName();
+    EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QString::fromUtf8("\u96fb\u2026.mp3"))) << name.toStdString();
+    EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name);
+
+    const std::filesystem::path folder = profile.path() / "out";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path target = folder / name.toStdString();
+    QSignalSpy exported(&library, &ui::RecordingsViewModel::exported);
+    library.saveAs(QUrl::fromLocalFile(QString::fromStdString(target.string())));
+    ASSERT_TRUE(within([&] { return exported.count() == 1; }));
+    EXPECT_TRUE(exported.at(0).at(1).toBool());
+    EXPECT_EQ(bytesOf(target), bytesOf(root / row.file_path));
+}
+
 TEST_F(LibraryOverTheStore, ARowNamingAFileOutsideTheFolderIsNeitherPlayedNorCopiedNorRemoved) {
     const std::filesystem::path outside = profile.path() / "elsewhere" / "secret.mp3";
     writeTone(outside, 1);

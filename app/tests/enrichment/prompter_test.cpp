@@ -976,6 +976,32 @@ TEST_F(PrompterOverThePlugins, TheReadinessFollowsTheCallsAsTheWindowsHoldThem) 
     EXPECT_TRUE(prompter.subject().isEmpty());
 }
 
+// A caller's long name in a script of three bytes a character: the name the prompter proposes for
+// its text is cut by bytes, between characters, to one the file system takes, and it is saved there.
+TEST_F(PrompterOverThePlugins, ACallersLongNonLatinNameProposesAFileNameTheDiskTakes) {
+    core::CallInfo call;
+    call.id = "call-1";
+    call.state = core::CallState::active;
+    call.remoteUri = "sip:2001@127.0.0.1";
+    for (int i = 0; i < 100; ++i) {
+        call.remoteName += "\u96fb";
+    }
+    calls->apply(call);
+    ASSERT_EQ(prompter.subject().size(), 100);
+    for (const bool asCsv : {false, true}) {
+        const QString name = prompter.exportName(asCsv);
+        EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(QString::fromUtf8(asCsv ? "\u96fb\u2026.csv" : "\u96fb\u2026.txt")))
+            << name.toStdString();
+        QSignalSpy saved(&prompter, &ui::PrompterViewModel::saved);
+        const fs::path target = folder.path() / name.toStdString();
+        prompter.save(QString::fromStdString(target.string()));
+        ASSERT_TRUE(within([&] { return saved.count() == 1; }));
+        EXPECT_TRUE(saved.at(0).at(1).toBool()) << target;
+        EXPECT_TRUE(fs::exists(target)) << target;
+    }
+}
+
 // Saving the window's text: a file URL and its path write the same file, an existing file is replaced
 // byte for byte, an empty text leaves an empty file, and a file that cannot be made says so.
 TEST(PrompterFile, IsWrittenWhereItWasChosenAsItStands) {

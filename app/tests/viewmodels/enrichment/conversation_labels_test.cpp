@@ -68,6 +68,41 @@ TEST_F(ConversationLabels, TheStemIsTheTimeThenTheNameWithTheRefusedCharactersAs
         EXPECT_EQ(conversationStem(thirdOfMay, c.name), c.stem) << c.name.toStdString();
 }
 
+// A file system takes 255 bytes for a name, whatever their characters: the stem gives way, cut
+// between characters, and what follows it stays whole.
+TEST_F(ConversationLabels, AFileNameFitsTheBytesOfOneNameAndKeepsWhatFollowsTheStem) {
+    const QString when = QStringLiteral("2024-05-03 14-07 ");
+    const QString cjk = QString::fromUtf8("\u96fb");        // three bytes
+    const QString emoji = QString::fromUtf8("\U0001F4DE");  // four bytes, two code units
+    const QString ellipsis(QChar(0x2026));
+    struct Case {
+        QString stem;
+        QString suffix;
+        QString name;
+    };
+    const Case cases[] = {
+        {when + QStringLiteral("Ann"), QStringLiteral(".mp3"), when + QStringLiteral("Ann.mp3")},
+        // 17 + 234 + 4 bytes: exactly 255 stays whole.
+        {when + QString(234, QLatin1Char('a')), QStringLiteral(".mp3"),
+         when + QString(234, QLatin1Char('a')) + ".mp3"},
+        {when + QString(235, QLatin1Char('a')), QStringLiteral(".mp3"),
+         when + QString(231, QLatin1Char('a')) + ellipsis + ".mp3"},
+        // 100 characters of three bytes: as many whole ones as leave room for the ellipsis and ".mp3".
+        {when + cjk.repeated(100), QStringLiteral(".mp3"), when + cjk.repeated(77) + ellipsis + ".mp3"},
+        {when + emoji.repeated(60), QStringLiteral(".txt"), when + emoji.repeated(57) + ellipsis + ".txt"},
+        // Blanks left at the cut go, as at the stem's own cut.
+        {when + QString(229, QLatin1Char('a')) + QStringLiteral("  bbbbbbbbbb"), QStringLiteral(".mp3"),
+         when + QString(229, QLatin1Char('a')) + ellipsis + ".mp3"},
+        {when + cjk.repeated(100), QString::fromUtf8(" \u2014 ") + cjk.repeated(60) + ".txt",
+         when + cjk.repeated(15) + ellipsis + QString::fromUtf8(" \u2014 ") + cjk.repeated(60) + ".txt"},
+    };
+    for (const Case& c : cases) {
+        const QString name = fileNameOf(c.stem, c.suffix);
+        EXPECT_EQ(name, c.name) << c.stem.toStdString();
+        EXPECT_LE(name.toUtf8().size(), 255) << c.stem.toStdString();
+    }
+}
+
 TEST_F(ConversationLabels, AMomentShowsItsTimeTodayItsDateOtherwiseAndNothingWhenUnset) {
     for (long long unset : {0LL, 999LL, -1LL, -5'000'000LL})
         EXPECT_EQ(whenMark(Micros(std::chrono::microseconds(unset))), QString()) << unset;
