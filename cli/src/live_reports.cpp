@@ -45,8 +45,11 @@ core::RegistrationErrorCategory Reporter::lastFailure(const std::string& account
 }
 
 std::string callLine(const core::CallInfo& call) {
+    // The caller writes its own name: in quotes it cannot pass for the address that follows it.
+    const std::string who =
+        call.remoteName.empty() ? printable(call.remoteLabel()) : inQuotes(call.remoteName);
     std::string line = "[" + printable(call.id) + "] " + std::string(core::toString(call.state)) + " " +
-                       std::string(core::toString(call.direction)) + " " + printable(call.remoteLabel());
+                       std::string(core::toString(call.direction)) + " " + who;
     if (const std::string detail = call.remoteDetail(); !detail.empty()) {
         line += " <" + printable(detail) + ">";
     }

@@ -335,7 +335,7 @@ TEST(PhoneCall, AWatchingRunAnswersACallerWhoseNameIsPrintedHarmlessAndStopsOnSi
     ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml",
                               {{"NAME", "\x1b]0;pwned\x07\xc2\x9b" "2JMallory"}, {"USER", "666"}},
                               static_cast<std::uint16_t>(std::stoi(port))));
-    const std::string shown = "incoming \\x1b]0;pwned\\x07\\xc2\\x9b2JMallory <666>";
+    const std::string shown = "incoming \"\\x1b]0;pwned\\x07\\xc2\\x9b2JMallory\" <666>";
     EXPECT_TRUE(run.waitFor("ringing-in " + shown + "\n")) << run.screen();
     EXPECT_TRUE(run.waitFor("active " + shown + "\n")) << run.screen();
     EXPECT_TRUE(run.waitFor("ended " + shown + " (remote-hangup")) << run.screen();
@@ -359,12 +359,14 @@ TEST(PhoneCall, ACallerWhoseQuotedNameHoldsAnAddressIsShownAndStoredWithTheRealO
     const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
     ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
 
-    // From: "Your Bank <sip:+442079460000@bank.example>" <sip:attacker@127.0.0.1:P>
+    // From: "Your \"Bank\" <sip:+442079460000@bank.example>" <sip:attacker@127.0.0.1:P>: the name is
+    // printed in quotes, so that the address it holds cannot pass for the caller's.
     sip::testing::Sipp caller;
-    ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml",
-                              {{"NAME", "Your Bank <sip:+442079460000@bank.example>"}, {"USER", "attacker"}},
-                              static_cast<std::uint16_t>(std::stoi(port))));
-    const std::string shown = "incoming Your Bank <sip:+442079460000@bank.example> <attacker>";
+    ASSERT_TRUE(
+        caller.launch("uac_caller_hangs_up.xml",
+                      {{"NAME", "Your \\\"Bank\\\" <sip:+442079460000@bank.example>"}, {"USER", "attacker"}},
+                      static_cast<std::uint16_t>(std::stoi(port))));
+    const std::string shown = "incoming \"Your \\\"Bank\\\" <sip:+442079460000@bank.example>\" <attacker>";
     EXPECT_TRUE(run.waitFor("ringing-in " + shown + "\n")) << run.screen();
     EXPECT_TRUE(run.waitFor("ended " + shown + " (remote-hangup")) << run.screen();
     EXPECT_EQ(caller.wait(10s), 0) << caller.output();
@@ -372,7 +374,8 @@ TEST(PhoneCall, ACallerWhoseQuotedNameHoldsAnAddressIsShownAndStoredWithTheRealO
     EXPECT_EQ(run.waitForEnd(), 0) << run.screen();
 
     const Outcome history = profile.run({"history"});
-    EXPECT_NE(history.out.find("\tattacker\tYour Bank <sip:+442079460000@bank.example>\t"), std::string::npos)
+    EXPECT_NE(history.out.find("\tattacker\tYour \"Bank\" <sip:+442079460000@bank.example>\t"),
+              std::string::npos)
         << history;
     const Outcome fromTheBank = profile.run({"history", "--number", "+442079460000"});
     EXPECT_EQ(fromTheBank.out, "0 calls\n") << fromTheBank;
@@ -390,7 +393,7 @@ TEST(PhoneCall, ARunThatPlacedACallFollowsThatCallAndNotAnotherOneThatEnds) {
     sip::testing::Sipp caller;
     ASSERT_TRUE(caller.launch("uac_caller_hangs_up.xml", {{"NAME", "Trudy"}, {"USER", "200"}},
                               static_cast<std::uint16_t>(std::stoi(port))));
-    EXPECT_TRUE(run.waitFor("ended incoming Trudy <200> (remote-hangup")) << run.screen();
+    EXPECT_TRUE(run.waitFor("ended incoming \"Trudy\" <200> (remote-hangup")) << run.screen();
     EXPECT_EQ(caller.wait(10s), 0) << caller.output();
 
     // The run went on with its own call, which nobody answered.
