@@ -2130,6 +2130,46 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The authentication user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outbound proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than 256 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
