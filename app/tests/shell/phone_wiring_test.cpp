@@ -845,5 +845,58 @@ TEST_F(PhoneLearningGerman, TextsMadeInTheProgramAreReadAgainInTheNewLanguage) {
     EXPECT_EQ(read.last().toStdString(), "Nach einer Pause") << read.join(QLatin1Char('|')).toStdString();
 }
 
+// Choosing a language in the settings rewords at once what the program words itself, and choosing
+// English again brings back every English word: the titles of every section, window, tab, resource
+// and event, and the prompter's line. The pseudo-language's catalogues stand for a finished language,
+// offered after the program's own as an interface plug-in offers its catalogue.
+TEST_F(PhoneInProcess, ALanguageChosenInTheSettingsAndThenEnglishRewordEverythingAtOnce) {
+    UiRegistry& registry = *program.registry;
+    for (const UiRegistry::Catalogue& catalogue : registry.catalogues()) {
+        // One owner for each, as the registry keeps one catalogue for each owner.
+        registry.addCatalogue(QStringLiteral("pseudo ") + catalogue.owner,
+                              QStringLiteral(TOVALIN_TEST_PSEUDO_DIR "/") + catalogue.prefix.chopped(1),
+                              catalogue.prefix);
+    }
+    const auto titles = [&registry] {
+        QStringList all;
+        for (const QString& id : registry.settingsSections()) {
+            all.append(registry.titleOf(id));
+        }
+        for (const QString& id : registry.windows()) {
+            all.append(registry.windowTitle(id));
+        }
+        for (const QString& id : registry.apiResources()) {
+            all.append(registry.apiResourceTitle(id));
+        }
+        for (const QString& id : registry.outboundEvents()) {
+            all.append(registry.outboundEventTitle(id));
+        }
+        for (const QString& id : registry.itemsIn(QStringLiteral("people.tabs"))) {
+            all.append(registry.itemTitle(id));
+        }
+        return all;
+    };
+    ui::PrompterViewModel& prompter = *program.enrichment.prompter;
+    const QStringList english = titles();
+    const QString line = prompter.unavailable();
+    ASSERT_FALSE(english.isEmpty());
+    ASSERT_FALSE(line.isEmpty());
+    // Every title and the line, each longer in the other language than in English and starting alike.
+    const auto reworded = [&] {
+        const QStringList now = titles();
+        bool all = now.size() == english.size() && prompter.unavailable().size() > line.size();
+        for (qsizetype at = 0; all && at < now.size(); ++at) {
+            all = now[at].size() > english[at].size() && now[at].front() == english[at].front();
+        }
+        return all;
+    };
+    program.settings->viewModel->chooseLanguage(QStringLiteral("eo"));
+    EXPECT_TRUE(within(reworded)) << titles().join(QLatin1Char('|')).toStdString() << " "
+                                  << prompter.unavailable().toStdString();
+    program.settings->viewModel->chooseLanguage(QStringLiteral("en"));
+    EXPECT_TRUE(within([&] { return titles() == english && prompter.unavailable() == line; }))
+        << titles().join(QLatin1Char('|')).toStdString();
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
