@@ -3,7 +3,9 @@
 // The path through the real controller, sink and desktop is in the shell's settings tests.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,14 +130,39 @@ TEST_F(SettingsFacets, SwitchingCaptureOnSamplesOnlyOnceTheGroupComesBack) {
     EXPECT_TRUE(model->captureSampling());
 }
 
+// Counts the timer events this thread handles: two polls in the same wake come within one of them,
+// however late a loaded machine runs it.
+class TimerEvents final : public QObject {
+public:
+    TimerEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TimerEvents(const TimerEvents&) = delete;
+    TimerEvents& operator=(const TimerEvents&) = delete;
+
+    int handled() const { return handled_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            ++handled_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int handled_ = 0;
+};
+
 // The capture's meters in the settings and a drawing on screen are polled fifteen times a second in
 // the same wakes of the thread, not each on a clock of its own.
 TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
     QElapsedTimer clock;
     clock.start();
+    const TimerEvents wakes;
     std::vector<qint64> sampled;
+    std::vector<int> sampledIn;
     model->setCaptureLevelSource([&] {
         sampled.push_back(clock.nsecsElapsed());
+        sampledIn.push_back(wakes.handled());
         return std::pair<std::uint32_t, std::uint32_t>{0, 0};
     });
     model->setCaptureEnabled(true);
@@ -149,7 +176,11 @@ TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
     SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
     sound.follow(QStringLiteral("capture"));
     std::vector<qint64> drawn;
-    QObject::connect(&sound, &SoundViewModel::advanced, [&] { drawn.push_back(clock.nsecsElapsed()); });
+    std::vector<int> drawnIn;
+    QObject::connect(&sound, &SoundViewModel::advanced, [&] {
+        drawn.push_back(clock.nsecsElapsed());
+        drawnIn.push_back(wakes.handled());
+    });
     const qint64 from = clock.nsecsElapsed();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -157,13 +188,9 @@ TEST_F(SettingsFacets, TheCaptureMetersAndADrawingOnScreenArePolledTogether) {
             return drawn.size() >= 12;
         },
         5000));
-    for (const qint64 at : drawn) {
-        const auto near = std::min_element(sampled.begin(), sampled.end(), [at](qint64 a, qint64 b) {
-            return std::abs(a - at) < std::abs(b - at);
-        });
-        ASSERT_NE(near, sampled.end());
-        EXPECT_LE(std::abs(*near - at), 3'000'000)
-            << "a drawing's poll " << (*near - at) / 1000 << " us from the meters'";
+    for (const int wake : drawnIn) {
+        EXPECT_NE(std::find(sampledIn.begin(), sampledIn.end(), wake), sampledIn.end())
+            << "a drawing polled in timer event " << wake << ", where the meters were not";
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed() - from) / 1e9;
     const auto since =
