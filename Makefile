@@ -43,16 +43,17 @@ build-test: setup $(BUILD)/test/build.ninja
 # Twice as many tests as cores run at once, as most of them wait on peers and timers; those that draw
 # on a virtual screen take one of the "screens", of which there are as many as cores.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
-test: build-test
-	@$(MAKE) --no-print-directory run-tests TREE=$(BUILD)/test
-
-# Runs every test of the tree TREE (build/test or build/opt) the same way.
-.PHONY: run-tests
-run-tests:
+# Runs every test of the tree named by its first argument (build/test or build/opt) the same way; a
+# failure repeats what the failed tests said and ends with 8.
+define run_every_test
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [{"id": "0", "slots": %s}]}]}\n' \
-		$(JOBS) > $(TREE)/screens.json
-	cd $(TREE) && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
+		$(JOBS) > $(1)/screens.json
+	cd $(1) && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
 		|| { $(CURDIR)/scripts/tell-failures .; exit 8; }
+endef
+
+test: build-test
+	$(call run_every_test,$(BUILD)/test)
 
 # The whole suite in an optimised tree configured as a packager would (RelWithDebInfo, tests on), the
 # build a person runs: an optimiser reorders what a debug build does one step after the other, so a
@@ -65,7 +66,7 @@ build-opt: setup $(BUILD)/opt/build.ninja
 	cmake --build $(BUILD)/opt -j $(JOBS)
 
 test-opt: build-opt
-	@$(MAKE) --no-print-directory run-tests TREE=$(BUILD)/opt
+	$(call run_every_test,$(BUILD)/opt)
 
 # ThreadSanitizer on the test programs where threads meet (never part of `make test`): the engine
 # host, the job runner, the signal rings, live speech, every SIP program, and every test program of
