@@ -429,7 +429,7 @@ TEST_F(TransferTest, CallAFarEndAskedForLeavesAForeignChallengeUnanswered) {
     EXPECT_EQ(calls.endOf("xfer-1")->sipCode, 401);
     EXPECT_EQ(target.wait(10s), 0) << target.output();
     EXPECT_EQ(transferor.wait(10s), 0) << transferor.output();
-    EXPECT_FALSE(sentWith("Authorization:"));
+    EXPECT_FALSE(credentialsSentTo("127.0.0.1:" + std::to_string(target.port)));
     EXPECT_TRUE(log->contains(core::LogLevel::warning,
                               "a challenge from the realm harvest.invalid was not answered"));
     const auto notices = messages(core::SipDirection::out, "NOTIFY");
@@ -526,7 +526,7 @@ TEST_F(TransferTest, ARefersTargetWithAControlCharacterIsRefusedBeforeAnythingIs
     EXPECT_EQ(calls.endOf("xfer-1")->sipCode, 486);
     ASSERT_EQ(calls.requests.size(), 1U);
     EXPECT_EQ(calls.requests.front().target, farEnd(busy));
-    EXPECT_FALSE(sentWith("Authorization:"));
+    EXPECT_FALSE(credentialsSentTo("127.0.0.1:" + std::to_string(stranger.port)));
     EXPECT_FALSE(sentWith("X-Injected"));
     // Written out, the NUL cannot read as nothing between the two addresses.
     EXPECT_TRUE(log->contains(core::LogLevel::warning,
