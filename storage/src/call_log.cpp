@@ -180,11 +180,7 @@ StoreStatus SqliteStore::record(core::CallRecord& call) {
 StoreStatus SqliteStore::completeCallsLeftOpen(std::int32_t& completed) {
     completed = 0;
     std::lock_guard lock(mutex_);
-    if (handle_ == nullptr) {
-        return StoreStatus::unavailable;
-    }
-    Statement statement(
-        handle_,
+    return changeRows(
         "UPDATE calls SET duration_seconds = (SELECT MAX(recordings.duration_ms) / 1000 FROM "
         "recording_calls JOIN recordings ON recordings.id = recording_calls.recording_id WHERE "
         "recording_calls.call_id = calls.call_id AND recordings.unfinished = 0), recording_count = "
@@ -193,7 +189,16 @@ StoreStatus SqliteStore::completeCallsLeftOpen(std::int32_t& completed) {
         "recordings.deleted_at = 0) WHERE answered = 1 AND end_reason = 'none' AND duration_seconds = 0 "
         "AND call_id <> '' AND EXISTS (SELECT 1 FROM recording_calls JOIN recordings ON recordings.id = "
         "recording_calls.recording_id WHERE recording_calls.call_id = calls.call_id AND "
-        "recordings.unfinished = 0 AND recordings.duration_ms >= 1000);");
+        "recordings.unfinished = 0 AND recordings.duration_ms >= 1000);",
+        completed);
+}
+
+StoreStatus SqliteStore::changeRows(const char* sql, std::int32_t& changed) {
+    changed = 0;
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    Statement statement(handle_, sql);
     if (!statement.ready()) {
         return remember(statement.result());
     }
@@ -201,8 +206,36 @@ StoreStatus SqliteStore::completeCallsLeftOpen(std::int32_t& completed) {
     if (stepped != SQLITE_DONE) {
         return remember(stepped);
     }
-    completed = sqlite3_changes(handle_);
+    changed = sqlite3_changes(handle_);
     return StoreStatus::ok;
+}
+
+StoreStatus SqliteStore::noteTalking(const std::string& id, std::int64_t seconds) {
+    std::lock_guard lock(mutex_);
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    Statement statement = kept(
+        "INSERT INTO calls_under_way (id, talked_seconds) VALUES (?, ?) "
+        "ON CONFLICT(id) DO UPDATE SET talked_seconds = excluded.talked_seconds;");
+    if (!statement.ready()) {
+        return remember(statement.result());
+    }
+    statement.bindText(1, id);
+    statement.bindInt64(2, seconds);
+    const int stepped = statement.step();
+    return stepped == SQLITE_DONE ? StoreStatus::ok : remember(stepped);
+}
+
+StoreStatus SqliteStore::completeCallsFromWhatTheyLasted(std::int32_t& completed) {
+    completed = 0;
+    std::lock_guard lock(mutex_);
+    const StoreStatus status = changeRows(
+        "UPDATE calls SET duration_seconds = (SELECT talked_seconds FROM calls_under_way WHERE "
+        "calls_under_way.id = calls.id) WHERE answered = 1 AND end_reason = 'none' AND duration_seconds = 0 "
+        "AND id IN (SELECT id FROM calls_under_way WHERE talked_seconds > 0);",
+        completed);
+    return status == StoreStatus::ok ? execute("DELETE FROM calls_under_way;") : status;
 }
 
 StoreStatus SqliteStore::countRecordingsOn(const std::string& callId) {

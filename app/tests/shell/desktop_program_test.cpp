@@ -2426,6 +2426,7 @@ struct CallRow {
     std::int64_t durationSeconds = -1;
     bool answered = false;
     std::string callId;
+    std::string endReason;
 };
 
 std::vector<CallRow> callRows(const fs::path& database) {
@@ -2433,17 +2434,35 @@ std::vector<CallRow> callRows(const fs::path& database) {
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, "SELECT duration_seconds, answered, call_id FROM calls;", -1,
-                               &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(handle, "SELECT duration_seconds, answered, call_id, end_reason FROM calls;",
+                               -1, &statement, nullptr) == SQLITE_OK) {
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 rows.push_back({sqlite3_column_int64(statement, 0), sqlite3_column_int(statement, 1) != 0,
-                                reinterpret_cast<const char*>(sqlite3_column_text(statement, 2))});
+                                reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)),
+                                reinterpret_cast<const char*>(sqlite3_column_text(statement, 3))});
             }
         }
         sqlite3_finalize(statement);
     }
     sqlite3_close(handle);
     return rows;
+}
+
+// The longest a call under way has been noted to last, in seconds; -1 while none is noted.
+std::int64_t longestNotedUnderWay(const fs::path& database) {
+    std::int64_t longest = -1;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, "SELECT MAX(talked_seconds) FROM calls_under_way;", -1, &statement,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+            longest = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return longest;
 }
 
 std::vector<core::Recording> recordingRows(const fs::path& database) {
@@ -2544,6 +2563,25 @@ struct RecordedLine {
     }
 };
 
+// Started again after a kill: the one history row, answered, once the start has said how it completed
+// the call the killed run left open.
+std::optional<CallRow> startAgainAndReadTheCall(Desktop& desktop, const std::string& completion) {
+    ProgramRun again(desktop, {});
+    if (!desktop.logShows(completion, 60s)) {
+        ADD_FAILURE() << again << desktop.log();
+        return std::nullopt;
+    }
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+    const std::vector<CallRow> calls = callRows(databaseOf(desktop));
+    if (calls.size() != 1) {
+        ADD_FAILURE() << calls.size() << " rows in the history";
+        return std::nullopt;
+    }
+    EXPECT_TRUE(calls.front().answered);
+    return calls.front();
+}
+
 // Killed six seconds into a recorded call and started again: the call has its history row and its
 // recording, one as long as the other, and the recording lost no more than what the encoder held:
 // the file grew as the encoder made it, never by a buffer's blocks, and kept all it held before the
@@ -2573,15 +2611,9 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
         ASSERT_EQ(phone.waitForEnd(10s), 128 + SIGKILL);
     }
 
-    ProgramRun again(desktop, {});
-    ASSERT_TRUE(desktop.logShows("completed 1 call(s) a previous run was carrying", 60s))
-        << again << desktop.log();
-    again.signal(SIGTERM);
-    ASSERT_EQ(again.waitForEnd(), 0) << again << desktop.log();
-
-    const std::vector<CallRow> calls = callRows(databaseOf(desktop));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(calls.front().answered);
+    const std::optional<CallRow> call =
+        startAgainAndReadTheCall(desktop, "completed 1 call(s) a previous run was carrying");
+    ASSERT_TRUE(call);
     const std::vector<core::Recording> kept = recordingRows(databaseOf(desktop));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_FALSE(kept.front().unfinished);
@@ -2589,9 +2621,8 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
     ASSERT_TRUE(fs::exists(file)) << file;
     const std::int64_t heard = soundLengthMs(file);
     EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 100.0);
-    EXPECT_LE(std::abs(calls.front().durationSeconds * 1000 - kept.front().duration_ms), 1000)
-        << calls.front().durationSeconds << " s in the history, " << kept.front().duration_ms
-        << " ms recorded";
+    EXPECT_LE(std::abs(call->durationSeconds * 1000 - kept.front().duration_ms), 1000)
+        << call->durationSeconds << " s in the history, " << kept.front().duration_ms << " ms recorded";
     // The file grew by what the encoder made at each turn, not by a buffer's blocks: a writer that
     // buffers only ever leaves it at whole blocks, and loses the block it holds to the kill.
     ASSERT_GE(sizes.size(), 3u) << "too few looks at the file to judge how it grew";
@@ -2605,6 +2636,46 @@ TEST(DesktopProgramMishaps, AKillDuringARecordedCallKeepsItsRowAndItsRecordingOf
     const std::int64_t frameMs = (rate >= 32000 ? 1152 : 576) * 1000 / rate + 1;
     EXPECT_GE(heard, soundLengthMs(beforeTheKill) - frameMs)
         << fs::file_size(beforeTheKill) << " bytes before the kill, " << fs::file_size(file) << " kept";
+}
+
+// Killed four seconds into a call nothing records and started again: the call's history row has the
+// length the call had reached, noted as it went, where only a recording used to give it one.
+TEST(DesktopProgramMishaps, AKillDuringACallNothingRecordsLeavesItsRowTheLengthTheCallHadReached) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    const ScreenReader screen;
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    Desktop desktop(Desktop::Screen::x11);
+    // Killed on purpose, as bob: the binding the run leaves never takes alice's calls.
+    ASSERT_EQ(secrets::makePlatformCredentialStore()->store("bob@127.0.0.1", "bob-secret"),
+              secrets::SecretStatus::ok);
+    storeAlicesLine(desktop,
+                    [](core::StoredConfiguration& stored) { stored.accounts.front().username = "bob"; });
+    answerTheFirstStart(desktop);
+    std::chrono::milliseconds talked{};
+    {
+        ProgramRun phone(desktop, {});
+        XWindow window;
+        ASSERT_TRUE(standsRegistered(desktop, phone, window));
+        dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
+        ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
+        const auto connected = std::chrono::steady_clock::now();
+        ASSERT_TRUE(seen([&] { return longestNotedUnderWay(databaseOf(desktop)) >= 4; }, 30s))
+            << desktop.log();
+        phone.signal(SIGKILL);
+        talked = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                       connected);
+        ASSERT_EQ(phone.waitForEnd(10s), 128 + SIGKILL);
+    }
+    EXPECT_TRUE(filesEndingIn(desktop.profile(), ".mp3").empty()) << "something recorded the call";
+
+    const std::optional<CallRow> call = startAgainAndReadTheCall(
+        desktop, "completed 1 call(s) a previous run was carrying, from how long they had lasted");
+    ASSERT_TRUE(call);
+    EXPECT_GE(call->durationSeconds, 4);
+    EXPECT_LE(std::abs(call->durationSeconds * 1000 - talked.count()), 1500)
+        << call->durationSeconds << " s in the history, " << talked.count() << " ms talked";
+    EXPECT_EQ(longestNotedUnderWay(databaseOf(desktop)), -1) << "the notes stayed";
 }
 
 // A database file of random bytes, without the journal files of an earlier one.

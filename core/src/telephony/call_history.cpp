@@ -1,5 +1,6 @@
 #include "tovalin/core/telephony/call_history.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -136,6 +137,10 @@ WallClock defaultWallClock() {
 CallHistorian::CallHistorian(ICallLog& log, IScheduler& scheduler, WallClock wallClock)
     : log_(log), scheduler_(scheduler), wallClock_(wallClock ? std::move(wallClock) : defaultWallClock()) {}
 
+CallHistorian::~CallHistorian() {
+    scheduler_.cancel(talkTimer_);
+}
+
 void CallHistorian::setAddressLookup(AddressLookup lookup) { addressLookup_ = std::move(lookup); }
 
 void CallHistorian::setNameLookup(NameLookup lookup) { nameLookup_ = std::move(lookup); }
@@ -222,6 +227,27 @@ void CallHistorian::writeOpen(const CallInfo& call, Sighting& sighting) {
     if (lastStatus_ == StoreStatus::ok) {
         sighting.rowId = row.id;
         sighting.open = true;
+        sighting.answeredAt = call.answeredAt;
+        if (talkTimer_ == 0) {
+            talkTimer_ = scheduler_.scheduleAfter(talkNotedEveryMs, [this] { noteTheTalk(); });
+        }
+    }
+}
+
+void CallHistorian::noteTheTalk() {
+    talkTimer_ = 0;
+    bool going = false;
+    for (const auto& [id, sighting] : sightings_) {
+        if (!sighting.open || sighting.recorded || !sighting.answeredAt) {
+            continue;
+        }
+        const auto talked =
+            std::chrono::duration_cast<std::chrono::seconds>(scheduler_.now() - *sighting.answeredAt);
+        (void)log_.noteTalking(sighting.rowId, std::max<std::int64_t>(talked.count(), 0));
+        going = true;
+    }
+    if (going) {
+        talkTimer_ = scheduler_.scheduleAfter(talkNotedEveryMs, [this] { noteTheTalk(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
         count = 0;
         return StoreStatus::ok;
     }
+    StoreStatus noteTalking(const std::string& id, std::int64_t seconds) override {
+        talking[id] = seconds;
+        return StoreStatus::ok;
+    }
 
     const CallRecord* row(const std::string& id) const {
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const CallRecord& r) { return r.id == id; });
@@ -56,6 +61,8 @@ public:
 
     std::vector<CallRecord> rows;
     std::vector<std::string> removed;
+    // How long each row's call had lasted when last noted.
+    std::map<std::string, std::int64_t> talking;
     bool failNextWrite = false;
 
 private:

@@ -233,6 +233,31 @@ TEST_F(CallHistoryTest, AnAnsweredCallsRowIsWrittenAtTheAnswerAndCompletedAtTheE
     EXPECT_EQ(counted(metrics::callsOutgoing()), 1U);
 }
 
+// While an answered call goes, how long it has lasted is noted under its row every second, so that a
+// run killed during it leaves that length; nothing is noted before the answer or after the end.
+TEST_F(CallHistoryTest, HowLongAnAnsweredCallHasLastedIsNotedEverySecondWhileItGoes) {
+    CallInfo info = call("call-1", CallDirection::incoming, CallState::ringingIn);
+    historian.observe(info);
+    scheduler.advance(4s);
+    EXPECT_TRUE(log.talking.empty());
+
+    info.state = CallState::active;
+    info.answeredAt = scheduler.now();
+    historian.observe(info);
+    ASSERT_EQ(log.rows.size(), 1U);
+    const std::string id = log.rows.front().id;
+    for (const std::int64_t second : {1, 2, 3}) {
+        scheduler.advance(1s);
+        EXPECT_EQ(log.talking[id], second);
+    }
+    scheduler.advance(500ms);
+    historian.observe(ended(info, CallEndReason::remoteHangup));
+    EXPECT_EQ(log.rows.front().durationSeconds, 3);
+    scheduler.advance(5s);
+    EXPECT_EQ(log.talking[id], 3) << "noted after the end";
+    EXPECT_EQ(log.talking.size(), 1U);
+}
+
 TEST_F(CallHistoryTest, AnAnsweredCallThatWentOnElsewhereLosesTheRowItsAnswerWrote) {
     CallInfo info = call("call-7", CallDirection::incoming, CallState::active);
     info.answeredAt = scheduler.now();

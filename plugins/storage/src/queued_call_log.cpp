@@ -60,6 +60,11 @@ StoreStatus StorageHost::QueuedCallLog::clearCalls() {
     return StoreStatus::ok;
 }
 
+StoreStatus StorageHost::QueuedCallLog::noteTalking(const std::string& id, std::int64_t seconds) {
+    host->enqueue([store = host->store.get(), id, seconds] { (void)store->noteTalking(id, seconds); }, true);
+    return StoreStatus::ok;
+}
+
 // The count is never known here: the rows go later, on the store thread.
 StoreStatus StorageHost::QueuedCallLog::removeCallsBefore(core::WallTime before, std::int32_t& removed) {
     removed = 0;

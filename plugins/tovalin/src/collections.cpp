@@ -30,6 +30,12 @@ CREATE INDEX IF NOT EXISTS calls_by_number ON calls(number_key);
 -- The switch's name for the call, by which recordings find their history rows.
 CREATE INDEX IF NOT EXISTS calls_by_call ON calls(call_id);
 CREATE INDEX IF NOT EXISTS calls_by_seance ON calls(seance_id);
+-- How long each answered call has lasted so far, noted while it goes: the next start completes the
+-- row of a call a dead run left open with it.
+CREATE TABLE IF NOT EXISTS calls_under_way (
+    id             TEXT PRIMARY KEY,
+    talked_seconds INTEGER NOT NULL DEFAULT 0
+);
 )sql";
 
 }  // namespace tovalin::plugins::tovalin

@@ -28,6 +28,14 @@ void EngineHost::catchUpWithTheLibrary() {
                                      "completed " + std::to_string(completed) +
                                          " call(s) a previous run was carrying, from their recordings");
     }
+    // Those nothing recorded, from how long they were noted to have lasted.
+    if (store && store->completeCallsFromWhatTheyLasted(completed) == core::StoreStatus::ok &&
+        completed > 0) {
+        core::Logger::instance().log(
+            core::LogLevel::info, "history",
+            "completed " + std::to_string(completed) +
+                " call(s) a previous run was carrying, from how long they had lasted");
+    }
 }
 
 void EngineHost::pollMedia(std::function<void(std::vector<core::CallMedia>)> report) {

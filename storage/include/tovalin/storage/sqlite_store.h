@@ -103,9 +103,13 @@ public:
     core::StoreStatus removeCall(const std::string& id) override;
     core::StoreStatus clearCalls() override;
     core::StoreStatus removeCallsBefore(core::WallTime before, std::int32_t& removed) override;
+    core::StoreStatus noteTalking(const std::string& id, std::int64_t seconds) override;
     // Rows a run that died left open (answered, written at the answer and never completed) take the
     // length of their call's finished recording; how many did.
     core::StoreStatus completeCallsLeftOpen(std::int32_t& completed);
+    // Rows still left open then take how long their call was noted to have lasted; how many did. The
+    // notes go, a running call's to be noted again at its next second.
+    core::StoreStatus completeCallsFromWhatTheyLasted(std::int32_t& completed);
 
     // IRecordingStore
     core::StoreStatus save(core::Recording& recording) override;
@@ -210,6 +214,8 @@ private:
     core::StoreStatus moveAside();
     core::StoreStatus countRecordingsOn(const std::string& callId);
     core::StoreStatus deleteOneById(const char* sql, const std::string& id);
+    // Runs the statement under the lock the caller holds; how many rows it changed.
+    core::StoreStatus changeRows(const char* sql, std::int32_t& changed);
     // The person's text as a full-text expression, without terms the index holds no token of.
     std::string matchExpression(std::string_view text) const;
     // A statement this connection keeps prepared for the searches it runs again and again.

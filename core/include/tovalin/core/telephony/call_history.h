@@ -96,6 +96,9 @@ public:
     virtual StoreStatus clearCalls() = 0;
     // Rows that started before the moment, compared in whole seconds.
     virtual StoreStatus removeCallsBefore(WallTime before, std::int32_t& removed) = 0;
+    // How long the answered call of the row has lasted so far, kept while it goes: a run that dies
+    // leaves it for the next start to complete the row with.
+    virtual StoreStatus noteTalking(const std::string& id, std::int64_t seconds) = 0;
 };
 
 // The end reasons of incoming, unanswered calls that count as missed, and as declined.
@@ -126,6 +129,7 @@ public:
         std::string rowId;
         // The row was written when the call was answered, to be completed under its id at the end.
         bool open = false;
+        std::optional<std::chrono::steady_clock::time_point> answeredAt;
     };
 
     using AddressLookup = std::function<AccountIdentity(const std::string& accountId)>;
@@ -136,13 +140,17 @@ public:
 
     // Both references are borrowed for the historian's life; an empty clock reads the system clock.
     CallHistorian(ICallLog& log, IScheduler& scheduler, WallClock wallClock);
+    ~CallHistorian();
+    CallHistorian(const CallHistorian&) = delete;
+    CallHistorian& operator=(const CallHistorian&) = delete;
 
     void setAddressLookup(AddressLookup lookup);
     void setNameLookup(NameLookup lookup);
     void setOnRecorded(RecordedCallback callback);
 
     // Every snapshot the call controller publishes, in order. An answered call's row is written at
-    // once and completed when the call ends, so a program killed during the call still keeps it.
+    // once and completed when the call ends, and how long it has lasted is noted every second while
+    // it goes, so a program killed during the call still keeps it and how long it lasted.
     void observe(const CallInfo& call);
     // Drops one sighting: recorded calls first, oldest first.
     void forgetTheOldest();
@@ -152,6 +160,7 @@ public:
 
 private:
     static constexpr std::size_t sightingLimit = 64;
+    static constexpr std::int64_t talkNotedEveryMs = 1000;
 
     // The same choice, but never the named sighting.
     void forgetTheOldestBut(std::string_view keep);
@@ -159,6 +168,8 @@ private:
     void writeOpen(const CallInfo& call, Sighting& sighting);
     // The account's identity and the start of the sighting; the name is looked up apart.
     CallRecordContext contextOf(const CallInfo& call, const Sighting& sighting);
+    // Notes how long each open call has lasted, and comes again while one is open.
+    void noteTheTalk();
 
     std::string runRowId_;
     WallTime runStart_;
@@ -172,6 +183,7 @@ private:
     RecordedCallback onRecorded_;
     std::map<std::string, Sighting, std::less<>> sightings_;
     StoreStatus lastStatus_ = StoreStatus::ok;
+    std::uint64_t talkTimer_ = 0;
 };
 
 }  // namespace tovalin::core

@@ -113,6 +113,7 @@ public:
     core::StoreStatus removeCall(const std::string& id) override;
     core::StoreStatus clearCalls() override;
     core::StoreStatus removeCallsBefore(core::WallTime before, std::int32_t& removed) override;
+    core::StoreStatus noteTalking(const std::string& id, std::int64_t seconds) override;
 
 private:
     StorageHost* host;
