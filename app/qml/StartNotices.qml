@@ -70,6 +70,34 @@ Item {
         }
     }
 
+    // The settings in use that their file would not take: told each time it begins, while the phone
+    // tries again by itself; opened from the signal, as a dialog writes its own visibility.
+    ConfirmDialog {
+        id: unsavedDialog
+        objectName: "unsavedDialog"
+        home: notices.phone.contentItem
+        destructive: false
+        standardButtons: Dialog.NoButton
+        title: qsTr("The settings could not be saved")
+        actionText: qsTr("OK")
+        Label {
+            Layout.fillWidth: true
+            text: settings.saveTrouble === SettingsViewModel.DiskFull
+                  ? qsTr("The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.")
+                  : qsTr("The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+    }
+    Connections {
+        target: typeof settings !== "undefined" ? settings : null
+        ignoreUnknownSignals: true
+        function onSaveTroubleChanged() {
+            if (settings.saveTrouble !== SettingsViewModel.None && !unsavedDialog.visible)
+                unsavedDialog.open()
+        }
+    }
+
     // A newer version: opened from the signal, never bound, since a dialog writes its own visibility.
     ConfirmDialog {
         id: newVersionDialog

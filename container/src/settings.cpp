@@ -71,7 +71,12 @@ bool writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
         return false;
     }
     const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    // What the write said, and not the close, tells a full disk.
+    const int error = errno;
     const bool closed = ::close(descriptor) == 0;
+    if (!written) {
+        errno = error;
+    }
     return written && closed;
 }
 
@@ -278,6 +283,11 @@ private:
     std::size_t size_ = 0;
 };
 
+// A full disk or quota is no room; anything else leaves the file not writable.
+SettingsStatus failureOf(int error) {
+    return error == ENOSPC || error == EDQUOT ? SettingsStatus::noRoom : SettingsStatus::notWritable;
+}
+
 void syncDirectory(const std::filesystem::path& directory) {
     const int descriptor =
         ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -303,6 +313,8 @@ std::string_view toString(SettingsStatus status) {
             return "unsupported schema";
         case SettingsStatus::notWritable:
             return "not writable";
+        case SettingsStatus::noRoom:
+            return "no room";
     }
     return "unknown";
 }
@@ -434,7 +446,7 @@ SettingsStatus Settings::save() const {
     std::lock_guard saving(saving_);
     const std::filesystem::path parent = file_.parent_path();
     if (!parent.empty() && !makePrivateDirectories(parent)) {
-        return SettingsStatus::notWritable;
+        return failureOf(errno);
     }
 
     json document = json::object();
@@ -453,8 +465,9 @@ SettingsStatus Settings::save() const {
     temporary += ".new";
     std::error_code ignored;
     if (!writeFileDurably(temporary, prettyJson(document) + "\n")) {
+        const int error = errno;
         std::filesystem::remove(temporary, ignored);
-        return SettingsStatus::notWritable;
+        return failureOf(error);
     }
     if (!protect_ || !protect_(temporary)) {
         std::filesystem::remove(temporary, ignored);
@@ -465,15 +478,17 @@ SettingsStatus Settings::save() const {
         if (unreadableOnDisk_) {
             const std::filesystem::path aside = keptAsideName(file_);
             if (::rename(file_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+                const int error = errno;
                 std::filesystem::remove(temporary, ignored);
-                return SettingsStatus::notWritable;
+                return failureOf(error);
             }
             unreadableOnDisk_ = false;
         }
     }
     if (::rename(temporary.c_str(), file_.c_str()) != 0) {
+        const int error = errno;
         std::filesystem::remove(temporary, ignored);
-        return SettingsStatus::notWritable;
+        return failureOf(error);
     }
     syncDirectory(parent);
     return SettingsStatus::ok;

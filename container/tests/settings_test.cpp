@@ -412,7 +412,8 @@ TEST(SettingsStatusText, EveryValueHasItsText) {
     EXPECT_EQ(toString(SettingsStatus::malformed), "malformed");
     EXPECT_EQ(toString(SettingsStatus::unsupportedSchema), "unsupported schema");
     EXPECT_EQ(toString(SettingsStatus::notWritable), "not writable");
-    EXPECT_EQ(toString(static_cast<SettingsStatus>(6)), "unknown");
+    EXPECT_EQ(toString(SettingsStatus::noRoom), "no room");
+    EXPECT_EQ(toString(static_cast<SettingsStatus>(7)), "unknown");
 }
 
 }  // namespace

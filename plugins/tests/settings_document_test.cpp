@@ -35,7 +35,7 @@ TEST(SettingsDocument, ReadsAndWritesTheSettingsObjectItselfAndNamesItsFile) {
     document.dropSection("tovalin");
     EXPECT_EQ(document.readSection("tovalin"), "");
 
-    ASSERT_TRUE(document.saveDocument());
+    ASSERT_EQ(document.saveDocument(), core::ConfigStoreStatus::ok);
     container::Settings again(file, container::noProtection());
     ASSERT_EQ(again.load(), container::SettingsStatus::ok);
     EXPECT_NE(again.section("recording").find("schemaVersion"), std::string::npos);
@@ -48,7 +48,7 @@ TEST(SettingsDocument, SaysSoWhenTheFileCannotBeWritten) {
     container::Settings settings(folder.path() / "plain" / "settings.json", container::noProtection());
     const core::ConfigDocument document = settingsDocument(settings);
     document.writeSection("recording", "{}");
-    EXPECT_FALSE(document.saveDocument());
+    EXPECT_EQ(document.saveDocument(), core::ConfigStoreStatus::notWritable);
 }
 
 }  // namespace

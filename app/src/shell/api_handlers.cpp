@@ -38,6 +38,21 @@ std::string failureText(std::string_view message) {
     return "!" + std::string(message);
 }
 
+// A change in use that the settings file did not take: its status (507 for a full disk, 500 for
+// anything else) follows the mark, then the message.
+std::string notKeptText(core::ConfigStoreStatus saved) {
+    constexpr std::string_view kInUse = "the change is in use, but the settings file did not take it";
+    return saved == core::ConfigStoreStatus::noRoom
+               ? "#507" + std::string(kInUse) + ": the disk is full; it is written as soon as there is room"
+               : "#500" + std::string(kInUse) + "; it is tried again every few seconds";
+}
+
+// What a request that changed the settings answers once the controller has taken it.
+std::string keptOrNot(const shell::SettingsControl& control) {
+    const core::ConfigStoreStatus saved = control.lastSave();
+    return saved == core::ConfigStoreStatus::ok ? std::string() : notKeptText(saved);
+}
+
 core::ApiResponse jsonAnswer(std::string body, std::int32_t status) {
     core::ApiResponse response;
     response.status = status;
@@ -57,6 +72,9 @@ core::ApiResponse answerFromWork(const Outcome& outcome, std::int32_t success) {
     }
     if (outcome->starts_with('!')) {
         return core::apiError(400, std::string_view(*outcome).substr(1));
+    }
+    if (outcome->starts_with('#') && outcome->size() > 4) {
+        return core::apiError(std::stoi(outcome->substr(1, 3)), std::string_view(*outcome).substr(4));
     }
     return jsonAnswer(outcome->empty() ? std::string("{}") : *outcome, success);
 }
@@ -401,7 +419,7 @@ Handler replaceAccount(const ApiDependencies& deps) {
                 }
                 core::upsert(wanted, *changed);
                 (void)control->request(std::move(wanted), calls().calls());
-                return std::string();
+                return keptOrNot(*control);
             }),
             200);
     };
@@ -431,7 +449,7 @@ Handler replaceSettings(const ApiDependencies& deps) {
                                       forget();
                                   }
                                   (void)control->request(std::move(*changed), calls().calls());
-                                  return std::string();
+                                  return keptOrNot(*control);
                               }),
                               200);
     };

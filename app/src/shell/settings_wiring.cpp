@@ -42,6 +42,9 @@ void say(core::LogLevel level, const std::string& message) {
     core::Logger::instance().log(level, "ui", message);
 }
 
+// How often settings the file did not take are tried again.
+constexpr std::int64_t kSaveAgainMs = 5000;
+
 }  // namespace
 
 void SettingsControl::make(core::ISettingsSink& sink, core::StoredConfiguration inForce, Saved saved,
@@ -537,7 +540,9 @@ void SettingsWiring::makeTheController() {
     plugins::tovalin::EngineHost& engine = *parts.engine;
     control.make(
         *sink, engine.stored,
-        [&engine](const core::StoredConfiguration& wanted) { (void)engine.config.save(wanted); },
+        [this, &engine](const core::StoredConfiguration& wanted) {
+            settingsSaved(engine.config.save(wanted));
+        },
         [this] {
             control.publish();
             std::vector<core::SettingChange> pending = control.now().pending();
@@ -562,6 +567,35 @@ void SettingsWiring::makeTheController() {
         applyStoredSettingsAtStart();
     });
     makeTheAbout();
+}
+
+void SettingsWiring::settingsSaved(core::ConfigStoreStatus status) {
+    plugins::tovalin::EngineHost& engine = *parts.engine;
+    const core::ConfigStoreStatus before = control.lastSave();
+    control.noteSaved(status);
+    const std::string file = core::asUtf8(engine.config.filePath());
+    using Trouble = ui::SettingsViewModel::SaveTrouble;
+    if (status == core::ConfigStoreStatus::ok) {
+        if (before != core::ConfigStoreStatus::ok) {
+            say(core::LogLevel::info, "the settings are written to " + file + " again");
+            onTheGuiThread([this] { viewModel->tellSaveTrouble(Trouble::None); });
+        }
+        return;
+    }
+    if (before == core::ConfigStoreStatus::ok) {
+        say(core::LogLevel::warning,
+            "the settings could not be written to " + file + " (" + std::string(core::toString(status)) +
+                "): the changes are in use, and are written as soon as the file takes them");
+    }
+    const Trouble trouble =
+        status == core::ConfigStoreStatus::noRoom ? Trouble::DiskFull : Trouble::Unwritable;
+    onTheGuiThread([this, trouble] { viewModel->tellSaveTrouble(trouble); });
+    if (saveAgain_ == 0) {
+        saveAgain_ = engine.loop.scheduleAfter(kSaveAgainMs, [this, &engine] {
+            saveAgain_ = 0;
+            settingsSaved(engine.config.save(control.wanted()));
+        });
+    }
 }
 
 void SettingsWiring::makeTheAbout() {

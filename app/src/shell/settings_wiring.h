@@ -19,6 +19,7 @@
 #include "shell_settings_sink.h"
 #include "tovalin/core/recording/consent_posture.h"
 #include "tovalin/core/recording/recordings_root.h"
+#include "tovalin/core/settings/config_store.h"
 #include "tovalin/core/settings/outward_settings.h"
 #include "tovalin/core/settings/setting_changes.h"
 #include "tovalin/core/settings/stored_configuration.h"
@@ -78,7 +79,13 @@ public:
     // Publishes the controller's state for the other threads; the engine loop only.
     void publish();
 
+    // How the last save of the settings went: ok, or why the file did not take them. Set on the
+    // engine loop; read on any thread.
+    void noteSaved(core::ConfigStoreStatus status) { lastSave_.store(status); }
+    core::ConfigStoreStatus lastSave() const { return lastSave_.load(); }
+
 private:
+    std::atomic<core::ConfigStoreStatus> lastSave_{core::ConfigStoreStatus::ok};
     std::unique_ptr<core::SettingsController> controller_;
     mutable std::mutex mutex_;
     bool exists_ = false;
@@ -175,6 +182,9 @@ struct SettingsWiring {
 private:
     // Runs the work on the GUI thread, queued, as a copy.
     void onTheGuiThread(std::function<void()> work) const;
+    // The telephone's loop, after every save of the settings: one the file did not take is told once,
+    // in the log and the window, and tried again every few seconds until the file takes it.
+    void settingsSaved(core::ConfigStoreStatus status);
     void applyStoredSettingsAtStart();
     // The About page's view model over the stored region; a first start detects the country.
     void makeTheAbout();
@@ -200,6 +210,8 @@ private:
     std::function<void(std::int32_t)> sweep_;
     // The view model's newest codecs request the telephone's loop has taken; read and written there only.
     std::uint64_t codecsTaken_ = 0;
+    // The next try of a save the file did not take; 0 for none. The telephone's loop only.
+    std::uint64_t saveAgain_ = 0;
 };
 
 }  // namespace tovalin::shell

@@ -94,6 +94,14 @@ void SettingsViewModel::setFirstRun(bool firstRun) {
     emit firstRunChanged();
 }
 
+void SettingsViewModel::tellSaveTrouble(SaveTrouble trouble) {
+    if (trouble == saveTrouble_) {
+        return;
+    }
+    saveTrouble_ = trouble;
+    emit saveTroubleChanged();
+}
+
 void SettingsViewModel::withdrawPending() {
     if (pending_.empty() || !post_ || !withdraw_) {
         return;

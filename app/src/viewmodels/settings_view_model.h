@@ -133,6 +133,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QVariantList ringtones READ ringtones NOTIFY audioChanged)
     Q_PROPERTY(int ringtoneIndex READ ringtoneIndex NOTIFY audioChanged)
     Q_PROPERTY(RingProblem ringtoneProblem READ ringtoneProblem NOTIFY ringtoneProblemChanged)
+    // Until the settings file takes the settings in use again; the program keeps trying.
+    Q_PROPERTY(SaveTrouble saveTrouble READ saveTrouble NOTIFY saveTroubleChanged)
     Q_PROPERTY(QString ringtoneProblemFile READ ringtoneProblemFile NOTIFY ringtoneProblemChanged)
     Q_PROPERTY(int microphoneVolume READ microphoneVolume WRITE setMicrophoneVolume NOTIFY volumesChanged)
     Q_PROPERTY(int speakerVolume READ speakerVolume WRITE setSpeakerVolume NOTIFY volumesChanged)
@@ -247,6 +249,9 @@ public:
     Q_ENUM(Sketch)
     enum class RingProblem { Playable, NoSuchFile, NotAFile, Locked, NotAWave, WrongFormat, NoAudio };
     Q_ENUM(RingProblem)
+    // Why the settings in use are not in their file: a full disk, or a file that would not be written.
+    enum class SaveTrouble { None, DiskFull, Unwritable };
+    Q_ENUM(SaveTrouble)
     enum class Picker { Microphone, Speakers, Ringer };
 
     using Post = std::function<void(std::function<void()>)>;
@@ -424,6 +429,8 @@ public:
     QVariantList ringtones() const;
     int ringtoneIndex() const;
     RingProblem ringtoneProblem() const { return ringtoneProblem_; }
+    SaveTrouble saveTrouble() const { return saveTrouble_; }
+    void tellSaveTrouble(SaveTrouble trouble);
     QString ringtoneProblemFile() const { return ringtoneProblemFile_; }
     int microphoneVolume() const { return shownVolumes_.microphone; }
     int speakerVolume() const { return shownVolumes_.speakers; }
@@ -713,6 +720,7 @@ signals:
     void levelChanged();
     void canTestChanged();
     void ringtoneProblemChanged();
+    void saveTroubleChanged();
     void volumesChanged();
     void ringPlayingChanged();
     void codecsChanged();
@@ -815,6 +823,7 @@ private:
     core::AudioApplyResult audioResult_;
     core::Volumes shownVolumes_;
     RingProblem ringtoneProblem_ = RingProblem::Playable;
+    SaveTrouble saveTrouble_ = SaveTrouble::None;
     QString ringtoneProblemFile_;
     bool canTest_ = true;
     bool ringPlaying_ = false;

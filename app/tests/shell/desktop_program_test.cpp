@@ -46,6 +46,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "desktop_api.h"
 #include "desktop_runs.h"
 #include "pulse_server.h"
 #include "pulse_test_support.h"
@@ -2955,23 +2956,54 @@ TEST(DesktopProgramMishaps, ASettingsFileThatDoesNotReadWholeKeepsWhatReadsAndSa
     }
 }
 
+// A file system of the size at the folder, in a mount namespace of the test's own: the
+// mount goes when the value does. False when this process may not mount.
+struct SmallDisk {
+    explicit SmallDisk(const fs::path& folder, const std::string& size) : at(folder) {
+        fs::create_directories(at);
+        mounted =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tovalin-test", at.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0700").c_str()) == 0;
+        why = mounted ? std::string() : std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted) {
+            ::umount2(at.c_str(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Fills what room is left with a file of its own, to the last byte.
+    void fill() const {
+        const int filler = ::open((at / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(filler, 0);
+        for (std::size_t block : {std::size_t{1} << 20, std::size_t{4096}, std::size_t{1}}) {
+            const std::vector<char> bytes(block, 'x');
+            while (::write(filler, bytes.data(), bytes.size()) > 0) {
+            }
+        }
+        ::close(filler);
+    }
+    void makeRoom() const { fs::remove(at / "filler"); }
+
+    fs::path at;
+    bool mounted = false;
+    std::string why;
+};
+
 // A recordings folder on a small file system of its own, filled up during a recorded call: the card
 // says so within a second, the recording is closed under its own name as long as what it holds, and
 // the next call, with less room than the floor, is told on its card that it is not recorded.
 TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWhatFittedAndSaysSo) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     Desktop desktop(Desktop::Screen::x11);
-    const fs::path small = desktop.folder() / "small";
-    fs::create_directories(small);
-    // 110 MB, in a mount namespace of the test's own: above the 100 MB floor until it is filled.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tovalin-test", small.c_str(), "tmpfs", 0, "size=110m,mode=0700") != 0) {
-        GTEST_SKIP() << "a file system of the test's own needs the right to mount: " << std::strerror(errno);
+    // 110 MB: above the 100 MB floor until it is filled.
+    const SmallDisk disk(desktop.folder() / "small", "110m");
+    if (!disk.mounted) {
+        GTEST_SKIP() << "a file system of the test's own needs the right to mount: " << disk.why;
     }
-    struct Unmounted {
-        fs::path at;
-        ~Unmounted() { ::umount2(at.c_str(), MNT_DETACH); }
-    } unmounted{small};
+    const fs::path& small = disk.at;
     ScreenReader screen;
     sip::testing::Baresip far;
     ASSERT_TRUE(far.start()) << far.log();
@@ -2985,16 +3017,7 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
     ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
     ASSERT_TRUE(recordingPasses(small, 16'000, 30s)) << desktop.log();
 
-    {
-        const int filler = ::open((small / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(filler, 0);
-        for (std::size_t block : {std::size_t{1} << 20, std::size_t{4096}, std::size_t{1}}) {
-            const std::vector<char> bytes(block, 'x');
-            while (::write(filler, bytes.data(), bytes.size()) > 0) {
-            }
-        }
-        ::close(filler);
-    }
+    disk.fill();
     const auto filled = std::chrono::steady_clock::now();
     ASSERT_TRUE(
         desktop.logShows("the disk is full: the recording stopped, and what was written is kept", 10s))
@@ -3043,6 +3066,73 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
     const std::int64_t heard = soundLengthMs(file);
     EXPECT_GT(heard, 1500);
     EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 300.0);
+}
+
+// The settings folder on a small disk that fills up while the phone runs: a change through the local
+// API is in use but answered 507 with a sentence, the log and the window say so once, and once there is
+// room again the changes are written by themselves, so that the next start has them.
+TEST(DesktopProgramMishaps, AFullDiskUnderTheSettingsIsToldAndTheChangesAreWrittenOnceThereIsRoom) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    Desktop desktop(Desktop::Screen::x11);
+    const SmallDisk small(desktop.settingsFile().parent_path(), "512k");
+    if (!small.mounted) {
+        GTEST_SKIP() << "a file system of the test's own needs the right to mount: " << small.why;
+    }
+    const std::uint16_t port = freePortBelowTheKernelsRange();
+    ASSERT_NE(port, 0);
+    storeAlicesLine(desktop, [port](core::StoredConfiguration& stored) {
+        stored.accounts.front().uuid = "uuid-of-work";
+        core::ApiSettings api;
+        api.enabled = true;
+        api.port = port;
+        core::putGroup(stored, "api", core::asText(api), core::defaultConfigLayout().integration);
+    });
+    ASSERT_EQ(secrets::makePlatformCredentialStore()->store("integration:api", "desk-token"),
+              secrets::SecretStatus::ok);
+    answerTheFirstStart(desktop);
+    ScreenReader screen;
+    // The settings show a webhook's address by its origin only.
+    const std::string hook = "https://hooks.example/desk";
+    const std::string origin = "https://hooks.example";
+    {
+        ProgramRun phone(desktop, {});
+        XWindow window;
+        ASSERT_TRUE(standsRegistered(desktop, phone, window));
+        ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << desktop.log();
+        small.fill();
+        const ApiAnswer settings =
+            askTheApi(port, "PUT", "/settings", "desk-token", R"({"webhooks":{"url":")" + hook + R"("}})");
+        EXPECT_EQ(settings.status, 507) << settings.body;
+        EXPECT_NE(settings.body.find("the disk is full"), std::string::npos) << settings.body;
+        const ApiAnswer line = askTheApi(port, "PUT", "/accounts/uuid-of-work", "desk-token",
+                                         R"({"display_name":"Front desk"})");
+        EXPECT_EQ(line.status, 507) << line.body;
+        // In use meanwhile.
+        EXPECT_NE(askTheApi(port, "GET", "/settings", "desk-token").body.find(origin), std::string::npos);
+        EXPECT_NE(askTheApi(port, "GET", "/accounts", "desk-token").body.find("Front desk"),
+                  std::string::npos);
+        const auto theNoticesKey = [](const QImage& picture) { return theKeyOf(picture, kAccentTeal); };
+        const std::optional<std::pair<int, int>> ok = waitForTheSpot(screen, window, theNoticesKey, 30s);
+        ASSERT_TRUE(ok) << "no notice of the settings not saved" << desktop.log();
+        shootWhenStill(screen, window, "mishap-settings-not-saved");
+        EXPECT_TRUE(clickTheKeyAway(screen, window, *ok, theNoticesKey)) << desktop.log();
+        EXPECT_EQ(core::testing::timesIn(desktop.log(), "the settings could not be written to "), 1u)
+            << desktop.log();
+
+        small.makeRoom();
+        ASSERT_TRUE(desktop.logShows("the settings are written to ", 20s)) << desktop.log();
+        phone.signal(SIGTERM);
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+
+    fs::remove(desktop.logFile());
+    ProgramRun again(desktop, {});
+    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port))) << desktop.log();
+    EXPECT_NE(askTheApi(port, "GET", "/settings", "desk-token").body.find(origin), std::string::npos);
+    EXPECT_NE(askTheApi(port, "GET", "/accounts", "desk-token").body.find("Front desk"), std::string::npos);
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
+    (void)secrets::makePlatformCredentialStore()->erase("integration:api");
 }
 
 // A person's first meeting with the phone, on a screen of a laptop's size with openbox framing the

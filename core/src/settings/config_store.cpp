@@ -288,6 +288,8 @@ std::string_view toString(ConfigStoreStatus status) {
             return "unsupported-schema";
         case ConfigStoreStatus::notWritable:
             return "not-writable";
+        case ConfigStoreStatus::noRoom:
+            return "no-room";
     }
     return "unknown";
 }
@@ -431,7 +433,7 @@ ConfigStoreStatus ConfigStore::saveDocument(const StoredConfiguration& configura
         document_.writeSection(owner, text);
     }
     document_.dropSection(kOlderOwner);
-    return document_.saveDocument() ? ConfigStoreStatus::ok : ConfigStoreStatus::notWritable;
+    return document_.saveDocument();
 }
 
 ConfigStoreStatus ConfigStore::saveFile(const StoredConfiguration& configuration) const {

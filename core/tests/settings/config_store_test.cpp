@@ -418,7 +418,8 @@ TEST(ConfigStoreStatusText, NamesEveryStatus) {
     EXPECT_EQ(toString(ConfigStoreStatus::notFound), "not-found");
     EXPECT_EQ(toString(ConfigStoreStatus::unsupportedSchema), "unsupported-schema");
     EXPECT_EQ(toString(ConfigStoreStatus::notWritable), "not-writable");
-    EXPECT_EQ(toString(static_cast<ConfigStoreStatus>(6)), "unknown");
+    EXPECT_EQ(toString(ConfigStoreStatus::noRoom), "no-room");
+    EXPECT_EQ(toString(static_cast<ConfigStoreStatus>(7)), "unknown");
 }
 
 // The shared document held in memory, noting every call made to it.
@@ -466,7 +467,7 @@ struct MemoryDocument {
         };
         made.saveDocument = [this] {
             calls.push_back("save");
-            return saves;
+            return saves ? ConfigStoreStatus::ok : ConfigStoreStatus::notWritable;
         };
         return made;
     }

@@ -15,7 +15,16 @@ core::ConfigDocument settingsDocument(container::Settings& settings) {
         settings.setSection(owner, std::move(text));
     };
     document.dropSection = [&settings](std::string_view owner) { settings.removeSection(owner); };
-    document.saveDocument = [&settings] { return settings.save() == container::SettingsStatus::ok; };
+    document.saveDocument = [&settings] {
+        switch (settings.save()) {
+            case container::SettingsStatus::ok:
+                return core::ConfigStoreStatus::ok;
+            case container::SettingsStatus::noRoom:
+                return core::ConfigStoreStatus::noRoom;
+            default:
+                return core::ConfigStoreStatus::notWritable;
+        }
+    };
     document.documentPath = settings.file();
     return document;
 }

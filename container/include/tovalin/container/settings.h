@@ -18,6 +18,7 @@ enum class SettingsStatus : std::int32_t {
     malformed = 3,
     unsupportedSchema = 4,
     notWritable = 5,
+    noRoom = 6,  // the disk or the quota is full
 };
 
 std::string_view toString(SettingsStatus status);
@@ -57,7 +58,8 @@ public:
     // Appends the sections of a document text to out.
     SettingsStatus readInto(std::string_view text, Sections& out) const;
     // Writes a temporary neighbour, protects it and renames it over the file. A file that the
-    // last load could not read is first kept aside as "<file>.unreadable-<seconds>".
+    // last load could not read is first kept aside as "<file>.unreadable-<seconds>". A full disk
+    // is noRoom, any other failure notWritable; the file stays as it was either way.
     SettingsStatus save() const;
 
     // The empty text when the owner has no section.

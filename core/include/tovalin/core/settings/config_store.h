@@ -19,6 +19,7 @@ enum class ConfigStoreStatus : std::int32_t {
     malformed = 3,
     unsupportedSchema = 4,
     notWritable = 5,
+    noRoom = 6,  // the disk or the quota is full
 };
 
 std::string_view toString(ConfigStoreStatus status);
@@ -41,7 +42,8 @@ struct ConfigDocument {
     std::function<std::vector<std::string>()> listOwners;  // may be unset
     std::function<void(std::string_view owner, std::string text)> writeSection;
     std::function<void(std::string_view owner)> dropSection;
-    std::function<bool()> saveDocument;
+    // ok, or why the document was not written (noRoom for a full disk).
+    std::function<ConfigStoreStatus()> saveDocument;
     std::filesystem::path documentPath;
 
     // listOwners may be missing; everything else is needed to read and write sections.
