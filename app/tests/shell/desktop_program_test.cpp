@@ -20,11 +20,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstdlib>
@@ -1503,6 +1505,68 @@ TEST(DesktopProgramWindow, APhoneInTheBackgroundTellsOfACallerInTheCornerAndItsB
 // asked. The question stands over the phone; Compact and its button store it, and the phone starts
 // again as a new process in it, which asks nothing more (the menu entry is offered only to a
 // single-file image).
+// What the shell's catalogue of a language in the sources gives a text: its translation once the
+// message is finished, else the English source, which the program shows until then.
+std::string wordsFor(const std::string& language, const QString& context, const QString& source) {
+    QFile file(QStringLiteral(TOVALIN_TEST_SOURCE_DIR "/app/i18n/tovalin_") +
+               QString::fromStdString(language) + QStringLiteral(".ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+    QXmlStreamReader xml(&file);
+    QString inContext;
+    QString said;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QStringLiteral("name")) {
+            inContext = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("source")) {
+            said = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("translation") && inContext == context && said == source) {
+            const bool finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            const QString translation = xml.readElementText();
+            return (finished && !translation.isEmpty() ? translation : source).toStdString();
+        }
+    }
+    ADD_FAILURE() << "no " << source.toStdString() << " in " << context.toStdString();
+    return source.toStdString();
+}
+
+// A window title as xdotool's search matches it whole, its own characters taken as they stand.
+std::string titledExactly(const std::string& title) {
+    std::string pattern;
+    for (const char character : title) {
+        if (std::strchr(".^$*+?()[]{}|\\", character) != nullptr) {
+            pattern += '\\';
+        }
+        pattern += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    }
+    return "--name '^" + pattern + "$'";
+}
+
+// TOVALIN_LANG alone decides a fresh profile's language: the program speaks it, files the starter
+// content in it and asks its first question under a title in it, which is English while the language's
+// catalogue waits for its translation.
+TEST(DesktopProgramFirstStart, AFreshProfileSpeaksTheLanguageTovalinLangNames) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        Desktop desktop(Desktop::Screen::x11);
+        desktop.also["TOVALIN_LANG"] = language;
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("ui: speaking " + language + "; the starter content is in " + language))
+            << phone << desktop.log();
+        const std::string title =
+            wordsFor(language, QStringLiteral("TelemetryNotice"), QStringLiteral("What is reported"));
+        const std::optional<XWindow> question = theSettledWindow(screen, titledExactly(title), 30s);
+        ASSERT_TRUE(question) << title << desktop.log();
+        screen.shoot(*question, "first-start-question-" + language);
+        phone.signal(SIGTERM);
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone;
+    }
+}
+
 TEST(DesktopProgramFirstStart, TheArrangementChosenIsTheOneTheNextProcessStandsIn) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
