@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "sdp_payload_types.h"
 #include "signalling/stack_thread.h"
 #include "tovalin/core/foundation/version.h"
 
@@ -367,8 +368,8 @@ TEST_F(AudioSdpTest, LeavesOutPayloadTypesAboveOneHundredTwentySeven) {
         const auto audio = negotiatedBy(callee);
         ASSERT_TRUE(audio.has_value()) << item.formats;
         EXPECT_EQ(audio->payloadType, *item.codec) << item.formats;
-        EXPECT_EQ(answer.find("222"), std::string::npos) << answer;
-        EXPECT_EQ(answer.find("128"), std::string::npos) << answer;
+        EXPECT_FALSE(testing::namesPayloadType(answer, 222)) << answer;
+        EXPECT_FALSE(testing::namesPayloadType(answer, 128)) << answer;
     }
 }
 

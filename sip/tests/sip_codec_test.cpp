@@ -21,6 +21,7 @@
 #include "media/conference_bridge.h"
 #include "media/media_port.h"
 #include "pulse_server.h"
+#include "sdp_payload_types.h"
 #include "media/sine_port.h"
 #include "sip_peers.h"
 #include "tone_analysis.h"
@@ -447,7 +448,7 @@ TEST_F(IncomingOffer, LeavesOutPayloadTypesAboveOneHundredTwentySeven) {
         << sipp.output();
     const std::string answer = sdpOf(core::SipDirection::out, "SIP/2.0 200");
     EXPECT_NE(answer.find("RTP/AVP 0\r\n"), std::string::npos) << answer;
-    EXPECT_EQ(answer.find("222"), std::string::npos) << answer;
+    EXPECT_FALSE(testing::namesPayloadType(answer, 222)) << answer;
     // SIPp echoes what this side sends: nothing comes back unless it went out under 0.
     EXPECT_TRUE(testing::runUntil(
         loop, [&] { return desk->hears(kDeskTone); }, 5s));
