@@ -5,612 +5,612 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon konnte nicht starten.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vollständigen Angaben stehen in %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz gesagt</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwähnt</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwörter</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnsignale</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wenn alle diese Bedingungen zutreffen</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Was</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bedingung löschen</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung hinzufügen</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwort</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>transkribieren</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Modell fragen</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Schlagwort vergeben</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>anhalten und keine weiteren Regeln ausführen</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>ist</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>ist mindestens</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>ist höchstens</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vorhanden</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kategorie</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schlagwörter</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>die Warnsignale</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>die Richtung</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>das Konto</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>die Länge in Sekunden</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nummer</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>die gesprochene Sprache</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stunde des Beginns</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>die Herkunft</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Anruf · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Anruf</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
 </context>
 <context>
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagen Sie den anderen, dass Sie aufnehmen. Dieses Telefon kann es nicht für Sie ansagen.</translation>
     </message>
 </context>
 <context>
     <name>CallWords</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenne…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>klingelt</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>im Gespräch</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leitung ist nicht registriert</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>frage die Telefonanlage</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Telefonanlage kennt diese Nummer nicht</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>die Telefonanlage meldet diese Leitung nicht</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort von der Telefonanlage</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat diesen Benutzernamen oder dieses Passwort abgelehnt.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat dieses Konto abgewiesen. Prüfen Sie das Passwort und ob sich das Konto von hier aus registrieren darf.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt dieses Konto nicht.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server war nicht erreichbar. Prüfen Sie die Adresse, den Port und Ihr Netzwerk.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Serveradresse wurde nicht gefunden. Prüfen Sie sie auf Tippfehler.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist vorübergehend nicht verfügbar.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers konnte nicht überprüft werden. Hat der Administrator des Servers es selbst erstellt, entfernen Sie in den Servereinstellungen das Häkchen bei „Zertifikat überprüfen“.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas in diesen Einstellungen ist nicht gültig.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für dieses Konto konnte nicht aus dem Schlüsselbund gelesen werden. Entsperren Sie ihn und verbinden Sie sich erneut.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung aus unbekanntem Grund abgewiesen.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (und %n weiteres Konto)</numerusform>
+            <numerusform>%1: %2 (und %n weitere Konten)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung %1</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufe an…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingelt…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Anruf</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalten</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegenseite hält</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>In Konferenz</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Gespräch</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterverbunden</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Besetzt</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anderswo angenommen</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Anruf</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erreichbar</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer hier unbekannt</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlaubt</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gemeinsames Audioformat</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte nicht verbinden</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erreichbar</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon oder Lautsprecher</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Kam nicht zustande</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf beendet</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist besetzt. Sie sind wieder im Gespräch.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt es nicht. Sie sind wieder im Gespräch.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich nicht gemeldet. Sie sind wieder im Gespräch.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Server hat nie gemeldet, was aus dieser Weiterverbindung wurde – ein Fehler auf seiner Seite. Der Anruf ist wieder bei Ihnen, und die Weiterverbindung kann trotzdem noch zustande kommen.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Weiterverbindung kam nicht zustande. Sie sind wieder im Gespräch.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>warte auf die Leitung</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nächster Versuch in %n Sekunde</numerusform>
+            <numerusform>nächster Versuch in %n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1 · %2</translation>
     </message>
 </context>
 <context>
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gespräch ist zu hören</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anwendung immer aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf wird über das Banner angenommen und über den Infobereich gesteuert.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf wird in der Leiste am Bildschirmrand angenommen und gesteuert.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf wird im Fenster des Telefons angenommen und gesteuert.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anruf in %n s…</numerusform>
+            <numerusform>Anruf in %n s…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DoNotDisturbBand</name>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören – eingehende Anrufe werden abgewiesen</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
 </context>
 <context>
     <name>FooterRow</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Limit, das hier gelten kann. Geben Sie eine Zahl über 0 ein oder lassen Sie das Feld für kein Limit leer; das Limit bleibt, wie es war.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Tovalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovalin</translation>
     </message>
 </context>
 <context>
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Menü hinzufügen?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Telefon ist eine einzelne Datei, und eine Arbeitsumgebung startet es nicht per Doppelklick. Mit einem Eintrag im Anwendungsmenü finden Sie es dort, wo Sie auch Ihre anderen Programme finden.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können das später in den Einstellungen unter „Programmstart“ ändern.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -618,462 +618,462 @@
     <message>
         <source>The path is on the clipboard</source>
         <extracomment>Said after a click on a file&apos;s path put it on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist in der Zwischenablage</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Monat wurde noch nichts verarbeitet.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Limit ist erreicht, daher ruhen die Regeln bis zum Monatswechsel. Sie können aber weiterhin selbst etwas anfordern.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster, Einstellungen, Symbole usw.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten neben dem Wählfeld und ihre Lampen</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschnitt</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gespräch aufnehmen, das in einer anderen Anwendung stattfindet</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SIP-Trace, die Medienstatistik und die Zähler</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integration</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale API und Webhooks</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienspeicher</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek der Gespräche und wie lange sie aufbewahrt werden</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts und die Regeln, die sie auslösen</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Souffleur</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem laufenden Gespräch zuhören und Vorschläge machen</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe aufnehmen und die Gegenseite darüber informieren</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, Konten, Anrufe, das Wählfeld und der Anrufverlauf</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datenbank</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank, die als lokaler Speicher dient</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloge</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien, Schlagwörter und Warnsignale – die Codes, auf die sich alles andere bezieht</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkenner, die Warteschlange, die sie antreibt, und die Transkripte, die sie erstellen</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Oberfläche</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Funktionen in einem lokalen Browser</translation>
     </message>
 </context>
 <context>
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Fenster gibt es kein Wählfeld. Das Modul, das es anzeigt, ist ausgeschaltet.</translation>
     </message>
 </context>
 <context>
     <name>ProviderCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse für Transkripte</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse für den Souffleur</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer wird aus der Adresse daneben abgeleitet.</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Souffleur braucht hier einen Eintrag.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell für Transkripte</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Modell liefert die Wörter ohne Zeitangaben: Das Transkript ist lesbar, aber nicht in Zeilen gegliedert, und beim Abspielen wird nichts hervorgehoben.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell für den Souffleur</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer sendet keinen Modellnamen. Dieser Anbieter veröffentlicht %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer sendet keinen Modellnamen.</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard für Transkripte</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard verwenden</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard für den Souffleur</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen ausblenden</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>ProviderExtras</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortlimit</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextlimit</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Anfragen</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Limit</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Längenlimit</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zwischen Redebeiträgen</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitsstufe</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON als Parameter anfordern</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt jedes Wortes anfordern</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Seiten getrennt senden</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprecher erkennen lassen</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen als Ziffern schreiben</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse für Operationen</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußerung beenden nach</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Äußerungen zusammenfassen innerhalb von</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Äußerung</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Modell seine Formulierungen variieren darf. Null ergibt für dasselbe Gespräch jedes Mal dieselbe Antwort – das, was eine Zusammenfassung braucht, die jemand nachprüfen könnte. Lassen Sie das Feld leer für ein Modell, das keinen Wert annimmt.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Höchste, was das Modell in einer Antwort schreiben darf. Lassen Sie das Feld leer für ein Modell, das selbst entscheiden soll.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Höchste, was das Modell in einer Antwort schreiben darf. Dieser Anbieter verlangt den Wert, daher kann das Feld nicht leer bleiben.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel das Modell nach Annahme dieses Telefons auf einmal lesen kann. Dem Modell wird nichts davon mitgeteilt: Auf diese Größe wird ein langes Gespräch zusammengefasst.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Anfragen dieses Telefon gleichzeitig laufen lässt.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die größte Datei, die dieses Telefon sendet, in Bytes. Eine größere Aufnahme wird vor dem Hochladen abgewiesen statt danach.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die längste Aufnahme, die dieses Telefon sendet, in Sekunden. Null überlässt es diesem Telefon, den Wert zu ermitteln: Manche Modelle nennen ein eigenes Limit, und eine längere Aufnahme wird in Teilen hochgeladen.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wert gehört dem Telefon selbst. Ein Spracherkenner, der Wörter mit je einem Sprecher, aber ohne Redebeiträge liefert, lässt offen, wie lange eine Stille dauern muss, um einen Redebeitrag zu beenden – und genau das ist dieser Wert, in Millisekunden.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Bezeichnung des Anbieters dafür, wie gründlich gearbeitet wird. Lassen Sie das Feld leer, um die Einstellung des Kontos zu verwenden.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit folgt das Transkript dem Ton. Ohne sie ist eine Zeile zwar lesbar, aber beim Abspielen wird nichts hervorgehoben.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein hier aufgenommener Anruf hat die beiden Personen auf zwei Kanälen, und nur wenn sie getrennt bleiben, weiß der Spracherkenner, wer was gesagt hat. Schalten Sie dies für einen Server aus, der es zu können behauptet, aber nicht kann.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer welche Zeile gesagt hat. Wo die beiden Seiten bereits als zwei Kanäle ankommen, benennt dies die Personen innerhalb eines Kanals.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge, Daten und Telefonnummern kommen so zurück, wie man sie schreibt, statt ausgeschrieben, wie sie gesprochen wurden. Schalten Sie dies aus, um jedes Wort so zu behalten, wie es gesagt wurde.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für ein IAM-Token eines persönlichen Kontos, das zu keinem Ordner gehört. Der API-Schlüssel eines Dienstkontos enthält seinen Ordner bereits, daher kann dieses Feld leer bleiben. Ist es gesetzt, wird ein Modellname ohne Ordner um diesen ergänzt.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo eine übergebene Erkennung abgefragt wird, bis sie fertig ist. Die Adresse von Yandex, sofern Ihre Installation keine andere hat.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach so langer Zeit ohne neue Wörter beendet der Souffleur die Äußerung: die einzige Grenze bei einem Spracherkenner, der selbst keine setzt, und eine Absicherung bei einem, der sie setzt und dann aufhört. Leer verwendet den kürzeren Standardwert des Souffleurs.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Spracherkenner zerlegen einen Satz in mehrere kurze Äußerungen. Eine kurze Äußerung wartet so lange, ob die nächste dazugehört, und beide werden als eine angezeigt. Leer zeigt jede an, sobald sie ankommt.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spracherkenner, der seine Sätze selbst abgrenzt, kann mehrere Minuten einer Besprechung zusammenziehen. Ab so vielen Wörtern beendet der Souffleur die Äußerung bei der nächsten Pause. Leer wartet auf den Spracherkenner, so lange es dauert.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterstützt dies nicht, daher wird nichts gesendet.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweibuchstabiger Sprachcode nach ISO 639-1. Bleibt das Feld leer, entscheidet der Spracherkenner – das ist richtig, sofern Ihre Anrufe nicht in einer Sprache geführt werden, die er immer wieder falsch versteht.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätze</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name = Wert pro Zeile – etwa top_p = 0.9 –, unverändert an das Modell übergeben. Lassen Sie das Feld leer, sofern der verwendete Server nichts dokumentiert.</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name = Wert pro Zeile – etwa vad_filter = true –, unverändert an den Spracherkenner übergeben. Lassen Sie das Feld leer, sofern der verwendete Server nichts dokumentiert.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit, Minuten</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibt das Feld leer, wird die Wartezeit aus der Länge jeder Aufnahme berechnet – so sollte es fast jede Installation halten. Setzen Sie einen Wert, wenn Sie wissen, dass Ihr eigener Rechner langsamer ist.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis pro Minute</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Spracherkenner für eine Minute Live-Audio berechnet, laut seiner eigenen Preisliste. Der Souffleur zeigt, was eine Sitzung gekostet hat, und hält bei der monatlichen Obergrenze an, die Sie unter „Souffleur“ festlegen; ohne Eintrag hier sagt er, dass der Betrag geschätzt ist, statt einen anzuzeigen.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis Eingabe, pro Million</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis Ausgabe, pro Million</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie diese Felder für ein Modell auf Ihrem eigenen Rechner leer: Es kostet nichts im Betrieb, und die Kosten dieses Monats sagen das auch. Die Preise sind die des Anbieters – übernehmen Sie sie aus seiner Preisliste.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diesen Monat: %1 Tokens in %n Anfrage, kostenlos.</numerusform>
+            <numerusform>Diesen Monat: %1 Tokens in %n Anfragen, kostenlos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diesen Monat: %1 in %n Anfrage.</numerusform>
+            <numerusform>Diesen Monat: %1 in %n Anfragen.</numerusform>
         </translation>
     </message>
 </context>
@@ -1081,73 +1081,73 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruft an. Beim Beenden wird der Anruf abgelehnt.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie telefonieren mit %1. Beim Beenden wird aufgelegt.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird mitgeschnitten. Beim Beenden wird die Aufnahme gestoppt.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon beenden?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht verbunden, daher konnte dieser Anruf nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Leitung eingeschaltet, von der aus angerufen werden kann.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Taste liegt keine Nummer.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es laufen bereits so viele Anrufe, wie dieses Telefon führen kann.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Anruf konnte nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll: Die Aufnahme wurde gestoppt. Was aufgenommen wurde, bleibt in der Bibliothek.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufnahme: Auf dem Datenträger ist nur noch der Mindestplatz frei. Geben Sie Platz frei oder ändern Sie den Grenzwert in den Einstellungen.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme ließ sich nicht starten.</translation>
     </message>
 </context>
 <context>
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1155,334 +1155,334 @@
     <message>
         <source>Copy the number</source>
         <extracomment>Put the telephone number this row is about on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummer kopieren</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstart</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverlauf</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe und ihre Steuerung</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer Anruf</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anruf endet</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anruf ändert seinen Zustand</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version hat keine Update-Adresse und fragt daher nie nach. Die auf der Website veröffentlichten Versionen haben eine.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar. Heruntergeladen wird erst, wenn Sie es veranlassen.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist verfügbar. Diese Kopie wurde über ein Paket installiert, daher wird auch die neue auf diesem Weg installiert.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 wird heruntergeladen…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist bereit. Das Telefon wird geschlossen und neu gestartet.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Update-Server hat geantwortet.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht geprüft.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angegeben</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>So können wir den besten Update-Server wählen, und es öffnet den Weg zu Sprach- und Spracherkennungsdiensten, die in Ihrem Land betrieben werden.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer ist online, die Server selbst waren also nicht erreichbar. Es kann helfen, oben anzugeben, in welchem Land sich dieses Telefon befindet: Vielleicht gibt es einen näher gelegenen.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft: %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket holen</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren und neu starten</translation>
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version ist heruntergeladen. Die Installation startet das Telefon neu, daher wartet sie auf Sie: Drücken Sie die Schaltfläche oben, wenn gerade nichts läuft.</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sich geändert hat</translation>
     </message>
     <message>
         <source>Look for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal am Tag und kurz nach dem Start des Telefons. Es fragt einen Server nach einer kleinen Datei; ohne Ihre Zustimmung wird nichts heruntergeladen oder installiert.</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Sending a report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird gesendet…</translation>
     </message>
     <message>
         <source>Send telemetry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie jetzt senden</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Address for a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse für eine Antwort</translation>
     </message>
     <message>
         <source>Both are optional. Without an address there is no way to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Angaben sind freiwillig. Ohne Adresse können wir nicht antworten.</translation>
     </message>
     <message>
         <source>Attach the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll anhängen</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Komponente wird unter der daneben genannten Lizenz verwendet. Bietet eine Komponente mehrere an, ist die genannte die gewählte.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAppearance</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Anordnung enthält dieselben Fenster; der Unterschied ist, wo sie stehen. Zum Wechseln wird das Telefon geschlossen und wieder geöffnet.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen und Telefon neu starten</translation>
     </message>
     <message>
         <source>Not while a call is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht während eines Anrufs.</translation>
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung ändern?</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon wird geschlossen und in der Anordnung „%1“ wieder geöffnet. Nichts von Ihren Einstellungen geht verloren.</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leiste steht am oberen Rand dieses Bildschirms.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Oberfläche. Welche Sprache in einem Anruf gesprochen wird, ist eine eigene Einstellung und gehört zu den Transkripten.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beides wirkt sofort, während eines Anrufs ebenso wie außerhalb.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichstärke</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder auf den Anruftasten. Eine Geschmacksfrage: Beide Strichstärken sind dieselben Zeichnungen, und die Größe ändert, wie groß sie gezeichnet werden, nicht welche Zeichnung verwendet wird.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufkarte</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte kann zeigen, was sie hört, in beide Richtungen.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wenn das Telefon nicht ohnehin vor Ihnen liegt. Klingelton und Farbe des Symbols gehören zum Telefon, nicht zur Benachrichtigung, und kommen unabhängig von dieser Einstellung.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Anruf</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein beendeter Anruf verschwindet sofort, und das Tastenfeld kommt gleich zurück.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein beendeter Anruf bleibt %n Sekunde lang sichtbar, lange genug, um zu lesen, wie er endete, dann kommt das Tastenfeld zurück.</numerusform>
+            <numerusform>Ein beendeter Anruf bleibt %n Sekunden lang sichtbar, lange genug, um zu lesen, wie er endete, dann kommt das Tastenfeld zurück.</numerusform>
         </translation>
     </message>
 </context>
@@ -1490,1070 +1490,1070 @@
     <name>SettingsBody</name>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (optional)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servereinstellungen ausblenden</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servereinstellungen</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierungsbenutzer</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat überprüfen</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie das Häkchen nur bei einem Server, dessen Administrator das Zertifikat selbst erstellt hat. Die Verbindung bleibt verschlüsselt, aber jeder zwischen Ihnen und dem Server könnte sich als dieser ausgeben.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverschlüsselung</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt den Ton der Anrufe dieses Kontos (SRTP). „Erforderlich“ lehnt einen Anruf ab, den der Server nicht verschlüsselt.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Outbound-Proxy</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu registrieren, Sekunden</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastentöne</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufannahme</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch annehmen</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher klingeln, Sekunden</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen 1 und %1 Sekunden. Lassen Sie die Verzögerung leer, um sofort ohne Klingeln anzunehmen. Ein Anruf, der eintrifft, während Sie bereits telefonieren, klingelt immer und wartet auf Sie.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto löschen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht und sein Passwort von dort entfernt, wo dieses Telefon es aufbewahrt hat. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Kategorie, jedes Schlagwort, jedes Warnsignal und jede Anweisung verschwindet – die selbst geschriebenen ebenso wie die geänderten –, und die mitgelieferten treten an ihre Stelle. Worunter Ihre Gespräche bereits abgelegt, verschlagwortet und markiert sind, bleibt unberührt, doch ein Code, den Sie hinzugefügt hatten, steht nicht mehr in den Listen. Das Wiederherstellen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Eintrag löschen?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräche tragen bereits %1, daher wird der Eintrag ausgeblendet statt verworfen: Er wird nicht mehr angeboten und nicht mehr an die Modelle gegeben, und die Gespräche, die ihn tragen, zeigen ihn weiterhin. Schalten Sie „Gelöschte anzeigen“ ein, um ihn wiederzufinden.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht. Noch verweist nichts darauf, daher ändert sich sonst nichts. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Prompt und jede Regel verschwindet – die selbst geschriebenen ebenso wie die geänderten –, und die mitgelieferten treten an ihre Stelle. Ihre Sprachmodelle, Ihre Kataloge und alles, was die Modelle bereits geschrieben haben, bleiben unberührt. Das Wiederherstellen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen, ob diese Leitung besetzt ist</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Leitung: Das Telefon fragt die Telefonanlage dieser Leitung nach dieser Nummer und muss daher wissen, welche es ist.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste löschen?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taste und was sie beobachtet werden gelöscht. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll leeren?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bisher Aufgezeichnete verschwindet und lässt sich nicht zurückholen. Vor dem Nachstellen eines Problems geleert, wird die Datei lesbar; danach geleert, sind die Beweise weg.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausschalten?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese brauchen es und werden mit ausgeschaltet: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese laufen weiter und können ohne es weniger: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sie bereits gespeichert haben, bleibt, wo es ist. Schalten Sie sie wieder ein, ist es wieder da.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Prompt löschen?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht. Er wurde mit dem Programm geliefert und kommt nicht zurück – wenn er nur nicht im Weg sein soll, schalten Sie ihn stattdessen aus. Was er bereits geschrieben hat, bleibt erhalten. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht. Was er bereits geschrieben hat, bleibt erhalten. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Spracherkenner löschen?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Modell löschen?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht und sein Schlüssel von dort entfernt, wo dieses Telefon ihn aufbewahrt hat. Transkripte, die er erstellt hat, bleiben erhalten. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht und sein Schlüssel von dort entfernt, wo dieses Telefon ihn aufbewahrt hat. Was es bereits geschrieben hat, bleibt erhalten. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Regel löschen?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht. Sie wurde mit dem Programm geliefert und kommt nicht zurück – wenn sie nur nicht mehr wirken soll, schalten Sie sie stattdessen aus. Gespräche, auf die sie bereits angewendet wurde, behalten das Ergebnis. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht. Gespräche, auf die sie bereits angewendet wurde, behalten das Ergebnis. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig machen</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird im Schlüsselbund dieses Computers aufbewahrt, nie in einer Einstellungsdatei.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung bietet keinen Schlüsselbund, daher wird die Eingabe in einer verschlüsselten Datei auf diesem Computer aufbewahrt. Ein anderer Rechner oder eine andere Installation kann sie nicht lesen – ein Schlüsselbund wäre trotzdem sicherer, denn er lässt sich sperren.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher kann nichts gespeichert werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Computer aufbewahrt hat, ist nicht lesbar: Es wurde von einer anderen Installation geschrieben. Geben Sie es erneut ein, um es neu zu speichern.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer gibt es keinen Ort zum Aufbewahren, daher kann nichts gespeichert werden. Sie müssen die Eingabe jedes Mal wiederholen.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf annehmen</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten oder fortsetzen</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon stummschalten</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon in den Vordergrund holen</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Banner beim Infobereich</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Glocke</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanft</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindringlich</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr vorhanden, daher klingelt das Telefon mit seinem eigenen Ton. Wählen Sie die Datei erneut oder einen der fünf Töne.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner und kein Ton.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht lesen – prüfen Sie, wer die Datei öffnen darf.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine WAV-Datei. Das Telefon spielt WAV ab; eine MP3- oder M4A-Datei muss vorher umgewandelt werden.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine WAV-Datei, die das Telefon nicht abspielen kann. Es spielt WAV mit 16 Bit oder in Telefonqualität, mono oder stereo, mit beliebiger Abtastrate.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Ton.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung der Arbeitsumgebung erlaubt keiner Anwendung, eine Taste für sich zu beanspruchen, daher funktioniert dies nur, solange das Telefon den Fokus hat.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Anwendung belegt diese Kombination bereits. Wählen Sie eine andere.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tastatur hat keine solche Taste.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie zusätzlich Ctrl, Alt oder Super gedrückt – eine Taste allein könnten Sie sonst nicht mehr tippen.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kombination kann diese Tastatur nicht erzeugen.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Besetzt melden</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Anruf klingeln lassen</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Limit</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jedem Anruf fragen</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Anruf</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Leitungen</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ansage</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle paar Sekunden ein Ton</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe ihre Einwilligung</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Gar nichts</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllt</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Pegel</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Balken</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Welle</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarlicht</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtkranz</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Säulen</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fehler</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler und Warnungen</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übliche</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführlich</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, mit SIP-Nachrichten</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie auf diesem Computer</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server es unterstützt</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto braucht einen Benutzernamen.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto braucht eine Serveradresse.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Port ist eine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu registriert wird in Abständen zwischen 30 Sekunden und 24 Stunden.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche, Tabulatoren und andere Steuerzeichen können nicht in ein Konto aufgenommen werden.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiostream</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Als SIP-INFO-Nachrichten</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Audiostream (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird getrennt, wenn der Anruf darauf endet</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendet</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n Kanal</numerusform>
+            <numerusform>%1 · %2 kHz · %n Kanäle</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht verbunden)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung wird wirksam, wenn Ihre Anrufe beendet sind.</numerusform>
+            <numerusform>%n Änderungen werden wirksam, wenn Ihre Anrufe beendet sind.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung gilt ab Ihrem nächsten Anruf.</numerusform>
+            <numerusform>%n Änderungen gelten ab Ihrem nächsten Anruf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung wird beim nächsten Start der Anwendung wirksam.</numerusform>
+            <numerusform>%n Änderungen werden beim nächsten Start der Anwendung wirksam.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Authentifizierungsbenutzer</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serveradresse</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Registrar</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Outbound-Proxy</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist länger als 256 Bytes.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Registrar ist ein Hostname wie sip.example.com oder eine IP-Adresse, wahlweise mit einem Port nach einem Doppelpunkt.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Outbound-Proxy ist ein Hostname oder eine IP-Adresse mit optionalem Port oder eine sip:-Adresse davon.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serveradresse ist ein Hostname wie sip.example.com oder eine IP-Adresse, sonst nichts.</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Anwendungen mitschneiden</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Konto ist die SIP-Leitung, die Ihr Anbieter oder Ihre Firma Ihnen gegeben hat: ein Server, ein Benutzername und ein Passwort. Solange keines registriert ist, kann das Telefon weder anrufen noch Anrufe annehmen, und jeder Schritt unten wartet darauf. Einstellungen, unter „Konten“.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie oben auf dieser Seite „Hinzufügen“ und tragen Sie Server, Benutzername und Passwort ein. Der Punkt neben der Leitung wird grün, sobald sie registriert ist; wo nicht, zeigt die Leitung, was der Server geantwortet hat.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Anruf tätigen</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ausgehender Anruf bestätigt drei Dinge auf einmal: dass das Konto registriert ist, dass das verwendete Mikrofon das gemeinte ist und dass die Gegenseite Sie hört.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen oder fügen Sie eine Nummer in das Feld oben im Telefon ein – die vollständige internationale Form ist am sichersten – und drücken Sie die grüne Taste. Auf der Karte, die an die Stelle des Tastenfelds tritt, wird der Anruf gehalten, stummgeschaltet, weiterverbunden und beendet.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Anruf annehmen</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eingehender Anruf erscheint auf einer Karte, die den Anrufer nennt. Ist das Fenster nicht vor Ihnen, kommt derselbe Anruf als Benachrichtigung mit einer Schaltfläche „Annehmen“.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierfür ist nichts einzurichten. Einstellen lohnt sich, wie das Telefon einen Anruf meldet – mit einer Benachrichtigung, indem es das Fenster nach vorn holt, oder gar nicht –, auf der Seite „Darstellung“ unter „Eingehende Anrufe“.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Anruf aufnehmen</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Aufnahme arbeitet der Rest dieser Liste: Sie wird transkribiert, zusammengefasst, verschlagwortet und durchsucht. Einstellungen, unter „Aufnahme“.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Aufnehmen“ auf der Karte eines laufenden Anrufs. Das erste Element auf dieser Seite legt fest, was ohne Nachfrage geschieht – jeder Anruf, eine Frage bei jedem oder nur die Leitungen, die Sie auswählen –, und der Rest bestimmt, was der Gegenseite vor Beginn einer Aufnahme mitgeteilt wird.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitschnitt einschalten</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräche in Zoom, Teams oder einem Browser sind keine Anrufe dieses Telefons, und trotzdem kann es sie aufnehmen: was der Computer abspielt, auf einem Kanal, Ihr Mikrofon auf dem anderen. Nichts anderes auf dieser Seite wirkt, bevor dies eingeschaltet ist. Einstellungen, unter „Mitschnitt“.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie das Häkchen bei „Tonmitschnitt erlauben“. Darunter: ob ein Mitschnitt von selbst beginnt, wie viele Sekunden vor dem Beginn behalten werden und welche Anwendungen nie aufgenommen werden.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gespräch mitschneiden</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein mitgeschnittenes Gespräch wird genauso gespeichert, transkribiert und verarbeitet wie ein Anruf dieses Telefons. Der Ton ist schlechter, weil er aus zwei Geräten des Betriebssystems zusammengesetzt wird, statt aus dem Inneren eines Anrufs zu stammen.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen Sie eine Besprechung in einer anderen Anwendung. Der Mitschnitt kann von selbst beginnen oder auf „Aufnehmen“ in der Leiste unter dem Wählfeld warten. Während er läuft, zeichnet die Leiste beide Kanäle, sodass Sie sehen, ob jede Seite ankommt.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Gespräch einen Namen geben</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein mitgeschnittenes Gespräch wird unter der Anwendung abgelegt, in der es zu hören war, und das sagt nichts darüber, worum es ging. Der Name ist das, was die Liste und die Suche später zeigen.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie das Aufnahmefenster, suchen Sie das Gespräch und drücken Sie „Umbenennen“ in seiner Zeile. Was Sie eingeben, ersetzt den Namen der Anwendung, statt daneben zu stehen.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracherkenner hinzufügen</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spracherkenner macht aus aufgenommener Sprache Text. Er kann auf diesem Rechner oder in Ihrem eigenen Netzwerk laufen – dann bleibt der Ton, wo er ist – oder ein Dienst anderswo sein. Einstellungen, unter „Transkription“.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie auf dieser Seite einen hinzu: seine Art, seine Adresse und bei einem Dienst einen Schlüssel. „Testen“ zeigt, ob er antwortet, bevor Sie sich auf ihn verlassen. Die in Anrufen gesprochene Sprache ist eine eigene Einstellung, getrennt von der Sprache der Oberfläche.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gespräch transkribieren</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Transkript ist das, was das Suchfeld liest und was ein Sprachmodell erhält. Ohne Transkript lässt sich eine Aufnahme nur abspielen.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Gespräch im Aufnahmefenster und drücken Sie „Transkribieren“, oder lassen Sie es bei jeder Aufnahme gleich nach dem Eintreffen erledigen. Es dauert eher Minuten als Sekunden, und die Leiste über der Liste zeigt, was gerade läuft.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflieren erlauben</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Häkchen entscheidet, ob überhaupt ein Souffleur gestartet werden kann, und nichts anderes auf dieser Seite wirkt, bevor es gesetzt ist. Es ist ein eigenes Häkchen, weil ein Souffleur das, was die Gegenseite sagt, schon beim Sprechen an einen Spracherkenner sendet, und das wird pro Minute berechnet. Einstellungen, unter „Souffleur“.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie das Häkchen bei „Nutzung des Souffleurs erlauben“. Darunter: welcher Spracherkenner zuhört, welches Modell gefragt wird und was beide im Monat ausgeben dürfen.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Souffleur starten</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Souffleur hört einem Anruf zu, während er läuft, und schreibt mit, was gesagt wird, jede Seite in ihrer eigenen Spalte. Wo der Prompt ein Modell etwas fragt, erscheint die Antwort neben den Worten – genau das macht ihn wertvoll in einem Vorstellungsgespräch oder einem schwierigen Gespräch.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Starten“ im Souffleur-Fenster, während ein Anruf läuft. Es bleibt dunkel, bis es ein Gespräch, einen Spracherkenner, der zuhören kann, und einen Prompt gibt, der sagt, was mit dem Gehörten zu tun ist, und das Fenster sagt, was davon fehlt.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell hinzufügen</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sprachmodell liest ein Transkript und schreibt, was aus dem Gespräch hervorging: eine Zusammenfassung, die Aufgaben, die behandelten Themen und alles, was einen zweiten Blick verdient. Einstellungen, unter „Verarbeitung“.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie ein Modell so hinzu wie einen Spracherkenner, und legen Sie eine Obergrenze für seine Ausgaben fest. Was es gefragt wird, ist ein Prompt, und die mitgelieferten Prompts stehen auf derselben Seite.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Transkript verarbeiten</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Modell schreibt, wird neben der Aufnahme aufbewahrt und kann gelesen, kopiert und exportiert werden. Es ist auch das, was ein langes Gespräch noch ein Jahr später lesenswert macht.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Gespräch mit Transkript, drücken Sie die KI-Schaltfläche darüber und wählen Sie einen Prompt – oder lassen Sie es geschehen, sobald ein Transkript fertig ist. Die Antworten stehen in derselben Liste wie das Transkript.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen, was gesagt wurde</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld über der Liste liest die Transkripte ebenso wie die Namen und Nummern, sodass ein Wort, das jemand im März gesagt hat, genügt, um den Anruf zu finden, in dem es fiel.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie in das Feld über der Liste. Die Elemente daneben grenzen das Ergebnis ein – nach Art, Zeitraum, Kategorie und Markierung –, und sie wirken zusammen mit der Suche, nicht an ihrer Stelle.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufnahme exportieren</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gespräch kann als Audiodatei gespeichert werden, um es weiterzugeben oder an einem Ort aufzubewahren, den dieses Telefon nicht verwaltet. Die Kopie in der Liste bleibt, wo sie ist, und die Aufbewahrungsregeln gelten weiter für sie.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Gespräch, drücken Sie im Player „Kopie speichern“ und wählen Sie, wohin die Datei soll.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zusammenfassung exportieren</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Modell geschrieben hat, kann als eigene Datei gespeichert werden. Meist ist es das, was tatsächlich weitergegeben wird, und nicht die Aufnahme.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die gewünschte Antwort neben dem Transkript und drücken Sie „Speichern unter“. Geschrieben wird der Text genau so, wie er auf dem Bildschirm steht.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Computer starten</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Telefon, das nicht läuft, klingelt nicht. Der Autostart startet es bei Ihrer Anmeldung, und es kann ohne Fenster im Infobereich starten. Einstellungen, unter „Programmstart“.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie das Häkchen bei „Telefon bei der Anmeldung starten“ und auch das zweite, wenn es ohne Fenster erscheinen soll. Sonst wird am Computer nichts verändert.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem neuesten Stand bleiben</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefon sucht einmal am Tag nach einer neuen Version und meldet sie, wenn es eine gibt. Bevor Sie es sagen, wird nichts heruntergeladen oder installiert. Einstellungen, unter „Info“.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Häkchen steht unter „Updates“ auf der Seite „Info“, daneben die Version und eine Schaltfläche, die sofort nachsieht.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Den erweiterten Bericht senden</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erweiterte Bericht ergänzt, wie viele Anrufe und Mitschnitte dieses Telefon bearbeitet hat und an welcher Art von Telefonanlage es sich registriert. Er enthält keine Nummer, keinen Namen und nichts, was gesagt wurde. Er sagt uns, welche Systeme wir weiter unterstützen müssen. Einstellungen, unter „Info“.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die drei Stufen stehen auf dieser Seite, daneben die vollständige Liste dessen, was jede sendet. Sie lässt sich jederzeit ändern, in beide Richtungen.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagen Sie uns Ihre Meinung</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was falsch ist, was fehlt und was Sie behindert hat, erreicht die Menschen, die das Telefon entwickeln. Das ist der kürzeste Weg von einem Fehler zu seiner Behebung.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Formular steht unten auf der Seite „Info“: ein Betreff, eine Nachricht und, wenn Sie eine Antwort möchten, eine Adresse. Die Version und die Art des Systems gehen mit, das Protokoll nur, wenn Sie es anhängen.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einschalten</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ausgeschaltet, daher gilt nichts in dieser Gruppe, und nichts davon wird oben mitgezählt. Einstellungen, unter „Module“.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie das Häkchen auf der Seite „Module“. Es wirkt sofort – das Telefon muss nicht neu gestartet werden –, und die Schritte, die das Modul mitbringt, erscheinen hier.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Website %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erledigt</numerusform>
+            <numerusform>%n erledigt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ist eingerichtet. Hier wartet nichts auf Sie.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie auf eine Zeile, um zu lesen, wofür sie da ist, und um zu öffnen, wo sie eingestellt wird.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorthin</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf ein anderes</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängt von sich selbst ab</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gestartet</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-Datei fehlt</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was dieses Telefon tut, gehört zu einem dieser Module. Das Ausschalten wirkt sofort und lässt, was ein Modul bereits gespeichert hat, wo es ist.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste drücken…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Überall</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Kombination liegt bereits ein anderes Tastenkürzel.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Tastenkürzel und drücken Sie die Kombination; ein erneuter Klick – oder Escape – löscht es. „Überall“ nimmt die Kombination dem Rest der Arbeitsumgebung weg.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
