@@ -5,22 +5,22 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integration</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert – zum Ersetzen tippen</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches http geht nur an diesen Computer. Um an einen anderen Rechner zu senden, muss die Adresse mit https beginnen; bis dahin wird nichts gesendet, auch nicht der Header-Wert.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die eigene lokale Steuerung des Telefons. Dorthin wird nichts gesendet.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
