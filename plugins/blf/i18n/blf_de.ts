@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation>Noch keine Tasten. Fügen Sie eine hinzu, dann erscheint neben dem Wählfeld ein Tastenfeld.</translation>
+        <translation>Noch keine Tasten. Fügen Sie eine hinzu, dann erscheint neben dem Wählfeld ein Bedienfeld.</translation>
     </message>
     <message>
         <source>Move up</source>

@@ -5,195 +5,195 @@
     <name>AnswerPanel</name>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort kopieren</translation>
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Austausch mit dem Modell kopieren</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile kopieren</translation>
     </message>
     <message>
         <source>Nothing was written: the answer can only be saved to a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde geschrieben: Die Antwort kann nur in eine Datei auf diesem Computer gespeichert werden.</translation>
     </message>
     <message>
         <source>Nothing was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort speichern</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies löschen?</translation>
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelöscht. Das Gespräch und sein Transkript bleiben erhalten, und Sie können es erneut anfordern. Das Löschen kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gespräch wird gerade transkribiert.</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Your question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Frage</translation>
     </message>
     <message>
         <source>The model answers from this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell antwortet anhand dieses Gesprächs.</translation>
     </message>
     <message>
         <source>Working on it…</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit…</translation>
     </message>
     <message>
         <source>The model raised no red flags in this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell hat in diesem Gespräch keine Warnsignale gefunden.</translation>
     </message>
     <message>
         <source>The model wrote nothing about this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell hat nichts über dieses Gespräch geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>Processing</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
 </context>
 <context>
     <name>SettingsProcessing</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Process conversations automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräche automatisch verarbeiten</translation>
     </message>
     <message>
         <source>Off, nothing happens until you ask for it in the recordings window. On, the rules below run — which is what turns a conversation into a summary, a category and everything else without anybody pressing anything. A model in the cloud charges for each of those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: Nichts geschieht, bis Sie es im Aufnahmefenster anfordern. Ein: Die Regeln unten laufen – so wird aus einem Gespräch eine Zusammenfassung, eine Kategorie und alles Weitere, ohne dass jemand etwas drückt. Ein Modell in der Cloud berechnet jeden dieser Schritte.</translation>
     </message>
     <message>
         <source>Language models</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmodelle</translation>
     </message>
     <message>
         <source>What reads a transcript and writes about it. A model on your own machine keeps every conversation in the building and costs nothing to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Transkript liest und darüber schreibt. Ein Modell auf Ihrem eigenen Rechner hält jedes Gespräch im Haus und kostet nichts im Betrieb.</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a language model</comment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts</translation>
     </message>
     <message>
         <source>What the models are asked. Every one of these came with the program and every one of them is yours to change — and to put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Modelle gefragt werden. Jeder dieser Prompts wurde mit dem Programm geliefert, und jeden können Sie ändern – und wieder zurücksetzen.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>geändert</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>What runs by itself, in this order. Each one fires at most once per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was von selbst läuft, in dieser Reihenfolge. Jede Regel greift höchstens einmal pro Gespräch.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Money limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldlimit, monatlich</translation>
     </message>
     <message>
         <source>Token limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Token-Limit, monatlich</translation>
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Limits, in den beiden Größen, in denen sich ein Monat messen lässt. Ist eines erreicht, ruhen die Regeln bis zum Monatswechsel. Wenn Sie selbst etwas anfordern, wird das nie gestoppt.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Prompts und die Regeln auf den Auslieferungszustand zurück. Ihre Sprachmodelle bleiben unberührt.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
 </context>
 </TS>
