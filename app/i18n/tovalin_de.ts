@@ -259,11 +259,11 @@
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Verbinde…</translation>
+        <translation>Wird verbunden…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation>Trenne…</translation>
+        <translation>Wird getrennt…</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>asking the switch</source>
-        <translation>frage die Telefonanlage</translation>
+        <translation>Telefonanlage wird gefragt</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Calling…</source>
-        <translation>Rufe an…</translation>
+        <translation>Ruft an…</translation>
     </message>
     <message>
         <source>Ringing…</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation>Der Server konnte nicht verbinden</translation>
+        <translation>Der Server konnte den Anruf nicht verbinden</translation>
     </message>
     <message>
         <source>Could not be reached</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation>warte auf die Leitung</translation>
+        <translation>wartet auf die Leitung</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation>Wie viel das Modell nach Annahme dieses Telefons auf einmal lesen kann. Dem Modell wird nichts davon mitgeteilt: Auf diese Größe wird ein langes Gespräch zusammengefasst.</translation>
+        <translation>Wie viel das Modell nach Einschätzung dieses Telefons auf einmal lesen kann. Dem Modell wird nichts davon mitgeteilt: Auf diese Größe wird ein langes Gespräch zusammengefasst.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Manche Spracherkenner zerlegen einen Satz in mehrere kurze Äußerungen. Eine kurze Äußerung wartet so lange, ob die nächste dazugehört, und beide werden als eine angezeigt. Leer zeigt jede an, sobald sie ankommt.</translation>
+        <translation>Manche Spracherkenner zerlegen einen Satz in mehrere kurze Äußerungen. Eine kurze Äußerung wartet so lange ab, ob die nächste dazugehört, und dann werden beide als eine angezeigt. Leer zeigt jede an, sobald sie ankommt.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>Looking…</source>
-        <translation>Suche…</translation>
+        <translation>Wird gesucht…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation>So können wir den besten Update-Server wählen, und es öffnet den Weg zu Sprach- und Spracherkennungsdiensten, die in Ihrem Land betrieben werden.</translation>
+        <translation>So können wir den besten Update-Server wählen, und es öffnet den Weg zu Sprachmodellen und Spracherkennung, die in Ihrem Land betrieben werden.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation>Nur wenn das Telefon nicht ohnehin vor Ihnen liegt. Klingelton und Farbe des Symbols gehören zum Telefon, nicht zur Benachrichtigung, und kommen unabhängig von dieser Einstellung.</translation>
+        <translation>Nur wenn das Telefon nicht ohnehin im Vordergrund ist. Klingelton und Farbe des Symbols gehören zum Telefon, nicht zur Benachrichtigung, und kommen unabhängig von dieser Einstellung.</translation>
     </message>
     <message>
         <source>After a call</source>
@@ -2218,7 +2218,7 @@
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation>Ein eingehender Anruf erscheint auf einer Karte, die den Anrufer nennt. Ist das Fenster nicht vor Ihnen, kommt derselbe Anruf als Benachrichtigung mit einer Schaltfläche „Annehmen“.</translation>
+        <translation>Ein eingehender Anruf erscheint auf einer Karte, die den Anrufer nennt. Ist das Fenster nicht im Vordergrund, kommt derselbe Anruf als Benachrichtigung mit einer Schaltfläche „Annehmen“.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
@@ -2318,7 +2318,7 @@
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation>Drücken Sie „Starten“ im Souffleur-Fenster, während ein Anruf läuft. Es bleibt dunkel, bis es ein Gespräch, einen Spracherkenner, der zuhören kann, und einen Prompt gibt, der sagt, was mit dem Gehörten zu tun ist, und das Fenster sagt, was davon fehlt.</translation>
+        <translation>Drücken Sie „Starten“ im Souffleur-Fenster, während ein Anruf läuft. Die Schaltfläche bleibt ausgegraut, bis es ein Gespräch, einen Spracherkenner, der zuhören kann, und einen Prompt gibt, der sagt, was mit dem Gehörten zu tun ist, und das Fenster sagt, was davon fehlt.</translation>
     </message>
     <message>
         <source>Add a model</source>
@@ -2848,7 +2848,7 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
     </message>
     <message>
         <source>Reporting</source>
-        <translation>Berichte</translation>
+        <translation>Berichtsumfang</translation>
     </message>
     <message>
         <source>Extended</source>
@@ -3221,7 +3221,7 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Verbinde…</translation>
+        <translation>Wird verbunden…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
@@ -3536,7 +3536,7 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation>Warte, bis der Anruf angenommen wird.</translation>
+        <translation>Wartet, bis der Anruf angenommen wird.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
@@ -3663,7 +3663,7 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
     </message>
     <message>
         <source>Asking…</source>
-        <translation>Frage an…</translation>
+        <translation>Wird gefragt…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Waiting for a conversation in another application.</source>
-        <translation>Warte auf ein Gespräch in einer anderen Anwendung.</translation>
+        <translation>Wartet auf ein Gespräch in einer anderen Anwendung.</translation>
     </message>
     <message>
         <source>Ready. Press Record when a conversation starts.</source>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation>Wirkt sofort, auch bei einem bereits laufenden Anruf – also dem, den Sie aufgezeichnet haben wollen. Die ausführlichste Stufe schreibt jede SIP-Nachricht auf; sie ist umfangreich, und Passwörter werden vor dem Schreiben daraus entfernt, sodass die Datei gefahrlos einer Supportanfrage beigelegt werden kann.</translation>
+        <translation>Wirkt sofort, auch bei einem bereits laufenden Anruf – und genau den wollen Sie ja im Protokoll haben. Die ausführlichste Stufe schreibt jede SIP-Nachricht auf; sie ist umfangreich, und Passwörter werden vor dem Schreiben daraus entfernt, sodass die Datei gefahrlos einer Supportanfrage beigelegt werden kann.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>

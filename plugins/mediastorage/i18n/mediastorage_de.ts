@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>The list could not be written to %1.</source>
-        <translation>Die Liste konnte nicht nach %1 geschrieben werden.</translation>
+        <translation>Die Liste konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>The recordings cannot be listed: the database would not open. The phone still records, and the files are where the settings say.</source>
