@@ -70,6 +70,31 @@ Item {
         }
     }
 
+    // A call's history row the database did not take waits until it does: told each time it begins.
+    ConfirmDialog {
+        id: historyWaitingDialog
+        objectName: "historyWaitingDialog"
+        home: notices.phone.contentItem
+        destructive: false
+        standardButtons: Dialog.NoButton
+        title: qsTr("The call could not be written to the history")
+        actionText: qsTr("OK")
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("The phone's data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+    }
+    Connections {
+        target: typeof storage !== "undefined" ? storage : null
+        ignoreUnknownSignals: true
+        function onHistoryWaitingChanged() {
+            if (storage.historyWaiting && !historyWaitingDialog.visible)
+                historyWaitingDialog.open()
+        }
+    }
+
     // The settings in use that their file would not take: told each time it begins, while the phone
     // tries again by itself; opened from the signal, as a dialog writes its own visibility.
     ConfirmDialog {

@@ -175,14 +175,26 @@ void SqliteStore::setContentLanguage(std::string language) {
     contentLanguage_ = std::move(language);
 }
 
-void SqliteStore::inOneTransaction(const std::function<void()>& work) {
+StoreStatus SqliteStore::inOneTransaction(const std::function<void()>& work) {
     std::lock_guard lock(mutex_);
     const bool begun = handle_ != nullptr && sqlite3_get_autocommit(handle_) != 0 &&
                        execute("BEGIN IMMEDIATE;") == StoreStatus::ok;
     work();
-    if (begun && handle_ != nullptr && sqlite3_get_autocommit(handle_) == 0 && execute("COMMIT;") != StoreStatus::ok) {
+    if (!begun) {
+        return StoreStatus::ok;
+    }
+    if (handle_ == nullptr) {
+        return StoreStatus::unavailable;
+    }
+    // A write that failed for want of room may have rolled the whole transaction back.
+    if (sqlite3_get_autocommit(handle_) != 0) {
+        return StoreStatus::unwritable;
+    }
+    const StoreStatus committed = execute("COMMIT;");
+    if (committed != StoreStatus::ok) {
         execute("ROLLBACK;");
     }
+    return committed;
 }
 
 StoreStatus SqliteStore::execute(const char* sql) {

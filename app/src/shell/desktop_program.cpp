@@ -242,6 +242,14 @@ void wireTheSettings(DesktopProgram& program) {
     program.later.storeStatusReached = [&program](core::StoreStatus status) {
         program.settings->storage->applyStatus(status);
     };
+    if (program.hosted.storageAccess != nullptr) {
+        // Told on the store thread; heard on the GUI thread while the model is there.
+        ui::StorageViewModel* model = program.settings->storage.get();
+        program.hosted.storageAccess->setHistoryListener([model](bool waiting) {
+            QMetaObject::invokeMethod(
+                model, [model, waiting] { model->tellHistoryWaiting(waiting); }, Qt::QueuedConnection);
+        });
+    }
 }
 
 void showWhatIsReported(DesktopProgram& program) {

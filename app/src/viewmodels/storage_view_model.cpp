@@ -40,6 +40,14 @@ void StorageViewModel::apply(Problem problem) {
     emit problemChanged();
 }
 
+void StorageViewModel::tellHistoryWaiting(bool waiting) {
+    if (waiting == historyWaiting_) {
+        return;
+    }
+    historyWaiting_ = waiting;
+    emit historyWaitingChanged();
+}
+
 void StorageViewModel::startAgain() {
     if (working_ || !recreator_) {
         return;

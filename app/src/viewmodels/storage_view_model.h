@@ -18,6 +18,8 @@ class StorageViewModel : public QObject {
 
     Q_PROPERTY(Problem problem READ problem NOTIFY problemChanged)
     Q_PROPERTY(bool working READ working NOTIFY problemChanged)
+    // A call's history row the database did not take (a full disk) waits until it does.
+    Q_PROPERTY(bool historyWaiting READ historyWaiting NOTIFY historyWaitingChanged)
 
 public:
     enum class Problem { None, Unreadable, Unusable };
@@ -30,6 +32,9 @@ public:
 
     Problem problem() const { return problem_; }
     bool working() const { return working_; }
+    bool historyWaiting() const { return historyWaiting_; }
+    // The GUI thread.
+    void tellHistoryWaiting(bool waiting);
 
     void setRecreator(Recreator recreator);
     // How opening the database went; the GUI thread.
@@ -44,10 +49,12 @@ public slots:
 signals:
     void problemChanged();
     void startedAgain();
+    void historyWaitingChanged();
 
 private:
     Problem problem_ = Problem::None;
     bool working_ = false;
+    bool historyWaiting_ = false;
     Recreator recreator_;
 };
 

@@ -2628,6 +2628,19 @@ struct RecordedLine {
     }
 };
 
+// Once the phone stands registered in its window: the far end dialled from it and the call connected.
+::testing::AssertionResult talksToTheFarEnd(Desktop& desktop, const ProgramRun& phone,
+                                            const sip::testing::Baresip& far, XWindow& window) {
+    if (::testing::AssertionResult registered = standsRegistered(desktop, phone, window); !registered) {
+        return registered;
+    }
+    dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
+    if (!desktop.logShows("call: connected call=", 30s)) {
+        return ::testing::AssertionFailure() << far.log() << desktop.log();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Started again after a kill: the one history row, answered, once the start has said how it completed
 // the call the killed run left open.
 std::optional<CallRow> startAgainAndReadTheCall(Desktop& desktop, const std::string& completion) {
@@ -2721,9 +2734,7 @@ TEST(DesktopProgramMishaps, AKillDuringACallNothingRecordsLeavesItsRowTheLengthT
     {
         ProgramRun phone(desktop, {});
         XWindow window;
-        ASSERT_TRUE(standsRegistered(desktop, phone, window));
-        dialAddress(window, "sip:far@127.0.0.1:" + std::to_string(far.port));
-        ASSERT_TRUE(desktop.logShows("call: connected call=", 30s)) << far.log() << desktop.log();
+        ASSERT_TRUE(talksToTheFarEnd(desktop, phone, far, window));
         const auto connected = std::chrono::steady_clock::now();
         ASSERT_TRUE(seen([&] { return longestNotedUnderWay(databaseOf(desktop)) >= 4; }, 30s))
             << desktop.log();
@@ -3130,6 +3141,62 @@ TEST(DesktopProgramMishaps, ADiskFilledDuringARecordedCallEndsTheRecordingWithWh
     const std::int64_t heard = soundLengthMs(file);
     EXPECT_GT(heard, 1500);
     EXPECT_NEAR(static_cast<double>(kept.front().duration_ms), static_cast<double>(heard), 300.0);
+}
+
+// The whole data folder, where the database and the recordings are, on a small disk that fills up
+// during a recorded call: the recording stops, the call goes on, and at its end its history row, which
+// the database cannot take, waits with the call's own length and end; the window says so once, and
+// the row is written with them as soon as there is room again.
+TEST(DesktopProgramMishaps, AFullDataDiskKeepsTheCallsOwnLengthAndEndUntilTheHistoryCanTakeThem) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    // 110 MB: above the recordings' 100 MB floor until it is filled.
+    const SmallDisk disk(databaseOf(desktop).parent_path(), "110m");
+    if (!disk.mounted) {
+        GTEST_SKIP() << "a file system of the test's own needs the right to mount: " << disk.why;
+    }
+    sip::testing::Baresip far;
+    ASSERT_TRUE(far.start()) << far.log();
+    storeAliceRecordingEverything(desktop);
+    answerTheFirstStart(desktop);
+    std::chrono::milliseconds talked{};
+    {
+        ProgramRun phone(desktop, {});
+        XWindow window;
+        ASSERT_TRUE(talksToTheFarEnd(desktop, phone, far, window));
+        const auto connected = std::chrono::steady_clock::now();
+        ASSERT_TRUE(recordingPasses(recordingsOf(desktop), 16'000, 30s)) << desktop.log();
+        disk.fill();
+        ASSERT_TRUE(
+            desktop.logShows("the disk is full: the recording stopped, and what was written is kept", 10s))
+            << desktop.log();
+        // The call goes on three seconds past its recording, so that its length is plainly its own.
+        std::this_thread::sleep_for(3s);
+        hangUpFromTheCard(screen, window, desktop);
+        talked = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                       connected);
+        ASSERT_TRUE(desktop.logShows("the history could not be written (", 10s)) << desktop.log();
+        const auto theNoticesKey = [](const QImage& picture) { return theKeyOf(picture, kAccentTeal); };
+        const std::optional<std::pair<int, int>> ok = waitForTheSpot(screen, window, theNoticesKey, 30s);
+        ASSERT_TRUE(ok) << "no notice of the history not written" << desktop.log();
+        shootWhenStill(screen, window, "mishap-history-waits");
+        EXPECT_TRUE(clickTheKeyAway(screen, window, *ok, theNoticesKey)) << desktop.log();
+
+        disk.makeRoom();
+        ASSERT_TRUE(desktop.logShows("wrote 1 call(s) the history could not take before", 20s))
+            << desktop.log();
+        EXPECT_EQ(core::testing::timesIn(desktop.log(), "the history could not be written ("), 1u)
+            << desktop.log();
+        phone.signal(SIGTERM);
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+    const std::vector<CallRow> calls = callRows(databaseOf(desktop));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls.front().answered);
+    EXPECT_EQ(calls.front().endReason, "local-hangup");
+    EXPECT_LE(std::abs(calls.front().durationSeconds * 1000 - talked.count()), 1500)
+        << calls.front().durationSeconds << " s in the history, " << talked.count() << " ms talked";
 }
 
 // The settings folder on a small disk that fills up while the phone runs: a change through the local

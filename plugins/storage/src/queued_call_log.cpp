@@ -1,8 +1,6 @@
 #include <string>
 
 #include "tovalin/core/foundation/identifiers.h"
-#include "tovalin/core/foundation/logger.h"
-#include "tovalin/core/foundation/paths.h"
 #include "tovalin/plugins/storage/storage_host.h"
 
 namespace tovalin::plugins::storage {
@@ -16,23 +14,7 @@ StoreStatus StorageHost::QueuedCallLog::record(core::CallRecord& call) {
     if (call.id.empty()) {
         call.id = core::makeUuid();
     }
-    host->enqueue(
-        [owner = host, call]() mutable {
-            if (owner->store->record(call) == StoreStatus::ok || owner->storeStatus == StoreStatus::ok) {
-                return;
-            }
-            // Kept until the database can be used again, also by a later run: a call made meanwhile is not
-            // lost.
-            const bool kept = owner->heldCalls.hold(call);
-            core::Logger::instance().log(
-                kept ? core::LogLevel::warning : core::LogLevel::error, "storage",
-                kept ? "the database cannot be used: the call's history row is kept in " +
-                           core::asUtf8(owner->heldCalls.file()) + " until it can"
-                     : "the database cannot be used, and the call's history row could not be kept in " +
-                           core::asUtf8(owner->heldCalls.file()),
-                {{"call", call.callId}});
-        },
-        true);
+    host->enqueue([owner = host, call]() mutable { owner->writeRow(std::move(call)); }, true);
     return StoreStatus::ok;
 }
 
@@ -45,6 +27,7 @@ StoreStatus StorageHost::QueuedCallLog::removeCall(const std::string& id) {
         [owner = host, id] {
             owner->store->removeCall(id);
             owner->heldCalls.forget(id);
+            std::erase_if(owner->waitingRows, [&id](const core::CallRecord& row) { return row.id == id; });
         },
         true);
     return StoreStatus::ok;
@@ -55,6 +38,7 @@ StoreStatus StorageHost::QueuedCallLog::clearCalls() {
         [owner = host] {
             owner->store->clearCalls();
             owner->heldCalls.forgetAll();
+            owner->waitingRows.clear();
         },
         true);
     return StoreStatus::ok;

@@ -5,12 +5,16 @@
 #include <utility>
 
 #include "tovalin/core/foundation/logger.h"
+#include "tovalin/core/foundation/paths.h"
 
 namespace tovalin::plugins::storage {
 
 using core::StoreStatus;
 
 namespace {
+
+// How often the history rows the database did not take are tried again.
+constexpr std::int64_t kWriteAgainMs = 5000;
 
 void logFailure(std::string_view what, StoreStatus status, const ::tovalin::storage::SqliteStore& store) {
     core::Logger::instance().log(core::LogLevel::error, "storage",
@@ -59,6 +63,8 @@ void StorageHost::stop() {
         return;
     }
     enqueue([this] {
+        // A last try: the room may be back since.
+        writeWhatWaits();
         store->close();
         storeLoop.stop();
     });
@@ -91,11 +97,19 @@ void StorageHost::runQueued() {
             while (end < taken.size() && taken[end].history) {
                 ++end;
             }
-            store->inOneTransaction([&taken, first, end] {
+            const StoreStatus committed = store->inOneTransaction([&taken, first, end] {
                 for (std::size_t next = first; next < end; ++next) {
                     taken[next].task();
                 }
             });
+            std::vector<core::CallRecord> written;
+            written.swap(batchRows);
+            // Every row the transaction held went with it.
+            if (committed != StoreStatus::ok) {
+                for (core::CallRecord& row : written) {
+                    keepWaiting(std::move(row));
+                }
+            }
         }
         first = end;
     }
@@ -126,6 +140,11 @@ core::IUsageStore* StorageHost::usage() { return store.get(); }
 core::IRecordingStore* StorageHost::library() { return store.get(); }
 core::IContactStore* StorageHost::contacts() { return store.get(); }
 core::ICallLog* StorageHost::callLog() { return queuedLog.get(); }
+
+void StorageHost::setHistoryListener(std::function<void(bool waiting)> listener) {
+    std::lock_guard lock(historyListenerMutex);
+    historyListener = std::move(listener);
+}
 core::ICallLog* StorageHost::history() { return store.get(); }
 StoreStatus StorageHost::status() const { return storeStatus; }
 const std::filesystem::path& StorageHost::file() const { return databasePath; }
@@ -225,6 +244,94 @@ void StorageHost::writeWhatWasHeld() {
         core::Logger::instance().log(
             core::LogLevel::info, "storage",
             "wrote " + std::to_string(written) + " call(s) made while the database could not be used");
+    }
+}
+
+void StorageHost::writeRow(core::CallRecord call) {
+    if (storeStatus != StoreStatus::ok) {
+        // Kept until the database can be used again, also by a later run: a call made meanwhile is not
+        // lost.
+        const bool kept = heldCalls.hold(call);
+        core::Logger::instance().log(
+            kept ? core::LogLevel::warning : core::LogLevel::error, "storage",
+            kept ? "the database cannot be used: the call's history row is kept in " +
+                       core::asUtf8(heldCalls.file()) + " until it can"
+                 : "the database cannot be used, and the call's history row could not be kept in " +
+                       core::asUtf8(heldCalls.file()),
+            {{"call", call.callId}});
+        return;
+    }
+    if (store->record(call) != StoreStatus::ok) {
+        keepWaiting(std::move(call));
+        return;
+    }
+    batchRows.push_back(std::move(call));
+}
+
+void StorageHost::keepWaiting(core::CallRecord call) {
+    // Beside the database too, where that disk takes it: then a quit before the room is back keeps it.
+    (void)heldCalls.hold(call);
+    const auto same = std::find_if(waitingRows.begin(), waitingRows.end(),
+                                   [&call](const core::CallRecord& row) { return row.id == call.id; });
+    const bool first = waitingRows.empty();
+    if (same != waitingRows.end()) {
+        *same = std::move(call);
+    } else {
+        waitingRows.push_back(std::move(call));
+    }
+    if (first) {
+        core::Logger::instance().log(
+            core::LogLevel::warning, "storage",
+            "the history could not be written (" + store->lastError() +
+                "): the call's row waits, with its length and its end, until it can be");
+        tellHistory(true);
+    }
+    if (writeAgainTimer == 0) {
+        writeAgainTimer = storeLoop.scheduleAfter(kWriteAgainMs, [this] {
+            writeAgainTimer = 0;
+            // In turn with the queued work, so that no row is written over by an older copy.
+            enqueue([this] { writeWhatWaits(); });
+        });
+    }
+}
+
+void StorageHost::writeWhatWaits() {
+    if (waitingRows.empty() || storeStatus != StoreStatus::ok) {
+        return;
+    }
+    bool all = true;
+    const StoreStatus committed = store->inOneTransaction([this, &all] {
+        for (core::CallRecord& row : waitingRows) {
+            all = store->record(row) == StoreStatus::ok && all;
+        }
+    });
+    if (committed != StoreStatus::ok || !all) {
+        if (writeAgainTimer == 0) {
+            writeAgainTimer = storeLoop.scheduleAfter(kWriteAgainMs, [this] {
+                writeAgainTimer = 0;
+                enqueue([this] { writeWhatWaits(); });
+            });
+        }
+        return;
+    }
+    const std::size_t written = waitingRows.size();
+    waitingRows.clear();
+    // Their copies beside the database are written over and go.
+    (void)heldCalls.writeInto(*store);
+    core::Logger::instance().log(
+        core::LogLevel::info, "storage",
+        "wrote " + std::to_string(written) + " call(s) the history could not take before");
+    tellHistory(false);
+}
+
+void StorageHost::tellHistory(bool waiting) {
+    std::function<void(bool)> listener;
+    {
+        std::lock_guard lock(historyListenerMutex);
+        listener = historyListener;
+    }
+    if (listener) {
+        listener(waiting);
     }
 }
 

@@ -81,8 +81,9 @@ public:
                                          std::span<const AddedColumn> added = {});
     // Runs the work with all its writes in one transaction, so that a run of small writes reaches
     // the file once. The work's own failures stay its own; when no transaction can be begun the
-    // work still runs, each write on its own.
-    void inOneTransaction(const std::function<void()>& work);
+    // work still runs, each write on its own. Not ok when the writes of a transaction begun did not
+    // reach the file: it was rolled back under the work, or its commit failed (a full disk).
+    core::StoreStatus inOneTransaction(const std::function<void()>& work);
     // Empties the database file in place and opens it again as a new file. A file a newer build
     // wrote is not emptied: it is moved aside, whole, and a new file is made where it was.
     core::StoreStatus recreate();

@@ -38,8 +38,12 @@ public:
     virtual core::IUsageStore* usage() = 0;
     virtual core::IRecordingStore* library() = 0;
     virtual core::IContactStore* contacts() = 0;
-    // Writes call history without waiting for the database; it cannot read.
+    // Writes call history without waiting for the database; it cannot read. A row the database
+    // does not take while it can be used (a full disk) waits, whole, until it does.
     virtual core::ICallLog* callLog() = 0;
+    // Told on the store thread when a call's history row could not be written and waits (true), and
+    // when every row that waited has been written (false).
+    virtual void setHistoryListener(std::function<void(bool waiting)> listener) = 0;
     // The store's own call log, read and written on the caller's thread.
     virtual core::ICallLog* history() = 0;
     // Unavailable until the database has been opened, then how the last open or re-creation went.

@@ -54,6 +54,7 @@ public:
     core::IRecordingStore* library() override;
     core::IContactStore* contacts() override;
     core::ICallLog* callLog() override;
+    void setHistoryListener(std::function<void(bool waiting)> listener) override;
     core::ICallLog* history() override;
     core::StoreStatus status() const override;
     void startAgain(std::function<void(core::StoreStatus)> done) override;
@@ -79,6 +80,14 @@ private:
     void runQueued();
     void makeAgain(const std::function<void(core::StoreStatus)>& done);
     void writeWhatWasHeld();
+    // The store thread: a history row of the queued call log, written, held beside the database
+    // while it cannot be used, or kept waiting when the database does not take it.
+    void writeRow(core::CallRecord call);
+    // Keeps the row, as last changed, until the database takes it, and says so once.
+    void keepWaiting(core::CallRecord call);
+    // Tries the rows that wait again, and again a while later until the database has taken them all.
+    void writeWhatWaits();
+    void tellHistory(bool waiting);
 
     std::filesystem::path databasePath;
     // Appended by the plug-ins' threads, replayed by the store thread.
@@ -96,6 +105,14 @@ private:
     // History rows written while the database could not be used, kept beside it until it can be;
     // the store thread's own.
     HeldCalls heldCalls;
+    // The store thread's own: the rows written in the history transaction under way, and those the
+    // database did not take (also kept in the held-calls file where its disk takes them), with the
+    // next try of them.
+    std::vector<core::CallRecord> batchRows;
+    std::vector<core::CallRecord> waitingRows;
+    std::uint64_t writeAgainTimer = 0;
+    std::mutex historyListenerMutex;
+    std::function<void(bool)> historyListener;
     // Held for a whole re-creation, so a connection detached afterwards is no longer touched.
     std::mutex connectionsMutex;
     std::vector<::tovalin::storage::SqliteStore*> connections;
