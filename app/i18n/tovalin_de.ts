@@ -2731,6 +2731,26 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
         <translation>Version %1 ist verfügbar. Diese Version wurde aus einem Paket installiert, daher wird die neue auf demselben Weg installiert.</translation>
     </message>
+    <message>
+        <source>The call could not be written to the history</source>
+        <translation>Der Anruf konnte nicht in den Verlauf geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
+        <translation>Die Daten des Telefons konnten nicht geschrieben werden, wahrscheinlich weil der Datenträger voll ist. Der Anruf bleibt erhalten, mit seiner Dauer und seinem Ende, und wird in den Verlauf geschrieben, sobald wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
+        <translation>Der Datenträger mit den Einstellungen ist voll. Die Änderungen gelten schon, sind aber noch nicht gespeichert: Sie werden gespeichert, sobald wieder Platz ist, und gehen verloren, wenn das Telefon vorher endet.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
+        <translation>Die Einstellungsdatei konnte nicht geschrieben werden. Die Änderungen gelten schon, sind aber noch nicht gespeichert: Das Telefon versucht es alle paar Sekunden erneut, und sie gehen verloren, wenn es vorher endet.</translation>
+    </message>
 </context>
 <context>
     <name>StartingVeil</name>

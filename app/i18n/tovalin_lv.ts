@@ -2742,6 +2742,26 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The call could not be written to the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartingVeil</name>
