@@ -5,195 +5,195 @@
     <name>AnswerPanel</name>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировать этот ответ</translation>
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировать переписку с моделью</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировать эту строку</translation>
     </message>
     <message>
         <source>Nothing was written: the answer can only be saved to a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не записано: ответ можно сохранить только в файл на этом компьютере.</translation>
     </message>
     <message>
         <source>Nothing was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 ничего не записано.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Save the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить ответ</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить это?</translation>
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ «%1» будет удалён. Разговор и его расшифровка сохранятся, и этот ответ можно будет запросить снова. Удаление нельзя отменить.</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот разговор сейчас расшифровывается.</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Спросить</translation>
     </message>
     <message>
         <source>Your question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш вопрос</translation>
     </message>
     <message>
         <source>The model answers from this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель ответит на основе этого разговора.</translation>
     </message>
     <message>
         <source>Working on it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется…</translation>
     </message>
     <message>
         <source>The model raised no red flags in this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель не нашла в этом разговоре тревожных признаков.</translation>
     </message>
     <message>
         <source>The model wrote nothing about this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель ничего не написала об этом разговоре.</translation>
     </message>
 </context>
 <context>
     <name>Processing</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка</translation>
     </message>
 </context>
 <context>
     <name>SettingsProcessing</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>Process conversations automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать разговоры автоматически</translation>
     </message>
     <message>
         <source>Off, nothing happens until you ask for it in the recordings window. On, the rules below run — which is what turns a conversation into a summary, a category and everything else without anybody pressing anything. A model in the cloud charges for each of those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если выключено, ничего не происходит, пока вы не попросите об этом в окне записей. Если включено, выполняются правила ниже — именно они превращают разговор в сводку, категорию и всё остальное без чьих-либо нажатий. Облачная модель берёт плату за каждое такое действие.</translation>
     </message>
     <message>
         <source>Language models</source>
-        <translation type="unfinished"></translation>
+        <translation>Языковые модели</translation>
     </message>
     <message>
         <source>What reads a transcript and writes about it. A model on your own machine keeps every conversation in the building and costs nothing to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>То, что читает расшифровку и пишет о ней. Модель на вашем собственном компьютере не выпускает разговоры за пределы организации и ничего не стоит в работе.</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>по умолчанию</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a language model</comment>
-        <translation type="unfinished"></translation>
+        <translation>выключена</translation>
     </message>
     <message>
         <source>Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Промпты</translation>
     </message>
     <message>
         <source>What the models are asked. Every one of these came with the program and every one of them is yours to change — and to put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>О чём спрашивают модели. Каждый промпт поставлялся с программой, и каждый вы можете изменить — и вернуть обратно.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>изменён</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>выключен</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вниз</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила</translation>
     </message>
     <message>
         <source>What runs by itself, in this order. Each one fires at most once per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что выполняется само, в этом порядке. Каждое правило срабатывает не больше одного раза на разговор.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Расходы</translation>
     </message>
     <message>
         <source>Money limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Денежный лимит в месяц</translation>
     </message>
     <message>
         <source>Token limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит токенов в месяц</translation>
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Два лимита — в двух величинах, которыми можно измерить месяц. Когда достигнут любой из них, правила останавливаются до начала следующего месяца. Запросы, которые вы делаете сами, не останавливаются никогда.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходные настройки</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возвращает промпты и правила в том виде, в каком они поставлялись с программой. Ваши языковые модели остаются нетронутыми.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить исходные</translation>
     </message>
 </context>
 </TS>

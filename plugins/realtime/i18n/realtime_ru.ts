@@ -5,74 +5,74 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфлёр</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфлёр</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ассистент</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить</translation>
     </message>
     <message>
         <source>Do not start after all</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё-таки не запускать</translation>
     </message>
     <message>
         <source>Stop listening. What was said stays on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестать слушать. Сказанное останется на экране.</translation>
     </message>
     <message>
         <source>Start listening to this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать слушать этот звонок</translation>
     </message>
     <message>
         <source>Prompt me</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказать</translation>
     </message>
     <message>
         <source>End the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить реплику</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить реплику здесь и подсказать, что сказать</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить реплику здесь, чтобы следующая началась с чистого листа</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Forget what is on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть то, что на экране</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Write both columns to a file, with their times</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать обе колонки в файл, со временем</translation>
     </message>
     <message>
         <source>Rehearse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Репетиция…</translation>
     </message>
     <message>
         <source>Try an assistant out on a recording instead of a call</source>
