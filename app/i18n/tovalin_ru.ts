@@ -2748,23 +2748,23 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать звонок в историю</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать данные телефона — скорее всего, потому что диск заполнен. Звонок сохранён вместе с его длительностью и тем, чем он закончился, и будет записан в историю, как только появится место.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск, на котором хранятся настройки, заполнен. Изменения уже действуют, но ещё не сохранены: они сохранятся, как только появится место, и пропадут, если телефон завершит работу раньше.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл настроек. Изменения уже действуют, но ещё не сохранены: телефон пробует снова каждые несколько секунд, и изменения пропадут, если он завершит работу раньше.</translation>
     </message>
 </context>
 <context>
@@ -3104,7 +3104,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation>Случаи — со словами и моментом</translation>
+        <translation>Случаи с цитатами и временем</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>

@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation>Действует сразу, в том числе на уже идущий звонок — а именно его запись вам и нужна. Самый подробный уровень записывает каждое сообщение SIP; журнал получается большим, а пароли удаляются из него ещё до записи, так что файл можно безопасно отправить вместе с обращением в поддержку.</translation>
+        <translation>Действует сразу, в том числе на уже идущий звонок — а ведь именно он вам и нужен в журнале. Самый подробный уровень записывает каждое сообщение SIP; журнал получается большим, а пароли удаляются из него ещё до записи, так что файл можно безопасно отправить вместе с обращением в поддержку.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Busy or declined</source>
-        <translation>Занято или отклонён</translation>
+        <translation>Занято или отклонено</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
