@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tovalin.Style
 
 // The field a number or an address is typed or pasted into. Every edit by the person is cleaned at
@@ -14,6 +15,52 @@ TextField {
     signal dialEdited(string dialled)
 
     inputMethodHints: Qt.ImhDialableCharactersOnly
+
+    // How long the caret blinks after the last keystroke, caret move or focus; then it stands lit, as
+    // GNOME's does (gtk-cursor-blink-timeout): each blink redraws the window.
+    property int blinkFor: 10000
+    readonly property bool blinking: blinkTime.running
+
+    function blinkAgain() {
+        if (activeFocus)
+            blinkTime.restart()
+        else
+            blinkTime.stop()
+    }
+    onActiveFocusChanged: blinkAgain()
+    onCursorPositionChanged: blinkAgain()
+    onTextChanged: blinkAgain()
+
+    Timer {
+        id: blinkTime
+        interval: field.blinkFor
+    }
+
+    // Material's own caret, lit while it waits, blinking only while the person is at it.
+    cursorDelegate: Rectangle {
+        id: caret
+        property bool lit: true
+        width: 2
+        color: field.Material.accentColor
+        visible: field.activeFocus && !field.readOnly && field.selectionStart === field.selectionEnd
+        opacity: lit || !field.blinking ? 1 : 0
+
+        Connections {
+            target: field
+            function onCursorPositionChanged() {
+                caret.lit = true
+                flash.restart()
+            }
+        }
+        Timer {
+            id: flash
+            interval: Qt.styleHints.cursorFlashTime / 2
+            repeat: true
+            running: caret.visible && field.blinking && interval > 0
+            onTriggered: caret.lit = !caret.lit
+            onRunningChanged: caret.lit = true
+        }
+    }
 
     onTextEdited: {
         const cleaned = cleaner.dialable(text)

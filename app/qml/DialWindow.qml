@@ -80,6 +80,12 @@ ApplicationWindow {
     }
     onVisibleChanged: if (!visible) stopCountdown()
 
+    // Escape puts it away as it does a dialog; what was typed stays in the phone's number.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: window.hide()
+    }
+
     Timer {
         id: countdown
         interval: 1000

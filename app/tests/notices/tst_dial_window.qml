@@ -146,4 +146,17 @@ TestCase {
         verify(!window.visible, "the corner's close hides it")
         verify(!calls.busy)
     }
+
+    // Escape puts the window away as a dialog goes, a count down with it, and keeps what was typed.
+    function test_escape_puts_the_window_away() {
+        const phone = createTemporaryObject(phoneWithDialWindow, test)
+        const window = phone.dialWindow
+        window.ringAfterCountdown("sip:" + peers.baresip)
+        tryVerify(() => window.active && window.field.activeFocus, 5000)
+        compare(window.secondsLeft, 3)
+        keyClick(Qt.Key_Escape)
+        verify(!window.visible, "Escape hides the window")
+        compare(window.secondsLeft, 0, "and stops the count")
+        compare(calls.dialText, "sip:" + peers.baresip, "the number stays for the next time")
+    }
 }

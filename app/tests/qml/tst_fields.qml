@@ -102,6 +102,34 @@ TestCase {
             keyClick(c)
     }
 
+    // The caret blinks while a person types and stands lit once they have left the field for a while
+    // (10 s in use, shortened here): from then on the window is drawn no more for it.
+    function test_dial_field_caret_rests_after_typing() {
+        const window = createTemporaryObject(form, test)
+        const dial = window.dial
+        compare(dial.blinkFor, 10000)
+        verify(Qt.styleHints.cursorFlashTime > 0, "the platform blinks carets")
+        dial.blinkFor = 1500
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        dial.forceActiveFocus()
+        tryCompare(dial, "activeFocus", true)
+        type("12")
+        verify(dial.blinking)
+        let frames = 0
+        const counted = () => { ++frames }
+        window.frameSwapped.connect(counted)
+        tryVerify(() => frames >= 2, 3000, "a blinking caret draws the window")
+        tryVerify(() => !dial.blinking, 5000, "the caret rests")
+        frames = 0
+        // Two blinks' time.
+        wait(Qt.styleHints.cursorFlashTime + 200)
+        compare(frames, 0, "a resting caret draws nothing")
+        window.frameSwapped.disconnect(counted)
+        keyClick("3")
+        verify(dial.blinking, "a keystroke sets it blinking again")
+    }
+
     // Typing a dash between digits: it goes, the caret stays after the digit in front of it.
     function test_dial_field_keeps_the_caret() {
         const window = createTemporaryObject(form, test)
