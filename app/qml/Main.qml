@@ -228,6 +228,7 @@ ApplicationWindow {
     Component.onCompleted: place.start()
     function standUp() { place.standUp() }
     function takeThePlaceBack() { place.takeThePlaceBack() }
+    function moveOver(atX) { place.moveOver(atX) }
 
     function dropFocus() {
         focusSink.forceActiveFocus()
@@ -372,6 +373,10 @@ ApplicationWindow {
     onVisibleChanged: {
         if (isTheBar)
             Qt.callLater(root.placeTheBar)
+        // The strip is a dock, which the window manager never gives the keyboard: typed at once, a
+        // number goes into its field.
+        if (isTheBar && visible)
+            desktop.takeTheKeyboard(root)
     }
 
     // The window verbs of the tray, the hotkeys and other copies of the program.

@@ -49,6 +49,10 @@ ApplicationWindow {
         }
         if (!visible && other) {
             const at = desktop.panelPlace(other, phoneX, phoneY, width, takenRight, takenLeft)
+            // Room on neither side, but on the screen: the phone moves over, and the panels stuck to it
+            // with it, before this one is placed against it.
+            if (at && at.phoneX !== undefined && at.phoneX !== phoneX && has("moveOver"))
+                phone.moveOver(at.phoneX)
             if (at && at.stuck !== undefined) {
                 if (at.stuck) {
                     stuckTo = at.right ? "right" : "left"

@@ -138,7 +138,7 @@ Item {
         let taken = 0
         for (const other of before) {
             if (other.visible && other.stuckTo === side)
-                taken += other.width
+                taken += other.width + desktop.frameAcross()
         }
         return taken
     }

@@ -62,6 +62,18 @@ Item {
             phone.y = Math.max(top, lowest)
     }
 
+    // Moved by the shell to make room for a panel: asked for and remembered as a move of the person's.
+    function moveOver(atX) {
+        const phone = place.phone
+        if (phone.isTheBar || phone.visibility !== Window.Windowed)
+            return
+        const atY = phone.placeKnown ? phone.wanted.y : phone.y
+        phone.wanted = Qt.point(atX, atY)
+        phone.placeKnown = true
+        desktop.placeNow(phone, atX, atY)
+        rememberGeometry.restart()
+    }
+
     function takeThePlaceBack() {
         if (place.phone.placeKnown && typeof desktop.keepPlace === "function")
             desktop.keepPlace(place.phone, place.phone.wanted.x, place.phone.wanted.y)

@@ -127,12 +127,15 @@ QVariantMap Desktop::panelPlace(QObject* phone, int phoneX, int phoneY, int widt
     if (window == nullptr) {
         return {};
     }
-    const PanelPlace at = placePanel(phoneRect(*window, phoneX, phoneY), width, availableFor(*window), takenRight,
-                                     takenLeft);
-    return {{QStringLiteral("x"), at.x},
-            {QStringLiteral("y"), at.y},
+    const QMargins frame = frameMargins();
+    const int across = frame.left() + frame.right();
+    const PanelPlace at = placePanel(phoneRect(*window, phoneX, phoneY).marginsAdded(frame), width + across,
+                                     availableFor(*window), takenRight, takenLeft);
+    return {{QStringLiteral("x"), at.x + frame.left()},
+            {QStringLiteral("y"), at.y + frame.top()},
             {QStringLiteral("right"), at.right},
-            {QStringLiteral("stuck"), at.stuck}};
+            {QStringLiteral("stuck"), at.stuck},
+            {QStringLiteral("phoneX"), at.phoneX + frame.left()}};
 }
 
 int Desktop::panelStand(QObject* phone, int phoneX, int phoneY, int width, int taken, bool right) const {
@@ -140,7 +143,10 @@ int Desktop::panelStand(QObject* phone, int phoneX, int phoneY, int width, int t
     if (window == nullptr) {
         return phoneX;
     }
-    return standAgainst(phoneRect(*window, phoneX, phoneY), width, availableFor(*window), taken, right);
+    const QMargins frame = frameMargins();
+    return standAgainst(phoneRect(*window, phoneX, phoneY).marginsAdded(frame),
+                        width + frame.left() + frame.right(), availableFor(*window), taken, right) +
+           frame.left();
 }
 
 void Desktop::keepPlace(QObject* object, int x, int y) {
@@ -207,18 +213,28 @@ void Desktop::learnFrame(QObject* object) {
 }
 
 QPoint Desktop::frameOffset() const {
+    const QMargins margins = frameMargins();
+    return {margins.left(), margins.top()};
+}
+
+int Desktop::frameAcross() const {
+    const QMargins margins = frameMargins();
+    return margins.left() + margins.right();
+}
+
+QMargins Desktop::frameMargins() const {
     // A window of the program that the window manager has framed answers for every other one:
     // on X11 a window that was never mapped has no frame to measure.
     for (const QPointer<QWindow>& window : framed_) {
         if (!window.isNull() && window->isVisible()) {
             const QMargins margins = window->frameMargins();
             if (!margins.isNull()) {
-                frame_ = {margins.left(), margins.top()};
-                return frame_;
+                margins_ = margins;
+                return margins_;
             }
         }
     }
-    return frame_;
+    return margins_;
 }
 
 bool Desktop::pointerHeld() const {
@@ -235,6 +251,31 @@ void Desktop::bringToFront(QObject* object) {
     if (QWindow* window = asWindow(object)) {
         platform::bringToFront(*window);
     }
+}
+
+void Desktop::takeTheKeyboard(QObject* object) {
+    QWindow* window = asWindow(object);
+    if (window == nullptr) {
+        return;
+    }
+    // A window just shown is mapped a moment later, and only a mapped one can be given the keyboard.
+    keyboardFor_ = window;
+    keyboardTries_ = kKeyboardTries;
+    if (keyboardTimer_ == nullptr) {
+        keyboardTimer_ = new QTimer(this);
+        keyboardTimer_->setInterval(kKeyboardTryMs);
+        connect(keyboardTimer_, &QTimer::timeout, this, [this] {
+            if (keyboardFor_.isNull() || !keyboardFor_->isVisible() ||
+                platform::takeTheKeyboard(*keyboardFor_) || --keyboardTries_ <= 0) {
+                keyboardTimer_->stop();
+            }
+        });
+    }
+    if (!window->isVisible() || platform::takeTheKeyboard(*window)) {
+        keyboardTimer_->stop();
+        return;
+    }
+    keyboardTimer_->start();
 }
 
 bool Desktop::reserveEdge(QObject* object, const QString& edge, int thickness) {

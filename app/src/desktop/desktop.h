@@ -54,7 +54,9 @@ public:
     Q_INVOKABLE QRect noticePlace(int width, int height) const;
 
     // Where a side panel of that width first stands beside the phone, the phone being where the
-    // shell asked for it: "x", "y", "right", "stuck"; empty for anything but a window.
+    // shell asked for it: "x", "y", "right", "stuck" and "phoneX", where the phone moves to make room
+    // (its own x when it stays); empty for anything but a window. The frames the window manager
+    // draws are counted, so that neither window's frame lies over the other.
     Q_INVOKABLE QVariantMap panelPlace(QObject* phone, int phoneX, int phoneY, int width, int takenRight,
                                        int takenLeft) const;
     // The x of a stuck panel on one side of the phone, outside `taken` pixels.
@@ -73,9 +75,15 @@ public:
     // The left and top frame margins learned: the left edge's width and the title bar's height;
     // (0, 0) until a window given has been framed.
     Q_INVOKABLE QPoint frameOffset() const;
+    // How much wider than its contents a framed window stands: its left and right frame edges.
+    Q_INVOKABLE int frameAcross() const;
+    // All four frame margins learned; none until a window given has been framed.
+    QMargins frameMargins() const;
     Q_INVOKABLE bool pointerHeld() const;
     Q_INVOKABLE void setTaskbarEntry(QObject* window, bool listed);
     Q_INVOKABLE void bringToFront(QObject* window);
+    // Hands the keyboard to the window, a dock too, as soon as it is mapped (tried for 2 s).
+    Q_INVOKABLE void takeTheKeyboard(QObject* window);
     // Keeps a band of `thickness` pixels along the "top" or "bottom" of the window's screen clear of
     // other windows (0 gives it back); whether the platform keeps it. Whether the desktop really
     // leaves the room is looked at 1.2, 2.7 and 4.2 s later; a session that never does is asked no
@@ -98,7 +106,7 @@ private:
     QList<QPointer<QWindow>> framed_;
     // Kept once learned: a window opened while none of the program's framed windows shows has the
     // same frame as the last that did.
-    mutable QPoint frame_;
+    mutable QMargins margins_;
     bool stripAllowed_ = true;
     bool roomSettled_ = false;
     bool looking_ = false;
@@ -106,6 +114,11 @@ private:
     QString stripEdge_ = QStringLiteral("top");
     int stripThickness_ = 0;
     QTimer* placeTimer_ = nullptr;
+    static constexpr int kKeyboardTries = 40;
+    static constexpr int kKeyboardTryMs = 50;
+    QPointer<QWindow> keyboardFor_;
+    int keyboardTries_ = 0;
+    QTimer* keyboardTimer_ = nullptr;
     std::unique_ptr<TrayWatch> tray_;
 };
 

@@ -1,6 +1,8 @@
 #include "window_placement.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace tovalin::ui {
 namespace {
@@ -82,25 +84,67 @@ int standAgainst(const QRect& phone, int width, const QRect& available, int take
 
 PanelPlace placePanel(const QRect& phone, int width, const QRect& available, int takenRight, int takenLeft) {
     if (!available.isValid()) {
-        return {phone.right() + 1 + takenRight, phone.top(), true, true};
+        return {phone.right() + 1 + takenRight, phone.top(), true, true, phone.left()};
     }
-    const struct {
-        int x;
-        bool right;
-    } candidates[] = {
-        {phone.right() + 1 + takenRight, true},
-        {phone.left() - takenLeft - width, false},
-        {phone.right() + 1, true},
-        {phone.left() - width, false},
+    const int first = available.left();
+    const int end = available.right() + 1;
+    // Where the phone may stand for the panel to stand on one side outside `taken` pixels, the panels
+    // stuck to the other side staying on the screen with it; empty where nowhere.
+    struct Span {
+        int from;
+        int to;
     };
-    for (const auto& candidate : candidates) {
-        if (fits(candidate.x, width, available)) {
-            return {candidate.x, phone.top(), candidate.right, true};
+    const auto forTheRight = [&](int taken) {
+        return Span{first + takenLeft, end - taken - width - phone.width()};
+    };
+    const auto forTheLeft = [&](int taken) {
+        return Span{first + taken + width, end - takenRight - phone.width()};
+    };
+    const auto standing = [&](bool right, int taken, int phoneX) {
+        return PanelPlace{right ? phoneX + phone.width() + taken : phoneX - taken - width, phone.top(), right,
+                          true, phoneX};
+    };
+    const auto holds = [&](const Span& span) { return span.from <= phone.left() && phone.left() <= span.to; };
+    // The phone moved by as little as makes room on one side; the right where both ways are as short.
+    const auto moved = [&](int takenOnTheRight, int takenOnTheLeft) -> std::optional<PanelPlace> {
+        const Span right = forTheRight(takenOnTheRight);
+        const Span left = forTheLeft(takenOnTheLeft);
+        const auto distance = [&](const Span& span) {
+            return span.from > span.to
+                       ? -1
+                       : std::abs(std::clamp(phone.left(), span.from, span.to) - phone.left());
+        };
+        const int toTheRight = distance(right);
+        const int toTheLeft = distance(left);
+        if (toTheRight < 0 && toTheLeft < 0) {
+            return std::nullopt;
+        }
+        if (toTheRight >= 0 && (toTheLeft < 0 || toTheRight <= toTheLeft)) {
+            return standing(true, takenOnTheRight, std::clamp(phone.left(), right.from, right.to));
+        }
+        return standing(false, takenOnTheLeft, std::clamp(phone.left(), left.from, left.to));
+    };
+    // Outside the panels already there, where the phone stands, else with the phone moved over; then
+    // flush against the phone over those panels, so that the phone itself stays clear where the screen
+    // has room for it and this panel.
+    for (const int beyond : {1, 0}) {
+        const int right = beyond * takenRight;
+        const int left = beyond * takenLeft;
+        if (holds(forTheRight(right))) {
+            return standing(true, right, phone.left());
+        }
+        if (holds(forTheLeft(left))) {
+            return standing(false, left, phone.left());
+        }
+        if (const std::optional<PanelPlace> place = moved(right, left)) {
+            return *place;
         }
     }
-    const bool right = phone.left() + phone.width() / 2 < available.left() + available.width() / 2;
-    const int x = right ? std::max(available.right() + 1 - width, available.left()) : available.left();
-    return {x, phone.top(), right, false};
+    // The screen lacks the width even for the phone and this panel: over the phone, against the
+    // screen's edge on its roomier side.
+    const bool right = phone.left() + phone.width() / 2 < first + available.width() / 2;
+    const int x = right ? std::max(end - width, first) : first;
+    return {x, phone.top(), right, false, phone.left()};
 }
 
 }  // namespace tovalin::ui

@@ -12,6 +12,9 @@ struct PanelPlace {
     int y = 0;
     bool right = true;
     bool stuck = true;  // false: no side had room and the panel overlaps the phone
+    // Where the phone's left edge goes: a phone with room on neither side but a screen wide enough
+    // for both moves over by as little as makes room on one side.
+    int phoneX = 0;
 
     friend bool operator==(const PanelPlace&, const PanelPlace&) = default;
 };

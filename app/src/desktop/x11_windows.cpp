@@ -201,6 +201,26 @@ void bringToFront(QWindow& window) {
     }
 }
 
+bool takeTheKeyboard(QWindow& window) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr || !window.isVisible()) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // Focus given to a window that is not viewable yet is an error of the X server's.
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!viewable) {
+        return false;
+    }
+    tellTheWindowManager(connection, id, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return true;
+}
+
 std::optional<QPoint> whereOnScreen(const QWindow& window) {
     xcb_connection_t* connection = qtConnection();
     if (connection == nullptr || !window.isVisible()) {

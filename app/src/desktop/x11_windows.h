@@ -23,6 +23,9 @@ void releaseEdge(QWindow& window);
 void setTaskbarEntry(QWindow& window, bool listed);
 bool pointerHeld();
 void bringToFront(QWindow& window);
+// Hands the keyboard to the window, also a dock, which a window manager never focuses by itself;
+// whether the window was mapped for it.
+bool takeTheKeyboard(QWindow& window);
 // Where the window's contents stand on the screen, as the X server says; nothing off X11.
 std::optional<QPoint> whereOnScreen(const QWindow& window);
 

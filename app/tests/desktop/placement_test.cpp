@@ -84,17 +84,39 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, PlacePanel,
     ::testing::Values(
         PanelCase{"MiddleOfAWideScreenGoesRightFlush", QRect(800, 100, 420, 640), 300, QRect(0, 0, 2560, 1440), 0, 0,
-                  {1220, 100, true, true}},
+                  {1220, 100, true, true, 800}},
         PanelCase{"AgainstTheRightEdgeGoesLeft", QRect(2140, 100, 420, 640), 300, QRect(0, 0, 2560, 1440), 0, 0,
-                  {1840, 100, false, true}},
+                  {1840, 100, false, true, 2140}},
         PanelCase{"BeyondAPanelAlreadyOnTheLeft", QRect(2140, 100, 420, 640), 300, QRect(0, 0, 2560, 1440), 0, 300,
-                  {1540, 100, false, true}},
+                  {1540, 100, false, true, 2140}},
         PanelCase{"FlushWhenBeyondDoesNotFit", QRect(2140, 100, 420, 640), 300, QRect(1600, 0, 960, 1440), 0, 300,
-                  {1840, 100, false, true}},
+                  {1840, 100, false, true, 2140}},
         PanelCase{"BarelyWiderScreenOverlapsOnTheRoomierSide", QRect(10, 100, 420, 640), 300, QRect(0, 0, 500, 800),
-                  0, 0, {200, 100, true, false}},
+                  0, 0, {200, 100, true, false, 10}},
         PanelCase{"InvalidAreaGoesRightBeyond", QRect(10, 100, 420, 640), 300, QRect(), 40, 0,
-                  {470, 100, true, true}}),
+                  {470, 100, true, true, 10}},
+        // 414 pixels free on the left and 532 on the right of a laptop's screen, for a panel of 620: the
+        // phone moves 88 pixels to the left.
+        PanelCase{"RoomOnNeitherSideMovesThePhoneTheShorterWay", QRect(414, 100, 420, 640), 620,
+                  QRect(0, 0, 1366, 768), 0, 0, {746, 100, true, true, 326}},
+        // The compact phone in the middle and the workspace of 900: either way is 367, and the right wins.
+        PanelCase{"EvenWaysMoveThePhoneForTheRight", QRect(533, 100, 300, 530), 900, QRect(0, 0, 1366, 768), 0, 0,
+                  {466, 100, true, true, 166}},
+        // A panel stuck on the left goes along with the phone, so it too stays on the screen.
+        PanelCase{"APanelOnTheLeftMovesAlong", QRect(1000, 100, 420, 640), 760, QRect(0, 0, 1920, 1080), 0, 620,
+                  {1160, 100, true, true, 740}},
+        // Flush against the phone would cover the panel standing there; moving the phone covers nothing.
+        PanelCase{"MovingThePhoneComesBeforeCoveringAPanel", QRect(300, 100, 420, 640), 700, QRect(0, 0, 1920, 1080),
+                  620, 0, {1220, 100, true, true, 180}},
+        // The row is wider than the screen: flush on the phone's right over the panel there.
+        PanelCase{"TooWideARowCoversThePanelBeside", QRect(100, 100, 420, 640), 700, QRect(0, 0, 1366, 768), 620, 0,
+                  {520, 100, true, true, 100}},
+        // The library after the settings on a laptop's screen: over the settings, the phone moved for it.
+        PanelCase{"ThePhoneMovesToStayClearOfAPanelOverAnother", QRect(323, 100, 422, 640), 762,
+                  QRect(0, 0, 1366, 768), 622, 0, {604, 100, true, true, 182}},
+        // The same on a wider screen: the whole row fits, the library on the left after a short move.
+        PanelCase{"ThePhoneMovesRightForAPanelOnTheLeft", QRect(749, 100, 422, 640), 762, QRect(0, 0, 1920, 1080),
+                  622, 0, {0, 100, false, true, 762}}),
     [](const ::testing::TestParamInfo<PanelCase>& param) { return std::string(param.param.name); });
 
 TEST(StandAgainst, FallsBackFromBeyondToFlushToTheEdge) {

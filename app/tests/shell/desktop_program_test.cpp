@@ -3589,6 +3589,42 @@ std::pair<int, int> rowsOfTheStripsCallKey(const QImage& strip) {
     return {first, last};
 }
 
+// Presses the way from the window it starts at, each press waiting for what the one before it
+// brought, a menu, to be drawn; whether every press changed what the screen shows.
+::testing::AssertionResult pressTheWay(const ScreenReader& screen, const XWindow& standing,
+                                       const std::vector<Press>& presses) {
+    std::vector<XWindow> before = programWindows();
+    for (const Press& press : presses) {
+        std::optional<XWindow> menu;
+        if (press.from == Press::From::menu) {
+            menu = stillFor(
+                [&]() -> std::optional<XWindow> {
+                    for (const XWindow& window : programWindows()) {
+                        if (std::none_of(before.begin(), before.end(),
+                                         [&](const XWindow& old) { return old.id == window.id; })) {
+                            return window;
+                        }
+                    }
+                    return std::nullopt;
+                },
+                10s);
+            if (!menu) {
+                return ::testing::AssertionFailure() << "no menu came";
+            }
+        }
+        const XWindow& from = menu ? *menu : standing;
+        const int across = press.from == Press::From::right ? from.width - press.across : press.across;
+        before = programWindows();
+        const QImage seenBefore = screen.now();
+        xdotool("mousemove " + std::to_string(from.x + across) + " " +
+                std::to_string(from.y + from.height - press.down) + (press.right ? " click 3" : " click 1"));
+        if (!seen([&] { return screen.now() != seenBefore; }, 10s)) {
+            return ::testing::AssertionFailure() << "the press changed nothing";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsAtASizeToUseThem) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
@@ -3645,33 +3681,7 @@ TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsA
             EXPECT_GE(foot - top, 30) << top << " to " << foot;
             EXPECT_NEAR((top + foot) / 2.0, (arranged.height() - 1) / 2.0, 1.0) << top << " to " << foot;
         }
-        // Each press waits for what the one before it brought, a menu, to be drawn.
-        std::vector<XWindow> before = programWindows();
-        for (const Press& press : way.presses) {
-            std::optional<XWindow> menu;
-            if (press.from == Press::From::menu) {
-                menu = stillFor(
-                    [&]() -> std::optional<XWindow> {
-                        for (const XWindow& window : programWindows()) {
-                            if (std::none_of(before.begin(), before.end(),
-                                             [&](const XWindow& old) { return old.id == window.id; })) {
-                                return window;
-                            }
-                        }
-                        return std::nullopt;
-                    },
-                    10s);
-                ASSERT_TRUE(menu) << "no menu came";
-            }
-            const XWindow& from = menu ? *menu : *standing;
-            const int across = press.from == Press::From::right ? from.width - press.across : press.across;
-            before = programWindows();
-            const QImage seenBefore = screen.now();
-            xdotool("mousemove " + std::to_string(from.x + across) + " " +
-                    std::to_string(from.y + from.height - press.down) +
-                    (press.right ? " click 3" : " click 1"));
-            EXPECT_TRUE(seen([&] { return screen.now() != seenBefore; }, 10s)) << "the press changed nothing";
-        }
+        ASSERT_TRUE(pressTheWay(screen, *standing, way.presses));
         const std::optional<XWindow> phoneShown = way.fromTheTray ? std::nullopt : standing;
         const std::optional<XWindow> shown = stillFor(
             [&]() -> std::optional<XWindow> {
@@ -3693,6 +3703,197 @@ TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsA
                 << "the settings stand over the strip";
         }
         EXPECT_GT(coloursIn(settings), 8u);
+        EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+        ProgramRun quit(desktop, {"--quit"});
+        EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    }
+}
+
+// A window as the screen shows it, with the frame the window manager draws around it.
+QRect withItsFrame(const XWindow& window) {
+    const std::vector<int> frame = frameAround(window);
+    if (frame.size() != 4) {
+        return {window.x, window.y, window.width, window.height};
+    }
+    return {window.x - frame[0], window.y - frame[2], window.width + frame[0] + frame[1],
+            window.height + frame[2] + frame[3]};
+}
+
+// The program's windows a person works in, once none of them has moved or changed size for a second:
+// the phone, the strip and the panels; its menus, tips and notification-area icon are smaller.
+std::vector<XWindow> theProgramsWindowsAtRest() {
+    const auto working = [] {
+        std::vector<XWindow> found;
+        for (const XWindow& window : programWindows()) {
+            if (window.width >= 200 && window.height >= 40) {
+                found.push_back(window);
+            }
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const XWindow& one, const XWindow& other) { return one.id < other.id; });
+        return found;
+    };
+    std::vector<XWindow> before = working();
+    auto since = std::chrono::steady_clock::now();
+    seen(
+        [&] {
+            std::vector<XWindow> now = working();
+            if (now != before) {
+                since = std::chrono::steady_clock::now();
+                before = std::move(now);
+            }
+            return std::chrono::steady_clock::now() - since >= 1s;
+        },
+        20s);
+    return before;
+}
+
+// One window opened from the phone, and the pointer's way to it.
+struct OpenedFromThePhone {
+    const char* what;
+    std::vector<Press> presses;
+};
+
+struct ArrangementOpened {
+    const char* name;
+    core::Layout layout;
+    std::vector<OpenedFromThePhone> opened;
+    bool fromTheTray = false;
+};
+
+// In every arrangement Settings, Recordings and Contacts are opened one after the other. Where the
+// screen has room for the windows on it side by side, none covers another, each wholly on the screen;
+// where it has room only for the phone and the window just opened, that one leaves the phone clear.
+// In the edge bar, digits typed at once land in its field, drawn whole.
+TEST(DesktopProgramFirstMeeting,
+     TheWindowsOpenedInEveryArrangementStandClearOfEachOtherWhereTheScreenHasRoom) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    const QImage whole = screen.now();
+    const QRect screenArea(0, 0, whole.width(), whole.height());
+    using From = Press::From;
+    // The ways-in row: Recordings and Settings on its last line, Contacts first on the line above.
+    const std::vector<OpenedFromThePhone> fromTheRow = {{"Settings", {{From::right, 150, 24}}},
+                                                        {"Recordings", {{From::left, 158, 24}}},
+                                                        {"Contacts", {{From::left, 166, 62}}}};
+    // A menu of Contacts, History, Recordings and Settings, 32 pixels a line.
+    const auto fromAMenu = [](Press opens, From in, int across, int down) {
+        return std::vector<OpenedFromThePhone>{{"Settings", {opens, {in, across, down}}},
+                                               {"Recordings", {opens, {in, across, down + 32}}},
+                                               {"Contacts", {opens, {in, across, down + 96}}}};
+    };
+    const std::vector<ArrangementOpened> arrangements = {
+        {"windows", core::Layout::windows, fromTheRow},
+        {"workspace-and-phone", core::Layout::workspaceAndPhone, fromTheRow},
+        {"compact", core::Layout::compact, fromAMenu({From::right, 22, 20}, From::right, 100, 20)},
+        // The sections under the column: Recordings, Contacts, History and Settings, 34 pixels a row.
+        {"workspace",
+         core::Layout::workspace,
+         {{"Settings", {{From::left, 60, 29}}},
+          {"Recordings", {{From::left, 60, 131}}},
+          {"Contacts", {{From::left, 60, 97}}}}},
+        {"bar", core::Layout::bar, fromAMenu({From::right, 27, 27}, From::menu, 66, 21)},
+        // The icon's menu: Contacts, Call history, Recordings and Settings above Quit, 22 pixels a line.
+        {"no-window",
+         core::Layout::noWindow,
+         {{"Settings", {{From::right, 13, 13, true}, {From::menu, 56, 35}}},
+          {"Recordings", {{From::right, 13, 13, true}, {From::menu, 56, 57}}},
+          {"Contacts", {{From::right, 13, 13, true}, {From::menu, 56, 101}}}},
+         true},
+    };
+    for (const ArrangementOpened& arrangement : arrangements) {
+        SCOPED_TRACE(arrangement.name);
+        Desktop desktop(Desktop::Screen::x11);
+        storeAlicesLine(desktop, [&arrangement](core::StoredConfiguration& configuration) {
+            storeTheArrangement(configuration, arrangement.layout);
+        });
+        answerTheFirstStart(desktop);
+        sip::testing::ChildProcess panel;
+        if (arrangement.fromTheTray) {
+            ASSERT_TRUE(
+                panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
+        }
+        const std::string startsAt = arrangement.fromTheTray ? "--class trayer" : titled("Tovalin");
+        ProgramRun phone(desktop, {});
+        ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+        std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
+        ASSERT_TRUE(standing) << desktop.log();
+        if (arrangement.layout == core::Layout::bar) {
+            // Typed at once, with nothing pressed, the digits land in the field beside the call key, and
+            // its box holds them whole: as tall as a digit, not cut at the field's top.
+            const auto inkInTheField = [&] {
+                const QImage strip =
+                    screen.now().copy(standing->x, standing->y, standing->width, standing->height);
+                int top = -1;
+                int bottom = -1;
+                for (int y = 0; y < strip.height(); ++y) {
+                    for (int x = 12; x < 200 && x < strip.width(); ++x) {
+                        if (qGray(strip.pixel(x, y)) < 90) {
+                            top = top < 0 ? y : top;
+                            bottom = y;
+                            break;
+                        }
+                    }
+                }
+                return top < 0 ? 0 : bottom - top + 1;
+            };
+            EXPECT_EQ(inkInTheField(), 0) << "the field is not empty before typing";
+            xdotool("type --delay 20 '2468'");
+            EXPECT_TRUE(seen([&] { return inkInTheField() >= 11; }, 5s))
+                << "the digits are not drawn whole in the strip's field: " << inkInTheField()
+                << " pixels tall";
+            shootWhenStill(screen, *standing, "windows-apart-bar-typed");
+        }
+        for (const OpenedFromThePhone& opening : arrangement.opened) {
+            SCOPED_TRACE(opening.what);
+            // The phone may have moved for the window before.
+            if (!arrangement.fromTheTray) {
+                const std::vector<XWindow> now = windowsCalled("Tovalin");
+                const auto found = std::find_if(
+                    now.begin(), now.end(), [&](const XWindow& window) { return window.id == standing->id; });
+                ASSERT_NE(found, now.end());
+                standing = *found;
+            }
+            const std::vector<XWindow> before = theProgramsWindowsAtRest();
+            ASSERT_TRUE(pressTheWay(screen, *standing, opening.presses));
+            const std::vector<XWindow> shown = theProgramsWindowsAtRest();
+            const auto newest = std::find_if(shown.begin(), shown.end(), [&](const XWindow& window) {
+                return std::none_of(before.begin(), before.end(),
+                                    [&](const XWindow& old) { return old.id == window.id; });
+            });
+            screen.shoot(XWindow{.width = screenArea.width(), .height = screenArea.height()},
+                         std::string("windows-apart-") + arrangement.name + "-" + opening.what);
+            // The strip keeps its band; the other windows share what is left across the screen.
+            int across = 0;
+            for (const XWindow& window : shown) {
+                const QRect framed = withItsFrame(window);
+                EXPECT_TRUE(screenArea.contains(framed)) << window.id << " leaves the screen";
+                across +=
+                    arrangement.layout == core::Layout::bar && window.id == standing->id ? 0 : framed.width();
+            }
+            for (std::size_t one = 0; one < shown.size(); ++one) {
+                for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                    const QRect first = withItsFrame(shown[one]);
+                    const QRect second = withItsFrame(shown[other]);
+                    const bool stripAndWindow =
+                        arrangement.layout == core::Layout::bar &&
+                        (shown[one].id == standing->id || shown[other].id == standing->id);
+                    const bool phoneAndNewest =
+                        newest != shown.end() && !arrangement.fromTheTray &&
+                        ((shown[one].id == standing->id && shown[other].id == newest->id) ||
+                         (shown[other].id == standing->id && shown[one].id == newest->id)) &&
+                        first.width() + second.width() <= screenArea.width();
+                    if (across <= screenArea.width() || stripAndWindow || phoneAndNewest) {
+                        EXPECT_FALSE(first.intersects(second))
+                            << shown[one].id << " at " << first.x() << "," << first.y() << " "
+                            << first.width() << "x" << first.height() << " covers " << shown[other].id
+                            << " at " << second.x() << "," << second.y() << " " << second.width() << "x"
+                            << second.height();
+                    }
+                }
+            }
+        }
         EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
         ProgramRun quit(desktop, {"--quit"});
         EXPECT_EQ(quit.waitForEnd(), 0) << quit;

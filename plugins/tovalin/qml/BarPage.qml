@@ -28,6 +28,19 @@ Item {
 
     component BarKey: StripKey {}
 
+    // Typing goes into the field, as in the dialler: the strip given the keyboard hands it on, unless
+    // a field elsewhere in it is being typed in.
+    function takeTheKeys() {
+        if (!Window.active || !dialField.enabled || dialField.activeFocus)
+            return
+        const holder = Window.activeFocusItem
+        if (holder && holder.cursorPosition !== undefined && holder.readOnly !== true) // qmllint disable type
+            return
+        dialField.forceActiveFocus()
+    }
+    Window.onActiveChanged: takeTheKeys()
+    Component.onCompleted: takeTheKeys()
+
     RowLayout {
         id: row
         anchors.fill: parent
@@ -43,8 +56,14 @@ Item {
             Layout.preferredWidth: 200
             Layout.preferredHeight: bar.keyHeight
             Layout.alignment: Qt.AlignVCenter
+            // The style's paddings are for a field 48 tall: in the strip's 34 they left the text a box
+            // shorter than its line, cut at the top.
+            topPadding: 6
+            bottomPadding: 6
             cleaner: calls
             placeholderText: qsTr("Number")
+            // The window manager never focuses a dock: a press on the field asks for the keyboard.
+            onPressed: desktop.takeTheKeyboard(Window.window)
             onDialEdited: dialled => calls.dialText = dialled
             onAccepted: calls.dial()
             // The field writes its own text when it cleans a paste, which would end a plain binding.
