@@ -12,6 +12,8 @@
 #include <limits>
 #include <system_error>
 
+#include "tovalin/media/sound_tags.h"
+
 namespace tovalin::media {
 
 using core::EncoderStatus;
@@ -124,9 +126,14 @@ EncoderStatus Mp3Encoder::open(const std::filesystem::path& path, const core::En
     // Every frame LAME gives back goes to the file at once: a kill then costs what LAME still holds,
     // not a buffer's worth of seconds, and a full disk is heard at the frame that did not fit.
     std::setvbuf(codec->file, nullptr, _IONBF, 0);
+    // Ahead of the frames; LAME's header frame, rewritten at the end, is found past it.
+    const std::string tag = id3TagOf({settings.number, settings.name});
+    if (!tag.empty() && std::fwrite(tag.data(), 1, tag.size(), codec->file) != tag.size()) {
+        return statusOfError(errno);
+    }
     codec_ = std::move(codec);
     path_ = path;
-    bytes_ = 0;
+    bytes_ = tag.size();
     finished_ = false;
     firstFailure_ = EncoderStatus::ok;
     return EncoderStatus::ok;

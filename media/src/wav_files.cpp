@@ -14,6 +14,7 @@
 
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/media/mp3_encoder.h"
+#include "tovalin/media/sound_tags.h"
 #include "wav_header.h"
 
 namespace tovalin::media {
@@ -434,7 +435,11 @@ core::RecordingLibrary::FileFacts inspectSoundFile(const std::filesystem::path& 
         return factsOf(wav.sampleRate, wav.channels, wav.frames);
     }
     if (Mp3Decoder mp3; mp3.open(path) == DecoderStatus::ok && mp3.frames() > 0) {
-        return factsOf(mp3.sampleRate(), mp3.channels(), mp3.frames());
+        core::RecordingLibrary::FileFacts facts = factsOf(mp3.sampleRate(), mp3.channels(), mp3.frames());
+        SoundTags tags = readSoundTags(path);
+        facts.number = std::move(tags.number);
+        facts.name = std::move(tags.name);
+        return facts;
     }
     return {};
 }

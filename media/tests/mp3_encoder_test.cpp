@@ -13,6 +13,7 @@
 #include "mp3_reading.h"
 #include "support/temporary_folder.h"
 #include "tone_analysis.h"
+#include "tovalin/media/sound_tags.h"
 
 namespace tovalin::media {
 namespace {
@@ -331,6 +332,60 @@ TEST_F(Mp3EncoderTest, WhatWasWrittenIsInTheFileWhileItIsStillOpen) {
     ASSERT_TRUE(decoded.error.empty()) << decoded.error;
     // LAME holds back its look-ahead and the frame it is filling: a little over one frame.
     EXPECT_GT(static_cast<double>(decoded.length()) / 16000.0, 3.0 - 0.15);
+}
+
+// The far end's number and name go into the file's own tag, as they were given or cut to what a tag
+// holds, and come back from it, while the file still plays whole with its header frame; a file of
+// no tag, or of another program's, gives none back.
+TEST_F(Mp3EncoderTest, TheFileKeepsWhoTheConversationWasWithInItsTagAndStillPlaysWhole) {
+    const std::string longName = std::string(255, 'a') + "\xC3\xA9" + std::string(40, 'b');
+    struct Row {
+        std::string label;
+        SoundTags given;
+        SoundTags read;
+    };
+    const std::vector<Row> rows = {
+        {"plain", {"+442079460000", "Ada Lovelace"}, {"+442079460000", "Ada Lovelace"}},
+        {"number only", {"201", ""}, {"201", ""}},
+        {"a NUL and a long name cut at a character",
+         {std::string("20\0"
+                      "1",
+                      4),
+          longName},
+         {"201", std::string(255, 'a')}},
+        {"nobody", {"", ""}, {"", ""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto path = folder.path() / (row.label + ".mp3");
+        Mp3Encoder encoder;
+        core::EncoderSettings settings{16000, 2, 32};
+        settings.number = row.given.number;
+        settings.name = row.given.name;
+        ASSERT_EQ(encoder.open(path, settings), EncoderStatus::ok);
+        ASSERT_EQ(writeTones(encoder, 16000, 1.0, 16000), EncoderStatus::ok);
+        ASSERT_EQ(encoder.finish(), EncoderStatus::ok);
+        EXPECT_EQ(encoder.bytes(), std::filesystem::file_size(path));
+        EXPECT_EQ(readSoundTags(path), row.read);
+        const DecodedMp3 decoded = decodeMp3(path);
+        ASSERT_EQ(decoded.error, "");
+        EXPECT_LE(std::abs(static_cast<std::ptrdiff_t>(decoded.length()) - 16000),
+                  static_cast<std::ptrdiff_t>(frameLength(16000)));
+        EXPECT_TRUE(testing::hasXingHeader(path));
+    }
+
+    // Another program's tag, a tag cut short and one whose frame runs past its end give nothing.
+    std::string foreign = id3TagOf({"7", "x"});
+    foreign.replace(foreign.find("number"), 6, "NUMBER");
+    const std::string cut = id3TagOf({"201", "Ada"}).substr(0, 16);
+    std::string overlong = id3TagOf({"201", ""});
+    overlong[17] = 0x7F;
+    for (const std::string& bytes : {foreign, cut, overlong, std::string("ID3")}) {
+        const auto path = folder.path() / "outside.mp3";
+        core::testing::writeFile(path, bytes + std::string(4096, '\xFF'));
+        EXPECT_EQ(readSoundTags(path).number, "") << bytes.size();
+    }
+    EXPECT_EQ(readSoundTags(folder.path() / "none.mp3"), SoundTags{});
 }
 
 }  // namespace

@@ -397,6 +397,33 @@ TEST_F(LibraryStoreTest, ARecordingStillBeingWrittenIsNeitherClosedNorAdopted) {
     EXPECT_EQ(testing::decodeMp3(conversation).error, "");
 }
 
+// A recording found again from its file alone takes back who it was with from the file's tag.
+TEST_F(LibraryStoreTest, ARecordingFoundAgainTakesItsNumberAndNameFromItsFile) {
+    const fs::path lost = root / "2024/03/08/lost.mp3";
+    Mp3Encoder writer;
+    core::EncoderSettings settings{16000, 2, 32};
+    settings.number = "+442079460000";
+    settings.name = "Ada Lovelace";
+    ASSERT_EQ(writer.open(lost, settings), core::EncoderStatus::ok);
+    const std::vector<std::int16_t> tone = testing::sine(440.0, 16000, 16000);
+    ASSERT_EQ(writer.write(tone, tone), core::EncoderStatus::ok);
+    ASSERT_EQ(writer.finish(), core::EncoderStatus::ok);
+    ASSERT_EQ(testing::writeToneMp3(root / "2024/03/08/plain.mp3", 1.0, 2), core::EncoderStatus::ok);
+
+    ASSERT_EQ(library.recover().found, 2U);
+    std::vector<Recording> rows;
+    ASSERT_EQ(store.recordings(core::RecordingQuery{}, rows), StoreStatus::ok);
+    std::map<std::string, Recording> byFile;
+    for (const Recording& row : rows) {
+        byFile[row.file_path] = row;
+    }
+    ASSERT_EQ(byFile.count("2024/03/08/lost.mp3"), 1U);
+    EXPECT_EQ(byFile["2024/03/08/lost.mp3"].remote_number, "+442079460000");
+    EXPECT_EQ(byFile["2024/03/08/lost.mp3"].remote_name, "Ada Lovelace");
+    ASSERT_EQ(byFile.count("2024/03/08/plain.mp3"), 1U);
+    EXPECT_EQ(byFile["2024/03/08/plain.mp3"].remote_number, "");
+}
+
 TEST_F(LibraryStoreTest, RecoveryAdoptsOnlyRecordingsInTheDatedLayout) {
     core::testing::CapturedLog log;
     // The root may be a folder that also holds the person's own music.

@@ -2836,7 +2836,7 @@ TEST(DesktopProgramMishaps, AnUnreadableDatabaseAsksToStartAgainOnceTheWindowSta
 
 // A recorded call made while the database cannot be read, by a person who put the question away and
 // then quit: at the next start, once the database is made again, the call is in the history, shown on
-// the phone, and its recording in the library.
+// the phone, and its recording in the library under the far end's number, which its file kept.
 TEST(DesktopProgramMishaps, ACallMadeWhileTheDatabaseCannotBeReadIsKeptThroughAQuitUntilItIsMadeAgain) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     RecordedLine line;
@@ -2891,6 +2891,8 @@ TEST(DesktopProgramMishaps, ACallMadeWhileTheDatabaseCannotBeReadIsKeptThroughAQ
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(fs::exists(recordings / kept.front().file_path)) << kept.front().file_path;
     EXPECT_GT(kept.front().duration_ms, 1000);
+    // Found again from its file alone, it is still the call with the far end.
+    EXPECT_EQ(kept.front().remote_number, "far");
 }
 
 // A settings file that does not read whole keeps every part that still reads (the line registers,

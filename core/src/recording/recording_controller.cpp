@@ -232,8 +232,11 @@ ConversationRecorder::EncoderFactory RecordingController::encoderMakerFor(const 
     // Called on the recorder's thread: it reads only what never changes after construction.
     const std::uint32_t rate = session.feed->sampleRate;
     return [this, root = session.root, id = session.row.id, startedAt = session.row.started_at,
-            keepStems = session.keepStems, conversation = EncoderSettings{rate, 2, kKbitPerChannel},
-            stem = EncoderSettings{rate, 1, kKbitPerChannel}](const std::string& stemName) -> std::unique_ptr<IAudioEncoder> {
+            keepStems = session.keepStems,
+            conversation =
+                EncoderSettings{rate, 2, kKbitPerChannel, session.row.remote_number, session.row.remote_name},
+            stem = EncoderSettings{rate, 1, kKbitPerChannel}](
+               const std::string& stemName) -> std::unique_ptr<IAudioEncoder> {
         if (stemName.empty()) {
             return encoders_(root / relativePath(id, startedAt, ""), conversation);
         }

@@ -540,6 +540,8 @@ StoreStatus RecordingLibrary::saveFound(const Found& file, const std::vector<Fou
     row.id = makeUuid();
     row.source = RecordingSource::native;
     row.file_path = file.name.relative;
+    row.remote_number = found.number;
+    row.remote_name = found.name;
     row.duration_ms = found.lengthMs;
     row.sample_rate = found.sampleRate;
     row.channels = found.channels;

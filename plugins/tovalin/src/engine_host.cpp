@@ -17,6 +17,7 @@
 #include "tovalin/core/telephony/sip_address.h"
 #include "tovalin/media/mp3_decoder.h"
 #include "tovalin/media/mp3_encoder.h"
+#include "tovalin/media/sound_tags.h"
 #include "tovalin/sip/local_address.h"
 
 namespace tovalin::plugins::tovalin {
@@ -49,6 +50,9 @@ core::RecordingLibrary::FileFacts soundFileFacts(const std::filesystem::path& pa
     facts.lengthMs = decoder.sampleRate() == 0
                          ? 0
                          : static_cast<std::int64_t>(decoder.frames() * 1000 / decoder.sampleRate());
+    media::SoundTags tags = media::readSoundTags(path);
+    facts.number = std::move(tags.number);
+    facts.name = std::move(tags.name);
     return facts;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tovalin::core {
@@ -23,6 +24,10 @@ struct EncoderSettings {
     std::uint32_t sampleRate = 0;      // Hz
     std::uint32_t channels = 0;        // 2 for a conversation file, 1 for a stem
     std::uint32_t kbitPerChannel = 0;  // bit rate of each channel, kbit/s
+    // Who the conversation is with, kept in the file's own tags, so that a recording found again
+    // from its file alone has them; empty for none.
+    std::string number{};
+    std::string name{};
 };
 
 // A file writer fed with equal lengths of the channels it was opened with.

@@ -85,6 +85,9 @@ public:
         std::int32_t sampleRate = 0;
         std::int32_t channels = 0;
         bool isSound = false;
+        // Who the conversation was with, as the file's tags keep it; empty when they do not.
+        std::string number;
+        std::string name;
     };
 
     // The store is not owned and may be null (then every operation answers unavailable).
