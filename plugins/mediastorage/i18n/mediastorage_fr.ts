@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation>Maintenant, le dernier jour. Le même jour une seconde fois donne une seule journée.</translation>
+        <translation>Choisissez maintenant le dernier jour. Appuyer de nouveau sur le même jour sélectionne une seule journée.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>
