@@ -3,7 +3,14 @@
 // connections that would take every descriptor.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -20,6 +27,44 @@ using testing::CapturedLog;
 using testing::OutcomeRecorder;
 using testing::Sipp;
 
+// idle_tcp_peer: connections to the backend's port that send nothing, held until it closes them.
+class IdleConnections {
+public:
+    bool open(std::uint16_t port, std::size_t count, const std::vector<std::string>& sources) {
+        std::vector<std::string> arguments{TOVALIN_SIP_TEST_IDLE_TCP_PEER, std::to_string(port),
+                                           std::to_string(count)};
+        arguments.insert(arguments.end(), sources.begin(), sources.end());
+        return process_.launch(arguments, output());
+    }
+    // How many connected, once every connect has ended.
+    std::optional<std::size_t> opened() const { return last("opened "); }
+    // How many the far end has not closed yet.
+    std::optional<std::size_t> held() const {
+        const auto still = last("open ");
+        return still ? still : opened();
+    }
+    std::string said() const {
+        std::ifstream file(output());
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+private:
+    std::filesystem::path output() const { return folder_.path() / "peer.log"; }
+    std::optional<std::size_t> last(const std::string& start) const {
+        std::optional<std::size_t> found;
+        std::ifstream file(output());
+        for (std::string line; std::getline(file, line);) {
+            if (line.rfind(start, 0) == 0) {
+                found = std::stoul(line.substr(start.size()));
+            }
+        }
+        return found;
+    }
+
+    testing::TemporaryFolder folder_;
+    testing::ChildProcess process_;
+};
+
 const auto* const registrarEnvironment =
     ::testing::AddGlobalTestEnvironment(new testing::RegistrarEnvironment);
 
@@ -32,6 +77,9 @@ protected:
         SipOptions options = testing::loopbackWithoutSound();
         options.noSound = true;
         options.refusalWindow = 1s;
+        // TCP is tried on the UDP port: one taken for TCP alone (a connection's ephemeral port) would
+        // move the TCP listener to another, where the connections of these tests would not reach it.
+        options.localPort = testing::freePort();
         backend = std::make_unique<SipBackend>(loop, passwords, options);
         backend->setTraceSink(&trace);
         controller = std::make_unique<core::CallController>(
@@ -151,6 +199,176 @@ TEST_F(FloodTest, ACallerFloodingThroughTheSwitchLeavesAnotherCallerRinging) {
     EXPECT_TRUE(testing::runUntil(
         loop, [&] { return loggedCount("5 more invitation(s) from " + caller + " refused within 1 s") == 1; },
         3s));
+}
+
+// A TCP connection of the test's own to the backend, over which it asks OPTIONS.
+class OptionsOverTcp {
+public:
+    ~OptionsOverTcp() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    bool connect(std::uint16_t port) {
+        descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in where{};
+        where.sin_family = AF_INET;
+        where.sin_port = htons(port);
+        where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        port_ = port;
+        return descriptor_ >= 0 &&
+               ::connect(descriptor_, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0;
+    }
+    // The status line of the answer, empty when none came within the limit or the connection closed.
+    std::string ask(std::chrono::milliseconds limit) {
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        ::getsockname(descriptor_, reinterpret_cast<sockaddr*>(&local), &length);
+        const std::string n = std::to_string(++asked_);
+        const std::string to = "sip:alice@127.0.0.1:" + std::to_string(port_);
+        const std::string request = "OPTIONS " + to + " SIP/2.0\r\nVia: SIP/2.0/TCP 127.0.0.1:" +
+                                    std::to_string(ntohs(local.sin_port)) + ";branch=z9hG4bK-probe-" + n +
+                                    "\r\nMax-Forwards: 70\r\nFrom: <sip:probe@127.0.0.1>;tag=probe\r\nTo: <" +
+                                    to + ">\r\nCall-ID: probe-" + n + "@127.0.0.1\r\nCSeq: " + n +
+                                    " OPTIONS\r\nContent-Length: 0\r\n\r\n";
+        if (::send(descriptor_, request.data(), request.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(request.size())) {
+            return {};
+        }
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (answer.find("\r\n\r\n") == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{descriptor_, POLLIN, 0};
+            char chunk[2048];
+            if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1) {
+                return {};
+            }
+            const ssize_t got = ::recv(descriptor_, chunk, sizeof chunk, 0);
+            if (got <= 0) {
+                return {};
+            }
+            answer.append(chunk, static_cast<std::size_t>(got));
+        }
+        return answer.substr(0, answer.find("\r\n"));
+    }
+
+private:
+    int descriptor_ = -1;
+    std::uint16_t port_ = 0;
+    int asked_ = 0;
+};
+
+struct IdleFlood {
+    std::vector<std::string> sources;
+    std::size_t count = 0;
+    std::size_t kept = 0;  // the connections left open once the idlest are closed
+    std::string told;      // a cap the log names as the reason
+};
+
+void PrintTo(const IdleFlood& flood, std::ostream* out) {
+    *out << flood.count << " from " << flood.sources.size() << " address(es)";
+}
+
+class IdleTcpFlood : public FloodTest, public ::testing::WithParamInterface<IdleFlood> {};
+
+// A peer that opens connections and sends nothing would take every descriptor of the stack: past
+// the cap for one address and the cap in all the idlest are closed, and a call over UDP is still
+// answered.
+TEST_P(IdleTcpFlood, LeavesDescriptorsForACallOverUdp) {
+    const IdleFlood& flood = GetParam();
+    const std::uint16_t port = backend->boundPort();
+    IdleConnections idle;
+    ASSERT_TRUE(idle.open(port, flood.count, flood.sources));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return idle.opened().has_value(); }, 30s))
+        << idle.said();
+    EXPECT_EQ(idle.opened(), flood.count) << idle.said();
+    EXPECT_TRUE(testing::runUntil(
+        loop, [&] { return idle.held() == flood.kept; }, 10s))
+        << idle.said();
+
+    Sipp caller;
+    caller.freeMediaPorts = true;
+    ASSERT_TRUE(
+        caller.launch("uac_offer.xml", {{"PAYLOADS", "0"}, {"RTPMAPS", "a=rtpmap:0 PCMU/8000"}}, port));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return !controller->calls().empty(); }, 8s))
+        << caller.output();
+    const std::string callId = controller->calls().front().id;
+    controller->answer(callId, core::AnswerMode::holdOthers);
+    ASSERT_TRUE(testing::runUntil(
+        loop,
+        [&] {
+            return !controller->calls().empty() &&
+                   controller->calls().front().state == core::CallState::active;
+        },
+        8s))
+        << caller.output();
+    controller->hangUp(callId);
+    EXPECT_EQ(caller.wait(10s), 0) << caller.output();
+    EXPECT_EQ(idle.held(), flood.kept) << idle.said();
+
+    // The log tells the first connection closed of each address in a window and sums up the rest
+    // when the window ends, and says which cap closed them.
+    std::size_t toldClosed = 0;
+    std::set<std::string> reasons;
+    EXPECT_TRUE(testing::runUntil(
+        loop,
+        [&] {
+            toldClosed = 0;
+            reasons.clear();
+            for (const CapturedLog::Line& line : log->lines()) {
+                for (const std::string& source : flood.sources) {
+                    const std::string first = "closed an idle TCP connection from " + source + ": ";
+                    const std::string more =
+                        " more idle TCP connection(s) from " + source + " closed within 1 s";
+                    if (line.message.rfind(first, 0) == 0) {
+                        ++toldClosed;
+                        reasons.insert(line.message.substr(first.size()));
+                    } else if (const auto at = line.message.find(more); at != std::string::npos) {
+                        toldClosed += std::stoul(line.message.substr(0, at));
+                    }
+                }
+            }
+            return toldClosed == flood.count - flood.kept;
+        },
+        3s))
+        << toldClosed;
+    EXPECT_EQ(reasons.count(flood.told), 1U) << ::testing::PrintToString(reasons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floods, IdleTcpFlood,
+    ::testing::Values(IdleFlood{{"127.0.0.1"}, 1200, 32, "more than 32 from one address"},
+                      IdleFlood{{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7",
+                                 "127.0.0.8", "127.0.0.9", "127.0.0.10", "127.0.0.11"},
+                                400,
+                                256,
+                                "more than 256 in all"}),
+    [](const ::testing::TestParamInfo<IdleFlood>& info) {
+        return info.param.sources.size() == 1 ? std::string("FromOneAddress")
+                                              : std::string("FromManyAddresses");
+    });
+
+// A connection that has carried SIP is not idle the way a flood's are: from the same address, it
+// is the flood's that go, and it still carries requests.
+TEST_F(FloodTest, AConnectionThatCarriedSipOutlastsAnIdleFloodFromItsAddress) {
+    const std::uint16_t port = backend->boundPort();
+    OptionsOverTcp probe;
+    ASSERT_TRUE(probe.connect(port));
+    ASSERT_EQ(probe.ask(5s), "SIP/2.0 200 OK");
+    IdleConnections idle;
+    ASSERT_TRUE(idle.open(port, 100, {"127.0.0.1"}));
+    ASSERT_TRUE(testing::runUntil(
+        loop, [&] { return idle.opened().has_value(); }, 30s))
+        << idle.said();
+    EXPECT_EQ(idle.opened(), 100U) << idle.said();
+    EXPECT_TRUE(testing::runUntil(
+        loop, [&] { return idle.held() == 31U; }, 10s))
+        << idle.said();
+    EXPECT_EQ(probe.ask(5s), "SIP/2.0 200 OK");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "media/tone_player.h"
 #include "signalling/address_lookup.h"
 #include "signalling/caller_gate.h"
+#include "signalling/connection_caps.h"
 #include "signalling/libre.h"
 #include "signalling/stack_thread.h"
 #include "signalling/tls_trust.h"
@@ -283,6 +284,8 @@ struct SipBackend::Impl {
                           const core::IncomingCall& incoming, const std::string& why);
     std::unique_ptr<RefusalTally> refusalTally;
     struct tmr refusalTimer {};
+    // Ends the tallies' windows (refusalTally's and connectionTally's) as they come due.
+    void armRefusalTimer();
     void closeRefusals();
     Line* lineForRequest(const struct ::sip_msg* message);
     void readAutoAnswerRequest(core::IncomingCall& call, const Line& line, const struct ::sip_msg* message);
@@ -393,6 +396,12 @@ struct SipBackend::Impl {
     // Whether the Call-ID was marooned (it is no more); forgets its connection either way.
     bool takeMarooned(const std::string& sipCallId);
     void endCallsStrandedBy(const std::vector<std::string>& sipCallIds);
+    // Connections peers open to the TCP and TLS listeners, capped; the log tells the first one
+    // closed from an address in a window and sums up the rest, as it does refused invitations.
+    std::unique_ptr<ConnectionCaps> connectionCaps;
+    std::unique_ptr<RefusalTally> connectionTally;
+    void capConnectionsOn(enum sip_transp transport);
+    void closedIdleConnection(const std::string& peer, ConnectionCap cap);
 
     // Registration (sip_lines.cpp), stack thread unless said otherwise.
     void publish(const std::string& accountId, const core::RegistrationOutcome& outcome);  // any thread

@@ -67,8 +67,8 @@ std::optional<RefusalTally::Clock::time_point> RefusalTally::close(Clock::time_p
 
 void RefusalTally::tell(const std::string& caller, const Count& count) {
     if (count.refused > 1) {
-        say_(std::to_string(count.refused - 1) + " more invitation(s) from " + caller + " refused within " +
-             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(window_).count()) +
+        say_(std::to_string(count.refused - 1) + " more " + what_ + " from " + caller + " " + done_ +
+             " within " + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(window_).count()) +
              " s of the first");
     }
 }

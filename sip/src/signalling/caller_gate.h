@@ -37,15 +37,18 @@ enum class GateVerdict { ring, full, flood };
 GateVerdict judgeCaller(const Caller& caller, const std::vector<Caller>& ringing, std::size_t callsKept,
                         const CallerLimits& limits = {});
 
-// The log of refused invitations, summed up per caller and window as the history keeps them: the
-// first refusal of a caller in a window is told, the rest are counted and told as one line when the
-// window ends.
+// The log of refused invitations (or of what else is turned away), summed up per caller and window
+// as the history keeps them: the first refusal of a caller in a window is told, the rest are
+// counted and told as one line when the window ends.
 class RefusalTally {
 public:
     using Clock = std::chrono::steady_clock;
     using Say = std::function<void(const std::string& line)>;
 
-    RefusalTally(std::chrono::milliseconds window, Say say) : window_(window), say_(std::move(say)) {}
+    // The summary reads "3 more <what> from <caller> <done> within 60 s of the first".
+    RefusalTally(std::chrono::milliseconds window, Say say, std::string what = "invitation(s)",
+                 std::string done = "refused")
+        : window_(window), say_(std::move(say)), what_(std::move(what)), done_(std::move(done)) {}
 
     // Whether this refusal is the first of its caller in the window (and so to be told in full).
     bool refused(const std::string& caller, Clock::time_point now);
@@ -63,6 +66,8 @@ private:
 
     std::chrono::milliseconds window_;
     Say say_;
+    std::string what_;
+    std::string done_;
     std::map<std::string, Count> counts_;
 };
 

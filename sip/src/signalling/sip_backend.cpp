@@ -76,8 +76,13 @@ int makeStackReady() {
 int SipBackend::Impl::bringUp() {
     sip::setStackLogLevel(stackLogLevel.load());
     dbg_handler_set(&onStackDebug, nullptr);
-    refusalTally = std::make_unique<RefusalTally>(
-        options.refusalWindow, [](const std::string& line) { log(core::LogLevel::warning, line); });
+    const auto warn = [](const std::string& line) { log(core::LogLevel::warning, line); };
+    refusalTally = std::make_unique<RefusalTally>(options.refusalWindow, warn);
+    connectionTally =
+        std::make_unique<RefusalTally>(options.refusalWindow, warn, "idle TCP connection(s)", "closed");
+    connectionCaps = std::make_unique<ConnectionCaps>(
+        ConnectionLimits{},
+        [this](const std::string& peer, ConnectionCap cap) { closedIdleConnection(peer, cap); });
 
     struct sa local;
     if (options.localAddress.empty()) {
@@ -184,13 +189,20 @@ int SipBackend::Impl::openListeners(std::uint16_t udpPort) {
     } else {
         tcpMade = true;
     }
+    if (tcpMade) {
+        capConnectionsOn(SIP_TRANSP_TCP);
+    }
     return 0;
 }
 
 int SipBackend::Impl::openSecureListener() {
     struct sa secure = listenAddress;
     sa_set_port(&secure, 0);
-    return sip_transp_add(sip, SIP_TRANSP_TLS, &secure, tls);
+    const int err = sip_transp_add(sip, SIP_TRANSP_TLS, &secure, tls);
+    if (err == 0) {
+        capConnectionsOn(SIP_TRANSP_TLS);
+    }
+    return err;
 }
 
 void SipBackend::Impl::beginLeaving(std::function<void()> done) {
@@ -232,9 +244,11 @@ void SipBackend::Impl::tearDown() {
     tmr_cancel(&leavingPoll);
     tmr_cancel(&lineCare);
     tmr_cancel(&refusalTimer);
-    if (refusalTally) {
-        refusalTally->close(RefusalTally::Clock::time_point::max());
-        refusalTally.reset();
+    for (std::unique_ptr<RefusalTally>* tally : {&refusalTally, &connectionTally}) {
+        if (*tally) {
+            (*tally)->close(RefusalTally::Clock::time_point::max());
+            tally->reset();
+        }
     }
     leftAll = nullptr;
     trackingAnswers = false;
@@ -254,6 +268,8 @@ void SipBackend::Impl::tearDown() {
     dialogTransports.clear();
     marooned.clear();
     maroonedOrder.clear();
+    // Before the listeners close with the stack, or the copies would keep their ports.
+    connectionCaps.reset();
     switchModule = static_cast<struct ::sip_lsnr*>(mem_deref(switchModule));
     offerGuard = static_cast<struct ::sip_lsnr*>(mem_deref(offerGuard));
     if (sip != nullptr) {

@@ -743,11 +743,7 @@ void SipBackend::Impl::refuseInvitation(const Line& line, const struct sip_msg* 
     if (refusalTally->refused(incoming.caller, now)) {
         noteCall(core::LogLevel::info, incoming.callId, line.accountId,
                  "busy to an invitation from " + incoming.caller + ": " + why);
-        if (!tmr_isrunning(&refusalTimer)) {
-            tmr_start(
-                &refusalTimer, static_cast<std::uint64_t>(refusalTally->window().count()),
-                [](void* arg) { static_cast<Impl*>(arg)->closeRefusals(); }, this);
-        }
+        armRefusalTimer();
     }
     if (const int err = sip_treply(nullptr, sip, message, 486, "Busy Here"); err != 0) {
         noteCall(core::LogLevel::warning, incoming.callId, line.accountId,
@@ -756,9 +752,22 @@ void SipBackend::Impl::refuseInvitation(const Line& line, const struct sip_msg* 
     publishIncomingCall(incoming);
 }
 
+void SipBackend::Impl::armRefusalTimer() {
+    if (!tmr_isrunning(&refusalTimer)) {
+        tmr_start(
+            &refusalTimer, static_cast<std::uint64_t>(refusalTally->window().count()),
+            [](void* arg) { static_cast<Impl*>(arg)->closeRefusals(); }, this);
+    }
+}
+
 void SipBackend::Impl::closeRefusals() {
     const RefusalTally::Clock::time_point now = RefusalTally::Clock::now();
-    if (const auto next = refusalTally->close(now)) {
+    std::optional<RefusalTally::Clock::time_point> next = refusalTally->close(now);
+    if (const auto connections = connectionTally->close(now);
+        connections && (!next || *connections < *next)) {
+        next = connections;
+    }
+    if (next) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - now).count();
         tmr_start(
             &refusalTimer, static_cast<std::uint64_t>(std::max<std::int64_t>(1, wait)),

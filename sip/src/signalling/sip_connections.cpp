@@ -187,4 +187,30 @@ void SipBackend::Impl::endCallsStrandedBy(const std::vector<std::string>& sipCal
     }
 }
 
+void SipBackend::Impl::capConnectionsOn(enum sip_transp transport) {
+    struct sa local;
+    int err = sip_transp_laddr(sip, &local, transport, nullptr);
+    if (err == 0) {
+        err = connectionCaps->watch(local);
+    }
+    if (err != 0) {
+        core::Logger::instance().log(core::LogLevel::warning, component,
+                                     std::string("connections to the ") + sip_transp_name(transport) +
+                                         " listener cannot be capped: " + describeError(err));
+    }
+}
+
+void SipBackend::Impl::closedIdleConnection(const std::string& peer, ConnectionCap cap) {
+    if (!connectionTally->refused(peer, RefusalTally::Clock::now())) {
+        return;
+    }
+    const ConnectionLimits& limits = connectionCaps->limits();
+    const std::string past = cap == ConnectionCap::perPeer
+                                 ? std::to_string(limits.perPeer) + " from one address"
+                                 : std::to_string(limits.inAll) + " in all";
+    core::Logger::instance().log(core::LogLevel::warning, component,
+                                 "closed an idle TCP connection from " + peer + ": more than " + past);
+    armRefusalTimer();
+}
+
 }  // namespace tovalin::sip

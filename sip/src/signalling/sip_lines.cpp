@@ -554,6 +554,7 @@ void SipBackend::Impl::reopenListeners(const struct sa* address) {
     }
     // libre's flush closes the listeners with the connections: they open again on the ports they
     // had, or nothing could be sent at all.
+    connectionCaps->forget();
     sip_transp_flush(sip);
     noteConnectionsFlushed();
     if (const int err = openListeners(port.load()); err != 0) {
