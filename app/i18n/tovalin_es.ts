@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>No answer</source>
-        <translation>No contestó</translation>
+        <translation>Sin contestar</translation>
     </message>
     <message>
         <source>Missed call</source>
