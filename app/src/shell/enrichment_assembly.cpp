@@ -135,6 +135,12 @@ std::function<void()> wireTheEditors(Enrichment& enrichment, DesktopProgram& pro
                      &ui::TaxonomyViewModel::retranslated);
     QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, enrichment.automations.get(),
                      &ui::AutomationsViewModel::retranslated);
+    QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, enrichment.artifacts.get(),
+                     &ui::ArtifactsViewModel::retranslated);
+    QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, enrichment.transcript.get(),
+                     &ui::TranscriptViewModel::retranslated);
+    QObject::connect(appearance, &ui::SettingsViewModel::appearanceChanged, enrichment.jobs.get(),
+                     &ui::JobsViewModel::retranslated);
     enrichment.artifactsWiring = wireTheArtifacts(
         {program.hosted.storageAccess, nullptr, enrichment.artifacts.get(), enrichment.recordings.get(),
          enrichment.deeds.get(),
@@ -199,6 +205,10 @@ void wireTheProviders(Enrichment& enrichment, DesktopProgram& program,
                        // The prompter and the template card offer the recognisers as they now stand.
                        .recognisersChanged = reloadTemplates});
     enrichment.providersWiring->install();
+    for (ui::ProvidersViewModel* kind : {enrichment.providers.get(), enrichment.models.get()}) {
+        QObject::connect(program.settings->viewModel.get(), &ui::SettingsViewModel::appearanceChanged, kind,
+                         &ui::ProvidersViewModel::retranslated);
+    }
 }
 
 // The jobs' list follows the transcriptions, and sound files are imported into the library.

@@ -204,6 +204,12 @@ QVariantList ArtifactsViewModel::tabs() const {
     return rows;
 }
 
+void ArtifactsViewModel::retranslated() {
+    Q_EMIT rowsChanged();
+    Q_EMIT openChanged();
+    Q_EMIT choicesChanged();
+}
+
 QString ArtifactsViewModel::openKind() const {
     const core::Artifact* open = current();
     return open == nullptr ? QString() : textOf(core::toString(open->kind));

@@ -90,6 +90,8 @@ public:
     Q_INVOKABLE QString entryAsText(int index) const;
     Q_INVOKABLE QString severityText(const QString& severity) const;
     Q_INVOKABLE QString verdictText(const QString& verdict) const;
+    // The interface language changed: the tabs, the open answer and the refusal are worded again.
+    Q_INVOKABLE void retranslated();
 
     // The conversation whose answers are shown from now on; another one ends the wait for a run's
     // answer and empties the list until that conversation's answers are handed in.

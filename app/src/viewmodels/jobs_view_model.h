@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE void cancel(const QString& jobId);
     Q_INVOKABLE void dismiss(const QString& jobId);
     Q_INVOKABLE void dismissAll();
+    // The interface language changed: the rows and the summary are worded again.
+    Q_INVOKABLE void retranslated() { Q_EMIT rowsChanged(); }
 
     void setJobs(std::vector<Entry> jobs);
     void setActions(Action cancel, Action dismiss, std::function<void()> reload);

@@ -141,14 +141,18 @@ void ProvidersViewModel::setActions(Save save, Remove remove, Test test, Reload 
 }
 
 void ProvidersViewModel::setKeyKept(bool kept, const QString& providerName) {
-    const QString trouble =
-        kept ? QString()
-             : tr("The key for %1 could not be kept in the keyring, so the service has no key.").arg(providerName);
-    if (trouble == keyTrouble_) {
+    if (kept == keyKept_ && (kept || providerName == keyNotKeptFor_)) {
         return;
     }
-    keyTrouble_ = trouble;
+    keyKept_ = kept;
+    keyNotKeptFor_ = kept ? QString() : providerName;
     emit keyTroubleChanged();
+}
+
+QString ProvidersViewModel::keyTrouble() const {
+    return keyKept_ ? QString()
+                    : tr("The key for %1 could not be kept in the keyring, so the service has no key.")
+                          .arg(keyNotKeptFor_);
 }
 
 QVariantList ProvidersViewModel::rowsNow() const {
@@ -241,7 +245,8 @@ void ProvidersViewModel::seedKnobs(const Pairs& pairs) {
 void ProvidersViewModel::openOn(const core::ProviderConfig* configuration) {
     draft_ = Draft{};
     clearTest();
-    keyTrouble_.clear();
+    keyKept_ = true;
+    keyNotKeptFor_.clear();
     if (configuration != nullptr) {
         editingId_ = qt(configuration->id);
         draft_.name = qt(configuration->name);
@@ -461,11 +466,12 @@ void ProvidersViewModel::makeDefault(const QString& id, bool live, bool wanted) 
 void ProvidersViewModel::clearTest() {
     // Whatever test is under way now answers for a draft that is gone.
     ++testNumber_;
-    if (testState_ == QLatin1String("idle") && testDetail_.isEmpty() && testModels_.isEmpty()) {
+    if (testState_ == QLatin1String("idle") && testSaid_ == TestSaid::nothing && testModels_.isEmpty()) {
         return;
     }
     testState_ = QStringLiteral("idle");
-    testDetail_.clear();
+    testSaid_ = TestSaid::nothing;
+    testMessage_.clear();
     testModels_.clear();
     emit testChanged();
 }

@@ -152,9 +152,9 @@ public:
     bool complete() const;
     bool needsModel() const;
     QString testState() const { return testState_; }
-    QString testDetail() const { return testDetail_; }
+    QString testDetail() const;
     QStringList testModels() const { return testModels_; }
-    QString keyTrouble() const { return keyTrouble_; }
+    QString keyTrouble() const;
 
     QVariantList knobs() const;
     QStringList offeredModels() const;
@@ -177,6 +177,8 @@ public:
     Q_INVOKABLE QString liveAddressExample() const;
     Q_INVOKABLE QString liveModelExample() const;
     Q_INVOKABLE void test();
+    // The interface language changed: every text made here is read again.
+    Q_INVOKABLE void retranslated();
 
 public Q_SLOTS:
     void setName(const QString& value);
@@ -249,10 +251,24 @@ private:
     bool editing_ = false;
     Draft draft_;
     QString testState_ = QStringLiteral("idle");
-    QString testDetail_;
+    // What the last test said, worded when read so that it follows the interface language.
+    enum class TestSaid {
+        nothing,
+        asking,
+        offersModels,
+        hasNoModelToChoose,
+        listsNoModels,
+        nothingAnswered,
+        refused
+    };
+    TestSaid testSaid_ = TestSaid::nothing;
+    int testModelCount_ = 0;
+    QString testMessage_;
     QStringList testModels_;
     std::uint64_t testNumber_ = 1;
-    QString keyTrouble_;
+    // Whether the keyring kept the last key handed to it, and else for which configuration.
+    bool keyKept_ = true;
+    QString keyNotKeptFor_;
     Save save_;
     Remove remove_;
     Test test_;

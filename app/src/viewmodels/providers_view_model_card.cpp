@@ -214,7 +214,7 @@ void ProvidersViewModel::test() {
         return;
     }
     testState_ = QStringLiteral("trying");
-    testDetail_ = tr("Asking…");
+    testSaid_ = TestSaid::asking;
     testModels_.clear();
     emit testChanged();
     test_(asRow(), qt(core::asOneLine(utf8(draft_.token.trimmed()))), testNumber_);
@@ -226,19 +226,47 @@ void ProvidersViewModel::showProbe(bool answered, const std::string& message, co
         if (!models.empty()) {
             draft_.modelsSeen = models;
             emit draftChanged();
-            testDetail_ = tr("Answered, and offers %n model(s).", nullptr, static_cast<int>(models.size()));
+            testSaid_ = TestSaid::offersModels;
+            testModelCount_ = static_cast<int>(models.size());
         } else {
             const Offered* row = offeredRow(draft_.type);
-            testDetail_ = row != nullptr && row->modelOptional
-                              ? tr("Answered. This recogniser has no model to choose.")
-                              : tr("Answered. It does not list its models — type the name.");
+            testSaid_ =
+                row != nullptr && row->modelOptional ? TestSaid::hasNoModelToChoose : TestSaid::listsNoModels;
         }
         testState_ = QStringLiteral("reached");
     } else {
         testState_ = QStringLiteral("refused");
-        testDetail_ = message.empty() ? tr("Nothing answered.") : tr("Refused: %1").arg(qt(message));
+        testSaid_ = message.empty() ? TestSaid::nothingAnswered : TestSaid::refused;
+        testMessage_ = qt(message);
     }
     emit testChanged();
+}
+
+QString ProvidersViewModel::testDetail() const {
+    switch (testSaid_) {
+        case TestSaid::nothing:
+            return {};
+        case TestSaid::asking:
+            return tr("Asking…");
+        case TestSaid::offersModels:
+            return tr("Answered, and offers %n model(s).", nullptr, testModelCount_);
+        case TestSaid::hasNoModelToChoose:
+            return tr("Answered. This recogniser has no model to choose.");
+        case TestSaid::listsNoModels:
+            return tr("Answered. It does not list its models — type the name.");
+        case TestSaid::nothingAnswered:
+            return tr("Nothing answered.");
+        case TestSaid::refused:
+            return tr("Refused: %1").arg(testMessage_);
+    }
+    return {};
+}
+
+void ProvidersViewModel::retranslated() {
+    emit typesChanged();
+    emit rowsChanged();
+    emit testChanged();
+    emit keyTroubleChanged();
 }
 
 void ProvidersViewModel::setTestResult(const core::AsrProbe& probe, std::uint64_t test) {

@@ -168,8 +168,8 @@ void TranscriptViewModel::setTranscripts(const QString& recordingId, std::vector
 }
 
 void TranscriptViewModel::take(std::vector<core::Transcript> transcripts, const QString& openId) {
-    if (!transcripts.empty() && !notice_.isEmpty()) {
-        notice_.clear();
+    if (!transcripts.empty() && refusal_ != Refusal::None) {
+        refusal_ = Refusal::None;
         emit noticeChanged();
     }
     transcripts_ = std::move(transcripts);
@@ -323,29 +323,39 @@ void TranscriptViewModel::setWorking(bool working) {
 }
 
 void TranscriptViewModel::refuse(Refusal reason) {
-    QString text;
-    switch (reason) {
+    if (reason == refusal_)
+        return;
+    refusal_ = reason;
+    emit noticeChanged();
+}
+
+QString TranscriptViewModel::notice() const {
+    switch (refusal_) {
         case Refusal::NoProvider:
-            text = tr("No recogniser is set up, or the one chosen is switched off. Settings → Transcription.");
-            break;
+            return tr(
+                "No recogniser is set up, or the one chosen is switched off. Settings → Transcription.");
         case Refusal::NoAudio:
-            text = tr("The sound of this conversation is no longer here, so there is nothing to send.");
-            break;
+            return tr("The sound of this conversation is no longer here, so there is nothing to send.");
         case Refusal::Failed:
-            text = tr("This could not be queued. The recordings database may be unwritable.");
-            break;
+            return tr("This could not be queued. The recordings database may be unwritable.");
         case Refusal::None:
             break;
     }
-    if (text == notice_)
-        return;
-    notice_ = text;
+    return {};
+}
+
+void TranscriptViewModel::retranslated() {
+    // Worded again, not answered: a notice that stood still stands.
+    const Refusal standing = refusal_;
+    if (!transcripts_.empty())
+        take(transcripts_, openId_);
+    refusal_ = standing;
     emit noticeChanged();
 }
 
 void TranscriptViewModel::clear() {
-    if (!notice_.isEmpty()) {
-        notice_.clear();
+    if (refusal_ != Refusal::None) {
+        refusal_ = Refusal::None;
         emit noticeChanged();
     }
     transcripts_.clear();

@@ -78,7 +78,7 @@ public:
     int currentWord() const { return currentWord_; }
     bool karaoke() const { return karaoke_; }
     bool done() const { return available() && status_ == core::TranscriptStatus::done; }
-    QString notice() const { return notice_; }
+    QString notice() const;
     bool rawKept() const { return !rawPath_.isEmpty(); }
 
     Q_INVOKABLE QVariantList linesNow() const { return lines(); }
@@ -104,6 +104,8 @@ public:
     void setWorking(bool working);
     void refuse(Refusal reason);
     void clear();
+    // The interface language changed: the names of the voices and the notice are worded again.
+    void retranslated();
     void setActions(Transcribe transcribe, Choose choose, std::function<void()> makePrimary,
                     std::function<void()> forget, SaveText saveText, SaveRaw saveRaw);
     // How writing a file the view asked for went.
@@ -163,7 +165,7 @@ private:
     QString rawPath_;
     core::TranscriptStatus status_ = core::TranscriptStatus::done;
     std::vector<Line> lines_;
-    QString notice_;
+    Refusal refusal_ = Refusal::None;
     Names providerNames_;
     QString stem_;
     QString party_;

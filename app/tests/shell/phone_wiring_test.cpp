@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -25,9 +26,11 @@
 #include "tovalin/core/settings/settings_groups_recording.h"
 #include "tovalin/plugins/directory/collections.h"
 #include "tovalin/plugins/tovalin/collections.h"
+#include "viewmodels/artifacts_view_model.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/contacts_view_model.h"
 #include "viewmodels/history_view_model.h"
+#include "viewmodels/jobs_view_model.h"
 #include "viewmodels/prompter_view_model.h"
 #include "viewmodels/providers_view_model.h"
 #include "viewmodels/recordings_view_model.h"
@@ -35,6 +38,7 @@
 #include "viewmodels/shell_settings_groups.h"
 #include "viewmodels/storage_view_model.h"
 #include "viewmodels/templates_view_model.h"
+#include "viewmodels/transcript_view_model.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -845,18 +849,28 @@ TEST_F(PhoneLearningGerman, TextsMadeInTheProgramAreReadAgainInTheNewLanguage) {
     EXPECT_EQ(read.last().toStdString(), "Nach einer Pause") << read.join(QLatin1Char('|')).toStdString();
 }
 
-// Choosing a language in the settings rewords at once what the program words itself, and choosing
-// English again brings back every English word: the titles of every section, window, tab, resource
-// and event, and the prompter's line. The pseudo-language's catalogues stand for a finished language,
-// offered after the program's own as an interface plug-in offers its catalogue.
-TEST_F(PhoneInProcess, ALanguageChosenInTheSettingsAndThenEnglishRewordEverythingAtOnce) {
-    UiRegistry& registry = *program.registry;
+// The pseudo-language's catalogues stand for a finished language, offered after the program's own as
+// an interface plug-in offers its catalogue: every text a good deal longer, starting as in English.
+void offerThePseudoLanguage(UiRegistry& registry) {
     for (const UiRegistry::Catalogue& catalogue : registry.catalogues()) {
         // One owner for each, as the registry keeps one catalogue for each owner.
         registry.addCatalogue(QStringLiteral("pseudo ") + catalogue.owner,
                               QStringLiteral(TOVALIN_TEST_PSEUDO_DIR "/") + catalogue.prefix.chopped(1),
                               catalogue.prefix);
     }
+}
+
+bool rewordedFrom(const QString& english, const QString& now) {
+    return now.size() > english.size() && now.front() == english.front();
+}
+
+// Choosing a language in the settings rewords at once what the program words itself, and choosing
+// English again brings back every English word: the titles of every section, window, tab, resource
+// and event, and the prompter's line. The pseudo-language's catalogues stand for a finished language,
+// offered after the program's own as an interface plug-in offers its catalogue.
+TEST_F(PhoneInProcess, ALanguageChosenInTheSettingsAndThenEnglishRewordEverythingAtOnce) {
+    UiRegistry& registry = *program.registry;
+    offerThePseudoLanguage(registry);
     const auto titles = [&registry] {
         QStringList all;
         for (const QString& id : registry.settingsSections()) {
@@ -886,7 +900,7 @@ TEST_F(PhoneInProcess, ALanguageChosenInTheSettingsAndThenEnglishRewordEverythin
         const QStringList now = titles();
         bool all = now.size() == english.size() && prompter.unavailable().size() > line.size();
         for (qsizetype at = 0; all && at < now.size(); ++at) {
-            all = now[at].size() > english[at].size() && now[at].front() == english[at].front();
+            all = rewordedFrom(english[at], now[at]);
         }
         return all;
     };
@@ -896,6 +910,141 @@ TEST_F(PhoneInProcess, ALanguageChosenInTheSettingsAndThenEnglishRewordEverythin
     program.settings->viewModel->chooseLanguage(QStringLiteral("en"));
     EXPECT_TRUE(within([&] { return titles() == english && prompter.unavailable() == line; }))
         << titles().join(QLatin1Char('|')).toStdString();
+}
+
+// What a window shows of a view model's text: read again each time the view model says it changed.
+struct ShownText {
+    std::string what;
+    std::function<QString()> read;
+    std::shared_ptr<QString> shown;
+};
+
+template <typename Object, typename Signal>
+ShownText shownText(std::string what, Object* object, Signal changed, std::function<QString()> read) {
+    auto shown = std::make_shared<QString>(read());
+    QObject::connect(object, changed, object, [shown, read] { *shown = read(); });
+    return {std::move(what), std::move(read), std::move(shown)};
+}
+
+// The texts the view models word themselves follow a language chosen in the settings, and English
+// chosen again, where a window reads them: a recogniser's test line and the key the keyring would not
+// keep, an answer's tab named after its kind, the names of a transcript's voices in its lines and in its
+// export, its notice, and the jobs' summary.
+TEST_F(PhoneInProcess, TextsTheViewModelsWordThemselvesFollowTheLanguageChosenAndEnglishAgain) {
+    offerThePseudoLanguage(*program.registry);
+    ui::ProvidersViewModel& recognisers = *program.enrichment.providers;
+    recognisers.add();
+    core::AsrProbe answered;
+    answered.ok = true;
+    answered.models = {"nova-3", "whisper"};
+    recognisers.setTestResult(answered, recognisers.currentTest());
+    recognisers.setKeyKept(false, QStringLiteral("Office"));
+
+    const QString conversation = QStringLiteral("rec-words");
+    ui::ArtifactsViewModel& artifacts = *program.enrichment.artifacts;
+    artifacts.setRecording(conversation);
+    core::Artifact summary;
+    summary.id = "summary-1";
+    summary.recordingId = conversation.toStdString();
+    summary.kind = core::ArtifactKind::summary;
+    summary.status = core::ArtifactStatus::done;
+    summary.content = "They agreed.";
+    artifacts.setArtifacts(conversation, {summary});
+
+    ui::TranscriptViewModel& transcript = *program.enrichment.transcript;
+    transcript.setSubject(conversation, QStringLiteral("stem"), QString(), {});
+    core::Transcript said;
+    said.id = "transcript-1";
+    said.recording_id = conversation.toStdString();
+    said.status = core::TranscriptStatus::done;
+    for (const auto& [ordinal, voice, text] : {std::tuple{0, "near", "Hello"}, std::tuple{1, "far", "Hi"}}) {
+        core::TranscriptSegment segment;
+        segment.ordinal = ordinal;
+        segment.start_ms = 1000 * ordinal;
+        segment.end_ms = 1000 * ordinal + 500;
+        segment.voice = voice;
+        segment.text = text;
+        said.segments.push_back(segment);
+    }
+    transcript.setTranscripts(conversation, {said}, QString());
+    transcript.refuse(ui::TranscriptViewModel::Refusal::NoAudio);
+
+    // A transcription waiting in the store for its turn, far off, as the jobs' list reads it.
+    ui::JobsViewModel& jobs = *program.enrichment.jobs;
+    ASSERT_TRUE(within([this] { return program.enrichment.services->started(); }));
+    ASSERT_TRUE(onTheStore([this] {
+        core::Job job;
+        job.kind = core::JobKind::transcribe;
+        job.recordingId = "rec-words";
+        job.nextAttemptAt = core::WallTime(std::chrono::hours(24 * 365 * 100));
+        ASSERT_EQ(program.hosted.storageAccess->jobs()->save(job), core::StoreStatus::ok);
+    }));
+    program.enrichment.services->reloadJobs();
+    ASSERT_TRUE(within([&jobs] { return jobs.count() == 1; }));
+
+    const auto who = [&transcript](int line) {
+        return transcript.lines().value(line).toMap().value(QStringLiteral("who")).toString();
+    };
+    using ui::ProvidersViewModel;
+    const std::vector<ShownText> texts = {
+        shownText("the test's line", &recognisers, &ProvidersViewModel::testChanged,
+                  [&] { return recognisers.testDetail(); }),
+        shownText("the key not kept", &recognisers, &ProvidersViewModel::keyTroubleChanged,
+                  [&] { return recognisers.keyTrouble(); }),
+        shownText(
+            "the answer's tab", &artifacts, &ui::ArtifactsViewModel::rowsChanged,
+            [&] { return artifacts.tabs().value(0).toMap().value(QStringLiteral("label")).toString(); }),
+        shownText("the refusal to ask", &artifacts, &ui::ArtifactsViewModel::choicesChanged,
+                  [&] { return artifacts.refusal(); }),
+        shownText("the near voice", &transcript, &ui::TranscriptViewModel::linesChanged,
+                  [&] { return who(0); }),
+        shownText("the far voice", &transcript, &ui::TranscriptViewModel::linesChanged,
+                  [&] { return who(1); }),
+        shownText("the transcript's notice", &transcript, &ui::TranscriptViewModel::noticeChanged,
+                  [&] { return transcript.notice(); }),
+        shownText("the jobs' summary", &jobs, &ui::JobsViewModel::rowsChanged,
+                  [&] { return jobs.summary(); }),
+    };
+    QStringList english;
+    for (const ShownText& text : texts) {
+        english.append(*text.shown);
+        ASSERT_FALSE(english.back().isEmpty()) << text.what;
+    }
+    EXPECT_EQ(who(0).toStdString(), "You");
+    EXPECT_EQ(who(1).toStdString(), "Them");
+    const QString exported = transcript.openAsText();
+    EXPECT_TRUE(exported.contains(QStringLiteral("] You: Hello"))) << exported.toStdString();
+
+    const auto described = [&texts] {
+        std::string all;
+        for (const ShownText& text : texts) {
+            all += text.what + ": " + text.shown->toStdString() + "\n";
+        }
+        return all;
+    };
+    program.settings->viewModel->chooseLanguage(QStringLiteral("eo"));
+    EXPECT_TRUE(within([&] {
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            if (!rewordedFrom(english[static_cast<qsizetype>(at)], *texts[at].shown)) {
+                return false;
+            }
+        }
+        return true;
+    })) << described();
+    // The export names the voices as the lines now do.
+    EXPECT_TRUE(transcript.openAsText().contains(QStringLiteral("] ") + who(0) + QStringLiteral(": Hello")))
+        << transcript.openAsText().toStdString();
+
+    program.settings->viewModel->chooseLanguage(QStringLiteral("en"));
+    EXPECT_TRUE(within([&] {
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+            if (*texts[at].shown != english[static_cast<qsizetype>(at)]) {
+                return false;
+            }
+        }
+        return true;
+    })) << described();
+    EXPECT_EQ(transcript.openAsText(), exported);
 }
 
 }  // namespace
