@@ -54,7 +54,7 @@ TextField {
         }
         Timer {
             id: flash
-            interval: Qt.styleHints.cursorFlashTime / 2
+            interval: Qt.styleHints.cursorFlashTime / 2 // qmllint disable type
             repeat: true
             running: caret.visible && field.blinking && interval > 0
             onTriggered: caret.lit = !caret.lit

@@ -148,7 +148,7 @@ SettingsCase {
         const window = phone.settingsWindow
         tryVerify(() => !window.placing, 5000, "the window has been placed")
         compare(window.stuckTo, "right")
-        tryCompare(window, "x", phone.x + phone.width, 3000)
+        tryCompare(window, "x", phone.x + phone.width + desktop.frameAcross(), 3000)
         tryCompare(window, "y", phone.y, 3000)
         compare(window.title, "Settings")
         compare(window.width, 620)

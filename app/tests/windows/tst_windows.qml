@@ -108,7 +108,7 @@ TestCase {
         compare(panel.stuckTo, "right")
         compare(panel.title, "Notes")
         compare(window.panelOrder.length, 1)
-        tryCompare(panel, "x", window.x + window.width, 3000)
+        tryCompare(panel, "x", window.x + window.width + desktop.frameAcross(), 3000)
         tryCompare(panel, "y", window.y, 3000)
         compare(panel.height, window.height)
         verify(around.xprop(panel, "_NET_WM_STATE").indexOf("_NET_WM_STATE_SKIP_TASKBAR") >= 0,
@@ -123,7 +123,7 @@ TestCase {
 
         // Moved by the shell: the stuck panel moves with it.
         desktop.placeNow(window, window.x + 40, window.y + 30)
-        tryCompare(panel, "x", window.x + window.width, 3000)
+        tryCompare(panel, "x", window.x + window.width + desktop.frameAcross(), 3000)
         tryCompare(panel, "y", window.y, 3000)
         const before = Qt.point(panel.x, panel.y)
 
@@ -158,11 +158,11 @@ TestCase {
         const people = window.pluginWindows["people"]
         verify(people)
         tryVerify(() => people.visible && !people.placing, 3000)
-        compare(window.roomTaken(people, "right"), notes.width)
+        compare(window.roomTaken(people, "right"), notes.width + desktop.frameAcross())
         compare(people.stuckTo, "right")
         // Outside the first where that fits on the screen, else flush against the phone.
         tryVerify(() => people.x === desktop.panelStand(window, window.wanted.x, window.wanted.y, people.width,
-                                                        notes.width, true), 3000)
+                                                        notes.width + desktop.frameAcross(), true), 3000)
         // The contacts and calls container shows its one tab and takes its title.
         tryCompare(people, "title", "History", 3000)
 
