@@ -57,6 +57,7 @@ int exitCodeFor(core::RegistrationErrorCategory category) {
     case accountNotFound:
         return 4;
     case registrarUnreachable:
+    case noNetwork:
         return 5;
     case domainNotResolved:
         return 6;

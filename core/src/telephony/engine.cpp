@@ -151,4 +151,10 @@ void Engine::onRegistrationOutcome(const std::string& accountId, const Registrat
     }
 }
 
+void Engine::onNetworkChanged() {
+    for (auto& [id, controller] : controllers_) {
+        controller->networkChanged();
+    }
+}
+
 }  // namespace tovalin::core

@@ -72,6 +72,8 @@ std::string_view toString(RegistrationErrorCategory category) {
             return "server-unavailable";
         case RegistrationErrorCategory::certificateNotTrusted:
             return "certificate-not-trusted";
+        case RegistrationErrorCategory::noNetwork:
+            return "no-network";
         case RegistrationErrorCategory::unknown:
             break;
     }
@@ -89,7 +91,7 @@ std::optional<RegistrationState> parseRegistrationState(std::string_view text) {
 }
 
 std::optional<RegistrationErrorCategory> parseRegistrationErrorCategory(std::string_view text) {
-    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(RegistrationErrorCategory::unknown);
+    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(RegistrationErrorCategory::noNetwork);
          ++value) {
         if (text == toString(static_cast<RegistrationErrorCategory>(value))) {
             return static_cast<RegistrationErrorCategory>(value);
@@ -104,6 +106,7 @@ bool RegistrationError::isTransient() const {
         case RegistrationErrorCategory::domainNotResolved:
         case RegistrationErrorCategory::serverUnavailable:
         case RegistrationErrorCategory::unknown:
+        case RegistrationErrorCategory::noNetwork:
             return true;
         default:
             return false;
@@ -125,6 +128,9 @@ RegistrationError classify(const RegistrationOutcome& outcome) {
             break;
         case TransportFailure::untrusted:
             error.category = RegistrationErrorCategory::certificateNotTrusted;
+            break;
+        case TransportFailure::noNetwork:
+            error.category = RegistrationErrorCategory::noNetwork;
             break;
         case TransportFailure::none:
         default:

@@ -109,6 +109,16 @@ void RegistrationController::onOutcome(const RegistrationOutcome& outcome) {
     }
 }
 
+void RegistrationController::networkChanged() {
+    if (state_ != RegistrationState::failed || retryTimer_ == 0) {
+        return;
+    }
+    logLine(LogLevel::info, account_.id, "the network moved; trying again now");
+    cancelRetry();
+    attempts_ = 0;
+    beginRegistration();
+}
+
 void RegistrationController::beginRegistration() {
     setState(RegistrationState::registering, {});
     scheduleAttemptTimeout();

@@ -276,6 +276,25 @@ TEST_F(EngineTest, ForwardsAddressChanges) {
     EXPECT_EQ(backend_.count(Kind::addressesChanged), 1u);
 }
 
+// The backend's news of the network reaches every line: those waiting out a passing fault try at
+// once, a registered one is left as it is.
+TEST_F(EngineTest, TheNetworksNewsBringsEveryWaitingRetryForward) {
+    addAndRegister("a");
+    for (const char* id : {"b", "c"}) {
+        ASSERT_EQ(engine_->addAccount(accountWith(id)), ConfigProblem::none);
+        engine_->startRegistration(id);
+        backend_.report(
+            id, ScriptedSipBackend::transportFailed(TransportFailure::noNetwork, "there is no network"));
+        ASSERT_TRUE(engine_->retryPending(id));
+    }
+    const std::size_t from = backend_.requests.size();
+    backend_.observer()->onNetworkChanged();
+    EXPECT_EQ(requestsSince(from), (std::vector<std::pair<Kind, std::string>>{{Kind::registration, "b"},
+                                                                              {Kind::registration, "c"}}));
+    EXPECT_EQ(engine_->registrationState("a"), RegistrationState::registered);
+    EXPECT_EQ(engine_->registrationState("b"), RegistrationState::registering);
+}
+
 TEST_F(EngineTest, SelfRefreshReachesHeldAndLaterAccounts) {
     engine_->setSelfRefresh(true);
     addAndRegister("a");

@@ -236,6 +236,48 @@ TEST_F(RegistrationControllerTest, NetworkErrorIsRetriedThenRegisters) {
                                              RegistrationState::registering, RegistrationState::registered}));
 }
 
+// With no route to the switch the line says so and waits for its retry as for any passing fault;
+// the network's return (or move) brings the retry forward, with the back-off begun afresh. A line
+// that waits for nothing is left alone.
+TEST_F(RegistrationControllerTest, TheNetworksReturnBringsAWaitingRetryForward) {
+    RegistrationController& controller = make();
+    controller.start();
+    controller.onOutcome(
+        ScriptedSipBackend::transportFailed(TransportFailure::noNetwork, "there is no network"));
+    EXPECT_EQ(controller.lastError(),
+              (RegistrationError{RegistrationErrorCategory::noNetwork, 0, "there is no network"}));
+    EXPECT_EQ(lines().back(), "failed: no-network \u2014 there is no network, trying again");
+    // Three failures: the next retry stands eight seconds off.
+    for (int failure = 0; failure < 2; ++failure) {
+        scheduler_.advanceMs(retryDelay());
+        controller.onOutcome(
+            ScriptedSipBackend::transportFailed(TransportFailure::noNetwork, "there is no network"));
+    }
+    ASSERT_EQ(retryDelay(), 8000);
+    ASSERT_EQ(backend_.count(Kind::registration), 3u);
+
+    controller.networkChanged();
+    EXPECT_EQ(controller.state(), RegistrationState::registering);
+    EXPECT_EQ(backend_.count(Kind::registration), 4u);
+    EXPECT_EQ(lines()[lines().size() - 2], "the network moved; trying again now");
+    controller.onOutcome(ScriptedSipBackend::transportFailed(TransportFailure::unreachable, "refused"));
+    EXPECT_EQ(retryDelay(), 2000);
+
+    scheduler_.advanceMs(2000);
+    controller.onOutcome(ScriptedSipBackend::accepted());
+    controller.networkChanged();
+    EXPECT_EQ(controller.state(), RegistrationState::registered);
+    EXPECT_EQ(backend_.count(Kind::registration), 5u);
+
+    RegistrationController& refused = make();
+    refused.start();
+    refused.onOutcome(ScriptedSipBackend::answered(401, "Unauthorized"));
+    ASSERT_FALSE(refused.retryPending());
+    refused.networkChanged();
+    EXPECT_EQ(refused.state(), RegistrationState::failed);
+    EXPECT_EQ(backend_.count(Kind::registration), 6u);
+}
+
 TEST_F(RegistrationControllerTest, SilenceTimesOutAndTheRetryKeepsTheFloor) {
     draws_ = {0.0};
     RegistrationController& controller = make();

@@ -38,7 +38,8 @@ TEST(RegistrationTexts, NameEveryStateAndCategory) {
         {RegistrationErrorCategory::serverUnavailable, "server-unavailable"},
         {RegistrationErrorCategory::certificateNotTrusted, "certificate-not-trusted"},
         {RegistrationErrorCategory::unknown, "unknown"},
-        {static_cast<RegistrationErrorCategory>(11), "unknown"},
+        {RegistrationErrorCategory::noNetwork, "no-network"},
+        {static_cast<RegistrationErrorCategory>(12), "unknown"},
     };
     for (const auto& [category, text] : categories) {
         EXPECT_EQ(toString(category), text);
@@ -50,7 +51,7 @@ TEST(RegistrationTexts, ParseOnlyTheExactTexts) {
         const auto state = static_cast<RegistrationState>(value);
         EXPECT_EQ(parseRegistrationState(toString(state)), state);
     }
-    for (std::int32_t value = 0; value <= 10; ++value) {
+    for (std::int32_t value = 0; value <= 11; ++value) {
         const auto category = static_cast<RegistrationErrorCategory>(value);
         EXPECT_EQ(parseRegistrationErrorCategory(toString(category)), category);
     }
@@ -63,8 +64,8 @@ TEST(RegistrationTexts, ParseOnlyTheExactTexts) {
 }
 
 TEST(RegistrationErrorTransience, OnlyPassingFaultsAreTransient) {
-    const std::set<std::int32_t> transient = {6, 7, 8, 10};
-    for (std::int32_t value = -1; value <= 12; ++value) {
+    const std::set<std::int32_t> transient = {6, 7, 8, 10, 11};
+    for (std::int32_t value = -1; value <= 13; ++value) {
         const RegistrationError error{static_cast<RegistrationErrorCategory>(value), 0, {}};
         EXPECT_EQ(error.isTransient(), transient.contains(value)) << value;
     }
@@ -100,6 +101,7 @@ TEST(ClassifyOutcome, FollowsTheFailureAndTheStatus) {
         {TransportFailure::unreachable, 0, C::registrarUnreachable},
         {TransportFailure::unresolved, 404, C::domainNotResolved},
         {TransportFailure::untrusted, 0, C::certificateNotTrusted},
+        {TransportFailure::noNetwork, 0, C::noNetwork},
         {static_cast<TransportFailure>(9), 401, C::authenticationRejected},
     };
     for (const auto& row : rows) {

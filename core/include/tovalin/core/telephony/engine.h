@@ -58,6 +58,7 @@ public:
     const RegistrationController* find(const std::string& id) const;
 
     void onRegistrationOutcome(const std::string& accountId, const RegistrationOutcome& outcome) override;
+    void onNetworkChanged() override;
 
 private:
     ServerListener serverListener_;

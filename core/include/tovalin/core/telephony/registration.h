@@ -28,6 +28,8 @@ enum class RegistrationErrorCategory : std::int32_t {
     serverUnavailable = 8,
     certificateNotTrusted = 9,
     unknown = 10,
+    // The machine has no route toward the switch: nothing could be sent, whatever the account says.
+    noNetwork = 11,
 };
 
 std::string_view toString(RegistrationState state);
@@ -55,6 +57,7 @@ enum class TransportFailure : std::int32_t {
     unresolved = 2,
     unreachable = 3,
     untrusted = 4,
+    noNetwork = 5,  // no route leads toward the registrar; nothing was sent
 };
 
 // What the backend reports for one registration transaction.

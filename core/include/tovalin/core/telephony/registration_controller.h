@@ -34,6 +34,9 @@ public:
     // Switching it on takes effect at the next success.
     void setSelfRefresh(bool on);
     void onOutcome(const RegistrationOutcome& outcome);
+    // The machine's network moved: a failed line waiting for its retry tries at once, its back-off
+    // begun afresh, as the fault it waited out may be gone.
+    void networkChanged();
 
     RegistrationState state() const { return state_; }
     const RegistrationError& lastError() const { return lastError_; }

@@ -15,6 +15,9 @@ public:
         virtual ~Observer() = default;
         virtual void onRegistrationOutcome(const std::string& accountId,
                                            const RegistrationOutcome& outcome) = 0;
+        // The machine's network came, went or moved (a route, an address): a line waiting to try
+        // again may try at once.
+        virtual void onNetworkChanged() {}
     };
 
     virtual ~ISipBackend() = default;
