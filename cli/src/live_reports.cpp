@@ -21,6 +21,14 @@ void Reporter::onRegistrationStateChanged(const std::string& accountId, core::Re
         if (seen->second == now) {
             return;
         }
+        // A line without a network tries again now and then and fails the same way: it was said once.
+        const bool stillWithoutNetwork =
+            seen->second.second.category == core::RegistrationErrorCategory::noNetwork &&
+            (state == core::RegistrationState::registering ||
+             (state == core::RegistrationState::failed && error == seen->second.second));
+        if (stillWithoutNetwork) {
+            return;
+        }
         seen->second = now;
     } else {
         told_.emplace_back(accountId, now);

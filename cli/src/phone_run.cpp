@@ -199,12 +199,18 @@ std::optional<int> PhoneSession::compose(std::string password) {
     options.noSound = arguments_.noAudio;
     options.localAddress = sip::localAddressFor(account);
     options.followRoute = true;
+    instance_ = std::make_unique<sip::SipInstance>(core::stateDirectory() / "cli-sip-instance");
+    options.instance = instance_->urn();
     backend_ = std::make_unique<sip::SipBackend>(*loop_, *passwords_, options);
     if (const auto failure = backend_->start()) {
         std::cerr << "Could not start the SIP stack: " << *failure << '\n';
         return 10;
     }
     say("SIP stack listening on port " + std::to_string(backend_->boundPort()));
+    if (options.localAddress.empty() && !backend_->hasNetwork()) {
+        say(arguments_.watch ? "there is no network yet: the line registers once there is one"
+                             : "there is no network yet");
+    }
     if (backend_->onNullDevice() && !arguments_.noAudio) {
         say("no sound device could be opened: calls will be silent here (the log file says why)");
     }
@@ -478,6 +484,11 @@ void PhoneSession::giveUp() {
     if (engine_->registrationState(primary) != RegistrationState::registered) {
         if (const RegistrationErrorCategory failure = reporter_.lastFailure(primary);
             failure != RegistrationErrorCategory::none) {
+            if (arguments_.watch && failure == RegistrationErrorCategory::noNetwork) {
+                // A watching run is what is left running on a machine whose network comes later.
+                armTheGiveUpTimer();
+                return;
+            }
             outcomeState_ = RegistrationState::failed;
             outcomeCategory_ = failure;
             stopTheRun();

@@ -26,6 +26,7 @@
 #include "tovalin/core/telephony/engine.h"
 #include "tovalin/secrets/credential_store.h"
 #include "tovalin/sip/sip_backend.h"
+#include "tovalin/sip/sip_instance.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::cli {
@@ -129,6 +130,8 @@ private:
 
     std::unique_ptr<core::EventLoop> loop_;
     std::unique_ptr<RunPasswords> passwords_;
+    // The instance the lines register as, the same at each run of the command-line phone.
+    std::unique_ptr<sip::SipInstance> instance_;
     std::unique_ptr<sip::SipBackend> backend_;
     Reporter reporter_;
     std::unique_ptr<core::Engine> engine_;

@@ -305,6 +305,10 @@ bool Registrar::launch() {
     replaceAll(config, "@TLS_PORT@", std::to_string(tlsPort));
     replaceAll(config, "@TLS_ADDRESS_PORT@", std::to_string(tlsAddressPort));
     replaceAll(config, "@TLS_CFG@", (folder / "tls.cfg").string());
+    replaceAll(config, "@OUTER_LISTEN@",
+               outerAddress.empty() ? std::string()
+                                    : "mhomed=1\nlisten=udp:" + outerAddress + ":" + std::to_string(port) +
+                                          "\nlisten=tcp:" + outerAddress + ":" + std::to_string(port));
     replaceAll(config, "@MIN_EXPIRES@", std::to_string(minExpires));
     replaceAll(config, "@MAX_EXPIRES@", std::to_string(maxExpires));
     replaceAll(config, "@MIN_EXPIRES_MODE@", refusesBriefIntervals ? "1" : "0");
@@ -344,6 +348,23 @@ bool Registrar::binds(const std::string& user, const std::string& password, std:
 
 bool Registrar::bindsAny(const std::string& user, const std::string& password) {
     return bindingsOf(user, password).find("@127.0.0.1:") != std::string::npos;
+}
+
+std::vector<std::string> Registrar::contactsOf(const std::string& user, const std::string& password) {
+    std::istringstream answer(bindingsOf(user, password));
+    const std::regex header(R"(^\s*(Contact|m) *:)", std::regex::icase);
+    const std::regex contact("<(sip:[^>]*)>");
+    std::vector<std::string> found;
+    for (std::string line; std::getline(answer, line);) {
+        if (!std::regex_search(line, header)) {
+            continue;
+        }
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), contact);
+             match != std::sregex_iterator(); ++match) {
+            found.push_back((*match)[1].str());
+        }
+    }
+    return found;
 }
 
 std::string Registrar::log() const {

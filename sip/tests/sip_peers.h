@@ -81,6 +81,8 @@ public:
     bool binds(const std::string& user, const std::string& password, std::uint16_t contactPort);
     // Whether the registrar holds any binding of the user on 127.0.0.1, whatever its port.
     bool bindsAny(const std::string& user, const std::string& password);
+    // The user's bound Contacts ("sip:alice@198.18.1.2:5060"), as a query REGISTER is answered.
+    std::vector<std::string> contactsOf(const std::string& user, const std::string& password);
     // How many registrations of the user whose contact names the port (0: any) the registrar saved
     // so far, unregistrations left out.
     std::size_t bindingsSaved(const std::string& user, std::uint16_t contactPort) const;
@@ -92,7 +94,10 @@ public:
     int minExpires = 60;
     int maxExpires = 0;
     bool refusesBriefIntervals = false;
-    std::uint16_t port = 0;     // UDP and TCP
+    std::uint16_t port = 0;  // UDP and TCP
+    // Set before start, in a network room of a test's own only: an address of that room kamailio
+    // also takes UDP and TCP on (at `port`), where a phone in another room reaches it.
+    std::string outerAddress;
     std::uint16_t tlsPort = 0;  // the certificate for the name (and 127.0.0.2)
     std::uint16_t tlsAddressPort = 0;  // the certificate for 127.0.0.1
     std::filesystem::path certificate;  // the named certificate alone, usable as a CA file

@@ -326,6 +326,58 @@ TEST(PhoneRegistration, AWatchingRunRenewsItsLineWithinTheLifetimeTheRegistrarGr
     EXPECT_EQ(run.waitForEnd(), 28) << run.screen();
 }
 
+// A run killed outright leaves its binding at the registrar; the next run of the same profile
+// registers as the same instance, so the registrar replaces that binding rather than keeping it
+// beside the new one, and a call goes to the running phone alone. A second run beside the first
+// registers as an instance of its own and replaces nothing.
+TEST(PhoneRegistration, ARunAfterAKillReplacesTheBindingTheKilledRunLeft) {
+    sip::testing::Registrar registrar;
+    ASSERT_TRUE(registrar.start()) << registrar.log();
+    const std::vector<std::string> words{"--user",     "alice",  "--domain",
+                                         "127.0.0.1",  "--port", std::to_string(registrar.port),
+                                         "--no-audio", "--watch"};
+    Profile profile;
+    std::string killedPort;
+    {
+        TerminalRun killed(profile, words, kAlicePassword);
+        killedPort = killed.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+        ASSERT_TRUE(killed.waitFor("[cli] registered\n")) << killed.screen();
+        killed.signal(SIGKILL);
+        ASSERT_EQ(killed.waitForEnd(), 128 + SIGKILL);
+    }
+    ASSERT_EQ(registrar.contactsOf("alice", "alice-secret"),
+              std::vector<std::string>{"sip:alice@127.0.0.1:" + killedPort});
+
+    TerminalRun run(profile, words, kAlicePassword);
+    const std::string port = run.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+    ASSERT_TRUE(run.waitFor("[cli] registered\n")) << run.screen();
+    ASSERT_NE(port, killedPort);
+    EXPECT_EQ(registrar.contactsOf("alice", "alice-secret"),
+              std::vector<std::string>{"sip:alice@127.0.0.1:" + port});
+
+    {
+        TerminalRun beside(profile, words, kAlicePassword);
+        const std::string besidePort = beside.waitForMatch("SIP stack listening on port ([0-9]+)\n");
+        ASSERT_TRUE(beside.waitFor("[cli] registered\n")) << beside.screen();
+        std::vector<std::string> both = registrar.contactsOf("alice", "alice-secret");
+        std::sort(both.begin(), both.end());
+        std::vector<std::string> wanted{"sip:alice@127.0.0.1:" + port, "sip:alice@127.0.0.1:" + besidePort};
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(both, wanted);
+        beside.type("\x03");
+        EXPECT_EQ(beside.waitForEnd(), 0) << beside.screen();
+    }
+
+    sip::testing::Sipp caller;
+    ASSERT_TRUE(caller.launch("uac_cancelled.xml",
+                              {{"HEADERS", ""}, {"REQUEST_USER", "alice"}, {"TO_USER", "alice"}},
+                              registrar.port));
+    EXPECT_TRUE(run.waitFor("ringing-in incoming bob\n", 5s)) << run.screen();
+    EXPECT_EQ(caller.wait(15s), 0) << caller.output();
+    run.type("\x03");
+    EXPECT_EQ(run.waitForEnd(), 28) << run.screen();
+}
+
 TEST(PhoneRegistration, AQuitSignalEndsTheRunAtOnceButNotWithTheEchoOff) {
     Profile profile;
     TerminalRun run(profile, asAlice({"--watch"}), kAlicePassword);

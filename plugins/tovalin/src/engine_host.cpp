@@ -139,6 +139,9 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     options.noSound = withoutSound;
     options.localAddress = localAddressOf(stored);
     options.followRoute = true;
+    instance = std::make_unique<sip::SipInstance>((givenDataDir.empty() ? core::stateDirectory() : dataDir) /
+                                                  "sip-instance");
+    options.instance = instance->urn();
     backend = std::make_unique<sip::SipBackend>(loop, *credentials, options);
 
     engine = std::make_unique<core::Engine>(*backend, loop, telephoneRegistrationPolicy(),

@@ -29,6 +29,7 @@
 #include "signalling/caller_gate.h"
 #include "signalling/connection_caps.h"
 #include "signalling/libre.h"
+#include "signalling/route_watch.h"
 #include "signalling/stack_thread.h"
 #include "signalling/tls_trust.h"
 #include "tovalin/core/settings/stored_configuration.h"
@@ -82,6 +83,10 @@ struct Line {
     // The realms the line's registrar challenged it with: a challenge in one of them comes from
     // the switch, also when it answers a request the switch passed on.
     std::vector<std::string> switchRealms;
+    // The Contact the registrar last took, and one it still holds from an address the listeners
+    // have left, removed (expires 0) with the next REGISTER.
+    std::string contactBound;
+    std::string staleContact;
 
     ~Line();
     // The lifetime a REGISTER of this line asks for, in seconds.
@@ -184,6 +189,8 @@ struct Ticket {
     // The Contact the request went out with, and where it went: the registrar's answer is read
     // for this Contact's lifetime, and a UDP line's keep-alives follow it.
     std::string contactSent;
+    std::string staleContact;
+    std::string instance;  // the Contact's instance parameter, ";+sip.instance=..." or empty
     struct sa destination {};
     bool overUdp = false;
     // What a TLS connection this request opens must prove; none on other transports.
@@ -222,6 +229,7 @@ struct SipBackend::Impl {
 
     std::atomic<bool> started{false};
     std::atomic<std::uint16_t> port{0};
+    std::atomic<bool> networkSeen{false};
     StackThread stack;
 
     // Stack thread only.
@@ -430,6 +438,17 @@ struct SipBackend::Impl {
     // Moves the listeners to where this machine now reaches the first line's switch from, when
     // the address follows the route and that moved; whether they moved.
     bool followTheRoute();
+    // The address this machine now sends from toward the first line's switch, else by its default
+    // route; empty when no route leads there.
+    std::string routeSource();
+    // Whether no route leads toward the line's switch (by its address, else by any default route).
+    bool noRouteToward(const Line& line) const;
+    // The kernel's news of routes and addresses, while the address follows the route: what the
+    // routes looked like at the last look, and the look itself.
+    RouteWatch routeWatch;
+    std::string routesSeen;
+    std::string routesNow();
+    void onRouteNews();
     // Every registered line but the one given sends a REGISTER again, through the listeners now open.
     void registerAgain(const Line* except);
     // The listeners again, closed with every connection and opened on the address (or where they were).

@@ -21,6 +21,7 @@ constexpr auto startLimit = std::chrono::seconds(10);
 // How long stopping waits, in all, for the answers to its unregistrations and BYEs.
 constexpr auto leavingLimit = std::chrono::milliseconds(2000);
 constexpr std::uint64_t kLeavingPollMs = 10;
+constexpr const char* kLoopback = "127.0.0.1";
 
 void log(core::LogLevel level, std::string_view message) {
     core::Logger::instance().log(level, component, message);
@@ -87,7 +88,9 @@ int SipBackend::Impl::bringUp() {
     struct sa local;
     if (options.localAddress.empty()) {
         if (net_default_source_addr_get(AF_INET, &local) != 0) {
-            sa_set_str(&local, "0.0.0.0", 0);
+            // No route leads off the machine yet (a login before the network): libre binds no
+            // wildcard, and loopback is all that can be reached meanwhile.
+            sa_set_str(&local, kLoopback, 0);
         }
     } else if (const int err = sa_set_str(&local, options.localAddress.c_str(), 0); err != 0) {
         return err;
@@ -140,6 +143,15 @@ int SipBackend::Impl::bringUp() {
 
     listenAddress = local;
     err = openListeners(options.localPort);
+    if (err != 0 && options.followRoute && !sa_is_loopback(&local)) {
+        // The address the route had a moment ago is gone (the link went down meanwhile): the route
+        // is followed from loopback once it comes back.
+        log(core::LogLevel::warning, "could not listen on " + mediaAddress + " (" + describeError(err) +
+                                         "); listening on " + kLoopback + " until a route comes");
+        sa_set_str(&listenAddress, kLoopback, 0);
+        mediaAddress = kLoopback;
+        err = openListeners(options.localPort);
+    }
     if (err != 0) {
         return err;
     }
@@ -162,6 +174,19 @@ int SipBackend::Impl::bringUp() {
     clockAllowed = true;
     followClock();
     armLineCare();
+    if (options.followRoute) {
+        if (const int watchErr = routeWatch.open([this] { onRouteNews(); }); watchErr != 0) {
+            log(core::LogLevel::warning, "the kernel's news of routes cannot be heard (" +
+                                             describeError(watchErr) +
+                                             "); the route is looked at with each keep-alive only");
+        }
+    }
+    routesSeen = routesNow();
+    networkSeen = !routeSource().empty();
+    if (options.followRoute && !networkSeen) {
+        log(core::LogLevel::warning, "there is no network yet: the SIP stack listens on " + mediaAddress +
+                                         ", and the lines register once a network comes");
+    }
     return 0;
 }
 
@@ -250,6 +275,7 @@ void SipBackend::Impl::tearDown() {
             tally->reset();
         }
     }
+    routeWatch.close();
     leftAll = nullptr;
     trackingAnswers = false;
     // Ending the watches sends their unsubscribes while the stack is still there.
@@ -347,6 +373,10 @@ bool SipBackend::running() const {
 
 std::uint16_t SipBackend::boundPort() const {
     return impl_->started ? impl_->port.load() : 0;
+}
+
+bool SipBackend::hasNetwork() const {
+    return impl_->started && impl_->networkSeen.load();
 }
 
 void SipBackend::setObserver(core::ISipBackend::Observer* observer) {

@@ -2,8 +2,9 @@
 // and refreshing. libre's sipreg is not used: it retries and refreshes by itself and, in 1.1.0,
 // cannot unregister with an answer. What the stack does by itself is here too: a 423's Min-Expires
 // is asked for again, registered UDP lines send keep-alives, and the listeners follow the route to
-// the first line's switch.
+// the first line's switch as the kernel tells of new routes and addresses.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -78,7 +79,17 @@ int onRegisterLeaving(enum sip_transp transport, const struct sa* source, const 
     mem_deref(contact);
     ticket->destination = *destination;
     ticket->overUdp = transport == SIP_TRANSP_UDP;
-    return mbuf_printf(message, "Contact: <%s>;expires=%u\r\n", ticket->contactSent.c_str(), ticket->expires);
+    int err = 0;
+    if (!ticket->staleContact.empty() && ticket->staleContact != ticket->contactSent) {
+        // The binding left at the address the listeners moved from goes first, by its own URI, so a
+        // registrar that forks calls no longer rings the old address.
+        err = mbuf_printf(message, "Contact: <%s>;expires=0\r\n", ticket->staleContact.c_str());
+    }
+    if (err == 0) {
+        err = mbuf_printf(message, "Contact: <%s>;expires=%u%s\r\n", ticket->contactSent.c_str(),
+                          ticket->expires, ticket->instance.c_str());
+    }
+    return err;
 }
 
 struct ContactSearch {
@@ -120,6 +131,25 @@ std::uint32_t grantedExpiry(const Ticket& ticket, const struct sip_msg* message)
         return pl_u32(&expires->val);
     }
     return ticket.expires;
+}
+
+// What a line that cannot reach its switch for want of any route is told.
+core::RegistrationOutcome noNetwork() {
+    return {false,
+            0,
+            core::TransportFailure::noNetwork,
+            "this machine has no network to reach the switch by",
+            {}};
+}
+
+// The Contact parameter naming the phone's instance; nothing for an empty instance or one that is
+// not a plain URN (it is written into the header as it stands).
+std::string instanceParameter(const std::string& instance) {
+    const bool plain = !instance.empty() && instance.size() <= 64 &&
+                       std::all_of(instance.begin(), instance.end(), [](unsigned char c) {
+                           return std::isalnum(c) != 0 || c == ':' || c == '-' || c == '.';
+                       });
+    return plain ? ";+sip.instance=\"<" + instance + ">\"" : std::string();
 }
 
 void onRegisterAnswered(int err, const struct sip_msg* message, void* arg) {
@@ -304,6 +334,11 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     if (expires != 0 && followTheRoute()) {
         registerAgain(&line);
     }
+    if (expires != 0 && noRouteToward(line)) {
+        // Nothing could leave toward the switch: the line says so, and not that the switch is wrong.
+        failLine(line, noNetwork());
+        return;
+    }
     const core::AccountConfig& config = line.config;
     std::string registrar = "sip:" + config.effectiveRegistrar() + ":" + std::to_string(config.port);
     if (config.transport != core::SipTransport::udp) {
@@ -317,6 +352,8 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
     ticket->serial = ++lastSerial;
     ticket->expires = expires;
     ticket->contactUser = core::contactUser(config);
+    ticket->staleContact = line.staleContact;
+    ticket->instance = instanceParameter(options.instance);
     ticket->routeText = config.effectiveOutboundProxy();
     std::string routeHeader;
     if (!ticket->routeText.empty()) {
@@ -413,6 +450,9 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
         if (refused) {
             core::Logger::instance().log(core::LogLevel::warning, component,
                                          "the switch's certificate was refused: " + outcome.reason);
+        } else if (noRouteToward(*line)) {
+            // The route went while the request was on its way.
+            outcome = noNetwork();
         }
     } else {
         outcome.code = message->scode;
@@ -436,6 +476,13 @@ void SipBackend::Impl::onRegisterAnswer(Ticket& ticket, int err, const struct si
     line->serial = 0;
     line->registered = outcome.succeeded;
     line->keepAliveTo = outcome.succeeded && ticket.overUdp ? ticket.destination : sa{};
+    if (err == 0 && message != nullptr && message->scode >= 200 && message->scode < 300) {
+        // The registrar has taken this Contact and let go of the one the listeners left.
+        line->contactBound = ticket.expires != 0 ? ticket.contactSent : std::string();
+        if (line->staleContact == ticket.staleContact) {
+            line->staleContact.clear();
+        }
+    }
     tickets.erase(serial);
     if (outcome.succeeded && line->switchHosts.empty()) {
         // Orders and invitations are told from the switch by these: learn them again.
@@ -572,35 +619,102 @@ void SipBackend::Impl::reopenListeners(const struct sa* address) {
     }
 }
 
+std::string SipBackend::Impl::routeSource() {
+    if (!lines.empty()) {
+        const auto first = std::min_element(
+            lines.begin(), lines.end(),
+            [](const auto& one, const auto& other) { return one.second->made < other.second->made; });
+        const Line& leading = *first->second;
+        const auto literal =
+            std::find_if(leading.switchHosts.begin(), leading.switchHosts.end(), isAddressLiteral);
+        if (literal != leading.switchHosts.end()) {
+            // A literal needs no name server: the kernel's routing table alone answers.
+            if (std::string toward = localAddressToward(*literal, leading.config.port); !toward.empty()) {
+                return toward;
+            }
+        }
+    }
+    // No switch address known yet, or none that a route leads to (a VPN not up yet): the other lines
+    // leave by the default route meanwhile.
+    struct sa address;
+    char text[64] = {};
+    if (net_default_source_addr_get(AF_INET, &address) != 0 || sa_ntop(&address, text, sizeof text) != 0) {
+        return {};
+    }
+    return text;
+}
+
+bool SipBackend::Impl::noRouteToward(const Line& line) const {
+    const auto literal = std::find_if(line.switchHosts.begin(), line.switchHosts.end(), isAddressLiteral);
+    if (literal != line.switchHosts.end()) {
+        return localAddressToward(*literal, line.config.port).empty();
+    }
+    if (isAddressLiteral(line.switchHost)) {
+        return localAddressToward(line.switchHost, line.config.port).empty();
+    }
+    struct sa address;
+    return net_default_source_addr_get(AF_INET, &address) != 0;
+}
+
 bool SipBackend::Impl::followTheRoute() {
-    if (!options.followRoute || sip == nullptr || lines.empty()) {
+    if (!options.followRoute || sip == nullptr) {
         return false;
     }
-    const auto first = std::min_element(lines.begin(), lines.end(), [](const auto& one, const auto& other) {
-        return one.second->made < other.second->made;
-    });
-    const Line& leading = *first->second;
-    const auto literal =
-        std::find_if(leading.switchHosts.begin(), leading.switchHosts.end(), isAddressLiteral);
-    if (literal == leading.switchHosts.end()) {
-        return false;  // its switch's address is not known yet
-    }
-    // A literal needs no name server: the kernel's routing table alone answers.
-    const std::string source = localAddressToward(*literal, leading.config.port);
+    const std::string source = routeSource();
     struct sa address;
     if (source.empty() || sa_set_str(&address, source.c_str(), 0) != 0 ||
         sa_cmp(&address, &listenAddress, SA_ADDR)) {
-        return false;
+        return false;  // no route leads anywhere yet, or it has not moved
     }
     char before[64] = {};
     (void)sa_ntop(&listenAddress, before, sizeof before);
     core::Logger::instance().log(core::LogLevel::info, component,
                                  "this machine reaches the switch from " + source + " now, no longer from " +
                                      before +
-                                     "; the listeners move there and every line registers through them",
-                                 {{"line", leading.accountId}});
+                                     "; the listeners move there and every line registers through them");
+    // What the registrar holds of the old address goes with each line's next REGISTER.
+    for (auto& [id, line] : lines) {
+        if (!line->contactBound.empty()) {
+            line->staleContact = line->contactBound;
+        }
+    }
     reopenListeners(&address);
     return true;
+}
+
+std::string SipBackend::Impl::routesNow() {
+    std::string now = routeSource();
+    struct sa address;
+    char text[64] = {};
+    if (net_default_source_addr_get(AF_INET, &address) == 0 && sa_ntop(&address, text, sizeof text) == 0) {
+        now += std::string(" ") + text;
+    }
+    return now;
+}
+
+void SipBackend::Impl::onRouteNews() {
+    if (sip == nullptr) {
+        return;
+    }
+    const bool moved = followTheRoute();
+    if (moved) {
+        registerAgain(nullptr);
+    }
+    const std::string now = routesNow();
+    networkSeen = !routeSource().empty();
+    if (!moved && now == routesSeen) {
+        return;  // news of routes that lead nowhere this phone sends
+    }
+    routesSeen = now;
+    core::Logger::instance().log(core::LogLevel::info, component,
+                                 networkSeen
+                                     ? "the machine's routes changed; lines waiting to register try now"
+                                     : "there is no network now; the lines register once one comes");
+    loop.post([this] {
+        if (core::ISipBackend::Observer* current = observer.load()) {
+            current->onNetworkChanged();
+        }
+    });
 }
 
 void SipBackend::Impl::registerAgain(const Line* except) {
@@ -624,9 +738,8 @@ void SipBackend::Impl::tendLines() {
     if (sip == nullptr) {
         return;
     }
-    if (followTheRoute()) {
-        registerAgain(nullptr);
-    }
+    // The kernel's news is what moves the listeners; this look catches a route it did not tell of.
+    onRouteNews();
     // A CRLF keeps the path through a NAT or firewall open; the registrar answers none.
     for (const auto& [id, line] : lines) {
         if (!line->registered || !sa_isset(&line->keepAliveTo, SA_ALL)) {

@@ -38,9 +38,15 @@ struct SipOptions {
     std::string caListFile;
     // The address every socket binds and every message announces; empty means the default interface.
     std::string localAddress;
-    // The address then follows the one this machine reaches the first line's switch from: when that
-    // route moves, the listeners move with it and every registered line registers again.
+    // The address then follows the one this machine reaches the first line's switch from (by its
+    // default route while no line's switch is known), heard from the kernel as routes and addresses
+    // change: when that route moves, the listeners move with it, every registered line registers
+    // again and the binding left at the old address is removed. With no route at all the stack
+    // starts on 127.0.0.1 and moves once a route comes.
     bool followRoute = false;
+    // The instance every line registers as (RFC 5626's "+sip.instance", "urn:uuid:..."), so that a
+    // registrar replaces the binding of an earlier run; empty sends none.
+    std::string instance;
     // Seconds between the CRLF keep-alives a registered UDP line sends to its registrar, and between
     // two looks at the route; 0 sends none and looks only when a line registers.
     std::uint32_t keepAliveSeconds = 15;
@@ -83,6 +89,9 @@ public:
     bool running() const;
     // The UDP port while running; 0 otherwise.
     std::uint16_t boundPort() const;
+    // Whether some route led off this machine at the stack's last look (its start, or the kernel's
+    // last news of the routes); false while stopped.
+    bool hasNetwork() const;
 
     void setObserver(core::ISipBackend::Observer* observer) override;
     void requestRegistration(const core::AccountConfig& account) override;

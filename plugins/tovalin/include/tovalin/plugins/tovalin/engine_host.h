@@ -31,6 +31,7 @@
 #include "tovalin/media/mp3_stream.h"
 #include "tovalin/secrets/credential_store.h"
 #include "tovalin/sip/sip_backend.h"
+#include "tovalin/sip/sip_instance.h"
 #include "tovalin/storage/sqlite_store.h"
 
 namespace tovalin::plugins::tovalin {
@@ -161,6 +162,8 @@ public:
     // The recordings root: the settings' library folder, else the default one.
     std::filesystem::path recordingsDir;
     std::filesystem::path defaultRecordingsDir;
+    // The instance the lines register as, the same at each start of the program.
+    std::unique_ptr<sip::SipInstance> instance;
     std::unique_ptr<sip::SipBackend> backend;
     std::unique_ptr<core::Engine> engine;
     std::unique_ptr<core::CallController> calls;
