@@ -489,6 +489,10 @@
         <source>Attempt %1 · %2</source>
         <translation>Versuch %1 · %2</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Kein Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2157,6 +2161,10 @@
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
         <translation>Die Serveradresse ist ein Hostname wie sip.example.com oder eine IP-Adresse, sonst nichts.</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Kein Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
@@ -2761,6 +2769,14 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
         <translation>Der Ton- und SIP-Stack ließ sich nicht starten, daher kann dieses Telefon nicht anrufen: %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,10 @@
         <source>Attempt %1 · %2</source>
         <translation>Intento %1 · %2</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2157,6 +2161,10 @@
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
         <translation>La dirección del servidor es un nombre de host como sip.example.com o una dirección IP, nada más.</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Sin red</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
@@ -2761,6 +2769,14 @@ El archivo tal como estaba se conserva como %1 en %2. Para volver a él, salga d
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
         <translation>La pila de sonido y SIP no se pudo iniciar, así que este teléfono no puede hacer llamadas: %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,10 @@
         <source>Attempt %1 · %2</source>
         <translation>Tentative %1 · %2</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Pas de réseau</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2157,6 +2161,10 @@
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
         <translation>L’adresse du serveur est un nom d’hôte comme sip.example.com ou une adresse IP, rien de plus.</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Pas de réseau</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
@@ -2761,6 +2769,14 @@ Le fichier d’origine est conservé sous le nom %1 dans %2. Pour y revenir, qui
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
         <translation>La pile audio et SIP n’a pas démarré, ce téléphone ne peut donc pas passer d’appels : %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

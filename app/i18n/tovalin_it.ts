@@ -489,6 +489,10 @@
         <source>Attempt %1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2157,6 +2161,10 @@
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
@@ -2756,6 +2764,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

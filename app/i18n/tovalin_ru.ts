@@ -491,6 +491,10 @@
         <source>Attempt %1 · %2</source>
         <translation>Попытка %1 · %2</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2170,6 +2174,10 @@
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
         <translation>Адрес сервера — это имя хоста, например sip.example.com, или IP-адрес, и ничего больше.</translation>
     </message>
+    <message>
+        <source>No network</source>
+        <translation>Нет сети</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
@@ -2776,6 +2784,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
         <translation>Не запустились звук и стек SIP, поэтому этот телефон не может звонить: %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>

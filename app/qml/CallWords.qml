@@ -69,6 +69,8 @@ QtObject {
             return qsTr("The password for this account could not be read from the keychain. Unlock it and connect again.")
         case AccountsViewModel.Unknown:
             return qsTr("The server refused the connection for an unknown reason.")
+        case AccountsViewModel.NoNetwork:
+            return qsTr("No network")
         default:
             return ""
         }

@@ -529,6 +529,7 @@ ApplicationWindow {
         id: veil
         anchors.fill: parent
         z: 10
+        phone: root
     }
 
     // The ways into the other windows: a row that wraps under the column, or one menu.

@@ -433,6 +433,8 @@ Item {
             return qsTranslate("SettingsBody", "Leaving when the call on it ends")
         if (!entry.enabled)
             return qsTranslate("SettingsBody", "Not used")
+        if (entry.state === AccountsViewModel.Failed && entry.problem === AccountsViewModel.NoNetwork)
+            return qsTranslate("SettingsBody", "No network")
         if (entry.state === AccountsViewModel.Failed)
             return registrationProblem !== "" ? registrationProblem : qsTranslate("SettingsBody", "Not connected")
         return entry.label !== entry.uri ? entry.uri : ""

@@ -5,10 +5,12 @@ import Tovalin.Style
 import QtQuick.Layouts
 import Tovalin
 
-// Until the SIP stack is up nothing under it can be used; if it never starts, it says why.
+// Until the SIP stack is up nothing under it can be used; if it never starts, it says why, and the
+// settings (where a line is added or mended) and the way out stay in reach on it.
 Rectangle {
     id: veil
     objectName: "veil"
+    required property var phone
     visible: !startup.ready
     color: Qt.alpha(veil.Material.background, 0.82)
 
@@ -39,6 +41,22 @@ Rectangle {
                   : qsTr("The sound and SIP stack would not start, so this phone cannot place calls: %1")
                         .arg(startup.problem)
             color: startup.problem === "" ? veil.Material.foreground : Ink.bad(veil.Material.theme)
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            visible: startup.problem !== ""
+            spacing: 8
+            Button {
+                objectName: "veilSettings"
+                text: qsTr("Settings")
+                onClicked: veil.phone.showSettings()
+            }
+            Button {
+                objectName: "veilQuit"
+                text: qsTr("Quit")
+                flat: true
+                onClicked: veil.phone.quitApplication()
+            }
         }
     }
 }

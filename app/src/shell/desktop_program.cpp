@@ -338,7 +338,7 @@ void wireTheCallSide(DesktopProgram& program) {
 std::optional<int> launchTheInterface(DesktopProgram& program) {
     WindowServices& services = program.windowServices;
     ui::SettingsViewModel& settings = *program.settings->viewModel;
-    listThePlugins(services, *program.container.host, program.hooks, settings);
+    listThePlugins(services, *program.container.host, program.hooks, settings, *program.hosted.startup);
     offerUpdates(services, *program.milestones, *program.settings, *program.desk.calls, program.relaunch);
     drawTheSound(services, *program.container.engine, *program.desk.calls, settings);
     QQmlContext* root = program.qml->rootContext();

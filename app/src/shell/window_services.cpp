@@ -3,6 +3,7 @@
 #include "plugin_hosting.h"
 #include "settings_wiring.h"
 #include "start_milestones.h"
+#include "startup_state.h"
 #include "tovalin/container/host.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/core/foundation/version.h"
@@ -13,7 +14,7 @@
 namespace tovalin::shell {
 
 void listThePlugins(WindowServices& services, container::Host& host, const PluginHooks& hooks,
-                    ui::SettingsViewModel& settings) {
+                    ui::SettingsViewModel& settings, const ui::StartupState& startup) {
     services.plugins = std::make_unique<ui::PluginsViewModel>();
     services.plugins->observe(&host, host.settings.get());
     ui::PluginsViewModel::Hooks wired;
@@ -25,6 +26,12 @@ void listThePlugins(WindowServices& services, container::Host& host, const Plugi
     // Names and summaries follow the interface language.
     QObject::connect(&settings, &ui::SettingsViewModel::appearanceChanged, services.plugins.get(),
                      &ui::PluginsViewModel::retranslated);
+    ui::PluginsViewModel* plugins = services.plugins.get();
+    const auto followTheStack = [plugins, &startup] {
+        plugins->setStartFailure("tovalin", startup.problem());
+    };
+    QObject::connect(&startup, &ui::StartupState::changed, plugins, followTheStack);
+    followTheStack();
 }
 
 void offerUpdates(WindowServices& services, StartMilestones& milestones, SettingsWiring& settingsWiring,

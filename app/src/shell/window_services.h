@@ -18,6 +18,7 @@ class EngineHost;
 namespace tovalin::ui {
 class CallViewModel;
 class SettingsViewModel;
+class StartupState;
 }  // namespace tovalin::ui
 
 namespace tovalin::shell {
@@ -40,9 +41,10 @@ struct WindowServices {
     std::unique_ptr<ui::SoundViewModel> sound;
 };
 
-// The modules' list over the started host, which it switches on the GUI thread.
+// The modules' list over the started host, which it switches on the GUI thread; the telephone's row
+// follows the start of its SIP stack.
 void listThePlugins(WindowServices& services, container::Host& host, const PluginHooks& hooks,
-                    ui::SettingsViewModel& settings);
+                    ui::SettingsViewModel& settings, const ui::StartupState& startup);
 // Updates from this build's channel; nothing is looked for without manifests and a key. A restart
 // the update asks for is kept in the relaunch request.
 void offerUpdates(WindowServices& services, StartMilestones& milestones, SettingsWiring& settingsWiring,

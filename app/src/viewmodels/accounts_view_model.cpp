@@ -29,7 +29,7 @@ AccountsViewModel::State stateFrom(core::RegistrationState state) {
 
 AccountsViewModel::Problem problemFrom(core::RegistrationErrorCategory category) {
     const auto value = static_cast<int>(category);
-    const auto last = static_cast<int>(AccountsViewModel::Problem::Unknown);
+    const auto last = static_cast<int>(AccountsViewModel::Problem::NoNetwork);
     return value >= 0 && value <= last ? static_cast<AccountsViewModel::Problem>(value)
                                        : AccountsViewModel::Problem::Unknown;
 }

@@ -89,6 +89,7 @@ public:
         ServerUnavailable,
         CertificateNotTrusted,
         Unknown,
+        NoNetwork,
     };
     Q_ENUM(Problem)
     enum class Keyring { Working, Sealed, Locked, Unreadable, Unavailable };

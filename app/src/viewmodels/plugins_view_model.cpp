@@ -96,6 +96,20 @@ void PluginsViewModel::publish() {
     emit rowsChanged();
 }
 
+void PluginsViewModel::setStartFailure(const std::string& id, const QString& reason) {
+    const auto known = startFailures_.find(id);
+    if (reason.isEmpty() ? known == startFailures_.end()
+                         : known != startFailures_.end() && known->second == reason) {
+        return;
+    }
+    if (reason.isEmpty()) {
+        startFailures_.erase(known);
+    } else {
+        startFailures_[id] = reason;
+    }
+    emit rowsChanged();
+}
+
 void PluginsViewModel::retranslated() {
     emit rowsChanged();
 }
@@ -128,21 +142,26 @@ QVariantList PluginsViewModel::rows() const {
         const container::Manifest& manifest = entry.manifest;
         const bool enabled = std::find(disabled_.begin(), disabled_.end(), manifest.id) == disabled_.end();
         const QString name = nameOf(entry);
-        rows.push_back({manifest.required, name,
-                        QVariantMap{
-                            {QStringLiteral("id"), QString::fromStdString(manifest.id)},
-                            {QStringLiteral("name"), name},
-                            {QStringLiteral("summary"), summaryOf(entry)},
-                            {QStringLiteral("version"), QStringLiteral("%1.%2.%3")
-                                                            .arg(manifest.version.major)
-                                                            .arg(manifest.version.minor)
-                                                            .arg(manifest.version.patch)},
-                            {QStringLiteral("state"), stateWord(entry.state)},
-                            {QStringLiteral("problem"), QString::fromStdString(entry.problem)},
-                            {QStringLiteral("required"), manifest.required},
-                            {QStringLiteral("enabled"), enabled},
-                            {QStringLiteral("missing"), enabled && entry.plugin == nullptr},
-                        }});
+        const auto failedStart = startFailures_.find(manifest.id);
+        const bool startFailed =
+            failedStart != startFailures_.end() && entry.state == container::LoadState::ready;
+        rows.push_back(
+            {manifest.required, name,
+             QVariantMap{
+                 {QStringLiteral("id"), QString::fromStdString(manifest.id)},
+                 {QStringLiteral("name"), name},
+                 {QStringLiteral("summary"), summaryOf(entry)},
+                 {QStringLiteral("version"), QStringLiteral("%1.%2.%3")
+                                                 .arg(manifest.version.major)
+                                                 .arg(manifest.version.minor)
+                                                 .arg(manifest.version.patch)},
+                 {QStringLiteral("state"), startFailed ? QStringLiteral("failed") : stateWord(entry.state)},
+                 {QStringLiteral("problem"),
+                  startFailed ? failedStart->second : QString::fromStdString(entry.problem)},
+                 {QStringLiteral("required"), manifest.required},
+                 {QStringLiteral("enabled"), enabled},
+                 {QStringLiteral("missing"), enabled && entry.plugin == nullptr},
+             }});
     }
     QCollator collator;
     std::stable_sort(rows.begin(), rows.end(), [&collator](const Row& a, const Row& b) {

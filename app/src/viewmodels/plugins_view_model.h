@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     void observe(container::Host* host, container::Settings* settings);
     void wire(Hooks hooks);
     void publish();
+    // A plug-in that started but whose own start of what it runs failed afterwards (the telephone's
+    // SIP stack): its row says it is not running, with the reason; an empty reason takes that back.
+    void setStartFailure(const std::string& id, const QString& reason);
 
     QVariantList rows() const;
     QString problem() const { return problem_; }
@@ -65,6 +69,7 @@ private:
     std::vector<std::string> disabled_;
     Hooks hooks_;
     QString problem_;
+    std::map<std::string, QString> startFailures_;
 };
 
 }  // namespace tovalin::ui

@@ -111,6 +111,26 @@ TestCase {
         tryVerify(() => dial.activeFocus, 3000)
     }
 
+    // A stack that would not start leaves the settings and the way out in reach, pressed with the
+    // pointer on the veil: a line can still be added or mended.
+    function test_theSettingsStayInReachOfAStackThatWouldNotStart() {
+        const window = phone()
+        const settingsKey = findChild(window.contentItem, "veilSettings")
+        const quitKey = findChild(window.contentItem, "veilQuit")
+        verify(settingsKey !== null && quitKey !== null)
+        verify(!settingsKey.visible && !quitKey.visible)
+        frame.stackStarted("failed to start the SIP stack: no port")
+        tryVerify(() => settingsKey.visible && quitKey.visible, 3000)
+        window.requestActivate()
+        tryVerify(() => window.active, 3000)
+        mouseClick(settingsKey)
+        tryVerify(() => window.settingsWindow !== null && window.settingsWindow.visible, 5000,
+                  "the settings window opens")
+        shoot(window.settingsWindow, "frame-veil-settings")
+        window.settingsWindow.close()
+        frame.stackStarted("")
+    }
+
     function test_veilWhileStarting() {
         const window = phone()
         const veil = findChild(window.contentItem, "veil")
@@ -415,6 +435,24 @@ TestCase {
         shoot(window, "frame-outside-text")
         wait(200)
         compare(peer.requests, 0)
+        telephone.lines(["Office"], true)
+        tryVerify(() => window.spotlightSentence() === "", 3000)
+    }
+
+    // A line that cannot reach its switch for want of a network says so, and not that the server or
+    // the account is wrong; any other failure keeps its own words.
+    function test_aLineWithoutANetworkSaysSo() {
+        const window = phone()
+        telephone.lines(["Office"], true)
+        telephone.refuse("a1", 11)
+        tryVerify(() => accounts.failedCount === 1, 3000)
+        compare(window.spotlightSentence(), "No network")
+        tryVerify(() => primaryItem(window) !== null, 5000)
+        compare(findChild(primaryItem(window), "accountSentence").text, "No network")
+        compare(window.settingsProblem, "No network")
+        shoot(window, "frame-no-network")
+        telephone.refuse("a1", 6)
+        tryVerify(() => window.spotlightSentence().startsWith("Could not reach the server"), 3000)
         telephone.lines(["Office"], true)
         tryVerify(() => window.spotlightSentence() === "", 3000)
     }

@@ -74,6 +74,19 @@ SettingsCase {
         buttons.removeButton(buttons.buttons[0].id)
     }
 
+    // A line's row says when it has no network to reach its switch by, whatever the line in the
+    // spotlight failed for; another failure keeps the spotlight's words.
+    function test_aRowWithoutANetworkSaysSo() {
+        const body = bodyShown().body
+        body.registrationProblem = "The server refused this account."
+        compare(body.rowNote({ enabled: true, state: AccountsViewModel.Failed, problem: AccountsViewModel.NoNetwork,
+                               label: "a", uri: "b" }), "No network")
+        compare(body.rowNote({ enabled: true, state: AccountsViewModel.Failed, problem: AccountsViewModel.Forbidden,
+                               label: "a", uri: "b" }), "The server refused this account.")
+        compare(body.rowNote({ enabled: true, state: AccountsViewModel.Registered, problem: AccountsViewModel.None,
+                               label: "a", uri: "b" }), "b")
+    }
+
     // The shell's own sections, each in the light and the dark theme.
     function test_shellPages_data() {
         const pages = [{ id: "dashboard", page: "dashboardPage" }, { id: "startup", page: "startupPage" },

@@ -50,6 +50,7 @@
 
 #include "desktop_api.h"
 #include "desktop_runs.h"
+#include "network_rooms.h"
 #include "pulse_server.h"
 #include "pulse_test_support.h"
 #include "sip_peers.h"
@@ -1891,6 +1892,21 @@ std::optional<SettingsOnScreen> openTheSettings(const ScreenReader& screen) {
     return settings;
 }
 
+// Alice's line typed into a new line's card: its first field has the cursor; Tab goes on from field to
+// field, and to the button that unfolds the server's settings, where the registrar's port is third. The
+// cursor stays in the port.
+void typeAlicesLine(const std::string& domain, std::uint16_t port) {
+    xdotool("type --delay 20 'Office'");
+    xdotool("key Tab");
+    xdotool("type --delay 20 'alice'");
+    xdotool("key Tab");
+    xdotool("type --delay 20 'alice-secret'");
+    xdotool("key Tab");
+    xdotool("type --delay 20 '" + domain + "'");
+    xdotool("key Tab space Tab Tab Tab ctrl+a");
+    xdotool("type --delay 20 '" + std::to_string(port) + "'");
+}
+
 // The whole road as a person walks it: a line added in the account card registers at the
 // registrar; while a call to baresip is up the codecs are reordered, and the stack offers the new
 // order from then on; the phone closes and starts again with the line and the order kept.
@@ -1917,17 +1933,7 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     const auto pressAndSee = [&](SettingsSpot spot) { return opened->pressAndSee(spot); };
     ASSERT_TRUE(pressAndSee(kAccountsSection));
     ASSERT_TRUE(pressAndSee(kAddAccount));
-    // The card's first field has the cursor; Tab goes on from field to field, and to the button that
-    // unfolds the server's settings, where the registrar's port is third.
-    xdotool("type --delay 20 'Office'");
-    xdotool("key Tab");
-    xdotool("type --delay 20 'alice'");
-    xdotool("key Tab");
-    xdotool("type --delay 20 'alice-secret'");
-    xdotool("key Tab");
-    xdotool("type --delay 20 '127.0.0.1'");
-    xdotool("key Tab space Tab Tab Tab ctrl+a");
-    xdotool("type --delay 20 '" + std::to_string(registrar().port) + "'");
+    typeAlicesLine("127.0.0.1", registrar().port);
     screen.shoot(settings, "road-card-filled");
     // On from the port through the proxy, the registrar, the expiry, the keypad tones and the answering
     // tick to Save, which the space bar presses.
@@ -3901,6 +3907,86 @@ TEST(DesktopProgramFirstMeeting,
         EXPECT_EQ(quit.waitForEnd(), 0) << quit;
         EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
     }
+}
+
+// The switch's own address in its network room, which the phone's room reaches once the two are joined.
+constexpr const char* kRoomSwitch = "198.19.0.1";
+
+// A phone started at a login before the network, in a network room of its own with only loopback up:
+// the settings open with the pointer, a line added there says it has no network rather than blaming the
+// account, and once the room is joined to the switch's and given a default route the line registers,
+// without a restart.
+TEST(DesktopProgramOffline, ALineAddedWithoutANetworkSaysSoAndRegistersWhenTheNetworkComes) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    if (const std::string why = sip::testing::NetworkRoom::whyNot(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const sip::testing::NetworkRoom phoneRoom("desk");
+    const sip::testing::NetworkRoom switchRoom("switch");
+    ASSERT_TRUE(phoneRoom.made() && switchRoom.made());
+    ASSERT_TRUE(switchRoom.ip({"addr", "add", std::string(kRoomSwitch) + "/32", "dev", "lo"}));
+    sip::testing::Registrar roomRegistrar;
+    roomRegistrar.outerAddress = kRoomSwitch;
+    {
+        const sip::testing::NetworkRoom::Inside inside(switchRoom);
+        ASSERT_TRUE(inside.entered());
+        ASSERT_TRUE(roomRegistrar.start()) << roomRegistrar.log();
+    }
+
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeOnlyTheArrangement(desktop, core::Layout::windows);
+    answerTheFirstStart(desktop);
+    const std::unique_ptr<ProgramRun> phone = [&] {
+        const sip::testing::NetworkRoom::Inside inside(phoneRoom);
+        return std::make_unique<ProgramRun>(desktop, std::vector<std::string>{});
+    }();
+    ASSERT_TRUE(desktop.logShows("ui: start: the first frame at ")) << *phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("sip: there is no network yet")) << desktop.log();
+    const std::optional<XWindow> standing = theSettledWindow(screen, titled("Tovalin"), 30s);
+    ASSERT_TRUE(standing) << desktop.log();
+    const XWindow window = *standing;
+    shootWhenStill(screen, window, "offline-phone");
+
+    // The Settings act at the end of the row of ways in, pressed with the pointer.
+    xdotool("mousemove " + std::to_string(window.x + window.width - 150) + " " +
+            std::to_string(window.y + window.height - 24) + " click 1");
+    const std::optional<XWindow> settingsShown = theOneWindowCalled("Settings", 20s);
+    ASSERT_TRUE(settingsShown) << "the settings did not open" << desktop.log();
+    const SettingsOnScreen opened{screen, *settingsShown};
+    ASSERT_TRUE(seen([&] { return coloursIn(opened.shown()) > 8; }, 10s));
+    ASSERT_TRUE(opened.pressAndSee(kAccountsSection));
+    ASSERT_TRUE(opened.pressAndSee(kAddAccount));
+    typeAlicesLine(kRoomSwitch, roomRegistrar.port);
+    xdotool("key Tab Tab Tab Tab Tab Tab");
+    const QImage card = opened.shown();
+    const auto phoneNow = [&] { return screen.now().copy(window.x, window.y, window.width, window.height); };
+    const QImage phoneBefore = phoneNow();
+    xdotool("key space");
+    // Not one packet could leave: the line says there is no network, and the server is not blamed.
+    ASSERT_TRUE(desktop.logShows("registration: failed: no-network")) << desktop.log();
+    ASSERT_TRUE(seen([&] { return opened.shown() != card && phoneNow() != phoneBefore; }, 10s));
+    shootWhenStill(screen, opened.window, "offline-line-no-network");
+    shootWhenStill(screen, window, "offline-phone-no-network");
+    EXPECT_EQ(desktop.log().find("registrar-unreachable"), std::string::npos) << desktop.log();
+    EXPECT_EQ(desktop.log().find("failed to start the SIP stack"), std::string::npos) << desktop.log();
+
+    ASSERT_TRUE(
+        sip::testing::joinRooms(phoneRoom, "up0", "198.18.1.2/24", switchRoom, "down0", "198.18.1.1/24"));
+    ASSERT_TRUE(phoneRoom.routeDefaultVia("198.18.1.1", "up0"));
+    EXPECT_TRUE(desktop.logShows("registration: registered line=account-1", 10s)) << desktop.log();
+    {
+        const sip::testing::NetworkRoom::Inside inside(switchRoom);
+        const std::vector<std::string> held = roomRegistrar.contactsOf("alice", "alice-secret");
+        ASSERT_EQ(held.size(), 1u) << ::testing::PrintToString(held);
+        EXPECT_TRUE(held.front().starts_with("sip:alice@198.18.1.2:")) << held.front();
+    }
+    shootWhenStill(screen, opened.window, "offline-line-registered");
+    EXPECT_EQ(timesLogged(desktop, "ui: start: the first frame at "), 1) << "the phone was not started again";
+
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
 }
 
 }  // namespace

@@ -405,7 +405,7 @@ protected:
 TEST_F(PhoneWithIntegrationOff, TheApiListensAndTheWebhooksGoOnlyWhileIntegrationIsOn) {
     ASSERT_NE(port, 0);
     listThePlugins(program.windowServices, *program.container.host, program.hooks,
-                   *program.settings->viewModel);
+                   *program.settings->viewModel, *program.hosted.startup);
     ui::SettingsViewModel& settings = *program.settings->viewModel;
     // What the start applied on the telephone's loop has reached the window's thread.
     ASSERT_TRUE(onTheTelephone([] {}));

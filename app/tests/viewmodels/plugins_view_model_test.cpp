@@ -154,6 +154,37 @@ TEST_F(Modules, RowsPutTheRequiredFirstAndNameEachInTheInterfacesWords) {
     EXPECT_EQ(changed.count(), 1);
 }
 
+// The telephone's plug-in runs while its SIP stack would not start: its row says it did not start,
+// with the stack's reason, until a start works.
+TEST_F(Modules, AStartThatFailedAfterThePlugInRanShowsItAsNotRunningWithTheReason) {
+    plug(manifest("tovalin"));
+    plug(manifest("beta"));
+    start({});
+    QSignalSpy changed(model.get(), &PluginsViewModel::rowsChanged);
+    model->setStartFailure("tovalin", QStringLiteral("failed to start the SIP stack: no port"));
+    EXPECT_EQ(changed.count(), 1);
+    const QVariantMap telephone = row(QStringLiteral("tovalin"));
+    EXPECT_EQ(telephone.value(QStringLiteral("state")).toString(), QStringLiteral("failed"));
+    EXPECT_EQ(telephone.value(QStringLiteral("problem")).toString(),
+              QStringLiteral("failed to start the SIP stack: no port"));
+    EXPECT_TRUE(telephone.value(QStringLiteral("enabled")).toBool());
+    EXPECT_EQ(row(QStringLiteral("beta")).value(QStringLiteral("state")).toString(),
+              QStringLiteral("running"));
+    model->setStartFailure("tovalin", QStringLiteral("failed to start the SIP stack: no port"));
+    EXPECT_EQ(changed.count(), 1);
+
+    model->setStartFailure("tovalin", QString());
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(row(QStringLiteral("tovalin")).value(QStringLiteral("state")).toString(),
+              QStringLiteral("running"));
+    EXPECT_EQ(row(QStringLiteral("tovalin")).value(QStringLiteral("problem")).toString(), QString());
+    // Turned off meanwhile, it says it is off, whatever its stack did before.
+    model->setStartFailure("tovalin", QStringLiteral("failed to start the SIP stack: no port"));
+    model->setEnabled(QStringLiteral("tovalin"), false);
+    EXPECT_EQ(row(QStringLiteral("tovalin")).value(QStringLiteral("state")).toString(),
+              QStringLiteral("off"));
+}
+
 TEST_F(Modules, TurningOnStartsWhatItNeedsFirstOnTheGuiThreadAndAddsEachInterfaceBeforeApplyingItsSettings) {
     Noted& top = plug(manifest("top", {"middle"}));
     plug(manifest("middle", {"bottom"}));

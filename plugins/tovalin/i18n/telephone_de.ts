@@ -327,6 +327,10 @@
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>It connects as soon as there is a network.</source>
+        <translation>Es verbindet sich, sobald ein Netzwerk da ist.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAct</name>

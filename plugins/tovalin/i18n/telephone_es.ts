@@ -327,6 +327,10 @@
         <source>More</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>It connects as soon as there is a network.</source>
+        <translation>El teléfono se conecta en cuanto haya red.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAct</name>

@@ -327,6 +327,10 @@
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>It connects as soon as there is a network.</source>
+        <translation>Le téléphone se connecte dès qu’un réseau est disponible.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAct</name>

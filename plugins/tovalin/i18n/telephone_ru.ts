@@ -327,6 +327,10 @@
         <source>More</source>
         <translation>Ещё</translation>
     </message>
+    <message>
+        <source>It connects as soon as there is a network.</source>
+        <translation>Телефон подключится, как только появится сеть.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryAct</name>

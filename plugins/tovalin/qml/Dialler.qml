@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tovalin.Style
 import Tovalin
+import Tovalin.ViewModels
 
 // The phone in the main window's column: the dial row, the dialling keys, the card of the call in
 // front, and at the foot what the lines are doing.
@@ -331,10 +332,13 @@ ColumnLayout {
             color: Ink.bad(Material.theme)
         }
         Label {
+            objectName: "retryHint"
             Layout.fillWidth: true
             visible: accounts.spotlightRetrying
             textFormat: Text.PlainText
-            text: qsTr("Trying again shortly.")
+            text: accounts.spotlightProblem === AccountsViewModel.NoNetwork
+                  ? qsTr("It connects as soon as there is a network.")
+                  : qsTr("Trying again shortly.")
             font.pixelSize: 12
             wrapMode: Text.Wrap
             opacity: 0.7
