@@ -5,7 +5,7 @@ BUILD ?= build
 # is built by the compiler its tests ran under.
 COMPILERS := -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 
-.PHONY: all setup run cli test build-run build-test test-opt build-opt tsan build-tsan bench fuzz format catalogues clean
+.PHONY: all setup run cli test test-offline build-run build-test test-opt build-opt tsan build-tsan bench fuzz format catalogues clean
 
 all: build-run
 
@@ -43,12 +43,13 @@ build-test: setup $(BUILD)/test/build.ninja
 # Twice as many tests as cores run at once, as most of them wait on peers and timers; those that draw
 # on a virtual screen take one of the "screens", of which there are as many as cores.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
-# Runs every test of the tree named by its first argument (build/test or build/opt) the same way; a
-# failure repeats what the failed tests said and ends with 8.
+# Runs every test of the tree named by its first argument (build/test or build/opt) the same way,
+# through the command of its second when one is given; a failure repeats what the failed tests said and
+# ends with 8.
 define run_every_test
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"screens": [{"id": "0", "slots": %s}]}]}\n' \
 		$(JOBS) > $(1)/screens.json
-	cd $(1) && ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
+	cd $(1) && $(2) ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file screens.json --timeout 300 \
 		|| { $(CURDIR)/scripts/tell-failures .; exit 8; }
 endef
 
@@ -67,6 +68,11 @@ build-opt: setup $(BUILD)/opt/build.ninja
 
 test-opt: build-opt
 	$(call run_every_test,$(BUILD)/opt)
+
+# The same suite in build/test on a machine whose only interface is loopback (a network namespace of
+# its own, as a laptop before its Wi-Fi comes): root only.
+test-offline: build-test
+	$(call run_every_test,$(BUILD)/test,$(CURDIR)/scripts/without-network)
 
 # ThreadSanitizer on the test programs where threads meet (never part of `make test`): the engine
 # host, the job runner, the signal rings, live speech, every SIP program, and every test program of
