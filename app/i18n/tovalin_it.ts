@@ -1606,11 +1606,11 @@
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation>Alcune conversazioni contengono già %1, quindi viene nascosto anziché cancellato: non viene più proposto né fornito ai modelli, e le conversazioni che lo hanno continuano a mostrarlo. Attiva Mostra eliminate per ritrovarlo.</translation>
+        <translation>Alcune conversazioni contengono già «%1», quindi la voce viene nascosta anziché cancellata: non viene più proposta né fornita ai modelli, e le conversazioni che la contengono continuano a mostrarla. Attiva Mostra eliminate per ritrovarla.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation>%1 verrà eliminato. Nulla vi fa ancora riferimento, quindi nient&apos;altro cambia. L&apos;eliminazione non si può annullare.</translation>
+        <translation>La voce «%1» verrà eliminata. Nulla vi fa ancora riferimento, quindi nient&apos;altro cambia. L&apos;eliminazione non si può annullare.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>

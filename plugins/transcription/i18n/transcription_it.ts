@@ -5,191 +5,191 @@
     <name>ReadingPanel</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
     <message>
         <source>This conversation is still being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa conversazione è ancora in registrazione</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio di questa conversazione non c&apos;è più</translation>
     </message>
     <message>
         <source>No recogniser is set up yet. Add one in Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora configurato nessun motore di riconoscimento. Aggiungine uno in Impostazioni, alla voce Trascrizione.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predefinito)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>The transcript was not saved: only a file on this computer can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione non è stata salvata: si può scrivere solo un file su questo computer.</translation>
     </message>
     <message>
         <source>The transcript was not saved: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione non è stata salvata: impossibile scrivere %1.</translation>
     </message>
     <message>
         <source>Listening to it…</source>
-        <translation type="unfinished"></translation>
+        <translation>In ascolto…</translation>
     </message>
     <message>
         <source>This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa conversazione non è stata trascritta. Configura un motore di riconoscimento nelle impostazioni, poi premi Trascrivi.</translation>
     </message>
     <message>
         <source>The recogniser heard nothing in this conversation. That is usually silence, a call too short to hear, or the wrong language — try another recogniser from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di riconoscimento non ha sentito nulla in questa conversazione. Di solito si tratta di silenzio, di una chiamata troppo breve o della lingua sbagliata — prova un altro motore di riconoscimento dall&apos;elenco qui sopra.</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia questa riga</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;intera trascrizione</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrivi</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa conversazione è in fase di trascrizione</translation>
     </message>
     <message>
         <source>Send this conversation to the recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia questa conversazione al motore di riconoscimento</translation>
     </message>
     <message>
         <source>Use this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questa trascrizione</translation>
     </message>
     <message>
         <source>Make this the transcription that searching and the summaries use</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi questa la trascrizione usata dalla ricerca e dai riepiloghi</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come…</translation>
     </message>
     <message>
         <source>Delete this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questa trascrizione</translation>
     </message>
     <message>
         <source>As text</source>
-        <translation type="unfinished"></translation>
+        <translation>Come testo</translation>
     </message>
     <message>
         <source>As subtitles (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Come sottotitoli (SRT)</translation>
     </message>
     <message>
         <source>As subtitles (VTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Come sottotitoli (VTT)</translation>
     </message>
     <message>
         <source>Source (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente (JSON)</translation>
     </message>
     <message>
         <source>Save the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la trascrizione</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)</translation>
     </message>
     <message>
         <source>Subtitles (*.srt *.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli (*.srt *.vtt)</translation>
     </message>
     <message>
         <source>Data files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Delete this transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare questa trascrizione?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversazione e il suo audio restano intatti. Ciò che il motore di riconoscimento ne ha ricavato viene eliminato, insieme alla sua risposta originale accanto al file.</translation>
     </message>
 </context>
 <context>
     <name>SettingsTranscription</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>by default</source>
-        <translation type="unfinished"></translation>
+        <translation>predefinito</translation>
     </message>
     <message>
         <source>Press to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi per cambiare</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
     <message>
         <source>A conversation is transcribed when you ask for it in the recordings window — or by itself, if you have turned processing on under Processing. A recogniser on your own machine costs nothing to run; one in the cloud charges by the minute of audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una conversazione viene trascritta quando lo chiedi nella finestra delle registrazioni — oppure da sola, se hai attivato l&apos;elaborazione in Elaborazione. Un motore di riconoscimento sul tuo computer non costa nulla; uno nel cloud si fa pagare al minuto di audio.</translation>
     </message>
     <message>
         <source>Recognisers</source>
-        <translation type="unfinished"></translation>
+        <translation>Motori di riconoscimento</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Nothing is set up yet. A Whisper server on your own machine keeps every conversation in the building; OpenAI needs a key and an internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora configurato nulla. Un server Whisper sul tuo computer tiene ogni conversazione dentro l&apos;edificio; OpenAI richiede una chiave e una connessione a Internet.</translation>
     </message>
     <message>
         <source>Transcribes recorded conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrive le conversazioni registrate</translation>
     </message>
     <message>
         <source>Listens while a conversation is happening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascolta mentre una conversazione si svolge</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a recogniser</comment>
         <extracomment>Said of a recogniser that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
 </context>
 <context>
     <name>Transcription</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione</translation>
     </message>
 </context>
 </TS>
