@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rete</translation>
     </message>
 </context>
 <context>
@@ -544,11 +544,11 @@
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation>Alla chiamata si risponde, e la si gestisce, dalla barra lungo il bordo dello schermo.</translation>
+        <translation>Alla chiamata si risponde e la si gestisce dalla barra lungo il bordo dello schermo.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation>Alla chiamata si risponde, e la si gestisce, nella finestra del telefono.</translation>
+        <translation>Alla chiamata si risponde e la si gestisce nella finestra del telefono.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation>Questo computer è in linea, quindi non è stato possibile raggiungere i server stessi. Indicare qui sopra in quale paese si trova questo telefono potrebbe aiutare: potrebbe essercene uno più vicino a te.</translation>
+        <translation>Questo computer è in linea: sono i server stessi a non essere raggiungibili. Indicare qui sopra in quale paese si trova questo telefono potrebbe aiutare: potrebbe essercene uno più vicino a te.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation>Il telefono si chiuderà e si riaprirà con la disposizione %1. Nulla di ciò che hai impostato andrà perso.</translation>
+        <translation>Il telefono si chiuderà e si riaprirà con la disposizione «%1». Nulla di ciò che hai impostato andrà perso.</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -1456,7 +1456,7 @@
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation>Le immagini sui pulsanti delle chiamate. Una questione di gusti: entrambi gli spessori sono gli stessi disegni, e la dimensione cambia quanto sono grandi, non quale disegno viene usato.</translation>
+        <translation>Le immagini sui pulsanti delle chiamate. Una questione di gusti: entrambi gli spessori usano gli stessi disegni, e la dimensione cambia quanto sono grandi, non quale disegno si usa.</translation>
     </message>
     <message>
         <source>Call card</source>
@@ -2163,7 +2163,7 @@
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rete</translation>
     </message>
 </context>
 <context>
@@ -2350,7 +2350,7 @@
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation>Apri una conversazione che ha una trascrizione, premi il pulsante AI sopra di essa e scegli un prompt — oppure fallo accadere ogni volta che una trascrizione è completata. Le risposte stanno nello stesso elenco della trascrizione.</translation>
+        <translation>Apri una conversazione che ha una trascrizione, premi il pulsante AI sopra di essa e scegli un prompt — oppure fai in modo che avvenga ogni volta che una trascrizione è completata. Le risposte stanno nello stesso elenco della trascrizione.</translation>
     </message>
     <message>
         <source>Search what was said</source>
@@ -2772,11 +2772,11 @@ Il file com&apos;era è conservato come %1 in %2. Per tornare a usarlo, esci dal
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -3783,7 +3783,7 @@ Il file com&apos;era è conservato come %1 in %2. Per tornare a usarlo, esci dal
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation>Ogni installazione crea per sé un identificatore casuale, così che i rapporti della stessa copia del programma possano essere riconosciuti come provenienti da una sola. Non deriva da nulla che riguardi te o il tuo computer, e non identifica nessuno — ma poiché dura nel tempo, i rapporti che lo contengono possono essere collegati tra loro. Questo li rende pseudonimi anziché anonimi, e preferiamo dirlo piuttosto che chiamarli anonimi e sbagliare.</translation>
+        <translation>Ogni installazione crea per sé un identificatore casuale, così che i rapporti della stessa copia del programma possano essere riconosciuti come provenienti da un&apos;unica copia. Non deriva da nulla che riguardi te o il tuo computer, e non identifica nessuno — ma poiché dura nel tempo, i rapporti che lo contengono possono essere collegati tra loro. Questo li rende pseudonimi anziché anonimi, e preferiamo dirlo piuttosto che chiamarli anonimi e sbagliare.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>

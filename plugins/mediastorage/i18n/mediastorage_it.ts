@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Now the last day. The same one again is a single day.</source>
-        <translation>Ora l&apos;ultimo giorno. Lo stesso giorno di nuovo indica un giorno solo.</translation>
+        <translation>Ora l&apos;ultimo giorno. Premere di nuovo lo stesso giorno indica un giorno solo.</translation>
     </message>
     <message>
         <source>Press the first day, then the last.</source>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>It connects as soon as there is a network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si connetterà appena ci sarà una rete.</translation>
     </message>
 </context>
 <context>
