@@ -3779,7 +3779,7 @@ Filen som den var sparas som %1 i %2. Avsluta telefonen och byt namn på den til
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation>Något du har skrivit, och några privata data på den här datorn</translation>
+        <translation>Allt du har skrivit och alla privata data på den här datorn</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
