@@ -5,7 +5,7 @@
     <name>OpenInBrowserAct</name>
     <message>
         <source>Open in a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna i en webbläsare</translation>
     </message>
 </context>
 </TS>
