@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation>Den andra partens röst skickas till en taligenkännare medan den talar, vilket inte är mindre än att spela in dem. Där Inställningar → Inspelning kräver att de först får veta det startar en sufflör först när de har fått det.</translation>
+        <translation>Den andra partens röst skickas till en taligenkännare medan de talar, vilket inte är mindre än att spela in dem. Där Inställningar → Inspelning kräver att de först får veta det startar en sufflör först när de har fått det.</translation>
     </message>
     <message>
         <source>Text size</source>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Keep the notice in the recording</source>
-        <translation>Behåll notisen i inspelningen</translation>
+        <translation>Behåll meddelandet i inspelningen</translation>
     </message>
     <message>
         <source>The announcement and the tone are played to the people on the call. Turn this on and they are in the file as well.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation>En inspelning som du har fäst tas aldrig bort av någon av dessa, och den räknas ändå mot gränsen. En timmes konversation är cirka 30 MB.</translation>
+        <translation>En inspelning som du har valt att behålla tas aldrig bort av någon av dessa, och den räknas ändå mot gränsen. En timmes konversation är cirka 30 MB.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>
