@@ -921,15 +921,15 @@
     </message>
     <message>
         <source>End a reply after</source>
-        <translation>Een antwoord beëindigen na</translation>
+        <translation>Een reactie afsluiten na</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation>Korte antwoorden samenvoegen binnen</translation>
+        <translation>Korte reacties samenvoegen binnen</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation>Langste antwoord</translation>
+        <translation>Langste reactie</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
@@ -993,15 +993,15 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Na zo lang zonder nieuwe woorden beëindigt de souffleur het antwoord: de enige grens die er is bij een spraakherkenner die zelf geen grenzen aangeeft, en een vangnet bij een die ze wel aangeeft en daarna stopt. Leeg gebruikt de eigen, kortere standaard van de souffleur.</translation>
+        <translation>Na zo lang zonder nieuwe woorden sluit de souffleur de reactie af: de enige grens die er is bij een spraakherkenner die zelf geen grenzen aangeeft, en een vangnet bij een die ze wel aangeeft en daarna stopt. Leeg gebruikt de eigen, kortere standaard van de souffleur.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Sommige spraakherkenners knippen één zin op in meerdere korte antwoorden. Een kort antwoord wacht zo lang om te zien of het volgende erbij hoort, en de twee worden als één getoond. Leeg toont elk zodra het binnenkomt.</translation>
+        <translation>Sommige spraakherkenners knippen één zin op in meerdere korte reacties. Een korte reactie wacht zo lang om te zien of de volgende erbij hoort, en de twee worden als één getoond. Leeg toont elke reactie zodra die binnenkomt.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation>Een spraakherkenner die zelf zijn zinnen bepaalt, kan enkele minuten van een vergadering aan elkaar plakken. Na zoveel woorden beëindigt de souffleur het antwoord bij de volgende pauze. Leeg wacht op de spraakherkenner, hoe lang dat ook duurt.</translation>
+        <translation>Een spraakherkenner die zelf zijn zinnen bepaalt, kan enkele minuten van een vergadering aan elkaar plakken. Na zoveel woorden sluit de souffleur de reactie af bij de volgende pauze. Leeg wacht op de spraakherkenner, hoe lang dat ook duurt.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -2962,11 +2962,11 @@ Het bestand zoals het was, wordt bewaard als %1 in %2. Om ernaar terug te gaan, 
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation>Wanneer een antwoord is afgelopen</translation>
+        <translation>Wanneer een reactie is afgelopen</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Zes van de spraakherkenners geven aan waar een antwoord eindigt en vier niet. Het eigen antwoord van de spraakherkenner valt terug op een pauze waar hij er geen heeft; daarom laat je dit het best aan.</translation>
+        <translation>Zes van de spraakherkenners geven aan waar een reactie eindigt en vier niet. Het eigen oordeel van de spraakherkenner valt terug op een pauze waar hij er geen heeft; daarom laat je dit het best zo staan.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3588,7 +3588,7 @@ Het bestand zoals het was, wordt bewaard als %1 in %2. Om ernaar terug te gaan, 
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation>Het budget van deze maand voor spraakherkenners is op. Deze souffleur is gestopt aan het einde van het laatste antwoord.</translation>
+        <translation>Het budget van deze maand voor spraakherkenners is op. Deze souffleur is gestopt aan het einde van de laatste reactie.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation>Een kleine webinterface die alleen deze computer antwoordt — niets op het netwerk kan hem bereiken. Zonder token hieronder antwoordt hij met zijn tellers en verder niets. Met een token mag een programma dat het toont lezen, oproepen bedienen en wijzigen wat er is opgeslagen: alles wat hier een programma kan draaien en het token kent, kan je telefoon opnemen.</translation>
+        <translation>Een kleine webinterface die alleen deze computer antwoordt — niets op het netwerk kan hem bereiken. Zonder token hieronder antwoordt hij met zijn tellers en verder niets. Met een token mag een programma dat het meestuurt lezen, oproepen bedienen en wijzigen wat er is opgeslagen: alles wat hier een programma kan draaien en het token kent, kan je telefoon overnemen.</translation>
     </message>
     <message>
         <source>Port</source>

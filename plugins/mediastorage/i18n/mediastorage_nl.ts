@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Clear failures</source>
-        <translation>Mislukte wissen</translation>
+        <translation>Mislukte taken wissen</translation>
     </message>
     <message>
         <source>Dismiss</source>
