@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>asking the switch</source>
-        <translation>de centrale wordt gevraagd</translation>
+        <translation>navraag bij de centrale</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation>geen antwoord van de centrale</translation>
+        <translation>de centrale reageert niet</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
@@ -379,7 +379,7 @@
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation>Wacht bij ander</translation>
+        <translation>Door ander in wacht</translation>
     </message>
     <message>
         <source>In conference</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>No answer</source>
-        <translation>Geen antwoord</translation>
+        <translation>Niet aangenomen</translation>
     </message>
     <message>
         <source>Missed call</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation>%1 nam niet op. Je bent terug in het gesprek.</translation>
+        <translation>%1 nam de oproep niet aan. Je bent terug in het gesprek.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation>Prompts en de regels die ze afvuren</translation>
+        <translation>Prompts en de regels die ze starten</translation>
     </message>
     <message>
         <source>Prompter</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation>Je bent in gesprek met %1. Afsluiten hangt het op.</translation>
+        <translation>Je bent in gesprek met %1. Afsluiten beëindigt de oproep.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation>Wacht of hervatten</translation>
+        <translation>In de wacht zetten of hervatten</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
@@ -3699,7 +3699,7 @@ Het bestand zoals het was, wordt bewaard als %1 in %2. Om ernaar terug te gaan, 
     </message>
     <message>
         <source>Asking…</source>
-        <translation>Vragen…</translation>
+        <translation>Navragen…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>This is what the recording is listed under. It can be changed later in the recordings window.</source>
-        <translation>Hieronder staat de opname in de lijst. Het kan later worden gewijzigd in het opnamevenster.</translation>
+        <translation>Onder deze naam staat de opname in de lijst. De naam kan later worden gewijzigd in het opnamevenster.</translation>
     </message>
     <message>
         <source>Name</source>

@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Jitter %1 · round trip %2</source>
-        <translation>Jitter %1 · round trip %2</translation>
+        <translation>Jitter %1 · retourtijd %2</translation>
     </message>
     <message>
         <source>The loss figure for what was sent is the far end&apos;s report, not ours.</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation>Nog geen contacten. Voeg iemand toe, en zijn oproepen komen binnen met zijn naam.</translation>
+        <translation>Nog geen contacten. Voeg iemand toe, en de oproepen van die persoon komen binnen met de naam erbij.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>

@@ -389,7 +389,7 @@
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation>Geen antwoord</translation>
+        <translation>Niet aangenomen</translation>
     </message>
     <message>
         <source>Declined</source>
