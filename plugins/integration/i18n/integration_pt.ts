@@ -5,142 +5,142 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integração</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado — escreva um novo para substituir</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O http simples só é enviado para este computador. Para enviar para outra máquina, o endereço tem de começar por https; enquanto não começar, nada é enviado, nem o valor do cabeçalho.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é o comando local do próprio telefone. Nada é enviado para ele.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este não é um endereço para o qual este telefone possa enviar.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar outro sistema sobre as chamadas</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>É enviado um pedido por cada evento que marcar abaixo.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço, por exemplo %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da consulta</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este telefone não conhece: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Por exemplo: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode usar: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorização</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do cabeçalho</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor do cabeçalho</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar um evento de teste</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia um evento de uma chamada que nunca aconteceu.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando local</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que outros programas neste computador controlem o telefone</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pequena interface web que só responde a este computador — nada na rede consegue chegar a ela. Sem um token abaixo, responde com os seus contadores e nada mais. Com um, um programa que o apresente pode ler, controlar chamadas e alterar o que está guardado: qualquer coisa que consiga executar um programa aqui e conheça o token pode tomar conta do seu telefone.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a página da própria API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço responde com uma lista de tudo o que disponibiliza, em inglês, com links que pode seguir num navegador.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o valor do cabeçalho?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor guardado é retirado do local onde este telefone o guardou, e os webhooks passam a ser enviados sem ele. Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o token?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O token guardado é retirado do local onde este telefone o guardou. Sem ele, a interface responde apenas com os seus contadores: nada pode ler nem controlar chamadas através dela até um token voltar a ser guardado. Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 </TS>
