@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Stop the recording where it is</source>
-        <translation>Parar a gravação neste ponto</translation>
+        <translation>Pausar a reprodução neste ponto</translation>
     </message>
     <message>
         <source>Play the recording into the prompter</source>
