@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation>O que é acrescentado a cada prompt sobre a forma da resposta e o idioma em que deve ser escrita. Ficam escritas no idioma que este programa tinha quando os dicionários foram preenchidos, e não mudam quando muda o idioma — é “Começar de novo” que as reescreve.</translation>
+        <translation>O que é acrescentado a cada prompt sobre a forma da resposta e o idioma em que deve ser escrita. Ficam escritas no idioma que este programa tinha quando os dicionários foram preenchidos, e não mudam quando muda o idioma — é “Restaurar os valores iniciais” que as reescreve.</translation>
     </message>
     <message>
         <source>Defaults</source>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>It connects as soon as there is a network.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão é feita assim que houver rede.</translation>
     </message>
 </context>
 <context>
