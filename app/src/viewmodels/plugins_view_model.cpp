@@ -224,6 +224,7 @@ void PluginsViewModel::setEnabled(const QString& id, bool on) {
                 break;
             }
         }
+        bringBackWhatWentAlong();
     } else {
         if (entry->manifest.required) {
             return;
@@ -237,6 +238,9 @@ void PluginsViewModel::setEnabled(const QString& id, bool on) {
             if (std::find(disabled_.begin(), disabled_.end(), off) == disabled_.end()) {
                 disabled_.push_back(off);
             }
+            if (off != wanted) {
+                tookAlong_.emplace_back(off, wanted);
+            }
         }
     }
     if (settings_ != nullptr) {
@@ -244,6 +248,33 @@ void PluginsViewModel::setEnabled(const QString& id, bool on) {
         (void)settings_->save();
     }
     emit rowsChanged();
+}
+
+bool PluginsViewModel::running(const std::string& id) const {
+    const container::Entry* entry = host_->registry.find(id);
+    return entry != nullptr && entry->state == container::LoadState::ready;
+}
+
+void PluginsViewModel::bringBackWhatWentAlong() {
+    // Earliest started first, and looked at again after each one: one brought back may be what the
+    // next needs. One that still needs a module that is off waits for it; one that will not start
+    // is let go.
+    const auto nextBack = [this] {
+        return std::find_if(tookAlong_.rbegin(), tookAlong_.rend(), [this](const auto& along) {
+            const std::vector<std::string> needs = host_->registry.requirementsOf(along.first);
+            return running(along.first) ||
+                   (running(along.second) &&
+                    std::all_of(needs.begin(), needs.end(),
+                                [this](const std::string& need) { return running(need); }));
+        });
+    };
+    for (auto along = nextBack(); along != tookAlong_.rend(); along = nextBack()) {
+        const std::string id = along->first;
+        tookAlong_.erase(std::next(along).base());
+        if (!running(id)) {
+            (void)turnOn(id);
+        }
+    }
 }
 
 bool PluginsViewModel::turnOn(const std::string& id) {

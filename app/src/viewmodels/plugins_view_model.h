@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -61,12 +62,18 @@ signals:
 private:
     // One plug-in turned on; whether it worked.
     bool turnOn(const std::string& id);
+    // Turns on again what went off only because a module now running was turned off.
+    void bringBackWhatWentAlong();
+    bool running(const std::string& id) const;
     QString nameOf(const container::Entry& entry) const;
     QString summaryOf(const container::Entry& entry) const;
 
     container::Host* host_ = nullptr;
     container::Settings* settings_ = nullptr;
     std::vector<std::string> disabled_;
+    // What went off along with a module turned off in this run, and that module; last started first.
+    // A module a person turned off by itself is never here.
+    std::vector<std::pair<std::string, std::string>> tookAlong_;
     Hooks hooks_;
     QString problem_;
     std::map<std::string, QString> startFailures_;

@@ -2030,6 +2030,19 @@ TEST(DesktopProgramWindow, ALineAddedInTheCardRegistersACodecOrderIsOfferedFromT
     EXPECT_EQ(again.waitForEnd(), 0) << again << desktop.log();
 }
 
+fs::path databaseOf(const Desktop& desktop) {
+    return desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
+}
+
+std::vector<core::Recording> recordingRows(const fs::path& database) {
+    storage::SqliteStore store;
+    std::vector<core::Recording> rows;
+    if (store.open(database) == core::StoreStatus::ok) {
+        (void)store.recordings(core::RecordingQuery{}, rows);
+    }
+    return rows;
+}
+
 // Where the modules are: with the sections' list at its end Modules stands above About, and with the
 // Modules page at its end the Telephone's tick stands above Transcription's, each so far above the
 // window's foot, whichever height the window has.
@@ -2115,12 +2128,20 @@ std::vector<std::pair<int, int>> fieldLinesIn(const QImage& picture) {
 }
 
 // The Telephone unticked on the Modules page: the question names what goes with it, and its key turns
-// them off, which ends the stack; ticked again, the stack starts afresh, the line registers again and a
-// call from the phone's field reaches the far end.
+// them off, which ends the stack; ticked again, the stack starts afresh with Recording and Buttons, which
+// went off only because of it, the line registers again and a call from the phone's field reaches the
+// far end and is recorded, as the recording settings say.
 TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndStartsTheStackAndCallsAgain) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     StandingPhone standing;
-    ASSERT_TRUE(standing.start(inMultipleWindows));
+    ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
+        inMultipleWindows(configuration);
+        core::RecordingSettings recording;
+        recording.policy = core::RecordingPolicy::always;
+        recording.consent = core::ConsentPosture::silent;
+        core::putGroup(configuration, "recording", core::asText(recording),
+                       core::defaultConfigLayout().recording);
+    }));
     auto& [screen, desktop, run, window] = standing;
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
     ASSERT_TRUE(openTheSettings(screen)) << "the settings were not drawn" << desktop.log();
@@ -2153,6 +2174,8 @@ TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndSta
 
     pressTheTelephonesTick(*off);
     ASSERT_TRUE(desktop.logShows("container: tovalin is on")) << desktop.log();
+    EXPECT_TRUE(desktop.logShows("container: recording is on")) << desktop.log();
+    EXPECT_TRUE(desktop.logShows("container: blf is on")) << desktop.log();
     ASSERT_TRUE(desktop.logHolds([&](const std::string&) {
         return timesLogged(desktop, "registration: registered line=work") == 2;
     })) << desktop.log();
@@ -2169,6 +2192,7 @@ TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndSta
     ASSERT_TRUE(hangUp);
     clickAt(window, *hangUp);
     EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+    EXPECT_TRUE(seen([&] { return recordingRows(databaseOf(desktop)).size() == 1; }, 10s)) << desktop.log();
     standing.quit();
 }
 
@@ -2466,10 +2490,6 @@ void storeAliceRecordingEverything(const Desktop& desktop, const fs::path& folde
     });
 }
 
-fs::path databaseOf(const Desktop& desktop) {
-    return desktop.profile() / "Application Support" / "tovalin" / "tovalin.db";
-}
-
 // The files under the folder whose names end so.
 std::vector<fs::path> filesEndingIn(const fs::path& folder, const std::string& ending) {
     std::vector<fs::path> found;
@@ -2534,15 +2554,6 @@ std::int64_t longestNotedUnderWay(const fs::path& database) {
     }
     sqlite3_close(handle);
     return longest;
-}
-
-std::vector<core::Recording> recordingRows(const fs::path& database) {
-    storage::SqliteStore store;
-    std::vector<core::Recording> rows;
-    if (store.open(database) == core::StoreStatus::ok) {
-        (void)store.recordings(core::RecordingQuery{}, rows);
-    }
-    return rows;
 }
 
 // Dials the address from the phone's field, as a person types it.

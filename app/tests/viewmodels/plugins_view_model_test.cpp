@@ -298,5 +298,62 @@ TEST_F(Modules, ALibraryIsOpenedOnTheGuiThreadBeforeItsPluginStarts) {
     EXPECT_EQ(row(QStringLiteral("late")).value(QStringLiteral("state")).toString(), QStringLiteral("off"));
 }
 
+// A person's switches on the modules page, in order, and what runs and is stored as off after them.
+struct Switching {
+    const char* name;
+    std::vector<std::pair<const char*, bool>> ticks;
+    std::vector<std::string> off;
+
+    friend void PrintTo(const Switching& switching, std::ostream* out) { *out << switching.name; }
+};
+
+class ModulesSwitched : public Modules, public ::testing::WithParamInterface<Switching> {};
+
+// A module ticked on again brings back the modules that went off only because of it in this run:
+// Recording and Buttons with the Telephone. One a person unticked by itself stays off, and one that
+// also needs a module still off comes back when that one does.
+TEST_P(ModulesSwitched, WhatWentOffWithAModuleComesBackWithIt) {
+    plug(manifest("phone"));
+    plug(manifest("library"));
+    plug(manifest("recording", {"phone", "library"}));
+    plug(manifest("buttons", {"phone"}));
+    plug(manifest("aside"));
+    start({});
+    for (const auto& [id, on] : GetParam().ticks) {
+        model->setEnabled(QString::fromLatin1(id), on);
+    }
+    std::vector<std::string> notRunning;
+    for (const char* id : {"aside", "buttons", "library", "phone", "recording"}) {
+        if (row(QString::fromLatin1(id)).value(QStringLiteral("state")).toString() !=
+            QStringLiteral("running")) {
+            notRunning.push_back(id);
+        }
+    }
+    EXPECT_EQ(notRunning, GetParam().off);
+    EXPECT_EQ(sorted(model->disabled()), GetParam().off);
+    container::Settings reread(folder.path() / "settings.json", container::noProtection());
+    ASSERT_EQ(reread.load(), container::SettingsStatus::ok);
+    EXPECT_EQ(sorted(reread.disabledPlugins()), GetParam().off);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, ModulesSwitched,
+    ::testing::Values(
+        Switching{"OffAndOnAgain", {{"phone", false}, {"phone", true}}, {}},
+        Switching{"OneUntickedByItselfStaysOff",
+                  {{"recording", false}, {"phone", false}, {"phone", true}},
+                  {"recording"}},
+        Switching{"OneThatNeedsAModuleStillOffWaits",
+                  {{"phone", false}, {"library", false}, {"phone", true}},
+                  {"library", "recording"}},
+        Switching{"AndComesBackWithIt",
+                  {{"phone", false}, {"library", false}, {"phone", true}, {"library", true}},
+                  {}},
+        Switching{"OneThatWentAlongTickedOnBringsTheRest", {{"phone", false}, {"recording", true}}, {}},
+        Switching{"OnlyTheLastTimeCounts",
+                  {{"phone", false}, {"phone", true}, {"buttons", false}, {"phone", false}, {"phone", true}},
+                  {"buttons"}}),
+    [](const ::testing::TestParamInfo<Switching>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tovalin::ui
