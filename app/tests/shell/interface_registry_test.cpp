@@ -112,6 +112,33 @@ TEST(UiRegistrySections, SectionsSortByTheirGroupsRankThenOrderAndKeepTiesInArri
     EXPECT_EQ(registry.componentOf("welcome"), qml("Welcome.qml"));
 }
 
+// Dictionaries and the prompter share a group and an order: the dictionaries' module turned off and on
+// again brings its section back above the prompter's, where it first arrived.
+TEST(UiRegistrySections, ASectionWhoseOwnerLeavesAndComesBackStandsWhereItFirstArrived) {
+    UiRegistry registry;
+    registry.addSettingsGroup("processing", 20);
+    const auto contributeDictionaries = [&] {
+        registry.addSettingsSection("dictionaries", "processing", 30, "taxonomy", titled("Dictionaries"),
+                                    qml("Dictionaries.qml"));
+    };
+    registry.addSettingsSection("transcription", "processing", 10, "transcription", titled("Transcription"),
+                                qml("Transcription.qml"));
+    contributeDictionaries();
+    registry.addSettingsSection("realtime", "processing", 30, "realtime", titled("Prompter"),
+                                qml("Prompter.qml"));
+    const QStringList first{"transcription", "dictionaries", "realtime"};
+    ASSERT_EQ(registry.settingsSections(), first);
+
+    registry.removeContributionsOf("taxonomy");
+    EXPECT_EQ(registry.settingsSections(), (QStringList{"transcription", "realtime"}));
+    contributeDictionaries();
+    EXPECT_EQ(registry.settingsSections(), first);
+    // A section new to the run still comes after its equals.
+    registry.addSettingsSection("late", "processing", 30, "late", titled("Late"), qml("Late.qml"));
+    EXPECT_EQ(registry.settingsSections(),
+              (QStringList{"transcription", "dictionaries", "realtime", "late"}));
+}
+
 TEST(UiRegistrySections, ASectionOfAnUnknownGroupStandsLastUntilItsGroupArrives) {
     UiRegistry registry;
     registry.addSettingsGroup("application", 30);

@@ -106,7 +106,10 @@ void UiRegistry::sortSections() {
     std::stable_sort(sections_.begin(), sections_.end(), [this](const Section& a, const Section& b) {
         const int rankA = rankOfGroup(a.group);
         const int rankB = rankOfGroup(b.group);
-        return rankA != rankB ? rankA < rankB : a.order < b.order;
+        if (rankA != rankB) {
+            return rankA < rankB;
+        }
+        return a.order != b.order ? a.order < b.order : arrivals_.value(a.id) < arrivals_.value(b.id);
     });
 }
 
@@ -124,6 +127,9 @@ void UiRegistry::addSettingsSection(QString id, QString group, int order, QStrin
         return;
     }
     const QString key = id;
+    if (!arrivals_.contains(key)) {
+        arrivals_.insert(key, static_cast<int>(arrivals_.size()));
+    }
     insertOrReplace(sections_,
                     Section{std::move(id), order, std::move(owner), std::move(title), std::move(url), std::move(group),
                             QString()},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -142,6 +143,9 @@ private:
     static QString titleIn(const std::vector<Switch>& list, const QString& id);
 
     std::vector<Section> sections_;
+    // The place each section id first arrived at, kept after its owner leaves: sections of one group
+    // and order stand in that place, so one that goes off and on again comes back where it was.
+    QHash<QString, int> arrivals_;
     std::vector<Group> groups_;
     std::vector<Section> windows_;
     std::vector<SlotItem> items_;
