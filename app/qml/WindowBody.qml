@@ -10,6 +10,9 @@ Item {
     property string glyphs: ""
     property bool onScreen: false
     property bool kept: false
+    // Whether the body is the one shown where several share a place; a body that gathers something
+    // gathers only while it is.
+    property bool chosen: true
     property bool settling: false
     property bool focused: false
     property bool ownStrip: true
@@ -68,6 +71,8 @@ Item {
                 body.ownStrip = Qt.binding(() => frame.ownStrip)
             body.onScreen = Qt.binding(() => frame.onScreen)
             body.kept = Qt.binding(() => frame.kept)
+            if (body.chosen !== undefined)
+                body.chosen = Qt.binding(() => frame.chosen)
             body.settling = Qt.binding(() => frame.settling)
             body.focused = Qt.binding(() => frame.focused)
             if (body.recordingsRequested !== undefined)

@@ -357,7 +357,10 @@ Item {
                     ownStrip: false
                     glyphs: zones.page.glyphs
                     onScreen: zones.seen && visible
-                    kept: visible && zones.shown
+                    // Kept while its tab is on the strip, shown or not: a trace gathered under another
+                    // tab stays until the tab is closed or the window put away.
+                    kept: zones.shown && mainZone.here.some(entry => entry.window === modelData)
+                    chosen: visible
                     settling: false
                     focused: zones.active && visible
                     onRecordingsRequested: callId => {
@@ -385,6 +388,16 @@ Item {
                     Component.onCompleted: {
                         const bodies = mainZone.bodies
                         bodies[modelData] = zoneBody
+                        mainZone.bodies = bodies
+                        mainZone.bodiesRevision += 1
+                    }
+                    // A window withdrawn and offered again gets a new body: the offer must not read the
+                    // one that went, whose properties read as undefined once it is deleted.
+                    Component.onDestruction: {
+                        const bodies = mainZone.bodies
+                        if (bodies[modelData] !== zoneBody)
+                            return
+                        delete bodies[modelData]
                         mainZone.bodies = bodies
                         mainZone.bodiesRevision += 1
                     }

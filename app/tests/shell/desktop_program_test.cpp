@@ -4000,5 +4000,111 @@ TEST(DesktopProgramOffline, ALineAddedWithoutANetworkSaysSoAndRegistersWhenTheNe
     EXPECT_EQ(phone->waitForEnd(), 0) << *phone << desktop.log();
 }
 
+// Where the one window draws what a test presses, counted from its left and its foot or its top: the
+// Settings last under the phone; the settings' sections, where Diagnostics stands above Modules once
+// the list is at its end; the diagnostics' page's key that opens them; the strip's second and third
+// tabs; and the Diagnostics tick on the Modules page, sixth from its top.
+constexpr int kSettingsUnderThePhoneAboveTheFoot = 29;
+constexpr SettingsSpot kOverTheSectionsOfTheOneWindow{380, 300};
+constexpr int kSectionsOfTheOneWindow = 360;
+constexpr int kDiagnosticsAboveTheFoot = 120;
+constexpr SettingsSpot kOpenTheDiagnostics{830, 118};
+constexpr SettingsSpot kTheSettingsTab{484, 24};
+constexpr SettingsSpot kTheDiagnosticsTab{610, 24};
+constexpr SettingsSpot kTheDiagnosticsTick{490, 469};
+
+// How many pixels of the picture are dark, as words are drawn on a light page.
+int darkIn(const QImage& picture) {
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// How many lines of dark words the picture holds, one above the other.
+int linesOfWordsIn(const QImage& picture) {
+    int lines = 0;
+    bool inALine = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const bool words = darkIn(picture.copy(0, y, picture.width(), 1)) > 0;
+        lines += words && !inALine ? 1 : 0;
+        inALine = words;
+    }
+    return lines;
+}
+
+// The one window with the diagnostics open as a tab beside the settings: the SIP trace of a call stands
+// as it was after the settings' tab was shown and the diagnostics' again, and Diagnostics ticked off and
+// on again in the Modules page takes its tab away and brings it back without a word from Qt.
+TEST(DesktopProgramFirstMeeting, InTheOneWindowTheSipTraceOutlastsATabSwitchAndDiagnosticsComeBackQuietly) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop, [](core::StoredConfiguration& configuration) {
+        storeTheArrangement(configuration, core::Layout::workspace);
+    });
+    answerTheFirstStart(desktop);
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    const std::optional<XWindow> window = theSettledWindow(screen, titled("Tovalin"), 30s);
+    ASSERT_TRUE(window) << desktop.log();
+    const SettingsOnScreen shown{screen, *window};
+    ASSERT_TRUE(shown.pressAndSee({60, window->height - kSettingsUnderThePhoneAboveTheFoot}));
+    wheelToTheEnd(shown, kOverTheSectionsOfTheOneWindow);
+    ASSERT_TRUE(shown.pressAndSee({kSectionsOfTheOneWindow, window->height - kDiagnosticsAboveTheFoot}));
+    ASSERT_TRUE(shown.pressAndSee(kOpenTheDiagnostics));
+
+    sip::testing::Sipp far;
+    far.life = kAPersonsPace;
+    ASSERT_TRUE(far.launch("uas_answer.xml", {}, 0));
+    xdotool("mousemove " + std::to_string(window->x + 150) + " " + std::to_string(window->y + 30) +
+            " click 1");
+    xdotool("type --delay 20 'sip:far@127.0.0.1:" + std::to_string(far.port) + "'");
+    xdotool("key Return");
+    ASSERT_TRUE(desktop.logShows(": connected call=", 30s)) << far.output() << desktop.log();
+    const std::optional<std::pair<int, int>> hangUp = waitForTheColour(screen, *window, kHangUpRed, 30, 20s);
+    ASSERT_TRUE(hangUp);
+    clickAt(*window, *hangUp);
+    EXPECT_EQ(far.wait(30s), 0) << far.output() << desktop.log();
+
+    // The trace's rows as they stand, under the diagnostics' own tabs and search: a late answer or a
+    // request sent again may add a row below them.
+    const QImage shot = shootWhenStill(screen, *window, "one-window-trace");
+    QImage traced = shot.copy(310, 170, shot.width() - 320, shot.height() - 180);
+    int rows = traced.height();
+    while (rows > 0 && darkIn(traced.copy(0, rows - 1, traced.width(), 1)) == 0) {
+        --rows;
+    }
+    traced = traced.copy(0, 0, traced.width(), rows);
+    // The request, the two answers to it and the acknowledgement at least.
+    EXPECT_GE(linesOfWordsIn(traced), 4) << "no trace of the call";
+    ASSERT_TRUE(shown.pressAndSee(kTheSettingsTab));
+    ASSERT_TRUE(shown.pressAndSee(kTheDiagnosticsTab));
+    EXPECT_TRUE(
+        shootWhenStill(screen, *window, "one-window-trace-again").copy(310, 170, traced.width(), rows) ==
+        traced)
+        << "the trace did not outlast the settings' tab";
+
+    ASSERT_TRUE(shown.pressAndSee(kTheSettingsTab));
+    wheelToTheEnd(shown, kOverTheSectionsOfTheOneWindow);
+    ASSERT_TRUE(shown.pressAndSee({kSectionsOfTheOneWindow, window->height - kModulesAboveTheFoot}));
+    const QImage modules = shootWhenStill(screen, *window, "one-window-modules");
+    clickIn(*window, kTheDiagnosticsTick);
+    ASSERT_TRUE(desktop.logShows("container: off: diagnostics")) << desktop.log();
+    ASSERT_TRUE(seen([&] { return shown.shown() != modules; }, 10s));
+    const QImage off = shootWhenStill(screen, *window, "one-window-diagnostics-off");
+    clickIn(*window, kTheDiagnosticsTick);
+    ASSERT_TRUE(desktop.logShows("container: diagnostics is on: applying what is stored")) << desktop.log();
+    ASSERT_TRUE(seen([&] { return shown.shown() != off; }, 10s));
+    shootWhenStill(screen, *window, "one-window-diagnostics-back");
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+}
+
 }  // namespace
 }  // namespace tovalin::shell::testing
