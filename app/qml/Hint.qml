@@ -7,20 +7,27 @@ import Tovalin.Style
 // The one tip of the program: it belongs to its owner, stands 2 pixels under it and under the pointer,
 // and waits 900 ms. Where the owner's window has no room under it (the 54-pixel strip), the tip is
 // shown in a window of its own below (or above) that window, since a popup is kept inside its window.
+// An owner among other controls names the block they make (`keepClear`): the tip then stands under
+// that block, or over it where the window has no room under it, and covers none of them.
 ToolTip {
     id: tip
 
     required property Item owner
+    property Item keepClear: null
+    readonly property Item under: keepClear ? keepClear : owner
     readonly property int drop: 2
     property real pointerX: -1
     readonly property var inWindow: owner ? owner.Window.window : null
-    // Room for one line under the owner: the tip's own height follows its width, which follows this.
+    readonly property real lineHeight: oneLine.height + topPadding + bottomPadding
+    // Room for one line under the owner (or over the block it keeps clear of): the tip's own height
+    // follows its width, which follows this.
     readonly property bool cramped: {
         if (!owner || !inWindow)
             return false
         void owner.y
-        const top = owner.mapToItem(null, 0, 0).y
-        return inWindow.height - top - owner.height - drop < oneLine.height + topPadding + bottomPadding
+        void under.y
+        void under.height
+        return !roomUnder(lineHeight) && !(keepClear && roomOver(lineHeight))
     }
 
     delay: 900
@@ -52,6 +59,22 @@ ToolTip {
         }
     }
 
+    function roomUnder(tall) {
+        return under.mapToItem(null, 0, under.height).y + drop + tall <= inWindow.height
+    }
+
+    function roomOver(tall) {
+        return under.mapToItem(null, 0, 0).y - drop - tall >= 0
+    }
+
+    // From the owner's top: under it, or under the block it keeps clear of, else over that block.
+    function down(tall) {
+        const top = under.mapToItem(owner, 0, 0).y
+        if (!keepClear || roomUnder(tall))
+            return top + under.height + drop
+        return top - drop - tall
+    }
+
     function acrossTheOwner(wide) {
         if (!owner)
             return 0
@@ -65,7 +88,7 @@ ToolTip {
             return
         margins = cramped && away ? 0 : styleMargins
         if (!cramped || !away) {
-            y = owner.height + drop
+            y = down(Math.max(height, implicitHeight))
             x = acrossTheOwner(Math.ceil(implicitWidth))
             return
         }

@@ -315,6 +315,77 @@ TestCase {
         page.keypadShown = false
     }
 
+    // The tip a control shows while hovered.
+    function hintOf(item) {
+        const held = item.data || []
+        for (let i = 0; i < held.length; ++i) {
+            if (held[i] && held[i].owner === item && held[i].delay !== undefined)
+                return held[i]
+        }
+        return null
+    }
+
+    // Every button under the item, the card's keys and the tone keys among them.
+    function buttonsIn(root, found) {
+        if (root.pressed !== undefined && root.checkable !== undefined && root.visible)
+            found.push(root)
+        const children = root.children || []
+        let contentAmongThem = false
+        for (let i = 0; i < children.length; ++i) {
+            contentAmongThem = contentAmongThem || children[i] === root.contentItem
+            buttonsIn(children[i], found)
+        }
+        if (root.contentItem && root.contentItem !== root && !contentAmongThem)
+            buttonsIn(root.contentItem, found)
+        return found
+    }
+
+    function inTheWindow(item, width, height) {
+        const at = item.mapToItem(null, 0, 0)
+        return Qt.rect(at.x, at.y, width, height)
+    }
+
+    function overlaps(one, other) {
+        return one.x < other.x + other.width && other.x < one.x + one.width
+            && one.y < other.y + other.height && other.y < one.y + one.height
+    }
+
+    // With the keypad open a key's tip stands where it covers no button of the card: under its own
+    // key it covered the row of keys below, or the tone keys.
+    function test_a_keys_tip_covers_no_button_of_the_card() {
+        const window = createTemporaryObject(phoneWindow, test)
+        const card = window.dialler.card
+        const page = window.page
+        telephone.talk("c1", "Ada", "201", false, false)
+        tryVerify(() => card.hangUpButton.visible, 3000)
+        page.keypadShown = true
+        tryVerify(() => card.toneKeys.visible, 3000)
+        const buttons = buttonsIn(card, [])
+        // A disabled key takes no hover, so shows no tip.
+        const keys = buttons.filter(button => button.enabled && hintOf(button) !== null)
+        verify(keys.length >= 5, "the card's keys: " + keys.length)
+        verify(buttons.length >= keys.length + 12, "and the tone keys: " + buttons.length)
+        for (const key of keys) {
+            const tip = hintOf(key)
+            // A move straight after the window is drawn may come before it takes hover; again until it does.
+            tryVerify(() => {
+                mouseMove(key, key.width / 2, key.height / 2, 20)
+                return key.hovered
+            }, 3000, "the pointer over " + key.objectName)
+            tryCompare(tip, "opened", true, 3000)
+            const box = inTheWindow(tip.background, tip.width, tip.height)
+            for (const button of buttons)
+                verify(!overlaps(box, inTheWindow(button, button.width, button.height)),
+                       "the tip " + tip.text + " covers " + (button.text || button.objectName))
+            // The tip has drawn by the time it counts as opened.
+            if (key === card.keypadButton)
+                grabImage(window.contentItem).save(screenshots + "/dialler-keypad-tip.png")
+            mouseMove(window.contentItem, 2, window.height - 2)
+            tryCompare(tip, "visible", false)
+        }
+        page.keypadShown = false
+    }
+
     // The call's live sound in the drawing the person chose: two level rows, a picture, the sides
     // standing either side of the words, or the lights behind the card; the prompter's word.
     function test_the_card_draws_the_sound_of_the_call() {

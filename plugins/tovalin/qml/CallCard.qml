@@ -25,6 +25,7 @@ Frame {
     property alias transferButton: transferButton
     property alias keypadButton: keypadButton
     property alias toneKeys: toneKeys
+    property alias controls: controlsBand
 
     // The live sound of the call and the prompter, where the program offers them.
     readonly property var feed: typeof sound !== "undefined" ? sound : null
@@ -50,6 +51,16 @@ Frame {
             objectName: "cardMenu"
             parent: card
             number: calls.remoteDetail !== "" ? calls.remoteDetail : calls.remoteLabel
+        }
+
+        // The card's controls, from the first row that holds any to the last.
+        Item {
+            id: controlsBand
+            readonly property Item first: recordQuestion.visible ? recordQuestion : members.visible ? members : controlsSurface
+            x: card.leftPadding
+            y: card.topPadding + first.y
+            width: body.width
+            height: controlsSurface.y + controlsSurface.height - first.y
         }
 
         CardDrawing {
@@ -115,8 +126,10 @@ Frame {
                    : button.highlighted ? (button.down ? Qt.darker(button.Material.background, 1.2) : button.Material.background)
                    : Qt.alpha(button.Material.foreground, button.down ? 0.16 : button.hovered ? 0.12 : 0.08)
         }
+        // Clear of every control of the card: a tip under its own key covered the row below.
         Hint {
             owner: button
+            keepClear: card.controls
             visible: button.hovered
             text: button.hintText
         }
@@ -247,6 +260,7 @@ Frame {
         }
 
         ColumnLayout {
+            id: recordQuestion
             Layout.fillWidth: true
             Layout.topMargin: 4
             Layout.bottomMargin: 4
@@ -391,6 +405,7 @@ Frame {
         }
 
         ColumnLayout {
+            id: members
             Layout.fillWidth: true
             visible: calls.inConference
             spacing: 2
