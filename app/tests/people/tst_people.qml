@@ -508,4 +508,14 @@ TestCase {
         compare(detailOf("Gone"), "102 · bob@gone.example — this line is gone; calls go out on the current one")
         shoot("contacts-line-gone.png")
     }
+
+    // A number that holds a place mark is shown as typed beside its line: the detail is filled in one pass.
+    function test_a_number_with_a_place_mark_is_shown_as_typed() {
+        bench.book([{ name: "Mine", number: "101", line: "alice" }, { name: "Marked", number: "%2 103", line: "bob" }])
+        const tab = show("qrc:/qt/qml/Tovalin/Directory/qml/ContactsTab.qml", { glyphs: settings.glyphSet })
+        tryVerify(() => allNamed(tab.list.contentItem, "contactRow", []).length === 2, 5000, "two rows")
+        const marked = allNamed(tab.list.contentItem, "contactRow", []).find(row => named(row, "rowName").text === "Marked")
+        compare(named(marked, "rowDetail").text,
+                "%2 103 · bob@gone.example — this line is gone; calls go out on the current one")
+    }
 }

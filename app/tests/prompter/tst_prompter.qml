@@ -282,6 +282,22 @@ PrompterCase {
     // The row under the pointer is the one Return chooses; rows say who, when and how long, with empty
     // places for what is missing; another menu closes as the chooser opens; moving the window closes
     // it, and a smaller window puts it back inside.
+    // A caller's name that holds a place mark is shown as typed in the chooser's row.
+    function test_the_chooser_names_a_caller_with_a_place_mark_as_typed() {
+        const window = createTemporaryObject(chooserWindow, null, { width: 700, height: 420, keyX: 200, keyY: 0 })
+        tryVerify(() => window.visible, 5000)
+        const chooser = window.chooser
+        chooser.rows = [{ id: "a", who: "Ana %2", when: "Today", durationMs: 95000, incoming: true },
+                        { id: "b", who: "%3 Bo", when: "%1", durationMs: 5000, incoming: true }]
+        chooser.present(window.key)
+        tryVerify(() => chooser.opened, 3000)
+        const list = ItemsCalled.under(chooser.contentItem, "list")
+        tryCompare(list, "count", 2)
+        compare(list.itemAtIndex(0).words, "Ana %2 · Today · 1:35")
+        compare(list.itemAtIndex(1).words, "%3 Bo · %1 · 0:05")
+        chooser.close()
+    }
+
     function test_the_chooser_answers_the_pointer_the_keys_and_its_window() {
         const window = createTemporaryObject(chooserWindow, null, { width: 700, height: 420, keyX: 200, keyY: 0 })
         tryVerify(() => window.visible, 5000)

@@ -204,6 +204,14 @@ TestCase {
         compare(reading.spoken(data.line, data.lit, "#ff0000"), data.wanted)
     }
 
+    // A party whose name holds a place mark is named as typed beside the speaker.
+    function test_a_party_with_a_place_mark_is_named_as_typed() {
+        transcribed("Eve %2")
+        const names = turns().sort((a, b) => a.index - b.index).map(turn => named(turn, "who").text)
+        compare(names[1], "Eve %2 · speaker 1")
+        compare(names[3], "Eve %2 · " + picture)
+    }
+
     // The main road: transcribed through the window, read with voices, speakers and times, the line
     // heard lit while the telephone plays it, the list following the sound.
     function test_a_conversation_is_transcribed_and_read_while_it_plays() {

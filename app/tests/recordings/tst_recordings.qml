@@ -117,6 +117,17 @@ RecordingsCase {
         verify(shelf.relist())
     }
 
+    // A name and a title that hold place marks are shown as typed: the row's name is filled in one pass.
+    function test_a_name_with_place_marks_is_shown_as_typed() {
+        const marked = shelf.keep({ number: "3011", name: "Ann %2", title: "About %1", minutesAgo: 7 })
+        verify(shelf.relist())
+        open()
+        tryVerify(() => rowFor(marked) !== null)
+        compare(named(rowFor(marked), "nameLabel").text, "Ann %2 · About %1")
+        recordings.remove(marked)
+        verify(shelf.relist())
+    }
+
     // "\u202egnp.exe\u202c Bob" would read "exe.png Bob"; an escape would be drawn as a box.
     function test_a_callers_overrides_and_controls_are_written_out() {
         const turned = shelf.keep({ number: "30\u001b05", name: "\u202egnp.exe\u202c Bob", minutesAgo: 5 })

@@ -199,6 +199,24 @@ RecordingsCase {
         recordings.stop()
     }
 
+    // A party whose name holds a place mark is named as typed in the queue's row.
+    function test_a_party_with_a_place_mark_is_named_as_typed_in_the_queue() {
+        const id = shelf.keep({ number: "8504", name: "Kit %2", audio: 1 })
+        verify(shelf.relist())
+        open()
+        const strip = named(body, "queueStrip")
+        shelf.queue([{ id: "m1", recordingId: id, party: "Kit %2", state: "running", kind: "transcribe", secondsAgo: 5 }])
+        tryVerify(() => strip.visible)
+        mouseClick(named(strip, "unfold"))
+        const list = named(strip, "queueList")
+        tryVerify(() => list.visible && allNamed(list.contentItem, "queueRow", []).length === 1)
+        const row = allNamed(list.contentItem, "queueRow", [])[0]
+        compare(named(row, "jobConversation").text, "Kit %2 · " + body.stamp(row.modelData.startedAtMs))
+        shelf.queue([])
+        tryVerify(() => !strip.visible, 3000)
+        recordings.stop()
+    }
+
     // A change of language reaches the queue's line and its rows, which the jobs' view model words, and
     // English comes back whole.
     function test_the_queue_follows_a_change_of_language() {

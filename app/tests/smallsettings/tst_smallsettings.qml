@@ -265,6 +265,20 @@ SmallSettingsCase {
         compare(body.callStateText(9), "")
     }
 
+    // A caller's name that holds a place mark is shown as typed: the heading is filled in one pass.
+    function test_diagnostics_aNameWithPlaceMarks_data() {
+        return [{ tag: "second", name: "Eve %2" }, { tag: "first", name: "Eve %1" }, { tag: "third", name: "%3 Eve" }]
+    }
+
+    function test_diagnostics_aNameWithPlaceMarks(data) {
+        const window = createTemporaryObject(diagnosticsWindow, null)
+        tryVerify(() => window.body !== null, 5000)
+        const call = { name: data.name, number: "200", state: 4, durationSeconds: 65 }
+        compare(window.body.callHeading(call), data.name + " (200) · connected · 1:05")
+        call.durationSeconds = 0
+        compare(window.body.callHeading(call), data.name + " (200) · connected")
+    }
+
     // Outside words in a message and on a call card are shown as typed, and nothing is fetched.
     function test_diagnostics_outsideWords_data() {
         return [{ tag: "picture", words: picture }, { tag: "bold", words: bold }]

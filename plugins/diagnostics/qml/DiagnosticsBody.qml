@@ -102,12 +102,12 @@ Item {
         void Qt.uiLanguage
         let who = qsTr("unknown")
         if (call.name !== "" && call.name !== call.number)
-            who = qsTr("%1 (%2)").arg(call.name).arg(call.number)
+            who = Words.filled(qsTr("%1 (%2)"), [call.name, call.number])
         else if (call.number !== "")
             who = call.number
         if (call.durationSeconds > 0)
-            return qsTr("%1 · %2 · %3").arg(who).arg(callStateText(call.state)).arg(durationText(call.durationSeconds))
-        return qsTr("%1 · %2").arg(who).arg(callStateText(call.state))
+            return Words.filled(qsTr("%1 · %2 · %3"), [who, callStateText(call.state), durationText(call.durationSeconds)])
+        return Words.filled(qsTr("%1 · %2"), [who, callStateText(call.state)])
     }
 
     // Each direction is negotiated apart, and the codec's name speaks for one of them.

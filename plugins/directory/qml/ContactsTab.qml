@@ -64,7 +64,7 @@ ColumnLayout {
         const line = row.lineMissing
             ? qsTr("%1 — this line is gone; calls go out on the current one").arg(row.lineLabel)
             : row.lineLabel
-        return qsTr("%1 · %2").arg(row.number).arg(line)
+        return Words.filled(qsTr("%1 · %2"), [row.number, line])
     }
 
     function faultText(fault) {

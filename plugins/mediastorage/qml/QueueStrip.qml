@@ -162,7 +162,7 @@ Frame {
                             font.pixelSize: 12
                             textFormat: Text.PlainText
                             text: queueRow.modelData.party !== ""
-                                  ? qsTr("%1 · %2").arg(queueRow.modelData.party).arg(queueStrip.body.stamp(queueRow.modelData.startedAtMs))
+                                  ? Words.filled(qsTr("%1 · %2"), [queueRow.modelData.party, queueStrip.body.stamp(queueRow.modelData.startedAtMs)])
                                   : queueStrip.body.stamp(queueRow.modelData.startedAtMs)
                         }
                         Label {

@@ -111,7 +111,7 @@ ListView {
                         elide: Text.ElideRight
                         font.weight: Font.Medium
                         textFormat: Text.PlainText
-                        text: row.entry.title !== "" ? qsTranslate("RecordingsBody", "%1 · %2").arg(row.shownName).arg(row.entry.title)
+                        text: row.entry.title !== "" ? Words.filled(qsTranslate("RecordingsBody", "%1 · %2"), [row.shownName, row.entry.title])
                                                      : row.shownName
                     }
                     Label {

@@ -232,7 +232,7 @@ Popup {
                 onHoveredChanged: if (hovered) list.currentIndex = index
                 readonly property string words: {
                     const row = modelData ? modelData : {}
-                    return qsTr("%1 · %2 · %3").arg(row.who ?? "").arg(row.when ?? "").arg(Duration.text(row.durationMs ?? 0))
+                    return Words.filled(qsTr("%1 · %2 · %3"), [row.who ?? "", row.when ?? "", Duration.text(row.durationMs ?? 0)])
                 }
                 // Plain words: a rich-text label in a list row crashed Qt with an <img> in it.
                 contentItem: RowLayout {

@@ -244,7 +244,7 @@ Item {
                             Label {
                                 objectName: "who"
                                 Layout.fillWidth: true
-                                text: turn.line.speaker !== "" ? qsTr("%1 · %2").arg(turn.line.who).arg(turn.line.speaker)
+                                text: turn.line.speaker !== "" ? Words.filled(qsTr("%1 · %2"), [turn.line.who, turn.line.speaker])
                                                                : turn.line.who
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
