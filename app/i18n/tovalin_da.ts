@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Efter så lang tid uden nye ord afslutter suffløren replikken: den eneste grænse, der findes for en talegenkender, der ikke selv markerer nogen, og en sikring for en, der markerer dem og så holder op. Tomt bruger suffløren egen, kortere standard.</translation>
+        <translation>Efter så lang tid uden nye ord afslutter suffløren replikken: den eneste grænse, der findes for en talegenkender, der ikke selv markerer nogen, og en sikring for en, der markerer dem og så holder op. Tomt bruger sufflørens egen, kortere standard.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
@@ -1718,1410 +1718,1414 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gemmes i denne computers nøglering, aldrig i en indstillingsfil.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette skrivebord har ingen nøglering, så den gemmes i en krypteret fil på denne computer. Den kan ikke læses af en anden maskine eller af en anden installation — og en nøglering ville stadig være sikrere, fordi en nøglering kan låses.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din systemnøglering er låst, så den kan ikke gemmes. Lås den op, og prøv igen.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, denne computer har gemt, kan ikke læses: det blev skrevet af en anden installation. Skriv det igen for at gemme det på ny.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er intet sted på denne computer at gemme den, så den kan ikke gemmes. Du skal skrive den hver gang.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvar et opkald</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg på</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt på vent eller genoptag</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå mikrofonen fra</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis eller skjul telefonen</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring telefonen frem</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Et banner ved meddelelsesområdet</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisk</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Klokke</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Blød</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Insisterende</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 findes ikke længere, så telefonen ringer med sin egen lyd. Vælg den igen, eller vælg en af de fem.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en mappe, ikke en lyd.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke læses — kontrollér, hvem der må åbne den.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en WAV-fil. Telefonen afspiller WAV; en MP3 eller en M4A skal konverteres først.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en WAV, som telefonen ikke kan afspille. Den afspiller 16-bit WAV eller WAV i telefonkvalitet, mono eller stereo, ved enhver samplingfrekvens.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indeholder ingen lyd.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne skrivebordssession lader ikke et program tage en tast fra resten af den, så dette virker kun, mens telefonen har fokus.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et andet program bruger allerede denne kombination. Vælg en anden.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette tastatur har ikke en sådan tast.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold også Ctrl, Alt eller Super nede — en tast alene er en tast, du ikke længere kan skrive.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en kombination, dette tastatur kan frembringe.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Altid</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n år</numerusform>
+            <numerusform>%n år</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n måned</numerusform>
+            <numerusform>%n måneder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dage</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meld optaget</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad det andet opkald ringe</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen grænse</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørg ved hvert opkald</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert opkald</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte linjer</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>En meddelelse</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>En tone med få sekunders mellemrum</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeg har deres samtykke</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Overhovedet intet</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfyldt</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Omrids</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>To niveauer</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Glidende søjler</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Bølge</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordlys</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Glorie</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lodrette streger</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Stor</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun fejl</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl og advarsler</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Det sædvanlige</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljeret</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt, med SIP-beskeder</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Samme som denne computer</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lys</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mørk</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Påkrævet</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvis serveren understøtter det</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne konto skal have et brugernavn.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne konto skal have en serveradresse.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>En port er et tal fra 1 til 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genregistrering sker med mellem 30 sekunder og 24 timers mellemrum.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjeskift, tabulatorer og andre kontroltegn kan ikke indgå i en konto.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydstrøm</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Som SIP INFO-beskeder</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>I lydstrømmen (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Forlader, når opkaldet på den slutter</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke brugt</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke forbundet</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanal</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanaler</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ikke forbundet)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ændring træder i kraft, når dine opkald slutter.</numerusform>
+            <numerusform>%n ændringer træder i kraft, når dine opkald slutter.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ændring træder i kraft ved dit næste opkald.</numerusform>
+            <numerusform>%n ændringer træder i kraft ved dit næste opkald.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ændring træder i kraft, næste gang programmet starter.</numerusform>
+            <numerusform>%n ændringer træder i kraft, næste gang programmet starter.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavnet</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelsesbrugeren</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradressen</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registraren</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Den udgående proxy</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er længere end 256 byte.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registraren er et værtsnavn som sip.example.com eller en IP-adresse med en port efter et kolon, hvis du angiver en.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den udgående proxy er et værtsnavn eller en IP-adresse med en valgfri port, eller en sip:-adresse for en sådan.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradressen er et værtsnavn som sip.example.com eller en IP-adresse, intet andet.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet netværk</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkald</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Opfangning fra andre programmer</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transskription</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Optagelser</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagemelding</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en konto</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>En konto er den SIP-linje, din udbyder eller din virksomhed har udstedt: en server, et brugernavn og en adgangskode. Indtil en er registreret, kan telefonen hverken foretage eller modtage opkald, og alle trin nedenfor venter på den. Indstillinger, under Konti.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på Tilføj øverst på den side, og udfyld serveren, brugernavnet og adgangskoden. Prikken ved linjen bliver grøn, når den er registreret; hvor den ikke gør, viser linjen, hvad serveren svarede.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Foretag et opkald</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét udgående opkald bekræfter tre ting på én gang: at kontoen er registreret, at den mikrofon, der bruges, er den, du mente, og at den anden side kan høre dig.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv eller indsæt et nummer i feltet øverst i telefonen — fuld international form er det sikreste — og tryk på den grønne tast. Kortet, der erstatter tastaturet, er der, hvor opkaldet sættes på vent, får mikrofonen slået fra, viderestilles og afsluttes.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvar et opkald</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et indgående opkald tilbydes på et kort, der viser, hvem der ringer. Når vinduet ikke er foran dig, kommer det samme tilbud som en meddelelse med en Besvar-knap.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her er intet at sætte op. Det, der er værd at indstille, er, hvordan telefonen melder et opkald — en meddelelse, vinduet bragt frem eller ingen af delene — på siden Udseende under Indgående opkald.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag et opkald</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>En optagelse er det, resten af denne liste arbejder med: den transskriberes, opsummeres, mærkes og gennemsøges. Indstillinger, under Optagelse.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på Optag på kortet for et igangværende opkald. Den første indstilling på den side bestemmer, hvad der sker, uden at du bliver spurgt — hvert opkald, et spørgsmål ved hvert, eller kun de linjer, du vælger — og resten af siden er det, den anden side får at vide, før en optagelse starter.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå opfangning til</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samtaler i Zoom, Teams eller en browser er ikke denne telefons opkald, men den kan alligevel optage dem: det, computeren afspiller, på den ene kanal, din mikrofon på den anden. Intet andet på den side har nogen virkning, før dette er slået til. Indstillinger, under Opfangning.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt flueben ved Tillad opfangning af lyd. Under det: om en opfangning starter af sig selv, hvor mange sekunder fra før starten der gemmes, og hvilke programmer der aldrig optages.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opfang en samtale</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>En opfanget samtale gemmes, transskriberes og behandles præcis som et af telefonens egne opkald. Lyden er dårligere, fordi den sættes sammen af to af styresystemets enheder i stedet for at blive taget inde fra et opkald.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start et møde i et andet program. Opfangningen kan begynde af sig selv eller vente på Optag på bjælken under nummerfeltet. Bjælken tegner begge kanaler, mens den arbejder, så du kan se hver side komme ind.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Giv en samtale et navn</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>En opfanget samtale arkiveres under det program, den blev hørt i, hvilket intet siger om, hvad den handlede om. Navnet er det, listen og søgningen viser senere.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn optagelsesvinduet, find samtalen, og tryk på Omdøb i dens række. Det, du skriver, erstatter programmets navn i stedet for at stå ved siden af det.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en talegenkender</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>En talegenkender gør optaget tale til tekst. Den kan køre på denne maskine eller i dit eget netværk, hvilket holder lyden, hvor den er, eller den kan være en tjeneste et andet sted. Indstillinger, under Transskription.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en på den side: dens type, dens adresse og, for en tjeneste, en nøgle. Test fortæller, om den svarer, før du stoler på den. Sproget, der tales i opkald, er en indstilling for sig, adskilt fra grænsefladens sprog.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transskribér en samtale</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transskriptionen er det, søgefeltet læser, og det, en sprogmodel får. Uden en kan en optagelse kun afspilles.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn en samtale i optagelsesvinduet, og tryk på Transskribér, eller få det gjort ved hver optagelse, efterhånden som den kommer. Det tager minutter snarere end sekunder, og bjælken over listen viser, hvad der er i gang.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad suffløren</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét flueben afgør, om en sufflør overhovedet kan startes, og intet andet på den side har nogen virkning, før det er sat. Det er et flueben for sig, fordi en sufflør sender det, den anden part siger, til en talegenkender, mens det bliver sagt, og det betales pr. minut. Indstillinger, under Sufflør.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt flueben ved Tillad brug af suffløren. Under det: hvilken talegenkender der lytter, hvilken model der spørges, og hvad hver af dem må bruge på en måned.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Start suffløren</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>En sufflør lytter til et opkald, mens det foregår, og skriver ned, hvad der bliver sagt, hver side i sin egen kolonne. Hvor prompten spørger en model om noget, kommer svaret ved siden af ordene — hvilket er det, der gør den værd at have åben under et interview eller en vanskelig samtale.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på Start i sufflørvinduet, mens et opkald er i gang. Den er mørk, indtil der er en samtale, en talegenkender, der kan lytte, og en prompt, der siger, hvad der skal gøres med det, den hører, og vinduet fortæller, hvilken af dem der mangler.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en model</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>En sprogmodel læser en transskription og skriver, hvad der kom ud af samtalen: et resumé, opgaverne, de emner, den kom ind på, og alt, hvad der er værd at se på en gang til. Indstillinger, under Behandling.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj en model, på samme måde som du tilføjede en talegenkender, og sæt et loft over, hvad den må bruge. Det, den bliver spurgt om, er en prompt, og de prompter, telefonen leveres med, er på samme side.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandl en transskription</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, en model skriver, gemmes ved siden af optagelsen og kan læses, kopieres og eksporteres. Det er også det, der gør en lang samtale værd at åbne et år senere.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn en samtale, der har en transskription, tryk på AI-knappen over den, og vælg en prompt — eller få det til at ske, efterhånden som hver transskription bliver færdig. Svarene står i samme liste som transskriptionen.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg i det, der blev sagt</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltet over listen læser transskriptionerne såvel som navnene og numrene, så et ord, som nogen sagde i marts, er nok til at finde det opkald, det blev sagt i.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv i feltet over listen. Knapperne ved siden af indsnævrer det, der er tilbage — efter type, periode, kategori og markering — og de virker sammen med søgningen i stedet for at erstatte den.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér en optagelse</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En samtale kan gemmes som en lydfil for at sende den videre eller opbevare den et sted, som denne telefon ikke styrer. Kopien i listen bliver, hvor den er, og reglerne for opbevaringstid gælder stadig for den.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn en samtale, tryk på Gem en kopi på afspilleren, og vælg, hvor filen skal hen.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér et resumé</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, en model skrev, kan gemmes som en fil for sig. Det er som regel det, der faktisk sendes videre, og ikke optagelsen.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn det svar, du vil have, ved siden af transskriptionen, og tryk på Gem som. Det, der skrives ud, er teksten præcis, som den står på skærmen.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start med computeren</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>En telefon, der ikke kører, ringer ikke. Autostart kører den, når du logger ind, og den kan starte uden et vindue, i meddelelsesområdet. Indstillinger, under Opstart.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt flueben ved Start telefonen, når jeg logger ind, og også i den anden boks, hvis den skal starte uden et vindue. Intet andet ved computeren ændres.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold den opdateret</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonen søger efter en ny version én gang om dagen og melder det, når der er en. Intet hentes eller installeres, før du siger til. Indstillinger, under Om.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluebenet er under Opdateringer på siden Om, med versionen ved siden af og en knap, der søger nu.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Send den udvidede rapport</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den udvidede rapport tilføjer, hvor mange opkald og opfangninger denne telefon har håndteret, og hvilken slags central den registrerer sig hos. Den indeholder intet nummer, intet navn og intet af det, der blev sagt. Det er den, der fortæller os, hvilke systemer vi skal blive ved med at få til at virke. Indstillinger, under Om.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tre niveauer er på den side, med den fulde liste over, hvad hvert af dem sender, ved siden af. Det kan ændres når som helst, i begge retninger.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortæl os, hvad du synes</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, der er galt, det, der mangler, og det, der stod i vejen for dig, når frem til dem, der bygger telefonen. Det er den korteste vej fra en fejl til en rettelse.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularen er nederst på siden Om: et emne, en besked og, hvis du vil have et svar, en adresse. Versionen og systemtypen sendes med, og loggen kun, hvis du vedhæfter den.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå %1 til</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er slået fra, så intet i denne gruppe gælder, og intet af det tælles med ovenfor. Indstillinger, under Moduler.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt flueben ved det på siden Moduler. Det træder i kraft med det samme — telefonen skal ikke genstartes — og de trin, det medbringer, vises her.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til webstedet %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversigt</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n udført</numerusform>
+            <numerusform>%n udført</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tilbage</numerusform>
+            <numerusform>%n tilbage</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt er sat op. Intet her venter på dig.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på en linje for at læse, hvad den er til, og for at åbne det sted, hvor den indstilles.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå dertil</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Kører</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på et andet</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhænger af sig selv</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Startede ikke</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin-filen er væk</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduler</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt, hvad denne telefon gør, er et af disse. Når et slås fra, træder det i kraft med det samme, og det, det allerede har gemt, bliver, hvor det er.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturgenveje</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryk på en tast…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke angivet</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Overalt</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden genvej bruger denne kombination.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik på en genvej, og tryk på kombinationen; klikker du på den igen — eller trykker på Escape — ryddes den. »Overalt« tager kombinationen fra resten af skrivebordet.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan standarder</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Start telefonen, når jeg logger ind</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Start minimeret, uden et vindue</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>En telefon, der starter med sessionen, modtager opkald, fra det øjeblik du sætter dig.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold telefonen kørende, når vinduet lukkes</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et lukket vindue er ikke en telefon, der er lagt på: opkald kommer stadig ind, og ikonet i meddelelsesområdet bringer vinduet tilbage. Slå dette fra, så afslutter programmet, når vinduet lukkes.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et lukket vindue er ikke en telefon, der er lagt på: opkald kommer stadig ind, og telefonen venter minimeret på proceslinjen. Slå dette fra, så afslutter programmet, når vinduet lukkes.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkaldslinks</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne telefon åbner tel:-, callto:- og sip:-links.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnumre på websider åbnes med %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet på denne computer åbner telefonnumre på websider.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn opkaldslinks med denne telefon</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring op med det samme uden at trykke på Ring op</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et klikket nummer havner i nummerfeltet og venter der. Slå dette til for at ringe op, i samme øjeblik det kommer.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmenu</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis telefonen i programmenuen</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posten starter denne fil der, hvor den ligger nu. Flyt den, og telefonen retter posten, næste gang du kører den; slet den, og dit skrivebord holder op med at tilbyde den.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvordan skal telefonen se ud?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>De samme vinduer i hvert layout — forskellen er, hvor de står.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette kan ændres når som helst i Indstillinger under Udseende.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Behold dette</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug dette, og genstart</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét vindue</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>To vinduer</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantbjælke</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun meddelelsesområdet</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere vinduer</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen kan ikke læses</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Start forfra</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne telefons database blev lavet af en anden version, og denne kan ikke læse den. Den kan ikke overføres.
+
+At starte forfra laver en tom database. En database, som en nyere version har lavet, gemmes under et nyt navn i %1, så den version kan bruge den igen; enhver anden tømmes med alle kontakter og alle opkald i historikken, og det kan ikke fortrydes. Selve opkaldene påvirkes ikke.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogle indstillinger kunne ikke læses</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen kunne ikke læses i sin helhed: den kan være beskadiget, eller en nyere version af telefonen har skrevet den. Det, der kunne læses, er i brug, og resten er som på en ny telefon.
+
+Filen, som den var, gemmes som %1 i %2. For at vende tilbage til den skal du afslutte telefonen og omdøbe den til settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version er tilgængelig</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér nu</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent pakken</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 er klar til installation. Telefonen genstarter i den nye version.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 er tilgængelig. Denne udgave er installeret fra en pakke, så den nye installeres på samme måde som denne.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkaldet kunne ikke skrives i historikken</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonens data kunne ikke skrives, sandsynligvis fordi disken er fuld. Opkaldet bevares med, hvor længe det varede, og hvordan det sluttede, og skrives i historikken, så snart der er plads.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne kunne ikke gemmes</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken med indstillingerne er fuld. Ændringerne er i brug, men de er ikke gemt endnu: de gemmes, så snart der er plads, og går tabt, hvis telefonen stopper forinden.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingsfilen kunne ikke skrives. Ændringerne er i brug, men de er ikke gemt endnu: telefonen prøver igen med få sekunders mellemrum, og de går tabt, hvis den stopper forinden.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd- og SIP-stakken ville ikke starte, så denne telefon kan ikke foretage opkald: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinduer</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen linje er registreret endnu.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konto er slået til, så der er ingen linje at ringe fra.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne række har intet nummer at ringe tilbage til.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er så mange opkald i gang, som denne telefon kan bære.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoen, der skulle være ringet fra, findes ikke længere.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Små bogstaver, cifre og bindestreger. Det er det, alt andet gemmer, så den kan ikke længere ændres frit, så snart en samtale henviser til den.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode: %1 — fastlåst, fordi samtaler allerede henviser til den. Navnet ovenfor kan frit ændres.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, modellen får at vide</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad dette betyder</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendes ord for ord foran prompten. Tøm feltet, så sendes intet af den slags; slet posten, så sendes det, programmet blev leveret med, i stedet.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne sætning gives til modellen sammen med navnet, så skriv det, der ville gøre et svar rigtigt, og ikke det, posten hedder.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvor</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, en forekomst får, når modellen ikke siger andet.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En slettet post tilbydes ikke længere og gives ikke længere til modellerne. Samtaler, der allerede har den, bliver ved med at vise den.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne post fulgte med programmet, og dens navn er oversat. Ændrer du ordene her, bliver de dine, og de følger ikke længere grænsefladens sprog.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendes altid</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendes også i udvidet tilstand</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendes aldrig, i nogen tilstand</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportering</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvidet</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlæggende</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiveret</translation>
     </message>
 </context>
 <context>
     <name>TelemetryNotice</name>
     <message>
         <source>What is reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad der rapporteres</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette program sender os en lille rapport om sig selv, så vi ved, hvilke versioner og hvilke systemer vi skal blive ved med at få til at virke. Her står præcis, hvad det betyder, og du kan ændre det, når du vil, i Indstillinger under Om.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læs til ende for at fortsætte.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Frembringer</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvad svaret bliver til. Et resumé på én linje står i samtalelisten ved siden af den, der ringer; en kategori arkiverer samtalen; mærker og røde flag kommer i deres kodelister og i filtrene.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Svarets form</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen afgør, hvad modellen bliver bedt om, og hvordan svaret vises. Ordene, den bliver spurgt med, er rækken »%1« under Kodelister → Instruktioner.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen afgør, hvad modellen bliver bedt om, og hvordan svaret vises. Skift den, og den samme prompt kommer tilbage som et afsnit, en liste eller en tabel.</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send også</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføjes efter formens egne ord og sætningen om sproget, i den rækkefølge de står i. Skriv dine egne under Kodelister → Instruktioner — »svar kort«, »nævn aldrig en pris« — og hver prompt, du sætter flueben ved den på, siger det.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Talegenkender</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen talegenkender her kan lytte, mens en samtale foregår. Tilføj en under Transskription, og tryk på Test — ingen af dem virker, før den har en adresse eller en nøgle.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Når en replik er slut</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seks af talegenkenderne siger, hvor en replik slutter, og fire gør ikke. Talegenkenderens eget svar falder tilbage på en pause, hvor den ikke har noget, og derfor er det den, der skal være valgt.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Genkend også min side</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ekstra session på den samme talegenkender til den dobbelte pris. Dine ord kommer i kolonnen og i det, modellen får at vide, men det er aldrig dem, den bliver spurgt om.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle — hvad modellen er</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompten</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad den stå tom, så spørges ingen model om noget — ordene vises, efterhånden som de kommer, og det eneste, der betales for, er talegenkenderen.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan bruge: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar på</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogkode</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiveret</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstra</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ét navn = værdi pr. linje — f.eks. temperature = 0.7. Disse går forud for modellens egne, men kun for denne prompt.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliker</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumé</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumé på én linje</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaver</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Vurdering</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Mærker</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Røde flag</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Emner</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Navne og numre</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversættelse</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Et spørgsmål om opkaldet</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Noget helt dit eget</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>En direkte sufflør</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Et afsnit</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>En liste over ting, der skal gøres</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Koder fra en kodeliste</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>En score med begrundelser</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterier vurderet ét for ét</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Forekomster med ordene og tidspunktet</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Et svar med det, det bygger på</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON i din egen form</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, der blev talt</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette programs sprog</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Altid ét bestemt sprog</translation>
     </message>
 </context>
 <context>
@@ -3129,328 +3133,328 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>Undo</source>
         <extracomment>The standard word for undoing the last thing typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Doing again what Undo undid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuller fortryd</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>Take the selected text out onto the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klip</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Put the selected text on the clipboard, leaving it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Paste</source>
         <extracomment>Put the clipboard in at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Select all</source>
         <extracomment>Select the whole of what is in the field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Markér alt</translation>
     </message>
 </context>
 <context>
     <name>TransferBody</name>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer eller adresse</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestil nu</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørg først</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Eller giv det til et opkald, du allerede har</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg på</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestil %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestil %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Optager. %1 ringer</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Optager %n samtale</numerusform>
+            <numerusform>Optager %n samtaler</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optager: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opfanger: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ringer</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>På vent: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I opkald med %1</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonen er slået fra</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konto er sat op</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke forbundet: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linje forbundet; %1 er ikke</numerusform>
+            <numerusform>%n linjer forbundet; %1 er ikke</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linje forbundet</numerusform>
+            <numerusform>%n linjer forbundet</numerusform>
         </translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop opfangning af %1</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Start opfangning</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Et andet program</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ring op…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul telefonen</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis telefonen</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkaldshistorik…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Besvar</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>The entry that turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afvis</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon til</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon fra</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag optagelse</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt optagelse på pause</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Viderestil…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet med %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Flet alle</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdel</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg på</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
     <name>WaysInRow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
 </context>
 <context>
     <name>WindowVerbs</name>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonen kører stadig</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opkald kommer stadig ind. Ikonet her bringer vinduet tilbage, og Indstillinger → Opstart slår dette fra.</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Open a section</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn et afsnit</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet er åbent. Vælg et afsnit på listen under telefonen.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet er åbent. Vælg et afsnit med knappen for enden af fanerne.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet er åbent. Vælg et afsnit i telefonens menu i meddelelsesområdet.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet er åbent. Åbn et vindue med knapperne på telefonen.</translation>
     </message>
 </context>
 <context>
     <name>call encryption</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Møde i %1</translation>
     </message>
 </context>
 <context>
     <name>one tab</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ArtifactsViewModel</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>lav</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>middel</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>høj</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>i/t</translation>
     </message>
     <message>
         <source>pass</source>
