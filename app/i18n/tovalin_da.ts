@@ -3632,7 +3632,7 @@ Filen, som den var, gemmes som %1 i %2. For at vende tilbage til den skal du afs
     </message>
     <message>
         <source>Answered</source>
-        <translation>Besvaret</translation>
+        <translation>Svar</translation>
     </message>
 </context>
 <context>

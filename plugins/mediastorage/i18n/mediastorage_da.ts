@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Afvis</translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Stop</source>

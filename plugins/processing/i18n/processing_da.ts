@@ -13,187 +13,187 @@
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér denne linje</translation>
     </message>
     <message>
         <source>Nothing was written: the answer can only be saved to a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev skrevet: svaret kan kun gemmes i en fil på denne computer.</translation>
     </message>
     <message>
         <source>Nothing was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet blev skrevet til %1.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Save the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem svaret</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstfiler (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet dette?</translation>
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes. Samtalen og dens transskription bevares, og du kan bede om det igen. Sletning kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne samtale transskriberes nu.</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørg</translation>
     </message>
     <message>
         <source>Your question</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spørgsmål</translation>
     </message>
     <message>
         <source>The model answers from this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen svarer ud fra denne samtale.</translation>
     </message>
     <message>
         <source>Working on it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejder på det…</translation>
     </message>
     <message>
         <source>The model raised no red flags in this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen fandt ingen røde flag i denne samtale.</translation>
     </message>
     <message>
         <source>The model wrote nothing about this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen skrev intet om denne samtale.</translation>
     </message>
 </context>
 <context>
     <name>Processing</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
 </context>
 <context>
     <name>SettingsProcessing</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <source>Process conversations automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandl samtaler automatisk</translation>
     </message>
     <message>
         <source>Off, nothing happens until you ask for it in the recordings window. On, the rules below run — which is what turns a conversation into a summary, a category and everything else without anybody pressing anything. A model in the cloud charges for each of those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra: intet sker, før du beder om det i optagelsesvinduet. Til: reglerne nedenfor kører — hvilket er det, der gør en samtale til et resumé, en kategori og alt det andet, uden at nogen trykker på noget. En model i skyen tager betaling for hver af dem.</translation>
     </message>
     <message>
         <source>Language models</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprogmodeller</translation>
     </message>
     <message>
         <source>What reads a transcript and writes about it. A model on your own machine keeps every conversation in the building and costs nothing to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, der læser en transskription og skriver om den. En model på din egen maskine holder alle samtaler i huset og koster intet at køre.</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a language model</comment>
-        <translation type="unfinished"></translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompter</translation>
     </message>
     <message>
         <source>What the models are asked. Every one of these came with the program and every one of them is yours to change — and to put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, modellerne bliver spurgt om. Hver eneste af dem fulgte med programmet, og hver eneste af dem kan du ændre — og sætte tilbage.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ændret</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>fra</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler</translation>
     </message>
     <message>
         <source>What runs by itself, in this order. Each one fires at most once per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det, der kører af sig selv, i denne rækkefølge. Hver regel udløses højst én gang pr. samtale.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbrug</translation>
     </message>
     <message>
         <source>Money limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Beløbsgrænse pr. måned</translation>
     </message>
     <message>
         <source>Token limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokengrænse pr. måned</translation>
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>To grænser, i de to ting, en måned kan tælles i. Når en af dem er nået, stopper reglerne, indtil måneden skifter. Når du selv beder om noget, stoppes det aldrig.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarder</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sætter prompterne og reglerne tilbage, som de fulgte med programmet. Dine sprogmodeller lades i fred.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan standarder</translation>
     </message>
 </context>
 </TS>

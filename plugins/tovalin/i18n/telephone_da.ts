@@ -87,7 +87,7 @@
     <name>CallCard</name>
     <message>
         <source>Paused</source>
-        <translation>Sat på pause</translation>
+        <translation>På pause</translation>
     </message>
     <message>
         <source>Listening</source>
