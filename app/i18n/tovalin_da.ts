@@ -1432,7 +1432,7 @@
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation>Kun grænsefladen. Hvilket sprog der tales i et opkald, er en separat indstilling, og den hører til transskriptionerne.</translation>
+        <translation>Kun grænsefladen. Hvilket sprog der tales i et opkald, er en separat indstilling, og den findes under Transskription.</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -2950,7 +2950,7 @@ Filen, som den var, gemmes som %1 i %2. For at vende tilbage til den skal du afs
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation>Tilføjes efter formens egne ord og sætningen om sproget, i den rækkefølge de står i. Skriv dine egne under Kodelister → Instruktioner — »svar kort«, »nævn aldrig en pris« — og hver prompt, du sætter flueben ved den på, siger det.</translation>
+        <translation>Tilføjes efter formens egne ord og sætningen om sproget, i den rækkefølge de står i. Skriv dine egne under Kodelister → Instruktioner — »svar kort«, »nævn aldrig en pris« — og hver prompt, hvor du sætter flueben ved dem, siger det.</translation>
     </message>
     <message>
         <source>Recogniser</source>
@@ -2966,7 +2966,7 @@ Filen, som den var, gemmes som %1 i %2. For at vende tilbage til den skal du afs
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Seks af talegenkenderne siger, hvor en replik slutter, og fire gør ikke. Talegenkenderens eget svar falder tilbage på en pause, hvor den ikke har noget, og derfor er det den, der skal være valgt.</translation>
+        <translation>Seks af talegenkenderne siger, hvor en replik slutter, og fire gør ikke. Talegenkenderens eget svar falder tilbage på en pause, hvor den ikke har noget, og derfor er det den, du bør lade stå valgt.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3026,7 +3026,7 @@ Filen, som den var, gemmes som %1 i %2. For at vende tilbage til den skal du afs
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>Dupliker</translation>
+        <translation>Duplikér</translation>
     </message>
 </context>
 <context>

@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Any time</source>
-        <translation>Når som helst</translation>
+        <translation>Alle datoer</translation>
     </message>
     <message>
         <source>Today</source>
