@@ -5,616 +5,616 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonen kunne ikke starte.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt sammen står i %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammendrag</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort fortalt</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlinger</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitet</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Emner</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevnt</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketter</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Røde flagg</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversettelse</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Spørsmål</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Forslag</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Annet</translation>
     </message>
 </context>
 <context>
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>hvilken som helst av dem</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare hvis alle disse stemmer</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Hva</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvordan</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvilken</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdi</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett denne betingelsen</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til en betingelse</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruks</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivert</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>transkriber den</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>spør en modell</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>sett en etikett på den</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>stopp, og kjør ingen flere regler</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>er</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>er ikke</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>inneholder</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>er minst</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>er høyst</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>det finnes en</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>det finnes ingen</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>kategorien</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>etikettene</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>de røde flaggene</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>retningen</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>kontoen</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>lengden i sekunder</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>nummeret</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>språket som ble snakket</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>timen den startet</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>hvor den kom fra</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Innkommende anrop · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Innkommende anrop</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta imot</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvis</translation>
     </message>
 </context>
 <context>
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar opp %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si fra til de andre at du tar opp. Denne telefonen kan ikke kunngjøre det for deg.</translation>
     </message>
 </context>
 <context>
     <name>CallWords</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblet</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobler til…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobler fra…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tilkoblet</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Frakoblet</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>ledig</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>ringer</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>i en samtale</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>linjen er ikke registrert</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>spør sentralen</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>sentralen har ikke dette nummeret</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>sentralen vil ikke melde status for denne linjen</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>intet svar fra sentralen</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren avviste dette brukernavnet eller passordet.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren avviste denne kontoen. Sjekk passordet, og om kontoen har lov til å registrere seg herfra.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren kjenner ikke denne kontoen.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke nå serveren. Sjekk adressen, porten og nettverket ditt.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke den serveradressen. Sjekk den for skrivefeil.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren er midlertidig utilgjengelig.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens sertifikat kunne ikke bekreftes. Hvis serverens administrator har laget det selv, fjern haken ved Bekreft sertifikatet i serverinnstillingene.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noe i disse innstillingene er ikke gyldig.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet for denne kontoen kunne ikke leses fra nøkkelringen. Lås den opp og koble til igjen.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren avviste tilkoblingen av ukjent grunn.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (og %n konto til)</numerusform>
+            <numerusform>%1: %2 (og %n kontoer til)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje %1</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringer…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringer hos mottaker…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Innkommende anrop</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>På vent</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satt på vent av dem</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>I konferanse</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>I en samtale</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Satt over</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptatt</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvist</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besvart et annet sted</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet svar</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapt anrop</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tilgjengelig</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummeret finnes ikke her</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tillatt</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen felles lydformat</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren kunne ikke koble det opp</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke nås</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mikrofon eller høyttalere</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Gikk ikke gjennom</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropet er avsluttet</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er opptatt. Du er tilbake i samtalen.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finnes ikke. Du er tilbake i samtalen.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 svarte ikke. Du er tilbake i samtalen.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren din sa aldri hva som skjedde med denne overføringen, og det er en feil hos den. Anropet er tilbake hos deg, og overføringen kan fortsatt gå gjennom.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overføringen gikk ikke gjennom. Du er tilbake i samtalen.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>venter på linjen</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nytt forsøk om %n sekund</numerusform>
+            <numerusform>nytt forsøk om %n sekunder</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Forsøk %1 · %2</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet nettverk</translation>
     </message>
 </context>
 <context>
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>En samtale ble oppdaget</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nå</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta opp</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta alltid opp dette programmet</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropet tas imot fra banneret og styres fra varslingsområdet.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropet tas imot og styres på listen langs skjermkanten.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropet tas imot og styres i telefonens vindu.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ringer om %n s…</numerusform>
+            <numerusform>Ringer om %n s…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>DoNotDisturbBand</name>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke forstyrr — innkommende anrop avvises</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå av</translation>
     </message>
 </context>
 <context>
     <name>FooterRow</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
 </context>
 <context>
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er ikke en grense dette kan holde. Skriv et tall over 0, eller la feltet stå tomt for ingen grense; grensen forblir som den var.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Tovalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovalin</translation>
     </message>
 </context>
 <context>
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge til i menyen?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne telefonen er én fil, og et skrivebord starter den ikke ved dobbeltklikk. En oppføring i programmenyen er det som lar deg finne den der du finner de andre programmene dine.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan endre dette senere i Innstillinger, under Oppstart.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til</translation>
     </message>
 </context>
 <context>
@@ -622,462 +622,462 @@
     <message>
         <source>The path is on the clipboard</source>
         <extracomment>Said after a click on a file&apos;s path put it on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stien er kopiert til utklippstavlen</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting er behandlet denne måneden.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grensen er nådd, så reglene har stoppet til neste måned. Du kan fortsatt be om ting selv.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedvindu, innstillinger, ikoner osv.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Knapper</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappene ved siden av nummerfeltet, og lampene på dem</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppfanging</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptak av en samtale som foregår i et annet program</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostikk</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP-sporingen, mediestatistikken og tellerne</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressebok</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresseboken</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrasjon</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Det lokale API-et, og webhooks</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Medielager</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteket med samtaler og hvor lenge de tas vare på</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandling</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukser og reglene som utløser dem</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufflør</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lytter til en pågående samtale, og kommer med forslag</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptak</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptak av anrop, og å si fra til den andre parten om det</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, kontoer, anrop, nummerfeltet og anropshistorikken</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal database</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen som brukes som lokal lagring</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodelister</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorier, etiketter og røde flagg — kodene alt annet viser til</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripsjon</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Talegjenkjennere, køen som driver dem, og transkripsjonene de lager</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettlesergrensesnitt</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen funksjoner i en lokal nettleser</translation>
     </message>
 </context>
 <context>
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke noe nummerfelt i dette vinduet. Modulen som tegner det, er slått av.</translation>
     </message>
 </context>
 <context>
     <name>ProviderCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse for transkripsjoner</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>For eksempel: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse for suffløren</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Står det tomt, utledes det fra adressen ved siden av.</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>En sufflør trenger at dette er fylt ut.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøkkel</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell for transkripsjoner</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne modellen svarer med ordene uten tidspunkter: transkripsjonen kan leses, men den er ikke delt i linjer, og ingenting lyser opp mens den spilles av.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell for suffløren</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt sender ikke noe modellnavn. Denne leverandøren publiserer %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomt sender ikke noe modellnavn.</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard for transkripsjoner</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk som standard</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard for suffløren</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivert</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul avanserte innstillinger</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanserte innstillinger</translation>
     </message>
 </context>
 <context>
     <name>ProviderExtras</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Svargrense</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekstgrense</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Forespørsler samtidig</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Opplastingsgrense</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengdegrense</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause mellom replikker</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftspunkt</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Be om JSON som parameter</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Spør når hvert ord ble sagt</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Send de to sidene hver for seg</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Spør hvem som snakker</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv tall med sifre</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse for operasjoner</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt en replikk etter</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå sammen korte replikker innen</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengste replikk</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mye modellen kan variere ordlyden. Null gir samme svar på samme samtale hver gang, og det er det et sammendrag som noen kan komme til å kontrollere, trenger. La det stå tomt for en modell som ikke tar imot en verdi.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det meste modellen kan skrive i ett svar. La det stå tomt for en modell som skal bestemme selv.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det meste modellen kan skrive i ett svar. Denne leverandøren krever det, så det kan ikke stå tomt.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mye denne telefonen regner med at modellen kan lese på én gang. Modellen får ikke vite noe om det: det er dette en lang samtale brettes sammen for å passe inn i.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor mange forespørsler denne telefonen har underveis samtidig.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den største filen denne telefonen vil sende, i byte. Et opptak som er større, avvises før opplastingen i stedet for etter.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det lengste opptaket denne telefonen vil sende, i sekunder. Null ber telefonen regne det ut selv: noen modeller oppgir en egen grense, og et lengre opptak sendes i biter.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne hører til telefonen selv. En talegjenkjenner som leverer ord med en taler på hvert og ingen replikker, overlater til noen å bestemme hvor lang stillhet som avslutter en replikk, og dette er det tallet, i millisekunder.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverandørens eget ord for hvor hardt den skal arbeide. La det stå tomt for å bruke det kontoen er satt til.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med disse følger transkripsjonen lyden. Uten dem kan en linje fortsatt leses, men ingenting lyser opp mens den spilles av.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et anrop som er tatt opp her, har de to personene på to kanaler, og å holde dem adskilt er det som forteller talegjenkjenneren hvem som sa hva. Slå det av for en server som sier at den kan dette, men ikke kan.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvem som sa hvilken linje. Der de to sidene allerede kommer som to kanaler, er det dette som navngir personene innenfor én av dem.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beløp, datoer og telefonnumre kommer tilbake slik de skrives, i stedet for stavet ut slik de ble sagt. Slå det av for å beholde hvert ord slik det ble uttalt.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare for et IAM-token for en personlig konto, som ikke hører til noen mappe. API-nøkkelen til en tjenestekonto har allerede sin egen, så dette kan stå tomt. Der det er satt, fullføres et modellnavn uten mappe med denne.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvor en gjenkjenning som er levert fra seg, etterspørres til den er ferdig. Yandex&apos; egen adresse, med mindre installasjonen din har en annen.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etter så lang tid uten nye ord avslutter suffløren replikken: den eneste grensen som finnes hos en talegjenkjenner som ikke markerer noen selv, og en reserve hos en som markerer dem og så stopper. Tomt bruker sufflørens egen kortere standard.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen talegjenkjennere deler én setning i flere korte replikker. En kort replikk venter så lenge for å se om den neste hører sammen med den, og de to vises som én. Tomt viser hver enkelt når den kommer.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>En talegjenkjenner som bestemmer sine egne fraser, kan slå sammen flere minutter av et møte. Etter så mange ord avslutter suffløren replikken ved neste pause. Tomt venter på talegjenkjenneren uansett hvor lang tid det tar.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tar ikke imot denne, så ingenting sendes.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>En språkkode på to bokstaver, som i ISO 639-1. La det stå tomt, så bestemmer talegjenkjenneren, og det er riktig med mindre anropene dine er på et språk den stadig hører feil.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillegg</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett navn = verdi per linje — for eksempel top_p = 0.9 — sendes til modellen som det er. La det stå tomt med mindre serveren du bruker, dokumenterer noe.</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett navn = verdi per linje — for eksempel vad_filter = true — sendes til talegjenkjenneren som det er. La det stå tomt med mindre serveren du bruker, dokumenterer noe.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventetid, minutter</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dette stå tomt, så regnes ventetiden ut fra lengden på hvert opptak, og det er det nesten alle installasjoner bør gjøre. Sett den der du vet at din egen maskin er tregere enn det.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris per minutt</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hva denne talegjenkjenneren tar for et minutt direkte lyd, etter sin egen prisliste. Suffløren viser hva en økt har kostet og stopper ved månedstaket du setter under Sufflør; står det ingenting her, sier den at tallet er et anslag i stedet for å vise et.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris inn, per million</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris ut, per million</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La disse stå tomme for en modell på din egen maskin: den koster ingenting å kjøre, og det denne måneden kostet, vil si det. Prisene er leverandørens egne — kopier dem fra prislisten.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Denne måneden: %1 tokener, over %n forespørsel, uten kostnad.</numerusform>
+            <numerusform>Denne måneden: %1 tokener, over %n forespørsler, uten kostnad.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Denne måneden: %1, over %n forespørsel.</numerusform>
+            <numerusform>Denne måneden: %1, over %n forespørsler.</numerusform>
         </translation>
     </message>
 </context>
@@ -1085,73 +1085,73 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ringer. Hvis du avslutter, avvises anropet.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du er i en samtale med %1. Hvis du avslutter, legges det på.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fanges opp. Hvis du avslutter, stoppes opptaket.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutte telefonen?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt</translation>
     </message>
 </context>
 <context>
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tilkoblet ennå, så det anropet kunne ikke foretas.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen linje er slått på å ringe fra.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den tasten har ikke noe nummer.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Så mange anrop er oppe som denne telefonen kan bære.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det anropet kunne ikke foretas.</translation>
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disken er full: opptaket stoppet. Det som ble tatt opp, er tatt vare på i biblioteket.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar ikke opp: disken er nede på den reserverte plassen. Frigjør litt, eller endre grensen i Innstillinger.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opptaket ville ikke starte.</translation>
     </message>
 </context>
 <context>
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1159,334 +1159,334 @@
     <message>
         <source>Copy the number</source>
         <extracomment>Put the telephone number this row is about on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopier nummeret</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversikt</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Utseende</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppstart</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigtaster</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduler</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropshistorikk</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrop, og styring av dem</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoer</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Et nytt anrop</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Et anrop som avsluttes</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Et anrop som endrer tilstand</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne versjonen har ingen oppdateringsadresse, så den spør aldri. Versjonene som er publisert på nettstedet, har en.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser etter…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har den nyeste versjonen.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1 er tilgjengelig. Ingenting lastes ned før du ber om det.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1 er tilgjengelig. Denne kopien ble installert med en pakke, så den nye installeres på samme måte.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster ned versjon %1…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1 er klar. Telefonen lukkes og starter på nytt.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen oppdateringsserver svarte.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke sjekket ennå.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versjon %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettsted: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentasjon: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke oppgitt</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Finn automatisk</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette hjelper oss med å velge den beste oppdateringsserveren, og åpner for språk- og taletjenester som driftes i landet ditt.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdateringer</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne datamaskinen er på nett, så det var selve serverne som ikke kunne nås. Å oppgi hvilket land denne telefonen er i ovenfor, kan hjelpe: det kan finnes en nærmere deg.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sist sjekket %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Se etter oppdateringer</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Last ned</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent pakken</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer og start på nytt</translation>
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nye versjonen er lastet ned. Når den installeres, starter telefonen på nytt, så den venter på deg: trykk på knappen ovenfor når ingenting pågår.</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hva er endret</translation>
     </message>
     <message>
         <source>Look for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Se etter oppdateringer automatisk</translation>
     </message>
     <message>
         <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Én gang om dagen, og kort tid etter at telefonen starter. Den ber en server om én liten fil, og ingenting lastes ned eller installeres uten at du sier det.</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetri</translation>
     </message>
     <message>
         <source>Sending a report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender en rapport…</translation>
     </message>
     <message>
         <source>Send telemetry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Send telemetri nå</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakemelding</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Emne</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet ditt</translation>
     </message>
     <message>
         <source>Address for a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse for svar</translation>
     </message>
     <message>
         <source>Both are optional. Without an address there is no way to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begge er valgfrie. Uten en adresse er det ingen måte å svare på.</translation>
     </message>
     <message>
         <source>Attach the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg ved loggen</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Bygget med</translation>
     </message>
     <message>
         <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hver av dem brukes under lisensen ved siden av. Der en komponent tilbyr flere, er den som er nevnt, den som er valgt.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAppearance</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsett</translation>
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle oppsett har de samme vinduene; det som skiller, er hvor de står. Telefonen lukkes og åpnes igjen for å endre det.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk og start telefonen på nytt</translation>
     </message>
     <message>
         <source>Not while a call is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke mens et anrop pågår.</translation>
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Endre oppsettet?</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Start på nytt</translation>
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonen lukkes og åpnes igjen i oppsettet %1. Ingenting du har stilt inn, går tapt.</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjerm</translation>
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen står langs toppen av denne skjermen.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare grensesnittet. Hvilket språk som snakkes i en samtale, er en egen innstilling, og det kommer med transkripsjonene.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begge trer i kraft med en gang, både under og utenfor en samtale.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikoner</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildene på anropsknappene. En smakssak: begge tykkelsene er de samme tegningene, og størrelsen endrer hvor store de tegnes, ikke hvilken tegning som brukes.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropskort</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortet kan vise det det hører, i begge retninger.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Innkommende anrop</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bare når telefonen ikke allerede er foran deg. Ringetonen og fargen på ikonet hører til telefonen og ikke til et varsel, og de skjer uansett hva dette sier.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Etter et anrop</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et avsluttet anrop forsvinner med en gang, og tastaturet kommer straks tilbake.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Et avsluttet anrop blir stående på skjermen i %n sekund, lenge nok til å lese hvordan det endte, og så kommer tastaturet tilbake.</numerusform>
+            <numerusform>Et avsluttet anrop blir stående på skjermen i %n sekunder, lenge nok til å lese hvordan det endte, og så kommer tastaturet tilbake.</numerusform>
         </translation>
     </message>
 </context>
@@ -1494,436 +1494,436 @@
     <name>SettingsBody</name>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn (valgfritt)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukernavn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passord</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul serverinnstillinger</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinnstillinger</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentiseringsbruker</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekreft sertifikatet</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern haken bare for en server der administratoren har laget sertifikatet selv. Tilkoblingen forblir kryptert, men hvem som helst mellom deg og serveren kan utgi seg for å være den.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Anropskryptering</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krypterer lyden i anrop på denne kontoen (SRTP). Påkrevd avviser et anrop serveren ikke vil kryptere.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Utgående proxy</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrer på nytt, sekunder</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastetoner</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Mottak av anrop</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta imot automatisk</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring først, sekunder</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mellom 1 og %1 sekunder. La forsinkelsen stå tom for å ta imot med en gang, uten ringing. Et anrop som kommer mens du allerede er i en samtale, ringer alltid og venter på deg.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne kontoen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slett</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes, og passordet fjernes fra der denne telefonen oppbevarte det. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Begynne på nytt?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprett</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kategorier, etiketter, røde flagg og anvisninger forsvinner — både de du skrev og de du endret — og de som fulgte med programmet, tar plassen deres. Det samtalene dine allerede er arkivert under, merket med og flagget for, berøres ikke, men en kode du hadde lagt til, vil ikke lenger stå i listene. Gjenoppretting kan ikke angres.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne oppføringen?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samtaler har allerede %1, så den skjules i stedet for å kastes: den tilbys ikke lenger og gis ikke lenger til modellene, og samtalene som har den, fortsetter å vise den. Slå på Vis slettede for å finne den igjen.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes. Ingenting viser til den ennå, så ingenting annet endres. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle instrukser og alle regler forsvinner — både de du skrev og de du endret — og de som fulgte med programmet, tar plassen deres. Språkmodellene dine, kodelistene dine og alt modellene allerede har skrevet, får være i fred. Gjenoppretting kan ikke angres.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linje</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis om denne linjen er opptatt</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg en linje først: telefonen spør sentralen til den linjen om dette nummeret, så den må vite hvilken.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne knappen?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen og det den overvåker, slettes. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tømme loggen?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt som er skrevet ned så langt, forsvinner, og det kan ikke hentes tilbake. Å tømme den før du gjenskaper et problem, er det som gjør filen lesbar; å tømme den etterpå kaster bevisene.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå av %1?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå av</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse trenger den og slås av sammen med den: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse fortsetter å kjøre og gjør mindre uten den: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det de allerede har lagret, blir der det er. Slår du dem på igjen, kommer det tilbake.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne instruksen?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes. Den fulgte med programmet og kommer ikke tilbake — hvis du bare vil ha den ut av veien, slå den av i stedet. Det den allerede har skrevet, beholdes. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes. Det den allerede har skrevet, beholdes. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne talegjenkjenneren?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne modellen?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes, og nøkkelen fjernes fra der denne telefonen oppbevarte den. Transkripsjoner den har laget, beholdes. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes, og nøkkelen fjernes fra der denne telefonen oppbevarte den. Det den allerede har skrevet, beholdes. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slette denne regelen?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes. Den fulgte med programmet og kommer ikke tilbake — hvis du bare vil at den skal stoppe, slå den av i stedet. Samtaler den allerede har virket på, beholder det den gjorde. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slettes. Samtaler den allerede har virket på, beholder det den gjorde. Sletting kan ikke angres.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Innstillinger</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Angre</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den oppbevares i nøkkelringen på denne datamaskinen, aldri i en innstillingsfil.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette skrivebordet har ingen nøkkelring, så den oppbevares i en kryptert fil på denne datamaskinen. Den kan ikke leses av en annen maskin eller en annen installasjon — og en nøkkelring ville likevel vært tryggere, fordi en nøkkelring kan låses.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets nøkkelring er låst, så den kan ikke lagres. Lås den opp og prøv igjen.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det denne datamaskinen har oppbevart, kan ikke leses: det ble skrevet av en annen installasjon. Skriv det inn igjen for å lagre det på nytt.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finnes ikke noe sted på denne datamaskinen å oppbevare den, så den kan ikke lagres. Du må skrive den inn hver gang.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta imot et anrop</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg på</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sett på vent eller gjenoppta</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Demp mikrofonen</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis eller skjul telefonen</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent telefonen fram</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Et banner ved varslingsområdet</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisk</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Klokke</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Myk</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Påtrengende</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finnes ikke lenger, så telefonen ringer med sin egen lyd. Velg den igjen, eller velg en av de fem.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en mappe og ikke en lyd.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke leses — sjekk hvem som har lov til å åpne den.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke en WAV-fil. Telefonen spiller WAV; en MP3 eller M4A må konverteres først.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er en WAV-fil telefonen ikke kan spille. Den spiller 16-biters WAV eller WAV i telefonkvalitet, mono eller stereo, med hvilken som helst samplingsfrekvens.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inneholder ingen lyd.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne skrivebordsøkten lar ikke et program ta en tast fra resten av økten, så dette virker bare mens telefonen har fokus.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et annet program bruker allerede denne kombinasjonen. Velg en annen.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette tastaturet har ingen slik tast.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold også inne Ctrl, Alt eller Super — en tast alene er en tast du ikke lenger kan skrive.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det er ikke en kombinasjon dette tastaturet kan lage.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltid</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n år</numerusform>
+            <numerusform>%n år</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n måned</numerusform>
+            <numerusform>%n måneder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dager</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Svar opptatt</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>La det andre anropet ringe</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen grense</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelt</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Spør ved hvert anrop</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvert anrop</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgte linjer</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>En kunngjøring</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>En tone med noen sekunders mellomrom</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeg har samtykke fra dem</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middels</translation>
     </message>
     <message>
         <source>High</source>
