@@ -5,11 +5,11 @@
     <name>AnswerPanel</name>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier dette svaret</translation>
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopier utvekslingen med modellen</translation>
     </message>
     <message>
         <source>Copy this line</source>
