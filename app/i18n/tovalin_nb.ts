@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Ringing…</source>
-        <translation>Ringer hos mottaker…</translation>
+        <translation>Det ringer…</translation>
     </message>
     <message>
         <source>Incoming call</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation>Anropet tas imot og styres på listen langs skjermkanten.</translation>
+        <translation>Anropet tas imot og styres på stripen langs skjermkanten.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation>Listen står langs toppen av denne skjermen.</translation>
+        <translation>Stripen står langs toppen av denne skjermen.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>Make a call</source>
-        <translation>Ring et anrop</translation>
+        <translation>Foreta et anrop</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
@@ -2266,7 +2266,7 @@
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation>Start et møte i et annet program. Oppfangingen kan begynne av seg selv, eller vente på Ta opp på listen under nummerfeltet. Listen tegner begge kanalene mens den arbeider, så du kan se hver side komme inn.</translation>
+        <translation>Start et møte i et annet program. Oppfangingen kan begynne av seg selv, eller vente på Ta opp på stripen under nummerfeltet. Stripen tegner begge kanalene mens den arbeider, så du kan se hver side komme inn.</translation>
     </message>
     <message>
         <source>Give one a name</source>
@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation>Åpne en samtale i opptaksvinduet og trykk på Transkriber, eller la det gjøres med hvert opptak når det kommer. Det tar minutter snarere enn sekunder, og listen over oversikten viser hva som pågår.</translation>
+        <translation>Åpne en samtale i opptaksvinduet og trykk på Transkriber, eller la det gjøres med hvert opptak når det kommer. Det tar minutter snarere enn sekunder, og stripen over listen viser hva som pågår.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
@@ -2674,7 +2674,7 @@
     </message>
     <message>
         <source>Edge bar</source>
-        <translation>Kantlist</translation>
+        <translation>Kantstripe</translation>
     </message>
     <message>
         <source>Tray only</source>
@@ -2699,7 +2699,9 @@
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>Telefonens database ble laget av en annen versjon, og denne kan ikke lese den. Det finnes ingen måte å overføre den på.\n\nÅ begynne på nytt lager en tom database. En database laget av en nyere versjon tas vare på, med nytt navn, i %1, slik at den versjonen kan bruke den igjen; alle andre tømmes, med alle kontakter og alle anrop i historikken, og det kan ikke angres. Selve anropene berøres ikke.</translation>
+        <translation>Telefonens database ble laget av en annen versjon, og denne kan ikke lese den. Det finnes ingen måte å overføre den på.
+
+Å begynne på nytt lager en tom database. En database laget av en nyere versjon tas vare på, med nytt navn, i %1, slik at den versjonen kan bruke den igjen; alle andre tømmes, med alle kontakter og alle anrop i historikken, og det kan ikke angres. Selve anropene berøres ikke.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2713,7 +2715,9 @@ Starting again makes an empty one. A database a newer version made is kept, rena
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Innstillingsfilen kunne ikke leses i sin helhet: den kan være skadet, eller en nyere versjon av telefonen skrev den. Det som kunne leses, er i bruk, og resten er som på en ny telefon.\n\nFilen slik den var, er tatt vare på som %1 i %2. For å gå tilbake til den, avslutt telefonen og gi den navnet settings.json.</translation>
+        <translation>Innstillingsfilen kunne ikke leses i sin helhet: den kan være skadet, eller en nyere versjon av telefonen skrev den. Det som kunne leses, er i bruk, og resten er som på en ny telefon.
+
+Filen slik den var, er tatt vare på som %1 i %2. For å gå tilbake til den, avslutt telefonen og gi den navnet settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
