@@ -1432,61 +1432,61 @@
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain käyttöliittymä. Puhelussa puhuttu kieli on erillinen asetus, ja se tulee litteraattien mukana.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molemmat tulevat voimaan heti, niin puhelun aikana kuin sen ulkopuolella.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvakkeet</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paksuus</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelupainikkeiden kuvat. Makuasia: molemmat paksuudet ovat samoja piirroksia, ja koko muuttaa niiden piirtokokoa eikä sitä, mitä piirrosta käytetään.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelukortti</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortti voi näyttää, mitä se kuulee, molempiin suuntiin.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Saapuvat puhelut</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain silloin, kun puhelin ei ole jo edessäsi. Soittoääni ja kuvakkeen väri kuuluvat puhelimeen eivätkä ilmoitukseen, ja ne tapahtuvat tästä asetuksesta riippumatta.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelun jälkeen</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päättynyt puhelu katoaa heti ja näppäimistö palaa suoraan.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Päättynyt puhelu pysyy näytöllä %n sekunnin, jotta ehdit lukea, miten se päättyi, ja sitten näppäimistö palaa.</numerusform>
+            <numerusform>Päättynyt puhelu pysyy näytöllä %n sekuntia, jotta ehdit lukea, miten se päättyi, ja sitten näppäimistö palaa.</numerusform>
         </translation>
     </message>
 </context>
@@ -1494,1242 +1494,1246 @@
     <name>SettingsBody</name>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi (valinnainen)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjätunnus</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Salasana</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen osoite</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Piilota palvelimen asetukset</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen asetukset</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Todennuskäyttäjä</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuljetus</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Portti</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista varmenne</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista valinta vain, jos palvelimen ylläpitäjä on tehnyt sen varmenteen itse. Yhteys pysyy salattuna, mutta kuka tahansa sinun ja palvelimen välissä voisi esiintyä palvelimena.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelujen salaus</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salaa tämän tilin puhelujen äänen (SRTP). Pakollinen-asetus hylkää puhelun, jota palvelin ei salaa.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtevä välityspalvelin</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekisteröintipalvelin</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Uudelleenrekisteröinti, sekuntia</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Näppäinäänet</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaaminen</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaa automaattisesti</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soi ensin, sekuntia</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>1–%1 sekuntia. Jätä viive tyhjäksi, niin puheluun vastataan heti soittamatta. Puhelu, joka saapuu, kun olet jo puhelussa, soi aina ja odottaa sinua.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä tili?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan, ja sen salasana poistetaan paikasta, johon tämä puhelin sen tallensi. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitetaanko alusta?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Palauta</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokainen luokka, tunniste, varoitusmerkki ja ohje poistuu – itse kirjoittamasi samoin kuin muuttamasi – ja ohjelman mukana tulleet tulevat tilalle. Se, mihin keskustelusi on jo luokiteltu, millä tunnisteilla ne on merkitty ja mitä varoitusmerkkejä niissä on, säilyy ennallaan, mutta lisäämäsi koodi ei ole enää luetteloissa. Palautusta ei voi perua.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä kohta?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskusteluissa on jo %1, joten se piilotetaan eikä heitetä pois: sitä ei enää tarjota eikä anneta malleille, ja keskustelut, joissa se on, näyttävät sen yhä. Ota Näytä poistetut käyttöön löytääksesi sen uudelleen.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan. Mikään ei vielä viittaa siihen, joten mikään muu ei muutu. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokainen kehote ja jokainen sääntö poistuu – itse kirjoittamasi samoin kuin muuttamasi – ja ohjelman mukana tulleet tulevat tilalle. Kielimallisi, sanastosi ja kaikki, mitä mallit ovat jo kirjoittaneet, säilyvät ennallaan. Palautusta ei voi perua.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linja</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimiö</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä, onko tämä linja varattu</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ensin linja: puhelin kysyy tätä numeroa kyseisen linjan vaihteelta, joten sen on tiedettävä mikä.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä painike?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Painike ja se, mitä se seuraa, poistetaan. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö loki?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki tähän mennessä kirjattu poistuu, eikä sitä voi palauttaa. Tyhjentäminen ennen ongelman toistamista tekee tiedostosta luettavan; tyhjentäminen sen jälkeen heittää todisteet pois.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko %1 käytöstä?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista käytöstä</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nämä tarvitsevat sitä ja poistuvat käytöstä sen mukana: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nämä jatkavat toimintaansa ja tekevät vähemmän ilman sitä: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se, mitä ne ovat jo tallentaneet, pysyy paikallaan. Kun otat ne taas käyttöön, se palaa.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä kehote?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan. Se tuli ohjelman mukana eikä palaa – jos haluat vain sen pois tieltä, poista se käytöstä. Se, mitä se on jo kirjoittanut, säilyy. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan. Se, mitä se on jo kirjoittanut, säilyy. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä puheentunnistin?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä malli?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan, ja sen avain poistetaan paikasta, johon tämä puhelin sen tallensi. Sen tekemät litteraatit säilyvät. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan, ja sen avain poistetaan paikasta, johon tämä puhelin sen tallensi. Se, mitä se on jo kirjoittanut, säilyy. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko tämä sääntö?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan. Se tuli ohjelman mukana eikä palaa – jos haluat vain sen lakkaavan, poista se käytöstä. Keskustelut, joihin se on jo vaikuttanut, säilyttävät sen, mitä se teki. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 poistetaan. Keskustelut, joihin se on jo vaikuttanut, säilyttävät sen, mitä se teki. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoa</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se säilytetään tämän tietokoneen avainnipussa, ei koskaan asetustiedostossa.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä työpöytä ei tarjoa avainnippua, joten se säilytetään salatussa tiedostossa tällä tietokoneella. Toinen kone tai toinen asennus ei voi lukea sitä – ja avainnippu olisi silti turvallisempi, koska avainnipun voi lukita.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestelmäsi avainnippu on lukittu, joten tallentaminen ei onnistu. Avaa se ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän tietokoneen tallentamaa tietoa ei voi lukea: sen kirjoitti toinen asennus. Kirjoita se uudelleen, niin se tallennetaan alusta.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tällä tietokoneella ei ole paikkaa sen säilyttämiseen, joten tallentaminen ei onnistu. Sinun on kirjoitettava se joka kerta.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaa puheluun</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta puhelu</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pito tai jatka</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mykistä mikrofoni</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tai piilota puhelin</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo puhelin etualalle</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilmoitusruutu ilmoitusalueen vieressä</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassinen</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kello</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Pehmeä</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaalinen</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinnikäs</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole enää paikallaan, joten puhelin soi omalla äänellään. Valitse se uudelleen tai valitse jokin viidestä.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on kansio eikä ääni.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole luettavissa – tarkista, kenellä on oikeus avata se.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole WAV-tiedosto. Puhelin toistaa WAV-tiedostoja; MP3- tai M4A-tiedosto on muunnettava ensin.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on WAV-tiedosto, jota puhelin ei voi toistaa. Se toistaa 16-bittisiä tai puhelinlaatuisia WAV-tiedostoja, mono tai stereo, millä tahansa näytteenottotaajuudella.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostossa %1 ei ole ääntä.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä työpöytäistunto ei anna sovelluksen varata näppäintä muulta työpöydältä, joten tämä toimii vain, kun puhelin on kohdistettuna.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen sovellus käyttää jo tätä yhdistelmää. Valitse toinen.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tässä näppäimistössä ei ole tällaista näppäintä.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä myös Ctrl, Alt tai Super painettuna – pelkkää näppäintä et voisi enää kirjoittaa.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä näppäimistö ei pysty tuottamaan tällaista yhdistelmää.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Aina</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vuosi</numerusform>
+            <numerusform>%n vuotta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kuukausi</numerusform>
+            <numerusform>%n kuukautta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n päivä</numerusform>
+            <numerusform>%n päivää</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaa varattu</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Soita toinen puhelu</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei rajaa</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gt</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mt</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsin</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Kysy joka puhelulla</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Joka puhelu</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitut linjat</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedote</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkkiääni muutaman sekunnin välein</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Minulla on heidän suostumuksensa</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Matala</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskitaso</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkea</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Täytetty</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ääriviiva</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaksi tasoa</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Liukuvat palkit</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Aalto</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektri</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Revontulet</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sädekehä</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Pylväät</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaali</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Suuri</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain virheet</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheet ja varoitukset</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavallinen</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksityiskohtainen</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki, SIP-viestit mukaan lukien</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tyhjä</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tavua</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kt</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sama kuin tässä tietokoneessa</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaalea</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumma</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakollinen</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos palvelin tukee sitä</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä tili tarvitsee käyttäjätunnuksen.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä tili tarvitsee palvelimen osoitteen.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portti on luku väliltä 1–65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uudelleenrekisteröinnin väli on 30 sekunnista 24 tuntiin.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilin tietoihin ei voi lisätä rivinvaihtoja, sarkaimia tai muita ohjausmerkkejä.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänivirta</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO -viesteinä</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänivirrassa (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistuu, kun sen puhelu päättyy</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei käytössä</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei yhdistetty</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanava</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanavaa</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestelmän oletus</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ei yhdistetty)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n muutos tulee voimaan, kun puhelusi päättyvät.</numerusform>
+            <numerusform>%n muutosta tulee voimaan, kun puhelusi päättyvät.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n muutos tulee voimaan seuraavassa puhelussasi.</numerusform>
+            <numerusform>%n muutosta tulee voimaan seuraavassa puhelussasi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n muutos tulee voimaan, kun sovellus käynnistyy seuraavan kerran.</numerusform>
+            <numerusform>%n muutosta tulee voimaan, kun sovellus käynnistyy seuraavan kerran.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjätunnus</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Todennuskäyttäjä</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen osoite</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekisteröintipalvelin</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtevä välityspalvelin</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on yli 256 tavua pitkä.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekisteröintipalvelin on isäntänimi, kuten sip.example.com, tai IP-osoite, ja portti kaksoispisteen jälkeen, jos sellainen annetaan.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtevä välityspalvelin on isäntänimi tai IP-osoite ja valinnainen portti, tai sen sip:-osoite.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen osoite on isäntänimi, kuten sip.example.com, tai IP-osoite, ei mitään muuta.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei verkkoa</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelut</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Muiden sovellusten kaappaus</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Litterointi</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittely</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauhoitteet</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovellus</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaute</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tili</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tili on SIP-linja, jonka palveluntarjoajasi tai yrityksesi on antanut: palvelin, käyttäjätunnus ja salasana. Ennen kuin jokin tili on rekisteröity, puhelin ei voi soittaa eikä vastaanottaa puheluita, ja jokainen alla oleva vaihe odottaa sitä. Asetukset, kohta Tilit.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina sivun yläreunan Lisää-painiketta ja täytä palvelin, käyttäjätunnus ja salasana. Linjan vieressä oleva piste muuttuu vihreäksi, kun linja on rekisteröitynyt; jos ei, linjalla näkyy palvelimen vastaus.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Soita puhelu</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksi lähtevä puhelu vahvistaa kolme asiaa kerralla: että tili on rekisteröity, että käytössä oleva mikrofoni on se, jota tarkoitit, ja että toinen osapuoli kuulee sinut.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita tai liitä numero puhelimen yläreunan kenttään – täydellinen kansainvälinen muoto on varmin – ja paina vihreää näppäintä. Näppäimistön tilalle tuleva kortti on paikka, jossa puhelu asetetaan pitoon, mykistetään, siirretään ja lopetetaan.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaa puheluun</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saapuva puhelu tarjotaan kortilla, joka kertoo soittajan nimen. Kun ikkuna ei ole edessäsi, sama tarjous tulee ilmoituksena, jossa on Vastaa-painike.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä varten ei tarvitse asettaa mitään. Kannattaa kuitenkin asettaa, miten puhelin ilmoittaa puhelusta – ilmoituksella, tuomalla ikkunan etualalle tai ei kummallakaan – Ulkoasu-sivulla kohdassa Saapuvat puhelut.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauhoita puhelu</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauhoite on se, mitä tämän luettelon muut kohdat käsittelevät: se litteroidaan, tiivistetään, merkitään tunnisteilla ja siitä haetaan. Asetukset, kohta Nauhoitus.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina käynnissä olevan puhelun kortilla Nauhoita. Sivun ensimmäinen säädin määrää, mitä tapahtuu kysymättä – joka puhelu, kysymys jokaisella tai vain valitsemasi linjat – ja loput koskevat sitä, mitä toiselle osapuolelle kerrotaan ennen nauhoituksen alkua.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota kaappaus käyttöön</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomissa, Teamsissa tai selaimessa käydyt keskustelut eivät ole tämän puhelimen puheluita, mutta se voi silti nauhoittaa ne: tietokoneen toistaman äänen yhdelle kanavalle ja mikrofonisi toiselle. Mikään muu sivulla ei vaikuta ennen kuin tämä on käytössä. Asetukset, kohta Kaappaus.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse Salli äänen kaappaus. Sen alla: alkaako kaappaus itsestään, montako sekuntia ennen alkua säilytetään ja mitä sovelluksia ei koskaan nauhoiteta.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaappaa keskustelu</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaapattu keskustelu tallennetaan, litteroidaan ja käsitellään täsmälleen kuten tämän puhelimen oma puhelu. Ääni on heikompi, koska se kootaan kahdesta käyttöjärjestelmän laitteesta eikä oteta puhelun sisältä.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloita kokous toisessa sovelluksessa. Kaappaus voi alkaa itsestään tai odottaa Nauhoita-painiketta numeronvalitsimen alla olevassa palkissa. Palkki piirtää molemmat kanavat toimiessaan, joten näet kummankin puolen saapuvan.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna sille nimi</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaapattu keskustelu arkistoidaan sen sovelluksen alle, jossa se kuultiin, mikä ei kerro mitään sen aiheesta. Nimi on se, mitä luettelo ja haku myöhemmin näyttävät.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa nauhoiteikkuna, etsi keskustelu ja paina sen rivillä Nimeä uudelleen. Kirjoittamasi nimi korvaa sovelluksen nimen eikä tule sen rinnalle.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää puheentunnistin</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puheentunnistin muuttaa nauhoitetun puheen tekstiksi. Se voi toimia tällä koneella tai omassa verkossasi, jolloin ääni pysyy siellä missä se on, tai se voi olla palvelu muualla. Asetukset, kohta Litterointi.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää se kyseisellä sivulla: sen tyyppi, osoite ja palvelun tapauksessa avain. Testaa kertoo, vastaako se, ennen kuin luotat siihen. Puheluissa puhuttu kieli on oma asetuksensa, erillään käyttöliittymän kielestä.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Litteroi keskustelu</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Litteraatti on se, mitä hakukenttä lukee ja mitä kielimallille annetaan. Ilman sitä nauhoitteen voi vain toistaa.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa keskustelu nauhoiteikkunassa ja paina Litteroi, tai anna litteroida jokainen nauhoite sen saapuessa. Se kestää minuutteja eikä sekunteja, ja luettelon yläpuolella oleva palkki kertoo, mitä on käynnissä.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli kuiskaaja</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksi valinta ratkaisee, voiko kuiskaajaa käynnistää lainkaan, eikä mikään muu sivulla vaikuta ennen kuin se on käytössä. Se on oma valintansa, koska kuiskaaja lähettää toisen osapuolen puheen puheentunnistimelle sitä mukaa kuin se puhutaan, ja siitä veloitetaan minuuttihinnalla. Asetukset, kohta Kuiskaaja.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse Salli kuiskaajan käyttö. Sen alla: mikä puheentunnistin kuuntelee, mitä mallia kysytään ja mitä kumpikin saa kuluttaa kuukaudessa.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä kuiskaaja</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuiskaaja kuuntelee puhelua sen aikana ja kirjoittaa ylös, mitä sanotaan, kummankin puolen omaan sarakkeeseensa. Kun kehote kysyy mallilta jotain, vastaus ilmestyy sanojen viereen – mikä tekee siitä hyödyllisen haastattelun tai vaikean keskustelun aikana.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina kuiskaajaikkunassa Aloita, kun puhelu on käynnissä. Se on pimeänä, kunnes on keskustelu, kuuntelemaan pystyvä puheentunnistin ja kehote, joka kertoo, mitä kuullulla tehdään, ja ikkuna kertoo, mikä niistä puuttuu.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää malli</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kielimalli lukee litteraatin ja kirjoittaa, mitä keskustelusta seurasi: yhteenvedon, toimenpiteet, käsitellyt aiheet ja kaiken, mikä ansaitsee toisen katseen. Asetukset, kohta Käsittely.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää malli samalla tavalla kuin lisäsit puheentunnistimen ja aseta katto sille, mitä se saa kuluttaa. Mallilta kysytään kehotteella, ja tämän puhelimen mukana tulevat kehotteet ovat samalla sivulla.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittele litteraatti</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin kirjoittama teksti säilytetään nauhoitteen rinnalla, ja sen voi lukea, kopioida ja viedä. Se tekee myös pitkästä keskustelusta avaamisen arvoisen vielä vuoden päästä.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa keskustelu, jolla on litteraatti, paina sen yläpuolella olevaa tekoälypainiketta ja valitse kehote – tai anna sen tapahtua aina, kun litteraatti valmistuu. Vastaukset ovat samassa luettelossa kuin litteraatti.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Hae sanotusta</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luettelon yläpuolella oleva kenttä lukee litteraatit sekä nimet ja numerot, joten maaliskuussa sanottu sana riittää löytämään puhelun, jossa se sanottiin.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita luettelon yläpuolella olevaan kenttään. Sen vieressä olevat säätimet rajaavat jäljelle jäävää – tyypin, ajanjakson, luokan ja merkinnän mukaan – ja ne toimivat yhdessä haun kanssa eivätkä sen sijaan.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie nauhoite</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskustelun voi tallentaa äänitiedostoksi lähetettäväksi eteenpäin tai säilytettäväksi paikassa, jota tämä puhelin ei hallitse. Luettelossa oleva kopio pysyy paikallaan, ja säilytyssäännöt koskevat sitä edelleen.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa keskustelu ja paina soittimessa Tallenna kopio ja valitse sitten, minne tiedosto menee.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie yhteenveto</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin kirjoittaman tekstin voi tallentaa omaksi tiedostokseen. Yleensä juuri se lähetetään eteenpäin nauhoitteen sijaan.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa haluamasi vastaus litteraatin vierestä ja paina Tallenna nimellä. Tiedostoon kirjoitetaan teksti täsmälleen sellaisena kuin se näkyy näytöllä.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä tietokoneen mukana</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelin, joka ei ole käynnissä, ei soi. Automaattinen käynnistys käynnistää sen, kun kirjaudut sisään, ja se voi käynnistyä ilman ikkunaa ilmoitusalueelle. Asetukset, kohta Käynnistys.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse Käynnistä puhelin, kun kirjaudun sisään, ja myös toinen ruutu, jos sen pitää käynnistyä ilman ikkunaa. Mitään muuta tietokoneessa ei muuteta.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä se ajan tasalla</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelin tarkistaa uuden version kerran päivässä ja kertoo, kun sellainen on. Mitään ei ladata tai asenneta ennen kuin sanot niin. Asetukset, kohta Tietoja.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valinta on Tietoja-sivulla kohdassa Päivitykset, ja sen vieressä ovat versio ja painike, joka tarkistaa heti.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähetä laajennettu raportti</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennettu raportti kertoo lisäksi, montako puhelua ja kaappausta tämä puhelin on käsitellyt ja minkä tyyppiseen vaihteeseen se rekisteröityy. Siinä ei ole numeroita, nimiä eikä mitään sanottua. Sen avulla tiedämme, mitkä järjestelmät on pidettävä toiminnassa. Asetukset, kohta Tietoja.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolme tasoa ovat kyseisellä sivulla, ja niiden vieressä on täydellinen luettelo siitä, mitä kukin lähettää. Sitä voi muuttaa milloin tahansa kumpaan suuntaan tahansa.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerro mielipiteesi</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se, mikä on vialla, mikä puuttuu ja mikä oli tielläsi, tavoittaa puhelimen tekijät. Se on lyhin tie viasta korjaukseen.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomake on Tietoja-sivun alaosassa: aihe, viesti ja, jos haluat vastauksen, osoite. Versio ja järjestelmän tyyppi lähetetään mukana, ja loki vain, jos liität sen.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota %1 käyttöön</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on poistettu käytöstä, joten mikään tämän ryhmän kohta ei ole voimassa eikä yhtäkään lasketa yllä. Asetukset, kohta Moduulit.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse se Moduulit-sivulla. Se tulee voimaan heti – puhelinta ei tarvitse käynnistää uudelleen – ja sen mukana tulevat vaiheet näkyvät täällä.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjeet</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirry sivustolle %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleiskatsaus</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tehty</numerusform>
+            <numerusform>%n tehty</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jäljellä</numerusform>
+            <numerusform>%n jäljellä</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki on asetettu. Mikään täällä ei odota sinua.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina riviä lukeaksesi, mihin se on tarkoitettu, ja avataksesi paikan, jossa se asetetaan.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirry</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnissä</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Odottaa toista</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Riippuu itsestään</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei käynnistynyt</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennustiedosto puuttuu</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduulit</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki, mitä tämä puhelin tekee, on jokin näistä. Moduulin poistaminen käytöstä tulee voimaan heti ja jättää sen jo tallentaman paikalleen.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikanäppäimet</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paina näppäintä…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei asetettu</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikkialla</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tässä yhdistelmässä on jo toinen pikanäppäin.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napsauta pikanäppäintä ja paina yhdistelmää; uusi napsautus – tai Escape – tyhjentää sen. ”Kaikkialla” varaa yhdistelmän muulta työpöydältä.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Palauta oletukset</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaattinen käynnistys</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä puhelin, kun kirjaudun sisään</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä pienennettynä, ilman ikkunaa</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istunnon mukana käynnistyvä puhelin vastaanottaa puheluita siitä hetkestä, kun istut alas.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sulkeminen</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä puhelin käynnissä, kun ikkuna suljetaan</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suljettu ikkuna ei tarkoita suljettua puhelinta: puhelut saapuvat yhä, ja ilmoitusalueen kuvake tuo ikkunan takaisin. Jos poistat tämän käytöstä, ikkunan sulkeminen lopettaa puhelimen.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suljettu ikkuna ei tarkoita suljettua puhelinta: puhelut saapuvat yhä, ja puhelin odottaa pienennettynä tehtäväpalkissa. Jos poistat tämän käytöstä, ikkunan sulkeminen lopettaa puhelimen.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhelulinkit</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä puhelin avaa tel:-, callto:- ja sip:-linkit.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkosivujen puhelinnumerot avautuvat sovelluksella %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikään tämän tietokoneen ohjelma ei avaa verkkosivujen puhelinnumeroita.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa puhelulinkit tällä puhelimella</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Soita heti painamatta Soita</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napsautettu numero tulee numeronvalitsimeen ja odottaa siellä. Ota tämä käyttöön, niin numeroon soitetaan heti sen saapuessa.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovellusvalikko</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä puhelin sovellusvalikossa</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohta käynnistää tämän tiedoston sen nykyisestä sijainnista. Jos siirrät tiedostoa, puhelin korjaa kohdan seuraavalla käynnistyskerralla; jos poistat tiedoston, työpöytäsi lakkaa tarjoamasta sitä.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Miltä puhelimen pitäisi näyttää?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samat ikkunat jokaisessa asettelussa – ero on siinä, missä ne ovat.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä voi muuttaa milloin tahansa asetusten Ulkoasu-kohdassa.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pidä tämä</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä tätä ja käynnistä uudelleen</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiivis</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksi ikkuna</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaksi ikkunaa</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunapalkki</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain ilmoitusalue</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Useita ikkunoita</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokantaa ei voi lukea</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloita alusta</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän puhelimen tietokannan teki eri versio, eikä tämä versio pysty lukemaan sitä. Sitä ei voi siirtää mitenkään.
+
+Alusta aloittaminen luo tyhjän tietokannan. Uudemman version tekemä tietokanta säilytetään uudelleennimettynä kansiossa %1, jotta se versio voi käyttää sitä taas; muut tyhjennetään kaikkine yhteystietoineen ja puheluhistorian puheluineen, eikä sitä voi perua. Itse puheluihin tämä ei vaikuta.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Joitakin asetuksia ei voitu lukea</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetustiedostoa ei voitu lukea kokonaan: se voi olla vioittunut, tai sen kirjoitti puhelimen uudempi versio. Luettavissa oleva osa on käytössä, ja loput ovat kuin uudessa puhelimessa.
+
+Alkuperäinen tiedosto säilytetään nimellä %1 kansiossa %2. Palataksesi siihen lopeta puhelin ja nimeä se uudelleen nimelle settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi versio on saatavilla</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä nyt</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Hae paketti</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio %1 on valmis asennettavaksi. Puhelin käynnistyy uudelleen uuteen versioon.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
