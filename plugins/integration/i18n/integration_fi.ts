@@ -5,142 +5,142 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integraatio</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennettu – korvaa kirjoittamalla</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelkkä http lähetetään vain tälle tietokoneelle. Toiselle koneelle lähettämistä varten osoitteen on alettava https:llä; siihen asti mitään ei lähetetä, ei myöskään otsakkeen arvoa.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä on puhelimen oma paikallinen ohjaus. Sille ei lähetetä mitään.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä ei ole osoite, johon tämä puhelin voi lähettää.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhookit</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerro puheluista toiselle järjestelmälle</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokaisesta alla valitsemastasi tapahtumasta lähetetään pyyntö.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoite, esimerkiksi %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Menetelmä</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapahtumat</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoite</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyselymalli</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä puhelin ei tunne: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esimerkiksi: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit käyttää: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Valtuutus</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsakkeen nimi</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsakkeen arvo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähetä testitapahtuma</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähettää yhden tapahtuman puhelusta, jota ei koskaan ollut.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen ohjaus</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna tämän tietokoneen muiden ohjelmien ohjata puhelinta</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieni verkkokäyttöliittymä, joka vastaa vain tälle tietokoneelle – mikään verkossa ei tavoita sitä. Ilman alla olevaa pääsytunnusta se vastaa vain laskureillaan. Kun pääsytunnus on asetettu, sen esittävä ohjelma voi lukea, ohjata puheluita ja muuttaa tallennettua: mikä tahansa, joka voi suorittaa ohjelman täällä ja tuntee pääsytunnuksen, voi vastata puhelimeesi.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Portti</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Pääsytunnus</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttöoikeus</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa API:n oma sivu</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoite vastaa englanninkielisellä luettelolla kaikesta, mitä se tarjoaa, ja linkeillä, joita voi seurata selaimessa.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko otsakkeen arvo?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennettu arvo poistetaan paikasta, johon tämä puhelin sen tallensi, ja webhookit lähetetään ilman sitä. Poistoa ei voi perua.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko pääsytunnus?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennettu pääsytunnus poistetaan paikasta, johon tämä puhelin sen tallensi. Ilman sitä käyttöliittymä vastaa vain laskureillaan: mikään ei voi lukea tai ohjata puheluita sen kautta ennen kuin pääsytunnus tallennetaan uudelleen. Poistoa ei voi perua.</translation>
     </message>
 </context>
 </TS>
