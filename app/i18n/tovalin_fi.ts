@@ -3873,7 +3873,7 @@ Alkuperäinen tiedosto säilytetään nimellä %1 kansiossa %2. Palataksesi siih
     </message>
     <message>
         <source>Them</source>
-        <translation>He</translation>
+        <translation>Vastapuoli</translation>
     </message>
     <message>
         <source>Everybody</source>
