@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>there is one</source>
-        <translation>sellainen on</translation>
+        <translation>löytyy</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation>sellaista ei ole</translation>
+        <translation>ei löydy</translation>
     </message>
     <message>
         <source>the category</source>
@@ -379,7 +379,7 @@
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation>Vastapää pidossa</translation>
+        <translation>Vastapään pidossa</translation>
     </message>
     <message>
         <source>In conference</source>
@@ -1096,12 +1096,12 @@
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation>Olet puhelussa henkilön %1 kanssa. Lopettaminen katkaisee puhelun.</translation>
+        <translation>Puhelu käynnissä: %1. Lopettaminen katkaisee puhelun.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation>Kohdetta %1 kaapataan. Lopettaminen pysäyttää nauhoituksen.</translation>
+        <translation>Kaappaus käynnissä: %1. Lopettaminen pysäyttää nauhoituksen.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
@@ -1867,11 +1867,11 @@
     </message>
     <message>
         <source>Answer busy</source>
-        <translation>Vastaa varattu</translation>
+        <translation>Vastaa varattuna</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation>Soita toinen puhelu</translation>
+        <translation>Anna toisen puhelun soida</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -3275,7 +3275,7 @@ Alkuperäinen tiedosto säilytetään nimellä %1 kansiossa %2. Palataksesi siih
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation>Lopeta kohteen %1 kaappaus</translation>
+        <translation>Lopeta kaappaus: %1</translation>
     </message>
     <message>
         <source>Start capture</source>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation>Tulee voimaan heti, myös jo käynnissä olevassa puhelussa – juuri siitä haluat tallenteen. Tarkin asetus kirjaa jokaisen SIP-viestin; se on suuri, ja salasanat poistetaan siitä ennen kuin mitään kirjoitetaan, joten tiedoston voi turvallisesti lähettää tukipyynnön mukana.</translation>
+        <translation>Tulee voimaan heti, myös jo käynnissä olevassa puhelussa – juuri siitä haluat lokin. Tarkin asetus kirjaa jokaisen SIP-viestin; se on suuri, ja salasanat poistetaan siitä ennen kuin mitään kirjoitetaan, joten tiedoston voi turvallisesti lähettää tukipyynnön mukana.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>

@@ -255,7 +255,7 @@
     <message numerus="yes">
         <source>%n file(s) could not be read as a recording.</source>
         <translation>
-            <numerusform>%n tiedostoa ei voitu lukea nauhoitteena.</numerusform>
+            <numerusform>%n tiedosto ei ollut luettavissa nauhoitteena.</numerusform>
             <numerusform>%n tiedostoa ei voitu lukea nauhoitteena.</numerusform>
         </translation>
     </message>
