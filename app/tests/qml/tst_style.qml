@@ -20,6 +20,7 @@ TestCase {
             property int theme: Material.Light
             property alias menu: menu
             property alias dialog: dialog
+            property alias question: question
             width: 520
             height: 560
             visible: true
@@ -60,6 +61,17 @@ TestCase {
                 x: 140
                 y: 120
                 width: 240
+                title: "A question"
+                standardButtons: Dialog.Ok
+            }
+
+            Dialog {
+                id: question
+                objectName: "question"
+                x: 140
+                y: 120
+                width: 240
+                modal: true
                 title: "A question"
                 standardButtons: Dialog.Ok
             }
@@ -175,5 +187,27 @@ TestCase {
         const edge = { x: Math.round(face.x), y: Math.round(face.y) }
         verify(!Qt.colorEqual(image.pixel(edge.x, edge.y), before.pixel(edge.x, edge.y)),
                "the left edge at " + edge.x + "," + edge.y + " is drawn")
+    }
+
+    // A modal question darkens the window behind it, in both themes: a scrim that lit a dark page up
+    // would make the question the darkest thing on the screen.
+    function test_aModalQuestionDarkensTheWindowBehindIt_data() {
+        return [{ tag: "light", theme: Material.Light }, { tag: "dark", theme: Material.Dark }]
+    }
+    function test_aModalQuestionDarkensTheWindowBehindIt(data) {
+        const window = createTemporaryObject(page, test, { theme: data.theme })
+        mouseMove(window.contentItem, 4, window.height - 4)
+        const drawn = window.contentItem.parent
+        waitForRendering(drawn)
+        const spot = { x: 20, y: window.height - 20 }
+        const before = grabImage(drawn).pixel(spot.x, spot.y)
+        window.question.open()
+        tryVerify(() => window.question.opened, 5000)
+        waitForRendering(drawn)
+        const after = grabImage(drawn).pixel(spot.x, spot.y)
+        const lightness = colour => 0.2126 * colour.r + 0.7152 * colour.g + 0.0722 * colour.b
+        verify(lightness(after) < lightness(before) - 0.05,
+               "the page went from " + before + " to " + after + " behind the question")
+        window.question.close()
     }
 }

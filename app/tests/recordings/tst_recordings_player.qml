@@ -242,6 +242,58 @@ RecordingsCase {
         shoot("recordings-turns.png")
     }
 
+    // Relative luminance and the contrast of two colours, as the accessibility guidelines count them.
+    function luminance(colour) {
+        const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b)
+    }
+    function contrast(one, other) {
+        const first = luminance(one)
+        const second = luminance(other)
+        return (Math.max(first, second) + 0.05) / (Math.min(first, second) + 0.05)
+    }
+
+    // The bar still to be played at that moment, in the window's picture, and the gap beside it.
+    function barAndGap(channel, ms) {
+        waitForRendering(window.contentItem)
+        const picture = grabImage(window.contentItem)
+        const perBar = channel.barStep * named(body, "player").windowMs / channel.width
+        const bar = Math.floor(ms / perBar) * channel.barStep
+        const column = channel.mapToItem(window.contentItem, bar, channel.height / 2)
+        const gap = channel.mapToItem(window.contentItem, bar + channel.barWidth, channel.height / 2)
+        return { bar: picture.pixel(column.x, column.y), gap: picture.pixel(gap.x, gap.y) }
+    }
+
+    // A picture drawn in one appearance is drawn again at once in the other, and on the dark page the
+    // bars still to be played stand out of it as a drawing must (3:1), lighter than it.
+    function test_the_picture_follows_the_appearance_at_once() {
+        const id = shelf.keep({ number: "5101", name: "Ada", audio: 4 })
+        verify(shelf.relist())
+        open()
+        recordings.open(id)
+        const near = named(body, "nearChannel")
+        tryVerify(() => near.values.length > 0 && near.paintedAs !== "", 10000, "the levels were painted")
+        // The pages the program's windows stand on.
+        const pages = { light: "#fffbfe", dark: "#1c1b1f" }
+        window.Material.background = pages.light
+        const light = barAndGap(near, 500)
+        verify(luminance(light.bar) < luminance(light.gap), "light: " + light.bar + " on " + light.gap)
+        for (const round of [1, 2]) {
+            window.Material.theme = Material.Dark
+            window.Material.background = pages.dark
+            const dark = barAndGap(near, 500)
+            verify(luminance(dark.bar) > luminance(dark.gap), round + ", dark: " + dark.bar + " on " + dark.gap)
+            verify(contrast(dark.bar, dark.gap) >= 3,
+                   round + ", dark: " + dark.bar + " on " + dark.gap + " is " + contrast(dark.bar, dark.gap).toFixed(2))
+            shoot("recordings-dark.png")
+            window.Material.theme = Material.Light
+            window.Material.background = pages.light
+            const back = barAndGap(near, 500)
+            verify(Qt.colorEqual(back.bar, light.bar) && Qt.colorEqual(back.gap, light.gap),
+                   round + ", light again: " + back.bar + " on " + back.gap + ", first " + light.bar + " on " + light.gap)
+        }
+    }
+
     // A conversation open whose sound the telephone has answered for; its length and place are then
     // reported as the port would for a long one.
     function openTen() {

@@ -168,6 +168,14 @@ RowLayout {
                     readonly property int barWidth: 2
                     property string paintedAs: ""
                     readonly property real headHere: (player.body.playhead - player.offsetMs) / player.windowMs
+                    // What is still to be played, in the theme's foreground: on the dark page at 0.45
+                    // (4.4:1), as 0.30 stood at 2.7:1, under the 3:1 a drawing needs to be made out.
+                    readonly property color ahead: Qt.alpha(Material.foreground,
+                                                            Material.theme === Material.Dark ? 0.45 : 0.30)
+                    readonly property color played: Qt.alpha(Material.accent, 0.9)
+                    // A picture drawn before the theme changed is drawn again in the new one at once.
+                    onAheadChanged: repaintIfItMoved()
+                    onPlayedChanged: repaintIfItMoved()
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -189,7 +197,7 @@ RowLayout {
                         const perBar = barStep * player.windowMs / canvas.width
                         return [canvas.width, canvas.height, originPx(canvas),
                                 Math.floor(player.body.playhead / perBar),
-                                channel.Material.accent].join("/")
+                                channel.played, channel.ahead].join("/")
                     }
                     function repaintIfItMoved() {
                         if (pictureAs(picture) !== paintedAs)
@@ -206,9 +214,8 @@ RowLayout {
                             context.fillRect(0, Math.floor(middle), canvas.width, 1)
                             return
                         }
-                        const accent = channel.Material.accent
-                        const played = Qt.rgba(accent.r, accent.g, accent.b, 0.9)
-                        const ahead = Qt.rgba(fg.r, fg.g, fg.b, 0.30)
+                        const played = channel.played
+                        const ahead = channel.ahead
                         const perBar = barStep * player.windowMs / canvas.width
                         const first = Math.floor(player.offsetMs / perBar)
                         const last = Math.ceil((player.offsetMs + player.windowMs) / perBar)
