@@ -171,6 +171,42 @@ TEST_F(RegistrationTest, ALineIsRefreshedWithinTheLifetimeGrantedAndACallThrough
     EXPECT_EQ(calls.incoming.front().accountId, "a1");
 }
 
+// A registrar typed with its own port is registered with there, whatever port the line names (no
+// one listens on 5070 here), and no address the line sends to carries a second port after it.
+TEST_F(RegistrationTest, ARegistrarTypedWithItsPortIsReachedThereWithNoSecondPort) {
+    const std::uint16_t registrarPort = testing::RegistrarEnvironment::peer().port;
+    const std::string registrar = "127.0.0.1:" + std::to_string(registrarPort);
+    for (const std::uint16_t linePort : {std::uint16_t{5060}, std::uint16_t{5070}}) {
+        SCOPED_TRACE(linePort);
+        startBackend();
+        engine = std::make_unique<core::Engine>(*backend, loop, kQuickRetries, nullptr);
+        engine->setListener(&states);
+        core::AccountConfig line = aliceAt(linePort);
+        line.registrar = registrar;
+        ASSERT_EQ(engine->addAccount(line), core::ConfigProblem::none);
+        engine->startRegistration("a1");
+        EXPECT_TRUE(reached(core::RegistrationState::registered, 10s));
+        std::size_t registers = 0;
+        for (const core::SipMessage& message : trace.messages()) {
+            if (message.direction != core::SipDirection::out) {
+                continue;
+            }
+            if (message.text.starts_with("REGISTER ")) {
+                ++registers;
+                EXPECT_TRUE(message.text.starts_with("REGISTER sip:" + registrar + " SIP/2.0\r\n"))
+                    << message.text;
+            }
+            EXPECT_EQ(message.text.find(registrar + ":"), std::string::npos) << message.text;
+        }
+        EXPECT_GE(registers, 1U);
+        EXPECT_EQ(testing::nonLoopbackAddresses(trace.messages()), std::vector<std::string>{});
+        engine.reset();
+        backend.reset();
+        trace.clear();
+        states.reports.clear();
+    }
+}
+
 // A refresh refused is a failure the window shows, and the line is tried again.
 TEST_F(RegistrationTest, ARegistrarThatRefusesARefreshTurnsTheLineToFailedAndTheRetryRegistersIt) {
     Sipp registrar;

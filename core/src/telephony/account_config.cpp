@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 #include "tovalin/core/telephony/sip_header_values.h"
@@ -25,6 +27,13 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 std::uint16_t defaultPortOf(SipTransport transport) {
     return transport == SipTransport::tls ? 5061 : 5060;
+}
+
+// Where the port of a "host:port" text begins (its colon); npos when it names none. An IPv6
+// literal's colons are inside its brackets.
+std::size_t portColonOf(std::string_view hostPort) {
+    const std::size_t close = hostPort.starts_with('[') ? hostPort.find(']') : 0;
+    return close == std::string_view::npos ? std::string_view::npos : hostPort.find(':', close);
 }
 
 }  // namespace
@@ -151,11 +160,31 @@ std::string AccountConfig::effectiveRegistrar() const {
     return registrar.empty() ? domain : registrar;
 }
 
+std::string AccountConfig::registrarHost() const {
+    const std::string text = effectiveRegistrar();
+    return text.substr(0, portColonOf(text));
+}
+
+std::uint16_t AccountConfig::registrarPort() const {
+    const std::string text = effectiveRegistrar();
+    const std::size_t colon = portColonOf(text);
+    if (colon == std::string::npos) {
+        return port;
+    }
+    unsigned named = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + colon + 1, end, named);
+    return error == std::errc() && stop == end && named >= 1 && named <= 65535
+               ? static_cast<std::uint16_t>(named)
+               : port;
+}
+
 std::string AccountConfig::effectiveOutboundProxy() const {
     std::string proxy = outboundProxy;
-    if (proxy.empty() && port != 0 && port != defaultPortOf(transport)) {
+    if (const std::uint16_t switchPort = registrarPort();
+        proxy.empty() && switchPort != 0 && switchPort != defaultPortOf(transport)) {
         // Without a proxy the stack would send to the default port, so the port rides on a made-up one.
-        proxy = effectiveRegistrar() + ":" + std::to_string(port);
+        proxy = registrarHost() + ":" + std::to_string(switchPort);
     }
     if (proxy.empty()) {
         return {};

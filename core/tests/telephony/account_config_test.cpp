@@ -337,6 +337,30 @@ TEST(AccountEffectiveValues, FillInWhatTheUserLeftEmpty) {
     EXPECT_EQ(AccountConfig{}.sipUri(), "sip:@");
 }
 
+TEST(AccountEffectiveValues, TheRegistrarsOwnPortWinsOverTheLines) {
+    struct Row {
+        std::string registrar;
+        std::uint16_t port;
+        std::string host;
+        std::uint16_t registrarPort;
+    };
+    const std::vector<Row> rows = {
+        {"", 5070, "pbx.example.org", 5070},
+        {"reg.example.org", 5070, "reg.example.org", 5070},
+        {"reg.example.org:5080", 5060, "reg.example.org", 5080},
+        {"127.0.0.1:5080", 5070, "127.0.0.1", 5080},
+        {"[2001:db8::1]:5080", 5060, "[2001:db8::1]", 5080},
+        {"[2001:db8::1]", 5070, "[2001:db8::1]", 5070},
+    };
+    for (const Row& row : rows) {
+        AccountConfig account = validAccount();
+        account.registrar = row.registrar;
+        account.port = row.port;
+        EXPECT_EQ(account.registrarHost(), row.host) << row.registrar;
+        EXPECT_EQ(account.registrarPort(), row.registrarPort) << row.registrar;
+    }
+}
+
 struct ProxyRow {
     std::string outboundProxy;
     std::string registrar;
@@ -354,6 +378,12 @@ TEST(EffectiveOutboundProxy, IsMadeUpOnlyToCarryAPortAndSaysTheTransport) {
         {"", "", 5061, SipTransport::udp, "sip:pbx.example.org:5061"},
         {"", "", 5060, SipTransport::tls, "sip:pbx.example.org:5060;transport=tls"},
         {"", "reg.example.org", 5070, SipTransport::tcp, "sip:reg.example.org:5070;transport=tcp"},
+        // A registrar typed with its own port is reached there, with no second port after it.
+        {"", "reg.example.org:5080", 5060, SipTransport::udp, "sip:reg.example.org:5080"},
+        {"", "reg.example.org:5080", 5070, SipTransport::tcp, "sip:reg.example.org:5080;transport=tcp"},
+        {"", "reg.example.org:5060", 5070, SipTransport::udp, ""},
+        {"", "[2001:db8::1]:5080", 5060, SipTransport::udp, "sip:[2001:db8::1]:5080"},
+        {"", "[2001:db8::1]", 5070, SipTransport::udp, "sip:[2001:db8::1]:5070"},
         {"proxy.example.org", "", 5060, SipTransport::udp, "sip:proxy.example.org"},
         {"proxy.example.org:5090", "", 5060, SipTransport::tcp, "sip:proxy.example.org:5090;transport=tcp"},
         {"sips:proxy.example.org", "", 5061, SipTransport::tls, "sips:proxy.example.org"},

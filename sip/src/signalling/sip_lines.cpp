@@ -340,7 +340,7 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
         return;
     }
     const core::AccountConfig& config = line.config;
-    std::string registrar = "sip:" + config.effectiveRegistrar() + ":" + std::to_string(config.port);
+    std::string registrar = "sip:" + config.registrarHost() + ":" + std::to_string(config.registrarPort());
     if (config.transport != core::SipTransport::udp) {
         registrar += ";transport=" + std::string(core::toString(config.transport));
     }
@@ -368,7 +368,7 @@ void SipBackend::Impl::sendRegister(Line& line, std::uint32_t expires) {
         ticket->tls = std::make_shared<TlsExpectation>();
         ticket->tls->verify = config.verifyCertificate;
         // The host the connection goes to: the proxy's when there is one.
-        ticket->tls->host = ticket->routed ? plText(ticket->route.host) : config.effectiveRegistrar();
+        ticket->tls->host = ticket->routed ? plText(ticket->route.host) : config.registrarHost();
     }
     ++line.cseq;
     const std::string tag = randomToken(16);

@@ -102,8 +102,12 @@ struct AccountConfig {
     std::string effectiveAuthUser() const;
     // registrar, or domain when it is empty.
     std::string effectiveRegistrar() const;
+    // The effective registrar's host, without the port its field may name ("reg.example.org:5080"),
+    // and that port, else `port`: the port typed beside the registrar wins over the line's.
+    std::string registrarHost() const;
+    std::uint16_t registrarPort() const;
     // The proxy URI to send through; empty when no proxy is to be used. A proxy is made up from
-    // the registrar when only a non-default port needs carrying.
+    // the registrar when only a non-default port (registrarPort) needs carrying.
     std::string effectiveOutboundProxy() const;
     // "sip:" username "@" domain, even when a part is empty.
     std::string sipUri() const;
