@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięte. Nic się jeszcze do tego nie odwołuje, więc nic innego się nie zmieni. Usunięcia nie można cofnąć.</translation>
+        <translation>Pozycja %1 zostanie usunięta. Nic się jeszcze do niej nie odwołuje, więc nic innego się nie zmieni. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
@@ -1688,11 +1688,11 @@
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięty. Został dostarczony z programem i nie wróci – jeśli chcesz go tylko usunąć z drogi, wyłącz go. To, co już napisał, zostaje zachowane. Usunięcia nie można cofnąć.</translation>
+        <translation>Prompt %1 zostanie usunięty. Został dostarczony z programem i nie wróci – jeśli chcesz go tylko usunąć z drogi, wyłącz go. To, co już napisał, zostaje zachowane. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięty. To, co już napisał, zostaje zachowane. Usunięcia nie można cofnąć.</translation>
+        <translation>Prompt %1 zostanie usunięty. To, co już napisał, zostaje zachowane. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
@@ -1704,11 +1704,11 @@
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięty, a jego klucz usunięty z miejsca, w którym ten telefon go przechowywał. Utworzone przez niego transkrypcje zostają zachowane. Usunięcia nie można cofnąć.</translation>
+        <translation>Silnik rozpoznawania %1 zostanie usunięty, a jego klucz usunięty z miejsca, w którym ten telefon go przechowywał. Utworzone przez niego transkrypcje zostają zachowane. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięty, a jego klucz usunięty z miejsca, w którym ten telefon go przechowywał. To, co już napisał, zostaje zachowane. Usunięcia nie można cofnąć.</translation>
+        <translation>Model %1 zostanie usunięty, a jego klucz usunięty z miejsca, w którym ten telefon go przechowywał. To, co już napisał, zostaje zachowane. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
@@ -1716,856 +1716,856 @@
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięta. Została dostarczona z programem i nie wróci – jeśli chcesz tylko, by przestała działać, wyłącz ją. Rozmowy, na które już zadziałała, zachowają to, co zrobiła. Usunięcia nie można cofnąć.</translation>
+        <translation>Reguła %1 zostanie usunięta. Została dostarczona z programem i nie wróci – jeśli chcesz tylko, by przestała działać, wyłącz ją. Rozmowy, na które już zadziałała, zachowają to, co zrobiła. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation>%1 zostanie usunięta. Rozmowy, na które już zadziałała, zachowają to, co zrobiła. Usunięcia nie można cofnąć.</translation>
+        <translation>Reguła %1 zostanie usunięta. Rozmowy, na które już zadziałała, zachowają to, co zrobiła. Usunięcia nie można cofnąć.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest przechowywane w pęku kluczy tego komputera, nigdy w pliku ustawień.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>To środowisko nie oferuje pęku kluczy, więc jest przechowywane w zaszyfrowanym pliku na tym komputerze. Nie może go odczytać inny komputer ani inna instalacja – a pęk kluczy byłby i tak bezpieczniejszy, bo można go zablokować.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowy pęk kluczy jest zablokowany, więc nie można tego zapisać. Odblokuj go i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego, co przechowuje ten komputer: zapisała to inna instalacja. Wpisz to ponownie, aby zapisać od nowa.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tym komputerze nie ma gdzie tego przechowywać, więc nie można tego zapisać. Trzeba będzie wpisywać to za każdym razem.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz połączenie</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawieś lub wznów</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz mikrofon</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj telefon</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś telefon na wierzch</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Baner przy obszarze powiadomień</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasyczny</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwon</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Łagodny</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfrowy</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Natarczywy</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku %1 już nie ma, więc telefon dzwoni własnym dźwiękiem. Wybierz go ponownie lub jeden z pięciu wbudowanych.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest folderem, a nie dźwiękiem.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1 – sprawdź, kto ma prawo go otwierać.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem WAV. Telefon odtwarza pliki WAV; plik MP3 lub M4A trzeba najpierw przekonwertować.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to plik WAV, którego telefon nie potrafi odtworzyć. Odtwarza 16-bitowe pliki WAV lub WAV o jakości telefonicznej, mono lub stereo, z dowolną częstotliwością próbkowania.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>W pliku %1 nie ma dźwięku.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sesja pulpitu nie pozwala aplikacji przejąć klawisza od reszty pulpitu, więc działa to tylko wtedy, gdy telefon jest aktywny.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna aplikacja używa już tej kombinacji. Wybierz inną.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta klawiatura nie ma takiego klawisza.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj również Ctrl, Alt lub Super – samego klawisza nie dałoby się już wpisywać.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej kombinacji nie da się wprowadzić na tej klawiaturze.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n lata</numerusform>
+            <numerusform>%n lat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miesiąc</numerusform>
+            <numerusform>%n miesiące</numerusform>
+            <numerusform>%n miesięcy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnalizuj zajętość</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoń przy drugim połączeniu</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez limitu</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj przy każdym połączeniu</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde połączenie</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane linie</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapowiedź</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał co kilka sekund</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mam zgodę rozmówców</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa poziomy</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwane słupki</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Widmo</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorza</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aureola</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowe kreski</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko błędy</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy i ostrzeżenia</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegółowy</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko, łącznie z wiadomościami SIP</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>pusty</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak w tym komputerze</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasny</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciemny</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli serwer je obsługuje</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>To konto wymaga nazwy użytkownika.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>To konto wymaga adresu serwera.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port to liczba od 1 do 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowna rejestracja odbywa się co 30 sekund do 24 godzin.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto nie może zawierać podziałów wierszy, tabulatorów ani innych znaków sterujących.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumień dźwięku</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako wiadomości SIP INFO</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>W strumieniu dźwięku (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Zniknie po zakończeniu trwającego połączenia</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieużywane</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie połączono</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanał</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanały</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanałów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne systemowe</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nie podłączono)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zmiana zostanie zastosowana po zakończeniu połączeń.</numerusform>
+            <numerusform>%n zmiany zostaną zastosowane po zakończeniu połączeń.</numerusform>
+            <numerusform>%n zmian zostanie zastosowanych po zakończeniu połączeń.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zmiana zostanie zastosowana przy następnym połączeniu.</numerusform>
+            <numerusform>%n zmiany zostaną zastosowane przy następnym połączeniu.</numerusform>
+            <numerusform>%n zmian zostanie zastosowanych przy następnym połączeniu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zmiana zostanie zastosowana przy następnym uruchomieniu aplikacji.</numerusform>
+            <numerusform>%n zmiany zostaną zastosowane przy następnym uruchomieniu aplikacji.</numerusform>
+            <numerusform>%n zmian zostanie zastosowanych przy następnym uruchomieniu aplikacji.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik uwierzytelniania</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rejestracji</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy wychodzący</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ponad 256 bajtów.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer rejestracji to nazwa hosta, np. sip.example.com, lub adres IP, z portem po dwukropku, jeśli go podajesz.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer proxy wychodzący to nazwa hosta lub adres IP z opcjonalnym portem albo jego adres sip:.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera to nazwa hosta, np. sip.example.com, lub adres IP – nic więcej.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sieci</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie innych aplikacji</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcja</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinie</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj konto</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto to linia SIP wydana przez twojego operatora lub firmę: serwer, nazwa użytkownika i hasło. Dopóki żadne nie jest zarejestrowane, telefon nie może ani dzwonić, ani odbierać połączeń, a każdy z poniższych kroków na to czeka. Ustawienia, sekcja Konta.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Dodaj u góry tej strony i wpisz serwer, nazwę użytkownika i hasło. Kropka obok linii zmienia kolor na zielony, gdy linia się zarejestruje; jeśli tak się nie stanie, przy linii widać odpowiedź serwera.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno połączenie wychodzące potwierdza od razu trzy rzeczy: że konto jest zarejestrowane, że używany mikrofon jest tym, o który chodziło, i że druga strona cię słyszy.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz lub wklej numer w pole u góry telefonu – najbezpieczniej w pełnym formacie międzynarodowym – i naciśnij zielony klawisz. Karta, która zastępuje klawiaturę, służy do zawieszania, wyciszania, przekazywania i kończenia połączenia.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz połączenie</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie przychodzące pojawia się na karcie z nazwą dzwoniącego. Gdy okno nie jest na wierzchu, to samo połączenie przychodzi jako powiadomienie z przyciskiem Odbierz.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nie trzeba nic konfigurować. Warto natomiast ustawić, jak telefon sygnalizuje połączenie – powiadomieniem, przeniesieniem okna na wierzch lub wcale – na stronie Wygląd, w części Połączenia przychodzące.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj połączenie</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na nagraniu opiera się cała reszta tej listy: jest ono transkrybowane, podsumowywane, tagowane i przeszukiwane. Ustawienia, sekcja Nagrywanie.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Nagrywaj na karcie trwającego połączenia. Pierwsza opcja na tej stronie decyduje, co dzieje się bez pytania – każde połączenie, pytanie przy każdym albo tylko wybrane linie – a reszta określa, co druga strona usłyszy przed rozpoczęciem nagrywania.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz przechwytywanie</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmowy prowadzone w Zoom, Teams lub przeglądarce nie są połączeniami tego telefonu, ale i tak może je nagrywać: to, co odtwarza komputer, na jednym kanale, a twój mikrofon na drugim. Nic innego na tej stronie nie działa, dopóki to nie jest włączone. Ustawienia, sekcja Przechwytywanie.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz „Zezwalaj na przechwytywanie dźwięku”. Poniżej: czy przechwytywanie zaczyna się samo, ile sekund sprzed początku jest zachowywanych i których aplikacji nigdy się nie nagrywa.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć rozmowę</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycona rozmowa jest przechowywana, transkrybowana i przetwarzana dokładnie tak jak połączenie samego telefonu. Dźwięk jest gorszy, bo składa się go z dwóch urządzeń systemu operacyjnego, zamiast pobierać z wnętrza połączenia.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij spotkanie w innej aplikacji. Przechwytywanie może zacząć się samo albo czekać na Nagrywaj na pasku pod panelem wybierania. Pasek rysuje w trakcie pracy oba kanały, więc widać, że dźwięk z każdej strony dociera.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj jej nazwę</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwycona rozmowa jest zapisywana pod nazwą aplikacji, w której ją usłyszano, co nic nie mówi o jej treści. Nazwę pokazują później lista i wyszukiwanie.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno nagrań, znajdź rozmowę i naciśnij Zmień nazwę w jej wierszu. Wpisany tekst zastępuje nazwę aplikacji, a nie stoi obok niej.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj silnik rozpoznawania</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik rozpoznawania zamienia nagraną mowę na tekst. Może działać na tym komputerze lub w twojej własnej sieci – wtedy dźwięk zostaje tam, gdzie jest – albo być usługą gdzie indziej. Ustawienia, sekcja Transkrypcja.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj go na tej stronie: rodzaj, adres oraz, w przypadku usługi, klucz. Sprawdź pokazuje, czy odpowiada, zanim zaczniesz na nim polegać. Język rozmów to osobne ustawienie, niezależne od języka interfejsu.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrybuj rozmowę</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkrypcję czyta pole wyszukiwania i ją otrzymuje model językowy. Bez niej nagranie można tylko odtworzyć.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz rozmowę w oknie nagrań i naciśnij Transkrybuj albo ustaw transkrypcję każdego nagrania zaraz po jego nadejściu. Trwa to minuty, a nie sekundy, a pasek nad listą pokazuje, co jest w toku.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól na suflera</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno zaznaczenie decyduje, czy sufler w ogóle może zostać uruchomiony, i nic innego na tej stronie nie działa, dopóki nie jest włączone. Jest osobnym polem, bo sufler wysyła to, co mówi druga strona, do silnika rozpoznawania na bieżąco, a opłata naliczana jest za minutę. Ustawienia, sekcja Sufler.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz „Zezwalaj na używanie suflera”. Poniżej: który silnik rozpoznawania słucha, który model jest pytany i ile każdy z nich może wydać w miesiącu.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom suflera</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufler słucha połączenia w trakcie i zapisuje to, co zostało powiedziane, każdą stronę w osobnej kolumnie. Jeśli prompt o coś pyta model, odpowiedź pojawia się obok słów – dlatego warto mieć go otwartego podczas rozmowy kwalifikacyjnej lub trudnej rozmowy.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Start w oknie suflera w trakcie połączenia. Jest nieaktywny, dopóki nie ma rozmowy, silnika rozpoznawania, który może słuchać, i promptu, który mówi, co zrobić z tym, co słyszy, a okno informuje, czego z tego brakuje.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj model</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model językowy czyta transkrypcję i pisze, co wynikło z rozmowy: podsumowanie, zadania do wykonania, poruszone tematy i wszystko, co warto sprawdzić drugi raz. Ustawienia, sekcja Przetwarzanie.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj model tak, jak dodano silnik rozpoznawania, i ustaw pułap tego, ile może wydać. To, o co jest pytany, to prompt, a prompty dostarczane z tym telefonem są na tej samej stronie.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwórz transkrypcję</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, co napisze model, jest przechowywane obok nagrania i można to czytać, kopiować i eksportować. Dzięki temu także długą rozmowę warto otworzyć rok później.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz rozmowę, która ma transkrypcję, naciśnij przycisk AI nad nią i wybierz prompt – albo ustaw, by działo się to po ukończeniu każdej transkrypcji. Odpowiedzi stoją na tej samej liście co transkrypcja.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszukaj to, co zostało powiedziane</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole nad listą przeszukuje transkrypcje, a także nazwy i numery, więc słowo, które ktoś powiedział w marcu, wystarczy, by znaleźć połączenie, w którym padło.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tekst w pole nad listą. Opcje obok niego zawężają wyniki – według typu, okresu, kategorii i oznaczenia – i działają razem z wyszukiwaniem, a nie zamiast niego.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj nagranie</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmowę można zapisać jako plik dźwiękowy, aby ją przesłać dalej lub przechowywać w miejscu, którym ten telefon nie zarządza. Kopia na liście zostaje na miejscu i nadal obowiązują ją zasady przechowywania.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz rozmowę i naciśnij Zapisz kopię w odtwarzaczu, a potem wybierz, gdzie ma trafić plik.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj podsumowanie</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, co napisał model, można zapisać jako osobny plik. Zwykle to właśnie ono jest przesyłane dalej, a nie nagranie.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz odpowiedź obok transkrypcji i naciśnij Zapisz jako. Zapisywany jest tekst dokładnie taki, jaki widać na ekranie.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj razem z komputerem</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon, który nie działa, nie dzwoni. Autostart uruchamia go po zalogowaniu i może uruchomić go bez okna, w obszarze powiadomień. Ustawienia, sekcja Uruchamianie.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz „Uruchamiaj telefon po zalogowaniu”, a także drugie pole, jeśli ma startować bez okna. Nic innego w komputerze się nie zmienia.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dbaj o aktualność</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon raz dziennie sprawdza, czy jest nowa wersja, i informuje o niej, jeśli się pojawi. Nic nie jest pobierane ani instalowane bez twojej decyzji. Ustawienia, sekcja O programie.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole znajduje się w części Aktualizacje na stronie O programie, obok wersji i przycisku, który sprawdza od razu.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłaj rozszerzony raport</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzony raport dodaje, ile połączeń i przechwyceń obsłużył ten telefon i z jakim rodzajem centrali się rejestruje. Nie zawiera numerów, nazw ani niczego, co zostało powiedziane. Mówi nam, które systemy należy dalej wspierać. Ustawienia, sekcja O programie.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy poziomy są na tej stronie, obok pełnej listy tego, co każdy z nich wysyła. Można to zmienić w dowolnej chwili, w obie strony.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiedz nam, co myślisz</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, co jest nie tak, czego brakuje i co ci przeszkadzało, trafia do ludzi, którzy tworzą ten telefon. To najkrótsza droga od błędu do poprawki.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz jest na dole strony O programie: temat, wiadomość i, jeśli chcesz odpowiedzi, adres. Dołączana jest wersja i rodzaj systemu, a dziennik tylko wtedy, gdy go załączysz.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz moduł %1</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduł %1 jest wyłączony, więc nic w tej grupie nie obowiązuje i nic z niej nie jest liczone powyżej. Ustawienia, sekcja Moduły.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz go na stronie Moduły. Działa od razu – telefonu nie trzeba uruchamiać ponownie – a kroki, które wnosi, pojawią się tutaj.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentacja</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do witryny %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegląd</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zrobiony</numerusform>
+            <numerusform>%n zrobione</numerusform>
+            <numerusform>%n zrobionych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n do zrobienia</numerusform>
+            <numerusform>%n do zrobienia</numerusform>
+            <numerusform>%n do zrobienia</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko jest skonfigurowane. Nic tu na ciebie nie czeka.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij wiersz, aby przeczytać, do czego służy, i otworzyć miejsce, gdzie się go ustawia.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Czeka na inny</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Zależy od samego siebie</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie uruchomił się</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku wtyczki</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduły</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko, co robi ten telefon, to jeden z tych modułów. Wyłączenie któregoś działa od razu i pozostawia na miejscu to, co już zapisał.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszędzie</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kombinacja jest już przypisana do innego skrótu.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij skrót i naciśnij kombinację; ponowne kliknięcie – lub naciśnięcie Escape – czyści go. „Wszędzie” przejmuje kombinację od reszty pulpitu.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
