@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation>Telefon zamknie się i otworzy ponownie w układzie %1. Żadne ustawienie nie zostanie utracone.</translation>
+        <translation>Telefon zamknie się i otworzy ponownie w układzie „%1”. Żadne ustawienie nie zostanie utracone.</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -2569,574 +2569,578 @@
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj telefon po zalogowaniu</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj zminimalizowany, bez okna</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon, który startuje razem z sesją, odbiera połączenia od chwili, gdy siadasz do komputera.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wyłączaj telefonu po zamknięciu okna</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięte okno to nie rozłączony telefon: połączenia nadal przychodzą, a ikona w obszarze powiadomień przywraca okno. Jeśli to wyłączysz, zamknięcie okna zakończy program.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięte okno to nie rozłączony telefon: połączenia nadal przychodzą, a telefon czeka zminimalizowany na pasku zadań. Jeśli to wyłączysz, zamknięcie okna zakończy program.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Linki do połączeń</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten telefon otwiera linki tel:, callto: i sip:.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery telefonów na stronach internetowych otwiera %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic na tym komputerze nie otwiera numerów telefonów na stronach internetowych.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieraj linki do połączeń tym telefonem</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoń od razu, bez naciskania Zadzwoń</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięty numer trafia do panelu wybierania i tam czeka. Włącz to, aby dzwonić pod niego od razu.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu aplikacji</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj telefon w menu aplikacji</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja uruchamia ten plik z jego obecnego miejsca. Jeśli go przeniesiesz, telefon poprawi pozycję przy następnym uruchomieniu; jeśli go usuniesz, pulpit przestanie ją oferować.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak ma wyglądać telefon?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te same okna w każdym układzie – różni się tylko ich położenie.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można to zmienić w dowolnej chwili w ustawieniach, w sekcji Wygląd.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw ten</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tego i uruchom ponownie</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompaktowy</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno okno</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa okna</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek przy krawędzi</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko obszar powiadomień</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele okien</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać bazy danych</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij od nowa</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych tego telefonu została utworzona przez inną wersję i ta wersja nie może jej odczytać. Nie da się jej przenieść.
+
+Rozpoczęcie od nowa tworzy pustą bazę. Baza utworzona przez nowszą wersję zostaje zachowana pod zmienioną nazwą w %1, aby tamta wersja mogła jej znowu użyć; każda inna zostaje opróżniona, razem ze wszystkimi kontaktami i całą historią połączeń, i nie można tego cofnąć. Nie wpływa to na same połączenia.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać części ustawień</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać całego pliku ustawień: może być uszkodzony albo zapisała go nowsza wersja telefonu. To, co udało się odczytać, jest używane, a reszta jest jak w nowym telefonie.
+
+Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, zakończ telefon i zmień jego nazwę na settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj teraz</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz pakiet</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1 jest gotowa do instalacji. Telefon uruchomi się ponownie już w niej.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest wersja %1. Ta kompilacja jest zainstalowana z pakietu, więc nową instaluje się tak samo jak tę.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać połączenia w historii</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać danych telefonu, najpewniej dlatego, że dysk jest pełny. Połączenie zostało zachowane, razem z czasem trwania i sposobem zakończenia, i zostanie zapisane w historii, gdy tylko zwolni się miejsce.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać ustawień</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk, na którym są ustawienia, jest pełny. Zmiany są używane, ale jeszcze nie zapisane: zostaną zapisane, gdy tylko zwolni się miejsce, i przepadną, jeśli telefon zostanie wcześniej zatrzymany.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku ustawień. Zmiany są używane, ale jeszcze nie zapisane: telefon próbuje ponownie co kilka sekund, a zmiany przepadną, jeśli zostanie wcześniej zatrzymany.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić obsługi dźwięku i SIP, więc ten telefon nie może dzwonić: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna linia nie jest jeszcze zarejestrowana.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne konto nie jest włączone, więc nie ma linii, z której można zadzwonić.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten wiersz nie ma numeru, pod który można oddzwonić.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa już tyle połączeń, ile ten telefon może obsłużyć.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto, z którego miało nastąpić połączenie, już nie istnieje.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Małe litery, cyfry i łączniki. To właśnie zapisuje cała reszta, więc przestaje się dać zmienić w chwili, gdy odwoła się do niego jakaś rozmowa.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod: %1 – stały, bo odwołują się do niego już rozmowy. Nazwę powyżej można dowolnie zmieniać.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Co otrzymuje model</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Co to oznacza</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłane dosłownie, przed promptem. Opróżnij pole, a nic takiego nie zostanie wysłane; usuń pozycję, a zamiast tego zostanie wysłane to, co dostarczono z programem.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>To zdanie trafia do modelu razem z nazwą, więc napisz to, co sprawi, że odpowiedź będzie trafna, a nie to, jak nazywa się pozycja.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Waga</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co otrzymuje wystąpienie, gdy model nie poda inaczej.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięta</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięta pozycja nie jest już proponowana ani przekazywana modelom. Rozmowy, które już ją mają, nadal ją pokazują.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta pozycja została dostarczona z programem, a jej nazwa jest tłumaczona. Zmiana tekstu tutaj czyni go twoim i przestaje on podążać za językiem interfejsu.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłane zawsze</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłane dodatkowo w trybie Rozszerzonym</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy niewysyłane, w żadnym trybie</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportowanie</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzony</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowy</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony</translation>
     </message>
 </context>
 <context>
     <name>TelemetryNotice</name>
     <message>
         <source>What is reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Co jest raportowane</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten program wysyła nam krótki raport o sobie, abyśmy wiedzieli, które wersje i systemy dalej wspierać. Oto dokładnie, co to oznacza; możesz to zmienić w dowolnej chwili w ustawieniach, w sekcji O programie.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeczytaj do końca, aby kontynuować.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czym staje się odpowiedź. Jednowierszowe podsumowanie trafia na listę rozmów obok dzwoniącego; kategoria przypisuje rozmowę; tagi i sygnały ostrzegawcze trafiają do swoich słowników i do filtrów.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma odpowiedzi</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma decyduje, o co jest pytany model i jak rysowana jest odpowiedź. Słowa, którymi jest pytany, to wiersz „%1” w sekcji Słowniki → Instrukcje.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma decyduje, o co jest pytany model i jak rysowana jest odpowiedź. Zmień ją, a ten sam prompt wróci jako akapit, lista lub tabela.</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij też</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawane po własnym tekście formy i zdaniu o języku, w kolejności na liście. Napisz własne w sekcji Słowniki → Instrukcje – „odpowiadaj krótko”, „nigdy nie podawaj ceny” – a każdy prompt, przy którym je zaznaczysz, to przekaże.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik rozpoznawania</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden z silników rozpoznawania nie potrafi słuchać rozmowy na bieżąco. Dodaj taki w sekcji Transkrypcja i naciśnij Sprawdź – żaden nie działa, dopóki nie ma adresu lub klucza.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy wypowiedź się zakończyła</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sześć silników rozpoznawania wskazuje, gdzie kończy się wypowiedź, a cztery nie. Własna odpowiedź silnika rozpoznawania w razie jej braku zdaje się na pauzę, dlatego warto zostawić ją włączoną.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawaj także moją stronę</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga sesja w tym samym silniku rozpoznawania, za podwójną cenę. Twoje słowa trafiają do kolumny i do tego, co otrzymuje model, ale nigdy nie są przedmiotem pytania.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Rola – kim jest model</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw puste, a model nie zostanie o nic zapytany – słowa są pokazywane na bieżąco, a płacisz tylko za silnik rozpoznawania.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz użyć: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Język odpowiedzi</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod języka</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączony</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatki</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna para nazwa = wartość w wierszu – na przykład temperature = 0.7. Mają pierwszeństwo przed ustawieniami modelu, tylko dla tego promptu.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie w jednym wierszu</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadania do wykonania</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagi</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnały ostrzegawcze</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tematy</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy i numery</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie o połączenie</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Coś własnego</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufler na żywo</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Akapit</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista rzeczy do zrobienia</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody ze słownika</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena z uzasadnieniem</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryteria oceniane po kolei</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpienia, ze słowami i chwilą</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź z podstawą</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON o własnej strukturze</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Język rozmowy</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Język tego programu</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze jeden język</translation>
     </message>
 </context>
 <context>
@@ -3144,305 +3148,305 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>Undo</source>
         <extracomment>The standard word for undoing the last thing typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Doing again what Undo undid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>Take the selected text out onto the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Put the selected text on the clipboard, leaving it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
         <extracomment>Put the clipboard in at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Select all</source>
         <extracomment>Select the whole of what is in the field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>
     <name>TransferBody</name>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer lub adres</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż teraz</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zapytaj</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Lub przekaż do połączenia, które już trwa</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie. Dzwoni %1</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nagrywanie: %n rozmowa</numerusform>
+            <numerusform>Nagrywanie: %n rozmowy</numerusform>
+            <numerusform>Nagrywanie: %n rozmów</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwytywanie: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwoni %1</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawieszone: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmowa z %1</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon jest wyłączony</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano żadnego konta</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie połączono: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linia połączona; %1 nie</numerusform>
+            <numerusform>%n linie połączone; %1 nie</numerusform>
+            <numerusform>%n linii połączonych; %1 nie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linia połączona</numerusform>
+            <numerusform>%n linie połączone</numerusform>
+            <numerusform>%n linii połączonych</numerusform>
         </translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj przechwytywanie: %1</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij przechwytywanie</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna aplikacja</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz numer…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj telefon</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż telefon</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia połączeń…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>The entry that turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawieś</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz wyciszenie</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów nagrywanie</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj nagrywanie</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz wszystkie</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdziel</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
     <name>WaysInRow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
     <name>WindowVerbs</name>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon nadal działa</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia nadal przychodzą. Ikona tutaj przywraca okno, a w Ustawienia → Uruchamianie można to wyłączyć.</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Open a section</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz sekcję</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest otwarte. Wybierz sekcję z listy pod telefonem.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest otwarte. Wybierz sekcję przyciskiem na końcu kart.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest otwarte. Wybierz sekcję z menu telefonu w obszarze powiadomień.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie jest otwarte. Otwórz okno przyciskami telefonu.</translation>
     </message>
 </context>
 <context>
     <name>call encryption</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie w %1</translation>
     </message>
 </context>
 <context>
