@@ -3453,123 +3453,123 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     <name>one tab</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ArtifactsViewModel</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>niska</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>średnia</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>wysoka</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dotyczy</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>spełnia</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>słabo</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>nie spełnia</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano jeszcze żadnego modelu językowego. Dodaj go w ustawieniach, w sekcji Przetwarzanie.</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie prompty są wyłączone. Włącz któryś w ustawieniach, w sekcji Przetwarzanie.</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>przychodzące</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>wychodzące</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>ten telefon</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>inna aplikacja</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli %1, %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, i </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>transkrypcja</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>pytanie modelu</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transkrypcja w toku</numerusform>
+            <numerusform>%n transkrypcje w toku</numerusform>
+            <numerusform>%n transkrypcji w toku</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź w toku</numerusform>
+            <numerusform>%n odpowiedzi w toku</numerusform>
+            <numerusform>%n odpowiedzi w toku</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nieudane</numerusform>
+            <numerusform>%n nieudane</numerusform>
+            <numerusform>%n nieudanych</numerusform>
         </translation>
     </message>
 </context>
@@ -3577,329 +3577,329 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufler jest wyłączony. Ustawienia → Sufler.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden silnik rozpoznawania nie potrafi słuchać na bieżąco, gdy ktoś mówi. Ustawienia → Transkrypcja.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma czego uruchomić. Ustawienia → Sufler – dodaj asystenta.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na odebranie połączenia.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Słucha: %1, pytany: %2</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (szacunkowo)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesięczny przydział dla modeli został wykorzystany. Słowa nadal się pojawiają; podpowiedzi zostały wstrzymane.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesięczny przydział dla silników rozpoznawania został wykorzystany. Ten sufler zatrzymał się po ostatniej wypowiedzi.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik rozpoznawania nie zaczął słuchać. Sprawdź jego adres na żywo i model w Ustawienia → Transkrypcja.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik rozpoznawania wskazany w tym prompcie nie może teraz słuchać: jest wyłączony albo nie potrafi słuchać na bieżąco, gdy ktoś mówi. Wybierz inny w prompcie, w Ustawienia → Sufler.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden silnik rozpoznawania nie potrafi słuchać rozmowy na bieżąco. Dodaj taki w Ustawienia → Transkrypcja.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw trzeba poinformować drugą stronę. Zacznij nagrywać tę rozmowę albo zmień ustawienia zgody w Ustawienia → Nagrywanie.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tym razem nie wróciła żadna podpowiedź. Słowa nadal napływają.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej rozmowy nie ma już w bibliotece. Wybierz inną.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tym pliku nie ma dźwięku, który ten telefon potrafi odczytać. Obsługuje pliki mp3 i wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno pomieszczenie, więc sufler słyszy wszystko jako drugą stronę.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypowiedzi</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [brak %1 s]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać klucza dla %1 w pęku kluczy, więc usługa nie ma klucza.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (na twoim komputerze)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (na twoim komputerze)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (na twoim komputerze)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodny z OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodny z OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odpowiedział i oferuje %n model.</numerusform>
+            <numerusform>Odpowiedział i oferuje %n modele.</numerusform>
+            <numerusform>Odpowiedział i oferuje %n modeli.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedział. Ten silnik rozpoznawania nie ma modeli do wyboru.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedział. Nie podaje listy swoich modeli – wpisz nazwę.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmowy %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod składa się z małych liter, cyfr i łączników – sprzedaz, vip, numer-karty-odczytany-na-glos.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna pozycja na tej liście ma już ten kod.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakt uruchomienia aplikacji, wersja i język interfejsu</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja systemu operacyjnego, ustawienia regionalne, kraj i strefa czasowa</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczniki połączeń i przechwyconych rozmów</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent i wersja połączonej centrali programowej, nigdy adres</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile kroków przeglądu zostało wykonanych i wybrany układ</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Numery, które wybierałeś lub z których do ciebie dzwoniono</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Konta, hasła ani nic z pęku kluczy</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty, rozmowy, transkrypcje ani nagrania</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic, co wpisałeś, ani żadne prywatne dane z tego komputera</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda instalacja tworzy dla siebie jeden losowy identyfikator, aby raporty z tej samej kopii programu można było rozpoznać jako pochodzące z jednego źródła. Nie jest on wyprowadzony z niczego, co dotyczy ciebie lub twojego komputera, i nikogo nie wskazuje – ale ponieważ jest trwały, raporty, które go zawierają, można ze sobą powiązać. To czyni je pseudonimowymi, a nie anonimowymi, i wolimy to powiedzieć, niż nazwać je anonimowymi i się mylić.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawą raportu podstawowego jest prawnie uzasadniony interes: wiedza o tym, które wersje są używane, pozwala dostarczyć poprawkę tym, którzy jej potrzebują. Wszystko, co dodaje raport rozszerzony, jest tam dlatego, że to wybrałeś, i możesz to tutaj zmienić w dowolnej chwili.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec dziennika, około %1 kB, i ostatni raport o awarii, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec dziennika, około %1 kB</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie – nie udzielono odpowiedzi na komunikat.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęte przez %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden host go nie przyjął.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy – twoja wiadomość została wysłana.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się teraz wysłać wiadomości. Nic nie zostało utracone – spróbuj ponownie za chwilę.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Decyduje silnik rozpoznawania</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Po pauzie</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko na moje żądanie</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego symbolu zastępczego jak {{%1}}. Dostępne są wymienione pod polem.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kopia)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>na żywo</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano silnika rozpoznawania albo wybrany jest wyłączony. Ustawienia → Transkrypcja.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięku tej rozmowy już tu nie ma, więc nie ma czego wysłać.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać tego do kolejki. Baza danych nagrań może być niezapisywalna.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Ty</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmówca</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy</translation>
     </message>
 </context>
 </TS>
