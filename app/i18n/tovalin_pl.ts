@@ -75,7 +75,7 @@
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation>dowolny z nich</translation>
+        <translation>dowolna pozycja</translation>
     </message>
     <message>
         <source>Name</source>
@@ -555,9 +555,9 @@
     <message numerus="yes">
         <source>Calling in %n s…</source>
         <translation>
-            <numerusform>Dzwonię za %n s…</numerusform>
-            <numerusform>Dzwonię za %n s…</numerusform>
-            <numerusform>Dzwonię za %n s…</numerusform>
+            <numerusform>Łączenie za %n s…</numerusform>
+            <numerusform>Łączenie za %n s…</numerusform>
+            <numerusform>Łączenie za %n s…</numerusform>
         </translation>
     </message>
     <message>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation>Trwa rozmowa z %1. Zakończenie programu rozłączy ją.</translation>
+        <translation>Trwa rozmowa z %1. Zakończenie programu ją rozłączy.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Nie nagrywam: na dysku zostało tylko zarezerwowane minimum wolnego miejsca. Zwolnij trochę miejsca lub zmień limit w ustawieniach.</translation>
+        <translation>Nagrywanie niemożliwe: na dysku zostało tylko zarezerwowane minimum wolnego miejsca. Zwolnij trochę miejsca lub zmień limit w ustawieniach.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation>Wszystkie kategorie, tagi, sygnały ostrzegawcze i instrukcje znikną – zarówno napisane przez ciebie, jak i zmienione – a ich miejsce zajmą te dostarczone z programem. To, pod czym twoje rozmowy są już skategoryzowane, otagowane i oflagowane, pozostaje nietknięte, ale dodany przez ciebie kod nie będzie już dostępny na listach. Przywrócenia nie można cofnąć.</translation>
+        <translation>Wszystkie kategorie, tagi, sygnały ostrzegawcze i instrukcje znikną – zarówno napisane przez ciebie, jak i zmienione – a ich miejsce zajmą te dostarczone z programem. Kategorie, tagi i sygnały ostrzegawcze już przypisane twoim rozmowom pozostają nietknięte, ale dodany przez ciebie kod nie będzie już dostępny na listach. Przywrócenia nie można cofnąć.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
@@ -2311,7 +2311,7 @@
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation>Transkrypcję czyta pole wyszukiwania i ją otrzymuje model językowy. Bez niej nagranie można tylko odtworzyć.</translation>
+        <translation>To transkrypcję przeszukuje pole wyszukiwania i to ją otrzymuje model językowy. Bez niej nagranie można tylko odtworzyć.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
@@ -2840,7 +2840,7 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation>Małe litery, cyfry i łączniki. To właśnie zapisuje cała reszta, więc przestaje się dać zmienić w chwili, gdy odwoła się do niego jakaś rozmowa.</translation>
+        <translation>Małe litery, cyfry i łączniki. To właśnie kod zapisuje cała reszta programu, więc nie można go zmienić od chwili, gdy odwoła się do niego jakaś rozmowa.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
@@ -3789,7 +3789,7 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation>Numery, które wybierałeś lub z których do ciebie dzwoniono</translation>
+        <translation>Numery wybierane przez ciebie i te, z których do ciebie dzwoniono</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
@@ -3801,7 +3801,7 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation>Nic, co wpisałeś, ani żadne prywatne dane z tego komputera</translation>
+        <translation>Nic z tego, co wpisujesz, ani żadne prywatne dane z tego komputera</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
@@ -3809,7 +3809,7 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation>Podstawą raportu podstawowego jest prawnie uzasadniony interes: wiedza o tym, które wersje są używane, pozwala dostarczyć poprawkę tym, którzy jej potrzebują. Wszystko, co dodaje raport rozszerzony, jest tam dlatego, że to wybrałeś, i możesz to tutaj zmienić w dowolnej chwili.</translation>
+        <translation>Podstawą raportu podstawowego jest prawnie uzasadniony interes: wiedza o tym, które wersje są używane, pozwala dostarczyć poprawkę tym, którzy jej potrzebują. Wszystko, co dodaje raport rozszerzony, jest tam z twojego wyboru i możesz to tutaj zmienić w dowolnej chwili.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>No contacts yet. Add somebody, and their calls will arrive with their name.</source>
-        <translation>Nie ma jeszcze kontaktów. Dodaj kogoś, a jego połączenia będą przychodzić z nazwą.</translation>
+        <translation>Nie ma jeszcze kontaktów. Dodaj kogoś, a połączenia od tej osoby będą przychodzić z jej nazwą.</translation>
     </message>
     <message>
         <source>Nothing here matches that.</source>

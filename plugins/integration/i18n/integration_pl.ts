@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation>Zwykłe http działa tylko do tego komputera. Aby wysyłać na inny komputer, adres musi zaczynać się od https; dopóki tak nie jest, nic nie jest wysyłane, także wartość nagłówka.</translation>
+        <translation>Zwykłe http jest wysyłane tylko do tego komputera. Aby wysyłać na inny komputer, adres musi zaczynać się od https; dopóki tak nie jest, nic nie jest wysyłane, także wartość nagłówka.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>

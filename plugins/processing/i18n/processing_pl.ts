@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Working on it…</source>
-        <translation>Pracuję nad tym…</translation>
+        <translation>Trwa przygotowywanie odpowiedzi…</translation>
     </message>
     <message>
         <source>The model raised no red flags in this conversation.</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Money limit, monthly</source>
-        <translation>Limit kwoty, miesięczny</translation>
+        <translation>Miesięczny limit kwoty</translation>
     </message>
     <message>
         <source>Token limit, monthly</source>
-        <translation>Limit tokenów, miesięczny</translation>
+        <translation>Miesięczny limit tokenów</translation>
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation>Pod czym rozmowa może być skategoryzowana, czym otagowana i czym oflagowana. Te listy są pokazywane modelom i modele muszą z nich wybierać, więc odpowiedź jest zawsze czymś, czego można później wyszukać.</translation>
+        <translation>Do jakiej kategorii rozmowa może należeć, jakie tagi może mieć i jakie sygnały ostrzegawcze można w niej znaleźć. Te listy są pokazywane modelom i modele muszą z nich wybierać, więc odpowiedź jest zawsze czymś, czego można później wyszukać.</translation>
     </message>
     <message>
         <source>Show deleted</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation>Przywraca wszystkie słowniki do postaci dostarczonej z programem. To, pod czym twoje rozmowy są już skategoryzowane, pozostaje nietknięte.</translation>
+        <translation>Przywraca wszystkie słowniki do postaci dostarczonej z programem. Kategorie już przypisane twoim rozmowom pozostają nietknięte.</translation>
     </message>
     <message>
         <source>Restore defaults</source>

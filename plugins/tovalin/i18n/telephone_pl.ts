@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>No accounts yet. Add the one your provider or administrator gave you.</source>
-        <translation>Nie ma jeszcze kont. Dodaj to, które otrzymałeś od operatora lub administratora.</translation>
+        <translation>Nie ma jeszcze kont. Dodaj konto otrzymane od operatora lub administratora.</translation>
     </message>
     <message>
         <source>Use this account</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Listening to it…</source>
-        <translation>Słucham…</translation>
+        <translation>Trwa rozpoznawanie…</translation>
     </message>
     <message>
         <source>This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.</source>
