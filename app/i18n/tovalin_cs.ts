@@ -5,619 +5,619 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon se nepodařilo spustit.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný popis najdete v %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrnutí</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve zkratce</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Úkoly</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Témata</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmíněno</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Varovné signály</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Překlad</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Návrhy</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné</translation>
     </message>
 </context>
 <context>
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>kterýkoli z nich</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen pokud platí všechny tyto podmínky</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Co</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Který</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat tuto podmínku</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat podmínku</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyn</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>přepsat</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>zeptat se modelu</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>přidat štítek</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>zastavit a nespouštět další pravidla</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>je</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>není</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>je alespoň</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>je nejvýše</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>alespoň jeden existuje</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>žádný neexistuje</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>kategorie</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>štítky</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>varovné signály</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>směr</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>účet</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>délka v sekundách</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>mluvený jazyk</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>hodina začátku</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>původ</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Příchozí hovor · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Příchozí hovor</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnout</translation>
     </message>
 </context>
 <context>
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrává se %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řekněte ostatním, že hovor nahráváte. Tento telefon to za vás ohlásit nedokáže.</translation>
     </message>
 </context>
 <context>
     <name>CallWords</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojování…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>volná</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>vyzvání</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>v hovoru</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>linka není registrovaná</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>dotaz na ústřednu</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>ústředna takové číslo nezná</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>ústředna stav této linky nehlásí</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ústředna neodpovídá</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto uživatelské jméno nebo heslo odmítl.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento účet odmítl. Zkontrolujte heslo a to, zda se účet smí odsud registrovat.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento účet nezná.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server není dostupný. Zkontrolujte adresu, port a síťové připojení.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto adresu serveru se nepodařilo najít. Zkontrolujte, zda v ní není překlep.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server je dočasně nedostupný.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát serveru se nepodařilo ověřit. Pokud si jej správce serveru vytvořil sám, zrušte v nastavení serveru volbu Ověřovat certifikát.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Něco v tomto nastavení není platné.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo k tomuto účtu se nepodařilo načíst z klíčenky. Odemkněte ji a připojte se znovu.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server spojení z neznámého důvodu odmítl.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (a %n další účet)</numerusform>
+            <numerusform>%1: %2 (a %n další účty)</numerusform>
+            <numerusform>%1: %2 (a další účty: %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linka %1</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Volání…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyzvání…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Příchozí hovor</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidrženo</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přidrženo protistranou</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>V konferenci</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>V hovoru</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepojeno</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsazeno</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Přijato jinde</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez odpovědi</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeškaný hovor</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupné</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto číslo zde neexistuje</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepovoleno</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný společný zvukový formát</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hovor nespojil</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se zastihnout</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí mikrofon nebo reproduktory</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor se neuskutečnil</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor ukončen</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 má obsazeno. Jste zpět v hovoru.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neexistuje. Jste zpět v hovoru.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neodpovídá. Jste zpět v hovoru.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš server nesdělil, jak toto přepojení dopadlo, což je chyba na jeho straně. Hovor je zpět u vás a přepojení se přesto ještě může uskutečnit.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepojení se nezdařilo. Jste zpět v hovoru.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>čeká se na linku</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>další pokus za %n sekundu</numerusform>
+            <numerusform>další pokus za %n sekundy</numerusform>
+            <numerusform>další pokus za %n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus %1 · %2</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez sítě</translation>
     </message>
 </context>
 <context>
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenán rozhovor</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teď ne</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávat</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto aplikaci nahrávat vždy</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavolat</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor se přijímá z banneru a ovládá z oznamovací oblasti.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor se přijímá a ovládá na liště u okraje obrazovky.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor se přijímá a ovládá v okně telefonu.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Volání za %n s…</numerusform>
+            <numerusform>Volání za %n s…</numerusform>
+            <numerusform>Volání za %n s…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>DoNotDisturbBand</name>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerušit — příchozí hovory se odmítají</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
 </context>
 <context>
     <name>FooterRow</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
 </context>
 <context>
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze použít jako limit. Zadejte číslo větší než 0, nebo pole nechte prázdné, pokud limit nechcete; limit zůstává beze změny.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Tovalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovalin</translation>
     </message>
 </context>
 <context>
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do nabídky?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento telefon je jediný soubor a pracovní prostředí jej dvojklikem nespustí. Díky položce v nabídce aplikací jej najdete tam, kde hledáte ostatní programy.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Později to můžete změnit v Nastavení v oddílu Spuštění.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
@@ -625,464 +625,464 @@
     <message>
         <source>The path is on the clipboard</source>
         <extracomment>Said after a click on a file&apos;s path put it on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cesta je ve schránce</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento měsíc se zatím nic nezpracovalo.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Limit byl dosažen, proto se pravidla až do začátku dalšího měsíce nespouštějí. Sami si ale stále můžete o cokoli požádat.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní okno, nastavení, ikony atd.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítka</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítka vedle číselníku a jejich kontrolky</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachytávání</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání rozhovoru, který probíhá v jiné aplikaci</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam SIP, statistiky médií a počítadla</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář kontaktů</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrace</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní API a webhooky</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložiště médií</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna rozhovorů a doba jejich uchovávání</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny a pravidla, která je spouštějí</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflér</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslech probíhajícího rozhovoru a návrhy</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání hovorů a jejich ohlášení protistraně</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, účty, hovory, číselník a historie hovorů</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní databáze</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze sloužící jako místní úložiště</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovníky</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie, štítky a varovné signály — kódy, na které odkazuje vše ostatní</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepis</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávače řeči, fronta, která je pohání, a přepisy, které vytvářejí</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní v prohlížeči</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé funkce v místním prohlížeči</translation>
     </message>
 </context>
 <context>
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto okně není číselník. Modul, který jej zobrazuje, je vypnutý.</translation>
     </message>
 </context>
 <context>
     <name>ProviderCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa pro přepisy</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Například: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa pro suflér</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je-li prázdné, odvodí se z adresy vedle.</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflér potřebuje, aby toto pole bylo vyplněné.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyzkoušet</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Model pro přepisy</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento model vrací slova bez časů: přepis lze číst, ale není rozdělen na řádky a při přehrávání se nic nezvýrazňuje.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Model pro suflér</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je-li prázdné, název modelu se neposílá. Tento dodavatel zveřejňuje %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je-li prázdné, název modelu se neposílá.</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí pro přepisy</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít jako výchozí</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí pro suflér</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt pokročilá nastavení</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilá nastavení</translation>
     </message>
 </context>
 <context>
     <name>ProviderExtras</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit odpovědi</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit kontextu</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Souběžné požadavky</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit nahrávání</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit délky</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezera mezi promluvami</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní režim</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádat JSON parametrem</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťovat, kdy které slovo zaznělo</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Posílat obě strany zvlášť</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťovat, kdo mluví</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Psát čísla číslicemi</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa operací</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit repliku po</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojit krátké repliky do</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdelší replika</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak moc smí model měnit formulace. Nula znamená pokaždé stejnou odpověď na stejný rozhovor, což je žádoucí u shrnutí, které může někdo kontrolovat. U modelu, který tuto hodnotu nepřijímá, nechte pole prázdné.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvíce textu, které model smí napsat v jedné odpovědi. Má-li o tom model rozhodnout sám, nechte pole prázdné.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvíce textu, které model smí napsat v jedné odpovědi. Tento poskytovatel hodnotu vyžaduje, proto nemůže zůstat prázdná.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik textu podle tohoto telefonu model dokáže přečíst najednou. Modelu se nic nesděluje: na tuto velikost se zkrátí dlouhý rozhovor.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik požadavků bude mít tento telefon rozpracováno současně.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Největší soubor v bajtech, který tento telefon odešle. Větší nahrávka se odmítne ještě před odesláním, ne až po něm.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdelší nahrávka v sekundách, kterou tento telefon odešle. Nula znamená, že ji telefon určí sám: některé modely mají vlastní limit a delší nahrávka se odešle po částech.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato hodnota patří samotnému telefonu. Rozpoznávač, který vrací slova s mluvčím u každého z nich, ale bez promluv, nechává na někom jiném, po jak dlouhém tichu jedna promluva končí – a to je toto číslo v milisekundách.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní označení poskytovatele pro to, jak usilovně má pracovat. Chcete-li použít nastavení účtu, nechte pole prázdné.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Díky nim přepis sleduje zvuk. Bez nich lze řádek stále číst, ale při přehrávání se nic nezvýrazňuje.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor nahraný zde má oba účastníky na dvou kanálech a jejich oddělení prozradí rozpoznávači, kdo co řekl. Vypněte to u serveru, který tvrdí, že to umí, a přitom to neumí.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdo řekl který řádek. Tam, kde obě strany přicházejí už jako dva kanály, tím se pojmenují lidé uvnitř jednoho z nich.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Částky, data a telefonní čísla se vracejí tak, jak se píší, a ne rozepsané slovy, jak zazněly. Chcete-li zachovat každé slovo tak, jak bylo vysloveno, vypněte to.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen pro token IAM osobního účtu, který nepatří do žádné složky. Klíč API servisního účtu už vlastní složku nese, takže toto pole může zůstat prázdné. Je-li vyplněné, doplní se do něj název modelu bez složky.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kde se na předané rozpoznávání telefon ptá, dokud není hotové. Vlastní adresa Yandexu, pokud vaše nasazení nemá jinou.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po takto dlouhé době bez nových slov suflér repliku ukončí: u rozpoznávače, který sám žádné hranice neoznačuje, je to jediná hranice, a u toho, který je označuje a pak přestane, pojistka. Je-li prázdné, použije se kratší výchozí hodnota sufléru.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé rozpoznávače rozdělí jednu větu do několika krátkých replik. Krátká replika počká takto dlouho, zda k ní nepatří ta další, a obě se pak zobrazí jako jedna. Je-li prázdné, každá se zobrazí hned, jak přijde.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávač, který si sám určuje fráze, dokáže spojit několik minut schůzky dohromady. Po překročení tohoto počtu slov suflér repliku ukončí při nejbližší pauze. Je-li prázdné, čeká se na rozpoznávač, ať to trvá jakkoli dlouho.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tuto hodnotu nepřijímá, proto se nic neposílá.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvoupísmenný kód jazyka podle ISO 639-1. Necháte-li pole prázdné, rozhodne rozpoznávač, což je správně, pokud vaše hovory nejsou v jazyce, kterému opakovaně špatně rozumí.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňky</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na každém řádku jedno název = hodnota — například top_p = 0.9 — předané modelu beze změny. Pokud server, který používáte, nic takového nedokumentuje, nechte pole prázdné.</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na každém řádku jedno název = hodnota — například vad_filter = true — předané rozpoznávači beze změny. Pokud server, který používáte, nic takového nedokumentuje, nechte pole prázdné.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání, minuty</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necháte-li pole prázdné, doba čekání se odvodí z délky každé nahrávky, což by měla dělat téměř každá instalace. Nastavte ji tam, kde víte, že váš počítač je pomalejší.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena za minutu</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik si tento rozpoznávač účtuje za minutu živého zvuku podle svého ceníku. Suflér ukazuje, kolik relace stála, a zastaví se na měsíčním stropu nastaveném v oddílu Suflér; bez této hodnoty místo částky uvede, že jde jen o odhad.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena vstupu za milion</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena výstupu za milion</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>U modelu na vašem vlastním počítači nechte tato pole prázdná: jeho provoz nic nestojí a přehled útraty za tento měsíc to tak uvede. Ceny jsou ceny poskytovatele — opište je z jeho ceníku.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tento měsíc zdarma: %n požadavek, tokeny: %1.</numerusform>
+            <numerusform>Tento měsíc zdarma: %n požadavky, tokeny: %1.</numerusform>
+            <numerusform>Tento měsíc zdarma: %n požadavků, tokeny: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tento měsíc: %1 za %n požadavek.</numerusform>
+            <numerusform>Tento měsíc: %1 za %n požadavky.</numerusform>
+            <numerusform>Tento měsíc: %1 za %n požadavků.</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,73 +1090,73 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volá %1. Ukončením se hovor odmítne.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máte hovor s %1. Ukončením se zavěsí.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zachytává se %1. Ukončením se nahrávání zastaví.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit telefon?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon ještě není připojený, proto hovor nelze uskutečnit.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není zapnutá žádná linka, ze které by šlo volat.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tomto tlačítku není žádné číslo.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá tolik hovorů, kolik tento telefon zvládne.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor se nepodařilo uskutečnit.</translation>
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk je plný: nahrávání se zastavilo. To, co se nahrálo, zůstává v knihovně.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenahrává se: na disku zbývá jen vyhrazené místo. Uvolněte nějaké, nebo změňte limit v Nastavení.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání se nepodařilo spustit.</translation>
     </message>
 </context>
 <context>
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1164,153 +1164,153 @@
     <message>
         <source>Copy the number</source>
         <extracomment>Put the telephone number this row is about on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat číslo</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduly</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie hovorů</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovory a jejich ovládání</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Účty</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový hovor</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hovoru</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna stavu hovoru</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sestavení nemá adresu aktualizací, proto se nikdy neptá. Sestavení zveřejněná na webu ji mají.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máte nejnovější verzi.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici verze %1. Nic se nestáhne, dokud o to nepožádáte.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici verze %1. Tato kopie byla nainstalována z balíčku, proto se nová verze instaluje stejným způsobem.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování verze %1…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1 je připravena. Telefon se zavře a znovu spustí.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný server aktualizací neodpověděl.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nezkontrolováno.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentace: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Země</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvedeno</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit automaticky</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomůže nám to vybrat nejvhodnější server aktualizací a zpřístupní jazykové a řečové služby provozované ve vaší zemi.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač je online, takže se nepodařilo zastihnout samotné servery. Může pomoci, když výše uvedete, ve které zemi tento telefon je: může existovat server blíže vám.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy zkontrolováno %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat aktualizace</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Get the package</source>
