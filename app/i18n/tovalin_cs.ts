@@ -2569,574 +2569,578 @@
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické spuštění</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit telefon po přihlášení</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit minimalizovaný, bez okna</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon, který se spouští s relací, přijímá hovory od chvíle, kdy si sednete.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zavření</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nechat telefon běžet i po zavření okna</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřené okno neznamená zavěšený telefon: hovory dál přicházejí a ikona v oznamovací oblasti okno vrátí. Když to vypnete, zavřením okna se telefon ukončí.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřené okno neznamená zavěšený telefon: hovory dál přicházejí a telefon čeká minimalizovaný na hlavním panelu. Když to vypnete, zavřením okna se telefon ukončí.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazy na hovory</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento telefon otevírá odkazy tel:, callto: a sip:.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonní čísla na webových stránkách otevírá %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonní čísla na webových stránkách na tomto počítači nic neotevírá.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevírat odkazy na hovory tímto telefonem</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Volat hned, bez stisknutí Zavolat</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo, na které kliknete, se objeví v číselníku a čeká tam. Zapněte to, chcete-li ho vytočit hned, jak dorazí.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabídka aplikací</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat telefon v nabídce aplikací</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka spouští tento soubor z místa, kde je teď. Když ho přesunete, telefon položku při příštím spuštění opraví; když ho smažete, pracovní prostředí ji přestane nabízet.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak má telefon vypadat?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>V každém uspořádání jsou stejná okna — liší se jen tím, kde stojí.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit to můžete kdykoli v Nastavení v oddílu Vzhled.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat toto</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít toto a restartovat</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompaktní</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno okno</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvě okna</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lišta u okraje</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen oznamovací oblast</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Více oken</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi nelze přečíst</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít znovu</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázi tohoto telefonu vytvořila jiná verze a tato ji neumí přečíst. Převést ji nelze.
+
+Začít znovu znamená vytvořit prázdnou. Databáze, kterou vytvořila novější verze, se ponechá přejmenovaná v %1, aby ji ta verze mohla znovu použít; jakákoli jiná se vyprázdní i se všemi kontakty a všemi hovory v historii, a to nelze vrátit zpět. Samotných hovorů se to netýká.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Některá nastavení nelze přečíst</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení nešlo přečíst celý: může být poškozený, nebo ho zapsala novější verze telefonu. Co přečíst šlo, se používá, a zbytek je jako u nového telefonu.
+
+Původní soubor je uložen jako %1 v %2. Chcete-li se k němu vrátit, ukončete telefon a přejmenujte ho na settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat hned</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout balíček</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1 je připravena k instalaci. Telefon se do ní restartuje.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici verze %1. Toto sestavení je nainstalováno z balíčku, proto se nová verze instaluje stejně jako tato.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovor se nepodařilo zapsat do historie</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data telefonu se nepodařilo zapsat, nejspíš proto, že je disk plný. Hovor se uchová i s tím, jak dlouho trval a jak skončil, a do historie se zapíše, jakmile bude místo.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení se nepodařilo uložit</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk s nastavením je plný. Změny se používají, ale zatím nejsou uložené: uloží se, jakmile bude místo, a ztratí se, pokud se telefon předtím zastaví.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení se nepodařilo zapsat. Změny se používají, ale zatím nejsou uložené: telefon to zkouší znovu každých několik sekund a změny se ztratí, pokud se předtím zastaví.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk a zásobník SIP se nepodařilo spustit, proto tento telefon nemůže volat: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím není registrovaná žádná linka.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není zapnutý žádný účet, takže není linka, ze které by šlo volat.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento řádek nemá číslo, na které by šlo zavolat zpět.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá tolik hovorů, kolik tento telefon zvládne.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet, ze kterého by se volalo, už neexistuje.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malá písmena, číslice a spojovníky. Právě toto ukládá vše ostatní, proto ho nelze volně měnit od chvíle, kdy na něj odkazuje nějaký rozhovor.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód: %1 — pevný, protože na něj rozhovory už odkazují. Název výše lze volně měnit.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Co se sdělí modelu</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Co to znamená</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posílá se doslova, před pokynem. Když pole vyprázdníte, nic takového se neposílá; když položku smažete, pošle se místo toho to, co bylo dodáno s programem.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato věta se předá modelu spolu s názvem, proto napište, co by vedlo ke správné odpovědi, a ne jak se položka jmenuje.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Závažnost</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakou závažnost výskyt dostane, když model neuvede jinou.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazáno</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazaná položka se už nenabízí ani nepředává modelům. Rozhovory, které ji už nesou, ji dál zobrazují.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato položka byla dodána s programem a její název je přeložený. Když zde slova změníte, stanou se vašimi a přestanou se řídit jazykem rozhraní.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílá se vždy</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>V rozšířeném režimu se odesílá také</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodesílá se nikdy, v žádném režimu</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlášení</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířené</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
 </context>
 <context>
     <name>TelemetryNotice</name>
     <message>
         <source>What is reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Co se hlásí</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento program nám posílá krátké hlášení o sobě, abychom věděli, které verze a které systémy dál podporovat. Zde je přesně popsáno, co to znamená, a změnit to můžete kdykoli v Nastavení v oddílu O aplikaci.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li pokračovat, dočtěte až do konce.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváří</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čím se odpověď stane. Jednořádkové shrnutí se objeví v seznamu rozhovorů vedle volajícího; kategorie rozhovor zařadí; štítky a varovné signály se dostanou do svých slovníků a do filtrů.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar odpovědi</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar určuje, na co se model ptá a jak se odpověď vykreslí. Slova, kterými se ptá, jsou na řádku „%1“ v části Slovníky → Instrukce.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar určuje, na co se model ptá a jak se odpověď vykreslí. Když ho změníte, stejný pokyn se vrátí jako odstavec, seznam nebo tabulka.</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslat také</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidává se za vlastní slova tvaru a větu o jazyce, v uvedeném pořadí. Vlastní napište v části Slovníky → Instrukce — „odpovídej stručně“, „nikdy neuváděj cenu“ — a každý pokyn, u kterého je zaškrtnete, je použije.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávač</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný zdejší rozpoznávač neumí poslouchat rozhovor, zatímco probíhá. Přidejte jej v oddílu Přepis a stiskněte Vyzkoušet — žádný nefunguje, dokud nemá adresu nebo klíč.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdy replika skončila</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šest rozpoznávačů hlásí, kde replika končí, a čtyři ne. Vlastní odpověď rozpoznávače se tam, kde ji nemá, vrací k pauze, a proto je to volba, kterou je dobré nechat zapnutou.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávat i mou stranu</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá relace u téhož rozpoznávače za dvojnásobnou cenu. Vaše slova se objeví ve sloupci a v tom, co se sdělí modelu, ale nikdy se na ně model neptá.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Role — čím model je</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyn</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necháte-li pole prázdné, model se na nic neptá — slova se zobrazují, jak přicházejí, a platí se jen za rozpoznávač.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Můžete použít: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovídat v jazyce</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód jazyka</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňky</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na každém řádku jedno název = hodnota — například temperature = 0.7. Pro tento pokyn mají přednost před hodnotami modelu.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrnutí</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednořádkové shrnutí</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Úkoly</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnocení</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Varovné signály</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Témata</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Jména a čísla</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Překlad</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázka k hovoru</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Něco vlastního</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Živý suflér</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstavec</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam úkolů</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódy ze slovníku</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre se zdůvodněním</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritéria posuzovaná jedno po druhém</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Výskyty se slovy a okamžikem</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď s tím, o co se opírá</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON vlastního tvaru</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk, kterým se mluvilo</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk tohoto programu</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Vždy jeden jazyk</translation>
     </message>
 </context>
 <context>
@@ -3144,428 +3148,428 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>Undo</source>
         <extracomment>The standard word for undoing the last thing typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Doing again what Undo undid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znovu</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>Take the selected text out onto the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vyjmout</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Put the selected text on the clipboard, leaving it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Paste</source>
         <extracomment>Put the clipboard in at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Select all</source>
         <extracomment>Select the whole of what is in the field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>
     <name>TransferBody</name>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo nebo adresa</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepojit hned</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdříve se zeptat</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebo jej předat hovoru, který už máte</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavěsit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepojit %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepojit %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání. Volá %1</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nahrává se %n rozhovor</numerusform>
+            <numerusform>Nahrávají se %n rozhovory</numerusform>
+            <numerusform>Nahrává se %n rozhovorů</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachytávání: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Volá %1</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidrženo: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V hovoru s %1</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon je vypnutý</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Není nastavený žádný účet</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linka připojena; %1 ne</numerusform>
+            <numerusform>%n linky připojeny; %1 ne</numerusform>
+            <numerusform>%n linek připojeno; %1 ne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linka připojena</numerusform>
+            <numerusform>%n linky připojeny</numerusform>
+            <numerusform>%n linek připojeno</numerusform>
         </translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit zachytávání %1</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit zachytávání</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiná aplikace</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vytočit…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt telefon</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit telefon</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie hovorů…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>The entry that turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnout</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidržet</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit ztlumení</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumit</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávat</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat v nahrávání</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit nahrávání</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepojit…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojit s %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojit vše</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělit</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavěsit</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
     <name>WaysInRow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>WindowVerbs</name>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon stále běží</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovory dál přicházejí. Ikona zde okno vrátí a v Nastavení → Spuštění to lze vypnout.</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Open a section</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít oddíl</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic není otevřené. Zvolte oddíl ze seznamu pod telefonem.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic není otevřené. Zvolte oddíl tlačítkem na konci karet.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic není otevřené. Zvolte oddíl z nabídky telefonu v oznamovací oblasti.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic není otevřené. Otevřete okno tlačítky na telefonu.</translation>
     </message>
 </context>
 <context>
     <name>call encryption</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schůzka v %1</translation>
     </message>
 </context>
 <context>
     <name>one tab</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ArtifactsViewModel</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>nízká</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>střední</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>vysoká</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>nehodnoceno</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>splněno</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>slabé</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>nesplněno</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím není nastavený žádný jazykový model. Přidejte ho v Nastavení v oddílu Zpracování.</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny pokyny jsou vypnuté. Zapněte některý v Nastavení v oddílu Zpracování.</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>příchozí</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>odchozí</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>tento telefon</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>jiná aplikace</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Když %1, pak %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> a </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>přepisuje se</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>dotaz na model</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Probíhá %n přepis</numerusform>
+            <numerusform>Probíhají %n přepisy</numerusform>
+            <numerusform>Probíhá %n přepisů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Připravuje se %n odpověď</numerusform>
+            <numerusform>Připravují se %n odpovědi</numerusform>
+            <numerusform>Připravuje se %n odpovědí</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n selhala</numerusform>
+            <numerusform>%n selhaly</numerusform>
+            <numerusform>%n selhalo</numerusform>
         </translation>
     </message>
 </context>
@@ -3573,329 +3577,329 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflér je vypnutý. Nastavení → Suflér.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný zdejší rozpoznávač neumí poslouchat, zatímco někdo mluví. Nastavení → Přepis.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není co spustit. Nastavení → Suflér a přidejte asistenta.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká se na přijetí hovoru.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za poslech, %2 za dotazy</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (odhad)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíční rozpočet na modely je vyčerpán. Slova přicházejí dál; návrhy se zastavily.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíční rozpočet na rozpoznávače je vyčerpán. Tento suflér se zastavil na konci poslední repliky.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávač nezačal poslouchat. Zkontrolujte jeho adresu pro živý přenos a model v Nastavení → Přepis.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávač, který tento pokyn uvádí, teď nemůže poslouchat: je vypnutý, nebo neumí poslouchat, zatímco někdo mluví. U pokynu zvolte jiný v Nastavení → Suflér.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný zdejší rozpoznávač neumí poslouchat rozhovor, zatímco probíhá. Přidejte jej v Nastavení → Přepis.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhé straně je to nutné nejdříve oznámit. Začněte tento rozhovor nahrávat, nebo změňte, co o souhlasu říká Nastavení → Nahrávání.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentokrát se nevrátil žádný návrh. Slova dál přicházejí.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozhovor už v knihovně není. Zvolte jiný.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto souboru není zvuk, který by tento telefon uměl přečíst. Přijímá mp3 a wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna místnost, takže suflér vše slyší jako druhou stranu.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Řečeno</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [chybí %1 s]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpovědi</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč pro %1 se nepodařilo uložit do klíčenky, proto služba nemá žádný klíč.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (na vašem vlastním počítači)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (na vašem vlastním počítači)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (na vašem vlastním počítači)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilní s OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilní s OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotazování…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odpověděl a nabízí %n model.</numerusform>
+            <numerusform>Odpověděl a nabízí %n modely.</numerusform>
+            <numerusform>Odpověděl a nabízí %n modelů.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověděl. Tento rozpoznávač nemá žádný model na výběr.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověděl. Své modely nevypisuje — zadejte název.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic neodpovědělo.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhovory %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód tvoří malá písmena, číslice a spojovníky — sales, vip, card-number-read-aloud.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento kód už v seznamu používá jiná položka.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaj o spuštění aplikace, verze a jazyk rozhraní</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze operačního systému, národní prostředí, země a časové pásmo</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadla hovorů a zachycených rozhovorů</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce a verze připojené ústředny, nikdy adresa</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik kroků přehledu je hotovo a zvolené rozvržení</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla, která jste vytočili nebo ze kterých vám volali</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Účty, hesla ani nic z klíčenky</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty, rozhovory, přepisy ani nahrávky</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic z toho, co jste napsali, ani žádná soukromá data na tomto počítači</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá instalace si vytvoří jeden náhodný identifikátor, aby bylo možné hlášení od téže kopie programu rozpoznat jako jedno. Není odvozen z ničeho, co se týká vás nebo vašeho počítače, a nikoho nepojmenovává — ale protože trvá, lze hlášení, která nese, navzájem propojit. Proto jsou pseudonymní, a ne anonymní, a raději to řekneme, než abychom je mylně nazývali anonymními.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní hlášení má za základ oprávněný zájem: vědět, které verze se používají, je to, co umožní, aby se oprava dostala k lidem, kteří ji potřebují. Vše, co přidává rozšířené hlášení, je tam proto, že jste si to zvolili, a zde to můžete kdykoli změnit.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec protokolu, asi %1 kB, a poslední hlášení o pádu, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec protokolu, asi %1 kB</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím ne — na oznámení zatím nikdo neodpověděl.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijal %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný server ho nepřijal.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Děkujeme — vaše zpráva byla odeslána.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávu se teď nepodařilo odeslat. Nic se neztratilo — zkuste to znovu za chvíli.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhodne rozpoznávač</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Po pauze</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen když požádám</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zástupný symbol {{%1}} neexistuje. Ty, které existují, jsou pod polem.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kopie)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>živě</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není nastavený žádný rozpoznávač, nebo je zvolený vypnutý. Nastavení → Přepis.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk tohoto rozhovoru už tu není, takže není co poslat.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se to zařadit do fronty. Do databáze nahrávek možná nelze zapisovat.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vy</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Protistrana</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Všichni</translation>
     </message>
 </context>
 </TS>
