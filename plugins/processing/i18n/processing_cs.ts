@@ -5,11 +5,11 @@
     <name>AnswerPanel</name>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat tuto odpověď</translation>
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat výměnu s modelem</translation>
     </message>
     <message>
         <source>Copy this line</source>
