@@ -13,187 +13,187 @@
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat tento řádek</translation>
     </message>
     <message>
         <source>Nothing was written: the answer can only be saved to a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic se nezapsalo: odpověď lze uložit jen do souboru na tomto počítači.</translation>
     </message>
     <message>
         <source>Nothing was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 se nic nezapsalo.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Save the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit odpověď</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textové soubory (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat?</translation>
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – bude smazáno. Rozhovor i jeho přepis zůstanou zachovány a můžete o to požádat znovu. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozhovor se právě přepisuje.</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeptat se</translation>
     </message>
     <message>
         <source>Your question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše otázka</translation>
     </message>
     <message>
         <source>The model answers from this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model odpovídá na základě tohoto rozhovoru.</translation>
     </message>
     <message>
         <source>Working on it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracuje se na tom…</translation>
     </message>
     <message>
         <source>The model raised no red flags in this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model v tomto rozhovoru nenašel žádné varovné signály.</translation>
     </message>
     <message>
         <source>The model wrote nothing about this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model o tomto rozhovoru nic nenapsal.</translation>
     </message>
 </context>
 <context>
     <name>Processing</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování</translation>
     </message>
 </context>
 <context>
     <name>SettingsProcessing</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování</translation>
     </message>
     <message>
         <source>Process conversations automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracovávat rozhovory automaticky</translation>
     </message>
     <message>
         <source>Off, nothing happens until you ask for it in the recordings window. On, the rules below run — which is what turns a conversation into a summary, a category and everything else without anybody pressing anything. A model in the cloud charges for each of those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je to vypnuté, nic se neděje, dokud o to nepožádáte v okně nahrávek. Když je to zapnuté, spouštějí se pravidla níže — a právě ta z rozhovoru udělají shrnutí, kategorii a vše ostatní, aniž by kdokoli cokoli stiskl. Model v cloudu si za každé z nich účtuje.</translation>
     </message>
     <message>
         <source>Language models</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazykové modely</translation>
     </message>
     <message>
         <source>What reads a transcript and writes about it. A model on your own machine keeps every conversation in the building and costs nothing to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, co čte přepis a píše o něm. Model na vašem vlastním počítači nechá každý rozhovor v budově a jeho provoz nic nestojí.</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>výchozí</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a language model</comment>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
     <message>
         <source>Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny</translation>
     </message>
     <message>
         <source>What the models are asked. Every one of these came with the program and every one of them is yours to change — and to put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na co se modelů ptát. Každý z nich byl dodán s programem a každý můžete změnit — i vrátit zpět.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>změněno</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla</translation>
     </message>
     <message>
         <source>What runs by itself, in this order. Each one fires at most once per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co se spouští samo, v tomto pořadí. Každé pravidlo se u jednoho rozhovoru spustí nejvýše jednou.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Útrata</translation>
     </message>
     <message>
         <source>Money limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Finanční limit, měsíčně</translation>
     </message>
     <message>
         <source>Token limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit tokenů, měsíčně</translation>
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva limity ve dvou jednotkách, ve kterých lze měsíc počítat. Po dosažení kteréhokoli z nich se pravidla zastaví až do začátku dalšího měsíce. Když o něco požádáte sami, nezastaví se to nikdy.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí nastavení</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátí pokyny a pravidla do stavu, v jakém byly dodány s programem. Vaše jazykové modely zůstanou nedotčeny.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
 </context>
 </TS>
