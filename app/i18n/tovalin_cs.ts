@@ -829,7 +829,7 @@
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation>Je-li prázdné, název modelu se neposílá. Tento dodavatel zveřejňuje %1.</translation>
+        <translation>Je-li prázdné, název modelu se neposílá. Tento poskytovatel zveřejňuje %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation>%1 bude smazáno. Zatím na to nic neodkazuje, takže se nic jiného nezmění. Smazání nelze vrátit zpět.</translation>
+        <translation>Položka %1 bude smazána. Zatím na ni nic neodkazuje, takže se nic jiného nezmění. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
@@ -1688,11 +1688,11 @@
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>%1 bude smazán. Byl dodán s programem a už se nevrátí — chcete-li ho jen odsunout stranou, raději ho vypněte. Co už napsal, zůstane zachováno. Smazání nelze vrátit zpět.</translation>
+        <translation>Pokyn %1 bude smazán. Byl dodán s programem a už se nevrátí — chcete-li ho jen odsunout stranou, raději ho vypněte. Co už napsal, zůstane zachováno. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>%1 bude smazán. Co už napsal, zůstane zachováno. Smazání nelze vrátit zpět.</translation>
+        <translation>Pokyn %1 bude smazán. Co už napsal, zůstane zachováno. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
@@ -1704,11 +1704,11 @@
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation>%1 bude smazán a jeho klíč odstraněn z místa, kde ho tento telefon uchovával. Přepisy, které vytvořil, zůstanou zachovány. Smazání nelze vrátit zpět.</translation>
+        <translation>Rozpoznávač %1 bude smazán a jeho klíč odstraněn z místa, kde ho tento telefon uchovával. Přepisy, které vytvořil, zůstanou zachovány. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation>%1 bude smazán a jeho klíč odstraněn z místa, kde ho tento telefon uchovával. Co už napsal, zůstane zachováno. Smazání nelze vrátit zpět.</translation>
+        <translation>Model %1 bude smazán a jeho klíč odstraněn z místa, kde ho tento telefon uchovával. Co už napsal, zůstane zachováno. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
@@ -1716,11 +1716,11 @@
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation>%1 bude smazáno. Bylo dodáno s programem a už se nevrátí — chcete-li ho jen zastavit, raději ho vypněte. Rozhovory, na které už zapůsobilo, si ponechají, co s nimi udělalo. Smazání nelze vrátit zpět.</translation>
+        <translation>Pravidlo %1 bude smazáno. Bylo dodáno s programem a už se nevrátí — chcete-li ho jen zastavit, raději ho vypněte. Rozhovory, na které už zapůsobilo, si ponechají, co s nimi udělalo. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation>%1 bude smazáno. Rozhovory, na které už zapůsobilo, si ponechají, co s nimi udělalo. Smazání nelze vrátit zpět.</translation>
+        <translation>Pravidlo %1 bude smazáno. Rozhovory, na které už zapůsobilo, si ponechají, co s nimi udělalo. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation>%1 – délka přesahuje 256 bajtů.</translation>
+        <translation>%1 je delší než 256 bajtů.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>

@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Remind me to inform the others about recording</source>
-        <translation>Připomínat mi, abych ostatní informoval o nahrávání</translation>
+        <translation>Připomínat mi, že mám ostatní informovat o nahrávání</translation>
     </message>
     <message>
         <source>Automatic start</source>

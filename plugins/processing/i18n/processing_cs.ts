@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation>%1 – bude smazáno. Rozhovor i jeho přepis zůstanou zachovány a můžete o to požádat znovu. Smazání nelze vrátit zpět.</translation>
+        <translation>Odpověď „%1“ bude smazána. Rozhovor i jeho přepis zůstanou zachovány a můžete o ni požádat znovu. Smazání nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>Processing</source>
