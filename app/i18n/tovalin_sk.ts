@@ -3895,7 +3895,7 @@ Pôvodný súbor je uložený ako %1 v %2. Ak sa k nemu chcete vrátiť, ukonči
     </message>
     <message>
         <source>Them</source>
-        <translation>Oni</translation>
+        <translation>Druhá strana</translation>
     </message>
     <message>
         <source>Everybody</source>

@@ -251,64 +251,64 @@
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá správa SIP, ktorú tento telefón odošle alebo prijme, v momente, keď sa to deje, so zvukovými štatistikami prebiehajúcich hovorov. Zbiera len, kým je otvorené, a po zatvorení si nič neponechá.</translation>
     </message>
     <message>
         <source>Logging</source>
         <extracomment>Heads everything about the log: how much detail it keeps, whether SIP traffic goes in, and where the file is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Záznam udalostí</translation>
     </message>
     <message>
         <source>Log detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosť záznamu</translation>
     </message>
     <message>
         <source>Takes effect straight away, including on a call that is already up — which is the one you want the record of. The most detailed setting writes down every SIP message; it is large, and passwords are removed from it before anything is written, so the file is safe to send with a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejaví sa hneď, aj v hovore, ktorý už prebieha — a to je ten, ktorého záznam chcete. Najpodrobnejšie nastavenie zapisuje každú správu SIP; je veľké a heslá sa z neho pred zápisom odstraňujú, takže súbor sa dá bezpečne poslať so žiadosťou o podporu.</translation>
     </message>
     <message>
         <source>Send a copy to the system log</source>
-        <translation type="unfinished"></translation>
+        <translation>Posielať kópiu do systémového záznamu</translation>
     </message>
     <message>
         <source>For a machine whose logs are collected centrally. The file below is written either way, and it is the one to attach to a support request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre počítač, ktorého záznamy sa zbierajú centrálne. Súbor nižšie sa zapisuje tak či tak a ten treba priložiť k žiadosti o podporu.</translation>
     </message>
     <message>
         <source>To read it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako ho čítať</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávky</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať</translation>
     </message>
     <message>
         <source>Clear the log just before you reproduce a problem. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam vymažte tesne pred zopakovaním problému. Vymazanie sa nedá vrátiť späť.</translation>
     </message>
 </context>
 </TS>

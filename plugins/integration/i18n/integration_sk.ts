@@ -5,142 +5,142 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrácia</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené — zadaním nahradíte</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obyčajné http ide len na tento počítač. Ak chcete posielať na iný počítač, adresa musí začínať https; kým nezačína, nič sa neodošle, a s tým ani hodnota hlavičky.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto je vlastné lokálne ovládanie telefónu. Nič sa naň neposiela.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto nie je adresa, na ktorú by tento telefón mohol posielať.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooky</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Informovať iný systém o hovoroch</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre každú udalosť, ktorú nižšie zaškrtnete, sa odošle požiadavka.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa, napríklad %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metóda</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Udalosti</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna dotazu</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto tento telefón nepozná: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Napríklad: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Môžete použiť: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizácia</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov hlavičky</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota hlavičky</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať testovaciu udalosť</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odošle jednu udalosť pre hovor, ktorý sa nikdy neuskutočnil.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokálne ovládanie</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť iným programom na tomto počítači ovládať telefón</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé webové rozhranie, ktoré odpovedá len tomuto počítaču — nič v sieti sa k nemu nedostane. Bez prístupového tokenu nižšie odpovedá len svojimi počítadlami. S ním môže program, ktorý ho predloží, čítať, ovládať hovory a meniť to, čo je uložené: čokoľvek, čo tu dokáže spustiť program a pozná token, môže zdvihnúť váš telefón.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístupový token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístup</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť vlastnú stránku API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa odpovedá zoznamom všetkého, čo poskytuje, v angličtine, s odkazmi, ktoré môžete otvoriť v prehliadači.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť hodnotu hlavičky?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hodnota sa vyberie odvšadiaľ, kde ju tento telefón uchovával, a webhooky pôjdu bez nej. Odstránenie sa nedá vrátiť späť.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť prístupový token?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložený token sa vyberie odvšadiaľ, kde ho tento telefón uchovával. Bez neho rozhranie odpovedá len svojimi počítadlami: nič cez neho nemôže čítať ani ovládať hovory, kým sa token znova neuloží. Odstránenie sa nedá vrátiť späť.</translation>
     </message>
 </context>
 </TS>

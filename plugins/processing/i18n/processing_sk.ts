@@ -5,195 +5,195 @@
     <name>AnswerPanel</name>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať túto odpoveď</translation>
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať výmenu s modelom</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať tento riadok</translation>
     </message>
     <message>
         <source>Nothing was written: the answer can only be saved to a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nič sa nezapísalo: odpoveď sa dá uložiť len do súboru na tomto počítači.</translation>
     </message>
     <message>
         <source>Nothing was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 sa nič nezapísalo.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako…</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Save the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť odpoveď</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textové súbory (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky súbory (*)</translation>
     </message>
     <message>
         <source>Delete this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť toto?</translation>
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sa odstráni. Rozhovor a jeho prepis sa zachovajú a môžete o to požiadať znova. Odstránenie sa nedá vrátiť späť.</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracovanie</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rozhovor sa práve prepisuje.</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Opýtať sa</translation>
     </message>
     <message>
         <source>Your question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša otázka</translation>
     </message>
     <message>
         <source>The model answers from this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model odpovedá na základe tohto rozhovoru.</translation>
     </message>
     <message>
         <source>Working on it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracuje sa na tom…</translation>
     </message>
     <message>
         <source>The model raised no red flags in this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model v tomto rozhovore nenašiel žiadne varovné signály.</translation>
     </message>
     <message>
         <source>The model wrote nothing about this conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model o tomto rozhovore nič nenapísal.</translation>
     </message>
 </context>
 <context>
     <name>Processing</name>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracovanie</translation>
     </message>
 </context>
 <context>
     <name>SettingsProcessing</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracovanie</translation>
     </message>
     <message>
         <source>Process conversations automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracúvať rozhovory automaticky</translation>
     </message>
     <message>
         <source>Off, nothing happens until you ask for it in the recordings window. On, the rules below run — which is what turns a conversation into a summary, a category and everything else without anybody pressing anything. A model in the cloud charges for each of those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuté: nič sa nedeje, kým o to nepožiadate v okne nahrávok. Zapnuté: spúšťajú sa pravidlá nižšie — práve to z rozhovoru urobí zhrnutie, kategóriu a všetko ostatné bez toho, aby ktokoľvek čokoľvek stlačil. Model v cloude si za každé z toho účtuje.</translation>
     </message>
     <message>
         <source>Language models</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazykové modely</translation>
     </message>
     <message>
         <source>What reads a transcript and writes about it. A model on your own machine keeps every conversation in the building and costs nothing to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, čo číta prepis a píše o ňom. Model na vašom vlastnom počítači udrží každý rozhovor v budove a jeho chod nič nestojí.</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predvolený</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a language model</comment>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
     <message>
         <source>Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny</translation>
     </message>
     <message>
         <source>What the models are asked. Every one of these came with the program and every one of them is yours to change — and to put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na čo sa modelov pýta. Každý z nich prišiel s programom a každý môžete zmeniť — a aj vrátiť.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>zmenený</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť vyššie</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť nižšie</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlá</translation>
     </message>
     <message>
         <source>What runs by itself, in this order. Each one fires at most once per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo beží samo, v tomto poradí. Každé sa spustí najviac raz na rozhovor.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Výdavky</translation>
     </message>
     <message>
         <source>Money limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Finančný limit, mesačne</translation>
     </message>
     <message>
         <source>Token limit, monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit tokenov, mesačne</translation>
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva limity, v dvoch veciach, v ktorých sa dá mesiac počítať. Keď sa dosiahne ktorýkoľvek z nich, pravidlá sa zastavia až do konca mesiaca. Keď o niečo požiadate sami, nezastaví sa to nikdy.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vráti pokyny a pravidlá do stavu, v akom prišli s programom. Vaše jazykové modely zostanú nedotknuté.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené</translation>
     </message>
 </context>
 </TS>

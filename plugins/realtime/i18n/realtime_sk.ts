@@ -5,343 +5,343 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Šepkár</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Šepkár</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistent</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť</translation>
     </message>
     <message>
         <source>Do not start after all</source>
-        <translation type="unfinished"></translation>
+        <translation>Predsa nespúšťať</translation>
     </message>
     <message>
         <source>Stop listening. What was said stays on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestať počúvať. To, čo zaznelo, zostane na obrazovke.</translation>
     </message>
     <message>
         <source>Start listening to this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Začať počúvať tento hovor</translation>
     </message>
     <message>
         <source>Prompt me</source>
-        <translation type="unfinished"></translation>
+        <translation>Napovedz mi</translation>
     </message>
     <message>
         <source>End the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť odpoveď</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť odpoveď tu a navrhnúť, čo povedať</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť odpoveď tu, aby ďalšia začala načisto</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať</translation>
     </message>
     <message>
         <source>Forget what is on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabudnúť, čo je na obrazovke</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať…</translation>
     </message>
     <message>
         <source>Write both columns to a file, with their times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapísať oba stĺpce do súboru aj s časmi</translation>
     </message>
     <message>
         <source>Rehearse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacvičiť…</translation>
     </message>
     <message>
         <source>Try an assistant out on a recording instead of a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskúšať asistenta na nahrávke namiesto hovoru</translation>
     </message>
     <message>
         <source>The prompter was not saved: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šepkár sa neuložil: %1 sa nepodarilo zapísať.</translation>
     </message>
     <message>
         <source>Copy this</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať toto</translation>
     </message>
     <message>
         <source>Follow the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledovať najnovšie</translation>
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestať držať tento</translation>
     </message>
     <message>
         <source>The newest line appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa objaví najnovší riadok</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepis</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ nič</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Návrhy</translation>
     </message>
     <message>
         <source>No suggestions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ žiadne návrhy</translation>
     </message>
     <message>
         <source>Clear the prompter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať šepkára?</translation>
     </message>
     <message>
         <source>Both columns go, and so does the conversation the next suggestion would have been built from. What has already been filed against a recording is kept. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba stĺpce zmiznú a s nimi aj rozhovor, z ktorého by sa zostavil ďalší návrh. To, čo už bolo priradené k nahrávke, sa zachová. Vymazanie sa nedá vrátiť späť.</translation>
     </message>
     <message>
         <source>No conversations in the library yet</source>
-        <translation type="unfinished"></translation>
+        <translation>V knižnici zatiaľ nie sú žiadne rozhovory</translation>
     </message>
     <message>
         <source>A file on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor na tomto počítači…</translation>
     </message>
     <message>
         <source>Rehearse against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacvičiť na súbore</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové súbory (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť šepkára</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textové súbory (*.txt)</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuľky (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Realtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Šepkár</translation>
     </message>
 </context>
 <context>
     <name>RehearsalBar</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaviť</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrať</translation>
     </message>
     <message>
         <source>Stop the recording where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť nahrávku tam, kde je</translation>
     </message>
     <message>
         <source>Play the recording into the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrať nahrávku do šepkára</translation>
     </message>
     <message>
         <source>Stop rehearsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť nácvik</translation>
     </message>
     <message>
         <source>Back to listening to calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť k počúvaniu hovorov</translation>
     </message>
 </context>
 <context>
     <name>RehearsalChooser</name>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Šepkár</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávanie reči počas rozhovoru a návrhy napísané podľa vašich vlastných inštrukcií. Obe sa účtujú po minútach.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť používanie šepkára</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlas druhej strany sa posiela rozpoznávaču hneď počas hovorenia, čo nie je nič menej ako jej nahrávanie. Tam, kde Nastavenia → Nahrávanie žiadajú, aby jej to bolo najprv povedané, sa šepkár spustí až potom.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť textu</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šepkár sa číta počas rozprávania, často z väčšej diaľky ako zvyšok telefónu. Vyberte veľkosť, ktorú prečítate bez toho, aby ste sa museli nakláňať k obrazovke.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prepis a návrhy: %n pixel</numerusform>
+            <numerusform>Prepis a návrhy: %n pixely</numerusform>
+            <numerusform>Prepis a návrhy: %n pixelov</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovať najnovší riadok nad stĺpcami</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnovší riadok zostáva na očiach nad stĺpcami, dosť veľký na prečítanie jedným pohľadom. Ak ho chcete zväčšiť, potiahnite oddeľovač pod ním. Stlačením ľubovoľného riadka ho tam podržíte; stlačením najnovšieho budete znova sledovať.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opakovaný riadok: %n pixel</numerusform>
+            <numerusform>Opakovaný riadok: %n pixely</numerusform>
+            <numerusform>Opakovaný riadok: %n pixelov</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistenti</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý z nich počúva rozhovor počas neho a píše niečo do okna šepkára: slová tak, ako zaznievajú, ich preklad alebo návrh, čo povedať ďalej. Pri spustení šepkára vyberiete, ktoré sa majú spustiť.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>zmenený</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
         <extracomment>Said of a prompt that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť vyššie</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť nižšie</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vráti pokyny a pravidlá do stavu, v akom prišli s programom. Vaše jazykové modely zostanú nedotknuté.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Výdavky</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddelené od toho, čo smú pravidlá minúť na skončené rozhovory. Mesiac zhrnutí nesmie umlčať šepkára uprostred rozhovoru.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávače, mesačne</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dosiahnutí sa bežiaci šepkár zastaví na konci odpovede, pri ktorej práve je — nikdy nie uprostred slova. Prázdne znamená bez stropu.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely, mesačne</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dosiahnutí sa šepkár zastaví a titulky pokračujú — čo má cenu aj samo osebe. Prázdne znamená bez stropu.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznávače sa pridávajú v sekcii Prepis a modely v sekcii Spracovanie. Šepkár sa ponúkne, keď sa vyberie a otestuje rozpoznávač aj model — ani jeden nefunguje, kým nemá adresu alebo kľúč.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message numerus="yes">
         <source>%1 · about %n replies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · asi %n odpoveď</numerusform>
+            <numerusform>%1 · asi %n odpovede</numerusform>
+            <numerusform>%1 · asi %n odpovedí</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať všetky návrhy</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať celý prepis</translation>
     </message>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— chýba %1 s —</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať tento návrh</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať tento riadok</translation>
     </message>
 </context>
 </TS>

@@ -5,81 +5,81 @@
     <name>DictionaryList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>vysoká</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>odstránené</translation>
     </message>
 </context>
 <context>
     <name>SettingsDictionaries</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovníky</translation>
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod čo môže byť rozhovor zaradený, čím môže byť označený alebo na čo upozornený. Tieto zoznamy sa ukazujú modelom a musia si z nich vyberať, takže odpoveď je vždy niečo, čo môžete neskôr vyhľadať.</translation>
     </message>
     <message>
         <source>Show deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť odstránené</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategórie</translation>
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>O čom bol rozhovor; na jeden rozhovor sa vyberá jedna.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky</translation>
     </message>
     <message>
         <source>Labels that may all be true of the same conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Označenia, ktoré môžu platiť naraz pre ten istý rozhovor.</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Varovné signály</translation>
     </message>
     <message>
         <source>Things worth somebody&apos;s attention. Each one found is kept with the words it was found in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veci, ktoré si zaslúžia niečiu pozornosť. Každý nájdený sa uchová so slovami, v ktorých sa našiel.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Inštrukcie</translation>
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo sa pridáva ku každému pokynu o tvare odpovede a o jazyku, v ktorom ju písať. Napísané v jazyku, v ktorom bol tento program, keď sa slovníky plnili, a pri jeho zmene zostávajú nedotknuté — prepíše ich až Začať odznova.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené</translation>
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vráti všetky slovníky do stavu, v akom prišli s programom. To, pod čo sú vaše rozhovory už zaradené, zostane nedotknuté.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené</translation>
     </message>
 </context>
 <context>
     <name>Taxonomy</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovníky</translation>
     </message>
 </context>
 </TS>
