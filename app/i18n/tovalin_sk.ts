@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>Answer busy</source>
-        <translation>Odpovedať obsadené</translation>
+        <translation>Odmietnuť ako obsadené</translation>
     </message>
     <message>
         <source>Ring the second call</source>
@@ -2451,11 +2451,11 @@
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation>Zapnúť %1</translation>
+        <translation>Zapnúť modul %1</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation>%1 je vypnutý, takže nič v tejto skupine neplatí a nič z nej sa vyššie nezapočítava. Nastavenia, sekcia Moduly.</translation>
+        <translation>Modul %1 je vypnutý, takže nič v tejto skupine neplatí a nič z nej sa vyššie nezapočítava. Nastavenia, sekcia Moduly.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
@@ -2593,19 +2593,19 @@
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation>Zatvorenie</translation>
+        <translation>Zavretie</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation>Nechať telefón bežať po zatvorení okna</translation>
+        <translation>Nechať telefón bežať po zavretí okna</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation>Zatvorené okno nie je zavesený telefón: hovory stále prichádzajú a ikona v oblasti oznámení okno vráti. Ak toto vypnete, zatvorením okna sa telefón ukončí.</translation>
+        <translation>Zavreté okno nie je zavesený telefón: hovory stále prichádzajú a ikona v oblasti oznámení okno vráti. Ak toto vypnete, zavretím okna sa telefón ukončí.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation>Zatvorené okno nie je zavesený telefón: hovory stále prichádzajú a telefón čaká minimalizovaný na paneli úloh. Ak toto vypnete, zatvorením okna sa telefón ukončí.</translation>
+        <translation>Zavreté okno nie je zavesený telefón: hovory stále prichádzajú a telefón čaká minimalizovaný na paneli úloh. Ak toto vypnete, zavretím okna sa telefón ukončí.</translation>
     </message>
     <message>
         <source>Call links</source>
@@ -3446,7 +3446,7 @@ Pôvodný súbor je uložený ako %1 v %2. Ak sa k nemu chcete vrátiť, ukonči
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation>Porada v %1</translation>
+        <translation>Porada v aplikácii %1</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3480,7 @@ Pôvodný súbor je uložený ako %1 v %2. Ak sa k nemu chcete vrátiť, ukonči
     </message>
     <message>
         <source>weak</source>
-        <translation>slabé</translation>
+        <translation>slabo</translation>
     </message>
     <message>
         <source>fail</source>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Calls are kept until this window is closed.</source>
-        <translation>Hovory sa uchovávajú, kým sa toto okno nezatvorí.</translation>
+        <translation>Hovory sa uchovávajú, kým sa toto okno nezavrie.</translation>
     </message>
     <message>
         <source>from %1 over %2</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation>Každá správa SIP, ktorú tento telefón odošle alebo prijme, v momente, keď sa to deje, so zvukovými štatistikami prebiehajúcich hovorov. Zbiera len, kým je otvorené, a po zatvorení si nič neponechá.</translation>
+        <translation>Každá správa SIP, ktorú tento telefón odošle alebo prijme, v momente, keď sa to deje, so zvukovými štatistikami prebiehajúcich hovorov. Zbiera len, kým je otvorené, a po zavretí si nič neponechá.</translation>
     </message>
     <message>
         <source>Logging</source>

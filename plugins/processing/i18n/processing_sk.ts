@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Two limits, in the two things a month can be counted in. When either is reached the rules stop until the month turns. Asking for something yourself is never stopped.</source>
-        <translation>Dva limity, v dvoch veciach, v ktorých sa dá mesiac počítať. Keď sa dosiahne ktorýkoľvek z nich, pravidlá sa zastavia až do konca mesiaca. Keď o niečo požiadate sami, nezastaví sa to nikdy.</translation>
+        <translation>Dva limity, v dvoch jednotkách, v ktorých sa dá mesiac merať. Keď sa dosiahne ktorýkoľvek z nich, pravidlá sa zastavia až do konca mesiaca. Keď o niečo požiadate sami, nezastaví sa to nikdy.</translation>
     </message>
     <message>
         <source>Defaults</source>

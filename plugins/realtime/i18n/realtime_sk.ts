@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Prompt me</source>
-        <translation>Napovedz mi</translation>
+        <translation>Napovedať</translation>
     </message>
     <message>
         <source>End the reply</source>

@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Transferred by %1</source>
-        <translation>Prepojil %1</translation>
+        <translation>Prepojenie: %1</translation>
     </message>
     <message>
         <source>Ringing %1…</source>
-        <translation>Zvoní u %1…</translation>
+        <translation>Zvonenie: %1…</translation>
     </message>
     <message>
         <source>Transferring to %1…</source>
