@@ -12,10 +12,12 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "enrichment/artifacts_wiring.h"
 #include "enrichment/providers_wiring.h"
@@ -156,6 +158,27 @@ public:
         }
         provider.enabled = enabled;
         return access_.providers()->save(provider) == tovalin::core::StoreStatus::ok;
+    }
+
+    // Every language model out of the store, and back in under its own id: a moment with none.
+    Q_INVOKABLE bool takeTheModelsAway() {
+        taken_.clear();
+        if (access_.providers()->providers(tovalin::core::ProviderKind::llm, taken_) !=
+            tovalin::core::StoreStatus::ok) {
+            return false;
+        }
+        return std::all_of(
+            taken_.begin(), taken_.end(), [this](const tovalin::core::ProviderConfig& provider) {
+                return access_.providers()->removeProvider(provider.id) == tovalin::core::StoreStatus::ok;
+            });
+    }
+    Q_INVOKABLE bool bringTheModelsBack() {
+        const bool back =
+            std::all_of(taken_.begin(), taken_.end(), [this](tovalin::core::ProviderConfig& provider) {
+                return access_.providers()->save(provider) == tovalin::core::StoreStatus::ok;
+            });
+        taken_.clear();
+        return back;
     }
 
     // What a live prompter suggested during that conversation, kept as its answer: the moments as
@@ -310,6 +333,7 @@ private:
     tovalin::ui::PipelineSettings stored_;
     int stores_ = 0;
     std::function<void()> reread_;
+    std::vector<tovalin::core::ProviderConfig> taken_;
     QStringList player_;
     QVariantMap setUp_;
 };

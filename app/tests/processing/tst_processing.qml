@@ -106,6 +106,28 @@ ProcessingCase {
         compare(peer.requests, 0)
     }
 
+    // With no language model the section says so, but not over the new one's card.
+    function test_with_no_language_model_the_section_says_what_to_set_up() {
+        const section = processingShown().section
+        const nothing = findChild(section, "noModelSetUp")
+        verify(!nothing.visible, "a model is set up")
+        verify(shelf.takeTheModelsAway())
+        try {
+            verify(shelf.reread())
+            tryCompare(models, "count", 0, 10000)
+            tryVerify(() => nothing.visible, 5000)
+            compare(nothing.text, "Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.")
+            models.add()
+            tryVerify(() => models.editing && !nothing.visible, 5000, "no sentence while the card is open")
+            models.cancel()
+            tryVerify(() => nothing.visible, 5000)
+        } finally {
+            verify(shelf.bringTheModelsBack())
+            verify(shelf.reread())
+        }
+        tryVerify(() => models.count > 0 && !nothing.visible, 10000)
+    }
+
     function test_ordering_and_ticking_reach_the_store() {
         const shown_ = processingShown()
         const section = shown_.section

@@ -197,7 +197,7 @@ ProcessingCase {
         conversation("Hal", "none")
         tryVerify(() => !transcript.available, 10000)
         compare(panel.jobsNow().length, 0, "no transcript, no prompts")
-        compare(panel.jobsNote, "")
+        compare(panel.jobsNote, "An answer needs a transcript of this conversation first.")
         conversation("Ivy", "running")
         tryVerify(() => transcript.available && !transcript.done, 10000)
         const rows = panel.jobsNow()
@@ -211,11 +211,16 @@ ProcessingCase {
     function test_without_a_language_model_the_ai_menu_says_where_to_add_one() {
         const window = readingPanel()
         const panel = window.panel
-        conversation("Pia")
         verify(shelf.switchModel(modelId, false))
         try {
             verify(shelf.reread())
             tryCompare(artifacts, "refusal", "No language model is set up yet. Add one in Settings, under Processing.", 10000)
+            // Without a transcript as well, the menu says both what comes first and where to add a model.
+            conversation("Quin", "none")
+            tryVerify(() => !transcript.available, 10000)
+            compare(panel.jobsNote, "An answer needs a transcript of this conversation first. "
+                    + "No language model is set up yet. Add one in Settings, under Processing.")
+            conversation("Pia")
             compare(panel.jobsNow().length, 0)
             compare(panel.jobsNote, artifacts.refusal)
         } finally {

@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Model o tomto rozhovoru nic nenapsal.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Odpověď nejprve potřebuje přepis tohoto rozhovoru.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Obnovit výchozí</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Zatím není nic nastaveno, takže žádný rozhovor nelze shrnout ani se na něj zeptat. Model nastavíte stisknutím tlačítka Přidat.</translation>
     </message>
 </context>
 </TS>

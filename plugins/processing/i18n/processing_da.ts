@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Modellen skrev intet om denne samtale.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Et svar kræver først en transskription af denne samtale.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Gendan standarder</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Der er endnu ikke sat noget op, så ingen samtale kan opsummeres eller spørges om. Tryk på Tilføj for at sætte en model op.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Das Modell hat nichts über dieses Gespräch geschrieben.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Eine Antwort braucht zuerst ein Transkript dieses Gesprächs.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Noch ist nichts eingerichtet, daher kann kein Gespräch zusammengefasst oder befragt werden. Drücken Sie „Hinzufügen“, um ein Modell einzurichten.</translation>
     </message>
 </context>
 </TS>

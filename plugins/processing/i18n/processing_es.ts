@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>El modelo no escribió nada sobre esta conversación.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Una respuesta necesita antes una transcripción de esta conversación.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Todavía no hay nada configurado, así que no se puede resumir ni preguntar sobre ninguna conversación. Pulse Añadir para configurar un modelo.</translation>
     </message>
 </context>
 </TS>

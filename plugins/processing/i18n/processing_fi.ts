@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Malli ei kirjoittanut tästä keskustelusta mitään.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Vastaus tarvitsee ensin tämän keskustelun litteraatin.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Palauta oletukset</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Mitään ei ole vielä määritetty, joten yhtäkään keskustelua ei voi tiivistää eikä siitä voi kysyä. Määritä malli painamalla Lisää.</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Nothing was written: the answer can only be saved to a file on this computer.</source>
-        <translation>Rien n’a été écrit : la réponse ne peut être sauvegardée que dans un fichier sur cet ordinateur.</translation>
+        <translation>Rien n’a été écrit&#xa0;: la réponse ne peut être sauvegardée que dans un fichier sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Nothing was written to %1.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Delete this?</source>
-        <translation>Supprimer ceci ?</translation>
+        <translation>Supprimer ceci&#xa0;?</translation>
     </message>
     <message>
         <source>%1 will be deleted. The conversation and its transcript are kept, and you can ask for it again. Deleting cannot be undone.</source>
-        <translation>La réponse « %1 » sera supprimée. La conversation et sa transcription sont conservées, et vous pourrez la redemander. La suppression est définitive.</translation>
+        <translation>La réponse «&#xa0;%1&#xa0;» sera supprimée. La conversation et sa transcription sont conservées, et vous pourrez la redemander. La suppression est définitive.</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -90,6 +90,10 @@
     <message>
         <source>The model wrote nothing about this conversation.</source>
         <translation>Le modèle n’a rien écrit sur cette conversation.</translation>
+    </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Une réponse demande d’abord une transcription de cette conversation.</translation>
     </message>
 </context>
 <context>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Rien n’est encore configuré : aucune conversation ne peut donc être résumée ni interrogée. Appuyez sur Ajouter pour configurer un modèle.</translation>
     </message>
 </context>
 </TS>

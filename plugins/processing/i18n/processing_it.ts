@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Il modello non ha scritto nulla su questa conversazione.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Una risposta richiede prima una trascrizione di questa conversazione.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Non è ancora configurato nulla, quindi nessuna conversazione può essere riassunta o interrogata. Premi Aggiungi per configurare un modello.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Modellen skrev ingenting om denne samtalen.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Et svar krever først en transkripsjon av denne samtalen.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Gjenopprett standardverdier</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Ingenting er satt opp ennå, så ingen samtale kan oppsummeres eller spørres om. Trykk på Legg til for å sette opp en modell.</translation>
     </message>
 </context>
 </TS>

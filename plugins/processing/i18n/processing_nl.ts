@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Het model heeft niets over dit gesprek geschreven.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Voor een antwoord is eerst een transcript van dit gesprek nodig.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Er is nog niets ingesteld, dus geen enkel gesprek kan worden samengevat of bevraagd. Druk op Toevoegen om een model in te stellen.</translation>
     </message>
 </context>
 </TS>

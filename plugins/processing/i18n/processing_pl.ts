@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Model nic nie napisał o tej rozmowie.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Odpowiedź wymaga najpierw transkrypcji tej rozmowy.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Nic nie jest jeszcze skonfigurowane, więc żadnej rozmowy nie można streścić ani o nią zapytać. Naciśnij Dodaj, aby skonfigurować model.</translation>
     </message>
 </context>
 </TS>

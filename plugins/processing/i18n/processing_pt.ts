@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>O modelo não escreveu nada sobre esta conversa.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Uma resposta precisa primeiro de uma transcrição desta conversa.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Restaurar os valores iniciais</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Ainda não há nada configurado, por isso nenhuma conversa pode ser resumida nem questionada. Prima Adicionar para configurar um modelo.</translation>
     </message>
 </context>
 </TS>

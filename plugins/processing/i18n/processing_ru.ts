@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Модель ничего не написала об этом разговоре.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Для ответа сначала нужна расшифровка этого разговора.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Восстановить исходные</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Пока ничего не настроено, поэтому ни один разговор нельзя кратко изложить или о нём спросить. Нажмите «Добавить», чтобы настроить модель.</translation>
     </message>
 </context>
 </TS>

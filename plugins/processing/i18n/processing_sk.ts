@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Model o tomto rozhovore nič nenapísal.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Odpoveď najprv potrebuje prepis tohto rozhovoru.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Obnoviť predvolené</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Zatiaľ nie je nič nastavené, takže žiadny rozhovor nemožno zhrnúť ani sa naň opýtať. Model nastavíte stlačením tlačidla Pridať.</translation>
     </message>
 </context>
 </TS>

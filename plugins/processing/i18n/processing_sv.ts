@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation>Modellen skrev ingenting om den här konversationen.</translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation>Ett svar kräver först en transkription av den här konversationen.</translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -194,6 +198,10 @@
     <message>
         <source>Restore defaults</source>
         <translation>Återställ standard</translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
+        <translation>Inget är inställt än, så ingen konversation kan sammanfattas eller frågas om. Tryck på Lägg till för att ställa in en modell.</translation>
     </message>
 </context>
 </TS>

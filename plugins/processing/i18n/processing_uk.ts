@@ -91,6 +91,10 @@
         <source>The model wrote nothing about this conversation.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>An answer needs a transcript of this conversation first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Processing</name>
@@ -193,6 +197,10 @@
     </message>
     <message>
         <source>Restore defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

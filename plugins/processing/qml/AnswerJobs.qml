@@ -13,8 +13,10 @@ Item {
     readonly property string title: { void Qt.uiLanguage; return qsTranslate("AnswerPanel", "Processing") }
     readonly property string note: {
         void Qt.uiLanguage
+        // A model reads the transcript, so the sentence says that first, and what else is missing.
         if (!transcript.available)
-            return ""
+            return [qsTranslate("AnswerPanel", "An answer needs a transcript of this conversation first."),
+                    artifacts.refusal].filter(words => words !== "").join(" ")
         if (artifacts.refusal !== "")
             return artifacts.refusal
         if (!transcript.done)

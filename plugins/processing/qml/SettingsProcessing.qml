@@ -92,6 +92,11 @@ ColumnLayout {
         }
     }
     Small { text: qsTr("What reads a transcript and writes about it. A model on your own machine keeps every conversation in the building and costs nothing to run.") }
+    Small {
+        objectName: "noModelSetUp"
+        visible: models.count === 0 && !models.editing
+        text: qsTr("Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.")
+    }
     ColumnLayout {
         id: modelsColumn
         objectName: "modelsColumn"
