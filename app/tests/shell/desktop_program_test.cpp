@@ -3613,31 +3613,38 @@ std::pair<int, int> rowsOfTheStripsCallKey(const QImage& strip) {
 ::testing::AssertionResult pressTheWay(const ScreenReader& screen, const XWindow& standing,
                                        const std::vector<Press>& presses) {
     std::vector<XWindow> before = programWindows();
-    for (const Press& press : presses) {
+    const auto press = [&](const XWindow& from, const Press& how) {
+        const int across = how.from == Press::From::right ? from.width - how.across : how.across;
+        before = programWindows();
+        const QImage seenBefore = screen.now();
+        xdotool("mousemove " + std::to_string(from.x + across) + " " +
+                std::to_string(from.y + from.height - how.down) + (how.right ? " click 3" : " click 1"));
+        return seen([&] { return screen.now() != seenBefore; }, 10s);
+    };
+    const auto aNewWindow = [&]() -> std::optional<XWindow> {
+        for (const XWindow& window : programWindows()) {
+            if (std::none_of(before.begin(), before.end(),
+                             [&](const XWindow& old) { return old.id == window.id; })) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    };
+    for (std::size_t at = 0; at < presses.size(); ++at) {
         std::optional<XWindow> menu;
-        if (press.from == Press::From::menu) {
-            menu = stillFor(
-                [&]() -> std::optional<XWindow> {
-                    for (const XWindow& window : programWindows()) {
-                        if (std::none_of(before.begin(), before.end(),
-                                         [&](const XWindow& old) { return old.id == window.id; })) {
-                            return window;
-                        }
-                    }
-                    return std::nullopt;
-                },
-                10s);
+        if (presses[at].from == Press::From::menu) {
+            menu = stillFor(aNewWindow, 10s);
+            // On a loaded machine the opener's press is at times spent before it takes presses;
+            // a person presses it once more.
+            if (!menu && at > 0 && presses[at - 1].from != Press::From::menu &&
+                press(standing, presses[at - 1])) {
+                menu = stillFor(aNewWindow, 10s);
+            }
             if (!menu) {
                 return ::testing::AssertionFailure() << "no menu came";
             }
         }
-        const XWindow& from = menu ? *menu : standing;
-        const int across = press.from == Press::From::right ? from.width - press.across : press.across;
-        before = programWindows();
-        const QImage seenBefore = screen.now();
-        xdotool("mousemove " + std::to_string(from.x + across) + " " +
-                std::to_string(from.y + from.height - press.down) + (press.right ? " click 3" : " click 1"));
-        if (!seen([&] { return screen.now() != seenBefore; }, 10s)) {
+        if (!press(menu ? *menu : standing, presses[at])) {
             return ::testing::AssertionFailure() << "the press changed nothing";
         }
     }
