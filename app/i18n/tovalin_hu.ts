@@ -1792,913 +1792,917 @@
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 már nem létezik, ezért a telefon a saját hangjával cseng. Válassza ki újra, vagy válasszon az öt közül.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappa, nem hang.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem olvasható — ellenőrizze, ki nyithatja meg.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem WAV-fájl. A telefon WAV-fájlt játszik le; az MP3-at vagy M4A-t előbb át kell alakítani.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 olyan WAV, amelyet a telefon nem tud lejátszani. 16 bites vagy telefonminőségű WAV-ot játszik le, monót vagy sztereót, bármilyen mintavételi frekvenciával.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem tartalmaz hangot.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez az asztali munkamenet nem engedi, hogy egy alkalmazás elvegyen egy billentyűt a többitől, ezért ez csak akkor működik, amikor a telefon van fókuszban.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a kombinációt már egy másik alkalmazás használja. Válasszon másikat.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a billentyűzeten nincs ilyen billentyű.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartsa lenyomva a Ctrl, Alt vagy Super billentyűt is — egy önálló billentyűt többé nem tudna begépelni.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a kombinációt ez a billentyűzet nem tudja előállítani.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindig</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n év</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hónap</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nap</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglalt jelzése</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>A második hívás csengetése</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs korlát</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Kézzel</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden hívásnál kérdezzen</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden hívás</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölt vonalak</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejelentés</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Néhány másodpercenként hangjelzés</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>A hozzájárulásuk megvan</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Közepes</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Magas</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitöltött</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Körvonalas</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Két szint</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Csúszó sávok</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Hullám</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarki fény</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fénykör</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszlopok</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normál</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagy</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak hibák</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibák és figyelmeztetések</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>A szokásos</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Részletes</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden, SIP-üzenetekkel</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>üres</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bájt</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint ezen a számítógépen</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Világos</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sötét</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötelező</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha a szerver támogatja</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a fiókhoz felhasználónév kell.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a fiókhoz szervercím kell.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>A port egy 1 és 65535 közötti szám.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az újraregisztrálás 30 másodperc és 24 óra közötti időközönként történik.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortörés, tabulátor és más vezérlőkarakter nem kerülhet egy fiókba.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangfolyam</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO üzenetként</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangfolyamban (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilép, amikor a rajta folyó hívás véget ér</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs használatban</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs csatlakozva</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · sztereó</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n csatorna</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszer alapértelmezése</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nincs csatlakoztatva)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n módosítás a hívásai végén lép érvénybe.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n módosítás a következő hívásától érvényes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n módosítás az alkalmazás következő indításakor lép érvénybe.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>A név</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>A felhasználónév</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>A hitelesítési felhasználó</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>A szervercím</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>A regisztrációs szerver</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>A kimenő proxy</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hosszabb 256 bájtnál.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>A regisztrációs szerver egy gépnév, például sip.example.com, vagy egy IP-cím, utána kettősponttal egy port, ha megad ilyet.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kimenő proxy egy gépnév vagy IP-cím, nem kötelező porttal, vagy egy ilyennek a sip: címe.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szervercím egy gépnév, például sip.example.com, vagy egy IP-cím, semmi más.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs hálózat</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívások</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Más alkalmazások rögzítése</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Átírás</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldolgozás</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Felvételek</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazás</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszajelzés</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiók hozzáadása</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fiók az a SIP-vonal, amelyet a szolgáltatója vagy a cége adott: egy szerver, egy felhasználónév és egy jelszó. Amíg egy sincs regisztrálva, a telefon nem tud hívást indítani és fogadni, és minden alábbi lépés erre vár. Beállítások, Fiókok szakasz.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomja meg az oldal tetején a Hozzáadás gombot, és töltse ki a szervert, a felhasználónevet és a jelszót. A vonal melletti pont zöldre vált, amint regisztrált; ha nem, a vonal mellett az áll, amit a szerver válaszolt.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívás indítása</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyetlen kimenő hívás egyszerre három dolgot igazol: hogy a fiók regisztrálva van, hogy a használt mikrofon az, amelyikre gondolt, és hogy a másik fél hallja Önt.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Írjon be vagy illesszen be egy számot a telefon tetején lévő mezőbe — a teljes nemzetközi alak a legbiztosabb —, és nyomja meg a zöld gombot. A számbillentyűzet helyére lépő kártyán lehet a hívást tartásba tenni, némítani, átkapcsolni és befejezni.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívás fogadása</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bejövő hívás egy kártyán jelenik meg, amely megnevezi a hívót. Ha az ablak nincs Ön előtt, ugyanez értesítésként érkezik, rajta egy Fogadás gombbal.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez nincs mit beállítani. Azt érdemes beállítani, hogyan jelzi a telefon a hívást — értesítéssel, az ablak előtérbe hozásával, vagy sehogy —, a Megjelenés oldalon, a Bejövő hívások alatt.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívás felvétele</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>A felvétel az, amin a lista többi része dolgozik: átírják, összefoglalják, felcímkézik és kereshetővé teszik. Beállítások, Felvétel szakasz.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomja meg a Felvétel gombot egy folyamatban lévő hívás kártyáján. Az oldal első vezérlője dönti el, mi történjen kérdezés nélkül — minden hívás, kérdés mindegyiknél, vagy csak a kiválasztott vonalak —, a többi pedig arról szól, mit közöl a telefon a másik féllel a felvétel indulása előtt.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítés bekapcsolása</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Zoomban, a Teamsben vagy böngészőben folytatott beszélgetések nem ennek a telefonnak a hívásai, mégis fel tudja venni őket: az egyik csatornán azt, amit a számítógép lejátszik, a másikon a mikrofonját. Az oldalon semmi más nem hat, amíg ez nincs bekapcsolva. Beállítások, Rögzítés szakasz.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelölje be a Hangrögzítés engedélyezése lehetőséget. Alatta: hogy a rögzítés magától induljon-e, hány másodperc maradjon meg a kezdet előttről, és mely alkalmazásokról ne készüljön soha felvétel.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszélgetés rögzítése</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzített beszélgetés tárolása, átírása és feldolgozása pontosan úgy történik, mint a telefon saját hívásaié. A hang gyengébb, mert az operációs rendszer két eszközéből áll össze, nem egy hívás belsejéből származik.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítson megbeszélést egy másik alkalmazásban. A rögzítés indulhat magától, vagy várhat a tárcsázó alatti sáv Felvétel gombjára. A sáv működés közben mindkét csatornát kirajzolja, így látható, hogy mindkét oldal megérkezik.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Névadás</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzített beszélgetés annak az alkalmazásnak a neve alá kerül, amelyben elhangzott, ez pedig semmit sem mond arról, miről szólt. Később a név jelenik meg a listában és a keresésben.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyissa meg a felvételek ablakát, keresse meg a beszélgetést, és nyomja meg a sorában az Átnevezés gombot. Amit beír, az az alkalmazás nevének helyére kerül, nem mellé.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszédfelismerő hozzáadása</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beszédfelismerő a felvett beszédet szöveggé alakítja. Futhat ezen a gépen vagy a saját hálózatán belül, így a hang ott marad, ahol van, vagy lehet máshol működő szolgáltatás. Beállítások, Átírás szakasz.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon hozzá egyet ezen az oldalon: a típusát, a címét és szolgáltatás esetén egy kulcsot. A Próba megmutatja, válaszol-e, mielőtt számítana rá. A hívásokban beszélt nyelv külön beállítás, független a felület nyelvétől.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszélgetés átírása</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az átiratot olvassa a keresőmező, és azt kapja meg a nyelvi modell. Átirat nélkül a felvételt csak lejátszani lehet.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyisson meg egy beszélgetést a felvételek ablakában, és nyomja meg az Átírás gombot, vagy kérje, hogy minden felvétel érkezéskor átírásra kerüljön. Ez percekig tart, nem másodpercekig, és a lista feletti sáv jelzi, mi van folyamatban.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Súgó engedélyezése</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyetlen jelölőnégyzet dönti el, hogy a súgó egyáltalán elindítható-e, és az oldalon semmi más nem hat, amíg nincs bekapcsolva. Azért külön jelölőnégyzet, mert a súgó elhangzás közben elküldi egy beszédfelismerőnek, amit a másik fél mond, és percenként kerül pénzbe. Beállítások, Súgó szakasz.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelölje be A súgó használatának engedélyezése lehetőséget. Alatta: melyik beszédfelismerő figyel, melyik modellt kérdezi, és mennyit költhetnek egy hónapban.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>A súgó indítása</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>A súgó a hívás közben figyeli a beszélgetést, és leírja, ami elhangzik, mindkét oldalt a saját oszlopában. Ha a prompt kérdez valamit a modelltől, a válasz a szavak mellett jelenik meg — ettől hasznos nyitva tartani egy interjú vagy egy nehéz beszélgetés alatt.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomja meg az Indítás gombot a súgó ablakában, miközben hívás folyik. Addig sötét, amíg nincs beszélgetés, figyelni képes beszédfelismerő és egy prompt, amely megmondja, mit kezdjen azzal, amit hall; az ablak jelzi, melyik hiányzik ezek közül.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell hozzáadása</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyelvi modell elolvassa az átiratot, és leírja, mi lett a beszélgetés eredménye: összefoglalót, a teendőket, az érintett témákat és mindazt, amire érdemes még egyszer ránézni. Beállítások, Feldolgozás szakasz.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon hozzá egy modellt úgy, ahogy a beszédfelismerőt, és állítson be felső határt arra, mennyit költhet. Amit kérdeznek tőle, az a prompt, és a telefonnal érkező promptok ugyanezen az oldalon vannak.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Átirat feldolgozása</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amit a modell ír, a felvétel mellett marad meg, és olvasható, másolható és exportálható. Ettől éri meg egy hosszú beszélgetést egy év múlva is megnyitni.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyisson meg egy átirattal rendelkező beszélgetést, nyomja meg felette az AI gombot, és válasszon promptot — vagy kérje, hogy ez minden átirat elkészültekor megtörténjen. A válaszok ugyanabban a listában állnak, mint az átirat.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés abban, ami elhangzott</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista feletti mező a nevek és számok mellett az átiratokat is olvassa, így egy szó, amelyet valaki márciusban mondott, elég ahhoz, hogy megtalálja a hívást, amelyben elhangzott.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Írjon a lista feletti mezőbe. A mellette lévő vezérlők tovább szűkítik a maradékot — típus, időszak, kategória és jelölés szerint —, és a kereséssel együtt működnek, nem helyette.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Felvétel exportálása</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beszélgetés hangfájlként menthető ki, hogy továbbküldje, vagy olyan helyen tartsa, amelyet ez a telefon nem kezel. A listában lévő példány a helyén marad, és továbbra is vonatkoznak rá a megőrzési szabályok.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyisson meg egy beszélgetést, nyomja meg a lejátszón a Másolat mentése gombot, majd válassza ki, hová kerüljön a fájl.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Összefoglaló exportálása</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amit a modell írt, külön fájlként menthető. Általában ezt küldik tovább, nem a felvételt.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyissa meg a kívánt választ az átirat mellett, és nyomja meg a Mentés másként gombot. Pontosan az a szöveg kerül kiírásra, amely a képernyőn áll.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Indulás a számítógéppel</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nem futó telefon nem cseng. Az automatikus indítás bejelentkezéskor elindítja, és ablak nélkül, az értesítési területen is indulhat. Beállítások, Indítás szakasz.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelölje be A telefon indítása bejelentkezéskor lehetőséget, és a második négyzetet is, ha ablak nélkül kell elindulnia. A számítógépen semmi más nem változik.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprakészen tartás</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>A telefon naponta egyszer keres új verziót, és jelzi, ha van. Semmi sem töltődik le és települ, amíg nem kéri. Beállítások, Névjegy szakasz.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelölőnégyzet a Névjegy oldalon, a Frissítések alatt van, mellette a verzióval és egy gombbal, amely azonnal keres.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>A bővített jelentés küldése</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bővített jelentés hozzáadja, hány hívást és rögzítést kezelt ez a telefon, és milyen típusú telefonközpontnál regisztrál. Nem tartalmaz számot, nevet és semmit abból, ami elhangzott. Ebből tudjuk, mely rendszereket kell továbbra is működőképesen tartanunk. Beállítások, Névjegy szakasz.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>A három szint ezen az oldalon található, mellettük annak teljes listájával, hogy melyik mit küld. Bármikor módosítható, mindkét irányban.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondja el a véleményét</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ami hibás, ami hiányzik, és ami útjában állt, eljut azokhoz, akik a telefont készítik. Ez a legrövidebb út a hibától a javításig.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az űrlap a Névjegy oldal alján van: tárgy, üzenet és, ha választ szeretne, egy cím. A verzió és a rendszer típusa vele megy, a napló csak akkor, ha csatolja.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bekapcsolása</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 ki van kapcsolva, ezért ebben a csoportban semmi sem érvényes, és semmi sem számít bele a fentiekbe. Beállítások, Modulok szakasz.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelölje be a Modulok oldalon. Azonnal érvénybe lép — a telefont nem kell újraindítani —, és az általa hozott lépések itt jelennek meg.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentáció</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrás a webhelyre: %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Áttekintés</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kész</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van hátra</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden be van állítva. Itt semmi sem vár Önre.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomjon meg egy sort, hogy elolvassa, mire való, és megnyissa, hol lehet beállítani.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaugrás</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Fut</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Másikra vár</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Önmagától függ</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem indult el</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>A bővítményfájl eltűnt</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulok</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindaz, amit ez a telefon tesz, ezek egyike. Egy modul kikapcsolása azonnal érvényes, és amit már tárolt, ott hagyja, ahol van.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűparancsok</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomjon meg egy billentyűt…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs beállítva</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindenhol</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a kombináción már egy másik billentyűparancs van.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson egy billentyűparancsra, és nyomja meg a kombinációt; újabb kattintás — vagy az Escape megnyomása — törli. A „Mindenhol” az asztal többi részétől is elveszi a kombinációt.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alapértelmezések visszaállítása</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus indítás</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>A telefon indítása bejelentkezéskor</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás kis méretben, ablak nélkül</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkamenettel induló telefon attól a pillanattól fogadja a hívásokat, hogy leül.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A telefon fusson tovább az ablak bezárása után</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bezárt ablak nem bontott telefon: a hívások továbbra is megérkeznek, és az értesítési terület ikonja visszahozza az ablakot. Ha ezt kikapcsolja, az ablak bezárása kilépést jelent.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bezárt ablak nem bontott telefon: a hívások továbbra is megérkeznek, és a telefon kis méretben vár a tálcán. Ha ezt kikapcsolja, az ablak bezárása kilépést jelent.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívási hivatkozások</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a telefon nyitja meg a tel:, callto: és sip: hivatkozásokat.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A weboldalakon lévő telefonszámokat ez nyitja meg: %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a számítógépen semmi sem nyitja meg a weboldalakon lévő telefonszámokat.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívási hivatkozások megnyitása ezzel a telefonnal</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Azonnali hívás, a Hívás gomb megnyomása nélkül</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rákattintott szám a tárcsázóba kerül, és ott vár. Kapcsolja be, ha érkezéskor azonnal hívni szeretné.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazásmenü</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>A telefon megjelenítése az alkalmazásmenüben</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bejegyzés ezt a fájlt onnan indítja, ahol most van. Ha áthelyezi, a telefon a következő futtatáskor kijavítja a bejegyzést; ha törli, az asztali környezet többé nem kínálja fel.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hogyan nézzen ki a telefon?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden elrendezésben ugyanazok az ablakok vannak — csak az tér el, hol állnak.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez bármikor módosítható a Beállításokban, a Megjelenés alatt.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marad ez</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt használom, újraindítás</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy ablak</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Két ablak</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Szélsáv</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak értesítési terület</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Több ablak</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis nem olvasható</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Újrakezdés</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>A telefon adatbázisát egy másik verzió készítette, és ez a verzió nem tudja olvasni. Nincs mód az átvitelére.
+
+Az újrakezdés üres adatbázist hoz létre. Az újabb verzió által készített adatbázis átnevezve megmarad itt: %1, hogy az a verzió újra használhassa; minden más kiürül, az összes névjeggyel és az előzmények összes hívásával együtt, és ez nem vonható vissza. Magukat a hívásokat ez nem érinti.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Néhány beállítás nem olvasható</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>A beállításfájl nem olvasható be teljesen: lehet, hogy sérült, vagy a telefon egy újabb verziója írta. Ami beolvasható volt, érvényben van, a többi olyan, mint egy új telefonon.
+
+A fájl eredeti állapotában %1 néven megmarad itt: %2. Ha vissza szeretne térni hozzá, lépjen ki a telefonból, és nevezze át settings.json névre.</translation>
     </message>
     <message>
         <source>A new version is available</source>
