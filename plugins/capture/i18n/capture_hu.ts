@@ -5,25 +5,25 @@
     <name>Capture</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítés</translation>
     </message>
 </context>
 <context>
     <name>CaptureBar</name>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 felvétele — nyomja meg a leállításhoz</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy másik alkalmazásban folyó beszélgetés felvétele</translation>
     </message>
 </context>
 <context>
     <name>CapturePage</name>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a kiadás ezen a rendszeren még nem tud más alkalmazásokat felvenni.</translation>
     </message>
     <message>
         <source>Switch it on in Settings to record a conversation happening in another application.</source>
