@@ -5,142 +5,142 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integráció</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentve — írjon be újat a cseréjéhez</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sima http csak erre a számítógépre megy. Ha másik gépre szeretne küldeni, a címnek https-sel kell kezdődnie; addig semmi sem kerül elküldésre, a fejlécérték sem.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a telefon saját helyi vezérlése. Semmi sem lesz ide elküldve.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erre a címre ez a telefon nem tud küldeni.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhookok</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Hívások jelzése egy másik rendszernek</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden alább bejelölt eseménynél kérés megy ki.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím, például %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metódus</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Események</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekérdezési sablon</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a telefon nem ismeri: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Például: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Használható: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitelesítés</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejléc neve</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejléc értéke</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbaesemény küldése</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy eseményt küld egy soha meg nem történt hívásról.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyi vezérlés</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Más programok ezen a számítógépen vezérelhetik a telefont</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy kis webes felület, amely csak ennek a számítógépnek válaszol — a hálózatról semmi sem érheti el. Ha alább nincs token, csak a számlálóival válaszol. Ha van, az a program, amely bemutatja, olvashat, hívásokat vezérelhet és módosíthatja a tárolt adatokat: bármi, ami itt programot futtathat és ismeri a tokent, felveheti a telefonját.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáférés</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Az API saját oldalának megnyitása</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cím mindannak a listájával válaszol, amit kiszolgál, angolul, böngészőből követhető hivatkozásokkal.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítja a fejlécértéket?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mentett érték kikerül onnan, ahol ez a telefon tárolta, és a webhookok nélküle mennek ki. Az eltávolítás nem vonható vissza.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítja a tokent?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mentett token kikerül onnan, ahol ez a telefon tárolta. Nélküle a felület csak a számlálóival válaszol: semmi sem olvashat és vezérelhet rajta keresztül hívásokat, amíg újra nem ment egy tokent. Az eltávolítás nem vonható vissza.</translation>
     </message>
 </context>
 </TS>
