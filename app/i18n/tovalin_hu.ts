@@ -918,15 +918,15 @@
     </message>
     <message>
         <source>End a reply after</source>
-        <translation>Válasz lezárása ennyi után</translation>
+        <translation>Beszédszakasz lezárása ennyi után</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation>Rövid válaszok összevonása ennyin belül</translation>
+        <translation>Rövid beszédszakaszok összevonása ennyin belül</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation>Leghosszabb válasz</translation>
+        <translation>Leghosszabb beszédszakasz</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
@@ -990,15 +990,15 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Ennyi idő után új szavak nélkül a súgó lezárja a választ: ez az egyetlen határ olyan beszédfelismerőnél, amely maga nem jelöl ilyet, és tartalék olyannál, amely jelöli, majd abbahagyja. Ha üres, a súgó saját, rövidebb alapértéke érvényes.</translation>
+        <translation>Ennyi idő után új szavak nélkül a súgó lezárja a beszédszakaszt: ez az egyetlen határ olyan beszédfelismerőnél, amely maga nem jelöl ilyet, és tartalék olyannál, amely jelöli, majd abbahagyja. Ha üres, a súgó saját, rövidebb alapértéke érvényes.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Egyes beszédfelismerők egy mondatot több rövid válaszra vágnak. A rövid válasz ennyit vár, hogy kiderüljön, hozzá tartozik-e a következő, és a kettő egyként jelenik meg. Ha üres, mindegyik érkezéskor jelenik meg.</translation>
+        <translation>Egyes beszédfelismerők egy mondatot több rövid beszédszakaszra vágnak. A rövid beszédszakasz ennyit vár, hogy kiderüljön, hozzá tartozik-e a következő, és a kettő egyként jelenik meg. Ha üres, mindegyik érkezéskor jelenik meg.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation>Az a beszédfelismerő, amely maga határozza meg a mondatait, egy megbeszélés több percét is összefűzheti. Ennyi szó után a súgó a következő szünetnél lezárja a választ. Ha üres, akármeddig várja a beszédfelismerőt.</translation>
+        <translation>Az a beszédfelismerő, amely maga határozza meg a mondatait, egy megbeszélés több percét is összefűzheti. Ennyi szó után a súgó a következő szünetnél lezárja a beszédszakaszt. Ha üres, akármeddig várja a beszédfelismerőt.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -2947,11 +2947,11 @@ A fájl eredeti állapotában %1 néven megmarad itt: %2. Ha vissza szeretne té
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation>Amikor egy válasz véget ért</translation>
+        <translation>Amikor egy beszédszakasz véget ért</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>A beszédfelismerők közül hat jelzi, hol ér véget egy válasz, négy nem. A beszédfelismerő saját jelzése szünetre vált ott, ahol nincs ilyen, ezért érdemes ezt bekapcsolva hagyni.</translation>
+        <translation>A beszédfelismerők közül hat jelzi, hol ér véget egy beszédszakasz, négy nem. A beszédfelismerő saját jelzése szünetre vált ott, ahol nincs ilyen, ezért érdemes ezt bekapcsolva hagyni.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3555,7 +3555,7 @@ A fájl eredeti állapotában %1 néven megmarad itt: %2. Ha vissza szeretne té
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation>%1 figyel, %2 válaszol</translation>
+        <translation>figyel: %1, kérdezett: %2</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
@@ -3567,7 +3567,7 @@ A fájl eredeti állapotában %1 néven megmarad itt: %2. Ha vissza szeretne té
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation>A beszédfelismerők e havi kerete elfogyott. Ez a súgó az utolsó válasz végén leállt.</translation>
+        <translation>A beszédfelismerők e havi kerete elfogyott. Ez a súgó az utolsó beszédszakasz végén leállt.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
