@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation>leállás, több szabály nem fut</translation>
+        <translation>leállás, további szabályok nélkül</translation>
     </message>
     <message>
         <source>is</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation>Bontás folyamatban…</translation>
+        <translation>Kapcsolat bontása…</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation>A szerver tanúsítványa nem ellenőrizhető. Ha a szerver rendszergazdája maga készítette, kapcsolja ki a Tanúsítvány ellenőrzése lehetőséget a Szerver beállításaiban.</translation>
+        <translation>A szerver tanúsítványa nem ellenőrizhető. Ha a szerver rendszergazdája maga készítette, kapcsolja ki a Tanúsítvány ellenőrzése lehetőséget a Szerverbeállítások alatt.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Always record this application</source>
-        <translation>Ennek az alkalmazásnak mindig készüljön felvétel</translation>
+        <translation>Erről az alkalmazásról mindig készüljön felvétel</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation>A(z) „%1” nem megadható korlát. Írjon be 0-nál nagyobb számot, vagy hagyja üresen a mezőt, ha nem kér korlátot; a korlát változatlan marad.</translation>
+        <translation>A(z) „%1” nem használható korlátként. Írjon be 0-nál nagyobb számot, vagy hagyja üresen a mezőt, ha nem kér korlátot; a korlát változatlan marad.</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation>%1 A korlát elfogyott, ezért a szabályok a hónap végéig szünetelnek. Saját kéréseit továbbra is elküldheti.</translation>
+        <translation>%1 A korlát betelt, ezért a szabályok a hónap végéig szünetelnek. Saját kéréseit továbbra is elküldheti.</translation>
     </message>
 </context>
 <context>
@@ -894,15 +894,15 @@
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation>Kérje le, mikor hangzott el az egyes szavak</translation>
+        <translation>Szavankénti időpontok kérése</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation>A két oldal küldése külön</translation>
+        <translation>A két oldal külön küldése</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation>Kérje le, ki beszél</translation>
+        <translation>A beszélők azonosításának kérése</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation>Kilép, amikor a rajta folyó hívás véget ér</translation>
+        <translation>Lekapcsolódik, amikor a rajta folyó hívás véget ér</translation>
     </message>
     <message>
         <source>Not used</source>
@@ -2558,7 +2558,7 @@
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation>A munkamenettel induló telefon attól a pillanattól fogadja a hívásokat, hogy leül.</translation>
+        <translation>A munkamenettel induló telefon attól a pillanattól fogadja a hívásokat, hogy leül a gép elé.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2636,11 +2636,11 @@
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation>Marad ez</translation>
+        <translation>Ez marad</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation>Ezt használom, újraindítás</translation>
+        <translation>Ennek használata és újraindítás</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>%1 · sending payload %2, receiving %3</source>
-        <translation>%1 · küldött hasznos teher: %2, fogadott: %3</translation>
+        <translation>%1 · küldött payload-típus: %2, fogadott: %3</translation>
     </message>
     <message>
         <source>%1 (%2 in all)</source>

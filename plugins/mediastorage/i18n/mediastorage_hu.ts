@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>Any tag or flag</source>
-        <translation>Bármely címke vagy jel</translation>
+        <translation>Bármely címke vagy intő jel</translation>
     </message>
     <message>
         <source>Mark</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation>A modellel folytatott váltás másolása</translation>
+        <translation>A modellel folytatott párbeszéd másolása</translation>
     </message>
     <message>
         <source>Copy this line</source>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation>Ennek a rögzítésének feloldása</translation>
+        <translation>Ne maradjon itt ez a sor</translation>
     </message>
     <message>
         <source>The newest line appears here</source>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation>Az Ön által rögzített felvételt ezek egyike sem törli soha, és továbbra is beleszámít a korlátba. Egy óra beszélgetés körülbelül 30 MB.</translation>
+        <translation>A kitűzött felvételt ezek egyike sem törli soha, és továbbra is beleszámít a korlátba. Egy óra beszélgetés körülbelül 30 MB.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>

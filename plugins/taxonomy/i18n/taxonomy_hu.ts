@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation>Ami minden prompthoz hozzáadódik a válasz formájáról és arról, milyen nyelven kell megírni. Azon a nyelven íródtak, amelyen a program a szótárak feltöltésekor volt, és a nyelv módosításakor érintetlenek maradnak — a Kezdés elölről írja át őket.</translation>
+        <translation>Ami minden prompthoz hozzáadódik a válasz formájáról és arról, milyen nyelven kell megírni. Azon a nyelven íródtak, amelyen a program a szótárak feltöltésekor volt, és a nyelv módosításakor érintetlenek maradnak — az Alapértelmezések visszaállítása írja át őket.</translation>
     </message>
     <message>
         <source>Defaults</source>

@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Keys go nowhere while they hold you.</source>
-        <translation>Amíg tartásban van, a billentyűk hatástalanok.</translation>
+        <translation>Amíg a túloldal tartja, a billentyűk hatástalanok.</translation>
     </message>
     <message>
         <source>Your microphone is off.</source>
