@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>An answer needs a transcript of this conversation first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A válaszhoz előbb el kell készülnie a beszélgetés átiratának.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Nothing is set up yet, so no conversation can be summarised or asked about. Press Add to set up a model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Még semmi sincs beállítva, így egyetlen beszélgetésről sem készülhet összefoglaló, és kérdezni sem lehet róla. Modell beállításához nyomja meg a Hozzáadás gombot.</translation>
     </message>
 </context>
 </TS>
