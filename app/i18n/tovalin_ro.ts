@@ -3468,104 +3468,104 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>trecut</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>slab</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>picat</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun model de limbaj nu este configurat încă. Adăugați unul în Setări, la Procesare.</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate prompturile sunt dezactivate. Activați unul în Setări, la Procesare.</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>răspuns</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>primit</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>efectuat</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>acest telefon</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>altă aplicație</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacă %1, %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> și </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>se transcrie</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>se întreabă un model</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transcriere în curs</numerusform>
+            <numerusform>%n transcrieri în curs</numerusform>
+            <numerusform>%n de transcrieri în curs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n răspuns în curs</numerusform>
+            <numerusform>%n răspunsuri în curs</numerusform>
+            <numerusform>%n de răspunsuri în curs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eșuat</numerusform>
+            <numerusform>%n eșuate</numerusform>
+            <numerusform>%n de eșuate</numerusform>
         </translation>
     </message>
 </context>
@@ -3573,329 +3573,329 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleorul este dezactivat. Setări → Sufleor.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun motor de recunoaștere de aici nu poate asculta în timp ce vorbește cineva. Setări → Transcriere.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu este nimic de rulat. Setări → Sufleor și adăugați un asistent.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se așteaptă preluarea apelului.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ascultă, %2 întreabă</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (estimat)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugetul acestei luni pentru modele s-a epuizat. Cuvintele continuă; sugestiile s-au oprit.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugetul acestei luni pentru motoarele de recunoaștere s-a epuizat. Acest sufleor s-a oprit la sfârșitul ultimei replici.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorul de recunoaștere nu a început să asculte. Verificați adresa în direct și modelul său în Setări → Transcriere.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorul de recunoaștere numit de acest prompt nu poate asculta acum: este dezactivat sau nu poate asculta în timp ce vorbește cineva. Alegeți altul în prompt, în Setări → Sufleor.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun motor de recunoaștere de aici nu poate asculta o conversație în timp ce are loc. Adăugați unul în Setări → Transcriere.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cealaltă parte trebuie anunțată mai întâi. Începeți înregistrarea acestei conversații sau schimbați ce spune Setări → Înregistrare despre consimțământ.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>De data aceasta nu a venit nicio sugestie. Cuvintele sosesc în continuare.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversația respectivă nu mai este în bibliotecă. Alegeți alta.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu conține niciun sunet pe care acest telefon să îl poată citi. Acceptă mp3 și wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>O singură cameră, așa că sufleorul aude totul ca venind de la cealaltă parte.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Spus</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [lipsesc %1 s]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Răspuns</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cheia pentru %1 nu a putut fi păstrată în portchei, deci serviciul nu are cheie.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (pe propriul calculator)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (pe propriul calculator)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (pe propriul calculator)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibil OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibil OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se întreabă…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A răspuns și oferă %n model.</numerusform>
+            <numerusform>A răspuns și oferă %n modele.</numerusform>
+            <numerusform>A răspuns și oferă %n de modele.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>A răspuns. Acest motor de recunoaștere nu are niciun model de ales.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A răspuns. Nu își listează modelele — introduceți numele.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a răspuns nimic.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuzat: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversații %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cod este format din litere mici, cifre și cratime — vanzari, vip, numar-card-citit-cu-voce-tare.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>O altă intrare din această listă are deja acest cod.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Faptul lansării aplicației, versiunea și limba interfeței</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea sistemului de operare, setările regionale, țara și fusul orar</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contoarele de apeluri și de conversații capturate</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Producătorul și versiunea centralei conectate, niciodată adresa</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Câți pași din prezentarea generală sunt făcuți și dispunerea aleasă</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerele pe care le-ați format sau de la care ați fost sunat</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Conturi, parole sau orice din portchei</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacte, conversații, transcrieri sau înregistrări</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Orice ați tastat și orice date private de pe acest calculator</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiecare instalare își creează un identificator aleatoriu, astfel încât rapoartele de la aceeași copie a programului să poată fi recunoscute ca provenind de la una singură. Nu este derivat din nimic ce ține de dumneavoastră sau de calculator și nu numește pe nimeni — dar, pentru că persistă, rapoartele pe care le poartă pot fi legate între ele. Acest lucru le face pseudonime, nu anonime, și preferăm să spunem asta decât să le numim anonime și să greșim.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul de bază are ca temei un interes legitim: a ști ce versiuni sunt folosite permite ca o remediere să ajungă la cei care au nevoie de ea. Tot ce adaugă raportul extins există pentru că l-ați ales, iar acest lucru îl puteți schimba aici oricând.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșitul jurnalului, aproximativ %1 kB, și ultimul raport de blocare, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșitul jurnalului, aproximativ %1 kB</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu — nu s-a răspuns la notificare.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptat de %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio gazdă nu l-a preluat.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vă mulțumim — mesajul a fost trimis.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesajul nu a putut fi trimis acum. Nu s-a pierdut nimic — încercați din nou puțin mai târziu.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Decide motorul de recunoaștere</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>După o pauză</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Numai când cer eu</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Implicit</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există niciun substituent {{%1}}. Cei care există se află sub casetă.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (o copie)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>în direct</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun motor de recunoaștere nu este configurat sau cel ales este dezactivat. Setări → Transcriere.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunetul acestei conversații nu mai există, deci nu este nimic de trimis.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a putut fi pus în coadă. Este posibil ca baza de date a înregistrărilor să nu poată fi scrisă.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumneavoastră</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Toți</translation>
     </message>
 </context>
 </TS>
