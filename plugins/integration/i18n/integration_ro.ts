@@ -5,142 +5,142 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrare</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvat — tastați pentru a-l înlocui</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>http simplu merge numai către acest calculator. Pentru a trimite către alt calculator, adresa trebuie să înceapă cu https; până atunci nu se trimite nimic, nici valoarea antetului.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesta este controlul local propriu al telefonului. Nu i se trimite nimic.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceasta nu este o adresă către care acest telefon poate trimite.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook-uri</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Informează alt sistem despre apeluri</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se trimite o cerere pentru fiecare eveniment bifat mai jos.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă, de exemplu %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodă</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenimente</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Șablon de interogare</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest telefon nu cunoaște: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De exemplu: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puteți folosi: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizare</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele antetului</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea antetului</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite un eveniment de test</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite un eveniment pentru un apel care nu a avut loc niciodată.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control local</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite altor programe de pe acest calculator să controleze telefonul</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mică interfață web care răspunde numai acestui calculator — nimic din rețea nu o poate accesa. Fără un token mai jos, răspunde doar cu contoarele sale. Cu unul, un program care îl prezintă poate citi, controla apeluri și modifica ce este stocat: orice poate rula un program aici și cunoaște tokenul vă poate prelua telefonul.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acces</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide pagina proprie a API-ului</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa răspunde cu o listă a tot ce servește, în engleză, cu legături pe care le puteți urma dintr-un browser.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminați valoarea antetului?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoarea salvată este scoasă de oriunde a păstrat-o acest telefon, iar webhook-urile pleacă fără ea. Eliminarea nu poate fi anulată.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminați tokenul?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokenul salvat este scos de oriunde l-a păstrat acest telefon. Fără el, interfața răspunde doar cu contoarele: nimic nu poate citi sau controla apeluri prin ea până când nu se salvează din nou un token. Eliminarea nu poate fi anulată.</translation>
     </message>
 </context>
 </TS>

@@ -5,22 +5,22 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleor</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleor</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistent</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprește</translation>
     </message>
     <message>
         <source>Start</source>
