@@ -2714,7 +2714,9 @@
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>Baza de date a acestui telefon a fost creată de o altă versiune, iar aceasta nu o poate citi. Nu există nicio modalitate de a o transfera.\n\nLuarea de la capăt creează una goală. O bază de date creată de o versiune mai nouă se păstrează, redenumită, în %1, pentru a fi folosită din nou de acea versiune; oricare alta este golită, cu toate contactele și toate apelurile din istoric, iar acest lucru nu poate fi anulat. Apelurile în sine nu sunt afectate.</translation>
+        <translation>Baza de date a acestui telefon a fost creată de o altă versiune, iar aceasta nu o poate citi. Nu există nicio modalitate de a o transfera.
+
+Luarea de la capăt creează una goală. O bază de date creată de o versiune mai nouă se păstrează, redenumită, în %1, pentru a fi folosită din nou de acea versiune; oricare alta este golită, cu toate contactele și toate apelurile din istoric, iar acest lucru nu poate fi anulat. Apelurile în sine nu sunt afectate.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2728,7 +2730,9 @@ Starting again makes an empty one. A database a newer version made is kept, rena
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Fișierul de setări nu a putut fi citit în întregime: poate fi deteriorat sau a fost scris de o versiune mai nouă a telefonului. Ce s-a putut citi este folosit, iar restul este ca la un telefon nou.\n\nFișierul așa cum era se păstrează ca %1 în %2. Pentru a reveni la el, ieșiți din telefon și redenumiți-l settings.json.</translation>
+        <translation>Fișierul de setări nu a putut fi citit în întregime: poate fi deteriorat sau a fost scris de o versiune mai nouă a telefonului. Ce s-a putut citi este folosit, iar restul este ca la un telefon nou.
+
+Fișierul așa cum era se păstrează ca %1 în %2. Pentru a reveni la el, ieșiți din telefon și redenumiți-l settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
@@ -3503,11 +3507,11 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation>primit</translation>
+        <translation>de intrare</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation>efectuat</translation>
+        <translation>de ieșire</translation>
     </message>
     <message>
         <source>this phone</source>

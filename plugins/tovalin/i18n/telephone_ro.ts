@@ -87,7 +87,7 @@
     <name>CallCard</name>
     <message>
         <source>Paused</source>
-        <translation>Întrerupt</translation>
+        <translation>Întreruptă</translation>
     </message>
     <message>
         <source>Listening</source>
