@@ -2403,7 +2403,7 @@
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation>Pornire odată cu calculatorul</translation>
+        <translation>Porniți telefonul odată cu calculatorul</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
