@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да се изтрие ли отговорът за %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отново ще следва стандартното поведение.</translation>
     </message>
 </context>
 </TS>
