@@ -5,191 +5,191 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфльор</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфльор</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Do not start after all</source>
-        <translation type="unfinished"></translation>
+        <translation>Все пак не стартирай</translation>
     </message>
     <message>
         <source>Stop listening. What was said stays on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри да слушаш. Казаното остава на екрана.</translation>
     </message>
     <message>
         <source>Start listening to this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Започни да слушаш това обаждане</translation>
     </message>
     <message>
         <source>Prompt me</source>
-        <translation type="unfinished"></translation>
+        <translation>Подскажи ми</translation>
     </message>
     <message>
         <source>End the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Край на репликата</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърши репликата тук и предложи какво да се каже</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Завърши репликата тук, за да започне следващата начисто</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчисти</translation>
     </message>
     <message>
         <source>Forget what is on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Забрави това, което е на екрана</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортирай…</translation>
     </message>
     <message>
         <source>Write both columns to a file, with their times</source>
-        <translation type="unfinished"></translation>
+        <translation>Запиши двете колони във файл, с времената им</translation>
     </message>
     <message>
         <source>Rehearse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Репетирай…</translation>
     </message>
     <message>
         <source>Try an assistant out on a recording instead of a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпробвай асистент върху запис вместо върху обаждане</translation>
     </message>
     <message>
         <source>The prompter was not saved: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфльорът не беше запазен: %1 не можа да бъде записан.</translation>
     </message>
     <message>
         <source>Copy this</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай това</translation>
     </message>
     <message>
         <source>Follow the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Следвай най-новото</translation>
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри да задържаш това</translation>
     </message>
     <message>
         <source>The newest line appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-новият ред се появява тук</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипция</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Все още нищо</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложения</translation>
     </message>
     <message>
         <source>No suggestions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Все още няма предложения</translation>
     </message>
     <message>
         <source>Clear the prompter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да се изчисти ли суфльорът?</translation>
     </message>
     <message>
         <source>Both columns go, and so does the conversation the next suggestion would have been built from. What has already been filed against a recording is kept. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двете колони изчезват, а заедно с тях и разговорът, от който щеше да бъде изградено следващото предложение. Това, което вече е записано към запис, се запазва. Изчистването не може да бъде отменено.</translation>
     </message>
     <message>
         <source>No conversations in the library yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Все още няма разговори в библиотеката</translation>
     </message>
     <message>
         <source>A file on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл на този компютър…</translation>
     </message>
     <message>
         <source>Rehearse against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Репетирай с файл</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звукови файлове (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазване на суфльора</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстови файлове (*.txt)</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Електронни таблици (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Realtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфльор</translation>
     </message>
 </context>
 <context>
     <name>RehearsalBar</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Възпроизведи</translation>
     </message>
     <message>
         <source>Stop the recording where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри записа там, където е</translation>
     </message>
     <message>
         <source>Play the recording into the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусни записа в суфльора</translation>
     </message>
     <message>
         <source>Stop rehearsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри репетицията</translation>
     </message>
     <message>
         <source>Back to listening to calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратно към слушането на обаждания</translation>
     </message>
 </context>
 <context>
     <name>RehearsalChooser</name>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
