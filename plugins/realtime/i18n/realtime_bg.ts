@@ -196,149 +196,149 @@
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфльор</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разпознаване на реч, докато тече разговор, и предложения, написани по ваши собствени инструкции. И двете се таксуват на минута.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Разреши използването на суфльора</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласът на другата страна се изпраща на разпознавател, докато говори, което е не по-малко от записването ѝ. Когато „Настройки → Запис“ изисква тя първо да бъде уведомена, суфльорът стартира едва след това.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер на текста</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфльорът се чете, докато говорите, често от по-далеч от останалата част на телефона. Изберете размер, който можете да прочетете, без да се навеждате към екрана.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Транскрипция и предложения: %n пиксел</numerusform>
+            <numerusform>Транскрипция и предложения: %n пиксела</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтаряй най-новия ред над колоните</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-новият ред остава видим над колоните, достатъчно голям, за да се прочете с един поглед. Плъзнете разделителя под него, за да го направите по-висок. Натиснете който и да е ред, за да го задържите там; натиснете най-новия, за да следвате отново.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Повтореният ред: %n пиксел</numerusform>
+            <numerusform>Повтореният ред: %n пиксела</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистенти</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добави</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всеки от тях слуша разговора, докато тече, и пише нещо в прозореца на суфльора: думите, както се казват, превод на тях или предложение какво да кажете след това. Избирате кои да се изпълняват, когато стартирате суфльора.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>променена</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
         <extracomment>Said of a prompt that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>изключена</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Премести нагоре</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Премести надолу</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Възстанови стандартните</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Връща подканите и правилата такива, каквито са дошли с програмата. Вашите езикови модели остават непокътнати.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Разходи</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отделно от това, което правилата могат да изразходват за приключили разговори. Месец резюмета не бива да може да заглуши суфльора по средата на разговор.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Разпознаватели, на месец</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>При достигане работещият суфльор спира в края на текущата реплика — никога по средата на дума. Празно означава без таван.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели, на месец</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>При достигане подсказването спира, а субтитрите продължават — което само по себе си си струва. Празно означава без таван.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разпознавателите се добавят в „Транскрипция“, а моделите – в „Обработка“. Суфльор се предлага, след като са избрани и проверени разпознавател и модел — нито един от тях не работи, докато няма адрес или ключ.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message numerus="yes">
         <source>%1 · about %n replies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · около %n реплика</numerusform>
+            <numerusform>%1 · около %n реплики</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай всички предложения</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай цялата транскрипция</translation>
     </message>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— липсват %1 с —</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай това предложение</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирай този ред</translation>
     </message>
 </context>
 </TS>
