@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation>%1 не отговори. Върнахте се в разговора.</translation>
+        <translation>%1 не вдигна. Върнахте се в разговора.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
@@ -2350,7 +2350,7 @@
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation>Отворете разговор, който има транскрипция, натиснете бутона „ИИ“ над нея и изберете подкана — или нека това става при завършването на всяка транскрипция. Отговорите стоят в същия списък като транскрипцията.</translation>
+        <translation>Отворете разговор, който има транскрипция, натиснете бутона за ИИ над нея и изберете подкана — или нека това става при завършването на всяка транскрипция. Отговорите стоят в същия списък като транскрипцията.</translation>
     </message>
     <message>
         <source>Search what was said</source>
@@ -2362,7 +2362,7 @@
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation>Пишете в полето над списъка. Контролите до него стесняват останалото — по вид, по период, по категория и по отметка — и работят заедно с търсенето, а не вместо него.</translation>
+        <translation>Пишете в полето над списъка. Контролите до него стесняват останалото — по вид, по период, по категория и по маркер — и работят заедно с търсенето, а не вместо него.</translation>
     </message>
     <message>
         <source>Export a recording</source>

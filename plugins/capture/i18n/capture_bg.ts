@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation>Да се изтрие ли отговорът за %1?</translation>
+        <translation>Да се изтрие ли изборът за %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
