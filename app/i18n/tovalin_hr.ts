@@ -3562,10 +3562,10 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neuspješan</numerusform>
+            <numerusform>%n neuspješna</numerusform>
+            <numerusform>%n neuspješnih</numerusform>
         </translation>
     </message>
 </context>
@@ -3573,329 +3573,329 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznato</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaptač je isključen. Postavke → Šaptač.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan prepoznavač ovdje ne može slušati dok netko govori. Postavke → Transkripcija.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema se što pokrenuti. Postavke → Šaptač, i dodajte pomoćnika.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeka se da se netko javi na poziv.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sluša, %2 odgovara</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (procjena)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovomjesečni iznos za modele je potrošen. Riječi i dalje stižu; šaptač je zaustavljen.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovomjesečni iznos za prepoznavače je potrošen. Ovaj se šaptač zaustavio na kraju posljednje replike.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavač nije počeo slušati. Provjerite njegovu adresu uživo i model pod Postavke → Transkripcija.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavač koji ova uputa navodi ne može sada slušati: isključen je ili ne može slušati dok netko govori. Odaberite drugi na uputi, pod Postavke → Šaptač.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan prepoznavač ovdje ne može slušati razgovor dok traje. Dodajte jedan pod Postavke → Transkripcija.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugoj strani najprije treba reći. Počnite snimati ovaj razgovor ili promijenite što Postavke → Snimanje kažu o pristanku.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj put nije stigao nijedan prijedlog. Riječi i dalje stižu.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tog razgovora više nema u knjižnici. Odaberite drugi.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>U toj datoteci nema zvuka koji ovaj telefon može pročitati. Prihvaća mp3 i wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna prostorija, pa šaptač sve čuje kao drugu stranu.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Rečeno</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [nedostaje %1 s]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovoreno</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ključ za %1 nije se mogao spremiti u privjesak ključeva, pa usluga nema ključ.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (na vašem računalu)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (na vašem računalu)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (na vašem računalu)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilno s OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilno s OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Upit…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odgovorio je i nudi %n model.</numerusform>
+            <numerusform>Odgovorio je i nudi %n modela.</numerusform>
+            <numerusform>Odgovorio je i nudi %n modela.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovorio je. Ovaj prepoznavač nema model za odabir.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odgovorio je. Ne navodi svoje modele — upišite naziv.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa nije odgovorilo.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbijeno: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Razgovori %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod se sastoji od malih slova, znamenki i crtica — prodaja, vip, broj-kartice-procitan-naglas.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga stavka na ovom popisu već ima taj kod.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Činjenica pokretanja aplikacije, inačica i jezik sučelja</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Inačica operacijskog sustava, jezične postavke, država i vremenska zona</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojači poziva i uhvaćenih razgovora</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Proizvođač i inačica povezane programske centrale, nikad adresa</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Koliko je koraka pregleda obavljeno i odabrani raspored</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojevi koje ste birali ili s kojih su vas zvali</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Računi, lozinke ili bilo što iz privjeska ključeva</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti, razgovori, transkripti ili snimke</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilo što što ste upisali i bilo kakvi privatni podaci na ovom računalu</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svaka instalacija za sebe izrađuje jedan nasumični identifikator kako bi se izvješća iste kopije programa mogla prepoznati kao jedna. Nije izveden ni iz čega o vama ili vašem računalu i nikoga ne imenuje — ali budući da traje, izvješća koja nosi mogu se povezati jedna s drugima. Zbog toga su pseudonimna, a ne anonimna, i radije to kažemo nego da ih nazovemo anonimnima i pogriješimo.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osnovno izvješće temelji se na legitimnom interesu: znati koje su inačice u upotrebi omogućuje da popravak stigne do ljudi kojima treba. Sve što prošireno izvješće dodaje tu je jer ste to odabrali, a to ovdje možete promijeniti u bilo kojem trenutku.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj zapisnika, oko %1 kB, i posljednje izvješće o rušenju, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj zapisnika, oko %1 kB</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Još ne — na obavijest još nije odgovoreno.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihvatio: %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan poslužitelj to nije prihvatio.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvala — vaša je poruka poslana.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poruka se trenutno nije mogla poslati. Ništa nije izgubljeno — pokušajte ponovno malo kasnije.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavač odlučuje</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakon stanke</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo kad zatražim</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadano</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne postoji rezervirano mjesto {{%1}}. Ono što postoji navedeno je ispod okvira.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kopija)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>uživo</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan prepoznavač nije postavljen ili je odabrani isključen. Postavke → Transkripcija.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuka ovog razgovora više nema, pa se nema što poslati.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo se nije moglo staviti u red čekanja. Moguće je da se u bazu snimki ne može pisati.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Oni</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi</translation>
     </message>
 </context>
 </TS>
