@@ -5,117 +5,117 @@
     <name>Capture</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvatanje</translation>
     </message>
 </context>
 <context>
     <name>CaptureBar</name>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Snima se %1 — pritisnite za zaustavljanje</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimi razgovor koji se odvija u drugoj aplikaciji</translation>
     </message>
 </context>
 <context>
     <name>CapturePage</name>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova inačica još ne može snimati druge aplikacije na ovom sustavu.</translation>
     </message>
     <message>
         <source>Switch it on in Settings to record a conversation happening in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključite ga u Postavkama da biste snimili razgovor koji se odvija u drugoj aplikaciji.</translation>
     </message>
     <message>
         <source>The telephone is using the sound card. Capture waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon koristi zvučnu karticu. Hvatanje čeka na nju.</translation>
     </message>
     <message>
         <source>Waiting for a conversation in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeka se razgovor u drugoj aplikaciji.</translation>
     </message>
     <message>
         <source>Ready. Press Record when a conversation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremno. Pritisnite Snimaj kad razgovor počne.</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga aplikacija</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvatanje</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisnite za preimenovanje</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi snimanje</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimi ovaj razgovor</translation>
     </message>
 </context>
 <context>
     <name>CaptureStrip</name>
     <message>
         <source>Capture · waiting for a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvatanje · čeka se razgovor</translation>
     </message>
     <message>
         <source>Capture · ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvatanje · spremno</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisnite za preimenovanje</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi snimanje</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimi ovaj razgovor</translation>
     </message>
 </context>
 <context>
     <name>NameCapture</name>
     <message>
         <source>Name this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Imenujte ovu snimku</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi</translation>
     </message>
     <message>
         <source>This is what the recording is listed under. It can be changed later in the recordings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod ovim se nazivom snimka navodi. Može se kasnije promijeniti u prozoru snimki.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
 </context>
 <context>
     <name>RecordKey</name>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga aplikacija</translation>
     </message>
 </context>
 <context>
     <name>SettingsCapture</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikad</translation>
     </message>
     <message>
         <source>Always</source>
