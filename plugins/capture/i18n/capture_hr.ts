@@ -119,96 +119,96 @@
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvijek</translation>
     </message>
     <message>
         <source>Ask me</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitaj me</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi</translation>
     </message>
     <message>
         <source>The other side</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga strana</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvatanje</translation>
     </message>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova inačica još ne može snimati druge aplikacije na ovom sustavu.</translation>
     </message>
     <message>
         <source>Allow sound capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopusti hvatanje zvuka</translation>
     </message>
     <message>
         <source>Remind me to inform the others about recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsjeti me da obavijestim ostale o snimanju</translation>
     </message>
     <message>
         <source>Automatic start</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski početak</translation>
     </message>
     <message>
         <source>What happens when a conversation is heard in another application. Asking loses nothing: the seconds before you answer are already kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Što se događa kad se u drugoj aplikaciji začuje razgovor. Pitanje ništa ne gubi: sekunde prije vašeg odgovora već su sačuvane.</translation>
     </message>
     <message>
         <source>This build cannot yet see a conversation begin on this system. Recordings you start yourself work as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova inačica na ovom sustavu još ne može vidjeti kad razgovor počinje. Snimanja koja sami pokrenete rade kao i obično.</translation>
     </message>
     <message>
         <source>Everything the computer plays is recorded, not only the conversation. This phone cannot announce a recording into somebody else&apos;s meeting, so saying so is yours to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snima se sve što računalo reproducira, a ne samo razgovor. Ovaj telefon ne može najaviti snimanje u tuđem sastanku, pa je na vama da to kažete.</translation>
     </message>
     <message numerus="yes">
         <source>Before the start: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prije početka: %n sekunda</numerusform>
+            <numerusform>Prije početka: %n sekunde</numerusform>
+            <numerusform>Prije početka: %n sekundi</numerusform>
         </translation>
     </message>
     <message>
         <source>Seconds kept from before a recording starts, so that nothing is lost while the conversation is being noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde sačuvane prije početka snimanja, kako se ništa ne bi izgubilo dok se razgovor primjećuje.</translation>
     </message>
     <message>
         <source>Picture in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika u prozoru</translation>
     </message>
     <message>
         <source>Picture at the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Slika na dnu</translation>
     </message>
     <message>
         <source>Test</source>
         <comment>heading over the level meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Provjera</translation>
     </message>
     <message>
         <source>The upper bar moves when you speak, the lower when something plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gornja se traka pomiče kad govorite, donja kad se nešto reproducira.</translation>
     </message>
     <message>
         <source>Applications that answer differently</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacije za koje vrijedi drukčiji odgovor</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbrisati odgovor za %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ponovno će slijediti zadano.</translation>
     </message>
 </context>
 </TS>
