@@ -5,62 +5,62 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaptač</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Šaptač</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoćnik</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <source>Do not start after all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipak ne pokreći</translation>
     </message>
     <message>
         <source>Stop listening. What was said stays on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestani slušati. Ono što je rečeno ostaje na zaslonu.</translation>
     </message>
     <message>
         <source>Start listening to this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Počni slušati ovaj poziv</translation>
     </message>
     <message>
         <source>Prompt me</source>
-        <translation type="unfinished"></translation>
+        <translation>Šapni mi</translation>
     </message>
     <message>
         <source>End the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Završi repliku</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovdje završi repliku i predloži što reći</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovdje završi repliku, da sljedeća počne iznova</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Očisti</translation>
     </message>
     <message>
         <source>Forget what is on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaboravi što je na zaslonu</translation>
     </message>
     <message>
         <source>Export…</source>
