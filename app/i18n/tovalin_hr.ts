@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation>Nestaju sve kategorije, oznake, znakovi upozorenja i upute — i one koje ste napisali i one koje ste promijenili — a na njihovo mjesto dolaze one koje su stigle s programom. Ono pod čime su vaši razgovori već razvrstani, označeni i upozoreni ostaje netaknuto, ali kod koji ste dodali više neće biti na popisima. Vraćanje se ne može poništiti.</translation>
+        <translation>Nestaju sve kategorije, oznake, znakovi upozorenja i naputci — i oni koje ste napisali i oni koje ste promijenili — a na njihovo mjesto dolaze oni koji su stigli s programom. Ono pod čime su vaši razgovori već razvrstani, označeni i upozoreni ostaje netaknuto, ali kod koji ste dodali više neće biti na popisima. Vraćanje se ne može poništiti.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
@@ -2375,7 +2375,7 @@
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation>Upišite u okvir iznad popisa. Kontrole pokraj njega sužavaju ono što ostaje — po vrsti, razdoblju, kategoriji i oznaci — i rade zajedno s pretraživanjem, a ne umjesto njega.</translation>
+        <translation>Upišite u okvir iznad popisa. Kontrole pokraj njega sužavaju ono što ostaje — po vrsti, razdoblju, kategoriji i obilježju — i rade zajedno s pretraživanjem, a ne umjesto njega.</translation>
     </message>
     <message>
         <source>Export a recording</source>
