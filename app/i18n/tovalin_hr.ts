@@ -587,7 +587,7 @@
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation>„%1“ nije ograničenje koje se može zadržati. Upišite broj veći od 0 ili ostavite polje prazno za bez ograničenja; ograničenje ostaje kakvo je bilo.</translation>
+        <translation>„%1“ nije ograničenje koje ovo polje može prihvatiti. Upišite broj veći od 0 ili ostavite polje prazno ako ne želite ograničenje; ograničenje ostaje kakvo je bilo.</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation>Ostavite prazno i čekanje se izračunava iz duljine svake snimke, što bi trebala gotovo svaka instalacija. Postavite ga ako znate da je vaše računalo sporije od toga.</translation>
+        <translation>Ostavite prazno i čekanje se izračunava iz duljine svake snimke, što bi gotovo svaka instalacija trebala učiniti. Postavite ga ako znate da je vaše računalo sporije od toga.</translation>
     </message>
     <message>
         <source>Price a minute</source>
@@ -3593,7 +3593,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation>%1 sluša, %2 odgovara</translation>
+        <translation>sluša: %1, odgovara: %2</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
@@ -3716,7 +3716,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Asking…</source>
-        <translation>Upit…</translation>
+        <translation>Slanje upita…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>

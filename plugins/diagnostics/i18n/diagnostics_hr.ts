@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The loss figure for what was sent is the far end&apos;s report, not ours.</source>
-        <translation>Gubitak za poslano izvješće je druge strane, a ne naše.</translation>
+        <translation>Podatak o gubitku za poslano dolazi iz izvješća druge strane, a ne od nas.</translation>
     </message>
     <message>
         <source>Totals since start</source>
@@ -256,7 +256,7 @@
     <message>
         <source>Logging</source>
         <extracomment>Heads everything about the log: how much detail it keeps, whether SIP traffic goes in, and where the file is</extracomment>
-        <translation>Zapisnik</translation>
+        <translation>Vođenje zapisnika</translation>
     </message>
     <message>
         <source>Log detail</source>

@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation>Vraća upute i pravila kakvi su stigli s programom. Vaši jezični modeli ostaju netaknuti.</translation>
+        <translation>Vraća upute i pravila u stanje u kojem su stigli s programom. Vaši jezični modeli ostaju netaknuti.</translation>
     </message>
     <message>
         <source>Spending</source>
