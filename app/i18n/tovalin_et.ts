@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Reject</source>
-        <translation>Keeldu</translation>
+        <translation>Lükka tagasi</translation>
     </message>
 </context>
 <context>
