@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas kustutada rakenduse %1 valik?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 järgib taas vaikeseadet.</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Call from %1</source>
-        <translation>Kõne liinilt %1</translation>
+        <translation>Helista liinilt %1</translation>
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Call from %1</source>
-        <translation>Kõne liinilt %1</translation>
+        <translation>Helista liinilt %1</translation>
     </message>
     <message>
         <source>Do not disturb</source>
