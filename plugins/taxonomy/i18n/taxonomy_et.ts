@@ -5,81 +5,81 @@
     <name>DictionaryList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>kõrge</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>kustutatud</translation>
     </message>
 </context>
 <context>
     <name>SettingsDictionaries</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sõnastikud</translation>
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mille alla vestlust võib liigitada, millega sildistada või mille kohta märgistada. Need loendid näidatakse mudelitele ja neist peavad nad valima, seega on vastus alati midagi, mida saate hiljem otsida.</translation>
     </message>
     <message>
         <source>Show deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita kustutatuid</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategooriad</translation>
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Millest vestlus oli; iga vestluse kohta valitakse üks.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Sildid</translation>
     </message>
     <message>
         <source>Labels that may all be true of the same conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sildid, mis võivad kõik samale vestlusele kehtida.</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohumärgid</translation>
     </message>
     <message>
         <source>Things worth somebody&apos;s attention. Each one found is kept with the words it was found in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asjad, mis väärivad kellegi tähelepanu. Iga leitu säilitatakse koos sõnadega, milles see leiti.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhised</translation>
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis lisatakse igale viibale vastuse kuju ja selle kirjutamise keele kohta. Kirjutatud keeles, mis programmil oli sõnastike täitmise ajal, ja jäetakse puutumata, kui keelt muudate — need kirjutab ümber „Alusta otsast“.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaikeseaded</translation>
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taastab kõik sõnastikud nii, nagu need programmiga kaasa tulid. See, mille alla teie vestlused on juba liigitatud, jääb puutumata.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Taasta vaikeseaded</translation>
     </message>
 </context>
 <context>
     <name>Taxonomy</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Sõnastikud</translation>
     </message>
 </context>
 </TS>
