@@ -945,11 +945,11 @@
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation>Kui palju see telefon arvab mudeli korraga lugeda suutvat. Mudelile seda ei öelda: selle järgi lühendatakse pikk vestlus mahtuvaks.</translation>
+        <translation>Kui palju teksti mudel selle telefoni hinnangul korraga lugeda suudab. Mudelile seda ei öelda: selle järgi lühendatakse pikk vestlus mahtuvaks.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation>Mitu päringut on sel telefonil korraga pooleli.</translation>
+        <translation>Mitu päringut võib sel telefonil korraga pooleli olla.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation>Kahetäheline keelekood nagu ISO 639-1 järgi. Jätke tühjaks ja kõnetuvastaja otsustab ise, mis on õige, kui teie kõned pole keeles, mida see pidevalt valesti kuuleb.</translation>
+        <translation>Kahetäheline keelekood ISO 639-1 järgi. Jätke tühjaks ja kõnetuvastaja otsustab ise — see on õige, välja arvatud juhul, kui teie kõned on keeles, mida see pidevalt valesti kuuleb.</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation>Üleval on nii palju kõnesid, kui see telefon suudab kanda.</translation>
+        <translation>Käimas on juba nii palju kõnesid, kui see telefon korraga suudab hallata.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
@@ -1140,7 +1140,7 @@
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Ei salvestata: kettaruum on piirini otsas. Vabastage ruumi või muutke piirangut seadetes.</translation>
+        <translation>Ei salvestata: vaba kettaruum on langenud läveni. Vabastage ruumi või muutke piirangut seadetes.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
@@ -1871,7 +1871,7 @@
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation>Helista teise kõne puhul</translation>
+        <translation>Lase teisel kõnel heliseda</translation>
     </message>
     <message>
         <source>No limit</source>
@@ -2806,7 +2806,7 @@ Fail endisel kujul on säilitatud nimega %1 kaustas %2. Selle juurde naasmiseks 
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation>Üleval on nii palju kõnesid, kui see telefon suudab kanda.</translation>
+        <translation>Käimas on juba nii palju kõnesid, kui see telefon korraga suudab hallata.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
@@ -3077,7 +3077,7 @@ Fail endisel kujul on säilitatud nimega %1 kaustas %2. Selle juurde naasmiseks 
     </message>
     <message>
         <source>Something of your own</source>
-        <translation>Midagi omaenda</translation>
+        <translation>Oma valik</translation>
     </message>
     <message>
         <source>A live prompter</source>

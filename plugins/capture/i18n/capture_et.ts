@@ -89,7 +89,7 @@
     <name>NameCapture</name>
     <message>
         <source>Name this recording</source>
-        <translation>Andke salvestisele nimi</translation>
+        <translation>Salvestise nimi</translation>
     </message>
     <message>
         <source>Save</source>

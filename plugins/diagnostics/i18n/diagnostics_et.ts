@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>%1 · sending payload %2, receiving %3</source>
-        <translation>%1 · saadetav koormus %2, vastuvõetav %3</translation>
+        <translation>%1 · saadab koormustüüpi %2, võtab vastu %3</translation>
     </message>
     <message>
         <source>%1 (%2 in all)</source>

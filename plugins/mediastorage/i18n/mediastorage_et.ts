@@ -123,7 +123,7 @@
     <name>RecordingsBody</name>
     <message>
         <source>Name this conversation</source>
-        <translation>Andke vestlusele nimi</translation>
+        <translation>Vestluse nimi</translation>
     </message>
     <message>
         <source>Save</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>recording</source>
-        <translation>salvestamine</translation>
+        <translation>salvestamisel</translation>
     </message>
     <message>
         <source>Stop keeping it</source>
@@ -422,11 +422,11 @@
     </message>
     <message>
         <source>listening</source>
-        <translation>kuulamine</translation>
+        <translation>kuulab</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation>ootel</translation>
+        <translation>ootab</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation>Lõpeta selle hoidmine</translation>
+        <translation>Vabasta see rida</translation>
     </message>
     <message>
         <source>The newest line appears here</source>
