@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation>Kõnele vastatakse ja seda juhitakse ekraani serva riballt.</translation>
+        <translation>Kõnele vastatakse ja seda juhitakse ekraani serva ribalt.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
