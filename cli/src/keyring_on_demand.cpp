@@ -36,4 +36,16 @@ SecretStatus KeyringOnDemand::fetch(std::string_view name, std::string& secret) 
     return store == nullptr ? SecretStatus::serviceUnavailable : store->fetch(name, secret);
 }
 
+SecretStatus KeyringOnDemand::peek(std::string_view name, std::string& secret) const {
+    secrets::ICredentialStore* store = made();
+    return store == nullptr ? SecretStatus::serviceUnavailable : store->peek(name, secret);
+}
+
+void KeyringOnDemand::giveUp() {
+    // One never made has nothing under way.
+    if (made_ && made_->store != nullptr) {
+        made_->store->giveUp();
+    }
+}
+
 }  // namespace tovalin::cli

@@ -27,6 +27,8 @@ public:
     secrets::SecretStatus store(std::string_view name, std::string_view secret) override;
     secrets::SecretStatus erase(std::string_view name) override;
     secrets::SecretStatus fetch(std::string_view name, std::string& secret) const override;
+    secrets::SecretStatus peek(std::string_view name, std::string& secret) const override;
+    void giveUp() override;
 
 private:
     // The store, made now if it was not yet; null when none could be made.

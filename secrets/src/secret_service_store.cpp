@@ -88,7 +88,7 @@ SecretStatus statusOf(const GError* error, std::string_view doing) {
 // time, so no cached lock state outlives the call.
 class Query {
 public:
-    explicit Query(std::string_view name) {
+    Query(std::string_view name, GCancellable* cancellable) : cancellable_(cancellable) {
         // D-Bus carries names as UTF-8 text without NUL bytes; anything else cannot be asked for.
         if (!lib().g_utf8_validate_len(name.data(), name.size(), nullptr)) {
             return;
@@ -107,15 +107,16 @@ public:
         }
         ErrorSlot error;
         service_.reset(lib().secret_service_open_sync(lib().secret_service_get_type(), nullptr,
-                                                      SECRET_SERVICE_OPEN_SESSION, nullptr, error.out()));
+                                                      SECRET_SERVICE_OPEN_SESSION, cancellable_,
+                                                      error.out()));
         return service_ != nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
     }
 
     // The default collection, or none when the service has no such alias.
     SecretStatus defaultCollection(Owned<SecretCollection>& collection, std::string_view doing) {
         ErrorSlot error;
-        collection.reset(lib().secret_collection_for_alias_sync(service_.get(), SECRET_COLLECTION_DEFAULT,
-                                                          SECRET_COLLECTION_NONE, nullptr, error.out()));
+        collection.reset(lib().secret_collection_for_alias_sync(
+            service_.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, cancellable_, error.out()));
         return error.get() == nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
     }
 
@@ -127,7 +128,7 @@ public:
         GList* objects = lib().g_list_append(nullptr, object);
         ErrorSlot error;
         const gint unlocked =
-            lib().secret_service_unlock_sync(service_.get(), objects, nullptr, nullptr, error.out());
+            lib().secret_service_unlock_sync(service_.get(), objects, cancellable_, nullptr, error.out());
         lib().g_list_free(objects);
         if (error.get() != nullptr) {
             const auto status = statusOf(error.get(), doing);
@@ -137,8 +138,8 @@ public:
     }
 
     // The default collection's lock state decides between denied and not-found: a locked keyring
-    // may hide what it holds.
-    SecretStatus unlockDefaultCollection(std::string_view doing) {
+    // may hide what it holds. Without the prompt a locked one is denied.
+    SecretStatus unlockDefaultCollection(std::string_view doing, bool offerPrompt = true) {
         Owned<SecretCollection> collection;
         if (const auto status = defaultCollection(collection, doing); status != SecretStatus::ok) {
             return status;
@@ -146,21 +147,27 @@ public:
         if (collection == nullptr) {
             return SecretStatus::ok;
         }
-        return unlock(collection.get(), lib().secret_collection_get_locked(collection.get()), doing);
+        const bool locked = lib().secret_collection_get_locked(collection.get());
+        if (!offerPrompt) {
+            return locked ? SecretStatus::denied : SecretStatus::ok;
+        }
+        return unlock(collection.get(), locked, doing);
     }
 
     SecretStatus search(SecretSearchFlags flags, Owned<GList>& items, std::string_view doing) {
         ErrorSlot error;
-        items.reset(lib().secret_service_search_sync(service_.get(), &credentialSchema(), attributes_.get(), flags,
-                                               nullptr, error.out()));
+        items.reset(lib().secret_service_search_sync(service_.get(), &credentialSchema(), attributes_.get(),
+                                                     flags, cancellable_, error.out()));
         return error.get() == nullptr ? SecretStatus::ok : statusOf(error.get(), doing);
     }
 
     SecretService* service() const { return service_.get(); }
     GHashTable* attributes() const { return attributes_.get(); }
     const std::string& name() const { return name_; }
+    GCancellable* cancellable() const { return cancellable_; }
 
 private:
+    GCancellable* cancellable_;
     std::string name_;
     Owned<GHashTable> attributes_;
     Owned<SecretService> service_;
@@ -226,6 +233,33 @@ void dropTimer(GSource* timer) {
 
 }  // namespace
 
+SecretServiceStore::~SecretServiceStore() {
+    if (cancellable_ != nullptr) {
+        lib().g_object_unref(cancellable_);
+    }
+}
+
+GCancellable* SecretServiceStore::cancellable() const {
+    const std::lock_guard lock(cancellableLock_);
+    if (givenUp_) {
+        return nullptr;
+    }
+    if (cancellable_ == nullptr) {
+        cancellable_ = lib().g_cancellable_new();
+    }
+    return cancellable_;
+}
+
+void SecretServiceStore::giveUp() {
+    const std::lock_guard lock(cancellableLock_);
+    givenUp_ = true;
+    // Made only once the library was loaded. A sync call under way ends with its cancellation, and an
+    // unlock prompt is dismissed.
+    if (cancellable_ != nullptr) {
+        lib().g_cancellable_cancel(cancellable_);
+    }
+}
+
 std::optional<std::string> SecretServiceStore::password(std::string_view name) const {
     std::string secret;
     if (fetch(name, secret) != SecretStatus::ok) {
@@ -237,7 +271,7 @@ std::optional<std::string> SecretServiceStore::password(std::string_view name) c
 // The service is asked on a private main context with a deadline, so neither a missing bus nor a
 // service that is slow to start (or never answers) holds up start-up for D-Bus's long time-out.
 bool SecretServiceStore::available() const {
-    if (loadSecretLibrary() == nullptr) {
+    if (loadSecretLibrary() == nullptr || givenUp_) {
         return false;
     }
     constexpr std::chrono::milliseconds grace{500};
@@ -279,7 +313,11 @@ SecretStatus SecretServiceStore::store(std::string_view name, std::string_view s
     if (loadSecretLibrary() == nullptr) {
         return SecretStatus::serviceUnavailable;
     }
-    Query query(name);
+    GCancellable* const stop = cancellable();
+    if (stop == nullptr) {
+        return SecretStatus::denied;
+    }
+    Query query(name, stop);
     if (const auto status = query.connect("store"); status != SecretStatus::ok) {
         return status;
     }
@@ -296,7 +334,7 @@ SecretStatus SecretServiceStore::store(std::string_view name, std::string_view s
             status != SecretStatus::ok) {
             return status;
         }
-        if (!lib().secret_item_set_secret_sync(item, value.get(), nullptr, error.out())) {
+        if (!lib().secret_item_set_secret_sync(item, value.get(), stop, error.out())) {
             return statusOf(error.get(), "store");
         }
         return SecretStatus::ok;
@@ -315,8 +353,8 @@ SecretStatus SecretServiceStore::store(std::string_view name, std::string_view s
     }
     const std::string label = keychainServiceName() + ": " + query.name();
     Owned<SecretItem> created(lib().secret_item_create_sync(collection.get(), &credentialSchema(),
-                                                      query.attributes(), label.c_str(), value.get(),
-                                                      SECRET_ITEM_CREATE_NONE, nullptr, error.out()));
+                                                            query.attributes(), label.c_str(), value.get(),
+                                                            SECRET_ITEM_CREATE_NONE, stop, error.out()));
     return created != nullptr ? SecretStatus::ok : statusOf(error.get(), "store");
 }
 
@@ -324,7 +362,11 @@ SecretStatus SecretServiceStore::erase(std::string_view name) {
     if (loadSecretLibrary() == nullptr) {
         return SecretStatus::serviceUnavailable;
     }
-    Query query(name);
+    GCancellable* const stop = cancellable();
+    if (stop == nullptr) {
+        return SecretStatus::denied;
+    }
+    Query query(name, stop);
     if (const auto status = query.connect("erase"); status != SecretStatus::ok) {
         return status;
     }
@@ -345,7 +387,7 @@ SecretStatus SecretServiceStore::erase(std::string_view name) {
             return status;
         }
         ErrorSlot error;
-        if (!lib().secret_item_delete_sync(item, nullptr, error.out())) {
+        if (!lib().secret_item_delete_sync(item, stop, error.out())) {
             return statusOf(error.get(), "erase");
         }
     }
@@ -353,14 +395,26 @@ SecretStatus SecretServiceStore::erase(std::string_view name) {
 }
 
 SecretStatus SecretServiceStore::fetch(std::string_view name, std::string& secret) const {
+    return read(name, secret, true);
+}
+
+SecretStatus SecretServiceStore::peek(std::string_view name, std::string& secret) const {
+    return read(name, secret, false);
+}
+
+SecretStatus SecretServiceStore::read(std::string_view name, std::string& secret, bool offerPrompt) const {
     if (loadSecretLibrary() == nullptr) {
         return SecretStatus::serviceUnavailable;
     }
-    Query query(name);
+    GCancellable* const stop = cancellable();
+    if (stop == nullptr) {
+        return SecretStatus::denied;
+    }
+    Query query(name, stop);
     if (const auto status = query.connect("fetch"); status != SecretStatus::ok) {
         return status;
     }
-    if (const auto status = query.unlockDefaultCollection("fetch"); status != SecretStatus::ok) {
+    if (const auto status = query.unlockDefaultCollection("fetch", offerPrompt); status != SecretStatus::ok) {
         return status;
     }
     Owned<GList> items;
@@ -371,12 +425,14 @@ SecretStatus SecretServiceStore::fetch(std::string_view name, std::string& secre
         return SecretStatus::notFound;
     }
     auto* item = static_cast<SecretItem*>(items->data);
-    if (const auto status = query.unlock(item, lib().secret_item_get_locked(item), "fetch");
+    const bool locked = lib().secret_item_get_locked(item);
+    if (const auto status = offerPrompt ? query.unlock(item, locked, "fetch")
+                                        : (locked ? SecretStatus::denied : SecretStatus::ok);
         status != SecretStatus::ok) {
         return status;
     }
     ErrorSlot error;
-    if (!lib().secret_item_load_secret_sync(item, nullptr, error.out())) {
+    if (!lib().secret_item_load_secret_sync(item, stop, error.out())) {
         return statusOf(error.get(), "fetch");
     }
     const Owned<SecretValue> value(lib().secret_item_get_secret(item));

@@ -262,8 +262,14 @@ TEST_F(SecretServiceStoreTest, MakeCredentialStoreTakesTheKeyringAndLeavesTheSta
 // Locked, and no prompt can be shown, so every unlock is refused: denied, never not-found.
 class LockedKeyringTest : public SecretServiceStoreTest {};
 
+// A peek asks nothing of the person: it reads an open keyring as fetch does, and a locked one is denied
+// without the unlock being offered.
 TEST_F(LockedKeyringTest, ALockedKeyringDeniesEveryOperation) {
     ASSERT_EQ(store.store("kept", "before the lock"), SecretStatus::ok);
+    std::string peeked;
+    EXPECT_EQ(store.peek("kept", peeked), SecretStatus::ok);
+    EXPECT_EQ(peeked, "before the lock");
+    EXPECT_EQ(store.peek("never-stored", peeked), SecretStatus::notFound);
     keyring.lockDefaultCollection();
     SecretCollection* collection = keyring.defaultCollection();
     ASSERT_NE(collection, nullptr);
@@ -277,6 +283,8 @@ TEST_F(LockedKeyringTest, ALockedKeyringDeniesEveryOperation) {
         EXPECT_EQ(store.fetch(name, out), SecretStatus::denied);
         EXPECT_EQ(out, "untouched");
         EXPECT_EQ(store.password(name), std::nullopt);
+        EXPECT_EQ(store.peek(name, out), SecretStatus::denied);
+        EXPECT_EQ(out, "untouched");
         EXPECT_EQ(store.store(name, "while locked"), SecretStatus::denied);
         EXPECT_EQ(store.erase(name), SecretStatus::denied);
     }
@@ -298,7 +306,7 @@ protected:
             nullptr, nullptr, &error);
         g_free(address);
         ASSERT_NE(connection_, nullptr) << error->message;
-        g_dbus_connection_add_filter(connection_, swallowCalls, nullptr, nullptr);
+        g_dbus_connection_add_filter(connection_, swallowCalls, &callsSwallowed_, nullptr);
         GVariant* reply = g_dbus_connection_call_sync(
             connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
             "RequestName", g_variant_new("(su)", "org.freedesktop.secrets", 4u), G_VARIANT_TYPE("(u)"),
@@ -316,9 +324,11 @@ protected:
         }
     }
 
-    // Every method call is dropped unanswered.
-    static GDBusMessage* swallowCalls(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
+    // Every method call is dropped unanswered, and counted.
+    static GDBusMessage* swallowCalls(GDBusConnection*, GDBusMessage* message, gboolean incoming,
+                                      gpointer swallowed) {
         if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
+            ++*static_cast<std::atomic<int>*>(swallowed);
             g_object_unref(message);
             return nullptr;
         }
@@ -326,6 +336,7 @@ protected:
     }
 
     GDBusConnection* connection_ = nullptr;
+    std::atomic<int> callsSwallowed_{0};
 };
 
 TEST_F(SilentSecretServiceTest, AvailabilityGivesUpAfterTheShortTimeOutAndTheSealedFileIsChosen) {
@@ -343,6 +354,38 @@ TEST_F(SilentSecretServiceTest, AvailabilityGivesUpAfterTheShortTimeOutAndTheSea
     ASSERT_NE(made.store, nullptr);
     EXPECT_EQ(made.store->store("sip", "secret"), SecretStatus::ok);
     fs::remove_all(profile);
+}
+
+// A program that ends while the keyring does not answer (or sits on its unlock prompt) gives the store
+// up: the call under way ends at once, as denied, and nothing later asks the service again.
+TEST_F(SilentSecretServiceTest, AStoreThatGivesUpEndsTheCallUnderWayAtOnceAndAsksNothingMore) {
+    SecretServiceStore silent;
+    std::atomic<bool> ended{false};
+    SecretStatus status = SecretStatus::ok;
+    std::thread asking([&] {
+        std::string out;
+        status = silent.fetch("sip", out);
+        ended = true;
+    });
+    // Under way once the service has been asked something, which it never answers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (callsSwallowed_.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_GT(callsSwallowed_.load(), 0);
+    EXPECT_FALSE(ended.load()) << "the service answers nothing, so the call waits";
+    const auto gaveUp = std::chrono::steady_clock::now();
+    silent.giveUp();
+    asking.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - gaveUp, std::chrono::seconds(2));
+    EXPECT_EQ(status, SecretStatus::denied);
+    const auto asked = std::chrono::steady_clock::now();
+    std::string out;
+    EXPECT_EQ(silent.fetch("sip", out), SecretStatus::denied);
+    EXPECT_EQ(silent.store("sip", "secret"), SecretStatus::denied);
+    EXPECT_EQ(silent.erase("sip"), SecretStatus::denied);
+    EXPECT_FALSE(silent.available());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
 }
 
 }  // namespace

@@ -38,6 +38,14 @@ public:
     virtual SecretStatus erase(std::string_view name) = 0;
     // The out text is assigned only when the result is ok.
     virtual SecretStatus fetch(std::string_view name, std::string& secret) const = 0;
+    // As fetch, but never offers an unlock prompt: a locked keeper answers denied at once. For asking
+    // again and again whether a keeper has been unlocked meanwhile.
+    virtual SecretStatus peek(std::string_view name, std::string& secret) const {
+        return fetch(name, secret);
+    }
+    // Any thread, for a program that is ending: the calls under way end as denied at once, prompt and
+    // all, and every later call answers denied without asking anything.
+    virtual void giveUp() {}
 };
 
 enum class CredentialStoreKind : std::int32_t {
