@@ -49,6 +49,7 @@ int exitCodeFor(core::RegistrationErrorCategory category) {
     case invalidConfiguration:
         return 1;
     case passwordUnavailable:
+    case keyringLocked:
         return 11;
     case authenticationRejected:
         return 2;

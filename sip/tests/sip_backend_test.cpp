@@ -3,14 +3,15 @@
 #include "tovalin/sip/sip_backend.h"
 
 #include <arpa/inet.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <atomic>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "sip_peers.h"
 #include "tovalin/sip/stack_logging.h"
@@ -261,6 +262,35 @@ TEST_F(SipBackendTest, RegistersOverUdpWithTheRightPasswordAndTracesNoSecret) {
     EXPECT_EQ(challenges.size(), 1u);
     EXPECT_FALSE(registers.contains("")) << "every REGISTER has its sequence number";
     expectOnlyLoopback(messages);
+}
+
+// A password the provider has not read yet (a keyring waiting to be unlocked) is waited for: the line is
+// told so at once and nothing goes to the registrar, which would take a REGISTER without one for a wrong
+// login; once it is read, the line registers.
+TEST_F(SipBackendTest, ALineWhosePasswordIsNotReadYetWaitsAndSendsNothing) {
+    struct ReadLater final : core::ICredentialProvider {
+        std::atomic<bool> read{false};
+        std::optional<std::string> password(std::string_view name) const override {
+            return name == "alice@127.0.0.1" ? std::optional<std::string>("alice-secret") : std::nullopt;
+        }
+        bool passwordReady(const core::AccountConfig&) const override { return read; }
+    } keyring;
+    backend = std::make_unique<SipBackend>(loop, keyring, loopbackOptions());
+    backend->setObserver(&outcomes);
+    backend->setTraceSink(&trace);
+    ASSERT_EQ(backend->start(), std::nullopt);
+    const core::AccountConfig line = account("a1", "alice", core::SipTransport::udp, registrar->port);
+    const auto waiting = registerAndWait(line);
+    EXPECT_FALSE(waiting.succeeded);
+    EXPECT_EQ(waiting.failure, core::TransportFailure::keyringLocked);
+    EXPECT_EQ(waiting.reason, "waiting for the keyring to be unlocked");
+    EXPECT_EQ(core::classify(waiting).category, core::RegistrationErrorCategory::keyringLocked);
+    EXPECT_TRUE(trace.messages().empty()) << trace.messages().front().summary;
+
+    keyring.read = true;
+    const auto registered = registerAndWait(line);
+    EXPECT_TRUE(registered.succeeded) << registered.reason;
+    backend.reset();
 }
 
 TEST_F(SipBackendTest, RegistersOverTcp) {

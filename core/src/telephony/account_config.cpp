@@ -376,6 +376,10 @@ std::optional<std::string> ICredentialProvider::passwordFor(const AccountConfig&
     return password(account.id);
 }
 
+bool ICredentialProvider::passwordReady(const AccountConfig&) const {
+    return true;
+}
+
 void InMemoryCredentialProvider::set(std::string name, std::string password) {
     passwords_.insert_or_assign(std::move(name), std::move(password));
 }

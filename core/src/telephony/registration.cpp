@@ -74,6 +74,8 @@ std::string_view toString(RegistrationErrorCategory category) {
             return "certificate-not-trusted";
         case RegistrationErrorCategory::noNetwork:
             return "no-network";
+        case RegistrationErrorCategory::keyringLocked:
+            return "keyring-locked";
         case RegistrationErrorCategory::unknown:
             break;
     }
@@ -91,7 +93,7 @@ std::optional<RegistrationState> parseRegistrationState(std::string_view text) {
 }
 
 std::optional<RegistrationErrorCategory> parseRegistrationErrorCategory(std::string_view text) {
-    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(RegistrationErrorCategory::noNetwork);
+    for (std::int32_t value = 0; value <= static_cast<std::int32_t>(RegistrationErrorCategory::keyringLocked);
          ++value) {
         if (text == toString(static_cast<RegistrationErrorCategory>(value))) {
             return static_cast<RegistrationErrorCategory>(value);
@@ -131,6 +133,9 @@ RegistrationError classify(const RegistrationOutcome& outcome) {
             break;
         case TransportFailure::noNetwork:
             error.category = RegistrationErrorCategory::noNetwork;
+            break;
+        case TransportFailure::keyringLocked:
+            error.category = RegistrationErrorCategory::keyringLocked;
             break;
         case TransportFailure::none:
         default:

@@ -199,6 +199,7 @@ bool RegistrationController::worthRetrying(const RegistrationError& error) const
     // setting.
     if (registeredOnce_) {
         return error.category != RegistrationErrorCategory::passwordUnavailable &&
+               error.category != RegistrationErrorCategory::keyringLocked &&
                error.category != RegistrationErrorCategory::authenticationRejected;
     }
     return false;

@@ -180,6 +180,25 @@ TEST_F(RegistrationControllerTest, NeverRetriesRejectedCredentials) {
     EXPECT_EQ(lines().back(), "failed: authentication-rejected (407) \u2014 Unauthorized, not trying again");
 }
 
+// Asking again cannot unlock a keyring: the line waits, before and after it has worked, until whoever
+// reads the keyring starts it again.
+TEST_F(RegistrationControllerTest, ALineWaitingForTheKeyringIsNotRetriedByTheClock) {
+    for (bool afterSuccess : {false, true}) {
+        backend_.requests.clear();
+        RegistrationController& controller = afterSuccess ? registered() : make();
+        if (!afterSuccess) {
+            controller.start();
+        }
+        controller.onOutcome(ScriptedSipBackend::transportFailed(TransportFailure::keyringLocked, "locked"));
+        EXPECT_EQ(controller.state(), RegistrationState::failed);
+        EXPECT_EQ(controller.lastError().category, RegistrationErrorCategory::keyringLocked);
+        EXPECT_FALSE(controller.retryPending()) << "after success " << afterSuccess;
+        scheduler_.advanceMs(3600000);
+        EXPECT_EQ(backend_.count(Kind::registration), 1u);
+    }
+    EXPECT_EQ(lines().back(), "failed: keyring-locked \u2014 locked, not trying again");
+}
+
 TEST_F(RegistrationControllerTest, RetriesPassingFaultsFromTheFirstAttempt) {
     struct Row {
         RegistrationOutcome outcome;

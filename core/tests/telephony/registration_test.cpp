@@ -39,7 +39,8 @@ TEST(RegistrationTexts, NameEveryStateAndCategory) {
         {RegistrationErrorCategory::certificateNotTrusted, "certificate-not-trusted"},
         {RegistrationErrorCategory::unknown, "unknown"},
         {RegistrationErrorCategory::noNetwork, "no-network"},
-        {static_cast<RegistrationErrorCategory>(12), "unknown"},
+        {RegistrationErrorCategory::keyringLocked, "keyring-locked"},
+        {static_cast<RegistrationErrorCategory>(13), "unknown"},
     };
     for (const auto& [category, text] : categories) {
         EXPECT_EQ(toString(category), text);
@@ -102,6 +103,7 @@ TEST(ClassifyOutcome, FollowsTheFailureAndTheStatus) {
         {TransportFailure::unresolved, 404, C::domainNotResolved},
         {TransportFailure::untrusted, 0, C::certificateNotTrusted},
         {TransportFailure::noNetwork, 0, C::noNetwork},
+        {TransportFailure::keyringLocked, 0, C::keyringLocked},
         {static_cast<TransportFailure>(9), 401, C::authenticationRejected},
     };
     for (const auto& row : rows) {

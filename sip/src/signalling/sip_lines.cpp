@@ -545,6 +545,14 @@ void SipBackend::requestRegistration(const core::AccountConfig& account) {
                                      "will not be encrypted",
                                      {{"line", account.id}});
     }
+    // Registering without a password the keyring still keeps would be refused, and tells the switch
+    // a wrong login; the line waits for it instead.
+    if (!impl->credentials.passwordReady(account)) {
+        impl->publish(
+            account.id,
+            {false, 0, core::TransportFailure::keyringLocked, "waiting for the keyring to be unlocked", {}});
+        return;
+    }
     // The provider may wait on a keyring: it is asked here, on the engine loop, never on the stack.
     std::optional<std::string> password = impl->credentials.passwordFor(account);
     if (!impl->stack.post([impl, account, password = std::move(password)]() mutable {

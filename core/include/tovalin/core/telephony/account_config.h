@@ -170,6 +170,10 @@ public:
     // The password one account registers with: by its credential name, else by its id. A provider
     // that holds a password for one account alone answers here, where the account is known.
     virtual std::optional<std::string> passwordFor(const AccountConfig& account) const;
+    // Whether passwordFor answers for the account now: a provider whose passwords are read from a
+    // keyring elsewhere says no until that read is done, and the line waits rather than registering
+    // without one. Any thread; it never waits.
+    virtual bool passwordReady(const AccountConfig& account) const;
 };
 
 // The passwords the command-line phone was given, held for the run.

@@ -30,6 +30,9 @@ enum class RegistrationErrorCategory : std::int32_t {
     unknown = 10,
     // The machine has no route toward the switch: nothing could be sent, whatever the account says.
     noNetwork = 11,
+    // The password is kept in a keyring that has not given it up yet: nothing was sent, and the line
+    // registers once the keyring is unlocked.
+    keyringLocked = 12,
 };
 
 std::string_view toString(RegistrationState state);
@@ -58,6 +61,8 @@ enum class TransportFailure : std::int32_t {
     unreachable = 3,
     untrusted = 4,
     noNetwork = 5,  // no route leads toward the registrar; nothing was sent
+    // Nothing was sent: the line's password waits for the keyring to be unlocked.
+    keyringLocked = 6,
 };
 
 // What the backend reports for one registration transaction.
