@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Няма мрежа</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Изчаква се отключването на ключодържателя</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Няма мрежа</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Остава на стария си сървър, докато ключодържателят не бъде отключен и не изтрие старата парола</translation>
     </message>
 </context>
 <context>

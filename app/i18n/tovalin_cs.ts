@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation>Bez sítě</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Čeká se na odemčení klíčenky</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2177,6 +2181,10 @@
     <message>
         <source>No network</source>
         <translation>Bez sítě</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Zůstává na starém serveru, dokud se klíčenka neodemkne a nesmaže staré heslo</translation>
     </message>
 </context>
 <context>

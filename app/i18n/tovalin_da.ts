@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Intet netværk</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Venter på, at nøgleringen bliver låst op</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Intet netværk</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Bliver på sin gamle server, indtil nøgleringen er låst op og har slettet den gamle adgangskode</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Kein Netzwerk</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Warten, bis der Schlüsselbund entsperrt ist</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Bleibt beim alten Server, bis der Schlüsselbund entsperrt ist und das alte Passwort gelöscht hat</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Sin red</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Esperando a que se desbloquee el llavero</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Sin red</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Sigue en su servidor anterior hasta que el llavero se desbloquee y haya borrado la contraseña anterior</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Võrku pole</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Oodatakse võtmehoidja luku avamist</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Võrku pole</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Jääb vana serveri juurde, kuni võtmehoidja lukk avatakse ja see on vana parooli kustutanud</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Ei verkkoa</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Odotetaan avainnipun lukituksen avaamista</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Ei verkkoa</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Pysyy vanhalla palvelimellaan, kunnes avainnipun lukitus avataan ja se on poistanut vanhan salasanan</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Pas de réseau</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>En attente du déverrouillage du trousseau</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Pas de réseau</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Reste sur son ancien serveur jusqu’à ce que le trousseau soit déverrouillé et ait effacé l’ancien mot de passe</translation>
     </message>
 </context>
 <context>

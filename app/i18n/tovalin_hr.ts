@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation>Nema mreže</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Čeka se otključavanje privjeska ključeva</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2177,6 +2181,10 @@
     <message>
         <source>No network</source>
         <translation>Nema mreže</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Ostaje na starom poslužitelju dok se privjesak ključeva ne otključa i ne izbriše staru lozinku</translation>
     </message>
 </context>
 <context>

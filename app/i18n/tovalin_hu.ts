@@ -491,6 +491,10 @@
         <source>No network</source>
         <translation>Nincs hálózat</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Várakozás a kulcstartó feloldására</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2151,6 +2155,10 @@
     <message>
         <source>No network</source>
         <translation>Nincs hálózat</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>A régi szerveren marad, amíg a kulcstartót fel nem oldják, és az ki nem törli a régi jelszót</translation>
     </message>
 </context>
 <context>

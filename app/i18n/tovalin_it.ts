@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Nessuna rete</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>In attesa che il portachiavi venga sbloccato</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Nessuna rete</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Resta sul server precedente finché il portachiavi non viene sbloccato e non ha cancellato la password precedente</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2176,6 +2180,10 @@
     </message>
     <message>
         <source>No network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Intet nettverk</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Venter på at nøkkelringen blir låst opp</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Intet nettverk</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Blir på den gamle serveren til nøkkelringen er låst opp og har slettet det gamle passordet</translation>
     </message>
 </context>
 <context>

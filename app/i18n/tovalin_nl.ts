@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Geen netwerk</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Wachten tot de sleutelbos is ontgrendeld</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Geen netwerk</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Blijft bij de oude server tot de sleutelbos is ontgrendeld en het oude wachtwoord heeft gewist</translation>
     </message>
 </context>
 <context>

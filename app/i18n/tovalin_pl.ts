@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation>Brak sieci</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Oczekiwanie na odblokowanie pęku kluczy</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2177,6 +2181,10 @@
     <message>
         <source>No network</source>
         <translation>Brak sieci</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Pozostaje przy starym serwerze, dopóki pęk kluczy nie zostanie odblokowany i nie usunie starego hasła</translation>
     </message>
 </context>
 <context>

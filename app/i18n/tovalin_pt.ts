@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Sem rede</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>À espera de que o cofre de senhas seja desbloqueado</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Sem rede</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Fica no servidor antigo até o cofre de senhas ser desbloqueado e ter apagado a senha antiga</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation>Nicio rețea</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Se așteaptă deblocarea portcheiului</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2177,6 +2181,10 @@
     <message>
         <source>No network</source>
         <translation>Nicio rețea</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Rămâne la serverul vechi până când portcheiul este deblocat și a șters parola veche</translation>
     </message>
 </context>
 <context>

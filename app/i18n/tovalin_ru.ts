@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation>Нет сети</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Ожидание разблокировки связки ключей</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2177,6 +2181,10 @@
     <message>
         <source>No network</source>
         <translation>Нет сети</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Остаётся на старом сервере, пока связка ключей не будет разблокирована и не удалит старый пароль</translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,10 @@
         <source>No network</source>
         <translation>Žiadna sieť</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Čaká sa na odomknutie zväzku kľúčov</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2177,6 +2181,10 @@
     <message>
         <source>No network</source>
         <translation>Žiadna sieť</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Zostáva na starom serveri, kým sa zväzok kľúčov neodomkne a nevymaže staré heslo</translation>
     </message>
 </context>
 <context>

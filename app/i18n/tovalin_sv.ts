@@ -493,6 +493,10 @@
         <source>No network</source>
         <translation>Inget nätverk</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring to be unlocked</source>
+        <translation>Väntar på att nyckelringen låses upp</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -2164,6 +2168,10 @@
     <message>
         <source>No network</source>
         <translation>Inget nätverk</translation>
+    </message>
+    <message>
+        <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
+        <translation>Stannar på sin gamla server tills nyckelringen har låsts upp och raderat det gamla lösenordet</translation>
     </message>
 </context>
 <context>

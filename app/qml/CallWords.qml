@@ -71,6 +71,8 @@ QtObject {
             return qsTr("The server refused the connection for an unknown reason.")
         case AccountsViewModel.NoNetwork:
             return qsTr("No network")
+        case AccountsViewModel.KeyringLocked:
+            return qsTr("Waiting for the keyring to be unlocked")
         default:
             return ""
         }

@@ -431,6 +431,8 @@ Item {
             return ""
         if (entry.leaving)
             return qsTranslate("SettingsBody", "Leaving when the call on it ends")
+        if (entry.moveWaits)
+            return qsTranslate("SettingsBody", "Stays at its old server until the keyring is unlocked and has erased the old password")
         if (!entry.enabled)
             return qsTranslate("SettingsBody", "Not used")
         if (entry.state === AccountsViewModel.Failed && entry.problem === AccountsViewModel.NoNetwork)

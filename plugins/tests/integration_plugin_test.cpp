@@ -105,7 +105,7 @@ protected:
     std::mutex tokenLock_;
     std::string token_ = "t0ken";
     int tokenReads_ = 0;
-    IntegrationPlugin plugin_{[this] { return token(); }};
+    IntegrationPlugin plugin_{[this](const auto& told) { told(token()); }};
     std::uint16_t port_ = 0;
 };
 
@@ -218,19 +218,20 @@ TEST_F(IntegrationPluginTest, TheTokenIsAskedForOnceAndAgainOnlyWhenItChanged) {
     EXPECT_EQ(tokenReads(), 2);
 }
 
-// A token the keyring cannot give now counts as none, and is asked for again after a pause, not by
-// every request meanwhile.
-TEST(ApiHostToken, AnUnreadableTokenCountsAsNoneAndIsAskedForAgainAfterAPause) {
+// A token the keyring cannot give now is none the API has yet: what needs it is asked to come back, and
+// it is asked for again after a pause, not by every request meanwhile.
+TEST(ApiHostToken, AnUnreadableTokenIsPendingAndIsAskedForAgainAfterAPause) {
     std::atomic<int> reads{0};
     std::atomic<bool> readable{false};
     ApiHost host(
-        [&]() -> std::optional<std::string> {
+        [&](const auto& told) {
             ++reads;
-            return readable ? std::optional<std::string>("t0ken") : std::nullopt;
+            told(readable ? std::optional<std::string>("t0ken") : std::nullopt);
         },
         std::chrono::milliseconds(200));
     core::ApiRequest request;
     request.headers = {{"Host", "127.0.0.1"}, {"Authorization", "Bearer t0ken"}};
+    EXPECT_TRUE(host.permissionsFor(request).tokenPending);
     EXPECT_FALSE(host.permissionsFor(request).tokenConfigured);
     readable = true;
     EXPECT_FALSE(host.permissionsFor(request).authorised);
@@ -240,7 +241,57 @@ TEST(ApiHostToken, AnUnreadableTokenCountsAsNoneAndIsAskedForAgainAfterAPause) {
         std::this_thread::yield();
     }
     EXPECT_TRUE(host.permissionsFor(request).authorised);
+    EXPECT_FALSE(host.permissionsFor(request).tokenPending);
     EXPECT_EQ(reads.load(), 2);
+}
+
+// The token is read once, through whoever keeps it, and told later: until then the counters and the help
+// page answer at once, and what needs the token is answered 503 with Retry-After, never 401, nor held.
+TEST_F(IntegrationPluginTest, WhileTheTokenIsReadOnlyWhatNeedsItWaitsAndItIsAnswered503) {
+    std::mutex lock;
+    std::function<void(std::optional<std::string>)> tell;
+    int asked = 0;
+    IntegrationPlugin plugin{[&](std::function<void(std::optional<std::string>)> told) {
+        const std::lock_guard held(lock);
+        ++asked;
+        tell = std::move(told);
+    }};
+    plugin.apiHost().router().add({"GET", "/metrics", ApiAccess::read, "metrics", "the counters"},
+                                  okWith("[]"));
+    plugin.apiHost().router().add({"GET", "/history", ApiAccess::read, "history", "the call history"},
+                                  okWith("[]"));
+    plugin.applyApi(core::ApiSettings{true, 0, {}});
+    ASSERT_TRUE(plugin.apiHost().server().running());
+    const std::uint16_t port = plugin.apiHost().server().port();
+    const auto ask = [port](const std::string& path, const std::string& token) {
+        std::string bytes = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                            "\r\nConnection: close\r\n";
+        if (!token.empty()) {
+            bytes += "Authorization: Bearer " + token + "\r\n";
+        }
+        return rawExchange(port, bytes + "\r\n", true).text;
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(statusOf(ask("/metrics", "")), 200);
+        EXPECT_EQ(statusOf(ask("/", "")), 200);
+        const std::string waiting = ask("/history", "t0ken");
+        EXPECT_EQ(statusOf(waiting), 503) << waiting;
+        EXPECT_NE(waiting.find("Retry-After: 5\r\n"), std::string::npos) << waiting;
+        EXPECT_EQ(statusOf(ask("/history", "")), 503);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    }
+    std::function<void(std::optional<std::string>)> answer;
+    {
+        const std::lock_guard held(lock);
+        EXPECT_EQ(asked, 1) << "one reading, however many requests came meanwhile";
+        answer = tell;
+    }
+    ASSERT_TRUE(answer);
+    answer(std::string("t0ken"));
+    EXPECT_EQ(statusOf(ask("/history", "t0ken")), 200);
+    EXPECT_EQ(statusOf(ask("/history", "")), 401);
+    plugin.leaving();
 }
 
 TEST_F(IntegrationPluginTest, OpenReadsAreASettingThatOpensOnlyReadsOfNamedAreas) {
@@ -323,7 +374,7 @@ TEST_F(IntegrationPluginTest, OffersItsServicesAndDropsEventsAfterLeaving) {
     container::PluginContext context{integrationManifest(), bus, services, nullptr};
     std::string why;
     ASSERT_TRUE(plugin_.initialize(context, why)) << why;
-    IntegrationPlugin second{[] { return std::string(); }};
+    IntegrationPlugin second{[](const auto& told) { told(std::string()); }};
     EXPECT_FALSE(second.initialize(context, why));
     EXPECT_EQ(why, "something else already offers integration.routes");
 

@@ -135,7 +135,7 @@ protected:
     ::tovalin::storage::SqliteStore store;
     container::EventBus bus;
     container::ServiceRegistry services;
-    integration::IntegrationPlugin integration{[] { return std::string("t0ken"); }};
+    integration::IntegrationPlugin integration{[](const auto& told) { told(std::string("t0ken")); }};
     container::PluginContext integrationContext{integration::integrationManifest(), bus, services, nullptr};
     container::Settings settings{folder.path() / "settings.json", container::noProtection()};
     WebUiPlugin webui;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <optional>
 #include <typeinfo>
 
 #include "settings_wiring.h"
@@ -51,23 +52,49 @@ void toTheAccounts(const QPointer<ui::AccountsViewModel>& accounts,
         Qt::QueuedConnection);
 }
 
-// What the keyring answered for a line's password, on whichever thread it answered: the line
-// connects, or is told why it cannot.
-void passwordRead(const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
+// The line registers, as it stands in force then, if it is still there and switched on.
+void connectLine(plugins::tovalin::EngineHost* engine, const SettingsWiring* settings,
+                 const std::string& id) {
+    engine->post([engine, settings, id] {
+        const core::StoredConfiguration inForce = settings->configuration();
+        const core::AccountConfig* account = core::find(inForce, id);
+        if (account != nullptr && account->enabled &&
+            engine->engine->addAccount(*account) == core::ConfigProblem::none) {
+            engine->engine->startRegistration(id);
+        }
+    });
+}
+
+// What the keyring answered for a line's password, on whichever thread it answered. The line connects
+// whatever it said: with the password the keyring gave, with none when it holds none, with the one it
+// gave before, or to say that it waits for the keyring. A sealed file that will not open here is not
+// waited for: the line is told it cannot read its password.
+void passwordRead(plugins::tovalin::EngineHost* engine, const SettingsWiring* settings,
+                  const QPointer<ui::AccountsViewModel>& accounts, const std::string& id,
                   secrets::SecretStatus status) {
-    if (status == secrets::SecretStatus::ok) {
-        toTheAccounts(accounts, [id](ui::AccountsViewModel& shown) {
-            shown.connectAccount(QString::fromStdString(id));
-        });
-        return;
+    const secrets::CredentialStoreKind kind = engine->credentialKind;
+    if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
+        const std::string word(secrets::toString(status));
+        logAs(core::LogLevel::warning, "accounts",
+              "the keyring did not give up the password of " + id + ": " + word);
+        if (kind != secrets::CredentialStoreKind::keyring) {
+            toTheAccounts(accounts, [id, word](ui::AccountsViewModel& shown) {
+                shown.couldNotReadThePassword(id, word);
+            });
+            return;
+        }
     }
-    const std::string word(secrets::toString(status));
-    logAs(status == secrets::SecretStatus::notFound ? core::LogLevel::info : core::LogLevel::warning,
-          "accounts", "no password for " + id + ": " + word);
-    if (status != secrets::SecretStatus::notFound) {
-        toTheAccounts(accounts,
-                      [id, word](ui::AccountsViewModel& shown) { shown.couldNotReadThePassword(id, word); });
-    }
+    connectLine(engine, settings, id);
+}
+
+void sayTheKeyringIsLate() {
+    logAs(core::LogLevel::warning, "secrets",
+          "the keyring did not answer in time; it may be waiting to be unlocked, so it counts as locked");
+}
+
+void sayTheKeyringIsLateAtTheEnd() {
+    logAs(core::LogLevel::warning, "secrets",
+          "the keyring is still busy as the program ends; what it was asked is given up");
 }
 
 }  // namespace
@@ -90,12 +117,32 @@ Keyring keyringFor(secrets::SecretStatus status, secrets::CredentialStoreKind ki
 KeyringWorker::KeyringWorker(std::chrono::milliseconds limit) : limit_(limit), thread_([this] { work(); }) {}
 
 KeyringWorker::~KeyringWorker() {
+    end();
+}
+
+void KeyringWorker::end() {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void KeyringWorker::stop(secrets::ICredentialStore& store) {
+    bool drained = false;
+    {
+        std::unique_lock lock(mutex_);
+        drained = done_.wait_for(lock, limit_, [this] { return calls_.empty() && !busy_; });
+    }
+    if (!drained) {
+        sayTheKeyringIsLateAtTheEnd();
+    }
+    // Also for those who ask the store themselves (the jobs for their keys): nobody waits for it now.
+    store.giveUp();
+    end();
 }
 
 void KeyringWorker::work() {
@@ -107,49 +154,66 @@ void KeyringWorker::work() {
         }
         std::function<void()> call = std::move(calls_.front());
         calls_.pop_front();
+        busy_ = true;
         lock.unlock();
         call();
+        // Let go before the lock is taken again: what it held may post here once more.
+        call = nullptr;
         lock.lock();
+        busy_ = false;
+        if (calls_.empty()) {
+            done_.notify_all();
+        }
     }
 }
 
 void KeyringWorker::post(std::function<void()> call) {
     {
         const std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return;
+        }
         calls_.push_back(std::move(call));
     }
     wake_.notify_one();
 }
 
-namespace {
-
-void sayTheKeyringIsLate() {
-    logAs(core::LogLevel::warning, "secrets",
-          "the keyring did not answer in time; it may be waiting to be unlocked, so it counts as locked");
-}
-
-}  // namespace
-
 secrets::SecretStatus KeyringWorker::run(std::function<secrets::SecretStatus()> call) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return secrets::SecretStatus::denied;
+        }
+    }
     // Shared with the worker, so that an answer arriving after the wait has nowhere dangling to go.
     auto answer = std::make_shared<std::promise<secrets::SecretStatus>>();
     std::future<secrets::SecretStatus> answered = answer->get_future();
     post([answer, call = std::move(call)] { answer->set_value(call()); });
     if (answered.wait_for(limit_) == std::future_status::ready) {
-        return answered.get();
+        try {
+            return answered.get();
+        } catch (const std::future_error&) {
+            // Let go unrun: the worker stopped meanwhile.
+            return secrets::SecretStatus::denied;
+        }
     }
     sayTheKeyringIsLate();
     return secrets::SecretStatus::denied;
 }
 
+namespace {
+
+// Told by whichever comes first, the call or the limit.
+struct Asked {
+    std::atomic<bool> told{false};
+    std::function<void(secrets::SecretStatus)> answer;
+    bool first() { return !told.exchange(true); }
+};
+
+}  // namespace
+
 void KeyringWorker::ask(std::function<secrets::SecretStatus()> call,
                         std::function<void(secrets::SecretStatus)> answer, core::IScheduler& timers) {
-    // Told by whichever comes first, the call or the limit.
-    struct Asked {
-        std::atomic<bool> told{false};
-        std::function<void(secrets::SecretStatus)> answer;
-        bool first() { return !told.exchange(true); }
-    };
     auto asked = std::make_shared<Asked>();
     asked->answer = std::move(answer);
     // The timer is left to run out, so the worker never reaches for the timers after this call.
@@ -164,6 +228,22 @@ void KeyringWorker::ask(std::function<secrets::SecretStatus()> call,
         if (asked->first()) {
             asked->answer(status);
         }
+    });
+}
+
+void KeyringWorker::askPatiently(std::function<secrets::SecretStatus()> call,
+                                 std::function<void(secrets::SecretStatus, bool)> answer,
+                                 std::function<void()> late, core::IScheduler& timers) {
+    auto asked = std::make_shared<Asked>();
+    (void)timers.scheduleAfter(limit_.count(), [asked, late = std::move(late)] {
+        if (asked->first()) {
+            sayTheKeyringIsLate();
+            late();
+        }
+    });
+    post([asked, call = std::move(call), answer = std::move(answer)] {
+        const secrets::SecretStatus status = call();
+        answer(status, asked->first());
     });
 }
 
@@ -240,8 +320,7 @@ void AccountWiring::connectTheEnabledAccounts() {
         }
         const core::StoredConfiguration configuration = parts_.settings->configuration();
         for (const core::AccountConfig& account : core::enabledAccounts(configuration)) {
-            const std::string name = core::credentialName(account);
-            if (name.empty()) {
+            if (core::credentialName(account).empty()) {
                 continue;
             }
             if (core::validate(account) != core::ConfigProblem::none) {
@@ -252,18 +331,73 @@ void AccountWiring::connectTheEnabledAccounts() {
                               });
                 continue;
             }
-            // The keyring may sit on an unlock prompt: the loop, carrying calls, does not wait for it.
-            parts_.keyring->ask(
-                [engine, name] {
-                    std::string dropped;
-                    const secrets::SecretStatus status = engine->credentials->fetch(name, dropped);
-                    std::fill(dropped.begin(), dropped.end(), '\0');
-                    return status;
-                },
-                [accounts = QPointer<ui::AccountsViewModel>(parts_.accounts),
-                 id = account.id](secrets::SecretStatus status) { passwordRead(accounts, id, status); },
-                engine->loop);
+            readThePassword(account);
         }
+    });
+}
+
+void AccountWiring::readThePassword(const core::AccountConfig& account) {
+    plugins::tovalin::EngineHost* engine = parts_.engine;
+    const SettingsWiring* settings = parts_.settings;
+    const QPointer<ui::AccountsViewModel> accounts(parts_.accounts);
+    // The keyring may sit on an unlock prompt: the loop, carrying calls, does not wait for it. Once its
+    // time is up the line says it waits; it registers when the keyring answers, however late.
+    parts_.keyring->askPatiently(
+        [engine, account] { return engine->readPassword(account, true); },
+        [engine, settings, accounts, id = account.id](secrets::SecretStatus status, bool) {
+            passwordRead(engine, settings, accounts, id, status);
+        },
+        [engine, settings, id = account.id] { connectLine(engine, settings, id); }, engine->loop);
+}
+
+void AccountWiring::waitForTheKeyring(const std::string& id) {
+    waiting_.insert(id);
+    if (!recheck_) {
+        recheck_ = std::make_unique<QTimer>();
+        QObject::connect(recheck_.get(), &QTimer::timeout, [this] { recheckTheKeyring(); });
+    }
+    if (!recheck_->isActive()) {
+        recheck_->start(static_cast<int>(kKeyringRecheck.count()));
+    }
+}
+
+void AccountWiring::recheckTheKeyring() {
+    const core::StoredConfiguration inForce = parts_.settings->configuration();
+    std::vector<core::AccountConfig> lines;
+    for (auto id = waiting_.begin(); id != waiting_.end();) {
+        const core::AccountConfig* account = core::find(inForce, *id);
+        if (account == nullptr || !account->enabled ||
+            parts_.accounts->registrationOf(*id).problem != ui::AccountsViewModel::Problem::KeyringLocked) {
+            id = waiting_.erase(id);
+            continue;
+        }
+        lines.push_back(*account);
+        ++id;
+    }
+    if (lines.empty()) {
+        recheck_->stop();
+        return;
+    }
+    // One asking at a time: a keyring that hangs is not asked again and again behind itself.
+    if (rechecking_->exchange(true)) {
+        return;
+    }
+    plugins::tovalin::EngineHost* engine = parts_.engine;
+    parts_.keyring->post([engine, settings = parts_.settings, lines = std::move(lines),
+                          accounts = QPointer<ui::AccountsViewModel>(parts_.accounts),
+                          rechecking = rechecking_] {
+        for (const core::AccountConfig& line : lines) {
+            // Without the prompt: one that was refused is not put up again every few seconds.
+            const secrets::SecretStatus status = engine->readPassword(line, false);
+            if (status == secrets::SecretStatus::ok || status == secrets::SecretStatus::notFound) {
+                toTheAccounts(accounts,
+                              [status, kind = engine->credentialKind](ui::AccountsViewModel& shown) {
+                                  shown.setKeyring(keyringFor(status, kind));
+                              });
+                connectLine(engine, settings, line.id);
+            }
+        }
+        rechecking->store(false);
     });
 }
 
@@ -299,9 +433,68 @@ void AccountWiring::listen() {
         QObject::connect(accounts, &ui::AccountsViewModel::dialAccountChosen, context, [this, engine](const QString& id) {
             engine->post([this, id = id.toStdString()] { dialFrom(id); });
         }));
+    connections_.push_back(
+        QObject::connect(accounts, &ui::AccountsViewModel::lineWaitsForTheKeyring, context,
+                         [this](const QString& id) { waitForTheKeyring(id.toStdString()); }));
 }
 
 void AccountWiring::submitted(core::AccountConfig account, const std::string& password) {
+    SettingsControl& control = parts_.settings->control;
+    if (!control.exists()) {
+        return;
+    }
+    plugins::tovalin::EngineHost* engine = parts_.engine;
+    std::optional<plugins::tovalin::Refiling> refiling;
+    if (const core::AccountConfig* stored =
+            account.id.empty() ? nullptr : core::find(control.now().wanted(), account.id)) {
+        const std::string from = core::credentialName(*stored);
+        const std::string to = core::credentialName(account);
+        if (!from.empty() && !to.empty() && from != to) {
+            refiling = plugins::tovalin::Refiling{from, to};
+        }
+    }
+    const bool typed = !password.empty();
+    // A new line gets its id once it is asked for, on this loop; the late word of the keyring finds it here.
+    auto id = std::make_shared<std::string>(account.id);
+    const QPointer<ui::AccountsViewModel> accounts(parts_.accounts);
+    // The keyring is asked on its own thread, and the account is asked for once it has answered (or its
+    // time is up), so that the line registers with what the keyring then holds.
+    parts_.keyring->askPatiently(
+        [engine, account, refiling, password = std::string(password)]() mutable {
+            if (refiling) {
+                (void)engine->refilePassword(*refiling);
+            }
+            secrets::SecretStatus kept = secrets::SecretStatus::ok;
+            if (!password.empty()) {
+                kept = engine->rememberPassword(account, password);
+                std::fill(password.begin(), password.end(), '\0');
+            } else if (!engine->passwords.handed(account)) {
+                kept = engine->readPassword(account, true);
+            }
+            return kept;
+        },
+        [this, engine, account, typed, id, accounts](secrets::SecretStatus status, bool inTime) {
+            if (inTime) {
+                engine->post(
+                    [this, account, typed, status, id] { keepSubmitted(account, typed, status, *id); });
+                return;
+            }
+            // Asked for without the keyring's word when its time ran out: the word is shown now, and the line
+            // registers with what the keyring holds by now.
+            engine->post([engine, settings = parts_.settings, status, id, accounts] {
+                toTheAccounts(accounts,
+                              [status, kind = engine->credentialKind](ui::AccountsViewModel& shown) {
+                                  shown.setKeyring(keyringFor(status, kind));
+                              });
+                connectLine(engine, settings, *id);
+            });
+        },
+        [this, account, typed, id] { keepSubmitted(account, typed, secrets::SecretStatus::denied, *id); },
+        engine->loop);
+}
+
+void AccountWiring::keepSubmitted(core::AccountConfig account, bool typed, secrets::SecretStatus status,
+                                  std::string& id) {
     SettingsControl& control = parts_.settings->control;
     if (!control.exists()) {
         return;
@@ -315,30 +508,14 @@ void AccountWiring::submitted(core::AccountConfig account, const std::string& pa
     if (account.uuid.empty()) {
         account.uuid = core::makeUuid();
     }
-    if (const core::AccountConfig* stored = core::find(wanted, account.id)) {
-        const std::string from = core::credentialName(*stored);
-        const std::string to = core::credentialName(account);
-        if (!from.empty() && !to.empty() && from != to) {
-            (void)parts_.keyring->run([engine, refiling = plugins::tovalin::Refiling{from, to}] {
-                return engine->refilePassword(refiling);
-            });
-        }
-    }
-    secrets::SecretStatus status = secrets::SecretStatus::ok;
-    if (!password.empty()) {
-        status = parts_.keyring->run([engine, account, password = std::string(password)]() mutable {
-            const secrets::SecretStatus kept = engine->rememberPassword(account, password);
-            std::fill(password.begin(), password.end(), '\0');
-            return kept;
-        });
-    }
+    id = account.id;
     core::upsert(wanted, account);
     const std::vector<core::SettingChange> changes = control.request(std::move(wanted), engine->calls->calls());
     const bool accountChanged = std::any_of(changes.begin(), changes.end(), [&](const core::SettingChange& change) {
         return change.area == core::SettingArea::account && change.subject == account.id;
     });
     // Only the password is new: the account is applied again, so it registers with it at once.
-    if (!accountChanged && !password.empty() && parts_.settings->sink) {
+    if (!accountChanged && typed && parts_.settings->sink) {
         parts_.settings->sink->applyAccount(account);
     }
     refresh();
@@ -354,6 +531,21 @@ void AccountWiring::submitted(core::AccountConfig account, const std::string& pa
     });
 }
 
+void AccountWiring::afterThePassword(const core::AccountConfig& account, std::function<void()> then) {
+    plugins::tovalin::EngineHost* engine = parts_.engine;
+    if (engine->passwords.handed(account)) {
+        then();
+        return;
+    }
+    parts_.keyring->askPatiently([engine, account] { return engine->readPassword(account, true); },
+                                 [engine, then](secrets::SecretStatus, bool inTime) {
+                                     if (inTime) {
+                                         engine->post(then);
+                                     }
+                                 },
+                                 then, engine->loop);
+}
+
 void AccountWiring::request(const std::function<void(core::StoredConfiguration&)>& change) {
     if (!parts_.settings->control.exists()) {
         return;
@@ -364,11 +556,21 @@ void AccountWiring::request(const std::function<void(core::StoredConfiguration&)
 
 void AccountWiring::switched(const std::string& id, bool enabled) {
     // The switch alone: the rest of the account stays as the controller last wanted it.
-    request([&](core::StoredConfiguration& wanted) {
-        if (core::AccountConfig* account = core::find(wanted, id)) {
-            account->enabled = enabled;
-        }
-    });
+    const auto flip = [this, id, enabled] {
+        request([&](core::StoredConfiguration& wanted) {
+            if (core::AccountConfig* account = core::find(wanted, id)) {
+                account->enabled = enabled;
+            }
+        });
+    };
+    const core::AccountConfig* account =
+        parts_.settings->control.exists() ? core::find(parts_.settings->control.now().wanted(), id) : nullptr;
+    // A line switched on registers with its password: read first, unless the keyring gave it already.
+    if (enabled && account != nullptr && !core::credentialName(*account).empty()) {
+        afterThePassword(*account, flip);
+        return;
+    }
+    flip();
 }
 
 void AccountWiring::dropped(const std::string& id) {

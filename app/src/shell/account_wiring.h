@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +47,8 @@ ui::AccountsViewModel::Keyring keyringFor(secrets::SecretStatus status, secrets:
 
 // How long the telephone's loop waits for the keyring.
 inline constexpr std::chrono::milliseconds kKeyringLimit{3000};
+// How often a keyring that keeps a waiting line's password is asked again whether it has been unlocked.
+inline constexpr std::chrono::milliseconds kKeyringRecheck{3000};
 
 // Runs keyring calls one after the other on a thread of its own and waits for each only so long: a
 // keyring that sits on an unlock prompt (or a service that hangs) answers denied when the time is up,
@@ -52,29 +56,46 @@ inline constexpr std::chrono::milliseconds kKeyringLimit{3000};
 class KeyringWorker {
 public:
     explicit KeyringWorker(std::chrono::milliseconds limit);
-    // Waits for the call under way: the calls use the credential store, which outlives the worker.
+    // Stops without giving up: every call queued runs to its end first (the calls use the credential
+    // store, which outlives the worker).
     ~KeyringWorker();
     KeyringWorker(const KeyringWorker&) = delete;
     KeyringWorker& operator=(const KeyringWorker&) = delete;
 
-    // Any thread. The call owns copies of what it uses.
+    // Any thread. The call owns copies of what it uses. Denied at once once the worker has stopped.
     secrets::SecretStatus run(std::function<secrets::SecretStatus()> call);
-    // Any thread; waits for nothing. The call runs on the worker and owns copies of what it uses.
+    // Any thread; waits for nothing. The call runs on the worker and owns copies of what it uses; once
+    // the worker has stopped it is let go without running.
     void post(std::function<void()> call);
     // Any thread; waits for nothing. The answer is told once: the call's status on the worker when it
     // returns within the limit, else denied on the timers' thread once the limit is up (a late status
     // is dropped). Both own copies of what they use.
     void ask(std::function<secrets::SecretStatus()> call, std::function<void(secrets::SecretStatus)> answer,
              core::IScheduler& timers);
+    // As ask, but the call's status is always told, on the worker, however late it comes, with whether
+    // it came within the limit; when the limit is up first, `late` is told before it, on the timers'
+    // thread.
+    void askPatiently(std::function<secrets::SecretStatus()> call,
+                      std::function<void(secrets::SecretStatus, bool inTime)> answer,
+                      std::function<void()> late, core::IScheduler& timers);
+    // Any thread but the worker's, for a program that is ending: waits at most the limit for the calls
+    // queued to be done, then has the store give up (see giveUp), so that what is still under way ends at
+    // once, here or on another thread. Calls posted later are let go without running.
+    void stop(secrets::ICredentialStore& store);
     std::chrono::milliseconds limit() const { return limit_; }
+    // Whether the caller is the worker's own thread, where a call may run at once, in its turn.
+    bool onItsThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
     void work();
+    void end();
 
     std::chrono::milliseconds limit_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable done_;
     std::deque<std::function<void()>> calls_;
+    bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };
@@ -94,10 +115,11 @@ struct AccountParts {
 };
 
 // The desktop program's accounts: what the accounts view model asks for becomes a wanted
-// configuration for the settings controller and entries of the credential store, always on the
-// telephone's loop; the stored result is handed to every view model that shows accounts, to the
-// engine and to the consent policy; the enabled accounts are connected once their passwords can be
-// read, and again when the network comes back or the machine wakes.
+// configuration for the settings controller and entries of the credential store, the keyring's part
+// on its own thread and the rest on the telephone's loop; the stored result is handed to every view
+// model that shows accounts, to the engine and to the consent policy; the enabled accounts are
+// connected once the keyring has answered for their passwords (or its time is up: they then wait for
+// it and register once it gives them up), and again when the network comes back or the machine wakes.
 class AccountWiring {
 public:
     explicit AccountWiring(AccountParts parts);
@@ -121,6 +143,10 @@ public:
 
     // The telephone's loop: the work behind each request (public for the tests of their order).
     void submitted(core::AccountConfig account, const std::string& password);
+    // Asked for once the keyring has answered for the password: the account stored and applied; `id`
+    // is given the id of a new one.
+    void keepSubmitted(core::AccountConfig account, bool typed, secrets::SecretStatus status,
+                       std::string& id);
     void switched(const std::string& id, bool enabled);
     void dropped(const std::string& id);
     void reordered(const std::vector<std::string>& ids);
@@ -132,7 +158,16 @@ public:
     // The telephone's loop: the stored result back to the GUI thread, with the waiting changes.
     void refresh();
 
+    // Any thread: the account's password read on the keyring's worker, then the line connected.
+    void readThePassword(const core::AccountConfig& account);
+    // GUI thread: a line that waits for the keyring, asked for again now and then until it no longer does.
+    void waitForTheKeyring(const std::string& id);
+    void recheckTheKeyring();
+
 private:
+    // The telephone's loop: runs the work there once the keyring has answered for the account's
+    // password, at once when it has already.
+    void afterThePassword(const core::AccountConfig& account, std::function<void()> then);
     // The telephone's loop: one change of the wanted configuration, then the refresh.
     void request(const std::function<void(core::StoredConfiguration&)>& change);
     void onTheGuiThread(std::function<void()> work) const;
@@ -140,6 +175,10 @@ private:
     AccountParts parts_;
     ui::CallViewModel* calls_ = nullptr;
     std::unique_ptr<QTimer> wakeUp_;
+    // GUI thread: the lines waiting for the keyring and the clock that asks for them again.
+    std::set<std::string> waiting_;
+    std::unique_ptr<QTimer> recheck_;
+    std::shared_ptr<std::atomic<bool>> rechecking_ = std::make_shared<std::atomic<bool>>(false);
     std::vector<QMetaObject::Connection> connections_;
     std::int64_t lastTickMs_ = 0;
 };

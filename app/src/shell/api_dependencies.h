@@ -65,9 +65,13 @@ struct ApiDependencies {
     std::function<void()> historyChanged;
     // A secret must not follow an address to another host: a line whose server moved loses its
     // stored password, and the webhook header's secret goes when the webhook's origin moves. Called
-    // from engine work before the change is asked for; may be empty.
-    std::function<void(const core::AccountConfig&)> forgetPassword;
-    std::function<void()> forgetWebhookSecret;
+    // from engine work in place of the change, which they make on the telephone's loop once the old
+    // secret is erased; `made` is told, once and on any thread, whether that happened within the
+    // keyring's time. May be empty: the change is then made at once.
+    using Move = std::function<void()>;
+    using Made = std::function<void(bool inTime)>;
+    std::function<void(const core::AccountConfig& before, Move move, Made made)> movePassword;
+    std::function<void(Move move, Made made)> moveWebhook;
 };
 
 // Hands a task to a thread with handOver and waits for its answer until the limit passes (see

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <future>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -386,72 +387,151 @@ std::string removed(core::StoreStatus status, std::string_view refusal) {
 
 // --- Lines and settings --------------------------------------------------------------------------
 
+// A move whose old secret the keyring has not erased yet: asked for, and made once it has.
+constexpr std::string_view kMoveWaits =
+    "the keyring has not erased the secret kept for the old address; the change is made once it does";
+// How long the server's thread waits to hear whether a move was made: the keyring's own time is told
+// within the worker's limit, which this leaves room for.
+constexpr std::chrono::seconds kMoveAnswerLimit{5};
+
+// What a route that may move a secret's address answers: 202 when the move waits for the keyring.
+class MoveAnswer {
+public:
+    // Handed to the move; told once, on any thread.
+    ApiDependencies::Made made() {
+        moving_ = true;
+        return [told = told_](bool inTime) { told->set_value(inTime); };
+    }
+    core::ApiResponse answer(const Outcome& outcome) const {
+        if (!outcome || outcome->starts_with('!') || !moving_) {
+            return answerFromWork(outcome, 200);
+        }
+        std::future<bool> inTime = told_->get_future();
+        if (inTime.wait_for(kMoveAnswerLimit) != std::future_status::ready || !inTime.get()) {
+            return jsonAnswer(nlohmann::json{{"pending", kMoveWaits}}.dump(), 202);
+        }
+        return answerFromWork(outcome, 200);
+    }
+
+private:
+    std::shared_ptr<std::promise<bool>> told_ = std::make_shared<std::promise<bool>>();
+    // Set on the telephone's loop before the runner has its answer, read once it has.
+    bool moving_ = false;
+};
+
+// The line the path names as it stands in `wanted`, and with the change made to it; nothing, with the
+// refusal in `why`, when there is no such line or the change does not take.
+std::optional<std::pair<core::AccountConfig, core::AccountConfig>> lineWithChange(
+    const core::StoredConfiguration& wanted, const std::string& uuid, const core::AccountChange& change,
+    std::string& why) {
+    const auto found = std::find_if(wanted.accounts.begin(), wanted.accounts.end(),
+                                    [&](const core::AccountConfig& account) { return account.uuid == uuid; });
+    if (found == wanted.accounts.end()) {
+        why = "no account with that id";
+        return std::nullopt;
+    }
+    std::optional<core::AccountConfig> changed = core::withChange(*found, change, why);
+    if (!changed) {
+        return std::nullopt;
+    }
+    return std::make_pair(*found, std::move(*changed));
+}
+
+// The line's change made on the telephone's loop, to the line as it stands then.
+std::string changeTheLine(const ApiDependencies& deps, const std::string& uuid,
+                          const core::AccountChange& change) {
+    shell::SettingsControl* control = deps.settingsController ? deps.settingsController() : nullptr;
+    if (control == nullptr) {
+        return failureText(kNotReady);
+    }
+    core::StoredConfiguration wanted = control->now().wanted();
+    std::string why;
+    const auto line = lineWithChange(wanted, uuid, change, why);
+    if (!line) {
+        return failureText(why);
+    }
+    core::upsert(wanted, line->second);
+    (void)control->request(std::move(wanted), deps.callController().calls());
+    return keptOrNot(*control);
+}
+
 // Both write routes read their bodies here, on the server's thread: the telephone's loop is handed
 // the change as values, and no body is ever parsed there.
 Handler replaceAccount(const ApiDependencies& deps) {
-    return [run = deps.engineRunner, calls = deps.callController, controller = deps.settingsController,
-            forget = deps.forgetPassword](const core::ApiRequest& request) {
+    return [deps](const core::ApiRequest& request) {
         std::string refusal;
         std::optional<core::AccountChange> change = core::accountChangeFromJson(request.body, refusal);
         if (!change) {
             return core::apiError(400, refusal);
         }
-        return answerFromWork(
-            run([calls, controller, forget, uuid = request.id, change = std::move(*change)] {
-                shell::SettingsControl* control = controller ? controller() : nullptr;
+        auto moved = std::make_shared<MoveAnswer>();
+        const Outcome outcome =
+            deps.engineRunner([deps, moved, uuid = request.id, change = std::move(*change)] {
+                shell::SettingsControl* control =
+                    deps.settingsController ? deps.settingsController() : nullptr;
                 if (control == nullptr) {
                     return failureText(kNotReady);
                 }
-                core::StoredConfiguration wanted = control->now().wanted();
-                const auto found = std::find_if(wanted.accounts.begin(), wanted.accounts.end(),
-                                                [&](const core::AccountConfig& account) { return account.uuid == uuid; });
-                if (found == wanted.accounts.end()) {
-                    return failureText("no account with that id");
-                }
                 std::string why;
-                const std::optional<core::AccountConfig> changed = core::withChange(*found, change, why);
-                if (!changed) {
+                const auto line = lineWithChange(control->now().wanted(), uuid, change, why);
+                if (!line) {
                     return failureText(why);
                 }
-                // Before the line is applied, so that no server it now names is ever answered with it.
-                if (!passwordStays(*found, *changed) && forget) {
-                    forget(*found);
+                // Not before its old password is gone: no server it now names is ever answered with it.
+                if (!passwordStays(line->first, line->second) && deps.movePassword) {
+                    deps.movePassword(
+                        line->first, [deps, uuid, change] { (void)changeTheLine(deps, uuid, change); },
+                        moved->made());
+                    return std::string();
                 }
-                core::upsert(wanted, *changed);
-                (void)control->request(std::move(wanted), calls().calls());
-                return keptOrNot(*control);
-            }),
-            200);
+                return changeTheLine(deps, uuid, change);
+            });
+        return moved->answer(outcome);
     };
 }
 
+// The settings' change made on the telephone's loop, to the settings as they stand then.
+std::string changeTheSettings(const ApiDependencies& deps, const SettingsChange& change) {
+    shell::SettingsControl* control = deps.settingsController ? deps.settingsController() : nullptr;
+    if (control == nullptr) {
+        return failureText(kNotReady);
+    }
+    std::string why;
+    std::optional<core::StoredConfiguration> changed = settingsWith(change, control->now().wanted(), why);
+    if (!changed) {
+        return failureText(why);
+    }
+    (void)control->request(std::move(*changed), deps.callController().calls());
+    return keptOrNot(*control);
+}
+
 Handler replaceSettings(const ApiDependencies& deps) {
-    return [run = deps.engineRunner, calls = deps.callController, controller = deps.settingsController,
-            forget = deps.forgetWebhookSecret](const core::ApiRequest& request) {
+    return [deps](const core::ApiRequest& request) {
         std::string refusal;
         std::optional<SettingsChange> change = settingsChangeFromJson(request.body, refusal);
         if (!change) {
             return core::apiError(400, refusal);
         }
-        return answerFromWork(run([calls, controller, forget, change = std::move(*change)] {
-                                  shell::SettingsControl* control = controller ? controller() : nullptr;
-                                  if (control == nullptr) {
-                                      return failureText(kNotReady);
-                                  }
-                                  const core::StoredConfiguration wanted = control->now().wanted();
-                                  std::string why;
-                                  std::optional<core::StoredConfiguration> changed =
-                                      settingsWith(change, wanted, why);
-                                  if (!changed) {
-                                      return failureText(why);
-                                  }
-                                  if (shell::webhookMoved(wanted, *changed) && forget) {
-                                      forget();
-                                  }
-                                  (void)control->request(std::move(*changed), calls().calls());
-                                  return keptOrNot(*control);
-                              }),
-                              200);
+        auto moved = std::make_shared<MoveAnswer>();
+        const Outcome outcome = deps.engineRunner([deps, moved, change = std::move(*change)] {
+            shell::SettingsControl* control = deps.settingsController ? deps.settingsController() : nullptr;
+            if (control == nullptr) {
+                return failureText(kNotReady);
+            }
+            const core::StoredConfiguration& wanted = control->now().wanted();
+            std::string why;
+            const std::optional<core::StoredConfiguration> changed = settingsWith(change, wanted, why);
+            if (!changed) {
+                return failureText(why);
+            }
+            // The header's secret was given for the old origin: the webhook moves once it is gone.
+            if (shell::webhookMoved(wanted, *changed) && deps.moveWebhook) {
+                deps.moveWebhook([deps, change] { (void)changeTheSettings(deps, change); }, moved->made());
+                return std::string();
+            }
+            return changeTheSettings(deps, change);
+        });
+        return moved->answer(outcome);
     };
 }
 

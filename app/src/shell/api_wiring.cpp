@@ -1,40 +1,74 @@
 #include "api_wiring.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 #include "account_wiring.h"
 #include "api_handlers.h"
 #include "desktop_program.h"
+#include "moved_secrets.h"
 #include "tokens.h"
 #include "tovalin/container/service_registry.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
+#include "viewmodels/accounts_view_model.h"
 #include "viewmodels/settings_view_model.h"
 
 namespace tovalin::shell {
 
-void forgetMovedSecrets(ui::ApiDependencies& hooks, KeyringWorker& keyring, plugins::tovalin::EngineHost& engine,
-                        SettingsWiring& wiring) {
-    hooks.forgetPassword = [&keyring, &engine](const core::AccountConfig& account) {
-        const secrets::SecretStatus status =
-            keyring.run([&engine, account] { return engine.forgetPassword(account); });
-        if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
-            core::Logger::instance().log(core::LogLevel::warning, "api",
-                                         "the keyring kept the password of the line " + account.id +
-                                             " whose server was moved");
-        }
-    };
-    hooks.forgetWebhookSecret = [&keyring, &engine, settings = wiring.viewModel.get()] {
-        const bool held = keepToken(keyring, *engine.credentials, kWebhookSecretName, std::string(),
-                                    "the keyring kept the webhook token of an address that moved");
-        if (settings != nullptr) {
+void forgetMovedSecrets(ui::ApiDependencies& hooks, KeyringWorker& keyring,
+                        plugins::tovalin::EngineHost& engine, SettingsWiring& wiring,
+                        ui::AccountsViewModel* accounts) {
+    const QPointer<ui::SettingsViewModel> settings(wiring.viewModel.get());
+    const QPointer<ui::AccountsViewModel> lines(accounts);
+    wiring.movedSecrets =
+        std::make_unique<MovedSecrets>(keyring, engine, [settings, lines](std::vector<std::string> names) {
             QMetaObject::invokeMethod(
-                settings, [settings, held] { settings->setWebhookTokenStored(held); }, Qt::QueuedConnection);
+                QCoreApplication::instance(),
+                [settings, lines, names = std::move(names)] {
+                    if (settings) {
+                        settings->setWebhookMoveWaits(
+                            std::find(names.begin(), names.end(), kWebhookSecretName) != names.end());
+                    }
+                    if (lines) {
+                        lines->setWaitingMoves(names);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    MovedSecrets* moved = wiring.movedSecrets.get();
+    hooks.movePassword = [moved](const core::AccountConfig& before, ui::ApiDependencies::Move move,
+                                 ui::ApiDependencies::Made made) {
+        const std::string name = core::credentialName(before);
+        // A line with no name keeps no password to leave behind.
+        if (name.empty()) {
+            move();
+            made(true);
+            return;
         }
+        moved->eraseThenMove(name, std::move(move), std::move(made));
     };
-    wiring.forgetWebhookSecret = hooks.forgetWebhookSecret;
+    hooks.moveWebhook = [moved, settings](ui::ApiDependencies::Move move, ui::ApiDependencies::Made made) {
+        moved->eraseThenMove(
+            std::string(kWebhookSecretName),
+            [settings, move = std::move(move)] {
+                move();
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [settings] {
+                        if (settings) {
+                            settings->setWebhookTokenStored(false);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            },
+            std::move(made));
+    };
+    wiring.moveWebhook = hooks.moveWebhook;
 }
 
 std::function<void()> shellApiRoutes(const container::ServiceRegistry& services, ui::ApiDependencies hooks) {
@@ -50,7 +84,7 @@ void serveTheLocalApi(DesktopProgram& program) {
             return settings->control.exists() ? &settings->control : nullptr;
         },
         *program.application, [feed] { feed->reloadContacts(); }, [feed] { feed->reloadHistory(); });
-    forgetMovedSecrets(hooks, *program.keyring, *program.container.engine, *settings);
+    forgetMovedSecrets(hooks, *program.keyring, *program.container.engine, *settings, program.accounts.get());
     settings->routes = shellApiRoutes(program.container.host->services, std::move(hooks));
     settings->routes();
 }

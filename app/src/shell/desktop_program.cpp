@@ -59,9 +59,18 @@ const char* colourSchemeMilestone() {
     return "the desktop has no opinion about light or dark; following the system will be light";
 }
 
+// A keyring that waits on its unlock prompt (or does not answer) must not hold up the end: what it was
+// asked is given up once the worker's time is up.
+void stopAskingTheKeyring(DesktopProgram& program) {
+    if (program.keyring && program.container.engine && program.container.engine->credentials) {
+        program.keyring->stop(*program.container.engine->credentials);
+    }
+}
+
 }  // namespace
 
 DesktopProgram::~DesktopProgram() {
+    stopAskingTheKeyring(*this);
     ui::platform::stopWatchingForLeaving();
     if (hosted.startupThread) {
         hosted.startupThread->join();
@@ -431,6 +440,7 @@ void hearTheStoreOut(plugins::storage::IStorageAccess* storage) {
 }  // namespace
 
 void shutDown(DesktopProgram& program) {
+    stopAskingTheKeyring(program);
     program.telemetry->stop();
     if (program.enrichment.providersWiring) {
         program.enrichment.providersWiring->stopReporting();
@@ -491,7 +501,8 @@ std::optional<int> buildThePhone(DesktopProgram& program, int& argc, char** argv
     chooseTheLanguages(program);
     sayWhereTheLogGoes();
     startTheStack(program.hosted, program.container, *program.milestones);
-    hostThePlugins(program.hosted, program.container, *program.application, program.later);
+    program.keyring = std::make_unique<KeyringWorker>(kKeyringLimit);
+    hostThePlugins(program.hosted, program.container, *program.application, program.later, *program.keyring);
     if (stopAskedDuringTheStart()) {
         return 0;
     }

@@ -55,6 +55,9 @@ struct DesktopProgram {
     LaterLinks later;
     // The host, its loader and the telephone's plug-in over the engine host.
     PluginContainer container;
+    // Every keyring call, off the telephone's loop and each waited for only so long; it outlives the
+    // plug-ins, as the local API reads its token through it.
+    std::unique_ptr<KeyringWorker> keyring;
     std::unique_ptr<UiRegistry> registry;
     std::unique_ptr<UiLoader> uiLoader;
     std::unique_ptr<QQmlApplicationEngine> qml;
@@ -65,8 +68,6 @@ struct DesktopProgram {
     HostedPlugins hosted;
     // Usage reports; made before the call records, stopped right after the event loop.
     std::unique_ptr<TelemetryWiring> telemetry;
-    // Every keyring call of the telephone's loop, each waited for only so long.
-    std::unique_ptr<KeyringWorker> keyring;
     // The call log's writer and the webhooks; made before the settings, whose webhooks group they follow.
     std::unique_ptr<CallRecords> callRecords;
     // The lines as the windows show them; made before the settings, whose start registers them.

@@ -11,6 +11,7 @@
 #include "plugin_hosting.h"
 #include "start_milestones.h"
 #include "tovalin/core/settings/settings_groups_appearance.h"
+#include "tovalin/core/settings/settings_groups_integration.h"
 #include "tovalin/core/settings/stored_configuration.h"
 #include "tovalin/plugins/tovalin/tovalin_manifest.h"
 
@@ -36,7 +37,7 @@ void startTheStack(HostedPlugins& hosted, PluginContainer& container, StartMiles
 }
 
 void hostThePlugins(HostedPlugins& hosted, PluginContainer& container, QObject& application,
-                    const LaterLinks& later) {
+                    const LaterLinks& later, KeyringWorker& keyring) {
     container::Host& host = *container.host;
     const std::string preference =
         core::appearanceFrom(core::groupText(container.engine->stored, "appearance")).language;
@@ -56,9 +57,14 @@ void hostThePlugins(HostedPlugins& hosted, PluginContainer& container, QObject& 
     addBuiltInPlugin(host, plugins::storage::storageManifest(), hosted.storage.get(),
                      "the storage plugin was refused");
     hosted.integration =
-        std::make_unique<plugins::integration::IntegrationPlugin>(localApiToken(*container.engine));
+        std::make_unique<plugins::integration::IntegrationPlugin>(localApiToken(*container.engine, keyring));
     addBuiltInPlugin(host, plugins::integration::integrationManifest(), hosted.integration.get(),
                      "the integration plugin was refused");
+    // Asked of the keyring before anything else, so that a local API stored on has it by the time it
+    // answers.
+    if (core::apiFrom(core::groupText(container.engine->stored, "api")).enabled) {
+        hosted.integration->apiHost().readTheToken();
+    }
     hosted.diagnostics = std::make_unique<plugins::diagnostics::DiagnosticsPlugin>();
     addBuiltInPlugin(host, plugins::diagnostics::diagnosticsManifest(), hosted.diagnostics.get(),
                      "the diagnostics plugin was refused");

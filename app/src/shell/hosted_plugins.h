@@ -17,6 +17,7 @@ class Host;
 
 namespace tovalin::shell {
 
+class KeyringWorker;
 class StartMilestones;
 struct LaterLinks;
 struct PluginContainer;
@@ -38,8 +39,9 @@ struct HostedPlugins {
 void startTheStack(HostedPlugins& hosted, PluginContainer& container, StartMilestones& milestones);
 // The database's status, said on the store thread, is heard on the GUI thread by the link to the
 // storage page.
+// The local API reads its token through the keyring's worker, which outlives the plug-ins.
 void hostThePlugins(HostedPlugins& hosted, PluginContainer& container, QObject& application,
-                    const LaterLinks& later);
+                    const LaterLinks& later, KeyringWorker& keyring);
 std::optional<int> findTheStorage(HostedPlugins& hosted, container::Host& host);
 void followTheDictionaries(HostedPlugins& hosted, container::Host& host);
 

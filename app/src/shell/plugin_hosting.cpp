@@ -6,11 +6,12 @@
 #include <system_error>
 #include <utility>
 
+#include "account_wiring.h"
+#include "interface_loader.h"
+#include "languages.h"
 #include "tovalin/core/foundation/logger.h"
 #include "tovalin/core/foundation/paths.h"
 #include "tovalin/plugins/tovalin/engine_host.h"
-#include "interface_loader.h"
-#include "languages.h"
 
 namespace tovalin::ui {
 
@@ -66,17 +67,27 @@ void warnUnlessEveryPluginStarted(const container::Host::Tally& tally) {
     }
 }
 
-std::function<std::optional<std::string>()> localApiToken(plugins::tovalin::EngineHost& engine) {
-    return [&engine]() -> std::optional<std::string> {
-        std::string token;
-        if (engine.credentials == nullptr) {
-            return token;
+std::function<void(std::function<void(std::optional<std::string>)>)> localApiToken(
+    plugins::tovalin::EngineHost& engine, KeyringWorker& keyring) {
+    return [&engine, &keyring](std::function<void(std::optional<std::string>)> told) {
+        auto read = [&engine, told = std::move(told)] {
+            std::string token;
+            const secrets::SecretStatus status = engine.credentials == nullptr
+                                                     ? secrets::SecretStatus::notFound
+                                                     : engine.credentials->fetch("integration:api", token);
+            if (status == secrets::SecretStatus::ok || status == secrets::SecretStatus::notFound) {
+                told(token);
+            } else {
+                told(std::nullopt);
+            }
+            std::fill(token.begin(), token.end(), '\0');
+        };
+        // Asked from a keyring call (the token was just kept): read there, before the call's answer.
+        if (keyring.onItsThread()) {
+            read();
+        } else {
+            keyring.post(std::move(read));
         }
-        const secrets::SecretStatus status = engine.credentials->fetch("integration:api", token);
-        if (status != secrets::SecretStatus::ok && status != secrets::SecretStatus::notFound) {
-            return std::nullopt;
-        }
-        return token;
     };
 }
 

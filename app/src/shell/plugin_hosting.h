@@ -19,6 +19,7 @@ class EngineHost;
 }
 
 namespace tovalin::shell {
+class KeyringWorker;
 class UiLoader;
 class UiRegistry;
 }  // namespace tovalin::shell
@@ -48,9 +49,11 @@ bool pluginRunning(const container::Host& host, std::string_view id);
 void warnUnlessEveryPluginStarted(const container::Host::Tally& tally);
 
 // The local API's token as the integration plug-in asks for it, from any thread: the secret
-// "integration:api" of the engine host's credential store, empty when none is kept, nothing when
-// the store cannot be read now.
-std::function<std::optional<std::string>()> localApiToken(plugins::tovalin::EngineHost& engine);
+// "integration:api" of the engine host's credential store, read on the keyring's worker (which may wait
+// for the unlock prompt) and told from there: empty when none is kept, nothing when the store would not
+// give it. Nothing is told once the worker has stopped.
+std::function<void(std::function<void(std::optional<std::string>)>)> localApiToken(
+    plugins::tovalin::EngineHost& engine, KeyringWorker& keyring);
 
 // The language the storage plug-in seeds its shipped content in, for a stored preference (empty: the
 // environment's or the system's).

@@ -282,16 +282,20 @@ void SettingsWiring::hookTheGroups() {
     model.setDiagnosticsCallback(
         [this](core::DiagnosticsSettings settings) { storeGroup("diagnostics", core::asText(settings)); });
     model.setWebhooksCallback([this](core::WebhookSettings settings) {
-        bool moved = false;
-        requestWith([&](core::StoredConfiguration& wanted) {
-            const core::StoredConfiguration before = wanted;
-            core::putGroup(wanted, "webhooks", core::asText(settings), ui::ownerOfGroup("webhooks"));
-            moved = webhookMoved(before, wanted);
-        });
-        // The header's secret was given for the old address, not for wherever it now points.
-        if (moved && forgetWebhookSecret) {
-            forgetWebhookSecret();
+        const auto put = [text = core::asText(settings)](core::StoredConfiguration& wanted) {
+            core::putGroup(wanted, "webhooks", text, ui::ownerOfGroup("webhooks"));
+        };
+        if (control.exists() && moveWebhook) {
+            core::StoredConfiguration after = control.now().wanted();
+            put(after);
+            // The header's secret was given for the old address, not for wherever it now points: the new
+            // one is taken once the secret is gone.
+            if (webhookMoved(control.now().wanted(), after)) {
+                moveWebhook([this, put] { requestWith(put); }, [](bool) {});
+                return;
+            }
         }
+        requestWith(put);
     });
     model.setApiCallback([this](core::ApiSettings settings) { storeGroup("api", core::asText(settings)); });
     model.setBrowserCodeCallback([this] {

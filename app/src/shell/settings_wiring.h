@@ -16,6 +16,7 @@
 #include "desktop/link_handler.h"
 #include "desktop/menu_entry.h"
 #include "hotkey_grabs.h"
+#include "moved_secrets.h"
 #include "shell_settings_sink.h"
 #include "tovalin/core/recording/consent_posture.h"
 #include "tovalin/core/recording/recordings_root.h"
@@ -166,8 +167,11 @@ struct SettingsWiring {
     // Filled later in the start; empty until then.
     std::function<void()> webPageLanguage;
     std::function<void()> routes;
-    // Erases the webhook header's secret and tells the window; any thread.
-    std::function<void()> forgetWebhookSecret;
+    // Moves the webhook once the keyring has erased the header's secret given for its old address (the
+    // move runs on the telephone's loop), and tells the window; any thread. Empty: the move is made at once.
+    std::function<void(std::function<void()> move, std::function<void(bool)> made)> moveWebhook;
+    // Who erases such secrets before their moves; set with the local API's hooks.
+    std::unique_ptr<MovedSecrets> movedSecrets;
     // The stored telemetry mode at the start and at every re-application; GUI thread, filled there.
     std::function<void(core::TelemetryMode)> telemetryApplied;
     // Every interface language the appearance settles on, with its content language; GUI thread.

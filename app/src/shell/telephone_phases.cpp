@@ -8,7 +8,6 @@
 namespace tovalin::shell {
 
 void recordTheCalls(DesktopProgram& program) {
-    program.keyring = std::make_unique<KeyringWorker>(kKeyringLimit);
     // The lines as they are in force, once the settings are wired; the loaded ones until then.
     program.callRecords = std::make_unique<CallRecords>(
         *program.container.engine, *program.hosted.storageAccess->callLog(),

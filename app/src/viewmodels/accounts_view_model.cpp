@@ -29,7 +29,7 @@ AccountsViewModel::State stateFrom(core::RegistrationState state) {
 
 AccountsViewModel::Problem problemFrom(core::RegistrationErrorCategory category) {
     const auto value = static_cast<int>(category);
-    const auto last = static_cast<int>(AccountsViewModel::Problem::NoNetwork);
+    const auto last = static_cast<int>(AccountsViewModel::Problem::KeyringLocked);
     return value >= 0 && value <= last ? static_cast<AccountsViewModel::Problem>(value)
                                        : AccountsViewModel::Problem::Unknown;
 }
@@ -109,8 +109,12 @@ void AccountsViewModel::report(const std::string& accountId, core::RegistrationS
 }
 
 void AccountsViewModel::applyReport(const std::string& accountId, Registration registration) {
+    const bool waits = registration.problem == Problem::KeyringLocked;
     registrations_[accountId] = std::move(registration);
     Q_EMIT accountsChanged();
+    if (waits) {
+        Q_EMIT lineWaitsForTheKeyring(fromUtf8(accountId));
+    }
 }
 
 void AccountsViewModel::couldNotReadThePassword(const std::string& accountId, std::string_view reason) {
@@ -141,6 +145,14 @@ void AccountsViewModel::applyPending(const std::vector<core::SettingChange>& cha
         return;
     }
     pending_ = std::move(waiting);
+    Q_EMIT accountsChanged();
+}
+
+void AccountsViewModel::setWaitingMoves(std::vector<std::string> names) {
+    if (names == waitingMoves_) {
+        return;
+    }
+    waitingMoves_ = std::move(names);
     Q_EMIT accountsChanged();
 }
 
@@ -191,6 +203,8 @@ QVariantMap AccountsViewModel::entryFor(const core::AccountConfig& account) cons
     row.insert("retrying", registration.retrying);
     row.insert("dialsFrom", account.id == dialAccount_);
     row.insert("leaving", std::find(pending_.begin(), pending_.end(), account.id) != pending_.end());
+    row.insert("moveWaits", std::find(waitingMoves_.begin(), waitingMoves_.end(),
+                                      core::credentialName(account)) != waitingMoves_.end());
     return row;
 }
 

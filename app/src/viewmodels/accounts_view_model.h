@@ -90,6 +90,7 @@ public:
         CertificateNotTrusted,
         Unknown,
         NoNetwork,
+        KeyringLocked,
     };
     Q_ENUM(Problem)
     enum class Keyring { Working, Sealed, Locked, Unreadable, Unavailable };
@@ -149,6 +150,9 @@ public:
     void applyPending(const std::vector<core::SettingChange>& changes);
     void setKeyring(Keyring keyring);
     void couldNotReadThePassword(const std::string& accountId, std::string_view reason);
+    // The credential names whose lines' moves to another server wait for the keyring to erase their old
+    // password; each such line's entry says so ("moveWaits").
+    void setWaitingMoves(std::vector<std::string> names);
     std::vector<Line> lines() const;
     core::AccountConfig accountRecord(const QString& accountId) const;
     QVariantMap entryFor(const core::AccountConfig& account) const;
@@ -254,6 +258,8 @@ Q_SIGNALS:
     void accountSwitched(const QString& accountId, bool enabled);
     void dialAccountChosen(const QString& accountId);
     void accountOrderChanged(const QStringList& accountIds);
+    // A line's password is in a keyring that has not given it up yet: the line registers once it does.
+    void lineWaitsForTheKeyring(const QString& accountId);
 
 private:
     // On the engine loop: reads the retry flag there and queues the report to the GUI thread.
@@ -273,6 +279,7 @@ private:
     std::string dialAccount_;
     std::map<std::string, Registration> registrations_;
     std::vector<std::string> pending_;
+    std::vector<std::string> waitingMoves_;
     Keyring keyring_ = Keyring::Working;
     bool editing_ = false;
     core::AccountConfig draft_;

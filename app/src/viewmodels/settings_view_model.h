@@ -174,6 +174,8 @@ class SettingsViewModel : public QObject {
     Q_PROPERTY(QStringList webhookPlaceholders READ webhookPlaceholders CONSTANT)
     Q_PROPERTY(QStringList webhookTemplateProblems READ webhookTemplateProblems NOTIFY webhooksChanged)
     Q_PROPERTY(bool webhookTokenStored READ webhookTokenStored NOTIFY webhookTokenChanged)
+    // A new webhook address waits until the keyring has erased the secret given for the old one.
+    Q_PROPERTY(bool webhookMoveWaits READ webhookMoveWaits NOTIFY webhookTokenChanged)
     Q_PROPERTY(WebhookFault webhookFault READ webhookFault NOTIFY webhooksChanged)
     Q_PROPERTY(bool apiEnabled READ apiEnabled NOTIFY apiChanged)
     Q_PROPERTY(int apiPort READ apiPort NOTIFY apiChanged)
@@ -495,6 +497,7 @@ public:
     QStringList webhookPlaceholders() const;
     QStringList webhookTemplateProblems() const;
     bool webhookTokenStored() const { return webhookTokenStored_; }
+    bool webhookMoveWaits() const { return webhookMoveWaits_; }
     WebhookFault webhookFault() const;
     bool apiEnabled() const { return api_.enabled; }
     int apiPort() const { return api_.port; }
@@ -514,6 +517,7 @@ public:
     void applyWebhooks(const core::WebhookSettings& settings);
     void applyApi(const core::ApiSettings& settings);
     void setWebhookTokenStored(bool stored);
+    void setWebhookMoveWaits(bool waits);
     void setApiTokenStored(bool stored);
     const core::WebhookSettings& webhooks() const { return webhooks_; }
     const core::ApiSettings& api() const { return api_; }
@@ -844,6 +848,7 @@ private:
     int webhookRevision_ = 0;
     int apiRevision_ = 0;
     bool webhookTokenStored_ = false;
+    bool webhookMoveWaits_ = false;
     bool apiTokenStored_ = false;
     std::function<void(core::WebhookSettings)> storeWebhooks_;
     std::function<void(QString)> webhookToken_;

@@ -611,6 +611,13 @@ void SettingsViewModel::setWebhookTokenStored(bool stored) {
     }
 }
 
+void SettingsViewModel::setWebhookMoveWaits(bool waits) {
+    if (waits != webhookMoveWaits_) {
+        webhookMoveWaits_ = waits;
+        emit webhookTokenChanged();
+    }
+}
+
 void SettingsViewModel::setApiTokenStored(bool stored) {
     if (stored != apiTokenStored_) {
         apiTokenStored_ = stored;

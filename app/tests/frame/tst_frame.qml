@@ -330,6 +330,8 @@ TestCase {
             { tag: "transferred", got: w => w.endingText(CallViewModel.Transferred), want: "Transferred" },
             { tag: "forbidden", got: w => w.problemText(AccountsViewModel.Forbidden),
               want: "The server refused this account. Check the password, and whether the account is allowed to register from here." },
+            { tag: "keyring locked", got: w => w.problemText(AccountsViewModel.KeyringLocked),
+              want: "Waiting for the keyring to be unlocked" },
             { tag: "no problem", got: w => w.problemText(AccountsViewModel.None), want: "" },
             { tag: "transfer 603", got: w => w.transferFailureText(603, "201"), want: "The transfer did not go through. You are back on the call." },
             { tag: "transfer 600", got: w => w.transferFailureText(600, "201"), want: "201 is busy. You are back on the call." },

@@ -570,7 +570,8 @@ private:
     tovalin::plugins::storage::StoragePlugin storage_{profile_.path() / "tovalin.db", "en",
                                                       [](tovalin::core::StoreStatus) {}};
     tovalin::plugins::didazuro::DidazuroPlugin application_;
-    tovalin::plugins::integration::IntegrationPlugin integration_{[] { return std::string("the-token"); }};
+    tovalin::plugins::integration::IntegrationPlugin integration_{
+        [](const auto& told) { told(std::string("the-token")); }};
     tovalin::container::Host host_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::container::Loader loader_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::plugins::storage::IStorageAccess* access_ = nullptr;

@@ -1,11 +1,6 @@
 // The accounts of the desktop program over the real telephone: added, changed and dropped through
 // the accounts view model with their passwords in a real keyring (then locked), registered at
 // kamailio; the telephone switched off and on again.
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QDateTime>
 #include <QDir>
 #include <QQmlComponent>
@@ -14,6 +9,7 @@
 
 #include <algorithm>
 
+#include "keyring_locks.h"
 #include "settings_backbone.h"
 #include "telemetry_wiring.h"
 #include "tovalin/core/outward/usage_report.h"
@@ -31,39 +27,6 @@ namespace {
 using Keyring = ui::AccountsViewModel::Keyring;
 using LineState = ui::AccountsViewModel::State;
 using Problem = ui::AccountsViewModel::Problem;
-
-// The keyring's login collection locked, as a session does when the screen locks; no prompt can be
-// shown here, so every unlock it would need is refused.
-void lockTheKeyring() {
-    QDBusMessage lock = QDBusMessage::createMethodCall(
-        "org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service", "Lock");
-    lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
-    const QDBusMessage answer = QDBusConnection::sessionBus().call(lock, QDBus::Block, 10000);
-    ASSERT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
-}
-
-// The login collection unlocked again with its password, as the desktop's unlock prompt would, through
-// a session that lives as long as this process's connection.
-void unlockTheKeyring() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QDBusMessage open = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
-                                                       "org.freedesktop.Secret.Service", "OpenSession");
-    open << QString("plain") << QVariant::fromValue(QDBusVariant(QString()));
-    const QDBusMessage opened = bus.call(open, QDBus::Block, 10000);
-    ASSERT_EQ(opened.type(), QDBusMessage::ReplyMessage) << opened.errorMessage().toStdString();
-    const QDBusObjectPath session = opened.arguments().at(1).value<QDBusObjectPath>();
-    QDBusArgument secret;
-    secret.beginStructure();
-    secret << session << QByteArray() << QByteArray("pass") << QString("text/plain");
-    secret.endStructure();
-    QDBusMessage unlock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
-                                                         "org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface",
-                                                         "UnlockWithMasterPassword");
-    unlock << QVariant::fromValue(QDBusObjectPath("/org/freedesktop/secrets/collection/login"))
-           << QVariant::fromValue(secret);
-    const QDBusMessage answer = bus.call(unlock, QDBus::Block, 10000);
-    ASSERT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
-}
 
 QQuickItem* itemCalled(QQuickItem* under, const QString& name) {
     if (under == nullptr || under->objectName() == name) {
@@ -235,10 +198,12 @@ TEST_F(AccountsWiring, AReorderThatOmitsAnAccountKeepsItAfterTheNamedOnes) {
     EXPECT_EQ(order[1].id, "work");
 }
 
-// With the keyring locked: the state says so, and the line says it cannot read its password. It stays
-// locked for the rest of the program, so this test runs alone (its own CTest test).
+// With the keyring locked: the state says so within the limit, a line the keyring gave its password to
+// goes on registering with it, and one whose password it still keeps says it waits for the keyring and
+// sends nothing. It stays locked for the rest of the program, so this test runs alone (its own CTest test).
 TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWaitsForIt) {
     ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    keepBobsPassword();
     auto log = std::make_shared<sip::testing::CapturedLog>();
     core::Logger::instance().setSink(log);
     lockTheKeyring();
@@ -249,10 +214,21 @@ TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWait
     ASSERT_TRUE(within([&] { return accounts->keyring() == Keyring::Locked; }, keyringLimit + 2s));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, keyringLimit + 2s);
     accountWiring->connectTheEnabledAccounts();
-    ASSERT_TRUE(within([&] { return accounts->registrationOf("work").problem == Problem::PasswordUnavailable; },
+    EXPECT_TRUE(within(
+        [&] {
+            return log->contains(core::LogLevel::warning,
+                                 "the keyring did not give up the password of work: denied");
+        },
+        keyringLimit + 2s));
+    EXPECT_TRUE(within([this] { return registered(); }, 20s)) << "with the password read before the lock";
+    EXPECT_TRUE(registrar().bindsAny("alice", "alice-secret"));
+
+    addBobsLine();
+    ASSERT_TRUE(within([&] { return accounts->registrationOf("home").problem == Problem::KeyringLocked; },
                        keyringLimit + 2s));
-    EXPECT_EQ(accounts->registrationOf("work").detail, "denied");
-    EXPECT_TRUE(log->contains(core::LogLevel::warning, "no password for work: denied"));
+    EXPECT_EQ(accounts->stateOf("home"), LineState::Failed);
+    EXPECT_EQ(accounts->registrationOf("home").detail, "waiting for the keyring to be unlocked");
+    EXPECT_FALSE(registrar().bindsAny("bob", "bob-secret"));
     // A token typed now is refused with a warning, and none counts as held.
     EXPECT_FALSE(keepToken(keyring, *host->credentials, kWebhookSecretName, "hook",
                            "the keyring would not keep the webhook token"));
@@ -261,38 +237,78 @@ TEST_F(AccountsWiring, ALockedKeyringIsShownAndNamedWithinTheLimitAndNothingWait
     EXPECT_EQ(onTelephone(*host, [] { return 7; }), 7);
 }
 
+// A line whose password a locked keyring keeps waits for it, and registers once the keyring is
+// unlocked, asked again without a prompt; the keyring is shown open again. (A program of its own.)
+TEST_F(AccountsWiring, AWaitingLineRegistersOnceTheKeyringIsUnlocked) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s))
+        << registrar().log();
+    keepBobsPassword();
+    lockTheKeyring();
+    accounts->select("work");
+    saveWithPassword("typed while locked");
+    ASSERT_TRUE(within([&] { return accounts->keyring() == Keyring::Locked; }, keyringLimit + 2s));
+    addBobsLine();
+    ASSERT_TRUE(within([&] { return accounts->registrationOf("home").problem == Problem::KeyringLocked; },
+                       keyringLimit + 2s));
+
+    unlockTheKeyring();
+    const auto unlocked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(within([this] { return registered("home"); }, kKeyringRecheck + 15s)) << registrar().log();
+    EXPECT_LT(std::chrono::steady_clock::now() - unlocked, kKeyringRecheck + 15s);
+    EXPECT_TRUE(registrar().bindsAny("bob", "bob-secret"));
+    EXPECT_EQ(accounts->registrationOf("home").problem, Problem::None);
+    EXPECT_TRUE(within([&] { return accounts->keyring() == Keyring::Working; }));
+}
+
 // A keyring that does not answer at all: the loop that carries the calls goes on at once while the
-// lines' passwords and a removed line's erase wait for it on the keyring's own thread; the line is told
-// within the limit that its password could not be read, and the erase is reported as not done.
+// lines' passwords and a removed line's erase wait for it on the keyring's own thread. A line whose
+// password was read before goes on with it once the limit is up; one whose password the keyring still
+// keeps says within the limit that it waits for it, and registers once the keyring answers again; the
+// erase is reported as not done.
 TEST_F(AccountsWiring, AKeyringThatDoesNotAnswerHoldsUpNothingOnTheTelephonesLoop) {
     ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s))
         << registrar().log();
+    keepBobsPassword();
     auto log = std::make_shared<sip::testing::CapturedLog>();
     core::Logger::instance().setSink(log);
-    const StillKeyring keyringStill;
-    ASSERT_TRUE(keyringStill.still());
+    {
+        const StillKeyring keyringStill;
+        ASSERT_TRUE(keyringStill.still());
 
-    const auto connecting = std::chrono::steady_clock::now();
-    accountWiring->connectTheEnabledAccounts();
-    EXPECT_EQ(onTelephone(*host, [] { return 6; }), 6);
-    EXPECT_LT(std::chrono::steady_clock::now() - connecting, keyringLimit);
-    ASSERT_TRUE(
-        within([&] { return accounts->registrationOf("work").problem == Problem::PasswordUnavailable; },
-               keyringLimit + 2s));
-    EXPECT_TRUE(log->contains(core::LogLevel::warning, "no password for work: denied"));
+        const auto connecting = std::chrono::steady_clock::now();
+        accountWiring->connectTheEnabledAccounts();
+        addBobsLine();
+        EXPECT_EQ(onTelephone(*host, [] { return 6; }), 6);
+        EXPECT_LT(std::chrono::steady_clock::now() - connecting, keyringLimit);
+        ASSERT_TRUE(within([&] { return accounts->registrationOf("home").problem == Problem::KeyringLocked; },
+                           keyringLimit + 2s));
+        EXPECT_TRUE(within(
+            [&] {
+                return log->contains(
+                    core::LogLevel::warning,
+                    "the keyring did not answer in time; it may be waiting to be unlocked, so it "
+                    "counts as locked");
+            },
+            keyringLimit + 2s));
+        EXPECT_TRUE(within([this] { return registered(); }));
 
-    const auto removed = std::chrono::steady_clock::now();
-    accounts->removeAccount("work");
-    ASSERT_TRUE(within([&] { return accounts->count() == 0; }));
-    EXPECT_EQ(onTelephone(*host, [] { return 8; }), 8);
-    EXPECT_LT(std::chrono::steady_clock::now() - removed, keyringLimit);
-    EXPECT_FALSE(engineKnowsTheLine());
-    EXPECT_TRUE(within(
-        [&] {
-            return log->contains(core::LogLevel::warning,
-                                 "the keyring kept the password of the account work that was just removed");
-        },
-        keyringLimit + 2s));
+        const auto removed = std::chrono::steady_clock::now();
+        accounts->removeAccount("work");
+        ASSERT_TRUE(within([&] { return accounts->count() == 1; }));
+        EXPECT_EQ(onTelephone(*host, [] { return 8; }), 8);
+        EXPECT_LT(std::chrono::steady_clock::now() - removed, keyringLimit);
+        EXPECT_FALSE(engineKnowsTheLine());
+        EXPECT_TRUE(within(
+            [&] {
+                return log->contains(
+                    core::LogLevel::warning,
+                    "the keyring kept the password of the account work that was just removed");
+            },
+            keyringLimit + 2s));
+        EXPECT_FALSE(registered("home"));
+    }
+    // Going on again, the keyring answers what it was asked meanwhile.
+    EXPECT_TRUE(within([this] { return registered("home"); }, kKeyringRecheck + 20s)) << registrar().log();
 }
 
 // The note under the account card's password, as the settings window draws it over the real keyring:

@@ -32,6 +32,7 @@ inline std::uint16_t freePortBelowTheKernelsRange() {
 
 struct ApiAnswer {
     int status = 0;
+    std::string head;  // the status line and the headers, each line ending in CR LF
     std::string body;
 };
 
@@ -73,6 +74,7 @@ inline ApiAnswer askTheApi(std::uint16_t port, const std::string& method, const 
         answer.status = std::stoi(received.substr(9, 3));
     }
     if (const std::size_t head = received.find("\r\n\r\n"); head != std::string::npos) {
+        answer.head = received.substr(0, head + 2);
         answer.body = received.substr(head + 4);
     }
     return answer;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include "desktop_api.h"
 #include "desktop_runs.h"
+#include "keyring_locks.h"
 #include "sip_peers.h"
 #include "tovalin/container/settings.h"
 #include "tovalin/core/settings/config_store.h"
@@ -220,6 +222,183 @@ TEST_F(DesktopProgramApi, AccountFieldsFromAScriptReachTheRegistrarEscapedOrAreR
         EXPECT_NE(wire.find(text), std::string::npos) << text << "\n" << wire;
     }
     EXPECT_EQ(wire.find("sip:al ice"), std::string::npos) << wire;
+    endThePhone();
+}
+
+// Alice's line and Bob's (switched off) at the test's registrar, both passwords and the API's token in the
+// keyring, the local API switched on at the port with reads open, so that the calls are listed without
+// the token whatever the keyring does.
+void storeTwoLinesAndAnOpenApi(const Desktop& desktop, std::uint16_t port,
+                               secrets::ICredentialStore& keyring) {
+    fs::create_directories(desktop.settingsFile().parent_path());
+    container::Settings settings(desktop.settingsFile(), container::noProtection());
+    core::StoredConfiguration configuration;
+    for (const char* user : {"alice", "bob"}) {
+        core::AccountConfig line;
+        line.id = user == std::string("alice") ? "work" : "home";
+        line.uuid = "uuid-of-" + line.id;
+        line.username = user;
+        line.domain = "127.0.0.1";
+        line.port = sip::testing::RegistrarEnvironment::peer().port;
+        line.enabled = line.id == "work";
+        configuration.accounts.push_back(line);
+        ASSERT_EQ(keyring.store(std::string(user) + "@127.0.0.1", std::string(user) + "-secret"),
+                  secrets::SecretStatus::ok);
+    }
+    core::ApiSettings api;
+    api.enabled = true;
+    api.port = port;
+    api.openReads = true;
+    core::putGroup(configuration, "api", core::asText(api), core::defaultConfigLayout().integration);
+    ASSERT_EQ(core::ConfigStore(plugins::didazuro::settingsDocument(settings), core::defaultConfigLayout())
+                  .save(configuration),
+              core::ConfigStoreStatus::ok);
+    ASSERT_EQ(keyring.store("integration:api", "desk-token"), secrets::SecretStatus::ok);
+}
+
+// The running phone beside a keyring that is locked or stops answering: the telephone's loop, its calls
+// and the local API never wait for it.
+class DesktopProgramKeyring : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(port, 0);
+        storeTwoLinesAndAnOpenApi(desktop, port, *keyring);
+    }
+
+    // The calls as the API lists them, asked without the token; the longest any answer took is kept.
+    nlohmann::json calls() {
+        const auto asked = std::chrono::steady_clock::now();
+        const ApiAnswer answer = askTheApi(port, "GET", "/calls", "");
+        slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - asked));
+        EXPECT_EQ(answer.status, 200) << answer.head << answer.body;
+        return nlohmann::json::parse(answer.body, nullptr, false);
+    }
+
+    // Lists the calls until the log shows the text, or the limit is up.
+    bool callsAnsweredUntilTheLogShows(const std::string& text, std::chrono::seconds limit = 30s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        do {
+            (void)calls();
+            if (desktop.log().find(text) != std::string::npos) {
+                return true;
+            }
+        } while (!desktop.logShows(text, 200ms) && std::chrono::steady_clock::now() < deadline);
+        return desktop.log().find(text) != std::string::npos;
+    }
+
+    // A change asked for with the token, again for as long as the API says the token is being read
+    // (at most its pause and a bit).
+    ApiAnswer changedOnceTheTokenIsRead(const std::string& path, const std::string& body) {
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        ApiAnswer answer = askTheApi(port, "PUT", path, "desk-token", body);
+        while (answer.status == 503 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(200ms);
+            answer = askTheApi(port, "PUT", path, "desk-token", body);
+        }
+        return answer;
+    }
+
+    // A term signal ends the phone in order within the quit wait, whatever the keyring does meanwhile.
+    void endThePhone() {
+        const auto told = std::chrono::steady_clock::now();
+        phone->signal(SIGTERM);
+        EXPECT_EQ(phone->waitForEnd(30s), 0) << *phone << desktop.log();
+        EXPECT_LT(std::chrono::steady_clock::now() - told, 30s);
+    }
+
+    Desktop desktop;
+    const std::uint16_t port = freePortBelowTheKernelsRange();
+    const std::unique_ptr<secrets::ICredentialStore> keyring = secrets::makePlatformCredentialStore();
+    std::optional<ProgramRun> phone;
+    std::chrono::milliseconds slowest{0};
+};
+
+constexpr const char* kHomeWaits =
+    "registration: failed: keyring-locked \u2014 waiting for the keyring to be unlocked, not trying again "
+    "line=home";
+
+// A keyring that stops answering once the phone runs, as one sitting on an unlock prompt nobody answers:
+// a line switched on then says it waits for the keyring while the calls are listed within a second and a
+// call to the registered line rings; once the keyring answers again the line registers. Stopped again
+// with a read of it under way, the keyring does not keep a term signal from ending the phone.
+TEST_F(DesktopProgramKeyring, AKeyringThatStopsAnsweringHoldsUpNoCallAndNoQuit) {
+    phone.emplace(desktop, std::vector<std::string>{});
+    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port)))
+        << *phone << desktop.log();
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << *phone << desktop.log();
+    const auto askedWithTheToken = [this](const std::string& method, const std::string& path,
+                                          const std::string& body = {}) {
+        return askTheApi(port, method, path, "desk-token", body);
+    };
+    // The token is read once, as the API starts: a change is taken with it once it is.
+    const ApiAnswer taken = changedOnceTheTokenIsRead("/settings", R"({"appearance":{"theme":"dark"}})");
+    ASSERT_EQ(taken.status, 200) << taken.head << taken.body << desktop.log();
+    {
+        const StillKeyring still;
+        ASSERT_TRUE(still.still());
+        EXPECT_EQ(askedWithTheToken("PUT", "/accounts/uuid-of-home", R"({"enabled":true})").status, 200);
+        EXPECT_TRUE(callsAnsweredUntilTheLogShows(kHomeWaits)) << desktop.log();
+
+        sip::testing::Sipp caller;
+        ASSERT_TRUE(caller.launch("uac_named_caller_gives_up.xml",
+                                  {{"NAME", "Ringer"}, {"USER", "302"}, {"WAIT", "3000"}},
+                                  sip::testing::RegistrarEnvironment::peer().port))
+            << caller.output();
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        nlohmann::json listed = calls();
+        while (!(listed.is_array() && listed.size() == 1 && listed[0].value("state", "") == "ringing-in") &&
+               std::chrono::steady_clock::now() < deadline) {
+            listed = calls();
+        }
+        ASSERT_TRUE(listed.is_array() && listed.size() == 1)
+            << listed.dump() << caller.output() << desktop.log();
+        EXPECT_EQ(listed[0].value("state", ""), "ringing-in") << listed.dump();
+        EXPECT_EQ(caller.wait(30s), 0) << caller.output();
+        EXPECT_FALSE(sip::testing::RegistrarEnvironment::peer().bindsAny("bob", "bob-secret"));
+    }
+    // Going on again, the keyring gives up Bob's password and his line registers.
+    EXPECT_TRUE(callsAnsweredUntilTheLogShows("registration: registered line=home")) << desktop.log();
+    EXPECT_TRUE(sip::testing::RegistrarEnvironment::peer().bindsAny("bob", "bob-secret"));
+    EXPECT_LT(slowest, 1s);
+
+    const StillKeyring stillAgain;
+    ASSERT_TRUE(stillAgain.still());
+    // Bob's line moved to another registrar: its old password is erased first, and the keyring is asked.
+    EXPECT_EQ(askedWithTheToken("PUT", "/accounts/uuid-of-home", R"({"registrar":"127.0.0.2"})").status, 202);
+    EXPECT_LT(slowest, 1s);
+    endThePhone();
+}
+
+// A keyring locked before the phone starts: the counters and the calls are answered at once, what needs
+// the token is asked to come back, the line says it waits; unlocked, the line registers and the token
+// counts.
+TEST_F(DesktopProgramKeyring, AKeyringLockedAtTheStartHoldsUpNothingAndTheLineRegistersOnceItIsUnlocked) {
+    lockTheKeyring();
+    phone.emplace(desktop, std::vector<std::string>{});
+    ASSERT_TRUE(desktop.logShows("api: listening on 127.0.0.1:" + std::to_string(port)))
+        << *phone << desktop.log();
+    EXPECT_TRUE(
+        callsAnsweredUntilTheLogShows("registration: failed: keyring-locked \u2014 waiting for the keyring "
+                                      "to be unlocked, not trying again line=work"))
+        << desktop.log();
+    const ApiAnswer metrics = askTheApi(port, "GET", "/metrics", "");
+    EXPECT_EQ(metrics.status, 200);
+    // A change always needs the token, which the keyring keeps.
+    const std::string dark = R"({"appearance":{"theme":"dark"}})";
+    const ApiAnswer waiting = askTheApi(port, "PUT", "/settings", "desk-token", dark);
+    EXPECT_EQ(waiting.status, 503) << waiting.head << waiting.body;
+    EXPECT_NE(waiting.head.find("\r\nRetry-After: 5\r\n"), std::string::npos) << waiting.head;
+    EXPECT_FALSE(sip::testing::RegistrarEnvironment::peer().bindsAny("alice", "alice-secret"));
+
+    unlockTheKeyring();
+    EXPECT_TRUE(callsAnsweredUntilTheLogShows("registration: registered line=work")) << desktop.log();
+    EXPECT_TRUE(sip::testing::RegistrarEnvironment::peer().bindsAny("alice", "alice-secret"));
+    // Asked for again after its pause, the token is read now.
+    const ApiAnswer changed = changedOnceTheTokenIsRead("/settings", dark);
+    EXPECT_EQ(changed.status, 200) << changed.head << changed.body;
+    EXPECT_EQ(askTheApi(port, "PUT", "/settings", "wrong-token", dark).status, 401);
+    EXPECT_LT(slowest, 1s);
     endThePhone();
 }
 

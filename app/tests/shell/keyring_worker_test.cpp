@@ -1,11 +1,14 @@
 // Keyring calls on their worker: answered in time they give their status; one that hangs (a keyring
-// waiting on an unlock prompt) counts as locked once the limit is up, and the next waits its turn.
+// waiting on an unlock prompt) counts as locked once the limit is up, and the next waits its turn; at the
+// end the store is given up.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +21,51 @@ namespace {
 
 using namespace std::chrono_literals;
 using secrets::SecretStatus;
+
+// The worker's timers on a loop of their own, and a prompt that holds a call until it is answered.
+struct Timers {
+    core::EventLoop loop;
+    std::thread thread{[this] { loop.run(); }};
+    const std::thread::id id = thread.get_id();
+    std::promise<void> unlocked;
+    std::shared_future<void> prompt = unlocked.get_future().share();
+
+    // Every timer due by now has run.
+    void stop() {
+        loop.post([this] { loop.stop(); });
+        thread.join();
+    }
+};
+
+// What the answers told, and on which thread.
+struct Heard {
+    std::mutex mutex;
+    std::condition_variable told;
+    std::vector<std::pair<std::string, std::thread::id>> events;
+    void add(std::string event) {
+        {
+            const std::lock_guard lock(mutex);
+            events.emplace_back(std::move(event), std::this_thread::get_id());
+        }
+        told.notify_all();
+    }
+    bool holds(std::size_t count, std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex);
+        return told.wait_for(lock, limit, [&] { return events.size() >= count; });
+    }
+    std::vector<std::string> texts() {
+        const std::lock_guard lock(mutex);
+        std::vector<std::string> all;
+        for (const auto& [text, thread] : events) {
+            all.push_back(text);
+        }
+        return all;
+    }
+};
+
+std::string said(SecretStatus status) {
+    return std::string(secrets::toString(status));
+}
 
 TEST(KeyringWorkerTest, ACallThatHangsCountsAsLockedWhenTheLimitIsUpAndTheNextWaitsItsTurn) {
     std::promise<void> unlocked;
@@ -44,56 +92,124 @@ TEST(KeyringWorkerTest, ACallThatHangsCountsAsLockedWhenTheLimitIsUpAndTheNextWa
 // Asked without waiting: the answer comes once, with the status when the call returns in time, else
 // as locked from the timers' thread once the limit is up; the late status is dropped.
 TEST(KeyringWorkerTest, AnAskIsAnsweredOnceInTimeOrAsLockedWhenTheLimitIsUp) {
-    core::EventLoop timers;
-    std::thread timersThread([&timers] { timers.run(); });
-    const std::thread::id timersId = timersThread.get_id();
-    std::promise<void> unlocked;
-    std::shared_future<void> prompt = unlocked.get_future().share();
-    struct Heard {
-        std::mutex mutex;
-        std::condition_variable told;
-        std::vector<std::pair<SecretStatus, std::thread::id>> answers;
-        void add(SecretStatus status) {
-            {
-                const std::lock_guard lock(mutex);
-                answers.emplace_back(status, std::this_thread::get_id());
-            }
-            told.notify_all();
-        }
-        bool answered(std::chrono::milliseconds limit) {
-            std::unique_lock lock(mutex);
-            return told.wait_for(lock, limit, [this] { return !answers.empty(); });
-        }
-    };
+    Timers clock;
+    core::EventLoop& timers = clock.loop;
+    std::shared_future<void> prompt = clock.prompt;
     Heard inTime;
     Heard hanging;
     {
         KeyringWorker worker(300ms);
         const auto asked = std::chrono::steady_clock::now();
         worker.ask([] { return SecretStatus::notFound; },
-                   [&inTime](SecretStatus status) { inTime.add(status); }, timers);
+                   [&inTime](SecretStatus status) { inTime.add(said(status)); }, timers);
         worker.ask(
             [prompt] {
                 prompt.wait();
                 return SecretStatus::ok;
             },
-            [&hanging](SecretStatus status) { hanging.add(status); }, timers);
+            [&hanging](SecretStatus status) { hanging.add(said(status)); }, timers);
         // Neither ask waited for its call.
         EXPECT_LT(std::chrono::steady_clock::now() - asked, 300ms);
-        const bool answered = hanging.answered(5s);
+        const bool answered = hanging.holds(1, 5s);
         const auto waited = std::chrono::steady_clock::now() - asked;
-        unlocked.set_value();
+        clock.unlocked.set_value();
         EXPECT_TRUE(answered);
         EXPECT_GE(waited, 300ms);
     }
     // The worker has let its calls end: the late ok came and was dropped.
-    timers.post([&timers] { timers.stop(); });
-    timersThread.join();
-    ASSERT_EQ(inTime.answers.size(), 1u);
-    EXPECT_EQ(inTime.answers.front().first, SecretStatus::notFound);
-    ASSERT_EQ(hanging.answers.size(), 1u);
-    EXPECT_EQ(hanging.answers.front().first, SecretStatus::denied);
-    EXPECT_EQ(hanging.answers.front().second, timersId);
+    clock.stop();
+    ASSERT_EQ(inTime.events.size(), 1u);
+    EXPECT_EQ(inTime.events.front().first, said(SecretStatus::notFound));
+    ASSERT_EQ(hanging.events.size(), 1u);
+    EXPECT_EQ(hanging.events.front().first, said(SecretStatus::denied));
+    EXPECT_EQ(hanging.events.front().second, clock.id);
+}
+
+// Asked patiently: the status always comes, with whether it came in time; a call that hangs is first
+// told as late, on the timers' thread, once the limit is up, and its status still comes when it returns.
+TEST(KeyringWorkerTest, APatientAskHearsTheStatusHoweverLateAndIsToldOnceWhenItIsLate) {
+    Timers clock;
+    core::EventLoop& timers = clock.loop;
+    std::shared_future<void> prompt = clock.prompt;
+    Heard inTime;
+    Heard hanging;
+    {
+        KeyringWorker worker(300ms);
+        const auto asked = std::chrono::steady_clock::now();
+        worker.askPatiently([] { return SecretStatus::notFound; },
+                            [&inTime](SecretStatus status, bool onTime) {
+                                inTime.add(said(status) + (onTime ? " in time" : " late"));
+                            },
+                            [&inTime] { inTime.add("late"); }, timers);
+        worker.askPatiently(
+            [prompt] {
+                prompt.wait();
+                return SecretStatus::ok;
+            },
+            [&hanging](SecretStatus status, bool onTime) {
+                hanging.add(said(status) + (onTime ? " in time" : " late"));
+            },
+            [&hanging] { hanging.add("late"); }, timers);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 300ms);
+        EXPECT_TRUE(hanging.holds(1, 5s));
+        EXPECT_GE(std::chrono::steady_clock::now() - asked, 300ms);
+        clock.unlocked.set_value();
+        EXPECT_TRUE(hanging.holds(2, 5s));
+    }
+    // The limit of the first has passed too, by now: it was answered in time, and never told late.
+    EXPECT_TRUE(inTime.holds(1, 5s));
+    clock.stop();
+    EXPECT_EQ(inTime.texts(), (std::vector<std::string>{"not-found in time"}));
+    ASSERT_EQ(hanging.texts(), (std::vector<std::string>{"late", "ok late"}));
+    EXPECT_EQ(hanging.events.front().second, clock.id);
+}
+
+// A program that ends while a keyring call hangs: the worker waits its limit for the calls queued,
+// then has the store give up, which ends the hanging call; what is asked afterwards never runs.
+TEST(KeyringWorkerTest, StoppingGivesTheStoreUpOnceTheLimitIsUpAndRunsNothingAfter) {
+    // A keeper whose calls hang until it gives up, as the keyring's do when it is told to.
+    class Hanging final : public secrets::ICredentialStore {
+    public:
+        std::optional<std::string> password(std::string_view) const override { return std::nullopt; }
+        bool available() const override { return true; }
+        SecretStatus store(std::string_view, std::string_view) override { return SecretStatus::ok; }
+        SecretStatus erase(std::string_view) override { return SecretStatus::ok; }
+        SecretStatus fetch(std::string_view, std::string&) const override {
+            std::unique_lock lock(mutex_);
+            givenUp_.wait(lock, [this] { return gaveUp_; });
+            return SecretStatus::denied;
+        }
+        void giveUp() override {
+            {
+                const std::lock_guard lock(mutex_);
+                gaveUp_ = true;
+            }
+            givenUp_.notify_all();
+        }
+
+    private:
+        mutable std::mutex mutex_;
+        mutable std::condition_variable givenUp_;
+        bool gaveUp_ = false;
+    };
+    Hanging store;
+    KeyringWorker worker(300ms);
+    std::atomic<int> ran{0};
+    worker.post([&store, &ran] {
+        std::string dropped;
+        (void)store.fetch("integration:api", dropped);
+        ++ran;
+    });
+    worker.post([&ran] { ++ran; });
+    const auto stopping = std::chrono::steady_clock::now();
+    worker.stop(store);
+    const auto took = std::chrono::steady_clock::now() - stopping;
+    EXPECT_GE(took, 300ms);
+    EXPECT_LT(took, 3s);
+    EXPECT_EQ(ran.load(), 2) << "the calls queued before the stop ran, the hanging one given up";
+    worker.post([&ran] { ++ran; });
+    EXPECT_EQ(worker.run([] { return SecretStatus::ok; }), SecretStatus::denied);
+    EXPECT_EQ(ran.load(), 2);
 }
 
 TEST(KeyringStateTest, TheKeyringStateFollowsTheAnswerAndTheKindOfStore) {

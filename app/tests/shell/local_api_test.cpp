@@ -9,6 +9,7 @@
 #include "api_handlers.h"
 #include "api_wiring.h"
 #include "call_records.h"
+#include "keyring_locks.h"
 #include "plugin_hosting.h"
 #include "settings_backbone.h"
 #include "tokens.h"
@@ -66,7 +67,7 @@ protected:
         hooks = ui::apiDependencies(
             storage, *host, [this]() -> SettingsControl* { return wiring->control.exists() ? &wiring->control : nullptr; },
             receiver, [this] { ++contactReloads; }, [this] { ++historyReloads; });
-        forgetMovedSecrets(hooks, keyring, *host, *wiring);
+        forgetMovedSecrets(hooks, keyring, *host, *wiring, accounts.get());
         ASSERT_EQ(pluginHost.add(plugins::integration::integrationManifest(), &integration), container::AddProblem::none);
         ASSERT_TRUE(pluginHost.disable("integration"));
         (void)pluginHost.start();
@@ -155,7 +156,7 @@ protected:
     std::unique_ptr<CallRecords> records;
     // The reloads are queued on it, and dropped with it when a test ends.
     QObject receiver;
-    plugins::integration::IntegrationPlugin integration{[] { return std::string(kToken); }};
+    plugins::integration::IntegrationPlugin integration{[](const auto& told) { told(std::string(kToken)); }};
     // After the plug-in it drives, so that it goes first.
     container::Host pluginHost{[](container::Severity, std::string_view, std::string_view) {}};
     ui::ApiDependencies hooks;
@@ -618,6 +619,48 @@ TEST_F(LocalApiOn, LinesAndSettingsAreShownWithoutSecretsAndChangedThroughTheCon
     EXPECT_EQ(saved().accounts.front().registrar, "127.0.0.2");
 }
 
+// A line's server and the webhook's origin moved while the keyring is locked: the old secrets cannot be
+// erased, so nothing moves yet. The API says each change waits (202) without holding up the telephone's
+// loop, the line and the settings window say so, and once the keyring is unlocked the secrets go and the
+// moves are made. (A program of its own: it locks the keyring.)
+TEST_F(LocalApiOn, AMovedServerAndWebhookWaitAndMoveOnceTheKeyringIsUnlocked) {
+    ASSERT_EQ(ask("PUT", "/settings", R"({"webhooks":{"url":"https://hooks.example/x"}})").body, "{}");
+    ASSERT_EQ(host->credentials->store(kWebhookSecretName, "hook-secret"), secrets::SecretStatus::ok);
+    ASSERT_TRUE(keyringHoldsThePassword());
+    lockTheKeyring();
+
+    const auto asked = std::chrono::steady_clock::now();
+    const Answer line = ask("PUT", "/accounts/uuid-of-work", R"({"registrar":"127.0.0.2"})");
+    EXPECT_EQ(line.status, 202) << line.body;
+    EXPECT_EQ(
+        line.parsed()["pending"],
+        "the keyring has not erased the secret kept for the old address; the change is made once it does");
+    const Answer webhook = ask("PUT", "/settings", R"({"webhooks":{"url":"https://elsewhere.example/x"}})");
+    EXPECT_EQ(webhook.status, 202) << webhook.body;
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2 * keyringLimit + 4s);
+    const auto calls = std::chrono::steady_clock::now();
+    EXPECT_EQ(ask("GET", "/calls").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - calls, 1s) << "the telephone's loop waits for no keyring";
+    EXPECT_EQ(saved().accounts.front().registrar, "");
+    EXPECT_EQ(core::webhooksFrom(core::groupText(saved(), "webhooks")).url, "https://hooks.example/x");
+    EXPECT_TRUE(within([this] { return accounts->accountAt(0).value("moveWaits").toBool(); }));
+    EXPECT_TRUE(within([this] { return wiring->viewModel->webhookMoveWaits(); }));
+
+    unlockTheKeyring();
+    EXPECT_TRUE(
+        within([this] { return saved().accounts.front().registrar == "127.0.0.2"; }, kKeyringRecheck + 10s));
+    EXPECT_TRUE(within(
+        [this] {
+            return core::webhooksFrom(core::groupText(saved(), "webhooks")).url ==
+                   "https://elsewhere.example/x";
+        },
+        kKeyringRecheck + 10s));
+    EXPECT_FALSE(keyringHoldsThePassword());
+    EXPECT_FALSE(tokenHeld(keyring, *host->credentials, kWebhookSecretName));
+    EXPECT_TRUE(within([this] { return !accounts->accountAt(0).value("moveWaits").toBool(); }));
+    EXPECT_TRUE(within([this] { return !wiring->viewModel->webhookMoveWaits(); }));
+}
+
 // The backend copies these fields into From, Contact, Authorization and Route: a line break in one
 // would add headers of the body's choosing.
 TEST_F(LocalApiOn, AccountFieldsThatReachHeadersTakeNoControlCharacter) {
@@ -642,7 +685,7 @@ TEST_F(LocalApiOn, AccountFieldsThatReachHeadersTakeNoControlCharacter) {
 // program's back counts only once the settings window keeps one and tells the API so.
 TEST_F(LocalApi, TheKeyringIsAskedForTheTokenOnceAndAgainWhenTheWindowKeepsANewOne) {
     ASSERT_EQ(host->credentials->store(kApiTokenName, "first"), secrets::SecretStatus::ok);
-    plugins::integration::IntegrationPlugin own(localApiToken(*host));
+    plugins::integration::IntegrationPlugin own(localApiToken(*host, keyring));
     own.apiHost().router().add({"GET", "/probe", core::ApiAccess::read, "calls", "A probe"},
                                [](const core::ApiRequest&) { return core::ApiResponse{}; });
     core::ApiSettings api;
@@ -655,7 +698,8 @@ TEST_F(LocalApi, TheKeyringIsAskedForTheTokenOnceAndAgainWhenTheWindowKeepsANewO
         const httplib::Result result = client.Get("/probe", {{"Authorization", "Bearer " + token}});
         return result ? result->status : 0;
     };
-    EXPECT_EQ(status("first"), 200);
+    // Read on the keyring's worker as the server starts: until then a request is asked to come back.
+    EXPECT_TRUE(within([&] { return status("first") == 200; }));
     ASSERT_EQ(host->credentials->store(kApiTokenName, "second"), secrets::SecretStatus::ok);
     EXPECT_EQ(status("first"), 200) << "the keyring is not asked by every request";
     EXPECT_EQ(status("second"), 401);

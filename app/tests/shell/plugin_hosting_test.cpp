@@ -3,6 +3,7 @@
 // token, and the end of the start when no storage is offered.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <sstream>
 
 #include "desktop_program.h"
@@ -142,7 +143,18 @@ TEST(LocalApiToken, IsReadFromTheEngineHostsCredentialStoreAndEmptyWithoutOne) {
                                               ("unix:path=" + (profile.path() / "no-bus").string()).c_str());
     plugins::tovalin::EngineHost engine(true, core::LogLevel::warning, profile.path() / "config",
                                         profile.path() / "data", "en", core::ConfigDocument{});
-    const auto token = localApiToken(engine);
+    KeyringWorker keyring(kKeyringLimit);
+    const auto ask = localApiToken(engine, keyring);
+    // As the local API asks: the answer is told from the keyring's worker.
+    const auto token = [&ask, &keyring] {
+        auto told = std::make_shared<std::promise<std::optional<std::string>>>();
+        ask([told](std::optional<std::string> token) { told->set_value(std::move(token)); });
+        std::future<std::optional<std::string>> answer = told->get_future();
+        if (answer.wait_for(keyring.limit()) != std::future_status::ready) {
+            return std::optional<std::string>("(not told)");
+        }
+        return answer.get();
+    };
     EXPECT_EQ(token(), "");
     ASSERT_EQ(engine.credentials->store("integration:api", "the-token"), secrets::SecretStatus::ok);
     EXPECT_EQ(token(), "the-token");

@@ -7,13 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <signal.h>
-#include <sys/types.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +22,7 @@
 #pragma pop_macro("slots")
 #include "../support/on_telephone.h"
 #include "account_wiring.h"
+#include "keyring_locks.h"
 #include "settings_wiring.h"
 #include "support/temporary_folder.h"
 #include "tovalin/container/host.h"
@@ -53,36 +49,6 @@ inline sip::testing::Registrar& registrar() {
 inline bool within(const std::function<bool()>& holds, std::chrono::milliseconds limit = 15s) {
     return QTest::qWaitFor(holds, static_cast<int>(limit.count()));
 }
-
-// The test's keyring stopped where it stands, as one waiting on an unlock prompt that nobody answers:
-// every call to it waits until it goes on again, when this object goes.
-class StillKeyring {
-public:
-    StillKeyring() {
-        QDBusMessage ask =
-            QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                           "org.freedesktop.DBus", "GetConnectionUnixProcessID");
-        ask << QStringLiteral("org.freedesktop.secrets");
-        const QDBusMessage answer = QDBusConnection::sessionBus().call(ask, QDBus::Block, 10000);
-        if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()) {
-            pid_ = static_cast<pid_t>(answer.arguments().front().toUInt());
-        }
-        if (pid_ > 0 && ::kill(pid_, SIGSTOP) != 0) {
-            pid_ = -1;
-        }
-    }
-    ~StillKeyring() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGCONT);
-        }
-    }
-    StillKeyring(const StillKeyring&) = delete;
-    StillKeyring& operator=(const StillKeyring&) = delete;
-    bool still() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = -1;
-};
 
 class SettingsBackbone : public ::testing::Test {
 protected:
@@ -173,9 +139,25 @@ protected:
         return configuration;
     }
 
-    bool registered() {
-        return onTelephone(*host, [this] { return host->engine->registrationState("work"); }) ==
+    bool registered(const std::string& id = "work") {
+        return onTelephone(*host, [this, &id] { return host->engine->registrationState(id); }) ==
                core::RegistrationState::registered;
+    }
+
+    // Bob's password kept in the keyring only, as another program would: a line has to read it there.
+    void keepBobsPassword() {
+        ASSERT_EQ(host->credentials->store("bob@127.0.0.1", "bob-secret"), secrets::SecretStatus::ok);
+    }
+
+    // Bob's line beside alice's, asked for as the settings do.
+    void addBobsLine() {
+        core::AccountConfig bob = alice;
+        bob.id = "home";
+        bob.username = "bob";
+        onTelephone(*host, [&] {
+            wiring->requestWith([&](core::StoredConfiguration& wanted) { core::upsert(wanted, bob); });
+            return 0;
+        });
     }
 
     // A call on alice's line to baresip, once it talks.

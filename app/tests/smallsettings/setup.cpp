@@ -431,8 +431,9 @@ public Q_SLOTS:
                                     tovalin::plugins::tovalin::collectionsVersion,
                                     std::string(tovalin::plugins::tovalin::collectionsDdl));
 
+        keyring_ = std::make_unique<tovalin::shell::KeyringWorker>(tovalin::shell::kKeyringLimit);
         integration_ = std::make_unique<tovalin::plugins::integration::IntegrationPlugin>(
-            tovalin::shell::localApiToken(*host_));
+            tovalin::shell::localApiToken(*host_, *keyring_));
         if (plugins_.add(tovalin::plugins::integration::integrationManifest(), integration_.get()) !=
                 tovalin::container::AddProblem::none ||
             plugins_.add(tovalin::plugins::diagnostics::diagnosticsManifest(), &diagnosticsPlugin_) !=
@@ -448,7 +449,6 @@ public Q_SLOTS:
             },
             *QCoreApplication::instance(), [] {}, [] {});
         tovalin::shell::shellApiRoutes(plugins_.services, hooks_)();
-        keyring_ = std::make_unique<tovalin::shell::KeyringWorker>(tovalin::shell::kKeyringLimit);
         records_ = std::make_unique<tovalin::shell::CallRecords>(*host_, *storage_.callLog(),
                                                                  &plugins_.services, *keyring_,
                                                                  [this] { return wiring_->configuration(); });
@@ -604,12 +604,13 @@ private:
     std::unique_ptr<tovalin::plugins::tovalin::EngineHost> host_;
     std::unique_ptr<tovalin::ui::AccountsViewModel> accounts_;
     tovalin::plugins::storage::StorageHost storage_;
+    // Before the local API, which reads its token through it.
+    std::unique_ptr<tovalin::shell::KeyringWorker> keyring_;
     std::unique_ptr<tovalin::plugins::integration::IntegrationPlugin> integration_;
     tovalin::plugins::diagnostics::DiagnosticsPlugin diagnosticsPlugin_;
     // After the plug-ins it drives, so that it goes first.
     tovalin::container::Host plugins_{[](tovalin::container::Severity, std::string_view, std::string_view) {}};
     tovalin::ui::ApiDependencies hooks_;
-    std::unique_ptr<tovalin::shell::KeyringWorker> keyring_;
     std::unique_ptr<tovalin::shell::CallRecords> records_;
     std::unique_ptr<tovalin::shell::UiRegistry> registry_;
     std::unique_ptr<tovalin::shell::SettingsWiring> wiring_;

@@ -35,6 +35,13 @@ ApiResponse answered(const ApiRouter::Handler& handler, const ApiRequest& reques
     return apiError(500, "the request could not be answered");
 }
 
+// The token cannot be checked yet: the caller is asked to come back, not told it lacks one.
+ApiResponse tokenPending(const ApiPermissions& permissions) {
+    ApiResponse response = apiError(503, "the token is still being read from the keyring; ask again shortly");
+    response.headers.emplace_back("Retry-After", std::to_string(permissions.retryAfterSeconds));
+    return response;
+}
+
 }  // namespace
 
 std::optional<std::string> matchPath(std::string_view pattern, std::string_view path) {
@@ -130,6 +137,9 @@ ApiRouter::Found ApiRouter::find(const ApiRequest& request, const ApiPermissions
             return refused(404, "no such endpoint");
         }
         if (needsToken(entry.route, permissions) && !permissions.authorised) {
+            if (permissions.tokenPending) {
+                return Found{tokenPending(permissions), {}, {}};
+            }
             if (permissions.tokenConfigured) {
                 return refused(401, "this endpoint needs the authorization token");
             }

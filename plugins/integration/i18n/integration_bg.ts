@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Запазеният токен се премахва от мястото, където телефонът го пазеше. Без него интерфейсът отговаря само с броячите си: нищо не може да чете или да управлява обажданията чрез него, докато не бъде запазен нов токен. Премахването не може да бъде отменено.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Ключодържателят е заключен, затова стойността на заглавката, запазена за стария адрес, още не може да бъде изтрита. Събитията продължават да отиват към стария адрес, докато това стане възможно.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Uložený token se odstraní z místa, kde ho tento telefon uchovával. Bez něj rozhraní odpovídá jen svými počítadly: nic přes něj nemůže číst ani ovládat hovory, dokud se token znovu neuloží. Odebrání nelze vrátit zpět.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Klíčenka je zamčená, proto hodnotu hlavičky uloženou pro starou adresu zatím nelze smazat. Události dál chodí na starou adresu, dokud to nepůjde.</translation>
+    </message>
 </context>
 </TS>

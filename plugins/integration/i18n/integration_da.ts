@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Det gemte token fjernes fra det sted, hvor denne telefon gemte det. Uden det svarer grænsefladen kun med sine tællere: intet kan læse eller styre opkald gennem den, før et token gemmes igen. Fjernelse kan ikke fortrydes.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Nøgleringen er låst, så headerværdien, der er gemt til den gamle adresse, kan ikke slettes endnu. Hændelser sendes fortsat til den gamle adresse, indtil det kan.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Das gespeicherte Token wird von dort entfernt, wo dieses Telefon es aufbewahrt hat. Ohne Token antwortet die Schnittstelle nur mit ihren Zählern: Nichts kann darüber lesen oder Anrufe steuern, bis wieder ein Token gespeichert ist. Das Entfernen kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Der Schlüsselbund ist gesperrt, daher kann der für die alte Adresse aufbewahrte Header-Wert noch nicht gelöscht werden. Ereignisse gehen weiter an die alte Adresse, bis er es kann.</translation>
+    </message>
 </context>
 </TS>

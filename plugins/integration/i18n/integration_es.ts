@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>El token guardado se borra del lugar donde este teléfono lo guardaba. Sin él, la interfaz responde solo con sus contadores: nada puede leer ni controlar llamadas a través de ella hasta que se vuelva a guardar un token. Quitarlo no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>El llavero está bloqueado, así que aún no se puede borrar el valor de la cabecera guardado para la dirección anterior. Los eventos siguen yendo a la dirección anterior hasta que se pueda.</translation>
+    </message>
 </context>
 </TS>

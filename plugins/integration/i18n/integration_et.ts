@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Salvestatud juurdepääsuvõti eemaldatakse sealt, kus see telefon seda hoidis. Ilma selleta vastab liides ainult oma loenduritega: miski ei saa selle kaudu kõnesid lugeda ega juhtida, kuni juurdepääsuvõti uuesti salvestatakse. Eemaldamist ei saa tagasi võtta.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Võtmehoidja on lukus, seega ei saa vana aadressi jaoks hoitud päise väärtust veel kustutada. Sündmused lähevad edasi vanale aadressile, kuni see on võimalik.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Tallennettu pääsytunnus poistetaan paikasta, johon tämä puhelin sen tallensi. Ilman sitä käyttöliittymä vastaa vain laskureillaan: mikään ei voi lukea tai ohjata puheluita sen kautta ennen kuin pääsytunnus tallennetaan uudelleen. Poistoa ei voi perua.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Avainnippu on lukittu, joten vanhalle osoitteelle tallennettua otsakkeen arvoa ei voi vielä poistaa. Tapahtumat menevät edelleen vanhaan osoitteeseen, kunnes se onnistuu.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Le jeton sauvegardé est retiré de l’endroit où ce téléphone le conservait. Sans lui, l’interface ne répond qu’avec ses compteurs : rien ne peut lire ni piloter les appels par son biais tant qu’un jeton n’est pas de nouveau sauvegardé. Le retrait est définitif.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Le trousseau est verrouillé : la valeur de l’en-tête conservée pour l’ancienne adresse ne peut pas encore être effacée. Les événements continuent d’aller à l’ancienne adresse jusqu’à ce qu’elle puisse l’être.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Spremljeni token uklanja se s mjesta gdje ga je ovaj telefon čuvao. Bez njega sučelje odgovara samo svojim brojačima: ništa ne može čitati ni upravljati pozivima preko njega dok se token ponovno ne spremi. Uklanjanje se ne može poništiti.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Privjesak ključeva je zaključan, pa se vrijednost zaglavlja spremljena za staru adresu još ne može izbrisati. Događaji i dalje idu na staru adresu dok to ne bude moguće.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>A mentett token kikerül onnan, ahol ez a telefon tárolta. Nélküle a felület csak a számlálóival válaszol: semmi sem olvashat és vezérelhet rajta keresztül hívásokat, amíg újra nem ment egy tokent. Az eltávolítás nem vonható vissza.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>A kulcstartó zárolva van, ezért a régi címhez tárolt fejlécértéket még nem lehet törölni. Az események továbbra is a régi címre mennek, amíg ez nem lehetséges.</translation>
+    </message>
 </context>
 </TS>

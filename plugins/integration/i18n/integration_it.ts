@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Il token salvato viene tolto da dovunque questo telefono lo conservasse. Senza, l&apos;interfaccia risponde solo con i suoi contatori: nulla può leggere o controllare le chiamate attraverso di essa finché non si salva di nuovo un token. La rimozione non si può annullare.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Il portachiavi è bloccato, quindi il valore dell&apos;intestazione conservato per l&apos;indirizzo precedente non può ancora essere cancellato. Gli eventi continuano ad andare all&apos;indirizzo precedente finché non si potrà.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Det lagrede tilgangstokenet fjernes fra der denne telefonen oppbevarte det. Uten det svarer grensesnittet bare med tellerne sine: ingenting kan lese eller styre anrop gjennom det før et tilgangstoken lagres igjen. Fjerning kan ikke angres.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Nøkkelringen er låst, så verdien i hodet som er lagret for den gamle adressen, kan ikke slettes ennå. Hendelser går fortsatt til den gamle adressen til det er mulig.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Het opgeslagen token wordt weggehaald waar deze telefoon het bewaarde. Zonder token antwoordt de interface alleen met zijn tellers: niets kan er oproepen mee lezen of bedienen tot er weer een token is opgeslagen. Verwijderen kan niet ongedaan worden gemaakt.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>De sleutelbos is vergrendeld, dus de headerwaarde die voor het oude adres is bewaard, kan nog niet worden gewist. Gebeurtenissen gaan naar het oude adres tot dat wel kan.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Zapisany token dostępu zostanie usunięty z miejsca, w którym ten telefon go przechowywał. Bez niego interfejs odpowiada tylko swoimi licznikami: nic nie może przez niego odczytywać danych ani sterować połączeniami, dopóki token nie zostanie ponownie zapisany. Usunięcia nie można cofnąć.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Pęk kluczy jest zablokowany, więc wartości nagłówka zapisanej dla starego adresu nie można jeszcze usunąć. Zdarzenia nadal trafiają na stary adres, dopóki nie będzie to możliwe.</translation>
+    </message>
 </context>
 </TS>

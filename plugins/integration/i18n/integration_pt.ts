@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>O token guardado é retirado do local onde este telefone o guardou. Sem ele, a interface responde apenas com os seus contadores: nada pode ler nem controlar chamadas através dela até um token voltar a ser guardado. Esta ação não pode ser desfeita.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>O cofre de senhas está bloqueado, por isso o valor do cabeçalho guardado para o endereço antigo ainda não pode ser apagado. Os eventos continuam a ir para o endereço antigo até ser possível.</translation>
+    </message>
 </context>
 </TS>

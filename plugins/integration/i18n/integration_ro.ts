@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Tokenul salvat este scos de oriunde l-a păstrat acest telefon. Fără el, interfața răspunde doar cu contoarele: nimic nu poate citi sau controla apeluri prin ea până când nu se salvează din nou un token. Eliminarea nu poate fi anulată.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Portcheiul este blocat, deci valoarea antetului păstrată pentru adresa veche nu poate fi ștearsă încă. Evenimentele merg în continuare la adresa veche până când se poate.</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Сохранённый токен убирается оттуда, где его хранил телефон. Без него интерфейс отвечает только счётчиками: через него нельзя ничего прочитать и нельзя управлять звонками, пока токен не сохранят снова. Это действие нельзя отменить.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Связка ключей заблокирована, поэтому значение заголовка, сохранённое для старого адреса, пока нельзя удалить. События по-прежнему отправляются на старый адрес, пока это не станет возможно.</translation>
+    </message>
 </context>
 </TS>

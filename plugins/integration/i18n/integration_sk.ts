@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Uložený token sa vyberie odvšadiaľ, kde ho tento telefón uchovával. Bez neho rozhranie odpovedá len svojimi počítadlami: nič cez neho nemôže čítať ani ovládať hovory, kým sa token znova neuloží. Odstránenie sa nedá vrátiť späť.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Zväzok kľúčov je zamknutý, preto hodnotu hlavičky uloženú pre starú adresu zatiaľ nemožno vymazať. Udalosti sa naďalej posielajú na starú adresu, kým to nebude možné.</translation>
+    </message>
 </context>
 </TS>

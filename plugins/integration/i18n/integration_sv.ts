@@ -142,5 +142,9 @@
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
         <translation>Den sparade åtkomsttoken tas ut ur det ställe där telefonen förvarade den. Utan den svarar gränssnittet bara med sina räknare: ingenting kan läsa eller styra samtal genom det förrän en åtkomsttoken sparas igen. Borttagningen kan inte ångras.</translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
+        <translation>Nyckelringen är låst, så rubrikens värde som sparats för den gamla adressen kan inte raderas än. Händelser fortsätter att gå till den gamla adressen tills det går.</translation>
+    </message>
 </context>
 </TS>

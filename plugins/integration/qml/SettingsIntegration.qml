@@ -229,6 +229,16 @@ ColumnLayout {
         }
     }
     SecretNote { objectName: "webhookSecretNote" }
+    Label {
+        objectName: "webhookMoveNote"
+        visible: settings.webhookMoveWaits
+        Layout.fillWidth: true
+        font.pixelSize: 12
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: Ink.warn(Material.theme)
+        text: qsTr("The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.")
+    }
     Button {
         objectName: "sendTest"
         Layout.topMargin: 8

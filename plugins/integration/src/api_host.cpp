@@ -36,47 +36,69 @@ void ApiHost::apply(core::ApiSettings settings) {
         return;
     }
     server_->start(settings.port);
+    // Asked for now, so that it is most likely read by the first request that needs it.
+    readTheToken();
 }
 
 void ApiHost::tokenChanged() {
-    std::lock_guard lock(tokenLock_);
-    ++tokenGeneration_;
-    digest_.reset();
+    {
+        std::lock_guard lock(tokenState_->lock);
+        ++tokenState_->generation;
+        tokenState_->digest.reset();
+        tokenState_->asking = false;
+        tokenState_->askAgainAt = {};
+    }
+    // Read again at once, not by the next request: that one would be asked to come back.
+    readTheToken();
 }
 
-core::SecretDigest ApiHost::tokenDigest() const {
+std::optional<core::SecretDigest> ApiHost::tokenDigest() const {
+    if (!token_) {
+        return core::SecretDigest();
+    }
     std::uint64_t generation = 0;
     {
-        std::lock_guard lock(tokenLock_);
-        if (digest_ && std::chrono::steady_clock::now() < digestUntil_) {
-            return *digest_;
+        std::lock_guard lock(tokenState_->lock);
+        if (tokenState_->digest || tokenState_->asking ||
+            std::chrono::steady_clock::now() < tokenState_->askAgainAt) {
+            return tokenState_->digest;
         }
-        generation = tokenGeneration_;
+        tokenState_->asking = true;
+        generation = tokenState_->generation;
     }
-    // Asked without the lock: the keyring may take its time, and a change meanwhile must not wait.
-    std::optional<std::string> token = token_ ? token_() : std::optional<std::string>(std::string());
-    const core::SecretDigest digest(token.value_or(std::string()));
-    if (token) {
-        std::fill(token->begin(), token->end(), '\0');
-    }
-    std::lock_guard lock(tokenLock_);
-    // A change told while the token was being read makes this answer stale.
-    if (generation == tokenGeneration_) {
-        digest_ = digest;
-        digestUntil_ = token ? std::chrono::steady_clock::time_point::max()
-                             : std::chrono::steady_clock::now() + unreadableFor_;
-    }
-    return digest;
+    // Asked without the lock: it may answer at once, on this thread.
+    token_([state = tokenState_, generation, pause = unreadableFor_](std::optional<std::string> token) {
+        std::optional<core::SecretDigest> digest;
+        if (token) {
+            digest = core::SecretDigest(*token);
+            std::fill(token->begin(), token->end(), '\0');
+        }
+        std::lock_guard lock(state->lock);
+        // A change told while the token was being read makes this answer stale.
+        if (generation != state->generation) {
+            return;
+        }
+        state->asking = false;
+        state->digest = digest;
+        if (!digest) {
+            state->askAgainAt = std::chrono::steady_clock::now() + pause;
+        }
+    });
+    std::lock_guard lock(tokenState_->lock);
+    return tokenState_->digest;
 }
 
 core::ApiPermissions ApiHost::permissionsFor(const core::ApiRequest& request) const {
-    const core::SecretDigest token = tokenDigest();
+    const std::optional<core::SecretDigest> token = tokenDigest();
     const std::string header = request.header("Authorization");
     core::ApiPermissions permissions;
-    permissions.tokenConfigured = token.held();
+    permissions.tokenPending = !token;
+    permissions.retryAfterSeconds =
+        static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(unreadablePause).count());
+    permissions.tokenConfigured = token && token->held();
     // Only the Bearer scheme carries the token: a bare value is no credential.
     permissions.authorised =
-        header.starts_with("Bearer ") && token.matches(std::string_view(header).substr(7));
+        token && header.starts_with("Bearer ") && token->matches(std::string_view(header).substr(7));
     std::vector<std::string> off;
     {
         std::lock_guard lock(settingsLock_);

@@ -142,7 +142,7 @@ EngineHost::EngineHost(bool withoutSound, std::optional<core::LogLevel> logLevel
     instance = std::make_unique<sip::SipInstance>((givenDataDir.empty() ? core::stateDirectory() : dataDir) /
                                                   "sip-instance");
     options.instance = instance->urn();
-    backend = std::make_unique<sip::SipBackend>(loop, *credentials, options);
+    backend = std::make_unique<sip::SipBackend>(loop, passwords, options);
 
     engine = std::make_unique<core::Engine>(*backend, loop, telephoneRegistrationPolicy(),
                                             core::defaultJitterSource());

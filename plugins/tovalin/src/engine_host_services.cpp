@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -152,7 +153,11 @@ secrets::SecretStatus EngineHost::rememberPassword(const core::AccountConfig& ac
     if (name.empty()) {
         return secrets::SecretStatus::failed;
     }
-    return credentials->store(name, password);
+    const secrets::SecretStatus kept = credentials->store(name, password);
+    if (kept == secrets::SecretStatus::ok) {
+        passwords.hand(account, password);
+    }
+    return kept;
 }
 
 secrets::SecretStatus EngineHost::forgetPassword(const core::AccountConfig& account) {
@@ -160,7 +165,11 @@ secrets::SecretStatus EngineHost::forgetPassword(const core::AccountConfig& acco
     if (name.empty()) {
         return secrets::SecretStatus::notFound;
     }
-    return credentials->erase(name);
+    const secrets::SecretStatus erased = credentials->erase(name);
+    if (erased == secrets::SecretStatus::ok || erased == secrets::SecretStatus::notFound) {
+        passwords.hand(account, std::nullopt);
+    }
+    return erased;
 }
 
 secrets::SecretStatus EngineHost::refilePassword(const Refiling& refiling) {
@@ -172,9 +181,35 @@ secrets::SecretStatus EngineHost::refilePassword(const Refiling& refiling) {
     // The old entry goes only once the new one holds the password.
     if (const secrets::SecretStatus kept = credentials->store(refiling.to, password);
         kept != secrets::SecretStatus::ok) {
+        std::fill(password.begin(), password.end(), '\0');
         return kept;
     }
-    return credentials->erase(refiling.from);
+    passwords.handUnder(refiling.to, password);
+    std::fill(password.begin(), password.end(), '\0');
+    const secrets::SecretStatus erased = credentials->erase(refiling.from);
+    if (erased == secrets::SecretStatus::ok || erased == secrets::SecretStatus::notFound) {
+        passwords.handUnder(refiling.from, std::nullopt);
+    }
+    return erased;
+}
+
+secrets::SecretStatus EngineHost::readPassword(const core::AccountConfig& account, bool offerPrompt) {
+    const auto read = [this, offerPrompt](const std::string& name, std::string& password) {
+        return offerPrompt ? credentials->fetch(name, password) : credentials->peek(name, password);
+    };
+    std::string password;
+    const std::string name = core::credentialName(account);
+    secrets::SecretStatus status = name.empty() ? secrets::SecretStatus::notFound : read(name, password);
+    if (status == secrets::SecretStatus::notFound && !account.id.empty() && account.id != name) {
+        status = read(account.id, password);
+    }
+    if (status == secrets::SecretStatus::ok) {
+        passwords.hand(account, password);
+    } else if (status == secrets::SecretStatus::notFound) {
+        passwords.hand(account, std::nullopt);
+    }
+    std::fill(password.begin(), password.end(), '\0');
+    return status;
 }
 
 void EngineHost::armTheSweep() {

@@ -68,6 +68,10 @@ inline constexpr std::string_view kOpenApiResource = "metrics";
 struct ApiPermissions {
     bool tokenConfigured = false;
     bool authorised = false;  // the request carried the configured token
+    // The token is still being read (a keyring may wait to be unlocked): what needs it is answered 503
+    // with this Retry-After, as nobody can be told yet whether they carry it.
+    bool tokenPending = false;
+    std::int32_t retryAfterSeconds = 5;
     std::function<bool(std::string_view resource)> resourceOn;  // unset: every area is on
     // Reads of every area open without the token; off unless the user turns it on.
     bool openReads = false;

@@ -19,10 +19,13 @@ namespace tovalin::plugins::integration {
 // and the areas' switches.
 class ApiHost {
 public:
-    // The configured token, empty when none is set; nothing when it cannot be read now. Asked once
-    // and again after tokenChanged, never per request: each asking may be a keyring round trip.
-    using TokenFunction = std::function<std::optional<std::string>()>;
-    // How long a token that could not be read counts as none before it is asked for again.
+    // Asks for the configured token and tells it once read: empty when none is set, nothing when it
+    // cannot be read now. It may tell at once, or later from another thread (a keyring may wait for its
+    // unlock prompt), and nothing waits for it. Asked once and again after tokenChanged, never per
+    // request: each asking may be a keyring round trip.
+    using TokenFunction = std::function<void(std::function<void(std::optional<std::string>)> told)>;
+    // How long after a token that could not be read it is asked for again; also the Retry-After of
+    // what needs it meanwhile.
     static constexpr std::chrono::seconds unreadablePause{5};
 
     explicit ApiHost(TokenFunction token, std::chrono::milliseconds unreadableFor = unreadablePause);
@@ -39,8 +42,10 @@ public:
     core::ApiResponse answer(const core::ApiRequest& request) const;
     // A one-time code for the address the system's browser is sent to (see BrowserPasses).
     std::string issueBrowserCode();
-    // Any thread: the token was stored or erased; the next request that comes asks for it again.
+    // Any thread: the token was stored or erased; it is asked for again now.
     void tokenChanged();
+    // Any thread: asks for the token now unless it is held or being read; a start does so itself.
+    void readTheToken() const { (void)tokenDigest(); }
 
     core::ApiRouter& router() { return router_; }
     const http::HttplibServer& server() const { return *server_; }
@@ -51,15 +56,22 @@ private:
     // A request with a body refused on its head: a caller without the token never has it read.
     std::optional<core::ApiResponse> refusalBeforeBody(const core::ApiRequest& head) const;
     static void counted(const core::ApiResponse& response);
+    // What the token's reading has come to, shared with an answer that may come after the host went.
+    struct TokenState {
+        std::mutex lock;  // the server's threads read the digest while a change drops it
+        std::optional<core::SecretDigest> digest;
+        bool asking = false;
+        std::chrono::steady_clock::time_point askAgainAt{};
+        std::uint64_t generation = 0;
+    };
+
     core::ApiResponse helpPage(const core::ApiRequest& request) const;
-    core::SecretDigest tokenDigest() const;
+    // The token's digest; nothing while it is being read, or could not be read.
+    std::optional<core::SecretDigest> tokenDigest() const;
 
     TokenFunction token_;
     std::chrono::milliseconds unreadableFor_;
-    mutable std::mutex tokenLock_;  // the server's threads read the digest while a change drops it
-    mutable std::optional<core::SecretDigest> digest_;
-    mutable std::chrono::steady_clock::time_point digestUntil_ = std::chrono::steady_clock::time_point::max();
-    mutable std::uint64_t tokenGeneration_ = 0;
+    std::shared_ptr<TokenState> tokenState_ = std::make_shared<TokenState>();
     core::ApiRouter router_;
     mutable std::mutex settingsLock_;  // the server's threads read the settings while apply replaces them
     core::ApiSettings settings_;

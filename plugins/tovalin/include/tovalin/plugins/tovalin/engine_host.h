@@ -29,6 +29,7 @@
 #include "tovalin/core/telephony/redial.h"
 #include "tovalin/core/telephony/sip_trace.h"
 #include "tovalin/media/mp3_stream.h"
+#include "tovalin/plugins/tovalin/handed_passwords.h"
 #include "tovalin/secrets/credential_store.h"
 #include "tovalin/sip/sip_backend.h"
 #include "tovalin/sip/sip_instance.h"
@@ -111,7 +112,9 @@ public:
     void setLampListener(std::function<void(const std::string&, const core::LampState&)> listener);
 
     // Services. pollMedia, armRecording and armLamps post themselves; the tone and password
-    // operations run on the caller's thread; the rest belong to the telephone thread.
+    // operations run on the caller's thread (the keyring's, never the telephone's loop: they wait for
+    // the keyring), and the password operations hand the backend what the keyring then holds; the rest
+    // belong to the telephone thread.
     void pollMedia(std::function<void(std::vector<core::CallMedia>)> report);
     void setKnownAccounts(std::vector<core::AccountConfig> accounts);
     const core::AccountConfig* accountById(const std::string& id) const;
@@ -125,6 +128,10 @@ public:
     secrets::SecretStatus rememberPassword(const core::AccountConfig& account, const std::string& password);
     secrets::SecretStatus forgetPassword(const core::AccountConfig& account);
     secrets::SecretStatus refilePassword(const Refiling& refiling);
+    // Reads the account's password from the keyring (by its credential name, else by its id) and hands
+    // the backend what it found, a password or that there is none; any other answer hands nothing.
+    // Without the prompt a locked keyring answers denied at once.
+    secrets::SecretStatus readPassword(const core::AccountConfig& account, bool offerPrompt);
     void applyRetention(const core::RetentionPolicy& policy);
     // The recording settings group as applied: the recordings folder it names (recordings under way
     // finish where they began) and its retention.
@@ -157,6 +164,8 @@ public:
     core::EventLoop loop;
     std::unique_ptr<secrets::ICredentialStore> credentials;
     secrets::CredentialStoreKind credentialKind = secrets::CredentialStoreKind::none;
+    // What the backend registers with: the passwords the keyring gave, read off the telephone's loop.
+    HandedPasswords passwords;
     core::ConfigStore config;
     std::filesystem::path dataDir;
     // The recordings root: the settings' library folder, else the default one.
