@@ -351,13 +351,17 @@ void AccountWiring::readThePassword(const core::AccountConfig& account) {
 }
 
 void AccountWiring::waitForTheKeyring(const std::string& id) {
-    waiting_.insert(id);
+    const bool fresh = waiting_.insert(id).second;
     if (!recheck_) {
         recheck_ = std::make_unique<QTimer>();
         QObject::connect(recheck_.get(), &QTimer::timeout, [this] { recheckTheKeyring(); });
     }
     if (!recheck_->isActive()) {
         recheck_->start(static_cast<int>(kKeyringRecheck.count()));
+    }
+    // A line switched on from elsewhere than the window was never read: an open keyring gives it at once.
+    if (fresh) {
+        recheckTheKeyring();
     }
 }
 

@@ -160,7 +160,8 @@ public:
 
     // Any thread: the account's password read on the keyring's worker, then the line connected.
     void readThePassword(const core::AccountConfig& account);
-    // GUI thread: a line that waits for the keyring, asked for again now and then until it no longer does.
+    // GUI thread: a line that waits for the keyring, asked for at once and then every few seconds, without
+    // the prompt, until it no longer waits.
     void waitForTheKeyring(const std::string& id);
     void recheckTheKeyring();
 

@@ -205,6 +205,8 @@ void MovedSecrets::eraseThenMove(std::string name, std::function<void()> move,
                 return;
             }
             if (inTime) {
+                // Earlier moves of the same name that waited go first, in the order they were asked for.
+                makeTheMovesOf(state, {name});
                 state->engine.post([move, made] {
                     move();
                     made(true);

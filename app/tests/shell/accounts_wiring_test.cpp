@@ -260,6 +260,19 @@ TEST_F(AccountsWiring, AWaitingLineRegistersOnceTheKeyringIsUnlocked) {
     EXPECT_TRUE(within([&] { return accounts->keyring() == Keyring::Working; }));
 }
 
+// A line that comes into force without its password read (switched on through the local API, say)
+// reads it from the open keyring at once, not at the next of the keyring's rounds, and registers.
+TEST_F(AccountsWiring, ALineInForceWithoutItsPasswordReadsItAtOnceAndRegisters) {
+    ASSERT_TRUE(within([&] { return accounts->stateOf("work") == LineState::Registered; }, 20s)) << registrar().log();
+    keepBobsPassword();
+    const auto added = std::chrono::steady_clock::now();
+    addBobsLine();
+    ASSERT_TRUE(within([this] { return registered("home"); }, 20s)) << registrar().log();
+    // Well before the keyring's first round.
+    EXPECT_LT(std::chrono::steady_clock::now() - added, kKeyringRecheck / 2);
+    EXPECT_TRUE(registrar().bindsAny("bob", "bob-secret"));
+}
+
 // A keyring that does not answer at all: the loop that carries the calls goes on at once while the
 // lines' passwords and a removed line's erase wait for it on the keyring's own thread. A line whose
 // password was read before goes on with it once the limit is up; one whose password the keyring still
