@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>The call to %1 leaves the history and cannot be brought back. A recording of it, if there is one, stays in the library.</source>
-        <translation>Klic s številko %1 bo odstranjen iz zgodovine in ga ni mogoče vrniti. Posnetek klica, če obstaja, ostane v knjižnici.</translation>
+        <translation>Klic (%1) bo odstranjen iz zgodovine in ga ni mogoče vrniti. Posnetek klica, če obstaja, ostane v knjižnici.</translation>
     </message>
     <message>
         <source>Cancel</source>
