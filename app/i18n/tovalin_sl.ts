@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation>Sličice na tipkah za klic. Stvar okusa: obe debelini sta ista risba, velikost pa spremeni, kako velika je narisana, in ne, katera risba se uporabi.</translation>
+        <translation>Sličice na gumbih za klic. Stvar okusa: obe debelini sta ista risba, velikost pa spremeni, kako velika je narisana, in ne, katera risba se uporabi.</translation>
     </message>
     <message>
         <source>Call card</source>
@@ -1590,7 +1590,7 @@
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation>Med 1 in %1 sekund. Pustite zakasnitev prazno, da se klic sprejme takoj, brez zvonjenja. Klic, ki prispe, ko ste že v klicu, vedno zvoni in počaka na vas.</translation>
+        <translation>Med 1 s in %1 s. Pustite zakasnitev prazno, da se klic sprejme takoj, brez zvonjenja. Klic, ki prispe, ko ste že v klicu, vedno zvoni in počaka na vas.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
@@ -1622,7 +1622,7 @@
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation>Pogovori že nosijo %1, zato se skrije in ne zavrže: ni več ponujen in ni več posredovan modelom, pogovori, ki ga imajo, pa ga še naprej prikazujejo. Vklopite Prikaži izbrisane, da ga znova najdete.</translation>
+        <translation>Pogovori že nosijo %1, zato se vnos skrije in ne zavrže: ni več ponujen in ni več posredovan modelom, pogovori, ki ga imajo, pa ga še naprej prikazujejo. Vklopite Prikaži izbrisane, da ga znova najdete.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
@@ -1850,7 +1850,7 @@
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation>Držite še Ctrl, Alt ali Super — tipke same po sebi ne bi mogli več tipkati.</translation>
+        <translation>Držite tudi Ctrl, Alt ali Super — tipke, zajete samostojno, ne bi mogli več uporabljati pri tipkanju.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
@@ -2260,11 +2260,11 @@
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation>Dohodni klic se ponudi na kartici, ki navede klicatelja. Kadar okno ni pred vami, ista ponudba prispe kot obvestilo s tipko Sprejmi.</translation>
+        <translation>Dohodni klic se ponudi na kartici, ki navede klicatelja. Kadar okno ni pred vami, ista ponudba prispe kot obvestilo z gumbom Sprejmi.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation>Tu ni ničesar za nastaviti. Vredno pa je nastaviti, kako telefon naznani klic — z obvestilom, s prikazom okna v ospredju ali nič od tega — na strani Videz, pod Dohodni klici.</translation>
+        <translation>Tu ni treba ničesar nastaviti. Vredno pa je nastaviti, kako telefon naznani klic — z obvestilom, s prikazom okna v ospredju ali nič od tega — na strani Videz, pod Dohodni klici.</translation>
     </message>
     <message>
         <source>Record a call</source>
@@ -2384,7 +2384,7 @@
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation>Odprite pogovor s prepisom, pritisnite gumb UI nad njim in izberite navodilo — ali pa naj se to zgodi ob vsakem dokončanem prepisu. Odgovori stojijo na istem seznamu kot prepis.</translation>
+        <translation>Odprite pogovor s prepisom, pritisnite gumb umetne inteligence nad njim in izberite navodilo — ali pa naj se to zgodi ob vsakem dokončanem prepisu. Odgovori stojijo na istem seznamu kot prepis.</translation>
     </message>
     <message>
         <source>Search what was said</source>
@@ -2968,7 +2968,7 @@ Prvotna datoteka je shranjena kot %1 v %2. Če se želite vrniti k njej, končaj
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation>Kaj postane odgovor. Povzetek v eni vrstici gre na seznam pogovorov ob klicatelja; kategorija razvrsti pogovor; oznake in opozorilni znaki gredo v svoje slovarje in v filtre.</translation>
+        <translation>Kaj postane odgovor. Povzetek v eni vrstici gre na seznam pogovorov ob klicatelju; kategorija razvrsti pogovor; oznake in opozorilni znaki gredo v svoje slovarje in v filtre.</translation>
     </message>
     <message>
         <source>Answer shape</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>The upper bar moves when you speak, the lower when something plays.</source>
-        <translation>Zgornja vrstica se premika, ko govorite, spodnja, ko se kaj predvaja.</translation>
+        <translation>Zgornji merilnik se premika, ko govorite, spodnji, ko se kaj predvaja.</translation>
     </message>
     <message>
         <source>Applications that answer differently</source>

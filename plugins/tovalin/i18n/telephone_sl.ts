@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation>Ne moti je vklopljeno — vsak dohodni klic je zavrnjen. Kliknite, da ga izklopite.</translation>
+        <translation>Način »Ne moti« je vklopljen — vsak dohodni klic je zavrnjen. Kliknite, da ga izklopite.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Trying again shortly.</source>
-        <translation>Kmalu znova poskusim.</translation>
+        <translation>Kmalu bo nov poskus.</translation>
     </message>
     <message>
         <source>This phone is not set up yet. Open Settings to add your account.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Do not disturb is on — every incoming call is refused. Click to turn it off.</source>
-        <translation>Ne moti je vklopljeno — vsak dohodni klic je zavrnjen. Kliknite, da ga izklopite.</translation>
+        <translation>Način »Ne moti« je vklopljen — vsak dohodni klic je zavrnjen. Kliknite, da ga izklopite.</translation>
     </message>
     <message>
         <source>Do not disturb: refuse every incoming call</source>
