@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje, da se zbirka ključev odklene</translation>
     </message>
 </context>
 <context>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostane pri starem strežniku, dokler se zbirka ključev ne odklene in ne izbriše starega gesla</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbirka ključev je zaklenjena, zato vrednosti glave, shranjene za stari naslov, še ni mogoče izbrisati. Dokler to ni mogoče, se dogodki še naprej pošiljajo na stari naslov.</translation>
     </message>
 </context>
 </TS>
