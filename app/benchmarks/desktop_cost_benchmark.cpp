@@ -3,12 +3,14 @@
 // registered at kamailio on 127.0.0.1, beside tovalin-cli idling registered in the same window of
 // time. Then calls to a loopback far end (baresip answering with a tone, PCMU alone): tovalin-cli's
 // call, plain and recorded, and the desktop program's with its window open, recorded, with the
-// recordings window open and with capture allowed, each set beside tovalin-cli's call. Then idle
-// with capture allowed, and after it is switched off again in the settings window, and idle in
-// every window arrangement.
+// recordings window open and with capture allowed, each set beside tovalin-cli's call; then both
+// programs' calls to a far end whose level moves as a voice's does (a tone rising and falling three
+// times a second), which the level meters draw. Then idle with capture allowed, and after it is
+// switched off again in the settings window, and idle in every window arrangement.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
-// measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone.
+// measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the
+// calls to the far end that speaks.
 // Last it measures a bare Qt Quick window in the same style, for the share of the graphics stack.
 #include <unistd.h>
 
@@ -61,6 +63,7 @@ constexpr double kFirstFrameGoal = 1.5;  // seconds from exec
 constexpr double kIdleCpuGoal = 0.05;    // CPU-s/min
 constexpr double kIdleMemoryGoal = 150;  // MiB
 constexpr double kCallGoal = 2.0;        // times tovalin-cli's call
+constexpr double kSpeakingCallGoal = 1.5;  // times tovalin-cli's call to the same far end
 
 constexpr const char* kApiToken = "bench-token";
 
@@ -534,6 +537,54 @@ std::uint16_t apiPort() {
     return 20000 + static_cast<std::uint16_t>(::getpid() % 10000);
 }
 
+struct SpeakingCalls {
+    Window cli;
+    Window desktop;
+};
+
+// A call of each program to a far end that speaks, the desktop program's with its window open, where
+// its level meters move all through the call.
+std::optional<SpeakingCalls> measureTheSpeakingCalls(const Registrar& registrar, int seconds) {
+    TemporaryFolder folder;
+    sip::testing::Baresip far;
+    far.audioCodecs = "PCMU";
+    // The call outlasts the window by the answer and the settling; the file must outlast the call.
+    far.spokenFile = folder.path() / "speaking.wav";
+    if (!sip::testing::writeASpeakingTone(far.spokenFile, seconds + 60) || !far.start()) {
+        std::cerr << "desktop_cost_benchmark: the speaking baresip did not start\n" << far.log();
+        return std::nullopt;
+    }
+    const std::optional<Window> cli = measureTheCliCall(registrar.port, far, seconds, false);
+    if (!cli) {
+        return std::nullopt;
+    }
+    const std::uint16_t api = apiPort();
+    Desktop caller;
+    caller.answerTheFirstStart();
+    Setup setup;
+    setup.apiPort = api;
+    if (!caller.store(registrar.port, setup) || !caller.startRegistered(true) ||
+        !caller.logShows("api: listening on 127.0.0.1:" + std::to_string(api), 10s)) {
+        return std::nullopt;
+    }
+    const std::optional<Window> desktop = measureACall(caller, api, far, seconds);
+    if (!desktop) {
+        return std::nullopt;
+    }
+    caller.stop();
+    return SpeakingCalls{*cli, *desktop};
+}
+
+void printTheSpeakingCalls(const SpeakingCalls& calls, int seconds) {
+    std::printf("one PCMU call to baresip speaking (a tone rising and falling 3 times a second), %d s:\n",
+                seconds);
+    printWindow("tovalin-cli", calls.cli);
+    printWindow("tovalin, the window open", calls.desktop, &calls.cli);
+    std::printf("goal: the speaking call <= %.1fx tovalin-cli's (%s)\n", kSpeakingCallGoal,
+                verdict(calls.desktop.cost.cpu <= kSpeakingCallGoal * calls.cli.cost.cpu));
+    std::fflush(stdout);
+}
+
 // Where the sections' list of the settings has the capture's page and the overview, from the settings'
 // top left corner: the overview first, the capture's page after the calls' and the recording's.
 constexpr Spot kCaptureSection{43, 283};
@@ -669,9 +720,9 @@ int main(int, char** argv) {
         std::cerr << "desktop_cost_benchmark: kamailio did not start\n" << registrar.log();
         return 1;
     }
-    // TOVALIN_BENCH_ONLY=capture measures the capture alone, for work on it.
-    if (const char* only = std::getenv("TOVALIN_BENCH_ONLY");
-        only != nullptr && std::string(only) == "capture") {
+    // TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the speaking calls, for work on them.
+    const std::string only = std::getenv("TOVALIN_BENCH_ONLY") != nullptr ? std::getenv("TOVALIN_BENCH_ONLY") : "";
+    if (only == "capture") {
         const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
         if (!capture) {
             return 1;
@@ -679,6 +730,14 @@ int main(int, char** argv) {
         std::printf("idle registered, %d s:\n", seconds);
         printWindow("tovalin, capture allowed", capture->first);
         printWindow("tovalin, capture switched off again", capture->second);
+        return 0;
+    }
+    if (only == "speaking") {
+        const std::optional<SpeakingCalls> speaking = measureTheSpeakingCalls(registrar, seconds);
+        if (!speaking) {
+            return 1;
+        }
+        printTheSpeakingCalls(*speaking, seconds);
         return 0;
     }
     Desktop desktop;
@@ -820,6 +879,11 @@ int main(int, char** argv) {
     std::printf("  tovalin's recorded call beside tovalin-cli's recorded one: %.1fx\n",
                 calls[1].cost.cpu / std::max(cliRecorded->cost.cpu, 0.001));
     std::fflush(stdout);
+    const std::optional<SpeakingCalls> speaking = measureTheSpeakingCalls(registrar, seconds);
+    if (!speaking) {
+        return 1;
+    }
+    printTheSpeakingCalls(*speaking, seconds);
 
     const std::optional<std::pair<Window, Window>> capture = measureTheCapture(registrar, seconds);
     if (!capture) {

@@ -40,6 +40,8 @@ ApplicationWindow {
     readonly property bool trayShown: desktop.trayAvailable === true
     // A minimised window is visible to Qt and on nobody's screen.
     readonly property bool onScreen: visible && visibility !== Window.Minimized
+    // Nor is one that other windows cover whole.
+    readonly property bool seen: onScreen && desktop.covered !== true
     readonly property bool darkWanted: settings.darkWanted === true
 
     // The arrangements: a strip along an edge, no window, the workspace inside or apart.
@@ -186,12 +188,12 @@ ApplicationWindow {
     Material.background: darkWanted ? "#1c1b1f" : "#fffbfe"
 
     onWantedWidthChanged: Qt.callLater(place.fitTheWidth)
-    onOnScreenChanged: {
+    onSeenChanged: {
         // A card nobody can see is not painted, nor the capture's levels, which stand in this window alone.
         if (typeof sound !== "undefined" && sound !== null)
-            sound.watchWindow(onScreen)
+            sound.watchWindow(seen)
         if (typeof captureSound !== "undefined" && captureSound !== null)
-            captureSound.watchWindow(onScreen)
+            captureSound.watchWindow(seen)
     }
     onXChanged: place.rememberPlace()
     onYChanged: {
@@ -225,7 +227,10 @@ ApplicationWindow {
         phone: root
         panels: panels
     }
-    Component.onCompleted: place.start()
+    Component.onCompleted: {
+        desktop.watchTheCover(root)
+        place.start()
+    }
     function standUp() { place.standUp() }
     function takeThePlaceBack() { place.takeThePlaceBack() }
     function moveOver(atX) { place.moveOver(atX) }

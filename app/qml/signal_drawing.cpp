@@ -42,9 +42,9 @@ void SignalDrawing::setFeed(SoundViewModel* feed) {
     }
     feed_ = feed;
     if (feed_) {
-        // A drawing that is not shown asks for no frame.
+        // A drawing that is not shown asks for no frame, nor a meter whose pixels would not move.
         connect(feed_, &SoundViewModel::advanced, this, [this] {
-            if (isVisible()) {
+            if (isVisible() && !(paintedMeter_ && meterNow() == *paintedMeter_)) {
                 update();
             }
         });
@@ -110,9 +110,29 @@ void SignalDrawing::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
+std::optional<SignalDrawing::Meter> SignalDrawing::meterNow() const {
+    const double w = width();
+    const double h = height();
+    if (!feed_ || !(w > 0.0) || !(h > 0.0) || (shape_ != Bar && shape_ != Upright)) {
+        return std::nullopt;
+    }
+    const bool nearSide = side_ == Local;
+    const bool across = shape_ == Bar;
+    const double extent = across ? w : h;
+    Meter meter;
+    meter.length = std::max(shaped(feed_->heardLevel(nearSide)) * extent, across ? h : w);
+    const double peak = shaped(feed_->heardPeak(nearSide));
+    if (peak > 0.02) {
+        meter.peakAt = across ? std::clamp(w * peak - 2, 0.0, std::max(w - 2, 0.0))
+                              : std::clamp((1 - peak) * h, 0.0, std::max(h - 2, 0.0));
+    }
+    return meter;
+}
+
 void SignalDrawing::paint(QPainter* painter) {
     const double w = width();
     const double h = height();
+    paintedMeter_ = meterNow();
     if (!feed_ || !(w > 0.0) || !(h > 0.0)) {
         return;
     }
@@ -143,47 +163,41 @@ void SignalDrawing::paint(QPainter* painter) {
 }
 
 void SignalDrawing::paintBar(QPainter& painter, double w, double h) const {
-    const bool nearSide = side_ == Local;
-    const QColor colour = colourFor(nearSide);
+    const QColor colour = colourFor(side_ == Local);
     const double r = h * 0.5;
     painter.setPen(Qt::NoPen);
     painter.setBrush(faint_);
     painter.drawRoundedRect(QRectF(0, 0, w, h), r, r);
 
-    const double length = std::max(shaped(feed_->heardLevel(nearSide)) * w, h);
+    const double length = paintedMeter_->length;
     QLinearGradient fill(0, 0, length, 0);
     fill.setColorAt(0, colour.darker(125));
     fill.setColorAt(1, colour.lighter(115));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(0, 0, length, h), r, r);
 
-    const double p = shaped(feed_->heardPeak(nearSide));
-    if (p > 0.02) {
+    if (const double x = paintedMeter_->peakAt; x >= 0.0) {
         painter.setBrush(withAlpha(colour.lighter(150), 0.85));
-        const double x = std::clamp(w * p - 2, 0.0, std::max(w - 2, 0.0));
         painter.drawRoundedRect(QRectF(x, 0, 2, h), 1, 1);
     }
 }
 
 void SignalDrawing::paintUpright(QPainter& painter, double w, double h) const {
-    const bool nearSide = side_ == Local;
-    const QColor colour = colourFor(nearSide);
+    const QColor colour = colourFor(side_ == Local);
     const double r = w * 0.5;
     painter.setPen(Qt::NoPen);
     painter.setBrush(faint_);
     painter.drawRoundedRect(QRectF(0, 0, w, h), r, r);
 
-    const double length = std::max(shaped(feed_->heardLevel(nearSide)) * h, w);
+    const double length = paintedMeter_->length;
     QLinearGradient fill(0, h, 0, h - length);
     fill.setColorAt(0, colour.darker(120));
     fill.setColorAt(1, colour.lighter(120));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(0, h - length, w, length), r, r);
 
-    const double p = shaped(feed_->heardPeak(nearSide));
-    if (p > 0.02) {
+    if (const double y = paintedMeter_->peakAt; y >= 0.0) {
         painter.setBrush(withAlpha(colour.lighter(150), 0.85));
-        const double y = std::clamp((1 - p) * h, 0.0, std::max(h - 2, 0.0));
         painter.drawRoundedRect(QRectF(0, y, w, 2), 1, 1);
     }
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "viewmodels/sound_view_model.h"
@@ -18,7 +20,7 @@ namespace tovalin::ui {
 
 // The live sound of a conversation as a painted item: the near side (this desk) in the local colour,
 // the far side in the remote colour, in one of seven shapes. It paints whenever its feed advances
-// while it is shown.
+// while it is shown, a meter only when what it shows has moved by a pixel.
 class SignalDrawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -75,6 +77,21 @@ private:
         bool nearSide = true;
     };
 
+    // What a meter (the bar or the upright) shows, in whole pixels: a change within a pixel draws
+    // nothing new.
+    struct Meter {
+        double length = 0.0;
+        double peakAt = -1.0;  // where the held peak's mark stands; -1 while it shows none
+
+        bool operator==(const Meter& other) const {
+            return std::lround(length) == std::lround(other.length) &&
+                   std::lround(peakAt) == std::lround(other.peakAt);
+        }
+    };
+
+    // What the meter would show now; nothing for the other shapes or without a feed or room.
+    std::optional<Meter> meterNow() const;
+
     void changeColour(QColor& field, const QColor& colour);
     QColor colourFor(bool nearSide) const { return nearSide ? local_ : remote_; }
     void paintBar(QPainter& painter, double w, double h) const;
@@ -101,6 +118,7 @@ private:
     QElapsedTimer paintClock_;
     std::vector<Ripple> ripples_;
     bool loud_ = false;
+    std::optional<Meter> paintedMeter_;
 };
 
 }  // namespace tovalin::ui

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <netinet/in.h>
+#include <numbers>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -479,12 +481,16 @@ bool Baresip::launch() {
     std::filesystem::create_directories(folder / "dump");
     // No player: ALSA's null device takes samples as fast as they come, so the playing thread spun a
     // processor for every call. sndfile still writes what was decoded, as the packets arrive.
+    // The file's source takes only files of the rate and channels it is opened with.
+    const std::string source = spokenFile.empty()
+                                   ? "audio_source ausine," + std::to_string(static_cast<int>(toneHz_)) +
+                                         "\nausrc_srate 48000\nausrc_channels 2\n"
+                                   : "audio_source aufile," + spokenFile.string() +
+                                         "\nausrc_srate 8000\nausrc_channels 1\nmodule aufile.so\n";
     std::ofstream(folder / "config") << "poll_method epoll\n"
                                      << "sip_listen 127.0.0.1:" << port << "\n"
                                      << "net_interface 127.0.0.1\n"
-                                     << "audio_source ausine," << static_cast<int>(toneHz_) << "\n"
-                                     << "ausrc_srate 48000\nausrc_channels 2\n"
-                                     << "snd_path " << (folder / "dump").string() << "\n"
+                                     << source << "snd_path " << (folder / "dump").string() << "\n"
                                      << "module_path /usr/lib/baresip/modules\n"
                                      << "module opus.so\nmodule g722.so\nmodule g711.so\nmodule gsm.so\n"
                                      << "module ausine.so\nmodule sndfile.so\n"
@@ -503,6 +509,36 @@ bool Baresip::launch() {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+bool writeASpeakingTone(const std::filesystem::path& file, int seconds) {
+    constexpr std::uint32_t kRate = 8000;
+    const std::uint32_t samples = kRate * static_cast<std::uint32_t>(std::max(seconds, 0));
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+        }
+    };
+    out << "RIFF";
+    put(36 + samples * 2, 4);
+    out << "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(kRate, 4);
+    put(kRate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    out << "data";
+    put(samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double loudness = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * 3 * t);
+        const auto sample = static_cast<std::int16_t>(16384 * loudness * std::sin(2 * std::numbers::pi * 440 * t));
+        put(static_cast<std::uint16_t>(sample), 2);
+    }
+    return static_cast<bool>(out);
 }
 
 Sipp::Sipp() = default;

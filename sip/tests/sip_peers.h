@@ -174,6 +174,9 @@ public:
     std::uint16_t port = 0;
     // The codecs it answers with, as baresip names them ("PCMU"), set before start; all it has when empty.
     std::string audioCodecs;
+    // A WAV file of 16-bit mono samples at 8000 Hz it speaks instead of the sine, from its start in
+    // every call, set before start. baresip ends a call when the file runs out.
+    std::filesystem::path spokenFile;
 
 private:
     bool launch();
@@ -182,6 +185,11 @@ private:
     TemporaryFolder folder_;
     ChildProcess process_;
 };
+
+// Writes a stand-in for speech baresip can speak (`spokenFile`): a 440 Hz tone whose loudness rises
+// from silence to half the full scale and falls back three times a second, as a voice's syllables
+// do, that many seconds long. Whether the file was written.
+bool writeASpeakingTone(const std::filesystem::path& file, int seconds);
 
 // Starts one baresip for the whole test program before its first test and points `peer` at it:
 // ::testing::AddGlobalTestEnvironment(new BaresipEnvironment(baresip)).

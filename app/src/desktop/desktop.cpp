@@ -84,6 +84,33 @@ bool Desktop::trayAvailable() const {
     return tray_->watch != nullptr && tray_->watch->available();
 }
 
+bool Desktop::covered() const {
+    return cover_ != nullptr && cover_->covered();
+}
+
+void Desktop::watchTheCover(QObject* window) {
+    QWindow* watched = asWindow(window);
+    if (watched == nullptr || !platform::onX11()) {
+        return;
+    }
+    if (coverOf_ != watched) {
+        if (!coverOf_.isNull()) {
+            coverOf_->removeEventFilter(this);
+        }
+        coverOf_ = watched;
+        watched->installEventFilter(this);
+    }
+    // Watched once it is made.
+    if (watched->handle() == nullptr) {
+        return;
+    }
+    const bool before = covered();
+    cover_ = platform::watchTheCover(*watched, [this] { Q_EMIT coveredChanged(); });
+    if (before != covered()) {
+        Q_EMIT coveredChanged();
+    }
+}
+
 QString Desktop::shortcutText(int standardKey) const {
     if (standardKey <= QKeySequence::UnknownKey) {
         return {};
@@ -356,10 +383,19 @@ void Desktop::releaseTheEdge() {
 }
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == strip_ && event->type() == QEvent::PlatformSurface &&
-        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+    if (event->type() != QEvent::PlatformSurface) {
+        return false;
+    }
+    const auto surface = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
+    if (watched == strip_ && surface == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
         releaseTheEdge();
+    }
+    // A native window made anew is watched anew; the one going tells nothing more.
+    if (watched == coverOf_ && surface == QPlatformSurfaceEvent::SurfaceCreated) {
+        watchTheCover(coverOf_);
+    } else if (watched == coverOf_ && surface == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed && covered()) {
+        cover_.reset();
+        Q_EMIT coveredChanged();
     }
     return false;
 }

@@ -14,6 +14,10 @@
 
 namespace tovalin::ui {
 
+namespace platform {
+class CoverWatch;
+}
+
 class TrayWatch;
 
 // What the windows ask of the desktop that a window cannot answer by itself: which of the program's
@@ -27,6 +31,7 @@ class Desktop : public QObject {
     Q_PROPERTY(bool edgesReservable READ edgesReservable NOTIFY edgesReservableChanged)
     Q_PROPERTY(bool controlsTaskbarEntry READ controlsTaskbarEntry CONSTANT)
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
     explicit Desktop(QObject* parent = nullptr);
@@ -37,6 +42,11 @@ public:
     bool controlsTaskbarEntry() const;
     // Whether a notification area stands on the desktop now; followed as hosts come and go.
     bool trayAvailable() const;
+    // Whether the window handed to watchTheCover stands wholly under other windows now, so that
+    // nobody sees what it draws; false where the desktop does not tell.
+    bool covered() const;
+    // Follows whether the window is covered, also once its native window is made anew.
+    Q_INVOKABLE void watchTheCover(QObject* window);
 
     // The key sequence of a QKeySequence::StandardKey in the platform's own words ("Ctrl+C");
     // empty where the platform binds no key to it.
@@ -96,6 +106,7 @@ public:
 Q_SIGNALS:
     void focusWindowChanged();
     void trayAvailableChanged();
+    void coveredChanged();
     void edgesReservableChanged();
 
 protected:
@@ -120,6 +131,8 @@ private:
     int keyboardTries_ = 0;
     QTimer* keyboardTimer_ = nullptr;
     std::unique_ptr<TrayWatch> tray_;
+    QPointer<QWindow> coverOf_;
+    std::unique_ptr<platform::CoverWatch> cover_;
 };
 
 // The start's line about the window system; a Wayland session is told what it cannot do here.

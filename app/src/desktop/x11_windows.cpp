@@ -1,6 +1,7 @@
 // What a window asks of an X11 desktop through EWMH: a dock type and a strut for the strip, the
-// task bar, the pointer, activation and where a window really landed; and whether a notification
-// area is there, from the tray selection's owner and the StatusNotifierWatcher on the session bus.
+// task bar, the pointer, activation and where a window really landed; whether a notification area is
+// there, from the tray selection's owner and the StatusNotifierWatcher on the session bus; and
+// whether a window stands wholly under others.
 #include "x11_windows.h"
 
 #include <array>
@@ -241,82 +242,149 @@ std::optional<QPoint> whereOnScreen(const QWindow& window) {
 
 namespace {
 
-// The tray selection's owner on a connection of its own, so that what it selects on the root window
-// never changes what Qt selects there: a host announces itself to the root window as it takes the
-// selection, and its window is destroyed as it goes.
-class SelectionWatch : public QObject {
+// A connection to the X server of our own: the events it selects on a window are its own, so what it
+// asks for never changes what Qt selects there. Its events are read as they come.
+class OwnConnection : public QObject {
 public:
-    explicit SelectionWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+    OwnConnection() {
         const QByteArray display = qgetenv("DISPLAY");
         if (display.isEmpty()) {
             return;
         }
-        int screenNumber = 0;
-        connection_ = xcb_connect(display.constData(), &screenNumber);
+        connection_ = xcb_connect(display.constData(), &screenNumber_);
         if (xcb_connection_has_error(connection_) != 0) {
             xcb_disconnect(connection_);
             connection_ = nullptr;
             return;
         }
-        selection_ = atomOf(connection_, ("_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber)).c_str());
-        manager_ = atomOf(connection_, "MANAGER");
-        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, firstScreen(connection_)->root, XCB_CW_EVENT_MASK, &mask);
         notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
-        lookForTheOwner();
     }
 
-    ~SelectionWatch() override {
+    ~OwnConnection() override {
         if (connection_ != nullptr) {
             delete notifier_;
             xcb_disconnect(connection_);
         }
     }
 
+    OwnConnection(const OwnConnection&) = delete;
+    OwnConnection& operator=(const OwnConnection&) = delete;
+
+protected:
+    xcb_connection_t* connection() const { return connection_; }
+    int screenNumber() const { return screenNumber_; }
+    // One event; `allRead` follows once every event waiting has been read.
+    virtual void take(const xcb_generic_event_t& event) = 0;
+    virtual void allRead() {}
+
+private:
+    void readEvents() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            take(*event);
+            std::free(event);
+        }
+        allRead();
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    int screenNumber_ = 0;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+// The tray selection's owner, watched on a connection of its own: a host announces itself to the root
+// window as it takes the selection, and its window is destroyed as it goes.
+class SelectionWatch : public OwnConnection {
+public:
+    explicit SelectionWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+        if (connection() == nullptr) {
+            return;
+        }
+        selection_ = atomOf(connection(), ("_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber())).c_str());
+        manager_ = atomOf(connection(), "MANAGER");
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection(), firstScreen(connection())->root, XCB_CW_EVENT_MASK, &mask);
+        lookForTheOwner();
+    }
+
     bool owned() const { return owner_ != XCB_WINDOW_NONE; }
 
 private:
     void lookForTheOwner() {
-        xcb_get_selection_owner_reply_t* reply =
-            xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection_), nullptr);
+        xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+            connection(), xcb_get_selection_owner(connection(), selection_), nullptr);
         const xcb_window_t owner = reply != nullptr ? reply->owner : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
         std::free(reply);
         if (owner != XCB_WINDOW_NONE) {
             const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-            xcb_change_window_attributes(connection_, owner, XCB_CW_EVENT_MASK, &mask);
+            xcb_change_window_attributes(connection(), owner, XCB_CW_EVENT_MASK, &mask);
         }
-        xcb_flush(connection_);
+        xcb_flush(connection());
         owner_ = owner;
     }
 
-    void readEvents() {
-        bool lookAgain = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            const std::uint8_t type = event->response_type & 0x7f;
-            if (type == XCB_CLIENT_MESSAGE) {
-                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
-                lookAgain = lookAgain || (message->type == manager_ && message->data.data32[1] == selection_);
-            } else if (type == XCB_DESTROY_NOTIFY) {
-                lookAgain = lookAgain || reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == owner_;
-            }
-            std::free(event);
+    void take(const xcb_generic_event_t& event) override {
+        const std::uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_CLIENT_MESSAGE) {
+            const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+            lookAgain_ = lookAgain_ || (message.type == manager_ && message.data.data32[1] == selection_);
+        } else if (type == XCB_DESTROY_NOTIFY) {
+            lookAgain_ = lookAgain_ || reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == owner_;
         }
-        if (lookAgain) {
-            const bool before = owned();
-            lookForTheOwner();
-            if (before != owned()) {
-                changed_();
-            }
+    }
+
+    void allRead() override {
+        if (!lookAgain_) {
+            return;
+        }
+        lookAgain_ = false;
+        const bool before = owned();
+        lookForTheOwner();
+        if (before != owned()) {
+            changed_();
         }
     }
 
     std::function<void()> changed_;
-    xcb_connection_t* connection_ = nullptr;
-    QSocketNotifier* notifier_ = nullptr;
     xcb_atom_t selection_ = XCB_ATOM_NONE;
     xcb_atom_t manager_ = XCB_ATOM_NONE;
     xcb_window_t owner_ = XCB_WINDOW_NONE;
+    bool lookAgain_ = false;
+};
+
+// Whether a window stands wholly under others, as the X server tells a client that asks for its
+// visibility. A window newly mapped is told at once; until then it counts as in view.
+class VisibilityWatch : public OwnConnection, public CoverWatch {
+public:
+    VisibilityWatch(xcb_window_t window, std::function<void()> changed)
+        : window_(window), changed_(std::move(changed)) {
+        if (connection() == nullptr) {
+            return;
+        }
+        const std::uint32_t mask = XCB_EVENT_MASK_VISIBILITY_CHANGE;
+        xcb_change_window_attributes(connection(), window_, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection());
+    }
+
+    bool covered() const override { return covered_; }
+    std::uintptr_t window() const override { return window_; }
+
+private:
+    void take(const xcb_generic_event_t& event) override {
+        if ((event.response_type & 0x7f) != XCB_VISIBILITY_NOTIFY) {
+            return;
+        }
+        const auto& told = reinterpret_cast<const xcb_visibility_notify_event_t&>(event);
+        const bool covered = told.state == XCB_VISIBILITY_FULLY_OBSCURED;
+        if (told.window == window_ && covered != covered_) {
+            covered_ = covered;
+            changed_();
+        }
+    }
+
+    xcb_window_t window_;
+    std::function<void()> changed_;
+    bool covered_ = false;
 };
 
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -381,6 +449,13 @@ private:
 
 std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed) {
     return std::make_unique<BothWatches>(changed);
+}
+
+std::unique_ptr<CoverWatch> watchTheCover(QWindow& window, std::function<void()> changed) {
+    if (!onX11()) {
+        return nullptr;
+    }
+    return std::make_unique<VisibilityWatch>(static_cast<xcb_window_t>(window.winId()), std::move(changed));
 }
 
 }  // namespace tovalin::ui::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,5 +39,17 @@ public:
 };
 
 std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed);
+
+// Follows whether a window stands wholly under other windows. A desktop that composites keeps every
+// window's picture and tells each that it is in view, as does every platform but X11 (no watch).
+class CoverWatch {
+public:
+    virtual ~CoverWatch() = default;
+    virtual bool covered() const = 0;
+    // The native window watched.
+    virtual std::uintptr_t window() const = 0;
+};
+
+std::unique_ptr<CoverWatch> watchTheCover(QWindow& window, std::function<void()> changed);
 
 }  // namespace tovalin::ui::platform

@@ -10,6 +10,10 @@ namespace tovalin::ui {
 namespace {
 
 constexpr int kListenMs = 1000;
+// The meters are drawn at every other stroke of the clock, seven and a half times a second: the eye
+// follows a level as well so, and each advance is a frame of the window. The drawings that scroll
+// or drift are drawn at every stroke.
+constexpr int kStrokesAMeterWaits = 2;
 // Changes smaller than this are too small to draw.
 constexpr double kDrawnStep = 1.0 / 512.0;
 constexpr std::size_t kFloorWindow = 60;
@@ -215,26 +219,34 @@ void SoundViewModel::tick() {
     sayWhatItReads();
     // The aurora drifts and the halo's ripples spread between two steps of the sound.
     const bool drifting = drawing_ == Drawing::Aurora || drawing_ == Drawing::Halo;
-    if (drawnChanged() || drifting) {
+    unshown_ = drawnChanged() || drifting || unshown_;
+    ++strokesSinceAdvance_;
+    const bool resting = !sounding_ && atRest();
+    if (unshown_ && (resting || !meters() || strokesSinceAdvance_ >= kStrokesAMeterWaits)) {
+        unshown_ = false;
+        strokesSinceAdvance_ = 0;
         emit advanced();
     }
-    if (!sounding_ && atRest()) {
+    if (resting) {
         // An armed capture may begin to bring sound before it records: it is listened for, rarely.
         timer_.stop();
         listening_.start();
     }
 }
 
+bool SoundViewModel::meters() const {
+    return drawing_ == Drawing::Levels || drawing_ == Drawing::Uprights;
+}
+
 bool SoundViewModel::drawnChanged() {
     const auto rounded = [](double value) { return std::round(value / kDrawnStep) * kDrawnStep; };
     // Each drawing reads its own part: the meters the levels and peaks as heard, the strips the
     // trails, the spectrum its bands.
-    const bool meters = drawing_ == Drawing::Levels || drawing_ == Drawing::Uprights;
     const bool strips = drawing_ == Drawing::Histogram || drawing_ == Drawing::Wave;
     bool changed = false;
     for (const bool nearSide : {true, false}) {
         Drawn now;
-        if (meters) {
+        if (meters()) {
             now.level = rounded(heardLevel(nearSide));
             now.peak = rounded(heardPeak(nearSide));
         }
@@ -323,6 +335,7 @@ void SoundViewModel::pollWhenWanted() {
     } else if (!timer_.isActive()) {
         // The first poll is drawn whatever it reads.
         drawnNear_.level = -1.0;
+        strokesSinceAdvance_ = kStrokesAMeterWaits;
         pollClock_.start();
         timer_.start();
     }

@@ -39,9 +39,10 @@ void raiseOffTheNoiseFloor(std::span<float> levels);
 
 // The live signal of a call or a capture as a drawing paints it, polled fifteen times a second while
 // a drawing is shown and its window is on screen; it says it advanced only when what a drawing reads
-// has changed (the drifting aurora and halo at every poll). Once its source can bring no sound and
-// the drawing has come to rest, it stops polling and looks once a second whether sound waits after all. The
-// taps are told what to watch through the dispatch hook, on the thread they live on.
+// has changed (the drifting aurora and halo at every poll), for the meters at every other poll at
+// most. Once its source can bring no sound and the drawing has come to rest, it stops polling and
+// looks once a second whether sound waits after all. The taps are told what to watch through the
+// dispatch hook, on the thread they live on.
 class SoundViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -109,6 +110,8 @@ private:
     };
 
     void tick();
+    // Whether the drawing is one of the meters (the bars or the uprights), which are drawn at a pace of their own.
+    bool meters() const;
     void retarget();
     void pollWhenWanted();
     bool drawnChanged();
@@ -130,6 +133,8 @@ private:
     Side far_;
     Drawn drawnNear_;
     Drawn drawnFar_;
+    bool unshown_ = false;  // a change not drawn yet, held for the meters' pace
+    int strokesSinceAdvance_ = 0;
 };
 
 SoundViewModel::Drawing toDrawing(core::Visualisation visualisation);

@@ -2391,8 +2391,8 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
 
 // Capture allowed, the strip drawing its levels: the armed capture's drawing reads its levels, whichever
 // came first at the start, the drawing or the capture's first sound; while the window is minimised it
-// reads nothing, as a call's drawing does not (on the screen with openbox: minimising takes a window
-// manager).
+// reads nothing, nor while another window covers it whole, as a call's drawing does not (on the screen
+// with openbox: minimising takes a window manager).
 TEST(DesktopProgramFramed, TheCapturesLevelsAreReadWhileTheWindowIsOnScreenAndNotBehindIt) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     OwnSoundServer sound;
@@ -2425,6 +2425,26 @@ TEST(DesktopProgramFramed, TheCapturesLevelsAreReadWhileTheWindowIsOnScreenAndNo
 
     xdotool("windowactivate " + std::to_string(window.id));
     EXPECT_TRUE(seen([&] { return reads() >= minimised + 2; }, 20s)) << desktop.log();
+
+    // Another application's window over the whole screen hides the phone as well as minimising does.
+    sip::testing::ChildProcess cover;
+    ASSERT_TRUE(cover.launch({"xmessage", "-geometry", "+0+0", "covering"}, desktop.folder() / "cover"));
+    std::optional<XWindow> covering;
+    ASSERT_TRUE(seen(
+        [&] {
+            const std::vector<XWindow> found = windowsFound("--class '^xmessage$'");
+            covering = found.empty() ? std::nullopt : std::optional<XWindow>(found.front());
+            return covering.has_value();
+        },
+        10s));
+    xdotool("windowsize " + std::to_string(covering->id) + " 100% 100% windowmove " +
+            std::to_string(covering->id) + " 0 0 windowactivate " + std::to_string(covering->id));
+    std::this_thread::sleep_for(1500ms);
+    const std::size_t covered = reads();
+    std::this_thread::sleep_for(4s);
+    EXPECT_EQ(reads(), covered) << "the levels were read behind a window that covers the phone";
+    cover.stop();
+    EXPECT_TRUE(seen([&] { return reads() >= covered + 2; }, 20s)) << desktop.log();
     standing.quit();
     sound.server.stop();
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/written_taps.h"
+#include "viewmodels/meter_tick.h"
 #include "viewmodels/sound_view_model.h"
 
 namespace tovalin::ui {
@@ -152,6 +153,35 @@ TEST(SoundViewModel, ItAdvancesFifteenTimesASecondAtMostAndOnlyWhenWhatIsDrawnCh
     EXPECT_FALSE(hushedAdvanced.wait(500));
     EXPECT_EQ(hushedAdvanced.count(), 1);
     EXPECT_TRUE(hushed.polling());
+}
+
+// A voice that moves at every step moves the meters at half the polling pace: each advance is a frame
+// of the window, and a level drawn seven times a second is followed as well by the eye. The first poll
+// is drawn at once.
+TEST(SoundViewModel, TheMetersOfAMovingVoiceAdvanceAtEveryOtherPoll) {
+    for (const auto visualisation : {core::Visualisation::uprights, core::Visualisation::levels}) {
+        SCOPED_TRACE(static_cast<int>(visualisation));
+        Taps taps;
+        SoundViewModel sound(&taps, [](std::function<void()> work) { work(); });
+        sound.chooseDrawing(visualisation);
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> at;
+        QObject::connect(&sound, &SoundViewModel::advanced, [&] { at.push_back(clock.elapsed()); });
+        taps.speak(50);
+        sound.follow(QStringLiteral("call-1"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                taps.keepChanging();
+                return at.size() >= 8;
+            },
+            10000));
+        EXPECT_LT(at.front(), 2 * MeterTick::kIntervalMs);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            // Two strokes of the clock, less the few milliseconds a timer may come early.
+            EXPECT_GE(at[i] - at[i - 1], 2 * MeterTick::kIntervalMs - 12) << "advance " << i;
+        }
+    }
 }
 
 // The meters are drawn at the level heard, so they are drawn again whenever it moves: a steady voice
