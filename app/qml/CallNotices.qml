@@ -74,7 +74,8 @@ QtObject {
     }
 
     function placeInTheCorner(notice) {
-        const place = desktop.noticePlace(notice.width, notice.height)
+        const icon = typeof phone.trayIconPlace === "function" ? phone.trayIconPlace() : Qt.rect(0, 0, 0, 0)
+        const place = desktop.noticePlace(notice.width, notice.height, icon)
         if (place.width > 0) {
             notice.x = place.x
             notice.y = place.y

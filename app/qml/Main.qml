@@ -586,6 +586,11 @@ ApplicationWindow {
         height: Math.max(0, parent.height - y)
     }
 
+    // Where the notification-area icon stands on the screen, read when asked; empty where the tray
+    // does not tell or there is none.
+    function trayIconPlace() {
+        return trayShown ? trayPart.icon.geometry : Qt.rect(0, 0, 0, 0)
+    }
     // The notification-area icon and its menu.
     TrayIcon {
         id: trayPart

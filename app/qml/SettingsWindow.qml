@@ -22,6 +22,7 @@ SidePanel {
     signal phoneRequested()
 
     memoryKey: "settings"
+    keepsItsHeightOpen: true
     title: body.windowTitle
     width: body.implicitWidth
     minimumWidth: body.leastWidth

@@ -27,6 +27,8 @@ ApplicationWindow {
     property bool placing: false
     property point wanted: Qt.point(0, 0)
     property bool placeKnown: false
+    // Whether it keeps its height while open when the phone grows shorter.
+    property bool keepsItsHeightOpen: false
 
     minimumHeight: phone ? phone.minimumHeight : 640
     flags: (follows ? Qt.Dialog : Qt.Window) | Qt.WindowTitleHint | Qt.WindowSystemMenuHint
@@ -93,7 +95,9 @@ ApplicationWindow {
     function standAsTall() {
         if (!phone || !follows)
             return
-        const tall = Math.max(minimumHeight, phone.height)
+        // One that keeps its height grows with the phone but does not shrink under the pointer while
+        // open: the row just pressed would leave the view.
+        const tall = Math.max(minimumHeight, phone.height, keepsItsHeightOpen && visible ? height : 0)
         if (height !== tall)
             height = tall
     }

@@ -139,13 +139,13 @@ bool Desktop::openSite(const QString& address) const {
     return QDesktopServices::openUrl(url);
 }
 
-QRect Desktop::noticePlace(int width, int height) const {
+QRect Desktop::noticePlace(int width, int height, const QRect& icon) const {
     const QScreen* screen = withScreens() ? QGuiApplication::primaryScreen() : nullptr;
     if (screen == nullptr) {
         return {};
     }
     return placeNotice(screen->availableGeometry(), QSize(width, height),
-                       QGuiApplication::layoutDirection() == Qt::RightToLeft);
+                       QGuiApplication::layoutDirection() == Qt::RightToLeft, icon);
 }
 
 QVariantMap Desktop::panelPlace(QObject* phone, int phoneX, int phoneY, int width, int takenRight,

@@ -60,8 +60,9 @@ public:
     Q_INVOKABLE bool openSite(const QString& address) const;
 
     // Where a notice window of that size stands: flush with the bottom corner of the primary screen's
-    // available area, the right one unless the layout runs right to left; empty without a screen.
-    Q_INVOKABLE QRect noticePlace(int width, int height) const;
+    // available area, the right one unless the layout runs right to left, clear of the notification
+    // area's icon where it stands (`icon`, empty where the tray does not tell); empty without a screen.
+    Q_INVOKABLE QRect noticePlace(int width, int height, const QRect& icon = {}) const;
 
     // Where a side panel of that width first stands beside the phone, the phone being where the
     // shell asked for it: "x", "y", "right", "stuck" and "phoneX", where the phone moves to make room

@@ -62,12 +62,23 @@ QRect placeWindow(const QRect& remembered, const QList<QRect>& screens, const QS
     return placed;
 }
 
-QRect placeNotice(const QRect& available, const QSize& size, bool rightToLeft) {
+QRect placeNotice(const QRect& available, const QSize& size, bool rightToLeft, const QRect& icon) {
     const int width = std::min(size.width(), available.width());
     const int height = std::min(size.height(), available.height());
     const int top = std::max(available.bottom() + 1 - height, available.top());
     const int left = std::max(rightToLeft ? available.left() : available.right() + 1 - width, available.left());
-    return {left, top, width, height};
+    const QRect corner(left, top, width, height);
+    // A panel that reserves no room leaves its icon inside the area, where the notice would hide the
+    // one way left to reach the program.
+    if (!icon.isValid() || !corner.intersects(icon)) {
+        return corner;
+    }
+    if (icon.top() - height >= available.top()) {
+        return {left, icon.top() - height, width, height};
+    }
+    const int beside = rightToLeft ? icon.right() + 1 : icon.left() - width;
+    return {std::clamp(beside, available.left(), std::max(available.left(), available.right() + 1 - width)), top,
+            width, height};
 }
 
 int standAgainst(const QRect& phone, int width, const QRect& available, int taken, bool right) {

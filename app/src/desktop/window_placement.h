@@ -22,8 +22,9 @@ struct PanelPlace {
 // A remembered window comes back on a screen that is there now; `screens` are available areas,
 // the primary screen first.
 QRect placeWindow(const QRect& remembered, const QList<QRect>& screens, const QSize& minimum);
-// A notice window flush with the bottom corner of the available area.
-QRect placeNotice(const QRect& available, const QSize& size, bool rightToLeft);
+// A notice window flush with the bottom corner of the available area, clear of the notification
+// area's icon where one is given: above it, or beside it where there is no room above.
+QRect placeNotice(const QRect& available, const QSize& size, bool rightToLeft, const QRect& icon = {});
 // The left edge of a panel that stands against the phone on one side.
 int standAgainst(const QRect& phone, int width, const QRect& available, int taken, bool right);
 PanelPlace placePanel(const QRect& phone, int width, const QRect& available, int takenRight, int takenLeft);

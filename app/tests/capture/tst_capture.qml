@@ -561,4 +561,25 @@ TestCase {
             shoot("capture-page-" + each.tag + ".png")
         }
     }
+
+    // At its least height the page holds its column whole, whichever picture it draws: the heading
+    // stands inside the page, the key above its foot.
+    function test_at_its_least_height_the_page_holds_its_heading_and_its_key() {
+        for (const each of [{ tag: "halo", sketch: SettingsViewModel.Halo },
+                            { tag: "wave", sketch: SettingsViewModel.Wave },
+                            { tag: "levels", sketch: SettingsViewModel.Levels }]) {
+            stage.group(true, 0, each.sketch, 1, {})
+            const page = show("CapturePage.qml")
+            window.height = page.leastHeight
+            tryVerify(() => captureSound.showing && page.height === page.leastHeight, 5000, each.tag)
+            waitForRendering(window.contentItem)
+            const heading = named(page, "name")
+            const key = named(page, "recordKey")
+            const top = heading.mapToItem(page, 0, 0).y
+            const foot = key.mapToItem(page, 0, key.height).y
+            verify(top >= 0 && foot <= page.height,
+                   each.tag + ": the column stands from " + top + " to " + foot + " in " + page.height)
+            shoot("capture-page-least-" + each.tag + ".png")
+        }
+    }
 }

@@ -63,6 +63,21 @@ TEST(PlaceNotice, StandsInTheBottomCornerAndNeverOutgrowsTheArea) {
     EXPECT_EQ(placeNotice(area, QSize(5000, 5000), false), area);
 }
 
+// A notice stands clear of the notification area's icon where a panel leaves it inside the area:
+// above it, or beside it where the area has no room above; an icon elsewhere, or none, moves nothing.
+TEST(PlaceNotice, StandsClearOfTheNotificationAreasIcon) {
+    const QRect area(0, 0, 1366, 768);
+    const QSize notice(360, 120);
+    const QRect icon(1342, 744, 24, 24);
+    EXPECT_EQ(placeNotice(area, notice, false, icon), QRect(1006, 624, 360, 120));
+    EXPECT_EQ(placeNotice(area, notice, true, QRect(0, 744, 24, 24)), QRect(0, 624, 360, 120));
+    EXPECT_EQ(placeNotice(area, notice, false, QRect(1342, 0, 24, 24)), QRect(1006, 648, 360, 120));
+    EXPECT_EQ(placeNotice(area, notice, false, QRect()), QRect(1006, 648, 360, 120));
+    // Too tall to stand above it: beside it, to its left.
+    EXPECT_EQ(placeNotice(area, QSize(360, 760), false, icon), QRect(982, 8, 360, 760));
+    EXPECT_FALSE(placeNotice(area, notice, false, icon).intersects(icon));
+}
+
 struct PanelCase {
     const char* name;
     QRect phone;

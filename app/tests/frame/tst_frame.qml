@@ -213,6 +213,31 @@ TestCase {
         compare(primaryItem(window), null)
     }
 
+    // The settings window beside the phone keeps its height while it is open, though the phone grows
+    // shorter under it (the telephone turned off from the settings): the row just pressed stays where
+    // it was. Opened again, it stands as tall as the phone.
+    function test_theSettingsKeepTheirHeightWhileOpen() {
+        const window = phone()
+        tryVerify(() => primaryItem(window) !== null, 5000)
+        window.showSettings("")
+        tryVerify(() => window.settingsWindow !== null && window.settingsWindow.visible, 5000)
+        const settingsWindow = window.settingsWindow
+        tryVerify(() => settingsWindow.height === window.height, 5000, "the settings stand as tall as the phone")
+        const tall = settingsWindow.height
+        frame.contribute("primary", "test.page", 20, "qrc:/frame-test/contributions/Steady.qml")
+        frame.withdraw("tovalin")
+        tryVerify(() => window.height < tall - 100, 5000, "the phone grew shorter")
+        wait(200)
+        compare(settingsWindow.height, tall)
+        settingsWindow.close()
+        tryVerify(() => !settingsWindow.visible, 5000)
+        window.showSettings("")
+        tryVerify(() => settingsWindow.visible && settingsWindow.height === Math.max(settingsWindow.minimumHeight,
+                                                                                     window.height), 5000,
+                  "opened again, the settings stand " + settingsWindow.height + " for a phone of " + window.height)
+        settingsWindow.close()
+    }
+
     // The band says do-not-disturb across the top, the page stands under it, and its button
     // turns it off.
     function test_doNotDisturb() {

@@ -18,7 +18,8 @@ Item {
     readonly property alias naming: namingNow
     readonly property color liveNear: settings.captureRunning ? page.nearColour : page.idleNearColour
     readonly property color liveFar: settings.captureRunning ? page.farColour : page.idleFarColour
-    readonly property int leastHeight: 260
+    // Tall enough for the column whole, its heading included, and a margin above and below it.
+    readonly property int leastHeight: Math.max(260, Math.ceil(whole.implicitHeight) + 32)
     readonly property bool keyEnabled: settings.captureAvailable && settings.captureEnabled
 
     function statusText() {
@@ -107,6 +108,7 @@ Item {
     }
 
     RowLayout {
+        id: whole
         anchors.centerIn: parent
         width: parent.width - 32
         spacing: 10
