@@ -5,495 +5,495 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālruni neizdevās palaist.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilns ziņojums ir šeit: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizvērt</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopsavilkums</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Īsumā</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbības</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalitāte</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorija</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tēmas</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieminēts</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Birkas</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Brīdinājuma zīmes</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulkojums</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Jautājums</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieteikumi</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Cits</translation>
     </message>
 </context>
 <context>
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>jebkurš no tiem</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosaukums</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikai tad, ja visi šie nosacījumi ir patiesi</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurš</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Cik</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vērtība</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo nosacījumu</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot nosacījumu</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbība</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzvedne</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Birka</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieslēgta</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>atšifrēt to</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>vaicāt modelim</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>pievienot tai birku</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>apstāties un vairs nepildīt kārtulas</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>ir</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>nav</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>satur</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>ir vismaz</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>ir ne vairāk kā</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>tāda ir</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>tādas nav</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>kategorija</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>birkas</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>brīdinājuma zīmes</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>virziens</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>konts</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ilgums sekundēs</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>numurs</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>runātā valoda</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>stunda, kurā tā sākās</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>no kurienes tā nāca</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ienākošs zvans · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ienākošs zvans</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēt</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Noraidīt</translation>
     </message>
 </context>
 <context>
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiek ierakstīšana: %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasakiet pārējiem, ka ierakstāt sarunu. Šis tālrunis to nevar paziņot jūsu vietā.</translation>
     </message>
 </context>
 <context>
     <name>CallWords</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Savienots</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Savienojas…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atvienojas…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav savienots</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezsaistē</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>brīva</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>zvana</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>sarunā</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>līnija nav reģistrēta</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>vaicā centrālei</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>centrālē nav tāda numura</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>centrāle neziņos par šo līniju</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>centrāle neatbild</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris noraidīja šo lietotājvārdu vai paroli.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atteica šim kontam. Pārbaudiet paroli un to, vai kontam ir atļauts reģistrēties no šejienes.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris nepazīst šo kontu.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās sasniegt serveri. Pārbaudiet adresi, portu un tīklu.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās atrast šo servera adresi. Pārbaudiet, vai tajā nav drukas kļūdu.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris īslaicīgi nav pieejams.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servera sertifikātu neizdevās pārbaudīt. Ja servera administrators to izveidoja pats, servera iestatījumos noņemiet atzīmi „Pārbaudīt sertifikātu“.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaut kas šajos iestatījumos nav derīgs.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī konta paroli neizdevās nolasīt no atslēgu saišķa. Atbloķējiet to un savienojieties vēlreiz.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris atteica savienojumu nezināma iemesla dēļ.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (un vēl %n konts)</numerusform>
+            <numerusform>%1: %2 (un vēl %n konti)</numerusform>
+            <numerusform>%1: %2 (un vēl %n kontu)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Līnija %1</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvana…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanās…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ienākošs zvans</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizturēts</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aiztur otra puse</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferencē</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarunā</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārsūtīts</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizņemts</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Noraidīts</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēja cits</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatbild</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatbildēts zvans</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav pieejams</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Šeit nav tāda numura</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav atļauts</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav kopīga audio formāta</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveris to nevarēja savienot</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevarēja sazvanīt</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav mikrofona vai skaļruņu</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Neizdevās savienot</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvans beidzies</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ir aizņemts. Jūs atkal esat zvanā.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numura %1 nav. Jūs atkal esat zvanā.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neatbildēja. Jūs atkal esat zvanā.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsu serveris tā arī nepaziņoja, kas notika ar šo pārsūtīšanu, un tā ir servera kļūda. Zvans ir atkal pie jums, un pārsūtīšana vēl var izdoties.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārsūtīšana neizdevās. Jūs atkal esat zvanā.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>gaida līniju</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nākamais mēģinājums pēc %n sekundes</numerusform>
+            <numerusform>nākamais mēģinājums pēc %n sekundēm</numerusform>
+            <numerusform>nākamais mēģinājums pēc %n sekundēm</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. mēģinājums · %2</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav tīkla</translation>
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
@@ -504,124 +504,124 @@
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzirdama saruna</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne tagad</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierakstīt</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienmēr ierakstīt šo lietotni</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numurs</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanīt</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanam atbild baneri, un to vada paziņojumu apgabalā.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanam atbild un to vada joslā gar ekrāna malu.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanam atbild un to vada tālruņa logā.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zvans pēc %n s…</numerusform>
+            <numerusform>Zvans pēc %n s…</numerusform>
+            <numerusform>Zvans pēc %n s…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
 </context>
 <context>
     <name>DoNotDisturbBand</name>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Netraucēt — ienākošie zvani tiek atteikti</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgt</translation>
     </message>
 </context>
 <context>
     <name>FooterRow</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairāk</translation>
     </message>
 </context>
 <context>
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nav limits, ko var saglabāt. Ierakstiet skaitli, kas lielāks par 0, vai atstājiet lauku tukšu, ja limits nav vajadzīgs; limits paliek iepriekšējais.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumi</translation>
     </message>
     <message>
         <source>Tovalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovalin</translation>
     </message>
 </context>
 <context>
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot izvēlnei?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis tālrunis ir viens fails, un darbvirsma to nepalaidīs ar dubultklikšķi. Ieraksts lietotņu izvēlnē ļauj to atrast turpat, kur atrodat citas programmas.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>To vēlāk var mainīt iestatījumu sadaļā „Palaišana“.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot</translation>
     </message>
 </context>
 <context>
@@ -629,464 +629,464 @@
     <message>
         <source>The path is on the clipboard</source>
         <extracomment>Said after a click on a file&apos;s path put it on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ceļš ir starpliktuvē</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šomēnes nekas nav apstrādāts.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Limits ir sasniegts, tāpēc kārtulas ir apturētas līdz nākamajam mēnesim. Jūs joprojām varat pieprasīt lietas pats.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotne</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvenais logs, iestatījumi, ikonas u. c.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogas</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogas blakus numura sastādītājam un to lampiņas</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tveršana</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarunas ierakstīšana, kas notiek citā lietotnē</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP trase, mediju statistika un skaitītāji</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogs</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrešu grāmata</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrācija</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokālā API un tīmekļa āķi</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediju krātuve</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarunu bibliotēka un cik ilgi tās glabā</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apstrāde</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzvednes un kārtulas, kas tās iedarbina</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflieris</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiekošas sarunas klausīšanās un ieteikumi</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierakstīšana</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanu ierakstīšana un otras puses informēšana par to</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālrunis</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, konti, zvani, numura sastādītājs un zvanu vēsture</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokālā datubāze</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Datubāze, ko izmanto kā lokālo krātuvi</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Vārdnīcas</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorijas, birkas un brīdinājuma zīmes — kodi, uz kuriem norāda viss pārējais</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēšana</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinēji, rinda, kas tos darbina, un to veidotie atšifrējumi</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārlūka saskarne</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Dažas funkcijas lokālā pārlūkā</translation>
     </message>
 </context>
 <context>
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šajā logā nav numura sastādītāja. Modulis, kas to attēlo, ir izslēgts.</translation>
     </message>
 </context>
 <context>
     <name>ProviderCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosaukums</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Veids</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrese atšifrējumiem</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrese</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piemēram: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrese suflierim</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja tukšs, to izsecina no blakus esošās adreses.</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflierim šis lauks ir jāaizpilda.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Atslēga</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārbaudīt</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelis atšifrējumiem</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelis</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis modelis atbild ar vārdiem bez laikiem: atšifrējumu var izlasīt, bet tas nav sadalīts rindās un atskaņojot nekas netiek izcelts.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelis suflierim</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja tukšs, modeļa nosaukums netiek sūtīts. Šis piegādātājs publicē %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja tukšs, modeļa nosaukums netiek sūtīts.</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Noklusējums atšifrējumiem</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmantot kā noklusējumu</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Noklusējums suflierim</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieslēgts</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Slēpt papildu iestatījumus</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Papildu iestatījumi</translation>
     </message>
 </context>
 <context>
     <name>ProviderExtras</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatūra</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildes limits</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Konteksta limits</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienlaicīgi pieprasījumi</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Augšupielādes limits</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuma limits</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze starp replikām</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Darba režīms</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieprasīt JSON kā parametru</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaicāt, kad katrs vārds ir pateikts</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūtīt abas puses atsevišķi</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaicāt, kurš runā</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakstīt skaitļus ar cipariem</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>Operāciju adrese</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Beigt repliku pēc</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Apvienot īsas replikas</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Garākā replika</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cik lielā mērā modelis drīkst mainīt formulējumu. Nulle nozīmē vienu un to pašu atbildi uz to pašu sarunu katru reizi — tieši to vajag kopsavilkumam, ko kāds varētu pārbaudīt. Atstājiet tukšu modelim, kas šo vērtību nepieņem.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lielākais apjoms, ko modelis drīkst uzrakstīt vienā atbildē. Atstājiet tukšu, ja modelim jāizlemj pašam.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lielākais apjoms, ko modelis drīkst uzrakstīt vienā atbildē. Šis pakalpojumu sniedzējs to pieprasa, tāpēc lauku nevar atstāt tukšu.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cik daudz, pēc šī tālruņa domām, modelis spēj izlasīt vienā reizē. Modelim tas netiek paziņots: līdz šim apjomam tiek saīsināta gara saruna.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cik pieprasījumu šis tālrunis vienlaikus sūtīs.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lielākais fails, ko šis tālrunis nosūtīs, baitos. Ieraksts, kas to pārsniedz, tiek noraidīts pirms augšupielādes, nevis pēc tās.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garākais ieraksts, ko šis tālrunis nosūtīs, sekundēs. Nulle liek tālrunim to noteikt pašam: dažiem modeļiem ir savs limits, un garāks ieraksts tiek augšupielādēts pa daļām.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis ir paša tālruņa iestatījums. Ja atpazinējs atdod vārdus ar runātāju pie katra, bet bez replikām, kādam jāizlemj, cik gara klusuma pauze beidz repliku, un šis ir tas skaitlis milisekundēs.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakalpojumu sniedzēja paša apzīmējums tam, cik rūpīgi strādāt. Atstājiet tukšu, lai izmantotu konta iestatījumu.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ar tiem atšifrējums seko skaņai. Bez tiem rindu joprojām var izlasīt, bet atskaņojot nekas netiek izcelts.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šeit ierakstītā zvanā abi cilvēki ir divos kanālos, un, tos nošķirot, atpazinējs uzzina, kurš ko teica. Izslēdziet to serverim, kas apgalvo, ka to spēj, bet nespēj.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurš teica kuru rindu. Ja abas puses jau pienāk kā divi kanāli, šādi tiek nosaukti cilvēki vienā no tiem.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Summas, datumi un tālruņu numuri tiek atdoti tā, kā tos raksta, nevis izrunāti vārdiem, kā tie teikti. Izslēdziet to, lai katrs vārds paliktu, kā izrunāts.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikai personiskā konta IAM marķierim, kas nepieder nevienai mapei. Servisa konta API atslēgā mape jau ir iekļauta, tāpēc šo var atstāt tukšu. Ja tā ir iestatīta, modeļa nosaukums bez mapes tiek papildināts ar to.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrese, kurā par nodotu atpazīšanu vaicā, līdz tā ir pabeigta. Yandex adrese, ja vien jūsu izvietojumam nav citas.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja tik ilgi nav jaunu vārdu, suflieris beidz repliku: tā ir vienīgā robeža atpazinējam, kas pats robežas neatzīmē, un drošības rezerve tam, kas tās atzīmē un tad apstājas. Ja tukšs, tiek izmantots sufliera paša īsākais noklusējums.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daži atpazinēji sadala vienu teikumu vairākās īsās replikās. Īsa replika gaida tik ilgi, lai redzētu, vai nākamā pieder pie tās, un abas tiek rādītas kā viena. Ja tukšs, katra tiek rādīta, tiklīdz pienāk.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinējs, kas pats nosaka frāzes, var sapludināt kopā vairākas sapulces minūtes. Pēc tik daudziem vārdiem suflieris beidz repliku nākamajā pauzē. Ja tukšs, tiek gaidīts atpazinējs, lai cik ilgi tas aizņemtu.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Reģions</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 šo vērtību nepieņem, tāpēc nekas netiek sūtīts.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoda</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divburtu valodas kods pēc ISO 639-1. Atstājiet tukšu, un atpazinējs izlems pats — tas ir pareizi, ja vien jūsu zvani nav valodā, ko tas pastāvīgi sadzird nepareizi.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Papildu parametri</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viens nosaukums = vērtība katrā rindā — piemēram, top_p = 0.9 —, ko nodod modelim nemainītu. Atstājiet tukšu, ja vien izmantotā servera dokumentācijā nav kas norādīts.</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viens nosaukums = vērtība katrā rindā — piemēram, vad_filter = true —, ko nodod atpazinējam nemainītu. Atstājiet tukšu, ja vien izmantotā servera dokumentācijā nav kas norādīts.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaidīšana, minūtes</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atstājiet tukšu, un gaidīšanas laiks tiks aprēķināts pēc katra ieraksta garuma — tā vajadzētu darīt gandrīz katrā instalācijā. Iestatiet to, ja zināt, ka jūsu dators ir lēnāks.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena par minūti</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cik šis atpazinējs iekasē par tiešraides audio minūti, pēc tā cenrāža. Suflieris rāda, cik sesija izmaksājusi, un apstājas pie mēneša griestiem, ko iestatāt sadaļā „Suflieris“; ja šeit nekā nav, tas norāda, ka summa ir aptuvena, nevis rāda to.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena ievadei, par miljonu</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena izvadei, par miljonu</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atstājiet tos tukšus modelim jūsu paša datorā: tā darbināšana neko nemaksā, un šī mēneša izmaksas to arī parādīs. Cenas ir pakalpojumu sniedzēja noteiktās — nokopējiet tās no tā cenrāža.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Šomēnes: %1 tokeni, %n pieprasījumā, bez maksas.</numerusform>
+            <numerusform>Šomēnes: %1 tokeni, %n pieprasījumos, bez maksas.</numerusform>
+            <numerusform>Šomēnes: %1 tokeni, %n pieprasījumos, bez maksas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Šomēnes: %1, %n pieprasījumā.</numerusform>
+            <numerusform>Šomēnes: %1, %n pieprasījumos.</numerusform>
+            <numerusform>Šomēnes: %1, %n pieprasījumos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,73 +1094,73 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atcelt</translation>
     </message>
 </context>
 <context>
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvana %1. Izejot zvans tiks noraidīts.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jums ir zvans ar %1. Izejot zvans tiks beigts.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notiek %1 tveršana. Izejot ierakstīšana tiks apturēta.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iziet no tālruņa?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Iziet</translation>
     </message>
 </context>
 <context>
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Savienojums vēl nav izveidots, tāpēc šo zvanu nevarēja veikt.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav ieslēgtas nevienas līnijas, no kuras zvanīt.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šim taustiņam nav piešķirts numurs.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiek tik daudz zvanu, cik šis tālrunis spēj uzturēt.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šo zvanu nevarēja veikt.</translation>
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks ir pilns: ierakstīšana apturēta. Ierakstītais ir saglabāts bibliotēkā.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierakstīšana nenotiek: diskā palicis tikai rezervētais brīvais apjoms. Atbrīvojiet vietu vai mainiet limitu iestatījumos.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierakstīšanu neizdevās sākt.</translation>
     </message>
 </context>
 <context>
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1168,233 +1168,233 @@
     <message>
         <source>Copy the number</source>
         <extracomment>Put the telephone number this row is about on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt numuru</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārskats</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Izskats</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaišana</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Īsinājumtaustiņi</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduļi</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Par programmu</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakti</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanu vēsture</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvani un to vadība</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konti</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumi</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauns zvans</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvana beigas</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvana stāvokļa maiņa</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šai versijai nav atjauninājumu adreses, tāpēc tā nekad nevaicā. Tīmekļa vietnē publicētajām versijām tāda ir.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Meklē…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jums ir jaunākā versija.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieejama versija %1. Nekas netiek lejupielādēts, kamēr to nepieprasāt.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieejama versija %1. Šī kopija instalēta no pakotnes, tāpēc jaunā versija tiek instalēta tāpat.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejupielādē versiju %1…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versija %1 ir gatava. Tālrunis tiks aizvērts un palaists no jauna.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neviens atjauninājumu serveris neatbildēja.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vēl nav pārbaudīts.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versija %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tīmekļa vietne: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentācija: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Valsts</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav norādīta</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Noteikt automātiski</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas palīdz mums izvēlēties labāko atjauninājumu serveri un paver ceļu uz valodas un runas pakalpojumiem, kas izvietoti jūsu valstī.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjauninājumi</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis dators ir tiešsaistē, tātad nesasniedzami bija paši serveri. Varētu palīdzēt, ja augstāk norādīsiet, kurā valstī ir šis tālrunis: iespējams, jums tuvāk ir kāds cits serveris.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pēdējā pārbaude: %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Meklēt atjauninājumus</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejupielādēt</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Iegūt pakotni</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalēt un restartēt</translation>
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaunā versija ir lejupielādēta. Instalēšana restartē tālruni, tāpēc tā gaida jūs: nospiediet augstāk esošo pogu, kad nekas nenotiek.</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas mainīts</translation>
     </message>
     <message>
         <source>Look for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Meklēt atjauninājumus automātiski</translation>
     </message>
     <message>
         <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reizi dienā un neilgi pēc tālruņa palaišanas. Tas vaicā serverim vienu nelielu failu, un nekas netiek lejupielādēts vai instalēts bez jūsu ziņas.</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrija</translation>
     </message>
     <message>
         <source>Sending a report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūta atskaiti…</translation>
     </message>
     <message>
         <source>Send telemetry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūtīt telemetriju tagad</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsauksmes</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Temats</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziņojums</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsu vārds</translation>
     </message>
     <message>
         <source>Address for a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrese atbildei</translation>
     </message>
     <message>
         <source>Both are optional. Without an address there is no way to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abi ir neobligāti. Bez adreses nav iespējams atbildēt.</translation>
     </message>
     <message>
         <source>Attach the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot žurnālu</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūta…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūtīt</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Izveidots ar</translation>
     </message>
     <message>
         <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katrs tiek izmantots saskaņā ar blakus norādīto licenci. Ja komponents piedāvā vairākas, izmantota ir nosauktā.</translation>
     </message>
 </context>
 <context>
