@@ -1401,102 +1401,102 @@
     <name>SettingsAppearance</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Izkārtojums</translation>
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katrā izkārtojumā ir tie paši logi; atšķiras tikai to novietojums. Lai to mainītu, tālrunis aizveras un atveras no jauna.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietot un restartēt tālruni</translation>
     </message>
     <message>
         <source>Not while a call is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne zvana laikā.</translation>
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mainīt izkārtojumu?</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartēt</translation>
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālrunis aizvērsies un atvērsies no jauna izkārtojumā „%1“. Nekas no jūsu iestatītā netiks zaudēts.</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrāns</translation>
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Josla atrodas gar šī displeja augšmalu.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoda</translation>
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikai saskarnei. Valoda, kurā runā zvanā, ir atsevišķs iestatījums, un tā ir norādīta pie atšifrējumiem.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motīvs</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abi stājas spēkā uzreiz — gan zvana laikā, gan ārpus tā.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikonas</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Biezums</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmērs</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attēli uz zvana pogām. Gaumes jautājums: abi biezumi ir tie paši zīmējumi, un izmērs maina to, cik lieli tie tiek zīmēti, nevis to, kurš zīmējums tiek izmantots.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvana kartīte</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartīte var rādīt, ko tā dzird, abos virzienos.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ienākošie zvani</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikai tad, ja tālrunis jau nav jūsu priekšā. Zvana signāls un ikonas krāsa pieder tālrunim, nevis paziņojumam, un tie darbojas neatkarīgi no šī iestatījuma.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Pēc zvana</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beidzies zvans uzreiz pazūd, un tastatūra atgriežas nekavējoties.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Beidzies zvans paliek ekrānā %n sekundi — pietiekami ilgi, lai izlasītu, kā tas beidzās —, un tad atgriežas tastatūra.</numerusform>
+            <numerusform>Beidzies zvans paliek ekrānā %n sekundes — pietiekami ilgi, lai izlasītu, kā tas beidzās —, un tad atgriežas tastatūra.</numerusform>
+            <numerusform>Beidzies zvans paliek ekrānā %n sekunžu — pietiekami ilgi, lai izlasītu, kā tas beidzās —, un tad atgriežas tastatūra.</numerusform>
         </translation>
     </message>
 </context>
@@ -1504,683 +1504,683 @@
     <name>SettingsBody</name>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosaukums (neobligāts)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotājvārds</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Servera adrese</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Slēpt servera iestatījumus</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servera iestatījumi</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikācijas lietotājs</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transports</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārbaudīt sertifikātu</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noņemiet atzīmi tikai serverim, kura administrators sertifikātu izveidoja pats. Savienojums paliek šifrēts, taču jebkurš starp jums un serveri varētu uzdoties par to.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanu šifrēšana</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrē šī konta zvanu skaņu (SRTP). Ar „Obligāta“ tiek atteikts zvans, ko serveris nešifrēs.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Izejošais starpniekserveris</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reģistrators</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkārtota reģistrācija, sekundes</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatūras toņi</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēšana</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēt automātiski</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vispirms zvanīt, sekundes</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>No 1 līdz %1 sekundei. Atstājiet aizturi tukšu, lai atbildētu uzreiz, bez zvanīšanas. Zvans, kas pienāk, kamēr jau esat zvanā, vienmēr zvana un gaida jūs.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo kontu?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsts, un tā parole tiks izņemta no vietas, kur šis tālrunis to glabāja. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākt no jauna?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjaunot</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visas kategorijas, birkas, brīdinājuma zīmes un norādes tiks izņemtas — gan jūsu rakstītās, gan jūsu mainītās —, un to vietā nāks tās, kas bija programmā sākotnēji. Tas, kurā kategorijā jūsu sarunas jau ir iedalītas, kādas birkas un brīdinājuma zīmes tām ir, paliek neskarts, taču jūsu pievienotais kods vairs nebūs sarakstos. Atjaunošanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo ierakstu?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarunām jau ir %1, tāpēc tas tiek paslēpts, nevis izmests: tas vairs netiek piedāvāts un netiek dots modeļiem, bet sarunas, kurām tas ir, to joprojām rāda. Ieslēdziet „Rādīt dzēstos“, lai to atkal atrastu.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsts. Nekas uz to vēl neatsaucas, tāpēc nekas cits nemainās. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visas uzvednes un kārtulas tiks izņemtas — gan jūsu rakstītās, gan jūsu mainītās —, un to vietā nāks tās, kas bija programmā sākotnēji. Jūsu valodas modeļi, vārdnīcas un viss, ko modeļi jau uzrakstījuši, paliek neskarts. Atjaunošanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numurs</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Līnija</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzraksts</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rādīt, vai šī līnija ir aizņemta</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vispirms izvēlieties līniju: tālrunis par šo numuru vaicā tās līnijas centrālei, tāpēc tam jāzina, kurai.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo pogu?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poga un tas, ko tā uzrauga, tiks dzēsti. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Notīrīt žurnālu?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Notīrīt</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viss līdz šim pierakstītais pazudīs, un to nevarēs atgūt. Ja to notīra pirms problēmas atkārtošanas, failu ir viegli lasīt; ja pēc tam — pierādījumi tiek izmesti.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgt %1?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgt</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiem tas ir vajadzīgs, un tie izslēgsies kopā ar to: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šie turpinās darboties, bet bez tā spēs mazāk: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas, ko tie jau saglabājuši, paliek savā vietā. Ieslēdzot tos atkal, tas atgriežas.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo uzvedni?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsta. Tā bija iekļauta programmā un vairs neatgriezīsies — ja vēlaties to tikai novākt no ceļa, izslēdziet to. Tas, ko tā jau uzrakstījusi, tiek saglabāts. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsta. Tas, ko tā jau uzrakstījusi, tiek saglabāts. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo atpazinēju?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo modeli?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsts, un tā atslēga tiks izņemta no vietas, kur šis tālrunis to glabāja. Tā veidotie atšifrējumi tiek saglabāti. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsts, un tā atslēga tiks izņemta no vietas, kur šis tālrunis to glabāja. Tas, ko tas jau uzrakstījis, tiek saglabāts. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo kārtulu?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsta. Tā bija iekļauta programmā un vairs neatgriezīsies — ja vēlaties tikai to apturēt, izslēdziet to. Sarunas, ar kurām tā jau darbojusies, saglabā tās paveikto. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiks dzēsta. Sarunas, ar kurām tā jau darbojusies, saglabā tās paveikto. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumi</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsaukt</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tā tiek glabāta šī datora atslēgu saišķī, nekad iestatījumu failā.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī darbvirsma nepiedāvā atslēgu saišķi, tāpēc tā tiek glabāta šifrētā failā šajā datorā. To nevar nolasīt cits dators vai cita instalācija — tomēr atslēgu saišķis būtu drošāks, jo to var aizslēgt.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsu sistēmas atslēgu saišķis ir aizslēgts, tāpēc to nevar saglabāt. Atbloķējiet to un mēģiniet vēlreiz.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, ko šis dators saglabājis, nevar nolasīt: to ierakstīja cita instalācija. Ierakstiet to vēlreiz, lai saglabātu no jauna.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šajā datorā nav, kur to glabāt, tāpēc to nevar saglabāt. Jums tā būs jāieraksta katru reizi.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēt uz zvanu</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beigt zvanu</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizturēt vai atsākt</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgt mikrofonu</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rādīt vai slēpt tālruni</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Novietot tālruni priekšplānā</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekas</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Baneris pie paziņojumu apgabala</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasisks</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvaniņš</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Maigs</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitāls</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzstājīgs</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vairs nav pieejams, tāpēc tālrunis zvana ar savu skaņu. Izvēlieties to vēlreiz vai kādu no pieciem.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ir mape, nevis skaņa.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nevar nolasīt — pārbaudiet, kam ir atļauts to atvērt.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nav WAV fails. Tālrunis atskaņo WAV; MP3 vai M4A vispirms jāpārvērš.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ir WAV, ko tālrunis nevar atskaņot. Tas atskaņo 16 bitu vai telefona kvalitātes WAV, mono vai stereo, ar jebkuru iztveršanas frekvenci.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nav skaņas.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī darbvirsmas sesija neļauj lietotnei pārņemt taustiņu no pārējās sistēmas, tāpēc tas darbojas tikai tad, kad tālrunis ir fokusā.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šo kombināciju jau izmanto cita lietotne. Izvēlieties citu.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šai tastatūrai nav tāda taustiņa.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turiet nospiestu arī Ctrl, Alt vai Super — atsevišķu taustiņu jūs vairs nevarētu izmantot rakstīšanai.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī tastatūra nevar radīt tādu kombināciju.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienmēr</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gads</numerusform>
+            <numerusform>%n gadi</numerusform>
+            <numerusform>%n gadu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mēnesis</numerusform>
+            <numerusform>%n mēneši</numerusform>
+            <numerusform>%n mēnešu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diena</numerusform>
+            <numerusform>%n dienas</numerusform>
+            <numerusform>%n dienu</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēt „aizņemts“</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanīt otrajam zvanam</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez limita</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuāli</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Jautāt katram zvanam</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Katru zvanu</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvēlētās līnijas</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziņojums</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Signāls ik pēc dažām sekundēm</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Man ir viņu piekrišana</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekas</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Zems</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidējs</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Augsts</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildītas</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontūras</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Divi līmeņi</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Slīdošas joslas</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilnis</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrs</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziemeļblāzma</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreols</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiņi</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Parasts</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Liels</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikai kļūdas</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kļūdas un brīdinājumi</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Parastais</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalizēts</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Viss, ar SIP ziņojumiem</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tukšs</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baiti</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tāpat kā šim datoram</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaišs</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumšs</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligāta</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja serveris to atbalsta</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šim kontam nepieciešams lietotājvārds.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šim kontam nepieciešama servera adrese.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports ir skaitlis no 1 līdz 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkārtota reģistrācija notiek ar intervālu no 30 sekundēm līdz 24 stundām.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontā nevar ievietot rindiņu pārtraukumus, tabulācijas un citas vadības rakstzīmes.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio straume</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā SIP INFO ziņojumi</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio straumē (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiks noņemta, kad beigsies tās zvans</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Netiek izmantota</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav pievienota</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanāls</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanāli</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanālu</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistēmas noklusējums</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nav pievienota)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n izmaiņa stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
+            <numerusform>%n izmaiņas stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
+            <numerusform>%n izmaiņu stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n izmaiņa stāsies spēkā nākamajā zvanā.</numerusform>
+            <numerusform>%n izmaiņas stāsies spēkā nākamajā zvanā.</numerusform>
+            <numerusform>%n izmaiņu stāsies spēkā nākamajā zvanā.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n izmaiņa stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
+            <numerusform>%n izmaiņas stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
+            <numerusform>%n izmaiņu stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosaukums</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotājvārds</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Autentifikācijas lietotājs</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Servera adrese</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reģistrators</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Izejošais starpniekserveris</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: garāks par 256 baitiem.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reģistrators ir resursdatora nosaukums, piemēram, sip.example.com, vai IP adrese, un, ja norādāt portu, tas seko aiz kola.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izejošais starpniekserveris ir resursdatora nosaukums vai IP adrese ar neobligātu portu, vai tā sip: adrese.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servera adrese ir resursdatora nosaukums, piemēram, sip.example.com, vai IP adrese, un nekas vairāk.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav tīkla</translation>
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
@@ -2191,568 +2191,572 @@
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvani</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Citu lietotņu tveršana</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēšana</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apstrāde</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieraksti</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotne</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsauksmes</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot kontu</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konts ir SIP līnija, ko jums izsniedza pakalpojumu sniedzējs vai uzņēmums: serveris, lietotājvārds un parole. Kamēr neviena nav reģistrēta, tālrunis nevar ne veikt, ne saņemt zvanus, un katrs tālāk minētais solis gaida uz to. Iestatījumi, sadaļa „Konti“.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nospiediet „Pievienot“ lapas augšā un aizpildiet serveri, lietotājvārdu un paroli. Punkts blakus līnijai kļūst zaļš, kad tā ir reģistrējusies; ja tā nenotiek, pie līnijas redzama servera atbilde.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Veikt zvanu</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viens izejošs zvans apstiprina trīs lietas uzreiz: ka konts ir reģistrēts, ka izmantotais mikrofons ir tas, kuru domājāt, un ka otra puse jūs dzird.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierakstiet vai ielīmējiet numuru laukā tālruņa augšā — drošākais ir pilns starptautiskais formāts — un nospiediet zaļo taustiņu. Kartītē, kas aizstāj tastatūru, zvanu aiztur, izslēdz mikrofonu, pārsūta un beidz.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Atbildēt uz zvanu</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ienākošs zvans tiek piedāvāts kartītē, kurā redzams zvanītājs. Ja logs nav jūsu priekšā, tas pats piedāvājums pienāk kā paziņojums ar pogu „Atbildēt“.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šim nekas nav jāiestata. Vērts iestatīt to, kā tālrunis paziņo par zvanu — ar paziņojumu, logu priekšplānā vai ne ar vienu no tiem — lapā „Izskats“, sadaļā „Ienākošie zvani“.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ierakstīt zvanu</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieraksts ir tas, ar ko strādā viss pārējais šajā sarakstā: to atšifrē, apkopo, tam pievieno birkas un tajā meklē. Iestatījumi, sadaļa „Ierakstīšana“.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiekoša zvana kartītē nospiediet „Ierakstīt“. Pirmais vadības elements tajā lapā nosaka, kas notiek bez jautāšanas — katrs zvans, jautājums pie katra vai tikai jūsu izvēlētās līnijas —, un pārējais ir tas, ko otrai pusei pasaka pirms ierakstīšanas sākuma.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieslēgt tveršanu</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarunas Zoom, Teams vai pārlūkā nav šī tālruņa zvani, taču tas tās var ierakstīt tāpat: to, ko dators atskaņo, vienā kanālā, jūsu mikrofonu — otrā. Nekas cits tajā lapā nedarbojas, kamēr tas nav ieslēgts. Iestatījumi, sadaļa „Tveršana“.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atzīmējiet „Atļaut skaņas tveršanu“. Zem tā: vai tveršana sākas pati, cik sekunžu pirms sākuma tiek saglabāts un kuras lietotnes nekad netiek ierakstītas.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvert sarunu</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tverta saruna tiek saglabāta, atšifrēta un apstrādāta tieši tāpat kā paša tālruņa zvans. Skaņa ir sliktāka, jo tā salikta no divām operētājsistēmas ierīcēm, nevis ņemta no zvana iekšienes.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sāciet sapulci citā lietotnē. Tveršana var sākties pati vai gaidīt „Ierakstīt“ joslā zem numura sastādītāja. Darba laikā josla zīmē abus kanālus, tāpēc jūs redzat, kā pienāk katra puse.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dot sarunai nosaukumu</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tverta saruna tiek iedalīta pēc lietotnes, kurā tā dzirdēta, un tas neko nesaka par tās saturu. Nosaukums ir tas, ko vēlāk rāda saraksts un meklēšana.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atveriet ierakstu logu, atrodiet sarunu un tās rindā nospiediet „Pārdēvēt“. Ierakstītais aizstāj lietotnes nosaukumu, nevis stāv tam blakus.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot atpazinēju</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinējs pārvērš ierakstītu runu tekstā. Tas var darboties šajā datorā vai jūsu tīklā — tad audio paliek, kur ir, — vai arī tas var būt pakalpojums citur. Iestatījumi, sadaļa „Atšifrēšana“.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienojiet to tajā lapā: tā veidu, adresi un, ja tas ir pakalpojums, atslēgu. „Pārbaudīt“ parāda, vai tas atbild, pirms uz to paļaujaties. Zvanos runātā valoda ir atsevišķs iestatījums, nošķirts no saskarnes valodas.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēt sarunu</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrējumu lasa meklēšanas lauks, un tas tiek dots valodas modelim. Bez tā ierakstu var tikai atskaņot.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atveriet sarunu ierakstu logā un nospiediet „Atšifrēt“ vai lieciet to darīt ar katru ierakstu, tiklīdz tas pienāk. Tas aizņem minūtes, nevis sekundes, un josla virs saraksta rāda, kas notiek.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Atļaut sufliera darbu</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viena atzīme nosaka, vai suflieri vispār var palaist, un nekas cits tajā lapā nedarbojas, kamēr tā nav ieslēgta. Tā ir atsevišķa atzīme, jo suflieris sūta otras puses teikto atpazinējam runāšanas laikā, un par to maksā pa minūtēm. Iestatījumi, sadaļa „Suflieris“.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atzīmējiet „Atļaut izmantot suflieri“. Zem tā: kurš atpazinējs klausās, kuram modelim vaicā un cik katrs no tiem drīkst iztērēt mēnesī.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākt sufliera darbu</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflieris klausās zvanu tā laikā un pieraksta teikto, katru pusi savā kolonnā. Ja uzvedne kaut ko vaicā modelim, atbilde parādās blakus vārdiem — tieši tāpēc to vērts turēt atvērtu intervijas vai sarežģītas sarunas laikā.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvana laikā nospiediet „Sākt“ sufliera logā. Tas ir tumšs, kamēr nav sarunas, atpazinēja, kas var klausīties, un uzvednes, kas nosaka, ko darīt ar dzirdēto, un logs norāda, kā no tā trūkst.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot modeli</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valodas modelis izlasa atšifrējumu un uzraksta, kas sarunā iznāca: kopsavilkumu, veicamos darbus, apspriestās tēmas un visu, ko vērts aplūkot vēlreiz. Iestatījumi, sadaļa „Apstrāde“.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienojiet modeli tāpat kā atpazinēju un iestatiet griestus tam, ko tas drīkst iztērēt. Tas, ko tam vaicā, ir uzvedne, un uzvednes, kas iekļautas šajā tālrunī, ir tajā pašā lapā.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Apstrādāt atšifrējumu</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeļa uzrakstītais tiek glabāts blakus ierakstam, un to var lasīt, kopēt un eksportēt. Tieši tas padara garu sarunu vērtu atvēršanai arī pēc gada.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atveriet sarunu, kurai ir atšifrējums, nospiediet pogu „AI“ virs tā un izvēlieties uzvedni — vai lieciet tam notikt, tiklīdz katrs atšifrējums ir pabeigts. Atbildes atrodas tajā pašā sarakstā, kur atšifrējums.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Meklēt teikto</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauks virs saraksta lasa atšifrējumus, kā arī nosaukumus un numurus, tāpēc pietiek ar vārdu, ko kāds teica martā, lai atrastu zvanu, kurā tas teikts.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakstiet laukā virs saraksta. Vadīklas blakus tam sašaurina atlikušo — pēc veida, perioda, kategorijas un atzīmes —, un tās darbojas kopā ar meklēšanu, nevis tās vietā.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportēt ierakstu</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarunu var saglabāt kā audio failu, lai to nosūtītu tālāk vai glabātu vietā, ko šis tālrunis nepārvalda. Kopija sarakstā paliek savā vietā, un uz to joprojām attiecas glabāšanas kārtulas.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atveriet sarunu, atskaņotājā nospiediet „Saglabāt kopiju“ un izvēlieties, kur saglabāt failu.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportēt kopsavilkumu</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeļa uzrakstīto var saglabāt kā atsevišķu failu. Parasti tieši to nosūta tālāk, nevis ierakstu.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atveriet vajadzīgo atbildi blakus atšifrējumam un nospiediet „Saglabāt kā“. Tiek saglabāts teksts tieši tāds, kāds tas ir ekrānā.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaist kopā ar datoru</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālrunis, kas nedarbojas, nezvana. Automātiskā palaišana to palaiž, kad piesakāties, un tas var sākt darbu bez loga, paziņojumu apgabalā. Iestatījumi, sadaļa „Palaišana“.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atzīmējiet „Palaist tālruni, kad piesakos“ un arī otro lodziņu, ja tam jāsāk darbs bez loga. Nekas cits datorā netiek mainīts.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzturēt to atjauninātu</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālrunis reizi dienā pārbauda, vai ir jauna versija, un paziņo, ja tāda ir. Nekas netiek lejupielādēts vai instalēts, kamēr jūs to nepasakāt. Iestatījumi, sadaļa „Par programmu“.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atzīme ir lapā „Par programmu“ zem „Atjauninājumi“, blakus versija un poga, kas pārbauda tūlīt.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūtīt paplašināto atskaiti</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paplašinātā atskaite papildus norāda, cik zvanu un tveršanu šis tālrunis apstrādājis un pie kāda veida centrāles tas reģistrējas. Tajā nav neviena numura, vārda vai teiktā. Tā mums parāda, kurām sistēmām jāturpina darboties. Iestatījumi, sadaļa „Par programmu“.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trīs līmeņi ir tajā lapā, un blakus tiem pilns saraksts ar to, ko katrs sūta. To var mainīt jebkurā laikā, abos virzienos.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastāstiet, ko domājat</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tas, kas nav kārtībā, kā trūkst un kas jums traucēja, nonāk pie cilvēkiem, kas veido tālruni. Tas ir īsākais ceļš no kļūdas līdz labojumam.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veidlapa ir lapas „Par programmu“ apakšā: temats, ziņojums un, ja vēlaties atbildi, adrese. Līdzi tiek nosūtīta versija un sistēmas veids, bet žurnāls — tikai tad, ja to pievienojat.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieslēgt %1</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ir izslēgts, tāpēc nekas šajā grupā nedarbojas un nekas no tā netiek ieskaitīts augstāk. Iestatījumi, sadaļa „Moduļi“.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atzīmējiet to lapā „Moduļi“. Tas stājas spēkā uzreiz — tālrunis nav jārestartē —, un soļi, ko tas ienes, parādās šeit.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentācija</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atvērt vietni %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārskats</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paveikts</numerusform>
+            <numerusform>%n paveikti</numerusform>
+            <numerusform>%n paveiktu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atlicis</numerusform>
+            <numerusform>%n atlikuši</numerusform>
+            <numerusform>%n atlikušu</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viss ir iestatīts. Šeit nekas negaida uz jums.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nospiediet rindu, lai izlasītu, kam tā paredzēta, un atvērtu vietu, kur to iestata.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Atvērt</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Darbojas</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Izslēgts</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaida citu</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkarīgs pats no sevis</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepalaidās</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezināms</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraudņa fails ir pazudis</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduļi</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viss, ko šis tālrunis dara, ir viens no šiem. Izslēgšana stājas spēkā uzreiz un atstāj savā vietā to, ko modulis jau saglabājis.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Īsinājumtaustiņi</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nospiediet taustiņu…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nav iestatīts</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Visur</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šai kombinācijai jau piešķirts cits īsinājumtaustiņš.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noklikšķiniet uz īsinājumtaustiņa un nospiediet kombināciju; vēlreiz noklikšķinot — vai nospiežot Escape — tas tiek notīrīts. „Visur“ pārņem kombināciju no pārējās darbvirsmas.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjaunot noklusējumus</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Automātiskā palaišana</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaist tālruni, kad piesakos</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaist minimizētu, bez loga</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālrunis, kas palaižas kopā ar sesiju, pieņem zvanus no brīža, kad apsēžaties.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aizvēršana</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Turpināt tālruņa darbu, kad logs ir aizvērts</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizvērts logs nav nolikta klausule: zvani joprojām pienāk, un ikona paziņojumu apgabalā atgriež logu. Izslēdziet šo, un loga aizvēršana izies no programmas.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aizvērts logs nav nolikta klausule: zvani joprojām pienāk, un tālrunis gaida minimizēts uzdevumjoslā. Izslēdziet šo, un loga aizvēršana izies no programmas.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanu saites</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis tālrunis atver tel:, callto: un sip: saites.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tālruņu numurus tīmekļa lapās atver %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekas šajā datorā neatver tālruņu numurus tīmekļa lapās.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Atvērt zvanu saites ar šo tālruni</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvanīt uzreiz, nenospiežot „Zvanīt“</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noklikšķināts numurs nonāk numura sastādītājā un gaida tur. Ieslēdziet šo, lai tam zvanītu, tiklīdz tas pienāk.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Lietotņu izvēlne</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rādīt tālruni lietotņu izvēlnē</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieraksts palaiž šo failu no vietas, kur tas ir tagad. Ja to pārvietosiet, tālrunis nākamajā palaišanas reizē ierakstu izlabos; ja to izdzēsīsiet, darbvirsma to vairs nepiedāvās.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā tālrunim izskatīties?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katrā izkārtojumā tie paši logi — atšķiras tikai to novietojums.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>To var mainīt jebkurā laikā iestatījumu sadaļā „Izskats“.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paturēt šo</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmantot šo un restartēt</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakts</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Viens logs</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Divi logi</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Malas josla</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikai paziņojumu apgabals</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vairāki logi</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Datubāzi nevar nolasīt</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sākt no jauna</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī tālruņa datubāzi izveidoja cita versija, un šī versija to nevar nolasīt. To nav iespējams pārnest.
+
+Sākot no jauna, tiek izveidota tukša datubāze. Jaunākas versijas izveidota datubāze tiek saglabāta ar citu nosaukumu mapē %1, lai tā versija to varētu atkal izmantot; jebkura cita tiek iztukšota kopā ar visiem kontaktiem un visiem zvaniem vēsturē, un to nevar atsaukt. Pašus zvanus tas neietekmē.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Dažus iestatījumus neizdevās nolasīt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Labi</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iestatījumu failu neizdevās nolasīt pilnībā: tas var būt bojāts, vai arī to ierakstīja jaunāka tālruņa versija. Nolasītais tiek izmantots, bet pārējais ir kā jaunam tālrunim.
+
+Fails tādā veidā, kāds tas bija, saglabāts kā %1 mapē %2. Lai pie tā atgrieztos, izejiet no tālruņa un pārdēvējiet to par settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieejama jauna versija</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjaunināt tagad</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Iegūt pakotni</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versija %1 ir gatava instalēšanai. Tālrunis tiks restartēts jaunajā versijā.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
