@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst atbildi lietotnei %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atkal sekos noklusējumam.</translation>
     </message>
 </context>
 </TS>
