@@ -196,152 +196,152 @@
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflieris</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runas atpazīšana sarunas laikā un ieteikumi, kas rakstīti pēc jūsu norādēm. Par abiem maksā pa minūtēm.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Atļaut izmantot suflieri</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras puses balss tiek sūtīta atpazinējam runāšanas laikā, un tas nav nekas mazāks par viņu ierakstīšanu. Ja „Iestatījumi“ → „Ierakstīšana“ prasa viņus vispirms informēt, suflieris sāk darbu tikai pēc tam, kad tas izdarīts.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksta izmērs</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflieri lasa runāšanas laikā, bieži no lielāka attāluma nekā pārējo tālruni. Izvēlieties izmēru, ko varat uztvert, nenoliecoties pie ekrāna.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Atšifrējums un ieteikumi: %n pikselis</numerusform>
+            <numerusform>Atšifrējums un ieteikumi: %n pikseļi</numerusform>
+            <numerusform>Atšifrējums un ieteikumi: %n pikseļu</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkārtot jaunāko rindu virs kolonnām</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaunākā rinda paliek redzama virs kolonnām, pietiekami liela, lai to izlasītu vienā acu uzmetienā. Velciet atdalītāju zem tās, lai to padarītu augstāku. Nospiediet jebkuru rindu, lai to paturētu tur; nospiediet jaunāko, lai atkal sekotu.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Atkārtotā rinda: %n pikselis</numerusform>
+            <numerusform>Atkārtotā rinda: %n pikseļi</numerusform>
+            <numerusform>Atkārtotā rinda: %n pikseļu</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Palīgi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katrs no tiem klausās sarunu tās laikā un raksta kaut ko sufliera logā: vārdus, tiklīdz tie teikti, to tulkojumu vai ieteikumu, ko teikt tālāk. Jūs izvēlaties, kuru darbināt, kad palaižat suflieri.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>mainīts</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
         <extracomment>Said of a prompt that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>izslēgts</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārvietot augšup</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pārvietot lejup</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjaunot noklusējumus</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atjauno uzvednes un kārtulas tādas, kādas tās bija programmā sākotnēji. Jūsu valodas modeļi paliek neskarti.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Izdevumi</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsevišķi no tā, ko kārtulas drīkst tērēt pabeigtām sarunām. Mēneša kopsavilkumiem nedrīkst ļaut apklusināt suflieri sarunas vidū.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinēji, mēnesī</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kad sasniegts, strādājošs suflieris apstājas pašreizējās replikas beigās — nekad vārda vidū. Ja tukšs, griestu nav.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeļi, mēnesī</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kad sasniegts, ieteikumi apstājas, bet subtitri turpinās — arī tie vieni paši ir noderīgi. Ja tukšs, griestu nav.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinējus pievieno sadaļā „Atšifrēšana“, bet modeļus — sadaļā „Apstrāde“. Suflieris tiek piedāvāts, kad atpazinējs un modelis ir izvēlēti un pārbaudīti — neviens nedarbojas, kamēr tam nav adreses vai atslēgas.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message numerus="yes">
         <source>%1 · about %n replies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · aptuveni %n replika</numerusform>
+            <numerusform>%1 · aptuveni %n replikas</numerusform>
+            <numerusform>%1 · aptuveni %n replikas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt visus ieteikumus</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt visu atšifrējumu</translation>
     </message>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— trūkst %1 s —</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt šo ieteikumu</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt šo rindu</translation>
     </message>
 </context>
 </TS>

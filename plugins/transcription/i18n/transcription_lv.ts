@@ -5,191 +5,191 @@
     <name>ReadingPanel</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēšana</translation>
     </message>
     <message>
         <source>This conversation is still being recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī saruna joprojām tiek ierakstīta</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here</source>
-        <translation type="unfinished"></translation>
+        <translation>Šīs sarunas skaņas vairs nav</translation>
     </message>
     <message>
         <source>No recogniser is set up yet. Add one in Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neviens atpazinējs vēl nav iestatīts. Pievienojiet to iestatījumu sadaļā „Atšifrēšana“.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (noklusējums)</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>The transcript was not saved: only a file on this computer can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrējums netika saglabāts: var rakstīt tikai failā šajā datorā.</translation>
     </message>
     <message>
         <source>The transcript was not saved: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrējums netika saglabāts: failu %1 neizdevās ierakstīt.</translation>
     </message>
     <message>
         <source>Listening to it…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klausās…</translation>
     </message>
     <message>
         <source>This conversation has not been transcribed. Set up a recogniser in the settings, then press Transcribe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī saruna nav atšifrēta. Iestatījumos iestatiet atpazinēju, tad nospiediet „Atšifrēt“.</translation>
     </message>
     <message>
         <source>The recogniser heard nothing in this conversation. That is usually silence, a call too short to hear, or the wrong language — try another recogniser from the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinējs šajā sarunā neko nesadzirdēja. Parasti tas ir klusums, pārāk īss zvans vai nepareiza valoda — izmēģiniet citu atpazinēju no augstāk esošā saraksta.</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt šo rindu</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt visu atšifrējumu</translation>
     </message>
     <message>
         <source>Transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēt</translation>
     </message>
     <message>
         <source>This conversation is being transcribed now</source>
-        <translation type="unfinished"></translation>
+        <translation>Šī saruna pašlaik tiek atšifrēta</translation>
     </message>
     <message>
         <source>Send this conversation to the recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Sūtīt šo sarunu atpazinējam</translation>
     </message>
     <message>
         <source>Use this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmantot šo atšifrējumu</translation>
     </message>
     <message>
         <source>Make this the transcription that searching and the summaries use</source>
-        <translation type="unfinished"></translation>
+        <translation>Padarīt šo par atšifrējumu, ko izmanto meklēšana un kopsavilkumi</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopēt</translation>
     </message>
     <message>
         <source>Save as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt kā…</translation>
     </message>
     <message>
         <source>Delete this transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo atšifrējumu</translation>
     </message>
     <message>
         <source>As text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā tekstu</translation>
     </message>
     <message>
         <source>As subtitles (SRT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā subtitrus (SRT)</translation>
     </message>
     <message>
         <source>As subtitles (VTT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kā subtitrus (VTT)</translation>
     </message>
     <message>
         <source>Source (JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avots (JSON)</translation>
     </message>
     <message>
         <source>Save the transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Saglabāt atšifrējumu</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksta faili (*.txt)</translation>
     </message>
     <message>
         <source>Subtitles (*.srt *.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtitri (*.srt *.vtt)</translation>
     </message>
     <message>
         <source>Data files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datu faili (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visi faili (*)</translation>
     </message>
     <message>
         <source>Delete this transcription?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst šo atšifrējumu?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzēst</translation>
     </message>
     <message>
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saruna un tās skaņa paliek neskartas. Tas, ko atpazinējs no tās izveidoja, tiek izdzēsts, tāpat kā tā paša atbilde blakus failam.</translation>
     </message>
 </context>
 <context>
     <name>SettingsTranscription</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>by default</source>
-        <translation type="unfinished"></translation>
+        <translation>pēc noklusējuma</translation>
     </message>
     <message>
         <source>Press to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nospiediet, lai mainītu</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēšana</translation>
     </message>
     <message>
         <source>A conversation is transcribed when you ask for it in the recordings window — or by itself, if you have turned processing on under Processing. A recogniser on your own machine costs nothing to run; one in the cloud charges by the minute of audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saruna tiek atšifrēta, kad to pieprasāt ierakstu logā — vai pati, ja sadaļā „Apstrāde“ esat ieslēdzis apstrādi. Atpazinēja darbināšana jūsu paša datorā neko nemaksā; mākonī esošs atpazinējs iekasē maksu par katru audio minūti.</translation>
     </message>
     <message>
         <source>Recognisers</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpazinēji</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pievienot</translation>
     </message>
     <message>
         <source>Nothing is set up yet. A Whisper server on your own machine keeps every conversation in the building; OpenAI needs a key and an internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekas vēl nav iestatīts. Whisper serveris jūsu paša datorā patur katru sarunu uz vietas; OpenAI vajag atslēgu un interneta savienojumu.</translation>
     </message>
     <message>
         <source>Transcribes recorded conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrē ierakstītas sarunas</translation>
     </message>
     <message>
         <source>Listens while a conversation is happening</source>
-        <translation type="unfinished"></translation>
+        <translation>Klausās sarunas laikā</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a recogniser</comment>
         <extracomment>Said of a recogniser that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>izslēgts</translation>
     </message>
 </context>
 <context>
     <name>Transcription</name>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšifrēšana</translation>
     </message>
 </context>
 </TS>
