@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Ringing…</source>
-        <translation>Zvanās…</translation>
+        <translation>Skan zvans…</translation>
     </message>
     <message>
         <source>Incoming call</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>No answer</source>
-        <translation>Neatbild</translation>
+        <translation>Neatbildēja</translation>
     </message>
     <message>
         <source>Missed call</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation>Zvanam atbild baneri, un to vada paziņojumu apgabalā.</translation>
+        <translation>Zvanam atbild banerī, un to vada paziņojumu apgabalā.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
@@ -1110,7 +1110,7 @@
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation>Notiek %1 tveršana. Izejot ierakstīšana tiks apturēta.</translation>
+        <translation>Notiek tveršana: %1. Izejot ierakstīšana tiks apturēta.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
@@ -1584,7 +1584,7 @@
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation>No 1 līdz %1 sekundei. Atstājiet aizturi tukšu, lai atbildētu uzreiz, bez zvanīšanas. Zvans, kas pienāk, kamēr jau esat zvanā, vienmēr zvana un gaida jūs.</translation>
+        <translation>No 1 līdz %1 sekundēm. Atstājiet aizturi tukšu, lai atbildētu uzreiz, bez zvanīšanas. Zvans, kas pienāk, kamēr jau esat zvanā, vienmēr zvana un gaida jūs.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
@@ -2076,15 +2076,15 @@
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation>Tiks noņemta, kad beigsies tās zvans</translation>
+        <translation>Tiks noņemts, kad beigsies tā zvans</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation>Netiek izmantota</translation>
+        <translation>Netiek izmantots</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation>Nav pievienota</translation>
+        <translation>Nav savienots</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -2119,7 +2119,7 @@
         <translation>
             <numerusform>%n izmaiņa stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
             <numerusform>%n izmaiņas stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
-            <numerusform>%n izmaiņu stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
+            <numerusform>%n izmaiņas stāsies spēkā, kad beigsies jūsu zvani.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2127,7 +2127,7 @@
         <translation>
             <numerusform>%n izmaiņa stāsies spēkā nākamajā zvanā.</numerusform>
             <numerusform>%n izmaiņas stāsies spēkā nākamajā zvanā.</numerusform>
-            <numerusform>%n izmaiņu stāsies spēkā nākamajā zvanā.</numerusform>
+            <numerusform>%n izmaiņas stāsies spēkā nākamajā zvanā.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2135,7 +2135,7 @@
         <translation>
             <numerusform>%n izmaiņa stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
             <numerusform>%n izmaiņas stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
-            <numerusform>%n izmaiņu stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
+            <numerusform>%n izmaiņas stāsies spēkā nākamajā lietotnes palaišanas reizē.</numerusform>
         </translation>
     </message>
     <message>
@@ -2486,7 +2486,7 @@
         <translation>
             <numerusform>%n paveikts</numerusform>
             <numerusform>%n paveikti</numerusform>
-            <numerusform>%n paveiktu</numerusform>
+            <numerusform>%n paveikti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2494,7 +2494,7 @@
         <translation>
             <numerusform>%n atlicis</numerusform>
             <numerusform>%n atlikuši</numerusform>
-            <numerusform>%n atlikušu</numerusform>
+            <numerusform>%n atlikuši</numerusform>
         </translation>
     </message>
     <message>
@@ -3244,7 +3244,7 @@ Fails tādā veidā, kāds tas bija, saglabāts kā %1 mapē %2. Lai pie tā atg
         <translation>
             <numerusform>Tiek ierakstīta %n saruna</numerusform>
             <numerusform>Tiek ierakstītas %n sarunas</numerusform>
-            <numerusform>Tiek ierakstītas %n sarunu</numerusform>
+            <numerusform>Tiek ierakstītas %n sarunas</numerusform>
         </translation>
     </message>
     <message>
@@ -3288,7 +3288,7 @@ Fails tādā veidā, kāds tas bija, saglabāts kā %1 mapē %2. Lai pie tā atg
         <translation>
             <numerusform>Savienota %n līnija; %1 nav</numerusform>
             <numerusform>Savienotas %n līnijas; %1 nav</numerusform>
-            <numerusform>Savienotas %n līniju; %1 nav</numerusform>
+            <numerusform>Savienotas %n līnijas; %1 nav</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3296,7 +3296,7 @@ Fails tādā veidā, kāds tas bija, saglabāts kā %1 mapē %2. Lai pie tā atg
         <translation>
             <numerusform>Savienota %n līnija</numerusform>
             <numerusform>Savienotas %n līnijas</numerusform>
-            <numerusform>Savienotas %n līniju</numerusform>
+            <numerusform>Savienotas %n līnijas</numerusform>
         </translation>
     </message>
     <message>
@@ -3567,9 +3567,9 @@ Fails tādā veidā, kāds tas bija, saglabāts kā %1 mapē %2. Lai pie tā atg
     <message numerus="yes">
         <source>%n answer(s) under way</source>
         <translation>
-            <numerusform>Top %n atbilde</numerusform>
-            <numerusform>Top %n atbildes</numerusform>
-            <numerusform>Top %n atbilžu</numerusform>
+            <numerusform>Tiek veidota %n atbilde</numerusform>
+            <numerusform>Tiek veidotas %n atbildes</numerusform>
+            <numerusform>Tiek veidotas %n atbildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">

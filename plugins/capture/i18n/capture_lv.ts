@@ -12,7 +12,7 @@
     <name>CaptureBar</name>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation>Ieraksta %1 — nospiediet, lai apturētu</translation>
+        <translation>Ieraksta: %1 — nospiediet, lai apturētu</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Applications that answer differently</source>
-        <translation>Lietotnes, kas atbild citādi</translation>
+        <translation>Lietotnes ar atšķirīgu iestatījumu</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation>Dzēst atbildi lietotnei %1?</translation>
+        <translation>Dzēst lietotnes %1 iestatījumu?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>

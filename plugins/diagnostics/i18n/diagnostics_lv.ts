@@ -195,7 +195,7 @@
         <translation>
             <numerusform>%n vecāks ziņojums izmests, lai šis logs paliktu neliels.</numerusform>
             <numerusform>%n vecāki ziņojumi izmesti, lai šis logs paliktu neliels.</numerusform>
-            <numerusform>%n vecāku ziņojumu izmests, lai šis logs paliktu neliels.</numerusform>
+            <numerusform>%n vecāki ziņojumi izmesti, lai šis logs paliktu neliels.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -203,7 +203,7 @@
         <translation>
             <numerusform>%n vecāks zvans izmests, lai šis logs paliktu neliels.</numerusform>
             <numerusform>%n vecāki zvani izmesti, lai šis logs paliktu neliels.</numerusform>
-            <numerusform>%n vecāku zvanu izmests, lai šis logs paliktu neliels.</numerusform>
+            <numerusform>%n vecāki zvani izmesti, lai šis logs paliktu neliels.</numerusform>
         </translation>
     </message>
     <message>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>The recording goes. %1 stops being recorded from now on; Settings → Capture lists what is excluded and takes it back off the list. Deleting cannot be undone.</source>
-        <translation>Ieraksts tiek izdzēsts. %1 turpmāk vairs netiks ierakstīta; „Iestatījumi“ → „Tveršana“ uzskaita izņēmumus un ļauj tos noņemt no saraksta. Dzēšanu nevar atsaukt.</translation>
+        <translation>Ieraksts tiek izdzēsts. No šī brīža lietotne %1 vairs netiks ierakstīta; „Iestatījumi“ → „Tveršana“ uzskaita izņēmumus un ļauj tos noņemt no saraksta. Dzēšanu nevar atsaukt.</translation>
     </message>
     <message>
         <source>Delete this recording?</source>
@@ -250,7 +250,7 @@
         <translation>
             <numerusform>Importēta %n saruna.</numerusform>
             <numerusform>Importētas %n sarunas.</numerusform>
-            <numerusform>Importētas %n sarunu.</numerusform>
+            <numerusform>Importētas %n sarunas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -258,7 +258,7 @@
         <translation>
             <numerusform>%n failu neizdevās nolasīt kā ierakstu.</numerusform>
             <numerusform>%n failus neizdevās nolasīt kā ierakstus.</numerusform>
-            <numerusform>%n failu neizdevās nolasīt kā ierakstus.</numerusform>
+            <numerusform>%n failus neizdevās nolasīt kā ierakstus.</numerusform>
         </translation>
     </message>
     <message>
