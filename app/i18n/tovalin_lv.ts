@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaida, kamēr tiks atbloķēts atslēgu saišķis</translation>
     </message>
 </context>
 <context>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliek pie vecā servera, līdz atslēgu saišķis tiek atbloķēts un vecā parole izdzēsta</translation>
     </message>
 </context>
 <context>

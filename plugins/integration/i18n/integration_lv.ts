@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atslēgu saišķis ir aizslēgts, tāpēc vecajai adresei saglabāto galvenes vērtību vēl nevar izdzēst. Kamēr to nevar izdarīt, notikumi joprojām tiek sūtīti uz veco adresi.</translation>
     </message>
 </context>
 </TS>
