@@ -1568,619 +1568,619 @@
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatūros tonai</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepimas</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepti automatiškai</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirmiau skambėti, sekundės</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuo 1 iki %1 sekundžių. Palikite delsą tuščią, kad būtų atsiliepiama iš karto, neskambant. Skambutis, atėjęs, kai jau kalbate, visada skamba ir laukia jūsų.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šią paskyrą?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrinta, o jos slaptažodis pašalintas iš ten, kur šis telefonas jį laikė. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėti iš naujo?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurti</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dingsta kiekviena kategorija, žyma, pavojaus ženklas ir nurodymas — ir tie, kuriuos parašėte, ir tie, kuriuos pakeitėte, — o jų vietą užima tie, su kuriais programa buvo pateikta. Tai, kur jūsų pokalbiai jau priskirti, kokiomis žymomis pažymėti ir kokie pavojaus ženklai jiems nustatyti, lieka nepaliesta, bet jūsų pridėto kodo sąrašuose nebebus. Atkūrimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį įrašą?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokalbiai jau turi %1, todėl jis paslepiamas, o ne išmetamas: jis nebesiūlomas ir nebeperduodamas modeliams, o jį turintys pokalbiai ir toliau jį rodo. Įjunkite „Rodyti ištrintus“, kad vėl jį rastumėte.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrintas. Į jį dar niekas nenurodo, todėl niekas kitas nepasikeis. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dingsta kiekvienas raginimas ir kiekviena taisyklė — ir tie, kuriuos parašėte, ir tie, kuriuos pakeitėte, — o jų vietą užima tie, su kuriais programa buvo pateikta. Jūsų kalbos modeliai, žodynai ir viskas, ką modeliai jau parašė, lieka nepaliesti. Atkūrimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeris</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linija</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketė</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti, ar ši linija užimta</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirmiausia pasirinkite liniją: telefonas klausia tos linijos stoties apie šį numerį, todėl turi žinoti, kurios.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį mygtuką?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mygtukas ir tai, ką jis stebi, bus ištrinti. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti žurnalą?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viskas, kas iki šiol užrašyta, dingsta, ir to nebeįmanoma susigrąžinti. Išvalius prieš atkartojant problemą, failą lengva skaityti; išvalius po to, išmetami įrodymai.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti %1?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungti</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiems jo reikia, ir jie išsijungs kartu: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šie ir toliau veiks, bet be jo darys mažiau: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai, ką jie jau išsaugojo, lieka vietoje. Vėl juos įjungus, viskas grįžta.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį raginimą?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrintas. Jis buvo pateiktas su programa ir nebegrįš — jei norite tik, kad netrukdytų, verčiau jį išjunkite. Tai, ką jis jau parašė, išsaugoma. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrintas. Tai, ką jis jau parašė, išsaugoma. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį atpažintuvą?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šį modelį?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrintas, o jo raktas pašalintas iš ten, kur šis telefonas jį laikė. Jo sukurtos transkripcijos išsaugomos. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrintas, o jo raktas pašalintas iš ten, kur šis telefonas jį laikė. Tai, ką jis jau parašė, išsaugoma. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti šią taisyklę?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrinta. Ji buvo pateikta su programa ir nebegrįš — jei norite tik, kad ji nebeveiktų, verčiau ją išjunkite. Pokalbiai, kuriems ji jau pritaikyta, išsaugo tai, ką ji padarė. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bus ištrinta. Pokalbiai, kuriems ji jau pritaikyta, išsaugo tai, ką ji padarė. Ištrynimo atšaukti negalima.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustatymai</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jis laikomas šio kompiuterio raktinėje, niekada ne nustatymų faile.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis darbalaukis neturi raktinės, todėl jis laikomas šifruotame faile šiame kompiuteryje. Jo negali perskaityti kitas kompiuteris ar kita įdiegtis — ir vis dėlto raktinė būtų saugesnė, nes raktinę galima užrakinti.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūsų sistemos raktinė užrakinta, todėl jo išsaugoti negalima. Atrakinkite ją ir bandykite dar kartą.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai, ką šis kompiuteris išsaugojo, negali būti perskaityta: tai įrašė kita įdiegtis. Įveskite dar kartą, kad būtų išsaugota iš naujo.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiame kompiuteryje nėra kur jo laikyti, todėl jo išsaugoti negalima. Teks jį įvesti kiekvieną kartą.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepti į skambutį</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti skambutį</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulaikyti arba tęsti</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutildyti mikrofoną</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyti arba slėpti telefoną</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Iškelti telefoną į priekį</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieko</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Langelis prie pranešimų srities</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasikinė</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Varpas</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Švelni</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaitmeninė</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Primygtinė</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nebėra, todėl telefonas skamba savo garsu. Pasirinkite jį dar kartą arba vieną iš penkių.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yra aplankas, o ne garsas.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 negalima perskaityti — patikrinkite, kam leidžiama jį atverti.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nėra WAV failas. Telefonas groja WAV; MP3 ar M4A pirmiausia reikia konvertuoti.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yra WAV, kurio telefonas negali groti. Jis groja 16 bitų arba telefoninės kokybės WAV, mono ar stereo, bet kokiu diskretizavimo dažniu.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neturi jokio garso.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis darbalaukio seansas neleidžia programai perimti klavišo iš kitų, todėl tai veikia tik tada, kai telefonas yra aktyvus.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šį derinį jau naudoja kita programa. Pasirinkite kitą.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šioje klaviatūroje tokio klavišo nėra.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartu laikykite ir Ctrl, Alt ar Super — vienas klavišas be jų yra klavišas, kurio nebegalėsite įvesti.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio derinio ši klaviatūra negali sukurti.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Visada</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n metai</numerusform>
+            <numerusform>%n metai</numerusform>
+            <numerusform>%n metų</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mėnuo</numerusform>
+            <numerusform>%n mėnesiai</numerusform>
+            <numerusform>%n mėnesių</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diena</numerusform>
+            <numerusform>%n dienos</numerusform>
+            <numerusform>%n dienų</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsakyti „užimta“</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambinti antrą skambutį</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be ribos</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Rankiniu būdu</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Klausti kiekvieno skambučio metu</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiekvienas skambutis</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasirinktos linijos</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspėjimas</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonas kas kelias sekundes</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Turiu jų sutikimą</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Visai nieko</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Žema</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidutinė</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Aukšta</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Užpildytos</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontūrinės</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Du lygiai</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Slankiosios juostos</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Banga</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektras</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Pašvaistė</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aureolė</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Stulpeliai</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Įprastas</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Didelis</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik klaidos</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaidos ir įspėjimai</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Įprastas</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsamus</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Viskas, su SIP pranešimais</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tuščia</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baitų</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaip šiame kompiuteryje</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Šviesus</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamsus</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Privaloma</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jei serveris palaiko</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiai paskyrai reikia naudotojo vardo.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiai paskyrai reikia serverio adreso.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prievadas yra skaičius nuo 1 iki 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakartotinė registracija vyksta kas 30 sekundžių – 24 valandas.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eilučių lūžiai, tabuliacijos ir kiti valdymo simboliai į paskyrą negali patekti.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso srautas</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaip SIP INFO pranešimai</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso sraute (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Išjungiama, kai joje baigsis skambutis</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenaudojama</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Neprisijungta</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanalas</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanalai</numerusform>
+            <numerusform>%1 · %2 kHz · %n kanalų</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemos numatytasis</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (neprijungtas)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pakeitimas bus pritaikytas, kai baigsis jūsų skambučiai.</numerusform>
+            <numerusform>%n pakeitimai bus pritaikyti, kai baigsis jūsų skambučiai.</numerusform>
+            <numerusform>%n pakeitimų bus pritaikyta, kai baigsis jūsų skambučiai.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pakeitimas bus pritaikytas kitam jūsų skambučiui.</numerusform>
+            <numerusform>%n pakeitimai bus pritaikyti kitam jūsų skambučiui.</numerusform>
+            <numerusform>%n pakeitimų bus pritaikyta kitam jūsų skambučiui.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pakeitimas bus pritaikytas kitą kartą paleidus programą.</numerusform>
+            <numerusform>%n pakeitimai bus pritaikyti kitą kartą paleidus programą.</numerusform>
+            <numerusform>%n pakeitimų bus pritaikyta kitą kartą paleidus programą.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavadinimas</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Naudotojo vardas</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapatybės nustatymo naudotojas</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverio adresas</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratorius</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeinantis tarpinis serveris</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ilgesnis nei 256 baitai.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registratorius yra serverio vardas, pvz., sip.example.com, arba IP adresas, su prievadu po dvitaškio, jei jį nurodote.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Išeinantis tarpinis serveris yra serverio vardas arba IP adresas su neprivalomu prievadu arba jo sip: adresas.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverio adresas yra serverio vardas, pvz., sip.example.com, arba IP adresas, ir nieko daugiau.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra tinklo</translation>
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
@@ -2191,215 +2191,215 @@
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Skambučiai</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitų programų fiksavimas</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribavimas</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apdorojimas</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašai</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepimai</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti paskyrą</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskyra yra SIP linija, kurią jums suteikė teikėjas arba įmonė: serveris, naudotojo vardas ir slaptažodis. Kol nė viena neužregistruota, telefonas negali nei skambinti, nei priimti skambučių, ir kiekvienas toliau nurodytas žingsnis jos laukia. Nustatymų skyrius „Paskyros“.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>To puslapio viršuje paspauskite „Pridėti“ ir įveskite serverį, naudotojo vardą ir slaptažodį. Taškas šalia linijos tampa žalias, kai ji užsiregistruoja; jei ne, prie linijos rodoma, ką atsakė serveris.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Paskambinti</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vienas išeinantis skambutis patvirtina tris dalykus iš karto: kad paskyra užregistruota, kad naudojamas tas mikrofonas, kurio norėjote, ir kad kita pusė jus girdi.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite arba įklijuokite numerį į lauką telefono viršuje — saugiausia visas tarptautinis formatas — ir paspauskite žalią mygtuką. Kortelėje, kuri pakeičia klaviatūrą, skambutis sulaikomas, nutildomas, peradresuojamas ir baigiamas.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Atsiliepti į skambutį</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įeinantis skambutis pasiūlomas kortelėje, kurioje nurodytas skambinantysis. Kai langas nėra prieš jus, tas pats pasiūlymas ateina kaip pranešimas su mygtuku „Atsiliepti“.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čia nieko nustatyti nereikia. Verta nustatyti, kaip telefonas praneša apie skambutį — pranešimu, iškeldamas langą į priekį ar nei taip, nei taip — puslapio „Išvaizda“ dalyje „Įeinantys skambučiai“.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti skambutį</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašas yra tai, su kuo dirba visa kita šio sąrašo dalis: jis transkribuojamas, apibendrinamas, žymimas ir jame ieškoma. Nustatymų skyrius „Įrašymas“.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykstančio skambučio kortelėje paspauskite „Įrašyti“. Pirmasis to puslapio valdiklis nustato, kas vyksta neklausiant — kiekvienas skambutis, klausimas kiekvieno metu ar tik jūsų pasirinktos linijos, — o likusi dalis nurodo, kas pranešama kitai pusei prieš pradedant įrašymą.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjungti fiksavimą</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokalbiai per Zoom, Teams ar naršyklę nėra šio telefono skambučiai, bet jis vis tiek gali juos įrašyti: tai, ką groja kompiuteris, viename kanale, jūsų mikrofoną – kitame. Kol tai neįjungta, niekas kitas tame puslapyje neveikia. Nustatymų skyrius „Fiksavimas“.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pažymėkite „Leisti fiksuoti garsą“. Po juo: ar fiksavimas prasideda savaime, kiek sekundžių iki pradžios išsaugoma ir kurios programos niekada neįrašomos.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksuoti pokalbį</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Užfiksuotas pokalbis saugomas, transkribuojamas ir apdorojamas lygiai taip pat kaip paties telefono skambutis. Garsas prastesnis, nes jis surenkamas iš dviejų operacinės sistemos įrenginių, o ne paimamas iš skambučio vidaus.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėkite susitikimą kitoje programoje. Fiksavimas gali prasidėti savaime arba laukti, kol paspausite „Įrašyti“ juostoje po numerio rinkikliu. Juosta veikdama piešia abu kanalus, todėl matote, kaip atkeliauja kiekviena pusė.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Suteikti pavadinimą</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Užfiksuotas pokalbis priskiriamas programai, kurioje buvo išgirstas, o tai nieko nesako apie tai, apie ką jis buvo. Pavadinimą vėliau rodo sąrašas ir paieška.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverkite įrašų langą, suraskite pokalbį ir jo eilutėje paspauskite „Pervadinti“. Tai, ką įvesite, pakeis programos pavadinimą, o ne atsistos šalia jo.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti atpažintuvą</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpažintuvas paverčia įrašytą kalbą tekstu. Jis gali veikti šiame kompiuteryje ar jūsų tinkle – tada garsas lieka ten, kur yra, – arba tai gali būti paslauga kitur. Nustatymų skyrius „Transkribavimas“.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėkite jį tame puslapyje: jo tipą, adresą ir, jei tai paslauga, raktą. „Išbandyti“ parodo, ar jis atsako, prieš jums juo pasikliaujant. Skambučių kalba yra atskiras nustatymas, nepriklausomas nuo sąsajos kalbos.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkribuoti pokalbį</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripciją skaito paieškos laukas ir ją gauna kalbos modelis. Be jos įrašą galima tik paklausyti.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverkite pokalbį įrašų lange ir paspauskite „Transkribuoti“ arba leiskite tai atlikti kiekvienam įrašui, vos jis atsiranda. Tai užtrunka minutes, o ne sekundes, ir juosta virš sąrašo rodo, kas vykdoma.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Leisti suflerį</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viena žymė nusprendžia, ar sufleris išvis gali būti paleistas, ir kol ji neįjungta, niekas kitas tame puslapyje neveikia. Tai atskira žymė, nes sufleris siunčia atpažintuvui tai, ką sako kita pusė, vos tai ištariama, o tai apmokestinama už minutę. Nustatymų skyrius „Sufleris“.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pažymėkite „Leisti naudoti suflerį“. Po juo: kuris atpažintuvas klauso, kurio modelio klausiama ir kiek kiekvienas iš jų gali išleisti per mėnesį.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleisti suflerį</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris klausosi skambučio jam vykstant ir užrašo, kas sakoma, kiekvieną pusę savo stulpelyje. Kai raginimas ko nors klausia modelio, atsakymas atsiranda šalia žodžių — todėl verta jį turėti atvertą per interviu ar sunkų pokalbį.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kai vyksta skambutis, suflerio lange paspauskite „Pradėti“. Jis neaktyvus, kol nėra pokalbio, klausyti galinčio atpažintuvo ir raginimo, nurodančio, ką daryti su tuo, ką jis girdi, o langas parodo, ko iš jų trūksta.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti modelį</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalbos modelis perskaito transkripciją ir parašo, kuo baigėsi pokalbis: santrauką, veiksmų punktus, aptartas temas ir viską, ką verta peržiūrėti dar kartą. Nustatymų skyrius „Apdorojimas“.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėkite modelį taip pat, kaip pridėjote atpažintuvą, ir nustatykite, kiek daugiausia jis gali išleisti. Tai, ko jo klausiama, yra raginimas, o su šiuo telefonu pateikiami raginimai yra tame pačiame puslapyje.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Apdoroti transkripciją</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tai, ką parašo modelis, saugoma šalia įrašo, ir tai galima skaityti, kopijuoti ir eksportuoti. Būtent dėl to ilgą pokalbį verta atverti ir po metų.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverkite pokalbį, turintį transkripciją, paspauskite virš jos esantį mygtuką AI ir pasirinkite raginimą — arba leiskite tai atlikti kiekvieną kartą, kai baigiama transkripcija. Atsakymai rodomi tame pačiame sąraše kaip transkripcija.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieškoti to, kas pasakyta</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukas virš sąrašo skaito transkripcijas, taip pat pavadinimus ir numerius, todėl žodžio, kurį kas nors pasakė kovą, pakanka rasti skambutį, kuriame jis buvo pasakytas.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įveskite į lauką virš sąrašo. Šalia esantys valdikliai susiaurina tai, kas lieka, — pagal tipą, laikotarpį, kategoriją ir žymėjimą, — ir veikia kartu su paieška, o ne vietoj jos.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuoti įrašą</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokalbį galima išsaugoti kaip garso failą, norint persiųsti arba laikyti ten, kur šis telefonas netvarko. Kopija sąraše lieka vietoje, ir jai toliau taikomos saugojimo taisyklės.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atverkite pokalbį, grotuve paspauskite „Išsaugoti kopiją“ ir pasirinkite, kur dėti failą.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuoti santrauką</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
