@@ -5,117 +5,117 @@
     <name>Capture</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksavimas</translation>
     </message>
 </context>
 <context>
     <name>CaptureBar</name>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašoma %1 — paspauskite, kad sustabdytumėte</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti kitoje programoje vykstantį pokalbį</translation>
     </message>
 </context>
 <context>
     <name>CapturePage</name>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis leidimas kol kas negali įrašyti kitų programų šioje sistemoje.</translation>
     </message>
     <message>
         <source>Switch it on in Settings to record a conversation happening in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjunkite tai nustatymuose, kad galėtumėte įrašyti kitoje programoje vykstantį pokalbį.</translation>
     </message>
     <message>
         <source>The telephone is using the sound card. Capture waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonas naudoja garso plokštę. Fiksavimas jos laukia.</translation>
     </message>
     <message>
         <source>Waiting for a conversation in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama pokalbio kitoje programoje.</translation>
     </message>
     <message>
         <source>Ready. Press Record when a conversation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parengta. Kai prasidės pokalbis, paspauskite „Įrašyti“.</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Kita programa</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksavimas</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Paspauskite, kad pervadintumėte</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyti įrašymą</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti šį pokalbį</translation>
     </message>
 </context>
 <context>
     <name>CaptureStrip</name>
     <message>
         <source>Capture · waiting for a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksavimas · laukiama pokalbio</translation>
     </message>
     <message>
         <source>Capture · ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksavimas · parengta</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Paspauskite, kad pervadintumėte</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyti įrašymą</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti šį pokalbį</translation>
     </message>
 </context>
 <context>
     <name>NameCapture</name>
     <message>
         <source>Name this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavadinkite šį įrašą</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti</translation>
     </message>
     <message>
         <source>This is what the recording is listed under. It can be changed later in the recordings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiuo pavadinimu įrašas rodomas sąraše. Vėliau jį galima pakeisti įrašų lange.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavadinimas</translation>
     </message>
 </context>
 <context>
     <name>RecordKey</name>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Kita programa</translation>
     </message>
 </context>
 <context>
     <name>SettingsCapture</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekada</translation>
     </message>
     <message>
         <source>Always</source>
