@@ -119,96 +119,96 @@
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Visada</translation>
     </message>
     <message>
         <source>Ask me</source>
-        <translation type="unfinished"></translation>
+        <translation>Klausti manęs</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Jūs</translation>
     </message>
     <message>
         <source>The other side</source>
-        <translation type="unfinished"></translation>
+        <translation>Kita pusė</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksavimas</translation>
     </message>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis leidimas kol kas negali įrašyti kitų programų šioje sistemoje.</translation>
     </message>
     <message>
         <source>Allow sound capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Leisti fiksuoti garsą</translation>
     </message>
     <message>
         <source>Remind me to inform the others about recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Priminti man perspėti kitus apie įrašymą</translation>
     </message>
     <message>
         <source>Automatic start</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinė pradžia</translation>
     </message>
     <message>
         <source>What happens when a conversation is heard in another application. Asking loses nothing: the seconds before you answer are already kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas vyksta, kai kitoje programoje išgirstamas pokalbis. Klausiant nieko neprarandama: sekundės iki jūsų atsakymo jau išsaugomos.</translation>
     </message>
     <message>
         <source>This build cannot yet see a conversation begin on this system. Recordings you start yourself work as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šis leidimas kol kas nemato, kada šioje sistemoje prasideda pokalbis. Įrašymai, kuriuos pradedate patys, veikia kaip įprasta.</translation>
     </message>
     <message>
         <source>Everything the computer plays is recorded, not only the conversation. This phone cannot announce a recording into somebody else&apos;s meeting, so saying so is yours to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašoma viskas, ką groja kompiuteris, ne tik pokalbis. Šis telefonas negali perspėti apie įrašymą kažkieno kito susitikime, todėl tai pasakyti turite jūs.</translation>
     </message>
     <message numerus="yes">
         <source>Before the start: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prieš pradžią: %n sekundė</numerusform>
+            <numerusform>Prieš pradžią: %n sekundės</numerusform>
+            <numerusform>Prieš pradžią: %n sekundžių</numerusform>
         </translation>
     </message>
     <message>
         <source>Seconds kept from before a recording starts, so that nothing is lost while the conversation is being noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundės, išsaugomos prieš įrašymo pradžią, kad nieko nebūtų prarasta, kol pokalbis pastebimas.</translation>
     </message>
     <message>
         <source>Picture in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaizdas lange</translation>
     </message>
     <message>
         <source>Picture at the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaizdas apačioje</translation>
     </message>
     <message>
         <source>Test</source>
         <comment>heading over the level meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Patikra</translation>
     </message>
     <message>
         <source>The upper bar moves when you speak, the lower when something plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viršutinė juosta juda, kai kalbate, apatinė – kai kas nors groja.</translation>
     </message>
     <message>
         <source>Applications that answer differently</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaip atsakančios programos</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti</translation>
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ištrinti %1 atsakymą?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vėl naudos numatytąjį.</translation>
     </message>
 </context>
 </TS>
