@@ -5,191 +5,191 @@
     <name>PrompterAct</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
 </context>
 <context>
     <name>PrompterWindow</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentas</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyti</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėti</translation>
     </message>
     <message>
         <source>Do not start after all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis dėlto nepradėti</translation>
     </message>
     <message>
         <source>Stop listening. What was said stays on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nustoti klausytis. Tai, kas pasakyta, lieka ekrane.</translation>
     </message>
     <message>
         <source>Start listening to this call</source>
-        <translation type="unfinished"></translation>
+        <translation>Pradėti klausytis šio skambučio</translation>
     </message>
     <message>
         <source>Prompt me</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasufleruok</translation>
     </message>
     <message>
         <source>End the reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti atsakymą</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti atsakymą čia ir pasiūlyti, ką sakyti</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti atsakymą čia, kad kitas prasidėtų švariai</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti</translation>
     </message>
     <message>
         <source>Forget what is on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamiršti tai, kas ekrane</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuoti…</translation>
     </message>
     <message>
         <source>Write both columns to a file, with their times</source>
-        <translation type="unfinished"></translation>
+        <translation>Įrašyti abu stulpelius į failą su jų laikais</translation>
     </message>
     <message>
         <source>Rehearse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetuoti…</translation>
     </message>
     <message>
         <source>Try an assistant out on a recording instead of a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Išbandyti asistentą su įrašu vietoj skambučio</translation>
     </message>
     <message>
         <source>The prompter was not saved: %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflerio nepavyko išsaugoti: nepavyko įrašyti %1.</translation>
     </message>
     <message>
         <source>Copy this</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti tai</translation>
     </message>
     <message>
         <source>Follow the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekti naujausią</translation>
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebelaikyti šio</translation>
     </message>
     <message>
         <source>The newest line appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Naujausia eilutė rodoma čia</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkripcija</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol kas nieko</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiūlymai</translation>
     </message>
     <message>
         <source>No suggestions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiūlymų dar nėra</translation>
     </message>
     <message>
         <source>Clear the prompter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Išvalyti suflerį?</translation>
     </message>
     <message>
         <source>Both columns go, and so does the conversation the next suggestion would have been built from. What has already been filed against a recording is kept. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dingsta abu stulpeliai ir pokalbis, iš kurio būtų sukurtas kitas pasiūlymas. Tai, kas jau priskirta įrašui, išsaugoma. Išvalymo atšaukti negalima.</translation>
     </message>
     <message>
         <source>No conversations in the library yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotekoje dar nėra pokalbių</translation>
     </message>
     <message>
         <source>A file on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Failas šiame kompiuteryje…</translation>
     </message>
     <message>
         <source>Rehearse against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetuoti su failu</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Garso failai (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Išsaugoti suflerį</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstiniai failai (*.txt)</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaičiuoklės (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Realtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
 </context>
 <context>
     <name>RehearsalBar</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristabdyti</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Groti</translation>
     </message>
     <message>
         <source>Stop the recording where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustabdyti įrašą ten, kur jis yra</translation>
     </message>
     <message>
         <source>Play the recording into the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Groti įrašą sufleriui</translation>
     </message>
     <message>
         <source>Stop rehearsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigti repeticiją</translation>
     </message>
     <message>
         <source>Back to listening to calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Grįžti prie skambučių klausymosi</translation>
     </message>
 </context>
 <context>
     <name>RehearsalChooser</name>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
