@@ -196,152 +196,152 @@
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalbos atpažinimas pokalbiui vykstant ir pasiūlymai, parašyti pagal jūsų pačių nurodymus. Už abu mokama už minutę.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Leisti naudoti suflerį</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitos pusės balsas siunčiamas atpažintuvui vos jis ištariamas, o tai yra ne mažiau nei jos įrašymas. Jei Nustatymai → Įrašymas reikalauja pirmiau jai pranešti, sufleris paleidžiamas tik po to, kai pranešta.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksto dydis</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sufleris skaitomas jums kalbant, dažnai iš toliau nei likęs telefonas. Pasirinkite dydį, kurį galite perskaityti nepasilenkdami prie ekrano.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Transkripcija ir pasiūlymai: %n pikselis</numerusform>
+            <numerusform>Transkripcija ir pasiūlymai: %n pikseliai</numerusform>
+            <numerusform>Transkripcija ir pasiūlymai: %n pikselių</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartoti naujausią eilutę virš stulpelių</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naujausia eilutė lieka matoma virš stulpelių, pakankamai didelė, kad būtų perskaitoma vienu žvilgsniu. Vilkite skirtuką po ja, kad ji būtų aukštesnė. Paspauskite bet kurią eilutę, kad ji ten liktų; paspauskite naujausią, kad vėl sektumėte.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kartojama eilutė: %n pikselis</numerusform>
+            <numerusform>Kartojama eilutė: %n pikseliai</numerusform>
+            <numerusform>Kartojama eilutė: %n pikselių</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistentai</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridėti</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiekvienas jų klausosi pokalbio jam vykstant ir rašo į suflerio langą: žodžius, kai jie ištariami, jų vertimą arba pasiūlymą, ką sakyti toliau. Kurį paleisti, pasirenkate paleisdami suflerį.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>pakeistas</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
         <extracomment>Said of a prompt that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>išjungtas</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti aukštyn</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkelti žemyn</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Atkurti numatytuosius</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grąžina raginimus ir taisykles tokius, kokie buvo pateikti su programa. Jūsų kalbos modeliai nepaliečiami.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Išlaidos</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atskirai nuo to, ką taisyklės gali išleisti baigtiems pokalbiams. Mėnesio santraukos neturi galėti nutildyti suflerio pokalbio viduryje.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpažintuvai per mėnesį</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekus ribą, veikiantis sufleris sustoja dabartinio atsakymo pabaigoje — niekada ne žodžio viduryje. Jei tuščia, ribos nėra.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeliai per mėnesį</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekus ribą, pasiūlymai sustoja, o subtitrai tęsiasi — jie vertingi ir patys savaime. Jei tuščia, ribos nėra.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atpažintuvai pridedami skyriuje „Transkribavimas“, o modeliai – skyriuje „Apdorojimas“. Sufleris siūlomas, kai pasirenkamas ir išbandomas atpažintuvas ir modelis — nė vienas neveikia, kol neturi adreso ar rakto.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message numerus="yes">
         <source>%1 · about %n replies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · apie %n atsakymą</numerusform>
+            <numerusform>%1 · apie %n atsakymus</numerusform>
+            <numerusform>%1 · apie %n atsakymų</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti visus pasiūlymus</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti visą transkripciją</translation>
     </message>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— trūksta %1 s —</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti šį pasiūlymą</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopijuoti šią eilutę</translation>
     </message>
 </context>
 </TS>
