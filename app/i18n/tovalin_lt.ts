@@ -928,15 +928,15 @@
     </message>
     <message>
         <source>End a reply after</source>
-        <translation>Baigti atsakymą po</translation>
+        <translation>Baigti repliką po</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation>Sujungti trumpus atsakymus per</translation>
+        <translation>Sujungti trumpas replikas per</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation>Ilgiausias atsakymas</translation>
+        <translation>Ilgiausia replika</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
@@ -1000,15 +1000,15 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Po tiek laiko be naujų žodžių sufleris baigia atsakymą: tai vienintelė riba atpažintuvui, kuris pats jų nežymi, ir atsarginė riba tam, kuris žymi, o paskui nustoja. Jei tuščia, naudojama trumpesnė numatytoji suflerio reikšmė.</translation>
+        <translation>Po tiek laiko be naujų žodžių sufleris baigia repliką: tai vienintelė riba atpažintuvui, kuris pats jų nežymi, ir atsarginė riba tam, kuris žymi, o paskui nustoja. Jei tuščia, naudojama trumpesnė numatytoji suflerio reikšmė.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Kai kurie atpažintuvai vieną sakinį suskaido į kelis trumpus atsakymus. Trumpas atsakymas palaukia tiek laiko, ar kitas nepriklauso jam, ir abu rodomi kaip vienas. Jei tuščia, kiekvienas rodomas vos atkeliavęs.</translation>
+        <translation>Kai kurie atpažintuvai vieną sakinį suskaido į kelias trumpas replikas. Trumpa replika palaukia tiek laiko, ar kita nepriklauso jai, ir abi rodomos kaip viena. Jei tuščia, kiekviena rodoma vos atkeliavusi.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation>Atpažintuvas, kuris pats skirsto frazes, gali sujungti kelias susitikimo minutes. Po tiek žodžių sufleris baigia atsakymą per kitą pauzę. Jei tuščia, atpažintuvo laukiama kiek reikia.</translation>
+        <translation>Atpažintuvas, kuris pats skirsto frazes, gali sujungti kelias susitikimo minutes. Po tiek žodžių sufleris baigia repliką per kitą pauzę. Jei tuščia, atpažintuvo laukiama kiek reikia.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -2981,11 +2981,11 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation>Kai atsakymas baigėsi</translation>
+        <translation>Kai replika baigėsi</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Šeši atpažintuvai nurodo, kur baigiasi atsakymas, o keturi – ne. Paties atpažintuvo atsakymas, kai jo nėra, pakeičiamas pauze, todėl būtent jį ir verta palikti įjungtą.</translation>
+        <translation>Šeši atpažintuvai nurodo, kur baigiasi replika, o keturi – ne. Kai atpažintuvas to nenurodo, „Nusprendžia atpažintuvas“ pereina prie pauzės, todėl būtent šią parinktį ir verta palikti.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3613,7 +3613,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation>Šio mėnesio atpažintuvų limitas išnaudotas. Šis sufleris sustojo po paskutinio atsakymo.</translation>
+        <translation>Šio mėnesio atpažintuvų limitas išnaudotas. Šis sufleris sustojo paskutinės replikos pabaigoje.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>

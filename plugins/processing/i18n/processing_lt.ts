@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copy the exchange with the model</source>
-        <translation>Kopijuoti pokalbį su modeliu</translation>
+        <translation>Kopijuoti susirašinėjimą su modeliu</translation>
     </message>
     <message>
         <source>Copy this line</source>

@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>End the reply</source>
-        <translation>Baigti atsakymą</translation>
+        <translation>Baigti repliką</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation>Baigti atsakymą čia ir pasiūlyti, ką sakyti</translation>
+        <translation>Baigti repliką čia ir pasiūlyti, ką sakyti</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation>Baigti atsakymą čia, kad kitas prasidėtų švariai</translation>
+        <translation>Baigti repliką čia, kad kita prasidėtų švariai</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation>Pasiekus ribą, veikiantis sufleris sustoja dabartinio atsakymo pabaigoje — niekada ne žodžio viduryje. Jei tuščia, ribos nėra.</translation>
+        <translation>Pasiekus ribą, veikiantis sufleris sustoja dabartinės replikos pabaigoje — niekada ne žodžio viduryje. Jei tuščia, ribos nėra.</translation>
     </message>
     <message>
         <source>Models, a month</source>
@@ -314,9 +314,9 @@
     <message numerus="yes">
         <source>%1 · about %n replies</source>
         <translation>
-            <numerusform>%1 · apie %n atsakymą</numerusform>
-            <numerusform>%1 · apie %n atsakymus</numerusform>
-            <numerusform>%1 · apie %n atsakymų</numerusform>
+            <numerusform>%1 · apie %n repliką</numerusform>
+            <numerusform>%1 · apie %n replikas</numerusform>
+            <numerusform>%1 · apie %n replikų</numerusform>
         </translation>
     </message>
     <message>
