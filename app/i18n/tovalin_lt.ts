@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Laukiama, kol bus atrakinta raktinė</translation>
     </message>
 </context>
 <context>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieka prie senojo serverio, kol raktinė bus atrakinta ir senasis slaptažodis ištrintas</translation>
     </message>
 </context>
 <context>

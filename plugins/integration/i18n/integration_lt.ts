@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raktinė užrakinta, todėl senajam adresui laikomos antraštės reikšmės dar negalima ištrinti. Kol to nebus galima padaryti, įvykiai ir toliau siunčiami senuoju adresu.</translation>
     </message>
 </context>
 </TS>
