@@ -5,493 +5,493 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τηλέφωνο δεν μπόρεσε να ξεκινήσει.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι λεπτομέρειες βρίσκονται στο %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνοψη</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Με λίγα λόγια</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατηγορία</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέματα</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναφέρθηκαν</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκινες σημαίες</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάφραση</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτάσεις</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο</translation>
     </message>
 </context>
 <context>
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>οποιαδήποτε από αυτές</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο αν ισχύουν όλες οι παρακάτω</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Πώς</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιο</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόσα</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτής της συνθήκης</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συνθήκης</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτροπή</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτα</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργός</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>μεταγραφή</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>ερώτηση σε μοντέλο</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>διακοπή, χωρίς άλλους κανόνες</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>είναι</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>περιέχει</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>είναι τουλάχιστον</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>είναι το πολύ</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>υπάρχει</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>η κατηγορία</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>οι ετικέτες</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>οι κόκκινες σημαίες</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>η κατεύθυνση</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>ο λογαριασμός</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>η διάρκεια σε δευτερόλεπτα</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>ο αριθμός</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>η γλώσσα ομιλίας</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>η ώρα έναρξης</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>η προέλευση</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισερχόμενη κλήση · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισερχόμενη κλήση</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
 </context>
 <context>
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώστε τους άλλους ότι ηχογραφείτε. Αυτό το τηλέφωνο δεν μπορεί να το ανακοινώσει για εσάς.</translation>
     </message>
 </context>
 <context>
     <name>CallWords</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδέθηκε</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύνδεση</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>ελεύθερη</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>κουδουνίζει</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>σε κλήση</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>η γραμμή δεν είναι εγγεγραμμένη</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ερώτηση στο τηλεφωνικό κέντρο</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>το τηλεφωνικό κέντρο δεν έχει αυτόν τον αριθμό</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>το τηλεφωνικό κέντρο δεν αναφέρει την κατάσταση αυτής της γραμμής</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>καμία απάντηση από το τηλεφωνικό κέντρο</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής απέρριψε αυτό το όνομα χρήστη ή τον κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αρνήθηκε αυτόν τον λογαριασμό. Ελέγξτε τον κωδικό πρόσβασης και αν ο λογαριασμός επιτρέπεται να εγγραφεί από εδώ.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν γνωρίζει αυτόν τον λογαριασμό.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επικοινωνία με τον διακομιστή. Ελέγξτε τη διεύθυνση, τη θύρα και το δίκτυό σας.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αυτή η διεύθυνση διακομιστή. Ελέγξτε την για λάθη πληκτρολόγησης.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν είναι προσωρινά διαθέσιμος.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επαλήθευση του πιστοποιητικού του διακομιστή. Αν το δημιούργησε ο ίδιος ο διαχειριστής του διακομιστή, καταργήστε την επιλογή «Επαλήθευση του πιστοποιητικού» στις ρυθμίσεις διακομιστή.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτι σε αυτές τις ρυθμίσεις δεν είναι έγκυρο.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του κωδικού πρόσβασης αυτού του λογαριασμού από την κλειδοθήκη. Ξεκλειδώστε την και συνδεθείτε ξανά.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αρνήθηκε τη σύνδεση για άγνωστο λόγο.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (και %n ακόμη λογαριασμός)</numerusform>
+            <numerusform>%1: %2 (και %n ακόμη λογαριασμοί)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή %1</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουδουνίζει…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισερχόμενη κλήση</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε αναμονή</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή απέναντι</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε διάσκεψη</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε κλήση</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβιβάστηκε</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατειλημμένο</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Απορρίφθηκε</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Απαντήθηκε αλλού</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία απάντηση</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπάντητη κλήση</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη διαθέσιμος</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός δεν υπάρχει εδώ</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπεται</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία κοινή μορφή ήχου</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν μπόρεσε να τη συνδέσει</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επικοινωνία</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς μικρόφωνο ή ηχεία</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλήση τερματίστηκε</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι κατειλημμένο. Επιστρέψατε στην κλήση.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει %1. Επιστρέψατε στην κλήση.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν απάντησε. Επιστρέψατε στην κλήση.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής σας δεν ανέφερε ποτέ τι έγινε με αυτή τη μεταβίβαση, κάτι που είναι σφάλμα από τη δική του πλευρά. Η κλήση επέστρεψε σε εσάς και η μεταβίβαση μπορεί ακόμη να ολοκληρωθεί.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μεταβίβαση δεν ολοκληρώθηκε. Επιστρέψατε στην κλήση.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμονή για τη γραμμή</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>επόμενη προσπάθεια σε %n δευτερόλεπτο</numerusform>
+            <numerusform>επόμενη προσπάθεια σε %n δευτερόλεπτα</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσπάθεια %1 · %2</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δίκτυο</translation>
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
@@ -502,123 +502,123 @@
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακούστηκε μια συνομιλία</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι τώρα</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Να ηχογραφείται πάντα αυτή η εφαρμογή</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλήση απαντιέται από το πλαίσιο ειδοποίησης και ελέγχεται από την περιοχή ειδοποιήσεων.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλήση απαντιέται και ελέγχεται από τη λωρίδα στο άκρο της οθόνης.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλήση απαντιέται και ελέγχεται στο παράθυρο του τηλεφώνου.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Κλήση σε %n s…</numerusform>
+            <numerusform>Κλήση σε %n s…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>DoNotDisturbBand</name>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Μην ενοχλείτε — οι εισερχόμενες κλήσεις απορρίπτονται</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
 </context>
 <context>
     <name>FooterRow</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Περισσότερα</translation>
     </message>
 </context>
 <context>
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» δεν είναι όριο που μπορεί να τηρηθεί. Πληκτρολογήστε έναν αριθμό μεγαλύτερο από 0 ή αφήστε το πεδίο κενό για κανένα όριο· το όριο μένει όπως ήταν.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Tovalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovalin</translation>
     </message>
 </context>
 <context>
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη στο μενού;</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το τηλέφωνο είναι ένα μόνο αρχείο και η επιφάνεια εργασίας δεν θα το εκκινήσει με διπλό κλικ. Μια καταχώριση στο μενού εφαρμογών σάς επιτρέπει να το βρίσκετε εκεί όπου βρίσκετε και τα άλλα προγράμματά σας.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να το αλλάξετε αργότερα στις Ρυθμίσεις, στην ενότητα «Εκκίνηση».</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
 </context>
 <context>
@@ -626,462 +626,462 @@
     <message>
         <source>The path is on the clipboard</source>
         <extracomment>Said after a click on a file&apos;s path put it on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αντιγράφηκε στο πρόχειρο</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα δεν έχει επεξεργαστεί αυτόν τον μήνα.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Το όριο συμπληρώθηκε, οπότε οι κανόνες σταμάτησαν μέχρι να αλλάξει ο μήνας. Μπορείτε ακόμη να ζητάτε πράγματα μόνοι σας.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριο παράθυρο, ρυθμίσεις, εικονίδια κ.λπ.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρα</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα πλήκτρα δίπλα στο πεδίο κλήσης και οι λυχνίες τους</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση μιας συνομιλίας που γίνεται σε άλλη εφαρμογή</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγνωστικά</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ίχνος SIP, τα στατιστικά πολυμέσων και οι μετρητές</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάλογος</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Το βιβλίο διευθύνσεων</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενοποίηση</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τοπικό API και τα webhooks</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση πολυμέσων</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη των συνομιλιών και για πόσο διατηρούνται</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι προτροπές και οι κανόνες που τις ενεργοποιούν</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποβολέας</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακρόαση μιας συνομιλίας σε εξέλιξη και προτάσεις</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση κλήσεων και ενημέρωση της άλλης πλευράς γι&apos; αυτό</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Τηλέφωνο</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, λογαριασμοί, κλήσεις, το πεδίο κλήσης και το ιστορικό κλήσεων</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική βάση δεδομένων</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων που χρησιμοποιείται ως τοπικός χώρος αποθήκευσης</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεξικά</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατηγορίες, ετικέτες και κόκκινες σημαίες — οι κωδικοί στους οποίους παραπέμπουν όλα τα άλλα</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταγραφή</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αναγνωριστές, η ουρά που τους τροφοδοτεί και οι μεταγραφές που παράγουν</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιβάλλον προγράμματος περιήγησης</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες λειτουργίες σε τοπικό πρόγραμμα περιήγησης</translation>
     </message>
 </context>
 <context>
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πεδίο κλήσης σε αυτό το παράθυρο. Το άρθρωμα που το σχεδιάζει είναι απενεργοποιημένο.</translation>
     </message>
 </context>
 <context>
     <name>ProviderCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Είδος</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση για μεταγραφές</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Για παράδειγμα: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση για τον υποβολέα</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν μείνει κενό, προκύπτει από τη διεύθυνση δίπλα.</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο υποβολέας χρειάζεται αυτό το πεδίο συμπληρωμένο.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλειδί</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοντέλο για μεταγραφές</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοντέλο</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το μοντέλο απαντά με τις λέξεις χωρίς χρόνους: η μεταγραφή διαβάζεται, αλλά δεν χωρίζεται σε γραμμές και τίποτα δεν επισημαίνεται κατά την αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοντέλο για τον υποβολέα</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν μείνει κενό, δεν στέλνεται όνομα μοντέλου. Αυτός ο προμηθευτής δημοσιεύει %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν μείνει κενό, δεν στέλνεται όνομα μοντέλου.</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή για μεταγραφές</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση ως προεπιλογή</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή για τον υποβολέα</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργός</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη σύνθετων ρυθμίσεων</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνθετες ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>ProviderExtras</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο απόκρισης</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο περιεχομένου</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταυτόχρονα αιτήματα</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο αποστολής</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο διάρκειας</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Κενό μεταξύ παρεμβάσεων</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείο λειτουργίας</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτημα για JSON ως παράμετρο</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτημα για τη χρονική στιγμή κάθε λέξης</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεχωριστή αποστολή των δύο πλευρών</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτημα για το ποιος μιλά</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμοί με ψηφία</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση λειτουργιών</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος απάντησης μετά από</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνένωση σύντομων απαντήσεων εντός</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγιστη απάντηση</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόσο μπορεί το μοντέλο να διαφοροποιεί τη διατύπωσή του. Με μηδέν δίνει την ίδια απόκριση στην ίδια συνομιλία κάθε φορά, όπως χρειάζεται μια σύνοψη που κάποιος μπορεί να ελέγξει. Αφήστε το κενό για μοντέλο που δεν δέχεται αυτή την τιμή.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγιστο που μπορεί να γράψει το μοντέλο σε μία απόκριση. Αφήστε το κενό για μοντέλο που πρέπει να αποφασίζει μόνο του.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγιστο που μπορεί να γράψει το μοντέλο σε μία απόκριση. Αυτός ο πάροχος το απαιτεί, οπότε δεν μπορεί να μείνει κενό.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόσο πιστεύει αυτό το τηλέφωνο ότι μπορεί να διαβάσει το μοντέλο με τη μία. Στο μοντέλο δεν λέγεται τίποτα: σε αυτό το μέγεθος συμπτύσσεται μια μεγάλη συνομιλία ώστε να χωρέσει.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόσα αιτήματα θα έχει σε εξέλιξη ταυτόχρονα αυτό το τηλέφωνο.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μεγαλύτερο αρχείο που θα στείλει αυτό το τηλέφωνο, σε byte. Μια ηχογράφηση που το υπερβαίνει απορρίπτεται πριν από την αποστολή και όχι μετά.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μεγαλύτερη ηχογράφηση που θα στείλει αυτό το τηλέφωνο, σε δευτερόλεπτα. Με μηδέν το τηλέφωνο το υπολογίζει μόνο του: ορισμένα μοντέλα δηλώνουν δικό τους όριο και μια μεγαλύτερη ηχογράφηση αποστέλλεται σε τμήματα.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η τιμή ανήκει στο ίδιο το τηλέφωνο. Ένας αναγνωριστής που επιστρέφει λέξεις με ομιλητή στην καθεμία αλλά χωρίς παρεμβάσεις αφήνει σε κάποιον να αποφασίσει πόση σιωπή τερματίζει μια παρέμβαση, και αυτός είναι ο αριθμός, σε χιλιοστά του δευτερολέπτου.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο όρος του ίδιου του παρόχου για το πόσο εντατικά θα δουλέψει. Αφήστε το κενό για να χρησιμοποιηθεί ό,τι έχει οριστεί στον λογαριασμό.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Με αυτά η μεταγραφή ακολουθεί τον ήχο. Χωρίς αυτά μια γραμμή διαβάζεται κανονικά, αλλά τίποτα δεν επισημαίνεται κατά την αναπαραγωγή.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κλήση που ηχογραφείται εδώ έχει τα δύο άτομα σε δύο κανάλια, και ο διαχωρισμός τους είναι αυτό που λέει στον αναγνωριστή ποιος είπε τι. Απενεργοποιήστε το για διακομιστή που δηλώνει ότι το υποστηρίζει ενώ δεν το υποστηρίζει.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιος είπε ποια γραμμή. Όταν οι δύο πλευρές φτάνουν ήδη ως δύο κανάλια, αυτό ονομάζει τα άτομα μέσα σε ένα από αυτά.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα ποσά, οι ημερομηνίες και οι αριθμοί τηλεφώνου επιστρέφουν όπως γράφονται αντί να αναγράφονται ολογράφως όπως ειπώθηκαν. Απενεργοποιήστε το για να μείνει κάθε λέξη όπως ειπώθηκε.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο για IAM token προσωπικού λογαριασμού, που δεν ανήκει σε κανέναν φάκελο. Το κλειδί API ενός λογαριασμού υπηρεσίας φέρει ήδη τον δικό του, οπότε αυτό μπορεί να μείνει κενό. Όταν έχει οριστεί, ένα όνομα μοντέλου χωρίς φάκελο συμπληρώνεται με αυτόν.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση όπου ερωτάται μια αναγνώριση που έχει παραδοθεί, μέχρι να ολοκληρωθεί. Η διεύθυνση της ίδιας της Yandex, εκτός αν η εγκατάστασή σας έχει άλλη.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετά από τόσο χρόνο χωρίς νέες λέξεις, ο υποβολέας τερματίζει την απάντηση: είναι το μόνο όριο σε αναγνωριστή που δεν σημειώνει δικά του, και δικλίδα ασφαλείας σε όποιον τα σημειώνει και μετά σταματά. Αν μείνει κενό, ισχύει η συντομότερη προεπιλογή του υποβολέα.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένοι αναγνωριστές κόβουν μία πρόταση σε πολλές σύντομες απαντήσεις. Μια σύντομη απάντηση περιμένει τόσο ώστε να φανεί αν η επόμενη ανήκει μαζί της, και οι δύο εμφανίζονται ως μία. Αν μείνει κενό, η καθεμία εμφανίζεται μόλις φτάσει.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας αναγνωριστής που αποφασίζει μόνος του τις φράσεις μπορεί να ενώσει αρκετά λεπτά μιας σύσκεψης. Πέρα από τόσες λέξεις, ο υποβολέας τερματίζει την απάντηση στην επόμενη παύση. Αν μείνει κενό, περιμένει τον αναγνωριστή όσο χρειαστεί.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιοχή</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν δέχεται αυτή την τιμή, οπότε δεν στέλνεται τίποτα.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας κωδικός γλώσσας δύο γραμμάτων, όπως στο ISO 639-1. Αφήστε το κενό και ο αναγνωριστής αποφασίζει, κάτι που είναι σωστό εκτός αν οι κλήσεις σας γίνονται σε γλώσσα που παρακούει συνεχώς.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσθετα</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα όνομα = τιμή ανά γραμμή — π.χ. top_p = 0.9 — που περνά στο μοντέλο όπως είναι. Αφήστε το κενό, εκτός αν ο διακομιστής που χρησιμοποιείτε τεκμηριώνει κάτι.</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα όνομα = τιμή ανά γραμμή — π.χ. vad_filter = true — που περνά στον αναγνωριστή όπως είναι. Αφήστε το κενό, εκτός αν ο διακομιστής που χρησιμοποιείτε τεκμηριώνει κάτι.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή, λεπτά</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφήστε το κενό και η αναμονή υπολογίζεται από τη διάρκεια κάθε ηχογράφησης, όπως πρέπει να γίνεται σχεδόν σε κάθε εγκατάσταση. Ορίστε το όταν γνωρίζετε ότι το δικό σας μηχάνημα είναι πιο αργό από αυτό.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή ανά λεπτό</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι χρεώνει αυτός ο αναγνωριστής για ένα λεπτό ζωντανού ήχου, σύμφωνα με τον δικό του τιμοκατάλογο. Ο υποβολέας δείχνει πόσο κόστισε μια συνεδρία και σταματά στο μηνιαίο ανώτατο όριο που ορίζετε στην ενότητα «Υποβολέας»· χωρίς τιμή εδώ, αναφέρει ότι το ποσό είναι εκτίμηση αντί να το δείχνει.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή εισόδου, ανά εκατομμύριο</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή εξόδου, ανά εκατομμύριο</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφήστε τα κενά για μοντέλο στο δικό σας μηχάνημα: δεν κοστίζει τίποτα η εκτέλεσή του και το κόστος αυτού του μήνα θα το αναφέρει. Οι τιμές είναι του ίδιου του παρόχου — αντιγράψτε τις από τον τιμοκατάλογό του.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αυτόν τον μήνα: %1 tokens, σε %n αίτημα, χωρίς χρέωση.</numerusform>
+            <numerusform>Αυτόν τον μήνα: %1 tokens, σε %n αιτήματα, χωρίς χρέωση.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αυτόν τον μήνα: %1, σε %n αίτημα.</numerusform>
+            <numerusform>Αυτόν τον μήνα: %1, σε %n αιτήματα.</numerusform>
         </translation>
     </message>
 </context>
@@ -1089,54 +1089,54 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σας καλεί ο/η %1. Αν κλείσετε το πρόγραμμα, η κλήση θα απορριφθεί.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρίσκεστε σε κλήση με %1. Αν κλείσετε το πρόγραμμα, η κλήση θα τερματιστεί.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Γίνεται καταγραφή του %1. Αν κλείσετε το πρόγραμμα, η ηχογράφηση θα σταματήσει.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος από το τηλέφωνο;</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει ακόμη σύνδεση, οπότε η κλήση δεν ήταν δυνατό να πραγματοποιηθεί.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι ενεργή καμία γραμμή για κλήση.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πλήκτρο δεν έχει αριθμό.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχουν ήδη όσες κλήσεις μπορεί να εξυπηρετήσει αυτό το τηλέφωνο.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό να πραγματοποιηθεί η κλήση.</translation>
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
