@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation>Το %1 είναι κατειλημμένο. Επιστρέψατε στην κλήση.</translation>
+        <translation>%1: κατειλημμένο. Επιστρέψατε στην κλήση.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation>Το %1 δεν απάντησε. Επιστρέψατε στην κλήση.</translation>
+        <translation>%1: καμία απάντηση. Επιστρέψατε στην κλήση.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
@@ -1096,7 +1096,7 @@
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation>Σας καλεί ο/η %1. Αν κλείσετε το πρόγραμμα, η κλήση θα απορριφθεί.</translation>
+        <translation>Σας καλεί: %1. Αν κλείσετε το πρόγραμμα, η κλήση θα απορριφθεί.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
@@ -1105,7 +1105,7 @@
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation>Γίνεται καταγραφή του %1. Αν κλείσετε το πρόγραμμα, η ηχογράφηση θα σταματήσει.</translation>
+        <translation>Γίνεται καταγραφή: %1. Αν κλείσετε το πρόγραμμα, η ηχογράφηση θα σταματήσει.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
@@ -1140,22 +1140,22 @@
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος γέμισε: η ηχογράφηση σταμάτησε. Ό,τι ηχογραφήθηκε διατηρείται στη βιβλιοθήκη.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν γίνεται ηχογράφηση: ο ελεύθερος χώρος στον δίσκο έφτασε στο όριο. Ελευθερώστε χώρο ή αλλάξτε το όριο στις Ρυθμίσεις.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ηχογράφηση δεν ξεκίνησε.</translation>
     </message>
 </context>
 <context>
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1163,334 +1163,334 @@
     <message>
         <source>Copy the number</source>
         <extracomment>Put the telephone number this row is about on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή του αριθμού</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισκόπηση</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντομεύσεις</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρθρώματα</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετικά</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαφές</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστορικό κλήσεων</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήσεις και ο έλεγχός τους</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογαριασμοί</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα κλήση</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος κλήσης</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή κατάστασης κλήσης</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η έκδοση δεν έχει διεύθυνση ενημερώσεων, οπότε δεν ελέγχει ποτέ. Οι εκδόσεις που δημοσιεύονται στον ιστότοπο έχουν.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχετε την πιο πρόσφατη έκδοση.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση %1 είναι διαθέσιμη. Τίποτα δεν λαμβάνεται μέχρι να το ζητήσετε.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση %1 είναι διαθέσιμη. Αυτό το αντίγραφο εγκαταστάθηκε από πακέτο, οπότε και η νέα έκδοση εγκαθίσταται με τον ίδιο τρόπο.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη της έκδοσης %1…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση %1 είναι έτοιμη. Το τηλέφωνο θα κλείσει και θα ξεκινήσει ξανά.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν απάντησε κανένας διακομιστής ενημερώσεων.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ελεγχθεί ακόμη.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστότοπος: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεκμηρίωση: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Χώρα</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματος εντοπισμός</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μας βοηθά να επιλέξουμε τον καλύτερο διακομιστή ενημερώσεων και ανοίγει τον δρόμο σε υπηρεσίες γλώσσας και ομιλίας που φιλοξενούνται στη χώρα σας.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώσεις</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο υπολογιστής είναι συνδεδεμένος, άρα δεν ήταν δυνατή η επικοινωνία με τους ίδιους τους διακομιστές. Αν δηλώσετε παραπάνω σε ποια χώρα βρίσκεται αυτό το τηλέφωνο, ίσως βοηθήσει: μπορεί να υπάρχει κάποιος πιο κοντά σας.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τελευταίος έλεγχος %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος για ενημερώσεις</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη του πακέτου</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση και επανεκκίνηση</translation>
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η νέα έκδοση έχει ληφθεί. Η εγκατάστασή της επανεκκινεί το τηλέφωνο, οπότε σας περιμένει: πατήστε το παραπάνω κουμπί όταν δεν βρίσκεται τίποτα σε εξέλιξη.</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι άλλαξε</translation>
     </message>
     <message>
         <source>Look for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματος έλεγχος για ενημερώσεις</translation>
     </message>
     <message>
         <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία φορά την ημέρα και λίγο μετά την εκκίνηση του τηλεφώνου. Ζητά από έναν διακομιστή ένα μικρό αρχείο και τίποτα δεν λαμβάνεται ή εγκαθίσταται χωρίς να το πείτε εσείς.</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Τηλεμετρία</translation>
     </message>
     <message>
         <source>Sending a report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή αναφοράς…</translation>
     </message>
     <message>
         <source>Send telemetry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή τηλεμετρίας τώρα</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχόλια</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήνυμα</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομά σας</translation>
     </message>
     <message>
         <source>Address for a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση για απάντηση</translation>
     </message>
     <message>
         <source>Both are optional. Without an address there is no way to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Και τα δύο είναι προαιρετικά. Χωρίς διεύθυνση δεν υπάρχει τρόπος να σας απαντήσουμε.</translation>
     </message>
     <message>
         <source>Attach the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισύναψη του αρχείου καταγραφής</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατασκευάστηκε με</translation>
     </message>
     <message>
         <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το καθένα χρησιμοποιείται με την άδεια που αναγράφεται δίπλα του. Όταν ένα στοιχείο προσφέρει πολλές, ισχύει αυτή που αναφέρεται.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAppearance</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάταξη</translation>
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάθε διάταξη περιέχει τα ίδια παράθυρα· αυτό που διαφέρει είναι η θέση τους. Για να την αλλάξει, το τηλέφωνο κλείνει και ανοίγει ξανά.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή και επανεκκίνηση του τηλεφώνου</translation>
     </message>
     <message>
         <source>Not while a call is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι όσο βρίσκεται σε εξέλιξη μια κλήση.</translation>
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή της διάταξης;</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση</translation>
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τηλέφωνο θα κλείσει και θα ανοίξει ξανά στη διάταξη «%1». Τίποτα από όσα έχετε ορίσει δεν χάνεται.</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη</translation>
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λωρίδα βρίσκεται κατά μήκος του επάνω άκρου αυτής της οθόνης.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο το περιβάλλον εργασίας. Η γλώσσα που μιλιέται σε μια κλήση είναι ξεχωριστή ρύθμιση και βρίσκεται μαζί με τις μεταγραφές.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα εμφάνισης</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Και τα δύο ισχύουν αμέσως, τόσο κατά τη διάρκεια μιας κλήσης όσο και εκτός.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονίδια</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάχος</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι εικόνες στα κουμπιά κλήσης. Θέμα γούστου: και τα δύο πάχη είναι τα ίδια σχέδια, και το μέγεθος αλλάζει πόσο μεγάλα σχεδιάζονται, όχι ποιο σχέδιο χρησιμοποιείται.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα κλήσης</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάρτα μπορεί να δείχνει τι ακούει, και προς τις δύο κατευθύνσεις.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισερχόμενες κλήσεις</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο όταν το τηλέφωνο δεν είναι ήδη μπροστά σας. Ο ήχος κλήσης και το χρώμα του εικονιδίου ανήκουν στο τηλέφωνο και όχι στις ειδοποιήσεις, και συμβαίνουν ό,τι κι αν λέει αυτή η ρύθμιση.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετά από μια κλήση</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κλήση που τελείωσε εξαφανίζεται αμέσως και το πληκτρολόγιο επιστρέφει αμέσως.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Μια κλήση που τελείωσε μένει στην οθόνη για %n δευτερόλεπτο, αρκετά για να διαβάσετε πώς έληξε, και μετά επιστρέφει το πληκτρολόγιο.</numerusform>
+            <numerusform>Μια κλήση που τελείωσε μένει στην οθόνη για %n δευτερόλεπτα, αρκετά για να διαβάσετε πώς έληξε, και μετά επιστρέφει το πληκτρολόγιο.</numerusform>
         </translation>
     </message>
 </context>
@@ -1498,516 +1498,516 @@
     <name>SettingsBody</name>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα (προαιρετικό)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη ρυθμίσεων διακομιστή</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις διακομιστή</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης ταυτοποίησης</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση του πιστοποιητικού</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταργήστε την επιλογή μόνο για διακομιστή του οποίου ο διαχειριστής δημιούργησε ο ίδιος το πιστοποιητικό. Η σύνδεση παραμένει κρυπτογραφημένη, αλλά οποιοσδήποτε βρίσκεται ανάμεσα σε εσάς και τον διακομιστή θα μπορούσε να παριστάνει τον διακομιστή.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτογράφηση κλήσεων</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρυπτογραφεί τον ήχο των κλήσεων αυτού του λογαριασμού (SRTP). Με την επιλογή «Υποχρεωτική» απορρίπτεται μια κλήση που ο διακομιστής δεν κρυπτογραφεί.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής μεσολάβησης εξερχομένων</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής εγγραφής</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεγγραφή, δευτερόλεπτα</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Τόνοι πληκτρολογίου</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη απάντηση</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουδούνισμα πρώτα, δευτερόλεπτα</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Από 1 έως %1 δευτερόλεπτα. Αφήστε την καθυστέρηση κενή για απάντηση αμέσως, χωρίς κουδούνισμα. Μια κλήση που φτάνει ενώ βρίσκεστε ήδη σε κλήση πάντα κουδουνίζει και σας περιμένει.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτού του λογαριασμού;</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο λογαριασμός %1 θα διαγραφεί και ο κωδικός πρόσβασής του θα αφαιρεθεί από όπου τον φύλαγε αυτό το τηλέφωνο. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά από την αρχή;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι κατηγορίες, οι ετικέτες, οι κόκκινες σημαίες και οι οδηγίες φεύγουν — όσες γράψατε και όσες αλλάξατε — και τη θέση τους παίρνουν εκείνες με τις οποίες ήρθε το πρόγραμμα. Η κατάταξη, οι ετικέτες και οι σημαίες που έχουν ήδη οι συνομιλίες σας μένουν ανέγγιχτες, αλλά ένας κωδικός που είχατε προσθέσει δεν θα υπάρχει πια στις λίστες. Η επαναφορά δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτής της καταχώρισης;</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχουν ήδη συνομιλίες με το %1, οπότε αποκρύπτεται αντί να πεταχτεί: δεν προτείνεται πια ούτε δίνεται στα μοντέλα, και οι συνομιλίες που το έχουν εξακολουθούν να το δείχνουν. Ενεργοποιήστε την «Εμφάνιση διαγραμμένων» για να το βρείτε ξανά.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 θα διαγραφεί. Τίποτα δεν παραπέμπει ακόμη σε αυτό, οπότε τίποτα άλλο δεν αλλάζει. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι προτροπές και όλοι οι κανόνες φεύγουν — όσα γράψατε και όσα αλλάξατε — και τη θέση τους παίρνουν εκείνα με τα οποία ήρθε το πρόγραμμα. Τα γλωσσικά μοντέλα σας, τα λεξικά σας και ό,τι έχουν ήδη γράψει τα μοντέλα μένουν ανέγγιχτα. Η επαναφορά δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτα πλήκτρου</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση αν αυτή η γραμμή είναι κατειλημμένη</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε πρώτα γραμμή: το τηλέφωνο ρωτά το τηλεφωνικό κέντρο αυτής της γραμμής για τον αριθμό, οπότε πρέπει να ξέρει ποια.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτού του πλήκτρου;</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πλήκτρο και ό,τι παρακολουθεί θα διαγραφούν. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση του αρχείου καταγραφής;</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ό,τι έχει καταγραφεί μέχρι τώρα χάνεται και δεν μπορεί να ανακτηθεί. Η εκκαθάριση πριν αναπαραγάγετε ένα πρόβλημα κάνει το αρχείο ευανάγνωστο· η εκκαθάριση μετά πετά τα στοιχεία.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση του %1;</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτά το χρειάζονται και απενεργοποιούνται μαζί του: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτά συνεχίζουν να λειτουργούν και κάνουν λιγότερα χωρίς αυτό: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ό,τι έχουν ήδη αποθηκεύσει μένει εκεί που είναι. Με την επανενεργοποίησή τους επανέρχεται.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτής της προτροπής;</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προτροπή %1 θα διαγραφεί. Ήρθε μαζί με το πρόγραμμα και δεν θα επανέλθει — αν θέλετε απλώς να μην εμποδίζει, απενεργοποιήστε την. Ό,τι έχει ήδη γράψει διατηρείται. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προτροπή %1 θα διαγραφεί. Ό,τι έχει ήδη γράψει διατηρείται. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτού του αναγνωριστή;</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτού του μοντέλου;</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 θα διαγραφεί και το κλειδί του θα αφαιρεθεί από όπου το φύλαγε αυτό το τηλέφωνο. Οι μεταγραφές που έκανε διατηρούνται. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 θα διαγραφεί και το κλειδί του θα αφαιρεθεί από όπου το φύλαγε αυτό το τηλέφωνο. Ό,τι έχει ήδη γράψει διατηρείται. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αυτού του κανόνα;</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κανόνας %1 θα διαγραφεί. Ήρθε μαζί με το πρόγραμμα και δεν θα επανέλθει — αν θέλετε απλώς να σταματήσει, απενεργοποιήστε τον. Οι συνομιλίες στις οποίες έχει ήδη ενεργήσει κρατούν ό,τι έκανε. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κανόνας %1 θα διαγραφεί. Οι συνομιλίες στις οποίες έχει ήδη ενεργήσει κρατούν ό,τι έκανε. Η διαγραφή δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυλάσσεται στην κλειδοθήκη αυτού του υπολογιστή, ποτέ σε αρχείο ρυθμίσεων.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η επιφάνεια εργασίας δεν προσφέρει κλειδοθήκη, οπότε φυλάσσεται σε κρυπτογραφημένο αρχείο σε αυτόν τον υπολογιστή. Δεν μπορεί να διαβαστεί από άλλο μηχάνημα ή από άλλη εγκατάσταση — και μια κλειδοθήκη θα ήταν και πάλι ασφαλέστερη, επειδή μπορεί να κλειδωθεί.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλειδοθήκη του συστήματός σας είναι κλειδωμένη, οπότε δεν είναι δυνατή η αποθήκευση. Ξεκλειδώστε την και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό που έχει φυλάξει αυτός ο υπολογιστής δεν μπορεί να διαβαστεί: γράφτηκε από άλλη εγκατάσταση. Πληκτρολογήστε το ξανά για να αποθηκευτεί από την αρχή.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πουθενά σε αυτόν τον υπολογιστή χώρος για να φυλαχτεί, οπότε δεν είναι δυνατή η αποθήκευση. Θα πρέπει να το πληκτρολογείτε κάθε φορά.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση σε κλήση</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή ή συνέχιση</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση του μικροφώνου</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ή απόκρυψη του τηλεφώνου</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά του τηλεφώνου στο προσκήνιο</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλαίσιο ειδοποίησης δίπλα στην περιοχή ειδοποιήσεων</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλασικός</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμπάνα</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαλός</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακός</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίμονος</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν υπάρχει πια, οπότε το τηλέφωνο κουδουνίζει με τον δικό του ήχο. Επιλέξτε το ξανά ή διαλέξτε έναν από τους πέντε.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι φάκελος και όχι ήχος.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν μπορεί να διαβαστεί — ελέγξτε ποιος έχει δικαίωμα να το ανοίξει.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι αρχείο WAV. Το τηλέφωνο αναπαράγει WAV· ένα MP3 ή ένα M4A πρέπει πρώτα να μετατραπεί.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι WAV που το τηλέφωνο δεν μπορεί να αναπαραγάγει. Αναπαράγει WAV 16 bit ή τηλεφωνικής ποιότητας, μονοφωνικό ή στερεοφωνικό, με οποιονδήποτε ρυθμό δειγματοληψίας.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν περιέχει ήχο.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συνεδρία επιφάνειας εργασίας δεν επιτρέπει σε μια εφαρμογή να δεσμεύσει ένα πλήκτρο από τις υπόλοιπες, οπότε αυτό λειτουργεί μόνο όσο το τηλέφωνο έχει την εστίαση.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια άλλη εφαρμογή χρησιμοποιεί ήδη αυτόν τον συνδυασμό. Επιλέξτε διαφορετικό.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πληκτρολόγιο δεν έχει τέτοιο πλήκτρο.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρατήστε πατημένο και το Ctrl, το Alt ή το Super — ένα πλήκτρο μόνο του είναι πλήκτρο που δεν θα μπορείτε πια να πληκτρολογείτε.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός δεν είναι συνδυασμός που μπορεί να παραγάγει αυτό το πληκτρολόγιο.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n έτος</numerusform>
+            <numerusform>%n έτη</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n μήνας</numerusform>
+            <numerusform>%n μήνες</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ημέρα</numerusform>
+            <numerusform>%n ημέρες</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση «κατειλημμένο»</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουδούνισμα για τη δεύτερη κλήση</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς όριο</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητα</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση σε κάθε κλήση</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάθε κλήση</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλεγμένες γραμμές</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακοίνωση</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας τόνος ανά λίγα δευτερόλεπτα</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχω τη συναίνεσή τους</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα απολύτως</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαμηλή</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεσαία</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Υψηλή</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπαγή</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Περίγραμμα</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Δύο στάθμες</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Κινούμενες μπάρες</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύμα</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάσμα</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Σέλας</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτοστέφανο</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατακόρυφες</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγάλο</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο σφάλματα</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλματα και προειδοποιήσεις</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα συνήθη</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομερή</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα, μαζί με τα μηνύματα SIP</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>κενό</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
