@@ -2011,163 +2011,163 @@
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπως σε αυτόν τον υπολογιστή</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινό</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκούρο</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποχρεωτική</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν την υποστηρίζει ο διακομιστής</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο λογαριασμός χρειάζεται όνομα χρήστη.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο λογαριασμός χρειάζεται διεύθυνση διακομιστή.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα είναι ένας αριθμός από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανεγγραφή γίνεται ανά διαστήματα από 30 δευτερόλεπτα έως 24 ώρες.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγές γραμμής, στηλοθέτες και άλλοι χαρακτήρες ελέγχου δεν επιτρέπονται σε λογαριασμό.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ροή ήχου</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ως μηνύματα SIP INFO</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέσα στη ροή ήχου (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποχωρεί όταν τελειώσει η κλήση σε αυτόν</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν χρησιμοποιείται</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύνδεση</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · στερεοφωνικό</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n κανάλι</numerusform>
+            <numerusform>%1 · %2 kHz · %n κανάλια</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή συστήματος</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (χωρίς σύνδεση)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αλλαγή θα εφαρμοστεί όταν τελειώσουν οι κλήσεις σας.</numerusform>
+            <numerusform>%n αλλαγές θα εφαρμοστούν όταν τελειώσουν οι κλήσεις σας.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αλλαγή θα εφαρμοστεί στην επόμενη κλήση σας.</numerusform>
+            <numerusform>%n αλλαγές θα εφαρμοστούν στην επόμενη κλήση σας.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αλλαγή θα εφαρμοστεί την επόμενη φορά που θα ξεκινήσει η εφαρμογή.</numerusform>
+            <numerusform>%n αλλαγές θα εφαρμοστούν την επόμενη φορά που θα ξεκινήσει η εφαρμογή.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης ταυτοποίησης</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση διακομιστή</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής εγγραφής</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής μεσολάβησης εξερχομένων</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: υπερβαίνει τα 256 byte.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής εγγραφής είναι ένα όνομα κεντρικού υπολογιστή όπως sip.example.com ή μια διεύθυνση IP, με θύρα μετά από άνω και κάτω τελεία αν ορίσετε κάποια.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής μεσολάβησης εξερχομένων είναι ένα όνομα κεντρικού υπολογιστή ή μια διεύθυνση IP με προαιρετική θύρα, ή μια διεύθυνση sip: αυτών.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση διακομιστή είναι ένα όνομα κεντρικού υπολογιστή όπως sip.example.com ή μια διεύθυνση IP, τίποτα περισσότερο.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δίκτυο</translation>
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
@@ -2178,744 +2178,744 @@
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήσεις</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή άλλων εφαρμογών</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταγραφή</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογραφήσεις</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχόλια</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη λογαριασμού</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογαριασμός είναι η γραμμή SIP που σας έδωσε ο πάροχός σας ή η εταιρεία σας: ένας διακομιστής, ένα όνομα χρήστη και ένας κωδικός πρόσβασης. Μέχρι να εγγραφεί ένας, το τηλέφωνο δεν μπορεί ούτε να κάνει ούτε να δεχτεί κλήσεις, και κάθε βήμα παρακάτω εξαρτάται από αυτόν. Ρυθμίσεις, ενότητα «Λογαριασμοί».</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε «Προσθήκη» στην κορυφή εκείνης της σελίδας και συμπληρώστε τον διακομιστή, το όνομα χρήστη και τον κωδικό πρόσβασης. Η τελεία δίπλα στη γραμμή γίνεται πράσινη μόλις εγγραφεί· όπου δεν γίνεται, η γραμμή δείχνει τι απάντησε ο διακομιστής.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Πραγματοποίηση κλήσης</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία εξερχόμενη κλήση επιβεβαιώνει τρία πράγματα ταυτόχρονα: ότι ο λογαριασμός είναι εγγεγραμμένος, ότι το μικρόφωνο που χρησιμοποιείται είναι αυτό που εννοούσατε και ότι η άλλη πλευρά σας ακούει.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε ή επικολλήστε έναν αριθμό στο πεδίο στην κορυφή του τηλεφώνου — η πλήρης διεθνής μορφή είναι η ασφαλέστερη — και πατήστε το πράσινο πλήκτρο. Η κάρτα που παίρνει τη θέση του πληκτρολογίου είναι το σημείο όπου η κλήση τίθεται σε αναμονή, σε σίγαση, μεταβιβάζεται και τερματίζεται.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση σε κλήση</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια εισερχόμενη κλήση προσφέρεται σε μια κάρτα που δείχνει ποιος καλεί. Όταν το παράθυρο δεν είναι μπροστά σας, η ίδια προσφορά φτάνει ως ειδοποίηση με κουμπί «Απάντηση».</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εδώ δεν χρειάζεται καμία ρύθμιση. Αυτό που αξίζει να ρυθμίσετε είναι πώς το τηλέφωνο αναγγέλλει μια κλήση — ειδοποίηση, μεταφορά του παραθύρου στο προσκήνιο ή τίποτα από τα δύο — στη σελίδα «Εμφάνιση», στην ενότητα «Εισερχόμενες κλήσεις».</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση κλήσης</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ηχογράφηση είναι αυτό πάνω στο οποίο δουλεύει η υπόλοιπη λίστα: μεταγράφεται, συνοψίζεται, παίρνει ετικέτες και αναζητείται. Ρυθμίσεις, ενότητα «Ηχογράφηση».</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε «Ηχογράφηση» στην κάρτα μιας κλήσης σε εξέλιξη. Το πρώτο στοιχείο ελέγχου εκείνης της σελίδας καθορίζει τι γίνεται χωρίς ερώτηση — κάθε κλήση, ερώτηση σε καθεμία ή μόνο οι γραμμές που επιλέγετε — και τα υπόλοιπα αφορούν τι ενημερώνεται η άλλη πλευρά πριν ξεκινήσει μια ηχογράφηση.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση της καταγραφής</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι συνομιλίες στο Zoom, στο Teams ή σε πρόγραμμα περιήγησης δεν είναι κλήσεις αυτού του τηλεφώνου, αλλά μπορεί να τις ηχογραφεί κανονικά: ό,τι αναπαράγει ο υπολογιστής στο ένα κανάλι, το μικρόφωνό σας στο άλλο. Τίποτα άλλο σε εκείνη τη σελίδα δεν έχει αποτέλεσμα μέχρι να ενεργοποιηθεί αυτό. Ρυθμίσεις, ενότητα «Καταγραφή».</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε «Να επιτρέπεται η καταγραφή ήχου». Από κάτω: αν μια καταγραφή ξεκινά μόνη της, πόσα δευτερόλεπτα πριν από την έναρξη διατηρούνται και ποιες εφαρμογές δεν ηχογραφούνται ποτέ.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή συνομιλίας</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια συνομιλία που καταγράφηκε αποθηκεύεται, μεταγράφεται και επεξεργάζεται ακριβώς όπως μια κλήση του ίδιου του τηλεφώνου. Ο ήχος είναι χειρότερος, επειδή συντίθεται από δύο συσκευές του λειτουργικού συστήματος αντί να λαμβάνεται μέσα από μια κλήση.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκινήστε μια σύσκεψη σε άλλη εφαρμογή. Η καταγραφή μπορεί να αρχίσει μόνη της ή να περιμένει το «Ηχογράφηση» στη λωρίδα κάτω από το πεδίο κλήσης. Η λωρίδα σχεδιάζει και τα δύο κανάλια όσο λειτουργεί, ώστε να βλέπετε πότε φτάνει η κάθε πλευρά.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Δώστε όνομα σε μια συνομιλία</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια συνομιλία που καταγράφηκε καταχωρίζεται με την εφαρμογή στην οποία ακούστηκε, κάτι που δεν λέει τίποτα για το θέμα της. Το όνομα είναι αυτό που δείχνουν αργότερα η λίστα και η αναζήτηση.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίξτε το παράθυρο ηχογραφήσεων, βρείτε τη συνομιλία και πατήστε «Μετονομασία» στη γραμμή της. Ό,τι πληκτρολογήσετε αντικαθιστά το όνομα της εφαρμογής αντί να μπαίνει δίπλα του.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αναγνωριστή</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας αναγνωριστής μετατρέπει την ηχογραφημένη ομιλία σε κείμενο. Μπορεί να εκτελείται σε αυτό το μηχάνημα ή μέσα στο δικό σας δίκτυο, ώστε ο ήχος να μένει εκεί που είναι, ή μπορεί να είναι υπηρεσία κάπου αλλού. Ρυθμίσεις, ενότητα «Μεταγραφή».</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε έναν σε εκείνη τη σελίδα: τον τύπο του, τη διεύθυνσή του και, για υπηρεσία, ένα κλειδί. Η «Δοκιμή» δείχνει αν απαντά πριν βασιστείτε σε αυτόν. Η γλώσσα που μιλιέται στις κλήσεις είναι ξεχωριστή ρύθμιση, ανεξάρτητη από τη γλώσσα του περιβάλλοντος εργασίας.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταγραφή συνομιλίας</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μεταγραφή είναι αυτό που διαβάζει το πεδίο αναζήτησης και αυτό που δίνεται σε ένα γλωσσικό μοντέλο. Χωρίς αυτήν, μια ηχογράφηση μπορεί μόνο να αναπαραχθεί.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίξτε μια συνομιλία στο παράθυρο ηχογραφήσεων και πατήστε «Μεταγραφή» ή ορίστε να γίνεται για κάθε ηχογράφηση μόλις φτάνει. Χρειάζεται λεπτά αντί για δευτερόλεπτα, και η λωρίδα πάνω από τη λίστα δείχνει τι βρίσκεται σε εξέλιξη.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπεται ο υποβολέας</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία επιλογή καθορίζει αν μπορεί να ξεκινήσει καθόλου ένας υποβολέας, και τίποτα άλλο σε εκείνη τη σελίδα δεν έχει αποτέλεσμα μέχρι να ενεργοποιηθεί. Είναι ξεχωριστή επιλογή επειδή ο υποβολέας στέλνει σε έναν αναγνωριστή ό,τι λέει η άλλη πλευρά την ώρα που λέγεται, και χρεώνεται με το λεπτό. Ρυθμίσεις, ενότητα «Υποβολέας».</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε «Να επιτρέπεται η χρήση του υποβολέα». Από κάτω: ποιος αναγνωριστής ακούει, ποιο μοντέλο ερωτάται και πόσα μπορεί να ξοδέψει ο καθένας τους τον μήνα.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη υποβολέα</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας υποβολέας ακούει μια κλήση την ώρα που γίνεται και καταγράφει ό,τι λέγεται, κάθε πλευρά στη δική της στήλη. Όταν η προτροπή ζητά κάτι από ένα μοντέλο, η απόκριση εμφανίζεται δίπλα στα λόγια — γι&apos; αυτό αξίζει να είναι ανοιχτός σε μια συνέντευξη ή μια δύσκολη συνομιλία.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε «Έναρξη» στο παράθυρο του υποβολέα όσο υπάρχει κλήση. Μένει σκοτεινό μέχρι να υπάρχει συνομιλία, αναγνωριστής που μπορεί να ακούσει και προτροπή που λέει τι να γίνει με όσα ακούει, και το παράθυρο δείχνει ποιο από αυτά λείπει.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη μοντέλου</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα γλωσσικό μοντέλο διαβάζει μια μεταγραφή και γράφει τι προέκυψε από τη συνομιλία: μια σύνοψη, τις ενέργειες, τα θέματα που κάλυψε και ό,τι αξίζει δεύτερη ματιά. Ρυθμίσεις, ενότητα «Επεξεργασία».</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε ένα μοντέλο όπως προσθέσατε έναν αναγνωριστή και ορίστε ανώτατο όριο για το πόσα μπορεί να ξοδέψει. Αυτό που του ζητείται είναι μια προτροπή, και οι προτροπές με τις οποίες έρχεται αυτό το τηλέφωνο βρίσκονται στην ίδια σελίδα.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία μεταγραφής</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ό,τι γράφει ένα μοντέλο φυλάσσεται δίπλα στην ηχογράφηση και μπορεί να διαβαστεί, να αντιγραφεί και να εξαχθεί. Είναι επίσης αυτό που κάνει μια μεγάλη συνομιλία να αξίζει να ανοιχτεί ένα χρόνο μετά.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίξτε μια συνομιλία που έχει μεταγραφή, πατήστε το κουμπί AI πάνω από αυτήν και επιλέξτε μια προτροπή — ή ορίστε να γίνεται μόλις ολοκληρώνεται κάθε μεταγραφή. Οι αποκρίσεις βρίσκονται στην ίδια λίστα με τη μεταγραφή.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση όσων ειπώθηκαν</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πεδίο πάνω από τη λίστα διαβάζει τις μεταγραφές καθώς και τα ονόματα και τους αριθμούς, οπότε μια λέξη που είπε κάποιος τον Μάρτιο αρκεί για να βρείτε την κλήση στην οποία ειπώθηκε.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε στο πεδίο πάνω από τη λίστα. Τα στοιχεία ελέγχου δίπλα του περιορίζουν ό,τι απομένει — κατά τύπο, περίοδο, κατηγορία και σήμανση — και λειτουργούν μαζί με την αναζήτηση, όχι αντί γι&apos; αυτήν.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή ηχογράφησης</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια συνομιλία μπορεί να αποθηκευτεί ως αρχείο ήχου, για να την προωθήσετε ή να τη φυλάξετε κάπου που δεν διαχειρίζεται αυτό το τηλέφωνο. Το αντίγραφο στη λίστα μένει εκεί που είναι και οι κανόνες διατήρησης εξακολουθούν να ισχύουν γι&apos; αυτό.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίξτε μια συνομιλία, πατήστε «Αποθήκευση αντιγράφου» στο πρόγραμμα αναπαραγωγής και επιλέξτε πού θα πάει το αρχείο.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή σύνοψης</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ό,τι έγραψε ένα μοντέλο μπορεί να αποθηκευτεί ως ξεχωριστό αρχείο. Συνήθως αυτό προωθείται στην πράξη, και όχι η ηχογράφηση.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίξτε την απόκριση που θέλετε δίπλα στη μεταγραφή και πατήστε «Αποθήκευση ως». Αυτό που γράφεται είναι το κείμενο ακριβώς όπως εμφανίζεται στην οθόνη.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση με τον υπολογιστή</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα τηλέφωνο που δεν εκτελείται δεν κουδουνίζει. Η αυτόματη εκκίνηση το ξεκινά όταν συνδέεστε και μπορεί να ξεκινά χωρίς παράθυρο, στην περιοχή ειδοποιήσεων. Ρυθμίσεις, ενότητα «Εκκίνηση».</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε «Εκκίνηση του τηλεφώνου κατά τη σύνδεσή μου», και το δεύτερο πλαίσιο επίσης αν πρέπει να ξεκινά χωρίς παράθυρο. Τίποτα άλλο στον υπολογιστή δεν αλλάζει.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατήρηση ενημερωμένου</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τηλέφωνο ελέγχει για νέα έκδοση μία φορά την ημέρα και σας ενημερώνει όταν υπάρχει. Τίποτα δεν λαμβάνεται ή εγκαθίσταται μέχρι να το πείτε. Ρυθμίσεις, ενότητα «Σχετικά».</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιλογή βρίσκεται στις «Ενημερώσεις» της σελίδας «Σχετικά», με την έκδοση δίπλα της και ένα κουμπί που ελέγχει αμέσως.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή της εκτεταμένης αναφοράς</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκτεταμένη αναφορά προσθέτει πόσες κλήσεις και καταγραφές έχει χειριστεί αυτό το τηλέφωνο και σε τι είδους τηλεφωνικό κέντρο εγγράφεται. Δεν περιέχει κανέναν αριθμό, κανένα όνομα και τίποτα από όσα ειπώθηκαν. Μας λέει ποια συστήματα πρέπει να συνεχίσουμε να υποστηρίζουμε. Ρυθμίσεις, ενότητα «Σχετικά».</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα τρία επίπεδα βρίσκονται σε εκείνη τη σελίδα, με την πλήρη λίστα του τι στέλνει το καθένα δίπλα τους. Μπορεί να αλλάξει οποιαδήποτε στιγμή, προς οποιαδήποτε κατεύθυνση.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Πείτε μας τη γνώμη σας</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ό,τι δεν λειτουργεί, ό,τι λείπει και ό,τι σας εμπόδισε φτάνει στους ανθρώπους που φτιάχνουν το τηλέφωνο. Είναι ο συντομότερος δρόμος από ένα σφάλμα στη διόρθωσή του.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η φόρμα βρίσκεται στο κάτω μέρος της σελίδας «Σχετικά»: ένα θέμα, ένα μήνυμα και, αν θέλετε απάντηση, μια διεύθυνση. Η έκδοση και το είδος του συστήματος στέλνονται μαζί, και το αρχείο καταγραφής μόνο αν το επισυνάψετε.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση: %1</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το άρθρωμα %1 είναι απενεργοποιημένο, οπότε τίποτα σε αυτή την ομάδα δεν ισχύει και τίποτα από αυτήν δεν μετρά παραπάνω. Ρυθμίσεις, ενότητα «Αρθρώματα».</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε το στη σελίδα «Αρθρώματα». Ισχύει αμέσως — το τηλέφωνο δεν χρειάζεται επανεκκίνηση — και τα βήματα που φέρνει μαζί του εμφανίζονται εδώ.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεκμηρίωση</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στον ιστότοπο %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισκόπηση</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ολοκληρώθηκε</numerusform>
+            <numerusform>%n ολοκληρώθηκαν</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n απομένει</numerusform>
+            <numerusform>%n απομένουν</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα έχουν ρυθμιστεί. Τίποτα εδώ δεν σας περιμένει.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε μια γραμμή για να διαβάσετε σε τι χρησιμεύει και να ανοίξετε το σημείο όπου ρυθμίζεται.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε λειτουργία</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για άλλο</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαρτάται από τον εαυτό του</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ξεκίνησε</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο του προσθέτου λείπει</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρθρώματα</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ό,τι κάνει αυτό το τηλέφωνο ανήκει σε ένα από αυτά. Η απενεργοποίηση ενός ισχύει αμέσως και αφήνει ό,τι έχει ήδη αποθηκεύσει εκεί που είναι.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Συντομεύσεις πληκτρολογίου</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε ένα πλήκτρο…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Παντού</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια άλλη συντόμευση χρησιμοποιεί αυτόν τον συνδυασμό.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάντε κλικ σε μια συντόμευση και πατήστε τον συνδυασμό· ένα δεύτερο κλικ — ή το Escape — τον καταργεί. Το «Παντού» δεσμεύει τον συνδυασμό από την υπόλοιπη επιφάνεια εργασίας.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλογών</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη εκκίνηση</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση του τηλεφώνου κατά τη σύνδεσή μου</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση ελαχιστοποιημένο, χωρίς παράθυρο</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα τηλέφωνο που ξεκινά με τη συνεδρία δέχεται κλήσεις από τη στιγμή που κάθεστε.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τηλέφωνο συνεχίζει να λειτουργεί όταν κλείνει το παράθυρο</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα κλειστό παράθυρο δεν σημαίνει κλειστό τηλέφωνο: οι κλήσεις εξακολουθούν να φτάνουν και το εικονίδιο στην περιοχή ειδοποιήσεων επαναφέρει το παράθυρο. Αν το απενεργοποιήσετε, το κλείσιμο του παραθύρου τερματίζει το πρόγραμμα.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα κλειστό παράθυρο δεν σημαίνει κλειστό τηλέφωνο: οι κλήσεις εξακολουθούν να φτάνουν και το τηλέφωνο περιμένει ελαχιστοποιημένο στη γραμμή εργασιών. Αν το απενεργοποιήσετε, το κλείσιμο του παραθύρου τερματίζει το πρόγραμμα.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεσμοι κλήσης</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το τηλέφωνο ανοίγει συνδέσμους tel:, callto: και sip:.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αριθμοί τηλεφώνου σε ιστοσελίδες ανοίγουν με το %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα σε αυτόν τον υπολογιστή δεν ανοίγει αριθμούς τηλεφώνου από ιστοσελίδες.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα συνδέσμων κλήσης με αυτό το τηλέφωνο</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Άμεση κλήση, χωρίς πάτημα του «Κλήση»</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας αριθμός στον οποίο κάνατε κλικ φτάνει στο πεδίο κλήσης και περιμένει εκεί. Ενεργοποιήστε αυτό για να καλείται τη στιγμή που φτάνει.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Μενού εφαρμογών</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση του τηλεφώνου στο μενού εφαρμογών</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η καταχώριση εκκινεί αυτό το αρχείο από εκεί που βρίσκεται τώρα. Αν το μετακινήσετε, το τηλέφωνο διορθώνει την καταχώριση την επόμενη φορά που θα το εκτελέσετε· αν το διαγράψετε, η επιφάνεια εργασίας σας παύει να το προσφέρει.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Πώς να εμφανίζεται το τηλέφωνο;</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα ίδια παράθυρα σε κάθε διάταξη — αυτό που διαφέρει είναι η θέση τους.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μπορεί να αλλάξει οποιαδήποτε στιγμή στις Ρυθμίσεις, στην ενότητα «Εμφάνιση».</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Διατήρηση αυτής</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση αυτής και επανεκκίνηση</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπαγής</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα παράθυρο</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Δύο παράθυρα</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Λωρίδα άκρου</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο περιοχή ειδοποιήσεων</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολλά παράθυρα</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων δεν μπορεί να διαβαστεί</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα αρχή</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων αυτού του τηλεφώνου δημιουργήθηκε από διαφορετική έκδοση και αυτή δεν μπορεί να τη διαβάσει. Δεν υπάρχει τρόπος να μεταφερθεί.\n\nΜε τη νέα αρχή δημιουργείται μια κενή. Μια βάση δεδομένων από νεότερη έκδοση διατηρείται, μετονομασμένη, στο %1, ώστε να τη χρησιμοποιήσει ξανά εκείνη η έκδοση· οποιαδήποτε άλλη αδειάζει, μαζί με κάθε επαφή και κάθε κλήση του ιστορικού, και αυτό δεν μπορεί να αναιρεθεί. Οι ίδιες οι κλήσεις δεν επηρεάζονται.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες ρυθμίσεις δεν ήταν δυνατό να διαβαστούν</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί ολόκληρο: μπορεί να είναι κατεστραμμένο ή να το έγραψε νεότερη έκδοση του τηλεφώνου. Ό,τι μπόρεσε να διαβαστεί χρησιμοποιείται, και τα υπόλοιπα είναι όπως σε ένα καινούργιο τηλέφωνο.\n\nΤο αρχείο όπως ήταν διατηρείται ως %1 στο %2. Για να επιστρέψετε σε αυτό, κλείστε το τηλέφωνο και μετονομάστε το σε settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει διαθέσιμη νέα έκδοση</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τώρα</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη του πακέτου</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση %1 είναι έτοιμη για εγκατάσταση. Το τηλέφωνο θα επανεκκινηθεί σε αυτήν.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση %1 είναι διαθέσιμη. Αυτή η έκδοση εγκαταστάθηκε από πακέτο, οπότε η νέα εγκαθίσταται με τον ίδιο τρόπο.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλήση δεν ήταν δυνατό να καταχωριστεί στο ιστορικό</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα του τηλεφώνου δεν ήταν δυνατό να εγγραφούν, πιθανότατα επειδή ο δίσκος είναι γεμάτος. Η κλήση διατηρείται, με τη διάρκεια και τον τρόπο που έληξε, και θα καταχωριστεί στο ιστορικό μόλις υπάρξει χώρος.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις δεν ήταν δυνατό να αποθηκευτούν</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος με τις ρυθμίσεις είναι γεμάτος. Οι αλλαγές ισχύουν, αλλά δεν έχουν αποθηκευτεί ακόμη: θα αποθηκευτούν μόλις υπάρξει χώρος και θα χαθούν αν το τηλέφωνο σταματήσει νωρίτερα.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να εγγραφεί. Οι αλλαγές ισχύουν, αλλά δεν έχουν αποθηκευτεί ακόμη: το τηλέφωνο δοκιμάζει ξανά κάθε λίγα δευτερόλεπτα και θα χαθούν αν σταματήσει νωρίτερα.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η στοίβα ήχου και SIP δεν ξεκίνησε, οπότε αυτό το τηλέφωνο δεν μπορεί να πραγματοποιεί κλήσεις: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρα</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία γραμμή δεν έχει εγγραφεί ακόμη.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας λογαριασμός δεν είναι ενεργός, οπότε δεν υπάρχει γραμμή για κλήση.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η γραμμή δεν έχει αριθμό για επιστροφή κλήσης.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχουν ήδη όσες κλήσεις μπορεί να εξυπηρετήσει αυτό το τηλέφωνο.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο λογαριασμός από τον οποίο θα γινόταν η κλήση δεν υπάρχει πια.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πεζά γράμματα, ψηφία και παύλες. Αυτό αποθηκεύουν όλα τα υπόλοιπα, οπότε δεν μπορεί πια να αλλάξει ελεύθερα από τη στιγμή που θα παραπέμψει σε αυτό μια συνομιλία.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός: %1 — σταθερός, επειδή υπάρχουν ήδη συνομιλίες που παραπέμπουν σε αυτόν. Το όνομα παραπάνω μπορεί να αλλάξει ελεύθερα.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι λέγεται στο μοντέλο</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι σημαίνει αυτό</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στέλνεται αυτολεξεί, πριν από την προτροπή. Αδειάστε το και δεν στέλνεται τίποτα τέτοιο· διαγράψτε την καταχώριση και στέλνεται στη θέση του ό,τι συνόδευε το πρόγραμμα.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η πρόταση δίνεται στο μοντέλο μαζί με το όνομα, οπότε γράψτε ό,τι θα έκανε μια απόκριση σωστή και όχι πώς λέγεται η καταχώριση.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Σοβαρότητα</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι παίρνει μια εμφάνιση όταν το μοντέλο δεν λέει κάτι άλλο.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραμμένη</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια διαγραμμένη καταχώριση δεν προτείνεται πια και δεν δίνεται πια στα μοντέλα. Οι συνομιλίες που την έχουν ήδη εξακολουθούν να τη δείχνουν.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η καταχώριση ήρθε με το πρόγραμμα και το όνομά της είναι μεταφρασμένο. Αν αλλάξετε τις λέξεις εδώ, γίνονται δικές σας και παύουν να ακολουθούν τη γλώσσα του περιβάλλοντος εργασίας.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Στέλνεται πάντα</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Στέλνεται επιπλέον, σε εκτεταμένη λειτουργία</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν στέλνεται ποτέ, σε καμία λειτουργία</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναφορές</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτεταμένη</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Βασική</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποιημένη</translation>
     </message>
 </context>
 <context>
     <name>TelemetryNotice</name>
     <message>
         <source>What is reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι αναφέρεται</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πρόγραμμα μας στέλνει μια μικρή αναφορά για τον εαυτό του, ώστε να γνωρίζουμε ποιες εκδόσεις και ποια συστήματα πρέπει να συνεχίσουμε να υποστηρίζουμε. Ακολουθεί ακριβώς τι σημαίνει αυτό, και μπορείτε να το αλλάξετε όποτε θέλετε στις Ρυθμίσεις, στην ενότητα «Σχετικά».</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαβάστε μέχρι το τέλος για να συνεχίσετε.</translation>
     </message>
     <message>
         <source>Continue</source>
