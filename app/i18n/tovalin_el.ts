@@ -2919,217 +2919,217 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράγει</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι γίνεται η απόκριση. Μια σύνοψη μίας γραμμής μπαίνει στη λίστα συνομιλιών δίπλα στον καλούντα· μια κατηγορία κατατάσσει τη συνομιλία· οι ετικέτες και οι κόκκινες σημαίες μπαίνουν στα λεξικά τους και στα φίλτρα.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή απόκρισης</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή καθορίζει τι ζητείται από το μοντέλο και πώς εμφανίζεται η απόκριση. Οι λέξεις με τις οποίες ζητείται είναι η γραμμή «%1» στα Λεξικά → Οδηγίες.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή καθορίζει τι ζητείται από το μοντέλο και πώς εμφανίζεται η απόκριση. Αλλάξτε την και η ίδια προτροπή επιστρέφει ως παράγραφος, λίστα ή πίνακας.</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή επίσης</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστίθενται μετά από τις λέξεις της ίδιας της μορφής και την πρόταση για τη γλώσσα, με τη σειρά που εμφανίζονται. Γράψτε τις δικές σας στα Λεξικά → Οδηγίες — «απάντησε σύντομα», «μην αναφέρεις ποτέ τιμή» — και κάθε προτροπή στην οποία τις επιλέγετε τις λέει.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστής</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας αναγνωριστής εδώ δεν μπορεί να ακούει την ώρα που γίνεται μια συνομιλία. Προσθέστε έναν στη «Μεταγραφή» και πατήστε «Δοκιμή» — κανένας δεν λειτουργεί μέχρι να έχει διεύθυνση ή κλειδί.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν τελειώσει μια απάντηση</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξι από τους αναγνωριστές δηλώνουν πού τελειώνει μια απάντηση και τέσσερις όχι. Η απόφαση του ίδιου του αναγνωριστή καταφεύγει σε παύση όπου δεν έχει δική της, γι&apos; αυτό αυτή είναι η επιλογή που πρέπει να μείνει.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνώριση και της δικής μου πλευράς</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια δεύτερη συνεδρία στον ίδιο αναγνωριστή, σε διπλάσια τιμή. Τα λόγια σας μπαίνουν στη στήλη και σε όσα λέγονται στο μοντέλο, αλλά ποτέ δεν είναι αυτό για το οποίο ερωτάται.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρόλος — τι είναι το μοντέλο</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προτροπή</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφήστε την κενή και δεν ζητείται τίποτα από μοντέλο — οι λέξεις εμφανίζονται μόλις φτάνουν και πληρώνεται μόνο ο αναγνωριστής.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να χρησιμοποιήσετε: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκριση σε</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός γλώσσας</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοντέλο</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσθετα</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα όνομα = τιμή ανά γραμμή — π.χ. temperature = 0.7. Αυτά υπερισχύουν εκείνων του μοντέλου μόνο για αυτή την προτροπή.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Διπλότυπο</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνοψη</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνοψη μίας γραμμής</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες προς εκτέλεση</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Αξιολόγηση</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατηγορία</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκινες σημαίες</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέματα</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ονόματα και αριθμοί</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάφραση</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση για την κλήση</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτι δικό σας</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανός υποβολέας</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράγραφος</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα εργασιών</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοί από λεξικό</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθμολογία, με αιτιολόγηση</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Κριτήρια, ένα προς ένα</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφανίσεις, με τα λόγια και τη στιγμή</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκριση, με αυτά στα οποία βασίζεται</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON δικής σας μορφής</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Όποια μιλήθηκε</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα αυτού του προγράμματος</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία γλώσσα, πάντα</translation>
     </message>
 </context>
 <context>
@@ -3137,422 +3137,422 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>Undo</source>
         <extracomment>The standard word for undoing the last thing typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Αναίρεση</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Doing again what Undo undid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>Take the selected text out onto the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Αποκοπή</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Put the selected text on the clipboard, leaving it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
         <source>Paste</source>
         <extracomment>Put the clipboard in at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Επικόλληση</translation>
     </message>
     <message>
         <source>Select all</source>
         <extracomment>Select the whole of what is in the field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή όλων</translation>
     </message>
 </context>
 <context>
     <name>TransferBody</name>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός ή διεύθυνση</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβίβαση τώρα</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση πρώτα</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Ή παραδώστε την σε κλήση που έχετε ήδη</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβίβαση %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβίβαση %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση. Σας καλεί: %1</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ηχογράφηση %n συνομιλίας</numerusform>
+            <numerusform>Ηχογράφηση %n συνομιλιών</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Σας καλεί: %1</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε αναμονή: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε κλήση με %1</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τηλέφωνο είναι απενεργοποιημένο</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ρυθμιστεί λογαριασμός</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύνδεση: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n γραμμή συνδεδεμένη· η %1 όχι</numerusform>
+            <numerusform>%n γραμμές συνδεδεμένες· η %1 όχι</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n γραμμή συνδεδεμένη</numerusform>
+            <numerusform>%n γραμμές συνδεδεμένες</numerusform>
         </translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή καταγραφής: %1</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη καταγραφής</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλη εφαρμογή</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη του τηλεφώνου</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση του τηλεφώνου</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαφές…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστορικό κλήσεων…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>The entry that turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχιση</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Άρση σίγασης</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχιση ηχογράφησης</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση ηχογράφησης</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβίβαση…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχώνευση με %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχώνευση όλων</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχωρισμός</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
     <name>WaysInRow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>WindowVerbs</name>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τηλέφωνο εξακολουθεί να λειτουργεί</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κλήσεις εξακολουθούν να φτάνουν. Το εικονίδιο εδώ επαναφέρει το παράθυρο, και οι Ρυθμίσεις → Εκκίνηση το απενεργοποιούν.</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Open a section</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ενότητας</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα δεν είναι ανοιχτό. Επιλέξτε μια ενότητα από τη λίστα κάτω από το τηλέφωνο.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα δεν είναι ανοιχτό. Επιλέξτε μια ενότητα από το κουμπί στο τέλος των καρτελών.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα δεν είναι ανοιχτό. Επιλέξτε μια ενότητα από το μενού του τηλεφώνου στην περιοχή ειδοποιήσεων.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίποτα δεν είναι ανοιχτό. Ανοίξτε ένα παράθυρο από τα κουμπιά του τηλεφώνου.</translation>
     </message>
 </context>
 <context>
     <name>call encryption</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργή</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύσκεψη στο %1</translation>
     </message>
 </context>
 <context>
     <name>one tab</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ArtifactsViewModel</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>χαμηλή</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>μεσαία</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>υψηλή</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>δ/υ</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>επιτυχία</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>οριακά</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>αποτυχία</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ρυθμιστεί ακόμη γλωσσικό μοντέλο. Προσθέστε ένα στις Ρυθμίσεις, στην ενότητα «Επεξεργασία».</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι προτροπές είναι απενεργοποιημένες. Ενεργοποιήστε μία στις Ρυθμίσεις, στην ενότητα «Επεξεργασία».</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>απόκριση</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>εισερχόμενη</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>εξερχόμενη</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>αυτό το τηλέφωνο</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>άλλη εφαρμογή</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν %1, %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> και </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>μεταγραφή</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>ερώτηση σε μοντέλο</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n μεταγραφή σε εξέλιξη</numerusform>
+            <numerusform>%n μεταγραφές σε εξέλιξη</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n απόκριση σε εξέλιξη</numerusform>
+            <numerusform>%n αποκρίσεις σε εξέλιξη</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n απέτυχε</numerusform>
+            <numerusform>%n απέτυχαν</numerusform>
         </translation>
     </message>
 </context>
@@ -3560,328 +3560,328 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο υποβολέας είναι απενεργοποιημένος. Ρυθμίσεις → Υποβολέας.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας αναγνωριστής εδώ δεν μπορεί να ακούει ενώ κάποιος μιλά. Ρυθμίσεις → Μεταγραφή.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει τίποτα για εκτέλεση. Ρυθμίσεις → Υποβολέας, και προσθέστε έναν βοηθό.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για απάντηση της κλήσης.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ακούει, %2 ερωτάται</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (εκτίμηση)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μηνιαίο όριο για τα μοντέλα εξαντλήθηκε. Οι λέξεις συνεχίζουν· ο υποβολέας σταμάτησε.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μηνιαίο όριο για τους αναγνωριστές εξαντλήθηκε. Αυτός ο υποβολέας σταμάτησε στο τέλος της τελευταίας απάντησης.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αναγνωριστής δεν άρχισε να ακούει. Ελέγξτε τη ζωντανή διεύθυνσή του και το μοντέλο του στις Ρυθμίσεις → Μεταγραφή.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αναγνωριστής που ορίζει αυτή η προτροπή δεν μπορεί να ακούσει τώρα: είναι απενεργοποιημένος ή δεν μπορεί να ακούει ενώ κάποιος μιλά. Επιλέξτε άλλον στην προτροπή, στις Ρυθμίσεις → Υποβολέας.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας αναγνωριστής εδώ δεν μπορεί να ακούει την ώρα που γίνεται μια συνομιλία. Προσθέστε έναν στις Ρυθμίσεις → Μεταγραφή.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η άλλη πλευρά πρέπει πρώτα να ενημερωθεί. Ξεκινήστε την ηχογράφηση αυτής της συνομιλίας ή αλλάξτε τι ορίζουν οι Ρυθμίσεις → Ηχογράφηση για τη συναίνεση.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή τη φορά δεν επέστρεψε καμία πρόταση. Οι λέξεις εξακολουθούν να φτάνουν.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συνομιλία δεν βρίσκεται πια στη βιβλιοθήκη. Επιλέξτε άλλη.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει σε αυτό το αρχείο ήχος που μπορεί να διαβάσει αυτό το τηλέφωνο. Δέχεται mp3 και wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα δωμάτιο, οπότε ο υποβολέας τα ακούει όλα ως την άλλη πλευρά.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειπώθηκε</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [λείπουν %1 s]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαντήθηκε</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί για το %1 δεν ήταν δυνατό να φυλαχτεί στην κλειδοθήκη, οπότε η υπηρεσία δεν έχει κλειδί.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (στο δικό σας μηχάνημα)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (στο δικό σας μηχάνημα)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (στο δικό σας μηχάνημα)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβατό με OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβατό με OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Απάντησε και προσφέρει %n μοντέλο.</numerusform>
+            <numerusform>Απάντησε και προσφέρει %n μοντέλα.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντησε. Αυτός ο αναγνωριστής δεν έχει μοντέλο για επιλογή.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απάντησε. Δεν παραθέτει τα μοντέλα του — πληκτρολογήστε το όνομα.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν απάντησε τίποτα.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Απορρίφθηκε: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνομιλίες %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας κωδικός αποτελείται από πεζά γράμματα, ψηφία και παύλες — sales, vip, card-number-read-aloud.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια άλλη καταχώριση αυτής της λίστας έχει ήδη αυτόν τον κωδικό.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γεγονός εκκίνησης της εφαρμογής, έκδοση και γλώσσα περιβάλλοντος εργασίας</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λειτουργικού συστήματος, τοπικές ρυθμίσεις, χώρα και ζώνη ώρας</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητές κλήσεων και συνομιλιών που καταγράφηκαν</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατασκευαστής και έκδοση του συνδεδεμένου τηλεφωνικού κέντρου, ποτέ η διεύθυνση</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόσα βήματα της επισκόπησης έχουν ολοκληρωθεί και η διάταξη που επιλέχθηκε</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμοί που καλέσατε ή από τους οποίους σας κάλεσαν</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογαριασμοί, κωδικοί πρόσβασης ή οτιδήποτε από την κλειδοθήκη</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαφές, συνομιλίες, μεταγραφές ή ηχογραφήσεις</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Οτιδήποτε πληκτρολογήσατε και οποιαδήποτε ιδιωτικά δεδομένα σε αυτόν τον υπολογιστή</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάθε εγκατάσταση δημιουργεί για τον εαυτό της ένα τυχαίο αναγνωριστικό, ώστε οι αναφορές από το ίδιο αντίγραφο του προγράμματος να αναγνωρίζονται ως μία. Δεν προκύπτει από τίποτα που αφορά εσάς ή τον υπολογιστή σας και δεν κατονομάζει κανέναν — αλλά επειδή διαρκεί, οι αναφορές που φέρει μπορούν να συνδεθούν μεταξύ τους. Αυτό τις κάνει ψευδωνυμικές και όχι ανώνυμες, και προτιμούμε να το πούμε παρά να τις αποκαλούμε ανώνυμες και να κάνουμε λάθος.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βασική αναφορά έχει ως βάση το έννομο συμφέρον: η γνώση του ποιες εκδόσεις χρησιμοποιούνται είναι αυτό που επιτρέπει σε μια διόρθωση να φτάσει σε όσους τη χρειάζονται. Ό,τι προσθέτει η εκτεταμένη αναφορά υπάρχει επειδή το επιλέξατε, και μπορείτε να το αλλάξετε εδώ οποιαδήποτε στιγμή.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τέλος του αρχείου καταγραφής, περίπου %1 kB, και η τελευταία αναφορά κατάρρευσης, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τέλος του αρχείου καταγραφής, περίπου %1 kB</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι ακόμη — δεν έχει δοθεί απάντηση στην ειδοποίηση.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγινε δεκτό από %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας διακομιστής δεν το δέχτηκε.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ευχαριστούμε — το μήνυμά σας στάλθηκε.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μήνυμα δεν ήταν δυνατό να σταλεί αυτή τη στιγμή. Δεν χάθηκε τίποτα — δοκιμάστε ξανά σε λίγο.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποφασίζει ο αναγνωριστής</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετά από παύση</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο όταν το ζητώ</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει σύμβολο κράτησης θέσης {{%1}}. Όσα υπάρχουν βρίσκονται κάτω από το πλαίσιο.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (αντίγραφο)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>ζωντανά</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ρυθμιστεί αναγνωριστής ή αυτός που επιλέχθηκε είναι απενεργοποιημένος. Ρυθμίσεις → Μεταγραφή.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ήχος αυτής της συνομιλίας δεν υπάρχει πια εδώ, οπότε δεν υπάρχει τίποτα για αποστολή.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προσθήκη στην ουρά. Η βάση δεδομένων ηχογραφήσεων μπορεί να μην είναι εγγράψιμη.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσείς</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτοί</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι</translation>
     </message>
 </context>
 </TS>

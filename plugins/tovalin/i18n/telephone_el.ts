@@ -5,17 +5,17 @@
     <name>BarPage</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός</translation>
     </message>
     <message>
         <source>Call</source>
         <extracomment>The button on the strip that places the call.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση</translation>
     </message>
     <message>
         <source>Answer</source>
         <extracomment>The key on a call in the strip that answers it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Απάντηση</translation>
     </message>
     <message>
         <source>Resume</source>
