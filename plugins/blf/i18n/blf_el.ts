@@ -5,34 +5,34 @@
     <name>Blf</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρα</translation>
     </message>
 </context>
 <context>
     <name>SettingsButtons</name>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρα</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>A button dials its number with one press. A button that watches its line also shows a lamp: green when the line is free, amber while it rings, red during a call, and grey when the switch will not say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα πλήκτρο καλεί τον αριθμό του με ένα πάτημα. Ένα πλήκτρο που παρακολουθεί τη γραμμή του δείχνει επίσης μια λυχνία: πράσινη όταν η γραμμή είναι ελεύθερη, πορτοκαλί όσο κουδουνίζει, κόκκινη κατά τη διάρκεια κλήσης και γκρίζα όταν το τηλεφωνικό κέντρο δεν δίνει πληροφορίες.</translation>
     </message>
     <message>
         <source>No buttons yet. Add one, and a panel appears beside the dialler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν ακόμη πλήκτρα. Προσθέστε ένα και εμφανίζεται ένα πλαίσιο δίπλα στο πεδίο κλήσης.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση πάνω</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση κάτω</translation>
     </message>
 </context>
 </TS>
