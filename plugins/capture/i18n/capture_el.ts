@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή της ρύθμισης για το %1;</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 θα ακολουθεί ξανά την προεπιλογή.</translation>
     </message>
 </context>
 </TS>

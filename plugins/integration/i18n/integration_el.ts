@@ -5,142 +5,142 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενοποίηση</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε — πληκτρολογήστε για αντικατάσταση</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απλό http στέλνεται μόνο σε αυτόν τον υπολογιστή. Για αποστολή σε άλλο μηχάνημα η διεύθυνση πρέπει να αρχίζει με https· μέχρι τότε δεν στέλνεται τίποτα, ούτε η τιμή της κεφαλίδας.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός είναι ο τοπικός έλεγχος του ίδιου του τηλεφώνου. Τίποτα δεν στέλνεται σε αυτόν.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή δεν είναι διεύθυνση στην οποία μπορεί να στείλει αυτό το τηλέφωνο.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhooks</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση άλλου συστήματος για τις κλήσεις</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για κάθε συμβάν που επιλέγετε παρακάτω στέλνεται ένα αίτημα.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση, για παράδειγμα %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέθοδος</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάντα</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο ερωτήματος</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το τηλέφωνο δεν γνωρίζει: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Για παράδειγμα: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να χρησιμοποιήσετε: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξουσιοδότηση</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα κεφαλίδας</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή κεφαλίδας</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή δοκιμαστικού συμβάντος</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στέλνει ένα συμβάν για μια κλήση που δεν έγινε ποτέ.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικός έλεγχος</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπεται σε άλλα προγράμματα αυτού του υπολογιστή να χειρίζονται το τηλέφωνο</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα μικρό περιβάλλον ιστού που απαντά μόνο σε αυτόν τον υπολογιστή — τίποτα στο δίκτυο δεν μπορεί να το προσεγγίσει. Χωρίς διακριτικό πρόσβασης παρακάτω απαντά μόνο με τους μετρητές του. Με διακριτικό, ένα πρόγραμμα που το παρουσιάζει μπορεί να διαβάζει, να ελέγχει κλήσεις και να αλλάζει ό,τι είναι αποθηκευμένο: οτιδήποτε μπορεί να εκτελέσει πρόγραμμα εδώ και γνωρίζει το διακριτικό μπορεί να σηκώσει το τηλέφωνό σας.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακριτικό πρόσβασης</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσβαση</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα της σελίδας του API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση απαντά με λίστα όλων όσων εξυπηρετεί, στα αγγλικά, με συνδέσμους που μπορείτε να ακολουθήσετε από ένα πρόγραμμα περιήγησης.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση της τιμής κεφαλίδας;</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθηκευμένη τιμή αφαιρείται από όπου τη φύλαγε αυτό το τηλέφωνο και τα webhooks στέλνονται χωρίς αυτήν. Η αφαίρεση δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση του διακριτικού πρόσβασης;</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αποθηκευμένο διακριτικό πρόσβασης αφαιρείται από όπου το φύλαγε αυτό το τηλέφωνο. Χωρίς αυτό το περιβάλλον απαντά μόνο με τους μετρητές του: τίποτα δεν μπορεί να διαβάσει ή να ελέγξει κλήσεις μέσω αυτού μέχρι να αποθηκευτεί ξανά διακριτικό. Η αφαίρεση δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
