@@ -5,113 +5,113 @@
     <name>Recording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση</translation>
     </message>
 </context>
 <context>
     <name>SettingsRecording</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηχογράφηση</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμές</translation>
     </message>
     <message>
         <source>There are no lines yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν ακόμη γραμμές.</translation>
     </message>
     <message>
         <source>Recording starts when the call is answered and never before, so ringing and the numbers you dial are not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ηχογράφηση ξεκινά όταν απαντηθεί η κλήση και ποτέ νωρίτερα, οπότε το κουδούνισμα και οι αριθμοί που πληκτρολογείτε δεν υπάρχουν στο αρχείο.</translation>
     </message>
     <message>
         <source>Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναίνεση</translation>
     </message>
     <message>
         <source>In many places — most of Europe, and several American states — recording a conversation without telling the other party is against the law. This is your decision to make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε πολλά μέρη — στο μεγαλύτερο μέρος της Ευρώπης και σε αρκετές πολιτείες των ΗΠΑ — η ηχογράφηση μιας συνομιλίας χωρίς ενημέρωση της άλλης πλευράς είναι παράνομη. Η απόφαση είναι δική σας.</translation>
     </message>
     <message>
         <source>The shipped chime</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ενσωματωμένο ηχητικό σήμα</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή…</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>With nothing chosen the phone plays a short chime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν δεν επιλεγεί τίποτα, το τηλέφωνο αναπαράγει ένα σύντομο ηχητικό σήμα.</translation>
     </message>
     <message numerus="yes">
         <source>Tone interval: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Διάστημα τόνου: %n δευτερόλεπτο</numerusform>
+            <numerusform>Διάστημα τόνου: %n δευτερόλεπτα</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep the notice in the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατήρηση της ειδοποίησης στην ηχογράφηση</translation>
     </message>
     <message>
         <source>The announcement and the tone are played to the people on the call. Turn this on and they are in the file as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανακοίνωση και ο τόνος αναπαράγονται στους συμμετέχοντες της κλήσης. Αν το ενεργοποιήσετε, υπάρχουν και στο αρχείο.</translation>
     </message>
     <message>
         <source>Conferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Διασκέψεις</translation>
     </message>
     <message>
         <source>A file for each person</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα αρχείο για κάθε άτομο</translation>
     </message>
     <message>
         <source>A call is one stereo file: you on one channel and everybody else on the other. In a conference the second channel is a mix, so an extra file per person is what makes a transcript able to say who said what.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κλήση είναι ένα στερεοφωνικό αρχείο: εσείς στο ένα κανάλι και όλοι οι άλλοι στο άλλο. Σε μια διάσκεψη το δεύτερο κανάλι είναι μείξη, οπότε ένα επιπλέον αρχείο ανά άτομο είναι αυτό που επιτρέπει σε μια μεταγραφή να λέει ποιος είπε τι.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατήρηση</translation>
     </message>
     <message>
         <source>Storage period</source>
-        <translation type="unfinished"></translation>
+        <translation>Περίοδος διατήρησης</translation>
     </message>
     <message>
         <source>Storage limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο χώρου αποθήκευσης</translation>
     </message>
     <message>
         <source>Per-person files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ανά άτομο</translation>
     </message>
     <message>
         <source>Disk space threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι χώρου στον δίσκο</translation>
     </message>
     <message>
         <source>A recording you have pinned is never deleted by any of these, and it still counts towards the limit. An hour of conversation is about 30 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια ηχογράφηση που έχετε καρφιτσώσει δεν διαγράφεται ποτέ από κανένα από αυτά και εξακολουθεί να μετρά στο όριο. Μία ώρα συνομιλίας είναι περίπου 30 MB.</translation>
     </message>
     <message>
         <source>Choose the announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή της ανακοίνωσης</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ήχου (*.wav)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία (*)</translation>
     </message>
 </context>
 </TS>

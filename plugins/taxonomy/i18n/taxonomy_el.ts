@@ -5,81 +5,81 @@
     <name>DictionaryList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>υψηλή</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>διαγραμμένη</translation>
     </message>
 </context>
 <context>
     <name>SettingsDictionaries</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεξικά</translation>
     </message>
     <message>
         <source>What a conversation may be filed under, labelled with, or flagged for. These lists are what the models are shown and what they must choose from, so an answer is always something you can search for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι μπορεί να αποδοθεί σε μια συνομιλία ως κατηγορία, ετικέτα ή σημαία. Αυτές οι λίστες είναι ό,τι βλέπουν τα μοντέλα και από αυτές πρέπει να επιλέξουν, ώστε μια απόκριση να είναι πάντα κάτι που μπορείτε να αναζητήσετε αργότερα.</translation>
     </message>
     <message>
         <source>Show deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση διαγραμμένων</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατηγορίες</translation>
     </message>
     <message>
         <source>What the conversation was about, one is chosen per conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το θέμα της συνομιλίας· επιλέγεται μία ανά συνομιλία.</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες</translation>
     </message>
     <message>
         <source>Labels that may all be true of the same conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαρακτηρισμοί που μπορεί να ισχύουν όλοι για την ίδια συνομιλία.</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκινες σημαίες</translation>
     </message>
     <message>
         <source>Things worth somebody&apos;s attention. Each one found is kept with the words it was found in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πράγματα που αξίζουν την προσοχή κάποιου. Καθεμία που βρίσκεται διατηρείται μαζί με τα λόγια στα οποία βρέθηκε.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Οδηγίες</translation>
     </message>
     <message>
         <source>What is added to every prompt about the shape of the answer and the language to write it in. Written in the language this program was in when the dictionaries were filled, and left alone when you change it — Start again is what rewrites them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι προστίθεται σε κάθε προτροπή για τη μορφή της απόκρισης και τη γλώσσα στην οποία θα γραφτεί. Γράφονται στη γλώσσα που είχε αυτό το πρόγραμμα όταν συμπληρώθηκαν τα λεξικά και μένουν ανέγγιχτες όταν την αλλάζετε — η «Επαναφορά από την αρχή» είναι αυτή που τις ξαναγράφει.</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογές</translation>
     </message>
     <message>
         <source>Puts every dictionary back as it came with the program. What your conversations are already filed under is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφέρει κάθε λεξικό όπως ήρθε με το πρόγραμμα. Η κατάταξη που έχουν ήδη οι συνομιλίες σας μένει ανέγγιχτη.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλογών</translation>
     </message>
 </context>
 <context>
     <name>Taxonomy</name>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεξικά</translation>
     </message>
 </context>
 </TS>
