@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation>Ο διακομιστής δεν είναι προσωρινά διαθέσιμος.</translation>
+        <translation>Ο διακομιστής δεν είναι διαθέσιμος προσωρινά.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Calling…</source>
-        <translation>Κλήση…</translation>
+        <translation>Γίνεται κλήση…</translation>
     </message>
     <message>
         <source>Ringing…</source>
@@ -925,15 +925,15 @@
     </message>
     <message>
         <source>End a reply after</source>
-        <translation>Τέλος απάντησης μετά από</translation>
+        <translation>Τέλος παρέμβασης μετά από</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation>Συνένωση σύντομων απαντήσεων εντός</translation>
+        <translation>Συνένωση σύντομων παρεμβάσεων εντός</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation>Μέγιστη απάντηση</translation>
+        <translation>Μέγιστη παρέμβαση</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
@@ -997,15 +997,15 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Μετά από τόσο χρόνο χωρίς νέες λέξεις, ο υποβολέας τερματίζει την απάντηση: είναι το μόνο όριο σε αναγνωριστή που δεν σημειώνει δικά του, και δικλίδα ασφαλείας σε όποιον τα σημειώνει και μετά σταματά. Αν μείνει κενό, ισχύει η συντομότερη προεπιλογή του υποβολέα.</translation>
+        <translation>Μετά από τόσο χρόνο χωρίς νέες λέξεις, ο υποβολέας τερματίζει την παρέμβαση: είναι το μόνο όριο σε αναγνωριστή που δεν σημειώνει δικά του, και δικλίδα ασφαλείας σε όποιον τα σημειώνει και μετά σταματά. Αν μείνει κενό, ισχύει η συντομότερη προεπιλογή του υποβολέα.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Ορισμένοι αναγνωριστές κόβουν μία πρόταση σε πολλές σύντομες απαντήσεις. Μια σύντομη απάντηση περιμένει τόσο ώστε να φανεί αν η επόμενη ανήκει μαζί της, και οι δύο εμφανίζονται ως μία. Αν μείνει κενό, η καθεμία εμφανίζεται μόλις φτάσει.</translation>
+        <translation>Ορισμένοι αναγνωριστές κόβουν μία πρόταση σε πολλές σύντομες παρεμβάσεις. Μια σύντομη παρέμβαση περιμένει τόσο ώστε να φανεί αν η επόμενη ανήκει μαζί της, και οι δύο εμφανίζονται ως μία. Αν μείνει κενό, η καθεμία εμφανίζεται μόλις φτάσει.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation>Ένας αναγνωριστής που αποφασίζει μόνος του τις φράσεις μπορεί να ενώσει αρκετά λεπτά μιας σύσκεψης. Πέρα από τόσες λέξεις, ο υποβολέας τερματίζει την απάντηση στην επόμενη παύση. Αν μείνει κενό, περιμένει τον αναγνωριστή όσο χρειαστεί.</translation>
+        <translation>Ένας αναγνωριστής που αποφασίζει μόνος του τις φράσεις μπορεί να ενώσει αρκετά λεπτά μιας σύσκεψης. Πέρα από τόσες λέξεις, ο υποβολέας τερματίζει την παρέμβαση στην επόμενη παύση. Αν μείνει κενό, περιμένει τον αναγνωριστή όσο χρειαστεί.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -2707,7 +2707,9 @@
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation>Η βάση δεδομένων αυτού του τηλεφώνου δημιουργήθηκε από διαφορετική έκδοση και αυτή δεν μπορεί να τη διαβάσει. Δεν υπάρχει τρόπος να μεταφερθεί.\n\nΜε τη νέα αρχή δημιουργείται μια κενή. Μια βάση δεδομένων από νεότερη έκδοση διατηρείται, μετονομασμένη, στο %1, ώστε να τη χρησιμοποιήσει ξανά εκείνη η έκδοση· οποιαδήποτε άλλη αδειάζει, μαζί με κάθε επαφή και κάθε κλήση του ιστορικού, και αυτό δεν μπορεί να αναιρεθεί. Οι ίδιες οι κλήσεις δεν επηρεάζονται.</translation>
+        <translation>Η βάση δεδομένων αυτού του τηλεφώνου δημιουργήθηκε από διαφορετική έκδοση και αυτή δεν μπορεί να τη διαβάσει. Δεν υπάρχει τρόπος να μεταφερθεί.
+
+Με τη νέα αρχή δημιουργείται μια κενή. Μια βάση δεδομένων από νεότερη έκδοση διατηρείται, μετονομασμένη, στο %1, ώστε να τη χρησιμοποιήσει ξανά εκείνη η έκδοση· οποιαδήποτε άλλη αδειάζει, μαζί με κάθε επαφή και κάθε κλήση του ιστορικού, και αυτό δεν μπορεί να αναιρεθεί. Οι ίδιες οι κλήσεις δεν επηρεάζονται.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
@@ -2721,7 +2723,9 @@ Starting again makes an empty one. A database a newer version made is kept, rena
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί ολόκληρο: μπορεί να είναι κατεστραμμένο ή να το έγραψε νεότερη έκδοση του τηλεφώνου. Ό,τι μπόρεσε να διαβαστεί χρησιμοποιείται, και τα υπόλοιπα είναι όπως σε ένα καινούργιο τηλέφωνο.\n\nΤο αρχείο όπως ήταν διατηρείται ως %1 στο %2. Για να επιστρέψετε σε αυτό, κλείστε το τηλέφωνο και μετονομάστε το σε settings.json.</translation>
+        <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να διαβαστεί ολόκληρο: μπορεί να είναι κατεστραμμένο ή να το έγραψε νεότερη έκδοση του τηλεφώνου. Ό,τι μπόρεσε να διαβαστεί χρησιμοποιείται, και τα υπόλοιπα είναι όπως σε ένα καινούργιο τηλέφωνο.
+
+Το αρχείο όπως ήταν διατηρείται ως %1 στο %2. Για να επιστρέψετε σε αυτό, κλείστε το τηλέφωνο και μετονομάστε το σε settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
@@ -2966,11 +2970,11 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation>Όταν τελειώσει μια απάντηση</translation>
+        <translation>Όταν τελειώσει μια παρέμβαση</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Έξι από τους αναγνωριστές δηλώνουν πού τελειώνει μια απάντηση και τέσσερις όχι. Η απόφαση του ίδιου του αναγνωριστή καταφεύγει σε παύση όπου δεν έχει δική της, γι&apos; αυτό αυτή είναι η επιλογή που πρέπει να μείνει.</translation>
+        <translation>Έξι από τους αναγνωριστές δηλώνουν πού τελειώνει μια παρέμβαση και τέσσερις όχι. Η απόφαση του ίδιου του αναγνωριστή καταφεύγει σε παύση όπου δεν έχει δική της, γι&apos; αυτό αυτή είναι η επιλογή που πρέπει να μείνει.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -2998,7 +3002,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Answer in</source>
-        <translation>Απόκριση σε</translation>
+        <translation>Γλώσσα απόκρισης</translation>
     </message>
     <message>
         <source>Language code</source>
@@ -3292,7 +3296,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation>Κλήση…</translation>
+        <translation>Κλήση αριθμού…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
@@ -3592,7 +3596,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation>Το μηνιαίο όριο για τους αναγνωριστές εξαντλήθηκε. Αυτός ο υποβολέας σταμάτησε στο τέλος της τελευταίας απάντησης.</translation>
+        <translation>Το μηνιαίο όριο για τους αναγνωριστές εξαντλήθηκε. Αυτός ο υποβολέας σταμάτησε στο τέλος της τελευταίας παρέμβασης.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
@@ -3628,7 +3632,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Said</source>
-        <translation>Ειπώθηκε</translation>
+        <translation>Όσα ειπώθηκαν</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
@@ -3636,7 +3640,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Answered</source>
-        <translation>Απαντήθηκε</translation>
+        <translation>Αποκρίσεις</translation>
     </message>
 </context>
 <context>
@@ -3703,7 +3707,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Asking…</source>
-        <translation>Ερώτηση…</translation>
+        <translation>Γίνεται ερώτηση…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>

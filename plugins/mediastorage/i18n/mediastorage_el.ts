@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Dismiss</source>
-        <translation>Απόρριψη</translation>
+        <translation>Παράβλεψη</translation>
     </message>
     <message>
         <source>Stop</source>

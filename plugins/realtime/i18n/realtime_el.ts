@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Prompt me</source>
-        <translation>Υπόβαλέ μου</translation>
+        <translation>Πρόταση τώρα</translation>
     </message>
     <message>
         <source>End the reply</source>

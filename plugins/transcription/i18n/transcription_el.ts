@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>The conversation and its sound are untouched. What the recogniser made of it goes, and so does its own answer beside the file.</source>
-        <translation>Η συνομιλία και ο ήχος της μένουν ανέγγιχτα. Ό,τι έφτιαξε από αυτήν ο αναγνωριστής διαγράφεται, όπως και η δική του απάντηση δίπλα στο αρχείο.</translation>
+        <translation>Η συνομιλία και ο ήχος της μένουν ανέγγιχτα. Ό,τι έφτιαξε από αυτήν ο αναγνωριστής διαγράφεται, όπως και η δική του απόκριση δίπλα στο αρχείο.</translation>
     </message>
 </context>
 <context>
