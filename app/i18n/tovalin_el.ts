@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για ξεκλείδωμα της κλειδοθήκης</translation>
     </message>
 </context>
 <context>
@@ -2171,7 +2171,7 @@
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραμένει στον παλιό διακομιστή μέχρι να ξεκλειδωθεί η κλειδοθήκη και να διαγραφεί ο παλιός κωδικός πρόσβασης</translation>
     </message>
 </context>
 <context>

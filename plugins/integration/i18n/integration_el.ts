@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κλειδοθήκη είναι κλειδωμένη, οπότε η τιμή κεφαλίδας που φυλάσσεται για την παλιά διεύθυνση δεν μπορεί ακόμη να διαγραφεί. Τα συμβάντα συνεχίζουν να στέλνονται στην παλιά διεύθυνση μέχρι να γίνει δυνατό.</translation>
     </message>
 </context>
 </TS>
