@@ -1958,1024 +1958,1028 @@
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey çubuklar</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca hatalar</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalar ve uyarılar</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Olağan</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılı</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey, SIP iletileriyle</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>boş</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bayt</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarla aynı</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorunlu</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu destekliyorsa</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap için kullanıcı adı gerekir.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu hesap için sunucu adresi gerekir.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası 1 ile 65535 arasında bir sayıdır.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden kaydolma 30 saniye ile 24 saat arasındaki aralıklarla yapılır.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonları, sekmeler ve diğer denetim karakterleri bir hesaba girilemez.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses akışı</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO iletileri olarak</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses akışında (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzerindeki arama bitince ayrılıyor</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılmıyor</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kanal</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem varsayılanı</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bağlı değil)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n değişiklik aramalarınız bitince uygulanacak.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n değişiklik bir sonraki aramanızda uygulanacak.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n değişiklik uygulama bir sonraki başlatılışında uygulanacak.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama kullanıcısı</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu adresi</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt sunucusu</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Giden vekil sunucu</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 256 bayttan uzun.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt sunucusu, sip.example.com gibi bir ana makine adı ya da bir IP adresidir; bir bağlantı noktası belirtirseniz iki noktadan sonra yazılır.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giden vekil sunucu, isteğe bağlı bir bağlantı noktasıyla birlikte bir ana makine adı ya da IP adresidir, ya da bunlardan birinin sip: adresidir.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu adresi, sip.example.com gibi bir ana makine adı ya da bir IP adresidir, başka bir şey değil.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ yok</translation>
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtarlığın kilidi açılıp eski parola silinene kadar eski sunucusunda kalır</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer uygulamaları yakalama</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>İşleme</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap ekleyin</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap, sağlayıcınızın ya da şirketinizin verdiği SIP hattıdır: bir sunucu, bir kullanıcı adı ve bir parola. Biri kaydolana kadar telefon arama yapamaz ve alamaz; aşağıdaki her adım da onu bekler. Ayarlar, Hesaplar bölümü.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sayfanın üstündeki Ekle düğmesine basın ve sunucuyu, kullanıcı adını ve parolayı doldurun. Hat kaydolunca yanındaki nokta yeşile döner; kaydolamazsa hat, sunucunun verdiği yanıtı gösterir.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama yapın</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir giden arama üç şeyi birden doğrular: hesabın kayıtlı olduğunu, kullanılan mikrofonun istediğiniz mikrofon olduğunu ve karşı tarafın sizi duyabildiğini.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonun üstündeki alana bir numara yazın ya da yapıştırın — en güvenlisi tam uluslararası biçimdir — ve yeşil tuşa basın. Tuş takımının yerini alan kart, aramanın beklemeye alındığı, sessize alındığı, aktarıldığı ve bitirildiği yerdir.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama cevaplayın</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen arama, arayanın adını gösteren bir kartta sunulur. Pencere önünüzde değilken aynı arama, üzerinde Cevapla düğmesi olan bir bildirim olarak gelir.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun için ayarlanacak bir şey yok. Ayarlamaya değer olan, telefonun aramayı nasıl duyuracağıdır — bir bildirim, öne getirilen pencere ya da hiçbiri — Görünüm sayfasında, Gelen aramalar altında.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama kaydedin</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu listenin geri kalanı kayıt üzerinde çalışır: kaydın dökümü çıkarılır, özetlenir, etiketlenir ve içinde arama yapılır. Ayarlar, Kayıt bölümü.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren bir aramanın kartında Kayda al düğmesine basın. O sayfadaki ilk denetim, sorulmadan ne olacağını belirler — her arama, her birinde bir soru ya da yalnızca seçtiğiniz hatlar — geri kalanı ise kayıt başlamadan önce karşı tarafa ne söyleneceğidir.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalamayı açın</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom, Teams ya da bir tarayıcıda yapılan görüşmeler bu telefonun aramaları değildir, yine de telefon hepsini kaydedebilir: bilgisayarın çaldığı ses bir kanala, mikrofonunuz diğerine. Bu açık olmadıkça o sayfadaki başka hiçbir şeyin etkisi olmaz. Ayarlar, Yakalama bölümü.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses yakalamaya izin ver seçeneğini işaretleyin. Altında: yakalamanın kendiliğinden başlayıp başlamayacağı, başlangıçtan önceki kaç saniyenin tutulacağı ve hangi uygulamaların asla kaydedilmeyeceği.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşme yakalayın</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanan bir görüşme, bu telefonun kendi aramaları gibi saklanır, dökümü çıkarılır ve işlenir. Ses daha zayıftır, çünkü bir aramanın içinden alınmak yerine işletim sisteminin iki aygıtından birleştirilir.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulamada bir toplantı başlatın. Yakalama kendiliğinden başlayabilir ya da çeviricinin altındaki şeritte Kayda al düğmesini bekleyebilir. Şerit çalışırken iki kanalı da çizer, böylece her tarafın gelişini görebilirsiniz.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Birine ad verin</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanan bir görüşme, duyulduğu uygulamanın adıyla dosyalanır; bu da neyle ilgili olduğu hakkında bir şey söylemez. Ad, listenin ve aramanın daha sonra gösterdiği şeydir.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar penceresini açın, görüşmeyi bulun ve satırındaki Yeniden adlandır düğmesine basın. Yazdığınız, uygulamanın adının yanında durmaz, onun yerini alır.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcı ekleyin</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcı, kaydedilmiş konuşmayı metne dönüştürür. Bu makinede ya da kendi ağınızda çalışabilir — sesi olduğu yerde tutan budur — ya da başka bir yerdeki bir hizmet olabilir. Ayarlar, Döküm bölümü.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sayfada bir tane ekleyin: türü, adresi ve bir hizmet için bir anahtar. Dene, ona güvenmeden önce yanıt verip vermediğini bildirir. Aramalarda konuşulan dil, arayüzün dilinden ayrı, kendi başına bir ayardır.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmenin dökümünü çıkarın</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm, arama kutusunun okuduğu ve bir dil modeline verilen şeydir. Döküm olmadan bir kayıt yalnızca çalınabilir.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlar penceresinde bir görüşmeyi açıp Dökümünü çıkar düğmesine basın ya da bunun her kayda geldiği anda yapılmasını sağlayın. Saniyeler değil dakikalar sürer; listenin üstündeki şerit süren işleri bildirir.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflöre izin verin</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir işaret, bir suflörün başlatılıp başlatılamayacağına karar verir ve bu açık olmadıkça o sayfadaki başka hiçbir şeyin etkisi olmaz. Ayrı bir işarettir, çünkü suflör karşı tarafın söylediklerini söylendiği anda bir tanıyıcıya gönderir ve dakika başına ücretlendirilir. Ayarlar, Suflör bölümü.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflörün kullanılmasına izin ver seçeneğini işaretleyin. Altında: hangi tanıyıcının dinleyeceği, hangi modele sorulacağı ve ikisinin bir ayda ne kadar harcayabileceği.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflörü başlatın</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör bir aramayı sürerken dinler ve söyleneni yazar, her taraf kendi sütununda. İstem bir modele bir şey soruyorsa yanıt sözcüklerin yanında gelir — bir mülakatta ya da zor bir görüşmede onu açık tutmaya değer kılan da budur.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir arama sürerken suflör penceresinde Başlat düğmesine basın. Bir görüşme, dinleyebilen bir tanıyıcı ve duyduğuyla ne yapılacağını söyleyen bir istem olana kadar karanlıktır; pencere bunlardan hangisinin eksik olduğunu söyler.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model ekleyin</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil modeli bir dökümü okur ve görüşmeden ne çıktığını yazar: bir özet, yapılacaklar, değinilen konular ve ikinci kez bakmaya değer her şey. Ayarlar, İşleme bölümü.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcıyı eklediğiniz gibi bir model ekleyin ve ne kadar harcayabileceğine bir tavan koyun. Ona sorulan şey bir istemdir; bu telefonla gelen istemler de aynı sayfadadır.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümü işleyin</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin yazdığı kaydın yanında saklanır; okunabilir, kopyalanabilir ve dışa aktarılabilir. Uzun bir görüşmeyi bir yıl sonra açmaya değer kılan da budur.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümü olan bir görüşmeyi açın, üstündeki AI düğmesine basıp bir istem seçin — ya da bunun her döküm bittiğinde yapılmasını sağlayın. Yanıtlar, dökümle aynı listede durur.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Söylenenlerde arayın</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin üstündeki kutu, adların ve numaraların yanı sıra dökümleri de okur; böylece birinin mart ayında söylediği bir sözcük, söylendiği aramayı bulmaya yeter.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin üstündeki kutuya yazın. Yanındaki denetimler kalanları daraltır — türe, döneme, kategoriye ve işarete göre — ve aramanın yerine değil, onunla birlikte çalışır.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı dışa aktarın</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir görüşme, iletmek ya da bu telefonun yönetmediği bir yerde saklamak için bir ses dosyası olarak kaydedilebilir. Listedeki kopya olduğu yerde kalır ve saklama kuralları ona uygulanmaya devam eder.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir görüşmeyi açın, oynatıcıda Kopyasını kaydet düğmesine basın ve dosyanın nereye gideceğini seçin.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özeti dışa aktarın</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin yazdığı kendi başına bir dosya olarak kaydedilebilir. Genellikle kaydın yerine asıl iletilen de budur.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstediğiniz yanıtı dökümün yanında açın ve Farklı kaydet düğmesine basın. Yazılan, metnin ekranda durduğu hâlinin aynısıdır.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarla başlatın</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmayan bir telefon çalmaz. Otomatik başlatma, oturum açtığınızda telefonu çalıştırır ve telefon penceresiz, bildirim alanında başlayabilir. Ayarlar, Başlangıç bölümü.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açtığımda telefonu başlat seçeneğini ve penceresiz açılması gerekiyorsa ikinci kutuyu da işaretleyin. Bilgisayarla ilgili başka hiçbir şey değişmez.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncel tutun</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon günde bir kez yeni sürüm olup olmadığını denetler ve varsa bildirir. Siz söyleyene kadar hiçbir şey indirilmez ya da kurulmaz. Ayarlar, Hakkında bölümü.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaret, Hakkında sayfasında Güncellemeler altındadır; yanında sürüm ve hemen bakan bir düğme vardır.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş raporu gönderin</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş rapor, bu telefonun kaç arama ve yakalama işlediğini ve ne tür bir santrale kaydolduğunu ekler. Hiçbir numara, ad ya da söylenen bir şey içermez. Hangi sistemlerin çalışır tutulacağını bize söyleyen budur. Ayarlar, Hakkında bölümü.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç düzey o sayfadadır; her birinin gönderdiklerinin tam listesi yanlarındadır. İstediğiniz zaman, iki yönde de değiştirilebilir.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşüncelerinizi bize bildirin</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış olan, eksik olan ve önünüze çıkan her şey telefonu geliştirenlere ulaşır. Bir hatadan düzeltmeye giden en kısa yol budur.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Form, Hakkında sayfasının altındadır: bir konu, bir ileti ve yanıt istiyorsanız bir adres. Sürüm ve sistemin türü onunla birlikte gider; günlük ise yalnızca eklerseniz.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modülünü açın</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kapalı, bu yüzden bu gruptaki hiçbir şey geçerli değil ve hiçbiri yukarıda sayılmıyor. Ayarlar, Modüller bölümü.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modüller sayfasında işaretleyin. Hemen etkili olur — telefonun yeniden başlatılması gerekmez — ve getirdiği adımlar burada görünür.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sitesine gidin</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel bakış</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tamamlandı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her şey kuruldu. Burada sizi bekleyen bir şey yok.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne işe yaradığını okumak ve nerede ayarlandığını açmak için bir satıra basın.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Oraya git</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir başkasını bekliyor</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendine bağımlı</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlamadı</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenti dosyası yok</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modüller</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun yaptığı her şey bunlardan biridir. Birini kapatmak hemen etkili olur ve şimdiye dek sakladıklarını olduğu yerde bırakır.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye kısayolları</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir tuşa basın…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlanmadı</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yerde</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu birleşimde başka bir kısayol var.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kısayola tıklayın ve birleşime basın; yeniden tıklamak — ya da Escape tuşuna basmak — onu temizler. “Her yerde”, birleşimi masaüstünün geri kalanından alır.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanları geri yükle</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik başlatma</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açtığımda telefonu başlat</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge durumunda, penceresiz başlat</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumla birlikte başlayan bir telefon, oturduğunuz andan itibaren arama alır.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapatma</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere kapatıldığında telefon çalışmaya devam etsin</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılmış bir pencere, kapatılmış bir telefon değildir: aramalar yine gelir ve bildirim alanındaki simge pencereyi geri getirir. Bunu kapatırsanız pencereyi kapatmak programdan çıkar.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılmış bir pencere, kapatılmış bir telefon değildir: aramalar yine gelir ve telefon görev çubuğunda simge durumunda bekler. Bunu kapatırsanız pencereyi kapatmak programdan çıkar.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama bağlantıları</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefon tel:, callto: ve sip: bağlantılarını açar.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sayfalarındaki telefon numaraları %1 ile açılır.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayarda web sayfalarındaki telefon numaralarını açan bir şey yok.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama bağlantılarını bu telefonla aç</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara düğmesine basmadan hemen ara</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tıklanan numara çeviriciye gelir ve orada bekler. Geldiği anda aranması için bunu açın.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar menüsü</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu uygulamalar menüsünde göster</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdi bu dosyayı şu anki yerinden başlatır. Dosyayı taşırsanız telefon, onu bir sonraki çalıştırışınızda girdiyi düzeltir; silerseniz masaüstünüz onu artık sunmaz.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon nasıl görünsün?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her yerleşimde aynı pencereler — değişen, nerede durduklarıdır.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, istediğiniz zaman Ayarlar&apos;da, Görünüm bölümünde değiştirilebilir.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bunu koru</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu kullan ve yeniden başlat</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkışık</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek pencere</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>İki pencere</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar çubuğu</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bildirim alanı</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok pencere</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı okunamıyor</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Baştan başla</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun veritabanı başka bir sürüm tarafından oluşturulmuş ve bu sürüm onu okuyamıyor. Onu aktarmanın bir yolu yok.
+
+Baştan başlamak boş bir veritabanı oluşturur. Daha yeni bir sürümün oluşturduğu veritabanı, o sürüm yeniden kullanabilsin diye adı değiştirilerek %1 içinde saklanır; diğer her veritabanı, her kişi ve geçmişteki her aramayla birlikte boşaltılır ve bu geri alınamaz. Aramaların kendisi bundan etkilenmez.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı ayarlar okunamadı</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası bütünüyle okunamadı: bozulmuş olabilir ya da telefonun daha yeni bir sürümü yazmış olabilir. Okunabilenler kullanılıyor, geri kalanı yeni bir telefondaki gibi.
+
+Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için telefondan çıkın ve dosyanın adını settings.json olarak değiştirin.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir sürüm var</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi güncelle</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketi edin</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü kurulmaya hazır. Telefon yeniden başlayarak bu sürüme geçecek.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümü çıktı. Bu derleme bir paketten kuruldu, bu yüzden yenisi de bunun kurulduğu yolla kurulur.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişe yazılamadı</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonun verileri yazılamadı, büyük olasılıkla disk dolu olduğu için. Arama, ne kadar sürdüğü ve nasıl bittiğiyle birlikte tutuluyor ve yer açılır açılmaz geçmişe yazılacak.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar kaydedilemedi</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları tutan disk dolu. Değişiklikler kullanılıyor ama henüz kaydedilmedi: yer açılır açılmaz kaydedilirler; telefon ondan önce durursa kaybolurlar.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası yazılamadı. Değişiklikler kullanılıyor ama henüz kaydedilmedi: telefon birkaç saniyede bir yeniden dener; ondan önce durursa kaybolurlar.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ve SIP yığını başlamadı, bu yüzden bu telefon arama yapamaz: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereler</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz kayıtlı hat yok.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık hesap yok, bu yüzden arama yapılacak hat yok.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satırda geri aranacak numara yok.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu telefonun taşıyabileceği kadar arama zaten sürüyor.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu aramanın yapılacağı hesap artık yok.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük harfler, rakamlar ve kısa çizgiler. Diğer her şeyin sakladığı budur, bu yüzden bir görüşme ona başvurduğu anda artık serbestçe değiştirilemez.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod: %1 — sabit, çünkü görüşmeler zaten ona başvuruyor. Yukarıdaki ad serbestçe değiştirilebilir.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele söylenen</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunun anlamı</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemin önünde, sözcüğü sözcüğüne gönderilir. Boşaltırsanız bu türden hiçbir şey gönderilmez; girdiyi silerseniz yerine programla gelen gönderilir.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cümle adla birlikte modele verilir; bu yüzden girdinin adını değil, bir yanıtı doğru kılacak olanı yazın.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Önem derecesi</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model aksini söylemediğinde bir rastlantının aldığı derece.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindi</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinmiş bir girdi artık önerilmez ve modellere verilmez. Onu zaten taşıyan görüşmeler göstermeye devam eder.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu girdi programla birlikte geldi ve adı çevrilmiş durumda. Buradaki sözcükleri değiştirmek onları sizin yapar ve artık arayüz dilini izlemezler.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman gönderilir</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş kipte ayrıca gönderilir</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir kipte asla gönderilmez</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporlama</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişletilmiş</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
 </context>
 <context>
     <name>TelemetryNotice</name>
     <message>
         <source>What is reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Neler bildiriliyor</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu program, hangi sürümlerin ve hangi sistemlerin çalışır tutulacağını bilmemiz için bize kendisi hakkında küçük bir rapor gönderir. Bunun tam olarak ne anlama geldiği burada; istediğiniz zaman Ayarlar&apos;da, Hakkında bölümünde değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam etmek için sonuna kadar okuyun.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ürettiği</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıtın neye dönüşeceği. Tek satırlık bir özet görüşme listesinde arayanın yanına gider; bir kategori görüşmeyi dosyalar; etiketler ve kırmızı bayraklar sözlüklerine ve süzgeçlere gider.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt biçimi</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim, modelden ne isteneceğini ve yanıtın nasıl çizileceğini belirler. Modelin hangi sözcüklerle sorulacağı, Sözlükler → Talimatlar altındaki “%1” satırıdır.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim, modelden ne isteneceğini ve yanıtın nasıl çizileceğini belirler. Onu değiştirirseniz aynı istem bir paragraf, bir liste ya da bir tablo olarak döner.</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıca gönder</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimin kendi sözcüklerinden ve dille ilgili cümleden sonra, listelendikleri sırayla eklenir. Kendinizinkini Sözlükler → Talimatlar altında yazın — “kısa yanıt ver”, “asla fiyat söyleme” — ve işaretlediğiniz her istem bunu söyler.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcı</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradaki hiçbir tanıyıcı bir görüşmeyi sürerken dinleyemez. Döküm altında bir tane ekleyip Dene düğmesine basın — hiçbiri bir adresi ya da anahtarı olmadan çalışmaz.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt bittiğinde</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcılardan altısı yanıtın nerede bittiğini söyler, dördü söylemez. Tanıyıcının kendi yanıtı, olmadığı yerde bir duraklamaya geri döner; açık bırakılacak olanın bu olmasının nedeni de budur.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Benim tarafımı da tanı</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı tanıyıcıda ikinci bir oturum, iki kat fiyatla. Sözleriniz sütuna ve modele söylenenlere girer, ama asla modele sorulan şey olmaz.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol — modelin ne olduğu</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>İstem</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş bırakırsanız bir modelden hiçbir şey istenmez — sözcükler geldikleri gibi gösterilir ve ücret ödenen tek şey tanıyıcıdır.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
