@@ -2983,142 +2983,142 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanabilecekleriniz: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt dili</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil kodu</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekler</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her satıra bir ad = değer — örneğin temperature = 0.7. Bunlar yalnızca bu istem için modelin kendi değerlerinin önüne geçer.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek satırlık özet</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacaklar</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Değerlendirme</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırmızı bayraklar</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Konular</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlar ve numaralar</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Çeviri</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayla ilgili bir soru</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendinize ait bir şey</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı suflör</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir paragraf</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılacak işler listesi</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sözlükten kodlar</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerekçeli bir puan</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek tek değerlendirilen ölçütler</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sözcükleri ve anıyla rastlantılar</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayandığı şeyle birlikte bir yanıt</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi biçiminizde JSON</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi dil konuşulduysa</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu programın dili</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman tek bir dil</translation>
     </message>
 </context>
 <context>
@@ -3126,416 +3126,416 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     <message>
         <source>Undo</source>
         <extracomment>The standard word for undoing the last thing typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Doing again what Undo undid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>Take the selected text out onto the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Put the selected text on the clipboard, leaving it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Paste</source>
         <extracomment>Put the clipboard in at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Select all</source>
         <extracomment>Select the whole of what is in the field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
     <name>TransferBody</name>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Numara ya da adres</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemen aktar</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce sor</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya da zaten süren bir aramaya devredin</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktar</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktar</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor. %1 arıyor</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n görüşme kaydediliyor</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydediliyor: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanıyor: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arıyor</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklemede: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile görüşmede</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon kapalı</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap ayarlanmadı</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hat bağlı; %1 bağlı değil</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hat bağlı</numerusform>
         </translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yakalamayı durdur</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalamayı başlat</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir uygulama</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ara…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu gizle</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonu göster</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama geçmişi…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cevapla</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>The entry that turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklet</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi aç</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessize al</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda al</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayda devam et</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı duraklat</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktar…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile birleştir</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü birleştir</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayır</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
     <name>WaysInRow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
     <name>WindowVerbs</name>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon hâlâ çalışıyor</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramalar yine gelir. Buradaki simge pencereyi geri getirir; bunu Ayarlar → Başlangıç bölümünden kapatabilirsiniz.</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Open a section</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bölüm açın</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Telefonun altındaki listeden bir bölüm seçin.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Sekmelerin sonundaki düğmeden bir bölüm seçin.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Bildirim alanındaki telefon menüsünden bir bölüm seçin.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık bir şey yok. Telefondaki düğmelerden bir pencere açın.</translation>
     </message>
 </context>
 <context>
     <name>call encryption</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde toplantı</translation>
     </message>
 </context>
 <context>
     <name>one tab</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ArtifactsViewModel</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>düşük</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>orta</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>yüksek</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>geçti</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>zayıf</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>kaldı</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir dil modeli ayarlanmadı. Ayarlar&apos;da, İşleme bölümünde bir tane ekleyin.</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm istemler kapalı. Ayarlar&apos;da, İşleme bölümünde birini açın.</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>gelen</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>giden</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>bu telefon</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>başka bir uygulama</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eğer %1 ise, %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> ve </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>dökümü çıkarılıyor</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>modele soruluyor</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n döküm sürüyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yanıt sürüyor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n başarısız</numerusform>
         </translation>
     </message>
 </context>
@@ -3543,327 +3543,327 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör kapalı. Ayarlar → Suflör.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradaki hiçbir tanıyıcı biri konuşurken dinleyemez. Ayarlar → Döküm.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalıştırılacak bir şey yok. Ayarlar → Suflör bölümünde bir yardımcı ekleyin.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramanın cevaplanması bekleniyor.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dinliyor, %2 soruyor</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tahmini)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ayın modeller için ayrılan bütçesi tükendi. Sözcükler gelmeye devam ediyor; suflör durdu.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ayın tanıyıcılar için ayrılan bütçesi tükendi. Bu suflör son yanıtın sonunda durdu.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcı dinlemeye başlamadı. Ayarlar → Döküm altında canlı adresini ve modelini denetleyin.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu istemin adını verdiği tanıyıcı şu anda dinleyemiyor: kapalı ya da biri konuşurken dinleyemiyor. Ayarlar → Suflör altında, istemde başka birini seçin.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buradaki hiçbir tanıyıcı bir görüşmeyi sürerken dinleyemez. Ayarlar → Döküm altında bir tane ekleyin.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce karşı tarafa söylenmesi gerekiyor. Bu görüşmeyi kaydetmeye başlayın ya da Ayarlar → Kayıt bölümünün onay konusunda söylediklerini değiştirin.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kez öneri gelmedi. Sözcükler gelmeye devam ediyor.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu görüşme artık kitaplıkta değil. Başka birini seçin.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyada bu telefonun okuyabileceği bir ses yok. Telefon mp3 ve wav kabul eder.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek bir oda, bu yüzden suflör hepsini karşı taraf olarak duyar.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Söylenenler</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [%1 sn eksik]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilen yanıtlar</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anahtarı anahtarlıkta tutulamadı, bu yüzden hizmetin anahtarı yok.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (kendi makinenizde)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (kendi makinenizde)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (kendi makinenizde)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI uyumlu (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI uyumlu (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Soruluyor…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yanıt verdi ve %n model sunuyor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt verdi. Bu tanıyıcının seçilecek bir modeli yok.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt verdi. Modellerini listelemiyor — adı yazın.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt veren olmadı.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddedildi: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüşmeler %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod; küçük harfler, rakamlar ve kısa çizgilerden oluşur — sales, vip, card-number-read-aloud.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu listedeki başka bir girdi zaten bu kodu kullanıyor.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamanın başlatıldığı bilgisi, sürümü ve arayüz dili</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>İşletim sistemi sürümü, yerel ayar, ülke ve saat dilimi</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama ve yakalanan görüşme sayaçları</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı santralin üreticisi ve sürümü, adresi asla</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel bakıştaki adımlardan kaçının tamamlandığı ve seçilen düzen</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Aradığınız ya da sizi arayan numaralar</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplar, parolalar ya da anahtarlıktaki herhangi bir şey</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler, görüşmeler, dökümler ya da kayıtlar</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdığınız herhangi bir şey ve bu bilgisayardaki her türlü özel veri</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her kurulum kendisi için rastgele bir tanımlayıcı oluşturur; böylece programın aynı kopyasından gelen raporlar tek bir kaynak olarak tanınabilir. Sizinle ya da bilgisayarınızla ilgili hiçbir şeyden türetilmez ve kimsenin adını vermez — ama kalıcı olduğu için taşıdığı raporlar birbirine bağlanabilir. Bu da onları anonim değil takma adlı yapar; onlara anonim deyip yanılmaktansa bunu açıkça söylemeyi yeğleriz.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel raporun dayanağı meşru bir menfaattir: hangi sürümlerin kullanıldığını bilmek, bir düzeltmenin ona ihtiyacı olanlara ulaşmasını sağlar. Genişletilmiş raporun eklediği her şey, siz seçtiğiniz için oradadır ve bunu burada istediğiniz zaman değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğün sonu, yaklaşık %1 kB, ve son çökme raporu, %2 kB</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğün sonu, yaklaşık %1 kB</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz değil — bildirim yanıtlanmadı.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul eden: %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir sunucu kabul etmedi.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teşekkürler — iletiniz gönderildi.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>İleti şu anda gönderilemedi. Hiçbir şey kaybolmadı — biraz sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcı karar verir</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir duraklamadan sonra</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ben istediğimde</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>{{%1}} diye bir yer tutucu yok. Olanlar kutunun altında.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kopya)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>canlı</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlanmış bir tanıyıcı yok ya da seçilen kapalı. Ayarlar → Döküm.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu görüşmenin sesi artık burada değil, bu yüzden gönderilecek bir şey yok.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, kuyruğa alınamadı. Kayıt veritabanına yazılamıyor olabilir.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Siz</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşı taraf</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkes</translation>
     </message>
 </context>
 </TS>
