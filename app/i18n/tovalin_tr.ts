@@ -378,7 +378,7 @@
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation>Karşı beklemede</translation>
+        <translation>Karşı taraf bekletiyor</translation>
     </message>
     <message>
         <source>In conference</source>
@@ -3189,14 +3189,14 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation>%1 aktar</translation>
+        <translation>Aktar: %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation>%1 aktar</translation>
+        <translation>Aktar: %1</translation>
     </message>
 </context>
 <context>
