@@ -464,11 +464,11 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>Ara</translation>
+        <translation>Bul</translation>
     </message>
     <message>
         <source>Clear the search</source>
-        <translation>Aramayı temizle</translation>
+        <translation>Aranan metni temizle</translation>
     </message>
     <message>
         <source>Show earlier calls</source>
