@@ -92,250 +92,250 @@
     </message>
     <message>
         <source>Stop holding this one</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu tutmayı bırak</translation>
     </message>
     <message>
         <source>The newest line appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni satır burada görünür</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Döküm</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir şey yok</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneriler</translation>
     </message>
     <message>
         <source>No suggestions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz öneri yok</translation>
     </message>
     <message>
         <source>Clear the prompter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör temizlensin mi?</translation>
     </message>
     <message>
         <source>Both columns go, and so does the conversation the next suggestion would have been built from. What has already been filed against a recording is kept. Clearing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki sütun da gider, bir sonraki önerinin dayanacağı görüşme de. Bir kayda zaten dosyalanmış olanlar saklanır. Temizleme geri alınamaz.</translation>
     </message>
     <message>
         <source>No conversations in the library yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplıkta henüz görüşme yok</translation>
     </message>
     <message>
         <source>A file on this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayardaki bir dosya…</translation>
     </message>
     <message>
         <source>Rehearse against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dosya üzerinde prova yap</translation>
     </message>
     <message>
         <source>Sound files (*.mp3 *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses dosyaları (*.mp3 *.wav)</translation>
     </message>
     <message>
         <source>Save the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflörü kaydet</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin dosyaları (*.txt)</translation>
     </message>
     <message>
         <source>Spreadsheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap tabloları (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Realtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör</translation>
     </message>
 </context>
 <context>
     <name>RehearsalBar</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Stop the recording where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı olduğu yerde durdur</translation>
     </message>
     <message>
         <source>Play the recording into the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı suflöre çal</translation>
     </message>
     <message>
         <source>Stop rehearsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Provayı bitir</translation>
     </message>
     <message>
         <source>Back to listening to calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramaları dinlemeye geri dön</translation>
     </message>
 </context>
 <context>
     <name>RehearsalChooser</name>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir görüşme sürerken konuşma tanıma ve kendi talimatlarınıza göre yazılan öneriler. İkisi de dakika başına ücretlendirilir.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflörün kullanılmasına izin ver</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşı tarafın sesi, söylendiği anda bir tanıyıcıya gönderilir; bu, onları kaydetmekten farksızdır. Ayarlar → Kayıt önce onlara söylenmesini istiyorsa suflör ancak söylendikten sonra başlar.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin boyutu</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suflör siz konuşurken, çoğu zaman telefonun geri kalanından daha uzaktan okunur. Ekrana eğilmeden okuyabileceğiniz bir boyut seçin.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Döküm ve öneriler: %n piksel</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni satırı sütunların üstünde yinele</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni satır, bir bakışta okunacak büyüklükte, sütunların üstünde görünür kalır. Yüksekliğini artırmak için altındaki ayırıcıyı sürükleyin. Bir satırı orada tutmak için ona basın; yeniden izlemek için en yenisine basın.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yinelenen satır: %n piksel</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcılar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her biri bir görüşmeyi sürerken dinler ve suflörün penceresine bir şey yazar: söylenen sözcükleri, onların çevirisini ya da sırada ne söyleneceğine dair bir öneri. Bir suflörü başlatırken hangisinin çalışacağını siz seçersiniz.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>değiştirildi</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
         <extracomment>Said of a prompt that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kapalı</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı taşı</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı taşı</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanları geri yükle</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemleri ve kuralları programla geldikleri hâline döndürür. Dil modellerinize dokunulmaz.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Harcama</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuralların biten görüşmelere harcayabileceğinden ayrıdır. Bir aylık özetler, bir görüşmenin ortasında suflörü susturamamalıdır.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcılar, aylık</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıra ulaşıldığında çalışan bir suflör, üzerinde olduğu yanıtın sonunda durur — asla bir sözcüğün ortasında değil. Boş bırakılırsa tavan yoktur.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller, aylık</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınıra ulaşıldığında öneriler durur ve altyazılar sürer — bu da tek başına işe yarar. Boş bırakılırsa tavan yoktur.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanıyıcılar Döküm altında, modeller İşleme altında eklenir. Bir tanıyıcı ve bir model seçilip denendikten sonra suflör sunulur — hiçbiri bir adresi ya da anahtarı olmadan çalışmaz.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message numerus="yes">
         <source>%1 · about %n replies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · yaklaşık %n yanıt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm önerileri kopyala</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökümün tamamını kopyala</translation>
     </message>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— %1 sn eksik —</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öneriyi kopyala</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu satırı kopyala</translation>
     </message>
 </context>
 </TS>
