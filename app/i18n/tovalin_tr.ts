@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>No answer</source>
-        <translation>Yanıt yok</translation>
+        <translation>Cevap yok</translation>
     </message>
     <message>
         <source>Missed call</source>
@@ -922,15 +922,15 @@
     </message>
     <message>
         <source>End a reply after</source>
-        <translation>Yanıtı şu süreden sonra bitir</translation>
+        <translation>Sözü şu süreden sonra bitir</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation>Kısa yanıtları şu süre içinde birleştir</translation>
+        <translation>Kısa sözleri şu süre içinde birleştir</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation>En uzun yanıt</translation>
+        <translation>En uzun söz</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
@@ -994,15 +994,15 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Bu süre boyunca yeni sözcük gelmezse suflör yanıtı bitirir: kendi sınırlarını işaretlemeyen bir tanıyıcıda tek sınır budur, işaretleyip sonra duran bir tanıyıcıda ise bir güvencedir. Boş bırakılırsa suflörün kendi, daha kısa varsayılanı kullanılır.</translation>
+        <translation>Bu süre boyunca yeni sözcük gelmezse suflör sözü bitirir: kendi sınırlarını işaretlemeyen bir tanıyıcıda tek sınır budur, işaretleyip sonra duran bir tanıyıcıda ise bir güvencedir. Boş bırakılırsa suflörün kendi, daha kısa varsayılanı kullanılır.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Bazı tanıyıcılar bir cümleyi birkaç kısa yanıta böler. Kısa bir yanıt, sonrakinin ona ait olup olmadığını görmek için bu kadar bekler ve ikisi tek yanıt olarak gösterilir. Boş bırakılırsa her biri geldiği gibi gösterilir.</translation>
+        <translation>Bazı tanıyıcılar bir cümleyi birkaç kısa söze böler. Kısa bir söz, sonrakinin ona ait olup olmadığını görmek için bu kadar bekler ve ikisi tek söz olarak gösterilir. Boş bırakılırsa her biri geldiği gibi gösterilir.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation>Kendi cümlelerine kendisi karar veren bir tanıyıcı, bir toplantının birkaç dakikasını birbirine katabilir. Bu kadar sözcükten sonra suflör yanıtı bir sonraki duraklamada bitirir. Boş bırakılırsa ne kadar sürerse sürsün tanıyıcı beklenir.</translation>
+        <translation>Kendi cümlelerine kendisi karar veren bir tanıyıcı, bir toplantının birkaç dakikasını birbirine katabilir. Bu kadar sözcükten sonra suflör sözü bir sonraki duraklamada bitirir. Boş bırakılırsa ne kadar sürerse sürsün tanıyıcı beklenir.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1748,7 +1748,7 @@
     </message>
     <message>
         <source>Hang up</source>
-        <translation>Kapat</translation>
+        <translation>Aramayı bitir</translation>
     </message>
     <message>
         <source>Hold or resume</source>
@@ -1862,7 +1862,7 @@
     </message>
     <message>
         <source>Answer busy</source>
-        <translation>Meşgul yanıtı ver</translation>
+        <translation>Meşgul bildir</translation>
     </message>
     <message>
         <source>Ring the second call</source>
@@ -2955,11 +2955,11 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation>Yanıt bittiğinde</translation>
+        <translation>Söz bittiğinde</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Tanıyıcılardan altısı yanıtın nerede bittiğini söyler, dördü söylemez. Tanıyıcının kendi yanıtı, olmadığı yerde bir duraklamaya geri döner; açık bırakılacak olanın bu olmasının nedeni de budur.</translation>
+        <translation>Tanıyıcılardan altısı sözün nerede bittiğini söyler, dördü söylemez. Tanıyıcının kendi kararı, bunu söylemediği yerde bir duraklamaya geri döner; açık bırakılacak seçeneğin bu olmasının nedeni de budur.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3178,7 +3178,7 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     </message>
     <message>
         <source>Hang up</source>
-        <translation>Kapat</translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3359,7 +3359,7 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     </message>
     <message>
         <source>Hang up</source>
-        <translation>Kapat</translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>%1…</source>
@@ -3575,7 +3575,7 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation>Bu ayın tanıyıcılar için ayrılan bütçesi tükendi. Bu suflör son yanıtın sonunda durdu.</translation>
+        <translation>Bu ayın tanıyıcılar için ayrılan bütçesi tükendi. Bu suflör son sözün sonunda durdu.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>Registrations accepted</source>
-        <translation>Kabul edilen kayıtlar</translation>
+        <translation>Başarılı santral kayıtları</translation>
     </message>
     <message>
         <source>Registrations refused</source>
-        <translation>Reddedilen kayıtlar</translation>
+        <translation>Reddedilen santral kayıtları</translation>
     </message>
     <message>
         <source>Calls arrived</source>

@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>End the reply</source>
-        <translation>Yanıtı bitir</translation>
+        <translation>Sözü bitir</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation>Yanıtı burada bitir ve ne söyleneceğini öner</translation>
+        <translation>Sözü burada bitir ve ne söyleneceğini öner</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation>Yanıtı burada bitir, böylece sonraki temiz başlar</translation>
+        <translation>Sözü burada bitir, böylece sonraki temiz başlar</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation>Sınıra ulaşıldığında çalışan bir suflör, üzerinde olduğu yanıtın sonunda durur — asla bir sözcüğün ortasında değil. Boş bırakılırsa tavan yoktur.</translation>
+        <translation>Sınıra ulaşıldığında çalışan bir suflör, üzerinde olduğu sözün sonunda durur — asla bir sözcüğün ortasında değil. Boş bırakılırsa tavan yoktur.</translation>
     </message>
     <message>
         <source>Models, a month</source>
@@ -310,7 +310,7 @@
     <message numerus="yes">
         <source>%1 · about %n replies</source>
         <translation>
-            <numerusform>%1 · yaklaşık %n yanıt</numerusform>
+            <numerusform>%1 · yaklaşık %n söz</numerusform>
         </translation>
     </message>
     <message>

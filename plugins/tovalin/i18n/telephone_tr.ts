@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Hang up</source>
-        <translation>Kapat</translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Call from %1</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Hang up</source>
-        <translation>Kapat</translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Resume recording</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Hang up all</source>
-        <translation>Tümünü kapat</translation>
+        <translation>Tümünü bitir</translation>
     </message>
     <message>
         <source>Transfer…</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Hang up</source>
-        <translation>Kapat</translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>History</source>
@@ -389,7 +389,7 @@
     <message>
         <source>No answer</source>
         <comment>one call</comment>
-        <translation>Yanıt yok</translation>
+        <translation>Cevap yok</translation>
     </message>
     <message>
         <source>Declined</source>
