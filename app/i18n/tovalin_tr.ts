@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation>%1 Sınıra ulaşıldı, bu yüzden kurallar ay dönene kadar durduruldu. İsteklerinizi yine de kendiniz yapabilirsiniz.</translation>
+        <translation>%1 Sınıra ulaşıldı, bu yüzden kurallar ay dönene kadar durduruldu. Yine de bir şeyi kendiniz isteyebilirsiniz.</translation>
     </message>
 </context>
 <context>

@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Save the recording</source>
-        <translation>Kaydı kaydet</translation>
+        <translation>Kaydı dosyaya kaydet</translation>
     </message>
     <message>
         <source>Sound files (*.mp3)</source>
