@@ -2722,403 +2722,403 @@ File aslinya disimpan sebagai %1 di %2. Untuk kembali ke file itu, keluar dari t
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Dapatkan paketnya</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi %1 siap dipasang. Telepon akan dimulai ulang ke versi itu.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi %1 tersedia. Build ini dipasang dari paket, jadi versi baru dipasang dengan cara yang sama.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Panggilan tidak dapat ditulis ke riwayat</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data telepon tidak dapat ditulis, kemungkinan besar karena disk penuh. Panggilan tetap disimpan, beserta durasi dan cara berakhirnya, dan ditulis ke riwayat begitu ada ruang.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dapat disimpan</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk yang memuat pengaturan penuh. Perubahan sudah dipakai, tetapi belum disimpan: perubahan disimpan begitu ada ruang, dan hilang jika telepon berhenti sebelum itu.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>File pengaturan tidak dapat ditulis. Perubahan sudah dipakai, tetapi belum disimpan: telepon mencoba lagi setiap beberapa detik, dan perubahan hilang jika telepon berhenti sebelum itu.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Memulai…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tumpukan suara dan SIP tidak mau dimulai, jadi telepon ini tidak dapat melakukan panggilan: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Jendela</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada saluran yang terdaftar.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada akun yang aktif, jadi tidak ada saluran untuk melakukan panggilan.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baris ini tidak memiliki nomor untuk dipanggil balik.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudah sebanyak mungkin panggilan yang dapat ditangani telepon ini.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akun yang akan dipakai untuk panggilan ini sudah tidak ada.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huruf kecil, angka, dan tanda hubung. Inilah yang disimpan oleh semua bagian lain, jadi kode ini tidak bebas diubah lagi begitu ada percakapan yang merujuknya.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode: %1 — tetap, karena sudah ada percakapan yang merujuknya. Nama di atas bebas diubah.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang diberitahukan kepada model</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Artinya</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikirim kata demi kata, di depan prompt. Kosongkan, dan tidak ada yang semacam itu dikirim; hapus entrinya, dan yang bawaan program dikirim sebagai gantinya.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimat ini diberikan kepada model bersama namanya, jadi tulis apa yang akan membuat jawaban tepat, bukan nama entrinya.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tingkat keparahan</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang diberikan pada suatu kemunculan jika model tidak menyatakan lain.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dihapus</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entri yang dihapus tidak lagi ditawarkan dan tidak lagi diberikan kepada model. Percakapan yang sudah memuatnya tetap menampilkannya.</translation>
     </message>
     <message>
         <source>This entry came with the program and its name is translated. Changing the words here makes them yours, and they stop following the interface language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entri ini bawaan program dan namanya diterjemahkan. Mengubah kata-kata di sini menjadikannya milik Anda, dan kata-kata itu tidak lagi mengikuti bahasa antarmuka.</translation>
     </message>
 </context>
 <context>
     <name>TelemetryChoice</name>
     <message>
         <source>Always sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Selalu dikirim</translation>
     </message>
     <message>
         <source>Sent as well, in Extended mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Juga dikirim, dalam mode Lengkap</translation>
     </message>
     <message>
         <source>Never sent, in any mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak pernah dikirim, dalam mode apa pun</translation>
     </message>
     <message>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelaporan</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengkap</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasar</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonaktif</translation>
     </message>
 </context>
 <context>
     <name>TelemetryNotice</name>
     <message>
         <source>What is reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Yang dilaporkan</translation>
     </message>
     <message>
         <source>This program sends us a small report about itself so that we know which versions and which systems to keep working. Here is exactly what that means, and you can change it whenever you like in Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program ini mengirimkan laporan kecil tentang dirinya kepada kami agar kami tahu versi dan sistem mana yang harus tetap didukung. Berikut ini persisnya artinya, dan Anda dapat mengubahnya kapan saja di Pengaturan, pada bagian Tentang.</translation>
     </message>
     <message>
         <source>Read to the end to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baca sampai akhir untuk melanjutkan.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama</translation>
     </message>
     <message>
         <source>Produces</source>
-        <translation type="unfinished"></translation>
+        <translation>Menghasilkan</translation>
     </message>
     <message>
         <source>What the answer becomes. A one-line summary goes in the conversation list beside the caller; a category files the conversation; tags and red flags go into their dictionaries and into the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan menjadi apa jawabannya. Ringkasan satu baris masuk ke daftar percakapan di samping penelepon; kategori menggolongkan percakapan; tag dan tanda bahaya masuk ke kamusnya dan ke filter.</translation>
     </message>
     <message>
         <source>Answer shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Bentuk jawaban</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. The words it is asked in are the “%1” row under Dictionaries → Instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bentuk menentukan apa yang diminta dari model dan bagaimana jawaban ditampilkan. Kata-kata yang dipakai untuk memintanya ada di baris “%1” pada Kamus → Instruksi.</translation>
     </message>
     <message>
         <source>The shape decides what the model is asked for and how the answer is drawn. Change it and the same prompt comes back as a paragraph, a list or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bentuk menentukan apa yang diminta dari model dan bagaimana jawaban ditampilkan. Ubah, dan prompt yang sama kembali sebagai paragraf, daftar, atau tabel.</translation>
     </message>
     <message>
         <source>Also send</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim juga</translation>
     </message>
     <message>
         <source>Added after the shape&apos;s own words and the sentence about the language, in the order they are listed. Write your own under Dictionaries → Instructions — “answer briefly”, “never quote a price” — and every prompt you tick it on says it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditambahkan setelah kata-kata bentuk itu sendiri dan kalimat tentang bahasa, sesuai urutan daftarnya. Tulis instruksi Anda sendiri di Kamus → Instruksi — “jawab dengan singkat”, “jangan pernah menyebut harga” — dan setiap prompt yang Anda centangi akan menyatakannya.</translation>
     </message>
     <message>
         <source>Recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenal ucapan</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Transcription and press Test — none of them works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada pengenal ucapan di sini yang dapat mendengarkan selagi percakapan berlangsung. Tambahkan satu di Transkripsi dan tekan Uji — tidak ada yang berfungsi sebelum memiliki alamat atau kunci.</translation>
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ketika balasan berakhir</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enam pengenal ucapan menyatakan di mana balasan berakhir dan empat tidak. Jawaban pengenal ucapan sendiri beralih ke jeda jika tidak ada, itulah sebabnya pilihan ini yang sebaiknya dibiarkan aktif.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenali juga sisi saya</translation>
     </message>
     <message>
         <source>A second session on the same recogniser, at twice the price. Your words go into the column and into what the model is told, and are never what it is asked about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi kedua pada pengenal ucapan yang sama, dengan harga dua kali lipat. Kata-kata Anda masuk ke kolom dan ke apa yang diberitahukan kepada model, dan tidak pernah menjadi hal yang ditanyakan kepadanya.</translation>
     </message>
     <message>
         <source>Role — what the model is</source>
-        <translation type="unfinished"></translation>
+        <translation>Peran — model itu apa</translation>
     </message>
     <message>
         <source>The prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>Leave it empty and nothing is asked of a model — the words are shown as they arrive, and the only thing being paid for is the recogniser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosongkan, dan tidak ada yang ditanyakan kepada model — kata-kata ditampilkan begitu tiba, dan satu-satunya yang dibayar adalah pengenal ucapan.</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anda dapat memakai: %1</translation>
     </message>
     <message>
         <source>Answer in</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawab dalam</translation>
     </message>
     <message>
         <source>Language code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode bahasa</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktif</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambahan</translation>
     </message>
     <message>
         <source>One name = value a line — temperature = 0.7, say. These win over the model&apos;s own for this prompt alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satu nama = nilai per baris — misalnya temperature = 0.7. Nilai ini mengalahkan nilai model sendiri, hanya untuk prompt ini.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratinjau</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulihkan</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikat</translation>
     </message>
 </context>
 <context>
     <name>TemplatesViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringkasan</translation>
     </message>
     <message>
         <source>One-line summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringkasan satu baris</translation>
     </message>
     <message>
         <source>Action items</source>
-        <translation type="unfinished"></translation>
+        <translation>Butir tindakan</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Penilaian</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanda bahaya</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Topik</translation>
     </message>
     <message>
         <source>Names and numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama dan nomor</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Terjemahan</translation>
     </message>
     <message>
         <source>A question about the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertanyaan tentang panggilan</translation>
     </message>
     <message>
         <source>Something of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Buatan Anda sendiri</translation>
     </message>
     <message>
         <source>A live prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembisik langsung</translation>
     </message>
     <message>
         <source>A paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraf</translation>
     </message>
     <message>
         <source>A list of things to do</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar hal yang harus dilakukan</translation>
     </message>
     <message>
         <source>Codes from a dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode dari kamus</translation>
     </message>
     <message>
         <source>A score, with reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Skor, beserta alasannya</translation>
     </message>
     <message>
         <source>Criteria judged one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriteria yang dinilai satu per satu</translation>
     </message>
     <message>
         <source>Occurrences, with the words and the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kemunculan, beserta kata-kata dan waktunya</translation>
     </message>
     <message>
         <source>An answer, with what it rests on</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawaban, beserta dasarnya</translation>
     </message>
     <message>
         <source>JSON of your own shape</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON dengan bentuk Anda sendiri</translation>
     </message>
     <message>
         <source>Whatever was spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa apa pun yang diucapkan</translation>
     </message>
     <message>
         <source>The language of this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa program ini</translation>
     </message>
     <message>
         <source>One language, always</source>
-        <translation type="unfinished"></translation>
+        <translation>Satu bahasa, selalu</translation>
     </message>
 </context>
 <context>
@@ -3126,416 +3126,416 @@ File aslinya disimpan sebagai %1 di %2. Untuk kembali ke file itu, keluar dari t
     <message>
         <source>Undo</source>
         <extracomment>The standard word for undoing the last thing typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Urungkan</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Doing again what Undo undid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ulangi</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>Take the selected text out onto the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Potong</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Put the selected text on the clipboard, leaving it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salin</translation>
     </message>
     <message>
         <source>Paste</source>
         <extracomment>Put the clipboard in at the cursor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempel</translation>
     </message>
     <message>
         <source>Select all</source>
         <extracomment>Select the whole of what is in the field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pilih semua</translation>
     </message>
 </context>
 <context>
     <name>TransferBody</name>
     <message>
         <source>Number or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomor atau alamat</translation>
     </message>
     <message>
         <source>Transfer now</source>
-        <translation type="unfinished"></translation>
+        <translation>Alihkan sekarang</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanya dulu</translation>
     </message>
     <message>
         <source>Or hand it to a call you already have</source>
-        <translation type="unfinished"></translation>
+        <translation>Atau serahkan ke panggilan yang sudah ada</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup telepon</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alihkan %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alihkan %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Recording. %1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>Merekam. %1 sedang memanggil</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n conversation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Merekam %n percakapan</numerusform>
         </translation>
     </message>
     <message>
         <source>Recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Merekam: %1</translation>
     </message>
     <message>
         <source>Capturing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menangkap: %1</translation>
     </message>
     <message>
         <source>%1 is calling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sedang memanggil</translation>
     </message>
     <message>
         <source>On hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditahan: %1</translation>
     </message>
     <message>
         <source>On a call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalam panggilan dengan %1</translation>
     </message>
     <message>
         <source>The telephone is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepon dimatikan</translation>
     </message>
     <message>
         <source>No account is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada akun yang diatur</translation>
     </message>
     <message>
         <source>Not connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak terhubung: %1</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Menghubungkan…</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected; %1 is not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saluran terhubung; %1 tidak</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saluran terhubung</numerusform>
         </translation>
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan penangkapan %1</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai tangkapan</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikasi lain</translation>
     </message>
     <message>
         <source>Dial…</source>
         <extracomment>Opens the small window a number is typed into; the ellipsis: it asks first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panggil…</translation>
     </message>
     <message>
         <source>Hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembunyikan telepon</translation>
     </message>
     <message>
         <source>Show the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampilkan telepon</translation>
     </message>
     <message>
         <source>Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontak…</translation>
     </message>
     <message>
         <source>Call history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riwayat panggilan…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Angkat</translation>
     </message>
     <message>
         <source>Decline</source>
         <extracomment>The entry that turns away a call that is still ringing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tolak</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahan</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunyikan</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisukan</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekam</translation>
     </message>
     <message>
         <source>Resume recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanjutkan perekaman</translation>
     </message>
     <message>
         <source>Pause recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeda perekaman</translation>
     </message>
     <message>
         <source>Transfer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alihkan…</translation>
     </message>
     <message>
         <source>Merge with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabungkan dengan %1</translation>
     </message>
     <message>
         <source>Merge all</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabungkan semua</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisahkan</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup telepon</translation>
     </message>
     <message>
         <source>%1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1…</translation>
     </message>
 </context>
 <context>
     <name>WaysInRow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan</translation>
     </message>
 </context>
 <context>
     <name>WindowVerbs</name>
     <message>
         <source>The phone is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepon masih berjalan</translation>
     </message>
     <message>
         <source>Calls still arrive. The icon here brings the window back, and Settings → Startup turns this off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panggilan tetap masuk. Ikon di sini mengembalikan jendela, dan Pengaturan → Mulai mematikan perilaku ini.</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceZones</name>
     <message>
         <source>Open a section</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka bagian</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the list under the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang terbuka. Pilih bagian dari daftar di bawah telepon.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang terbuka. Pilih bagian dari tombol di ujung tab.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang terbuka. Pilih bagian dari menu telepon di area notifikasi.</translation>
     </message>
     <message>
         <source>Nothing is open. Open a window from the buttons on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang terbuka. Buka jendela dari tombol pada telepon.</translation>
     </message>
 </context>
 <context>
     <name>call encryption</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mati</translation>
     </message>
 </context>
 <context>
     <name>capture</name>
     <message>
         <source>Meeting in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapat di %1</translation>
     </message>
 </context>
 <context>
     <name>one tab</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ArtifactsViewModel</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>rendah</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>sedang</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>tinggi</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>t/a</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>lulus</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>lemah</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>gagal</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada model bahasa yang diatur. Tambahkan di Pengaturan, pada bagian Pemrosesan.</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua prompt dimatikan. Aktifkan satu di Pengaturan, pada bagian Pemrosesan.</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>jawaban</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>masuk</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>keluar</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>telepon ini</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>aplikasi lain</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jika %1, %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>, dan </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>mentranskripsi</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>menanyai model</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transkripsi sedang berjalan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jawaban sedang dibuat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gagal</numerusform>
         </translation>
     </message>
 </context>
@@ -3543,155 +3543,155 @@ File aslinya disimpan sebagai %1 di %2. Untuk kembali ke file itu, keluar dari t
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak diketahui</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembisik dimatikan. Pengaturan → Pembisik.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada pengenal ucapan di sini yang dapat mendengarkan selagi seseorang berbicara. Pengaturan → Transkripsi.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada yang dapat dijalankan. Pengaturan → Pembisik, lalu tambahkan asisten.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menunggu panggilan diangkat.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mendengarkan, %2 bertanya</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (perkiraan)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatah bulan ini untuk model sudah habis. Kata-kata tetap berdatangan; pembisik berhenti.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatah bulan ini untuk pengenal ucapan sudah habis. Pembisik ini berhenti di akhir balasan terakhir.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenal ucapan tidak mulai mendengarkan. Periksa alamat langsung dan modelnya di Pengaturan → Transkripsi.</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengenal ucapan yang disebut prompt ini tidak dapat mendengarkan sekarang: pengenal itu dimatikan, atau tidak dapat mendengarkan selagi seseorang berbicara. Pilih yang lain pada prompt, di Pengaturan → Pembisik.</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada pengenal ucapan di sini yang dapat mendengarkan selagi percakapan berlangsung. Tambahkan satu di Pengaturan → Transkripsi.</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pihak lain harus diberi tahu dulu. Mulai rekam percakapan ini, atau ubah ketentuan persetujuan di Pengaturan → Perekaman.</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada saran yang kembali kali ini. Kata-kata masih berdatangan.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percakapan itu sudah tidak ada di pustaka. Pilih yang lain.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada suara dalam file itu yang dapat dibaca telepon ini. Telepon menerima mp3 dan wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satu ruangan, jadi pembisik mendengar semuanya sebagai pihak lain.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Diucapkan</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [%1 dtk hilang]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijawab</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci untuk %1 tidak dapat disimpan di keyring, jadi layanan itu tidak memiliki kunci.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (di mesin Anda sendiri)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (di mesin Anda sendiri)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (di mesin Anda sendiri)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibel OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibel OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bertanya…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Menjawab, dan menawarkan %n model.</numerusform>
         </translation>
     </message>
     <message>
