@@ -5,14 +5,14 @@
     <name>Capture</name>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangkapan</translation>
     </message>
 </context>
 <context>
     <name>CaptureBar</name>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Merekam %1 — tekan untuk berhenti</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
