@@ -16,197 +16,197 @@
     </message>
     <message>
         <source>Record a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekam percakapan yang berlangsung di aplikasi lain</translation>
     </message>
 </context>
 <context>
     <name>CapturePage</name>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Build ini belum dapat merekam aplikasi lain di sistem ini.</translation>
     </message>
     <message>
         <source>Switch it on in Settings to record a conversation happening in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktifkan di Pengaturan untuk merekam percakapan yang berlangsung di aplikasi lain.</translation>
     </message>
     <message>
         <source>The telephone is using the sound card. Capture waits for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telepon sedang memakai kartu suara. Tangkapan menunggunya.</translation>
     </message>
     <message>
         <source>Waiting for a conversation in another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menunggu percakapan di aplikasi lain.</translation>
     </message>
     <message>
         <source>Ready. Press Record when a conversation starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siap. Tekan Rekam saat percakapan dimulai.</translation>
     </message>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikasi lain</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangkapan</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekan untuk mengganti nama</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan perekaman</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekam percakapan ini</translation>
     </message>
 </context>
 <context>
     <name>CaptureStrip</name>
     <message>
         <source>Capture · waiting for a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangkapan · menunggu percakapan</translation>
     </message>
     <message>
         <source>Capture · ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangkapan · siap</translation>
     </message>
     <message>
         <source>Press to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekan untuk mengganti nama</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentikan perekaman</translation>
     </message>
     <message>
         <source>Record this conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekam percakapan ini</translation>
     </message>
 </context>
 <context>
     <name>NameCapture</name>
     <message>
         <source>Name this recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Beri nama rekaman ini</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpan</translation>
     </message>
     <message>
         <source>This is what the recording is listed under. It can be changed later in the recordings window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dengan nama inilah rekaman dicantumkan. Nama dapat diubah nanti di jendela rekaman.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>
     <name>RecordKey</name>
     <message>
         <source>Another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikasi lain</translation>
     </message>
 </context>
 <context>
     <name>SettingsCapture</name>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak pernah</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Selalu</translation>
     </message>
     <message>
         <source>Ask me</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanya saya</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Anda</translation>
     </message>
     <message>
         <source>The other side</source>
-        <translation type="unfinished"></translation>
+        <translation>Pihak lain</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangkapan</translation>
     </message>
     <message>
         <source>This build cannot record other applications on this system yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Build ini belum dapat merekam aplikasi lain di sistem ini.</translation>
     </message>
     <message>
         <source>Allow sound capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Izinkan penangkapan suara</translation>
     </message>
     <message>
         <source>Remind me to inform the others about recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingatkan saya untuk memberi tahu pihak lain tentang perekaman</translation>
     </message>
     <message>
         <source>Automatic start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mulai otomatis</translation>
     </message>
     <message>
         <source>What happens when a conversation is heard in another application. Asking loses nothing: the seconds before you answer are already kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apa yang terjadi saat percakapan terdengar di aplikasi lain. Bertanya tidak membuat apa pun hilang: detik-detik sebelum Anda menjawab sudah disimpan.</translation>
     </message>
     <message>
         <source>This build cannot yet see a conversation begin on this system. Recordings you start yourself work as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Build ini belum dapat mendeteksi awal percakapan di sistem ini. Rekaman yang Anda mulai sendiri berfungsi seperti biasa.</translation>
     </message>
     <message>
         <source>Everything the computer plays is recorded, not only the conversation. This phone cannot announce a recording into somebody else&apos;s meeting, so saying so is yours to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semua yang diputar komputer direkam, bukan hanya percakapannya. Telepon ini tidak dapat mengumumkan perekaman ke dalam rapat orang lain, jadi memberitahukannya menjadi tugas Anda.</translation>
     </message>
     <message numerus="yes">
         <source>Before the start: %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sebelum awal: %n detik</numerusform>
         </translation>
     </message>
     <message>
         <source>Seconds kept from before a recording starts, so that nothing is lost while the conversation is being noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detik yang disimpan dari sebelum perekaman dimulai, agar tidak ada yang hilang selagi percakapan dikenali.</translation>
     </message>
     <message>
         <source>Picture in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar di jendela</translation>
     </message>
     <message>
         <source>Picture at the foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar di bagian bawah</translation>
     </message>
     <message>
         <source>Test</source>
         <comment>heading over the level meters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uji</translation>
     </message>
     <message>
         <source>The upper bar moves when you speak, the lower when something plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilah atas bergerak saat Anda berbicara, bilah bawah saat ada yang diputar.</translation>
     </message>
     <message>
         <source>Applications that answer differently</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikasi dengan jawaban berbeda</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus jawaban untuk %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akan kembali mengikuti bawaan.</translation>
     </message>
 </context>
 </TS>
