@@ -1862,7 +1862,7 @@
     </message>
     <message>
         <source>Answer busy</source>
-        <translation>Balas sibuk</translation>
+        <translation>Jawab sibuk</translation>
     </message>
     <message>
         <source>Ring the second call</source>
@@ -2579,11 +2579,11 @@
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation>Jendela yang ditutup bukan telepon yang ditutup: panggilan tetap masuk, dan ikon di area notifikasi mengembalikan jendela. Matikan ini agar menutup jendela berarti keluar.</translation>
+        <translation>Menutup jendela tidak sama dengan menutup telepon: panggilan tetap masuk, dan ikon di area notifikasi mengembalikan jendela. Matikan ini agar menutup jendela berarti keluar.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation>Jendela yang ditutup bukan telepon yang ditutup: panggilan tetap masuk, dan telepon menunggu diminimalkan di bilah tugas. Matikan ini agar menutup jendela berarti keluar.</translation>
+        <translation>Menutup jendela tidak sama dengan menutup telepon: panggilan tetap masuk, dan telepon menunggu diminimalkan di bilah tugas. Matikan ini agar menutup jendela berarti keluar.</translation>
     </message>
     <message>
         <source>Call links</source>

@@ -252,7 +252,7 @@
     <message>
         <source>Logging</source>
         <extracomment>Heads everything about the log: how much detail it keeps, whether SIP traffic goes in, and where the file is</extracomment>
-        <translation>Log</translation>
+        <translation>Pencatatan</translation>
     </message>
     <message>
         <source>Log detail</source>
