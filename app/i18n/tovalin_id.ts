@@ -1862,7 +1862,7 @@
     </message>
     <message>
         <source>Answer busy</source>
-        <translation>Jawab sibuk</translation>
+        <translation>Balas sibuk</translation>
     </message>
     <message>
         <source>Ring the second call</source>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation>Percakapan dapat disimpan sebagai file audio, untuk diteruskan atau disimpan di tempat yang tidak dikelola telepon ini. Salinan di daftar tetap di tempatnya dan aturan penyimpanan tetap berlaku padanya.</translation>
+        <translation>Percakapan dapat disimpan sebagai file audio, untuk diteruskan atau disimpan di tempat yang tidak dikelola telepon ini. Salinan di daftar tetap di tempatnya dan aturan retensi tetap berlaku padanya.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
@@ -3691,16 +3691,16 @@ File aslinya disimpan sebagai %1 di %2. Untuk kembali ke file itu, keluar dari t
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
         <translation>
-            <numerusform>Menjawab, dan menawarkan %n model.</numerusform>
+            <numerusform>Penyedia menjawab, dan menawarkan %n model.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation>Menjawab. Pengenal ucapan ini tidak memiliki model untuk dipilih.</translation>
+        <translation>Penyedia menjawab. Pengenal ucapan ini tidak memiliki model untuk dipilih.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation>Menjawab. Penyedia ini tidak mencantumkan modelnya — ketik namanya.</translation>
+        <translation>Penyedia menjawab. Modelnya tidak dicantumkan — ketik namanya.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>

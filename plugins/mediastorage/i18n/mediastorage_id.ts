@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>The audio is no longer kept: a retention rule deleted it.</source>
-        <translation>Audio tidak lagi disimpan: aturan penyimpanan menghapusnya.</translation>
+        <translation>Audio tidak lagi disimpan: aturan retensi menghapusnya.</translation>
     </message>
     <message>
         <source>This recording could not be opened: the file is not where the library says it is, or something else has written over it.</source>

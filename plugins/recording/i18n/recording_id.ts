@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Retention</source>
-        <translation>Penyimpanan</translation>
+        <translation>Retensi</translation>
     </message>
     <message>
         <source>Storage period</source>

@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Answered by the switch</source>
-        <translation>Dijawab oleh sentral</translation>
+        <translation>Diangkat oleh sentral</translation>
     </message>
     <message>
         <source>Answered automatically</source>
