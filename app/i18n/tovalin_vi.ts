@@ -5,617 +5,617 @@
     <name>Apology</name>
     <message>
         <source>The phone could not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động điện thoại.</translation>
     </message>
     <message>
         <source>The whole of it is in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn bộ chi tiết có trong %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>ArtifactsViewModel</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt</translation>
     </message>
     <message>
         <source>In a nutshell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm gọn</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc cần làm</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh mục</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ đề</translation>
     </message>
     <message>
         <source>Mentioned</source>
-        <translation type="unfinished"></translation>
+        <translation>Được nhắc đến</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ</translation>
     </message>
     <message>
         <source>Red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Cờ đỏ</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản dịch</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi</translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gợi ý</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác</translation>
     </message>
 </context>
 <context>
     <name>AutomationCard</name>
     <message>
         <source>any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>bất kỳ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Only if all of these are true</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ khi tất cả các điều kiện này đều đúng</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Cái gì</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>Thế nào</translation>
     </message>
     <message>
         <source>Which</source>
-        <translation type="unfinished"></translation>
+        <translation>Cái nào</translation>
     </message>
     <message>
         <source>How many</source>
-        <translation type="unfinished"></translation>
+        <translation>Bao nhiêu</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị</translation>
     </message>
     <message>
         <source>Delete this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá điều kiện này</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm điều kiện</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Hành động</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời nhắc</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
 </context>
 <context>
     <name>AutomationsViewModel</name>
     <message>
         <source>transcribe it</source>
-        <translation type="unfinished"></translation>
+        <translation>chép lời</translation>
     </message>
     <message>
         <source>ask a model</source>
-        <translation type="unfinished"></translation>
+        <translation>hỏi một mô hình</translation>
     </message>
     <message>
         <source>put a tag on it</source>
-        <translation type="unfinished"></translation>
+        <translation>gắn thẻ</translation>
     </message>
     <message>
         <source>stop, and run no more rules</source>
-        <translation type="unfinished"></translation>
+        <translation>dừng lại, không chạy thêm quy tắc nào</translation>
     </message>
     <message>
         <source>is</source>
-        <translation type="unfinished"></translation>
+        <translation>là</translation>
     </message>
     <message>
         <source>is not</source>
-        <translation type="unfinished"></translation>
+        <translation>không là</translation>
     </message>
     <message>
         <source>contains</source>
-        <translation type="unfinished"></translation>
+        <translation>chứa</translation>
     </message>
     <message>
         <source>is at least</source>
-        <translation type="unfinished"></translation>
+        <translation>ít nhất là</translation>
     </message>
     <message>
         <source>is at most</source>
-        <translation type="unfinished"></translation>
+        <translation>nhiều nhất là</translation>
     </message>
     <message>
         <source>there is one</source>
-        <translation type="unfinished"></translation>
+        <translation>có</translation>
     </message>
     <message>
         <source>there is none</source>
-        <translation type="unfinished"></translation>
+        <translation>không có</translation>
     </message>
     <message>
         <source>the category</source>
-        <translation type="unfinished"></translation>
+        <translation>danh mục</translation>
     </message>
     <message>
         <source>the tags</source>
-        <translation type="unfinished"></translation>
+        <translation>các thẻ</translation>
     </message>
     <message>
         <source>the red flags</source>
-        <translation type="unfinished"></translation>
+        <translation>các cờ đỏ</translation>
     </message>
     <message>
         <source>the direction</source>
-        <translation type="unfinished"></translation>
+        <translation>chiều cuộc gọi</translation>
     </message>
     <message>
         <source>the account</source>
-        <translation type="unfinished"></translation>
+        <translation>tài khoản</translation>
     </message>
     <message>
         <source>the length in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>độ dài tính bằng giây</translation>
     </message>
     <message>
         <source>the number</source>
-        <translation type="unfinished"></translation>
+        <translation>số điện thoại</translation>
     </message>
     <message>
         <source>the language spoken</source>
-        <translation type="unfinished"></translation>
+        <translation>ngôn ngữ được nói</translation>
     </message>
     <message>
         <source>the hour it started</source>
-        <translation type="unfinished"></translation>
+        <translation>giờ bắt đầu</translation>
     </message>
     <message>
         <source>where it came from</source>
-        <translation type="unfinished"></translation>
+        <translation>nguồn gốc</translation>
     </message>
 </context>
 <context>
     <name>CallBanner</name>
     <message>
         <source>Incoming call · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đến · %1</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đến</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghe máy</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ chối</translation>
     </message>
 </context>
 <context>
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi âm %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy báo cho những người kia rằng bạn đang ghi âm. Điện thoại này không thể thông báo thay bạn.</translation>
     </message>
 </context>
 <context>
     <name>CallWords</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã kết nối</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối…</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ngắt kết nối…</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kết nối</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoại tuyến</translation>
     </message>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>rảnh</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>đang đổ chuông</translation>
     </message>
     <message>
         <source>on a call</source>
-        <translation type="unfinished"></translation>
+        <translation>đang trong cuộc gọi</translation>
     </message>
     <message>
         <source>the line is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>đường dây chưa đăng ký</translation>
     </message>
     <message>
         <source>asking the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>đang hỏi tổng đài</translation>
     </message>
     <message>
         <source>the switch has no such number</source>
-        <translation type="unfinished"></translation>
+        <translation>tổng đài không có số này</translation>
     </message>
     <message>
         <source>the switch will not report this line</source>
-        <translation type="unfinished"></translation>
+        <translation>tổng đài sẽ không báo trạng thái của đường dây này</translation>
     </message>
     <message>
         <source>no answer from the switch</source>
-        <translation type="unfinished"></translation>
+        <translation>tổng đài không phản hồi</translation>
     </message>
     <message>
         <source>The server rejected this username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã từ chối tên người dùng hoặc mật khẩu này.</translation>
     </message>
     <message>
         <source>The server refused this account. Check the password, and whether the account is allowed to register from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã từ chối tài khoản này. Hãy kiểm tra mật khẩu và xem tài khoản có được phép đăng ký từ đây không.</translation>
     </message>
     <message>
         <source>The server does not know this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không biết tài khoản này.</translation>
     </message>
     <message>
         <source>Could not reach the server. Check the address, the port, and your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối tới máy chủ. Hãy kiểm tra địa chỉ, cổng và mạng của bạn.</translation>
     </message>
     <message>
         <source>Could not find that server address. Check it for typing mistakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy địa chỉ máy chủ đó. Hãy kiểm tra xem có gõ nhầm không.</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ tạm thời không khả dụng.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified. If the server&apos;s administrator made it themselves, untick Verify the certificate in Server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xác minh chứng chỉ của máy chủ. Nếu quản trị viên máy chủ tự tạo chứng chỉ này, hãy bỏ chọn Xác minh chứng chỉ trong phần cài đặt Máy chủ.</translation>
     </message>
     <message>
         <source>Something in these settings is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có mục nào đó trong các cài đặt này không hợp lệ.</translation>
     </message>
     <message>
         <source>The password for this account could not be read from the keychain. Unlock it and connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc mật khẩu của tài khoản này từ kho khoá. Hãy mở khoá kho rồi kết nối lại.</translation>
     </message>
     <message>
         <source>The server refused the connection for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã từ chối kết nối mà không rõ lý do.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 (and %n other account(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 (và %n tài khoản khác)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dây %1</translation>
     </message>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gọi…</translation>
     </message>
     <message>
         <source>Ringing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đổ chuông…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đến</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giữ máy</translation>
     </message>
     <message>
         <source>Held by them</source>
         <extracomment>The far end has parked the call; shares a narrow line with the clock, so keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bên kia giữ máy</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong hội nghị</translation>
     </message>
     <message>
         <source>On a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trong cuộc gọi</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chuyển</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy bận</translation>
     </message>
     <message>
         <source>Declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã từ chối</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
         <extracomment>A ring group: this phone rang and a colleague answered first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Đã được nghe ở máy khác</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Không trả lời</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi nhỡ</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng</translation>
     </message>
     <message>
         <source>No such number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có số này ở đây</translation>
     </message>
     <message>
         <source>Not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Không được phép</translation>
     </message>
     <message>
         <source>No audio format in common</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có định dạng âm thanh chung</translation>
     </message>
     <message>
         <source>The server could not connect it</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không thể kết nối cuộc gọi</translation>
     </message>
     <message>
         <source>Could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể liên lạc</translation>
     </message>
     <message>
         <source>No microphone or speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có micrô hoặc loa</translation>
     </message>
     <message>
         <source>Did not go through</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thực hiện được</translation>
     </message>
     <message>
         <source>Call ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đã kết thúc</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 is busy. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang bận. Bạn đã trở lại cuộc gọi.</translation>
     </message>
     <message>
         <source>There is no %1. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có %1. Bạn đã trở lại cuộc gọi.</translation>
     </message>
     <message>
         <source>%1 did not answer. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không trả lời. Bạn đã trở lại cuộc gọi.</translation>
     </message>
     <message>
         <source>Your server never said what happened to this transfer, which is a fault at its end. The call is back with you, and the transfer may still go through.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ của bạn không hề cho biết điều gì đã xảy ra với lần chuyển cuộc gọi này, đó là lỗi ở phía máy chủ. Cuộc gọi đã trở lại với bạn, và việc chuyển vẫn có thể thành công.</translation>
     </message>
     <message>
         <source>The transfer did not go through. You are back on the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển cuộc gọi không thành công. Bạn đã trở lại cuộc gọi.</translation>
     </message>
     <message>
         <source>waiting for the line</source>
-        <translation type="unfinished"></translation>
+        <translation>đang chờ đường dây</translation>
     </message>
     <message numerus="yes">
         <source>next try in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>thử lại sau %n giây</numerusform>
         </translation>
     </message>
     <message>
         <source>Attempt %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần thử %1 · %2</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có mạng</translation>
     </message>
     <message>
         <source>Waiting for the keyring to be unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ mở khoá keyring</translation>
     </message>
 </context>
 <context>
     <name>CaptureNotice</name>
     <message>
         <source>A conversation was heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã nghe thấy một cuộc hội thoại</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm</translation>
     </message>
     <message>
         <source>Always record this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn ghi âm ứng dụng này</translation>
     </message>
 </context>
 <context>
     <name>CardButtons</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Huỷ</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá</translation>
     </message>
 </context>
 <context>
     <name>DialWindow</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gọi</translation>
     </message>
     <message>
         <source>The call is answered from the banner and controlled from the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi được nghe từ biểu ngữ và điều khiển từ khay thông báo.</translation>
     </message>
     <message>
         <source>The call is answered and controlled on the strip along the screen&apos;s edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi được nghe và điều khiển trên thanh dọc theo cạnh màn hình.</translation>
     </message>
     <message>
         <source>The call is answered and controlled in the phone&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi được nghe và điều khiển trong cửa sổ của điện thoại.</translation>
     </message>
     <message numerus="yes">
         <source>Calling in %n s…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gọi sau %n giây…</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Huỷ</translation>
     </message>
 </context>
 <context>
     <name>DoNotDisturbBand</name>
     <message>
         <source>Do not disturb — incoming calls are refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Không làm phiền — cuộc gọi đến bị từ chối</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
 </context>
 <context>
     <name>FooterRow</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
 </context>
 <context>
     <name>LimitField</name>
     <message>
         <source>“%1” is not a limit this can keep. Type a number above 0, or leave the field empty for no limit; the limit stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” không phải là giới hạn có thể dùng ở đây. Hãy nhập một số lớn hơn 0, hoặc để trống ô này nếu không muốn giới hạn; giới hạn vẫn giữ như cũ.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Tovalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovalin</translation>
     </message>
 </context>
 <context>
     <name>MenuEntryOffer</name>
     <message>
         <source>Add to the menu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vào menu?</translation>
     </message>
     <message>
         <source>This phone is one file, and a desktop will not start it by double-clicking. An entry in the applications menu is what lets you find it where you find your other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại này là một tệp duy nhất, và môi trường máy tính sẽ không khởi động nó khi bạn nhấp đúp. Một mục trong menu ứng dụng giúp bạn tìm thấy nó ở nơi bạn tìm các chương trình khác.</translation>
     </message>
     <message>
         <source>You can change this later in Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể thay đổi điều này sau trong Cài đặt, ở mục Khởi động.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
 </context>
 <context>
@@ -623,460 +623,460 @@
     <message>
         <source>The path is on the clipboard</source>
         <extracomment>Said after a click on a file&apos;s path put it on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn đã được sao chép vào bảng nhớ tạm</translation>
     </message>
 </context>
 <context>
     <name>PipelineSpend</name>
     <message>
         <source>Nothing has been processed this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tháng này chưa xử lý gì.</translation>
     </message>
     <message>
         <source>%1 The limit has been reached, so the rules have stopped until the month turns. You can still ask for things yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Đã đạt giới hạn, nên các quy tắc đã dừng cho tới khi sang tháng mới. Bạn vẫn có thể tự yêu cầu.</translation>
     </message>
 </context>
 <context>
     <name>PluginsViewModel</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng</translation>
     </message>
     <message>
         <source>Main window, settings, icons etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ chính, cài đặt, biểu tượng, v.v.</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Nút</translation>
     </message>
     <message>
         <source>The buttons beside the dialler, and the lamps on them</source>
-        <translation type="unfinished"></translation>
+        <translation>Các nút bên cạnh bàn quay số và đèn trên các nút</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm một cuộc hội thoại đang diễn ra trong ứng dụng khác</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán</translation>
     </message>
     <message>
         <source>The SIP trace, the media statistics and the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký SIP, thống kê phương tiện và các bộ đếm</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh bạ</translation>
     </message>
     <message>
         <source>The address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Sổ địa chỉ</translation>
     </message>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tích hợp</translation>
     </message>
     <message>
         <source>The local API, and webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>API cục bộ và webhook</translation>
     </message>
     <message>
         <source>Mediastorage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu trữ</translation>
     </message>
     <message>
         <source>The library of conversations and how long they are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư viện các cuộc hội thoại và thời gian lưu giữ chúng</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý</translation>
     </message>
     <message>
         <source>Prompts and the rules that fire them</source>
-        <translation type="unfinished"></translation>
+        <translation>Các lời nhắc và các quy tắc kích hoạt chúng</translation>
     </message>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ lý nhắc lời</translation>
     </message>
     <message>
         <source>Listening to a conversation in progress, and suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghe một cuộc hội thoại đang diễn ra và đưa ra gợi ý</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm</translation>
     </message>
     <message>
         <source>Recording calls, and telling the other party about it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm cuộc gọi và báo cho bên kia biết</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại</translation>
     </message>
     <message>
         <source>SIP, accounts, calls, the dialler and the call history</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP, tài khoản, cuộc gọi, bàn quay số và lịch sử cuộc gọi</translation>
     </message>
     <message>
         <source>Local database</source>
-        <translation type="unfinished"></translation>
+        <translation>Cơ sở dữ liệu cục bộ</translation>
     </message>
     <message>
         <source>The database used as a local storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cơ sở dữ liệu dùng làm nơi lưu trữ cục bộ</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ điển</translation>
     </message>
     <message>
         <source>Categories, tags and red flags — the codes everything else points at</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh mục, thẻ và cờ đỏ — những mã mà mọi thứ khác tham chiếu tới</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Chép lời</translation>
     </message>
     <message>
         <source>Recognisers, the queue that drives them, and the transcripts they produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Các bộ nhận dạng giọng nói, hàng đợi điều khiển chúng và các bản chép lời chúng tạo ra</translation>
     </message>
     <message>
         <source>Browser interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện trình duyệt</translation>
     </message>
     <message>
         <source>Some features in a local browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số tính năng trong trình duyệt cục bộ</translation>
     </message>
 </context>
 <context>
     <name>PrimaryPage</name>
     <message>
         <source>There is no dialler in this window. The module that draws one is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ này không có bàn quay số. Mô-đun vẽ bàn quay số đang tắt.</translation>
     </message>
 </context>
 <context>
     <name>ProviderCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại</translation>
     </message>
     <message>
         <source>Address for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ cho bản chép lời</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ: %1</translation>
     </message>
     <message>
         <source>Address for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ cho trợ lý nhắc lời</translation>
     </message>
     <message>
         <source>Empty is worked out from the address beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để trống thì được suy ra từ địa chỉ bên cạnh.</translation>
     </message>
     <message>
         <source>A prompter needs this filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ lý nhắc lời cần điền ô này.</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoá</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử</translation>
     </message>
     <message>
         <source>Model for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cho bản chép lời</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình</translation>
     </message>
     <message>
         <source>This model answers with the words and no times: the transcript can be read, but it is not divided into lines and nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình này trả về lời mà không có thời gian: bản chép lời đọc được, nhưng không được chia thành từng dòng và không có gì được làm nổi bật khi phát.</translation>
     </message>
     <message>
         <source>Model for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình cho trợ lý nhắc lời</translation>
     </message>
     <message>
         <source>Empty sends no model name. This vendor publishes %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để trống thì không gửi tên mô hình. Nhà cung cấp này công bố %1.</translation>
     </message>
     <message>
         <source>Empty sends no model name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để trống thì không gửi tên mô hình.</translation>
     </message>
     <message>
         <source>Default for transcripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định cho bản chép lời</translation>
     </message>
     <message>
         <source>Use as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng làm mặc định</translation>
     </message>
     <message>
         <source>Default for the prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định cho trợ lý nhắc lời</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Hide advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn cài đặt nâng cao</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt nâng cao</translation>
     </message>
 </context>
 <context>
     <name>ProviderExtras</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Answer limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn câu trả lời</translation>
     </message>
     <message>
         <source>Context limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn ngữ cảnh</translation>
     </message>
     <message>
         <source>Requests at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Số yêu cầu cùng lúc</translation>
     </message>
     <message>
         <source>Upload limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn tải lên</translation>
     </message>
     <message>
         <source>Length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn độ dài</translation>
     </message>
     <message>
         <source>Turn gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng lặng giữa lượt nói</translation>
     </message>
     <message>
         <source>Operating point</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm vận hành</translation>
     </message>
     <message>
         <source>Ask for JSON as a parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu JSON qua tham số</translation>
     </message>
     <message>
         <source>Ask when each word was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi thời điểm nói từng từ</translation>
     </message>
     <message>
         <source>Send the two sides separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi riêng hai bên</translation>
     </message>
     <message>
         <source>Ask who is speaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi ai đang nói</translation>
     </message>
     <message>
         <source>Write numbers as figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết số bằng chữ số</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục</translation>
     </message>
     <message>
         <source>Operations address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ thao tác</translation>
     </message>
     <message>
         <source>End a reply after</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết thúc câu trả lời sau</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp các câu trả lời ngắn trong vòng</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời dài nhất</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức độ mô hình được phép thay đổi cách diễn đạt. Số không nghĩa là cùng một câu trả lời cho cùng một cuộc hội thoại mỗi lần, đó là điều mà một bản tóm tắt có thể được ai đó kiểm tra cần. Để trống đối với mô hình không nhận tham số này.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. Leave it empty for a model that should decide for itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượng tối đa mô hình được viết trong một câu trả lời. Để trống nếu mô hình nên tự quyết định.</translation>
     </message>
     <message>
         <source>The most the model may write in one answer. This provider requires it, so it cannot be left empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượng tối đa mô hình được viết trong một câu trả lời. Nhà cung cấp này yêu cầu giá trị này, nên không thể để trống.</translation>
     </message>
     <message>
         <source>How much this phone believes the model can read at once. Nothing is told it: this is what a long conversation is folded to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lượng văn bản mà điện thoại này cho rằng mô hình có thể đọc một lần. Mô hình không được báo gì: đây là kích thước mà một cuộc hội thoại dài được rút gọn cho vừa.</translation>
     </message>
     <message>
         <source>How many requests this phone will have in flight at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số yêu cầu mà điện thoại này gửi đi cùng một lúc.</translation>
     </message>
     <message>
         <source>The largest file this phone will send, in bytes. A recording over it is refused before the upload rather than after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp lớn nhất mà điện thoại này sẽ gửi, tính bằng byte. Bản ghi âm lớn hơn sẽ bị từ chối trước khi tải lên thay vì sau đó.</translation>
     </message>
     <message>
         <source>The longest recording this phone will send, in seconds. Nought asks this phone to work it out: some models state a limit of their own, and a longer recording goes up in pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi âm dài nhất mà điện thoại này sẽ gửi, tính bằng giây. Số không nghĩa là để điện thoại tự tính: một số mô hình có giới hạn riêng, và bản ghi âm dài hơn sẽ được gửi thành nhiều phần.</translation>
     </message>
     <message>
         <source>This one is the phone&apos;s own. A recogniser that hands back words with a speaker on each and no turns leaves somebody to decide how long a silence ends one, and this is that number, in milliseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị này là của riêng điện thoại. Bộ nhận dạng giọng nói trả về các từ kèm người nói cho mỗi từ mà không chia lượt nói thì phải có ai đó quyết định khoảng lặng dài bao lâu thì kết thúc một lượt, và đây là con số đó, tính bằng mili giây.</translation>
     </message>
     <message>
         <source>The provider&apos;s own word for how hard to work at it. Leave it empty to use whatever the account is set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ riêng của nhà cung cấp cho mức độ nỗ lực xử lý. Để trống để dùng mức đã đặt cho tài khoản.</translation>
     </message>
     <message>
         <source>The transcript follows the sound with these. Without them a line can still be read, but nothing lights up as it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chép lời chạy theo âm thanh nhờ các mốc này. Không có chúng, từng dòng vẫn đọc được, nhưng không có gì được làm nổi bật khi phát.</translation>
     </message>
     <message>
         <source>A call recorded here has the two people on two channels, and keeping them apart is what tells the recogniser who said what. Turn it off for a server that says it can do this and cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi ghi âm ở đây có hai người trên hai kênh, và việc tách riêng họ là điều giúp bộ nhận dạng giọng nói biết ai đã nói gì. Hãy tắt nếu máy chủ nói là làm được nhưng thực ra không làm được.</translation>
     </message>
     <message>
         <source>Who said which line. Where the two sides already arrive as two channels, this is what names the people inside one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai đã nói dòng nào. Khi hai bên đã đến trên hai kênh riêng, tuỳ chọn này đặt tên cho những người bên trong một kênh.</translation>
     </message>
     <message>
         <source>Sums, dates and phone numbers come back as they are written rather than spelt out as they were said. Turn it off to keep every word as it was spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số tiền, ngày tháng và số điện thoại được trả về dưới dạng viết thay vì đánh vần như khi nói. Hãy tắt để giữ nguyên từng từ như đã nói.</translation>
     </message>
     <message>
         <source>Only for an IAM token of a personal account, which belongs to no folder. A service account&apos;s API key already carries its own, so this can stay empty. Where it is set, a model name without a folder is completed into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ dành cho IAM token của tài khoản cá nhân, vốn không thuộc thư mục nào. Khoá API của tài khoản dịch vụ đã mang sẵn thư mục riêng, nên ô này có thể để trống. Khi được đặt, tên mô hình không có thư mục sẽ được bổ sung thư mục này.</translation>
     </message>
     <message>
         <source>Where a recognition that has been handed over is asked about until it is finished. Yandex&apos;s own address unless your deployment has another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nơi một lần nhận dạng đã được giao đi được hỏi trạng thái cho tới khi hoàn tất. Địa chỉ của chính Yandex, trừ khi hệ thống của bạn có địa chỉ khác.</translation>
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khoảng thời gian này mà không có từ mới, trợ lý nhắc lời kết thúc câu trả lời: đó là ranh giới duy nhất với bộ nhận dạng giọng nói không tự đánh dấu ranh giới, và là chốt chặn cho bộ nhận dạng có đánh dấu rồi lại ngừng. Để trống thì dùng mặc định ngắn hơn của trợ lý nhắc lời.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số bộ nhận dạng giọng nói cắt một câu thành nhiều câu trả lời ngắn. Một câu trả lời ngắn sẽ chờ khoảng thời gian này để xem câu tiếp theo có thuộc về nó không, và hai câu được hiển thị thành một. Để trống thì hiển thị từng câu khi đến.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhận dạng giọng nói tự quyết định cách ngắt câu có thể gộp vài phút của một cuộc họp lại với nhau. Quá số từ này, trợ lý nhắc lời sẽ kết thúc câu trả lời ở lần ngắt nghỉ tiếp theo. Để trống thì chờ bộ nhận dạng giọng nói dù mất bao lâu.</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Khu vực</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 does not take this one, so nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không nhận tham số này, nên không gửi gì.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>A two-letter language code, as in ISO 639-1. Leave it empty and the recogniser decides, which is right unless your calls are in a language it keeps mishearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã ngôn ngữ hai chữ cái, theo ISO 639-1. Để trống thì bộ nhận dạng giọng nói tự quyết định, điều này là đúng trừ khi cuộc gọi của bạn dùng một ngôn ngữ mà nó cứ nghe nhầm.</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Bổ sung</translation>
     </message>
     <message>
         <source>One name = value a line — top_p = 0.9, say — passed to the model as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi dòng một cặp tên = giá trị — ví dụ top_p = 0.9 — được chuyển nguyên văn cho mô hình. Để trống trừ khi máy chủ bạn dùng có tài liệu hướng dẫn điều gì đó.</translation>
     </message>
     <message>
         <source>One name = value a line — vad_filter = true, say — passed to the recogniser as it is. Leave it empty unless the server you are using documents something.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi dòng một cặp tên = giá trị — ví dụ vad_filter = true — được chuyển nguyên văn cho bộ nhận dạng giọng nói. Để trống trừ khi máy chủ bạn dùng có tài liệu hướng dẫn điều gì đó.</translation>
     </message>
     <message>
         <source>Wait, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian chờ, phút</translation>
     </message>
     <message>
         <source>Leave this empty and the wait is worked out from the length of each recording, which is what almost every installation should do. Set it where you know your own machine is slower than that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để trống thì thời gian chờ được tính từ độ dài của từng bản ghi âm, đó là điều hầu hết mọi bản cài đặt nên làm. Hãy đặt giá trị khi bạn biết máy của mình chậm hơn thế.</translation>
     </message>
     <message>
         <source>Price a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá mỗi phút</translation>
     </message>
     <message>
         <source>What this recogniser charges for a minute of live audio, from its own price list. The prompter shows what a session has cost and stops at the monthly ceiling you set under Prompter; with nothing here it says the figure is an estimate rather than showing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số tiền bộ nhận dạng giọng nói này tính cho mỗi phút âm thanh trực tiếp, theo bảng giá của nó. Trợ lý nhắc lời hiển thị chi phí của một phiên và dừng lại ở mức trần hàng tháng bạn đặt trong mục Trợ lý nhắc lời; nếu ô này trống, nó sẽ nói con số chỉ là ước tính thay vì hiển thị một con số.</translation>
     </message>
     <message>
         <source>Price in, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá đầu vào, mỗi triệu</translation>
     </message>
     <message>
         <source>Price out, per million</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá đầu ra, mỗi triệu</translation>
     </message>
     <message>
         <source>Leave these empty for a model on your own machine: it costs nothing to run, and what this month cost will say so. The prices are the provider&apos;s own — copy them from its price list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để trống các ô này đối với mô hình chạy trên máy của bạn: chạy nó không tốn gì, và chi phí tháng này sẽ cho biết như vậy. Giá là giá của chính nhà cung cấp — hãy sao chép từ bảng giá của họ.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message numerus="yes">
         <source>This month: %1 tokens, over %n request(s), at no charge.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tháng này: %1 token, qua %n yêu cầu, miễn phí.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This month: %1, over %n request(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tháng này: %1, qua %n yêu cầu.</numerusform>
         </translation>
     </message>
 </context>
@@ -1084,73 +1084,73 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Huỷ</translation>
     </message>
 </context>
 <context>
     <name>Quitting</name>
     <message>
         <source>%1 is calling. Quitting will refuse the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang gọi. Thoát sẽ từ chối cuộc gọi.</translation>
     </message>
     <message>
         <source>You are on a call with %1. Quitting will hang it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang trong cuộc gọi với %1. Thoát sẽ gác máy.</translation>
     </message>
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Đang thu %1. Thoát sẽ dừng ghi âm.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát điện thoại?</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
 </context>
 <context>
     <name>RefusalNotes</name>
     <message>
         <source>Not connected yet, so that call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kết nối, nên không thể thực hiện cuộc gọi đó.</translation>
     </message>
     <message>
         <source>No line is switched on to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có đường dây nào được bật để gọi đi.</translation>
     </message>
     <message>
         <source>That key has no number on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím đó không có số nào.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số cuộc gọi đã đạt mức tối đa mà điện thoại này có thể đảm nhận.</translation>
     </message>
     <message>
         <source>That call could not be placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thực hiện cuộc gọi đó.</translation>
     </message>
     <message>
         <source>The disk is full: the recording stopped. What was recorded is kept in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa đã đầy: việc ghi âm đã dừng. Phần đã ghi được lưu trong thư viện.</translation>
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không ghi âm: ổ đĩa chỉ còn phần dung lượng dự trữ. Hãy giải phóng bớt, hoặc thay đổi giới hạn trong Cài đặt.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu ghi âm.</translation>
     </message>
 </context>
 <context>
     <name>RowMarks</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -1158,333 +1158,333 @@
     <message>
         <source>Copy the number</source>
         <extracomment>Put the telephone number this row is about on the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép số</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng quan</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô-đun</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh bạ</translation>
     </message>
     <message>
         <source>Call history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lịch sử cuộc gọi</translation>
     </message>
     <message>
         <source>Calls, and control of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi và điều khiển cuộc gọi</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>A new call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi mới</translation>
     </message>
     <message>
         <source>A call ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi kết thúc</translation>
     </message>
     <message>
         <source>A call changing state</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đổi trạng thái</translation>
     </message>
 </context>
 <context>
     <name>SettingsAbout</name>
     <message>
         <source>This build has no update address, so it never asks. The builds published on the website have one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản dựng này không có địa chỉ cập nhật, nên không bao giờ kiểm tra. Các bản dựng phát hành trên trang web thì có.</translation>
     </message>
     <message>
         <source>Looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm…</translation>
     </message>
     <message>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang dùng phiên bản mới nhất.</translation>
     </message>
     <message>
         <source>Version %1 is available. Nothing is downloaded until you ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản %1. Không có gì được tải xuống cho tới khi bạn yêu cầu.</translation>
     </message>
     <message>
         <source>Version %1 is available. This copy was installed by a package, so the new one is installed the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản %1. Bản này được cài bằng một gói, nên bản mới cũng được cài theo cách đó.</translation>
     </message>
     <message>
         <source>Downloading version %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải xuống phiên bản %1…</translation>
     </message>
     <message>
         <source>Version %1 is ready. The phone will close and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %1 đã sẵn sàng. Điện thoại sẽ đóng và khởi động lại.</translation>
     </message>
     <message>
         <source>No update server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có máy chủ cập nhật nào phản hồi.</translation>
     </message>
     <message>
         <source>Not checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kiểm tra.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %1</translation>
     </message>
     <message>
         <source>Website: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web: %1</translation>
     </message>
     <message>
         <source>Documentation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu: %1</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Quốc gia</translation>
     </message>
     <message>
         <source>Not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Không chỉ định</translation>
     </message>
     <message>
         <source>Detect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động phát hiện</translation>
     </message>
     <message>
         <source>This helps us pick the best update server, and opens the way to language and speech services hosted in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin này giúp chúng tôi chọn máy chủ cập nhật tốt nhất, và mở đường tới các dịch vụ ngôn ngữ và giọng nói đặt tại quốc gia của bạn.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật</translation>
     </message>
     <message>
         <source>This computer is online, so the servers themselves could not be reached. Saying which country this phone is in above may help: there may be one nearer you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính này đang trực tuyến, nên chính các máy chủ mới là nơi không thể kết nối. Chọn quốc gia của điện thoại này ở trên có thể giúp ích: có thể có máy chủ gần bạn hơn.</translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần kiểm tra gần nhất: %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải gói về</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt và khởi động lại</translation>
     </message>
     <message>
         <source>The new version is downloaded. Installing it restarts the phone, so it is waiting for you: press the button above when nothing is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản mới đã được tải xuống. Cài đặt nó sẽ khởi động lại điện thoại, nên nó đang chờ bạn: hãy nhấn nút ở trên khi không có gì đang diễn ra.</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Những gì đã thay đổi</translation>
     </message>
     <message>
         <source>Look for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động tìm bản cập nhật</translation>
     </message>
     <message>
         <source>Once a day, and shortly after the phone starts. It asks a server for one small file and nothing is downloaded or installed without you saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi ngày một lần, và ngay sau khi điện thoại khởi động. Điện thoại hỏi máy chủ một tệp nhỏ, và không có gì được tải xuống hay cài đặt nếu bạn không đồng ý.</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu đo từ xa</translation>
     </message>
     <message>
         <source>Sending a report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi báo cáo…</translation>
     </message>
     <message>
         <source>Send telemetry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi dữ liệu đo từ xa ngay</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ đề</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nội dung</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên của bạn</translation>
     </message>
     <message>
         <source>Address for a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ để trả lời</translation>
     </message>
     <message>
         <source>Both are optional. Without an address there is no way to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cả hai đều không bắt buộc. Không có địa chỉ thì không có cách nào để trả lời.</translation>
     </message>
     <message>
         <source>Attach the log</source>
-        <translation type="unfinished"></translation>
+        <translation>Đính kèm nhật ký</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang gửi…</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
     <message>
         <source>Built with</source>
-        <translation type="unfinished"></translation>
+        <translation>Được xây dựng với</translation>
     </message>
     <message>
         <source>Each is used under the licence beside it. Where a component offers several, the one named is the one taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi thành phần được dùng theo giấy phép ghi bên cạnh. Khi một thành phần có nhiều giấy phép, giấy phép được nêu là giấy phép được chọn.</translation>
     </message>
 </context>
 <context>
     <name>SettingsAppearance</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bố cục</translation>
     </message>
     <message>
         <source>Every arrangement holds the same windows; what differs is where they stand. The phone closes and opens again to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi bố cục đều có cùng các cửa sổ; điều khác nhau là vị trí của chúng. Điện thoại sẽ đóng và mở lại để thay đổi.</translation>
     </message>
     <message>
         <source>Apply and restart the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng và khởi động lại điện thoại</translation>
     </message>
     <message>
         <source>Not while a call is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khi đang có cuộc gọi.</translation>
     </message>
     <message>
         <source>Change the layout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi bố cục?</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại</translation>
     </message>
     <message>
         <source>The phone will close and open again in the %1 arrangement. Nothing you have set is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại sẽ đóng và mở lại với bố cục %1. Không có cài đặt nào của bạn bị mất.</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình</translation>
     </message>
     <message>
         <source>The strip stands along the top of this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh nằm dọc theo cạnh trên của màn hình này.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>The interface only. What language is spoken on a call is a separate setting, and it arrives with the transcripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ áp dụng cho giao diện. Ngôn ngữ được nói trong cuộc gọi là một cài đặt riêng, nằm cùng với phần bản chép lời.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Chủ đề màu</translation>
     </message>
     <message>
         <source>Both take effect at once, in a call as well as out of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cả hai có hiệu lực ngay, cả khi đang trong cuộc gọi lẫn khi không.</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu tượng</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ đậm</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước</translation>
     </message>
     <message>
         <source>The pictures on the call buttons. A matter of taste: both weights are the same drawings, and the size changes how large they are drawn rather than which drawing is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình vẽ trên các nút cuộc gọi. Đây là chuyện sở thích: cả hai độ đậm đều là cùng một bộ hình, và kích thước chỉ thay đổi độ lớn khi vẽ chứ không thay đổi hình được dùng.</translation>
     </message>
     <message>
         <source>Call card</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ cuộc gọi</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ có thể hiển thị những gì nó đang nghe được, theo cả hai chiều.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đến</translation>
     </message>
     <message>
         <source>Only when the phone is not already in front of you. The ringtone and the colour of the icon are the telephone rather than a notification, and they happen whatever this says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ khi điện thoại chưa hiện sẵn trước mặt bạn. Nhạc chuông và màu của biểu tượng thuộc về điện thoại chứ không phải thông báo, và chúng vẫn diễn ra bất kể cài đặt này.</translation>
     </message>
     <message>
         <source>After a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau cuộc gọi</translation>
     </message>
     <message>
         <source>A finished call disappears at once and the keypad comes straight back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đã kết thúc biến mất ngay và bàn phím số trở lại luôn.</translation>
     </message>
     <message numerus="yes">
         <source>A finished call stays on screen for %n second(s), long enough to read how it ended, and then the keypad comes back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cuộc gọi đã kết thúc được giữ trên màn hình trong %n giây, đủ lâu để đọc nó kết thúc thế nào, rồi bàn phím số trở lại.</numerusform>
         </translation>
     </message>
 </context>
@@ -1492,637 +1492,637 @@
     <name>SettingsBody</name>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên (không bắt buộc)</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ máy chủ</translation>
     </message>
     <message>
         <source>Hide server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẩn cài đặt máy chủ</translation>
     </message>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt máy chủ</translation>
     </message>
     <message>
         <source>Authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng xác thực</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao thức truyền</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng</translation>
     </message>
     <message>
         <source>Verify the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác minh chứng chỉ</translation>
     </message>
     <message>
         <source>Untick only for a server whose administrator made its certificate themselves. The connection stays encrypted, but anyone between you and the server could pretend to be it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ bỏ chọn đối với máy chủ mà quản trị viên tự tạo chứng chỉ. Kết nối vẫn được mã hoá, nhưng bất kỳ ai ở giữa bạn và máy chủ đều có thể giả làm máy chủ.</translation>
     </message>
     <message>
         <source>Call encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã hoá cuộc gọi</translation>
     </message>
     <message>
         <source>Encrypts the sound of calls on this account (SRTP). Required refuses a call the server will not encrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã hoá âm thanh của các cuộc gọi trên tài khoản này (SRTP). Bắt buộc sẽ từ chối cuộc gọi mà máy chủ không mã hoá.</translation>
     </message>
     <message>
         <source>Outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy gửi đi</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đăng ký</translation>
     </message>
     <message>
         <source>Re-register, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng ký lại, giây</translation>
     </message>
     <message>
         <source>Keypad tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Âm bàn phím</translation>
     </message>
     <message>
         <source>Answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghe máy</translation>
     </message>
     <message>
         <source>Answer automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động nghe máy</translation>
     </message>
     <message>
         <source>Ring first, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổ chuông trước, giây</translation>
     </message>
     <message>
         <source>Between 1 and %1 seconds. Leave the delay empty to answer at once, without ringing. A call that arrives while you are already on one always rings and waits for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ 1 đến %1 giây. Để trống độ trễ để nghe máy ngay, không đổ chuông. Cuộc gọi đến khi bạn đang trong một cuộc gọi khác luôn đổ chuông và chờ bạn.</translation>
     </message>
     <message>
         <source>Delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá tài khoản này?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá</translation>
     </message>
     <message>
         <source>%1 will be deleted and its password taken out of wherever this phone kept it. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá và mật khẩu của nó được gỡ khỏi nơi điện thoại này đã lưu. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Start again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu lại?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục</translation>
     </message>
     <message>
         <source>Every category, tag, red flag and instruction goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. What your conversations are already filed under, tagged with and flagged for is untouched, but a code you had added will no longer be in the lists. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi danh mục, thẻ, cờ đỏ và chỉ dẫn đều bị xoá — cả những mục bạn viết lẫn những mục bạn đã sửa — và những mục đi kèm chương trình sẽ thay thế. Những gì các cuộc hội thoại của bạn đã được xếp vào, gắn thẻ và gắn cờ vẫn giữ nguyên, nhưng mã bạn đã thêm sẽ không còn trong danh sách. Không thể hoàn tác việc khôi phục.</translation>
     </message>
     <message>
         <source>Delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá mục này?</translation>
     </message>
     <message>
         <source>Conversations already carry %1, so it is hidden rather than thrown away: it is no longer offered and no longer given to the models, and the conversations that have it go on showing it. Turn on Show deleted to find it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các cuộc hội thoại đã mang %1, nên mục này được ẩn đi thay vì bị bỏ: nó không còn được đề xuất và không còn được đưa cho các mô hình, còn các cuộc hội thoại có nó vẫn tiếp tục hiển thị. Bật Hiện mục đã xoá để tìm lại.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Nothing refers to it yet, so nothing else changes. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá. Chưa có gì tham chiếu tới nó, nên không có gì khác thay đổi. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Every prompt and every rule goes — the ones you wrote as well as the ones you changed — and the ones the program came with take their place. Your language models, your dictionaries and everything the models have already written are left alone. Restoring cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi lời nhắc và mọi quy tắc đều bị xoá — cả những mục bạn viết lẫn những mục bạn đã sửa — và những mục đi kèm chương trình sẽ thay thế. Các mô hình ngôn ngữ, từ điển của bạn và mọi thứ các mô hình đã viết vẫn giữ nguyên. Không thể hoàn tác việc khôi phục.</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dây</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhãn</translation>
     </message>
     <message>
         <source>Show whether this line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị đường dây này có bận không</translation>
     </message>
     <message>
         <source>Choose a line first: the phone asks that line&apos;s switch about this number, so it has to know which one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn đường dây trước: điện thoại hỏi tổng đài của đường dây đó về số này, nên cần biết là đường dây nào.</translation>
     </message>
     <message>
         <source>Delete this button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá nút này?</translation>
     </message>
     <message>
         <source>The button and what it watches will be deleted. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nút và những gì nó theo dõi sẽ bị xoá. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Clear the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá sạch nhật ký?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá sạch</translation>
     </message>
     <message>
         <source>Everything written down so far goes, and it cannot be brought back. Clearing it before you reproduce a problem is what makes the file readable; clearing it afterwards throws the evidence away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi thứ đã ghi lại cho tới giờ sẽ mất, và không thể lấy lại. Xoá sạch trước khi tái hiện sự cố giúp tệp dễ đọc; xoá sạch sau đó là vứt bỏ bằng chứng.</translation>
     </message>
     <message>
         <source>Turn off %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt %1?</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>These need it and go off with it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những mô-đun này cần nó và sẽ tắt theo: %1.</translation>
     </message>
     <message>
         <source>These go on running and do less without it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những mô-đun này vẫn chạy nhưng làm được ít hơn khi không có nó: %1.</translation>
     </message>
     <message>
         <source>What they have already stored stays where it is. Turning them back on brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những gì chúng đã lưu vẫn ở nguyên chỗ. Bật lại sẽ mang chúng trở lại.</translation>
     </message>
     <message>
         <source>Delete this prompt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá lời nhắc này?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it out of the way, switch it off instead. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá. Nó đi kèm chương trình và sẽ không quay lại — nếu bạn chỉ muốn nó không làm phiền, hãy tắt nó đi. Những gì nó đã viết vẫn được giữ. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>%1 will be deleted. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá. Những gì nó đã viết vẫn được giữ. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Delete this recogniser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá bộ nhận dạng giọng nói này?</translation>
     </message>
     <message>
         <source>Delete this model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá mô hình này?</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. Transcripts it made are kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá và khoá của nó được gỡ khỏi nơi điện thoại này đã lưu. Các bản chép lời nó đã tạo vẫn được giữ. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>%1 will be deleted and its key taken out of wherever this phone kept it. What it has already written is kept. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá và khoá của nó được gỡ khỏi nơi điện thoại này đã lưu. Những gì nó đã viết vẫn được giữ. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Delete this rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Xoá quy tắc này?</translation>
     </message>
     <message>
         <source>%1 will be deleted. It came with the program and will not come back — if you only want it to stop, switch it off instead. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá. Nó đi kèm chương trình và sẽ không quay lại — nếu bạn chỉ muốn nó dừng, hãy tắt nó đi. Các cuộc hội thoại nó đã xử lý vẫn giữ những gì nó đã làm. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>%1 will be deleted. Conversations it has already acted on keep what it did. Deleting cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sẽ bị xoá. Các cuộc hội thoại nó đã xử lý vẫn giữ những gì nó đã làm. Không thể hoàn tác việc xoá.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Undo it</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>It is kept in this computer&apos;s keyring, never in a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nó được lưu trong keyring của máy tính này, không bao giờ trong tệp cài đặt.</translation>
     </message>
     <message>
         <source>This desktop offers no keyring, so it is kept in an encrypted file on this computer. It cannot be read by another machine or by another installation — and a keyring would still be safer, because a keyring can be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Môi trường máy tính này không có keyring, nên nó được lưu trong một tệp mã hoá trên máy tính này. Máy khác hay bản cài đặt khác không thể đọc được — nhưng keyring vẫn an toàn hơn, vì keyring có thể khoá lại.</translation>
     </message>
     <message>
         <source>Your system keyring is locked, so it cannot be saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyring của hệ thống đang bị khoá, nên không thể lưu. Hãy mở khoá rồi thử lại.</translation>
     </message>
     <message>
         <source>What this computer has kept cannot be read: it was written by another installation. Type it again to store it afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc những gì máy tính này đã lưu: nó được ghi bởi một bản cài đặt khác. Hãy nhập lại để lưu mới.</translation>
     </message>
     <message>
         <source>There is nowhere on this computer to keep it, so it cannot be saved. You will have to type it each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy tính này không có nơi nào để lưu, nên không thể lưu. Bạn sẽ phải nhập lại mỗi lần.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghe máy</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gác máy</translation>
     </message>
     <message>
         <source>Hold or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ máy hoặc tiếp tục</translation>
     </message>
     <message>
         <source>Mute the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tiếng micrô</translation>
     </message>
     <message>
         <source>Show or hide the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện hoặc ẩn điện thoại</translation>
     </message>
     <message>
         <source>Bring the phone to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Đưa điện thoại lên trước</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì</translation>
     </message>
     <message>
         <source>A banner by the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu ngữ cạnh khay thông báo</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổ điển</translation>
     </message>
     <message>
         <source>Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuông</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhẹ nhàng</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Kỹ thuật số</translation>
     </message>
     <message>
         <source>Insistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dồn dập</translation>
     </message>
     <message>
         <source>%1 is not there any more, so the phone rings with its own sound. Choose it again, or pick one of the five.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không còn nữa, nên điện thoại đổ chuông bằng âm thanh riêng của nó. Hãy chọn lại tệp đó, hoặc chọn một trong năm âm có sẵn.</translation>
     </message>
     <message>
         <source>%1 is a folder rather than a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 là thư mục chứ không phải âm thanh.</translation>
     </message>
     <message>
         <source>%1 cannot be read — check who is allowed to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc %1 — hãy kiểm tra ai được phép mở tệp.</translation>
     </message>
     <message>
         <source>%1 is not a WAV file. The phone plays WAV; an MP3 or an M4A has to be converted first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không phải tệp WAV. Điện thoại phát WAV; tệp MP3 hay M4A phải được chuyển đổi trước.</translation>
     </message>
     <message>
         <source>%1 is a WAV the phone cannot play. It plays 16-bit or telephone-quality WAV, mono or stereo, at any sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 là tệp WAV mà điện thoại không phát được. Điện thoại phát WAV 16-bit hoặc chất lượng điện thoại, mono hoặc stereo, ở mọi tần số lấy mẫu.</translation>
     </message>
     <message>
         <source>%1 has no sound in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không có âm thanh nào.</translation>
     </message>
     <message>
         <source>This desktop session does not let an application take a key from the rest of it, so this works only while the phone has the focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên làm việc này không cho phép ứng dụng chiếm một phím khỏi phần còn lại, nên phím tắt chỉ hoạt động khi điện thoại đang được chọn.</translation>
     </message>
     <message>
         <source>Another application already holds this combination. Choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một ứng dụng khác đã dùng tổ hợp phím này. Hãy chọn tổ hợp khác.</translation>
     </message>
     <message>
         <source>This keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bàn phím này không có phím đó.</translation>
     </message>
     <message>
         <source>Hold Ctrl, Alt or Super as well — a key on its own is a key you can no longer type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy giữ thêm Ctrl, Alt hoặc Super — một phím đơn lẻ sẽ là phím bạn không thể gõ được nữa.</translation>
     </message>
     <message>
         <source>That is not a combination this keyboard can produce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bàn phím này không thể tạo ra tổ hợp đó.</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn luôn</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n năm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tháng</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ngày</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo bận</translation>
     </message>
     <message>
         <source>Ring the second call</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổ chuông cuộc gọi thứ hai</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Không giới hạn</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Ask each call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi mỗi cuộc gọi</translation>
     </message>
     <message>
         <source>Every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi cuộc gọi</translation>
     </message>
     <message>
         <source>Selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Các đường dây đã chọn</translation>
     </message>
     <message>
         <source>An announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lời thông báo</translation>
     </message>
     <message>
         <source>A tone every few seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng bíp vài giây một lần</translation>
     </message>
     <message>
         <source>I have their consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi đã được họ đồng ý</translation>
     </message>
     <message>
         <source>Nothing at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Không gì cả</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặc</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Viền</translation>
     </message>
     <message>
         <source>Two levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai mức</translation>
     </message>
     <message>
         <source>Sliding bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh trượt</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sóng</translation>
     </message>
     <message>
         <source>Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Phổ</translation>
     </message>
     <message>
         <source>Aurora</source>
-        <translation type="unfinished"></translation>
+        <translation>Cực quang</translation>
     </message>
     <message>
         <source>Halo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vầng sáng</translation>
     </message>
     <message>
         <source>Uprights</source>
-        <translation type="unfinished"></translation>
+        <translation>Cột đứng</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bình thường</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Lớn</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ lỗi</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi và cảnh báo</translation>
     </message>
     <message>
         <source>The usual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông thường</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <source>Everything, with SIP messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả, kèm thông điệp SIP</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>trống</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Same as this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Giống máy tính này</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáng</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt buộc</translation>
     </message>
     <message>
         <source>If the server supports it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu máy chủ hỗ trợ</translation>
     </message>
     <message>
         <source>This account needs a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản này cần tên người dùng.</translation>
     </message>
     <message>
         <source>This account needs a server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản này cần địa chỉ máy chủ.</translation>
     </message>
     <message>
         <source>A port is a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng là một số từ 1 đến 65535.</translation>
     </message>
     <message>
         <source>Re-registering happens between 30 seconds and 24 hours apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoảng cách giữa các lần đăng ký lại là từ 30 giây đến 24 giờ.</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đưa dấu xuống dòng, tab và các ký tự điều khiển khác vào tài khoản.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Luồng âm thanh</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Dưới dạng thông điệp SIP INFO</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong luồng âm thanh (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẽ rời đi khi cuộc gọi trên nó kết thúc</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dùng</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kết nối</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz · stereo</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 kHz · %n kênh</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 kHz</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định của hệ thống</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (chưa kết nối)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n thay đổi sẽ áp dụng khi các cuộc gọi của bạn kết thúc.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n thay đổi sẽ áp dụng cho cuộc gọi tiếp theo của bạn.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n thay đổi sẽ áp dụng vào lần khởi động ứng dụng tiếp theo.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng xác thực</translation>
     </message>
     <message>
         <source>The server address</source>
