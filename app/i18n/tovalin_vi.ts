@@ -2126,727 +2126,731 @@
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ máy chủ</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đăng ký</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy gửi đi</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dài hơn 256 byte.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đăng ký là một tên máy như sip.example.com hoặc một địa chỉ IP, kèm cổng sau dấu hai chấm nếu bạn chỉ định.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy gửi đi là một tên máy hoặc địa chỉ IP với cổng tuỳ chọn, hoặc một địa chỉ sip: của nó.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ máy chủ là một tên máy như sip.example.com hoặc một địa chỉ IP, không gì thêm.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có mạng</translation>
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẫn ở máy chủ cũ cho tới khi keyring được mở khoá và đã xoá mật khẩu cũ</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu từ các ứng dụng khác</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Chép lời</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi âm</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm tài khoản</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản là đường dây SIP mà nhà cung cấp hoặc công ty của bạn cấp: một máy chủ, một tên người dùng và một mật khẩu. Cho tới khi có một đường dây đã đăng ký, điện thoại không thể gọi đi hay nhận cuộc gọi, và mọi bước bên dưới đều phải chờ. Cài đặt, mục Tài khoản.</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn Thêm ở đầu trang đó và điền máy chủ, tên người dùng và mật khẩu. Chấm bên cạnh đường dây chuyển sang màu xanh lá khi đã đăng ký; nếu không, đường dây sẽ hiển thị câu trả lời của máy chủ.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Thực hiện cuộc gọi</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một cuộc gọi đi xác nhận cùng lúc ba điều: tài khoản đã đăng ký, micrô đang dùng là micrô bạn muốn, và bên kia nghe được bạn.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập hoặc dán một số vào ô ở đầu điện thoại — dạng quốc tế đầy đủ là an toàn nhất — rồi nhấn phím xanh lá. Thẻ thay thế bàn phím số là nơi cuộc gọi được giữ máy, tắt tiếng, chuyển và kết thúc.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghe một cuộc gọi</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc gọi đến hiện trên một thẻ có tên người gọi. Khi cửa sổ không ở trước mặt bạn, cuộc gọi đó sẽ đến dưới dạng thông báo có nút Nghe máy.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không cần thiết lập gì cho bước này. Điều đáng cài đặt là cách điện thoại báo có cuộc gọi — một thông báo, đưa cửa sổ lên trước, hoặc không gì cả — ở trang Giao diện, mục Cuộc gọi đến.</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi âm cuộc gọi</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản ghi âm là thứ mà phần còn lại của danh sách này xử lý: nó được chép lời, tóm tắt, gắn thẻ và tìm kiếm. Cài đặt, mục Ghi âm.</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn Ghi âm trên thẻ của một cuộc gọi đang diễn ra. Điều khiển đầu tiên trên trang đó quyết định điều gì xảy ra mà không cần hỏi — mọi cuộc gọi, hỏi mỗi lần, hoặc chỉ các đường dây bạn chọn — và phần còn lại là những gì bên kia được báo trước khi bắt đầu ghi âm.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật chức năng thu</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các cuộc hội thoại trên Zoom, Teams hay trình duyệt không phải là cuộc gọi của điện thoại này, nhưng nó vẫn có thể ghi âm chúng: những gì máy tính phát ra trên một kênh, micrô của bạn trên kênh còn lại. Không có gì khác trên trang đó có tác dụng cho tới khi bật mục này. Cài đặt, mục Thu.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn Cho phép thu âm thanh. Bên dưới: việc thu có tự bắt đầu không, giữ lại bao nhiêu giây trước lúc bắt đầu, và những ứng dụng nào không bao giờ được ghi âm.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu một cuộc hội thoại</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc hội thoại được thu sẽ được lưu, chép lời và xử lý giống hệt cuộc gọi của chính điện thoại này. Âm thanh kém hơn, vì nó được ghép từ hai thiết bị của hệ điều hành thay vì lấy từ bên trong cuộc gọi.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu một cuộc họp trong ứng dụng khác. Việc thu có thể tự bắt đầu, hoặc chờ bạn nhấn Ghi âm trên thanh bên dưới bàn quay số. Thanh vẽ cả hai kênh trong khi thu, nên bạn có thể thấy từng bên đang đến.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tên cho cuộc hội thoại</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộc hội thoại được thu sẽ được xếp theo ứng dụng mà nó được nghe thấy, điều đó không cho biết nội dung của nó. Tên là thứ mà danh sách và tìm kiếm hiển thị về sau.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở cửa sổ bản ghi âm, tìm cuộc hội thoại và nhấn Đổi tên trên dòng của nó. Những gì bạn nhập sẽ thay thế tên ứng dụng chứ không đứng cạnh nó.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm bộ nhận dạng giọng nói</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhận dạng giọng nói chuyển lời nói đã ghi âm thành văn bản. Nó có thể chạy trên máy này hoặc trong mạng của riêng bạn, điều giúp âm thanh ở nguyên chỗ, hoặc có thể là một dịch vụ ở nơi khác. Cài đặt, mục Chép lời.</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm một bộ trên trang đó: loại, địa chỉ và, với dịch vụ, một khoá. Thử sẽ cho biết nó có phản hồi không trước khi bạn dựa vào nó. Ngôn ngữ được nói trong cuộc gọi là một cài đặt riêng, tách biệt với ngôn ngữ của giao diện.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chép lời một cuộc hội thoại</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản chép lời là thứ ô tìm kiếm đọc và là thứ được đưa cho mô hình ngôn ngữ. Không có nó, bản ghi âm chỉ có thể được phát.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở một cuộc hội thoại trong cửa sổ bản ghi âm và nhấn Chép lời, hoặc để việc đó tự làm cho mọi bản ghi âm khi có. Việc này mất vài phút chứ không phải vài giây, và thanh phía trên danh sách cho biết những gì đang diễn ra.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép nhắc lời</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một ô chọn quyết định trợ lý nhắc lời có được khởi động hay không, và không có gì khác trên trang đó có tác dụng cho tới khi bật nó. Đây là một ô chọn riêng vì trợ lý nhắc lời gửi những gì bên kia nói tới bộ nhận dạng giọng nói ngay khi nói, và bị tính phí theo phút. Cài đặt, mục Trợ lý nhắc lời.</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn Cho phép dùng trợ lý nhắc lời. Bên dưới: bộ nhận dạng giọng nói nào lắng nghe, mô hình nào được hỏi, và mỗi bên được chi tiêu bao nhiêu trong một tháng.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu nhắc lời</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ lý nhắc lời nghe một cuộc gọi trong khi nó đang diễn ra và ghi lại những gì được nói, mỗi bên một cột. Khi lời nhắc hỏi mô hình điều gì đó, câu trả lời xuất hiện bên cạnh lời nói — điều khiến nó đáng mở trong một cuộc phỏng vấn hay một cuộc trò chuyện khó khăn.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn Bắt đầu trong cửa sổ trợ lý nhắc lời khi đang có cuộc gọi. Cửa sổ tối cho tới khi có một cuộc hội thoại, một bộ nhận dạng giọng nói có thể lắng nghe và một lời nhắc cho biết phải làm gì với những gì nghe được, và cửa sổ cho biết thiếu cái nào.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm mô hình</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình ngôn ngữ đọc bản chép lời và viết ra kết quả của cuộc hội thoại: bản tóm tắt, việc cần làm, các chủ đề đã đề cập và bất cứ điều gì đáng xem lại. Cài đặt, mục Xử lý.</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm mô hình giống như cách bạn thêm bộ nhận dạng giọng nói, và đặt mức trần cho những gì nó được chi tiêu. Những gì nó được hỏi là một lời nhắc, và các lời nhắc đi kèm điện thoại này nằm trên cùng trang đó.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Xử lý một bản chép lời</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những gì mô hình viết được giữ bên cạnh bản ghi âm và có thể đọc, sao chép và xuất ra. Đó cũng là điều khiến một cuộc hội thoại dài đáng mở lại một năm sau.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở một cuộc hội thoại có bản chép lời, nhấn nút AI phía trên nó và chọn một lời nhắc — hoặc để việc đó tự diễn ra khi mỗi bản chép lời hoàn tất. Các câu trả lời nằm trong cùng danh sách với bản chép lời.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm kiếm những gì đã nói</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ô phía trên danh sách đọc cả bản chép lời lẫn tên và số, nên chỉ một từ ai đó nói hồi tháng Ba là đủ để tìm ra cuộc gọi có từ đó.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập vào ô phía trên danh sách. Các điều khiển bên cạnh thu hẹp những gì còn lại — theo loại, theo khoảng thời gian, theo danh mục và theo dấu — và chúng phối hợp với tìm kiếm chứ không thay thế nó.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất bản ghi âm</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một cuộc hội thoại có thể được lưu ra thành tệp âm thanh, để gửi đi hoặc giữ ở nơi mà điện thoại này không quản lý. Bản trong danh sách vẫn ở nguyên chỗ và các quy tắc lưu giữ vẫn áp dụng cho nó.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở một cuộc hội thoại và nhấn Lưu bản sao trên trình phát, rồi chọn nơi lưu tệp.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất bản tóm tắt</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những gì mô hình đã viết có thể được lưu thành một tệp riêng. Thường thì đó mới là thứ thực sự được gửi đi, chứ không phải bản ghi âm.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở câu trả lời bạn muốn bên cạnh bản chép lời và nhấn Lưu thành. Nội dung được ghi ra đúng như văn bản đang hiển thị trên màn hình.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động cùng máy tính</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại không chạy thì không đổ chuông. Tự khởi động sẽ chạy nó khi bạn đăng nhập, và nó có thể khởi động không có cửa sổ, trong khay thông báo. Cài đặt, mục Khởi động.</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn Khởi động điện thoại khi tôi đăng nhập, và chọn thêm ô thứ hai nếu nó nên khởi động không có cửa sổ. Không có gì khác trên máy tính bị thay đổi.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn cập nhật</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại kiểm tra phiên bản mới mỗi ngày một lần và báo khi có. Không có gì được tải xuống hay cài đặt cho tới khi bạn đồng ý. Cài đặt, mục Giới thiệu.</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ô chọn nằm ở mục Cập nhật trên trang Giới thiệu, với phiên bản bên cạnh và một nút kiểm tra ngay.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi báo cáo mở rộng</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo mở rộng bổ sung số cuộc gọi và lần thu mà điện thoại này đã xử lý và loại tổng đài mà nó đăng ký vào. Báo cáo không chứa số điện thoại, tên hay bất cứ điều gì đã được nói. Nó cho chúng tôi biết cần tiếp tục hỗ trợ những hệ thống nào. Cài đặt, mục Giới thiệu.</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba mức nằm trên trang đó, kèm danh sách đầy đủ những gì mỗi mức gửi bên cạnh. Có thể thay đổi bất cứ lúc nào, theo cả hai hướng.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho chúng tôi biết ý kiến của bạn</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những gì sai, những gì còn thiếu và những gì cản trở bạn sẽ đến tay những người làm ra điện thoại. Đó là con đường ngắn nhất từ lỗi tới bản sửa.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu mẫu nằm ở cuối trang Giới thiệu: chủ đề, nội dung và, nếu bạn muốn được trả lời, một địa chỉ. Phiên bản và loại hệ thống được gửi kèm, còn nhật ký chỉ khi bạn đính kèm.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật %1</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang tắt, nên không có gì trong nhóm này được áp dụng và không mục nào được tính ở trên. Cài đặt, mục Mô-đun.</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn nó trên trang Mô-đun. Việc này có hiệu lực ngay — không cần khởi động lại điện thoại — và các bước đi kèm sẽ xuất hiện ở đây.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài liệu</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến trang %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng quan</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n đã xong</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n còn lại</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi thứ đã được thiết lập. Không có gì ở đây đang chờ bạn.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn vào một dòng để đọc nó dùng để làm gì và mở nơi cài đặt nó.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Đến đó</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chạy</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chờ mô-đun khác</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ thuộc vào chính nó</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khởi động được</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không rõ</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp plugin không còn</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô-đun</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi thứ điện thoại này làm đều thuộc một trong các mô-đun này. Tắt một mô-đun có hiệu lực ngay và giữ nguyên những gì nó đã lưu.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Phím tắt bàn phím</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn một phím…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi nơi</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phím tắt khác dùng tổ hợp này.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp vào một phím tắt và nhấn tổ hợp phím; nhấp lại — hoặc nhấn Escape — sẽ xoá nó. “Mọi nơi” chiếm tổ hợp phím khỏi phần còn lại của màn hình làm việc.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục mặc định</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự khởi động</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động điện thoại khi tôi đăng nhập</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động thu nhỏ, không có cửa sổ</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại khởi động cùng phiên làm việc sẽ nhận cuộc gọi ngay từ lúc bạn ngồi xuống.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ điện thoại chạy khi đóng cửa sổ</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng cửa sổ không phải là gác máy: cuộc gọi vẫn đến, và biểu tượng trong khay thông báo sẽ mở lại cửa sổ. Tắt tuỳ chọn này thì đóng cửa sổ sẽ thoát.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng cửa sổ không phải là gác máy: cuộc gọi vẫn đến, và điện thoại chờ ở dạng thu nhỏ trên thanh tác vụ. Tắt tuỳ chọn này thì đóng cửa sổ sẽ thoát.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết cuộc gọi</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại này mở các liên kết tel:, callto: và sip:.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điện thoại trên trang web được mở bằng %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì trên máy tính này mở số điện thoại trên trang web.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở liên kết cuộc gọi bằng điện thoại này</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gọi ngay, không cần nhấn Gọi</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số được nhấp sẽ xuất hiện trong bàn quay số và chờ ở đó. Bật tuỳ chọn này để gọi ngay khi số đến.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu ứng dụng</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện điện thoại trong menu ứng dụng</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục này khởi động tệp này từ vị trí hiện tại. Nếu bạn di chuyển tệp, điện thoại sẽ sửa lại mục vào lần chạy tiếp theo; nếu bạn xoá tệp, môi trường máy tính sẽ không còn đề xuất nó.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại nên trông thế nào?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi bố cục đều có cùng các cửa sổ — điều khác nhau là vị trí của chúng.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có thể thay đổi điều này bất cứ lúc nào trong Cài đặt, mục Giao diện.</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giữ bố cục này</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng bố cục này và khởi động lại</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Gọn</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Một cửa sổ</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai cửa sổ</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Thanh cạnh</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ khay thông báo</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều cửa sổ</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc cơ sở dữ liệu</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu lại</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cơ sở dữ liệu của điện thoại này được tạo bởi một phiên bản khác và phiên bản này không đọc được. Không có cách nào chuyển nó sang.
+
+Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống. Cơ sở dữ liệu do phiên bản mới hơn tạo ra được giữ lại, đổi tên, trong %1, để phiên bản đó dùng lại; mọi cơ sở dữ liệu khác sẽ bị làm trống, cùng với mọi liên hệ và mọi cuộc gọi trong lịch sử, và không thể hoàn tác. Bản thân các cuộc gọi không bị ảnh hưởng.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc một số cài đặt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc trọn vẹn tệp cài đặt: tệp có thể bị hỏng, hoặc được ghi bởi một phiên bản điện thoại mới hơn. Những gì đọc được đang được dùng, phần còn lại giống như trên một điện thoại mới.
+
+Tệp ban đầu được giữ dưới tên %1 trong %2. Để quay lại tệp đó, hãy thoát điện thoại và đổi tên nó thành settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản mới</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ngay</translation>
     </message>
     <message>
         <source>Get the package</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải gói về</translation>
     </message>
     <message>
         <source>Version %1 is ready to install. The phone will restart into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản %1 đã sẵn sàng để cài đặt. Điện thoại sẽ khởi động lại vào phiên bản đó.</translation>
     </message>
     <message>
         <source>Version %1 is available. This build is installed from a package, so the new one is installed the way this one was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản %1. Bản dựng này được cài từ một gói, nên bản mới cũng được cài theo cách bản này đã được cài.</translation>
     </message>
     <message>
         <source>The call could not be written to the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi cuộc gọi vào lịch sử</translation>
     </message>
     <message>
         <source>The phone&apos;s data could not be written, most likely because the disk is full. The call is kept, with how long it lasted and how it ended, and written to the history as soon as there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi dữ liệu của điện thoại, nhiều khả năng vì ổ đĩa đã đầy. Cuộc gọi vẫn được giữ, cùng thời lượng và cách nó kết thúc, và sẽ được ghi vào lịch sử ngay khi có chỗ.</translation>
     </message>
     <message>
         <source>The settings could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu cài đặt</translation>
     </message>
     <message>
         <source>The disk that holds the settings is full. The changes are in use, but they are not saved yet: they are saved as soon as there is room, and lost if the phone stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa chứa cài đặt đã đầy. Các thay đổi đang được dùng nhưng chưa được lưu: chúng sẽ được lưu ngay khi có chỗ, và sẽ mất nếu điện thoại dừng trước đó.</translation>
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp cài đặt. Các thay đổi đang được dùng nhưng chưa được lưu: điện thoại thử lại vài giây một lần, và chúng sẽ mất nếu điện thoại dừng trước đó.</translation>
     </message>
 </context>
 <context>
     <name>StartingVeil</name>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động…</translation>
     </message>
     <message>
         <source>The sound and SIP stack would not start, so this phone cannot place calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động bộ phận âm thanh và SIP, nên điện thoại này không thể gọi đi: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
 </context>
 <context>
     <name>StripRow</name>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cửa sổ</translation>
     </message>
 </context>
 <context>
     <name>TabbedBody</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No line is registered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có đường dây nào được đăng ký.</translation>
     </message>
     <message>
         <source>No account is switched on, so there is no line to call from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tài khoản nào được bật, nên không có đường dây để gọi đi.</translation>
     </message>
     <message>
         <source>This row has no number to call back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dòng này không có số để gọi lại.</translation>
     </message>
     <message>
         <source>As many calls are up as this phone will carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số cuộc gọi đã đạt mức tối đa mà điện thoại này có thể đảm nhận.</translation>
     </message>
     <message>
         <source>The account this would have called from is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản mà cuộc gọi này lẽ ra dùng để gọi không còn nữa.</translation>
     </message>
 </context>
 <context>
     <name>TaxonomyCard</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã</translation>
     </message>
     <message>
         <source>Lowercase letters, digits and hyphens. This is what everything else stores, so it stops being free to change the moment a conversation refers to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chữ thường, chữ số và dấu gạch nối. Đây là thứ mọi phần khác lưu lại, nên không thể tự do thay đổi nữa kể từ khi có một cuộc hội thoại tham chiếu tới nó.</translation>
     </message>
     <message>
         <source>Code: %1 — fixed, because conversations already refer to it. The name above is free to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã: %1 — cố định, vì các cuộc hội thoại đã tham chiếu tới nó. Tên ở trên có thể tự do thay đổi.</translation>
     </message>
     <message>
         <source>What the model is told</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều mô hình được cho biết</translation>
     </message>
     <message>
         <source>What this means</source>
-        <translation type="unfinished"></translation>
+        <translation>Ý nghĩa của mục này</translation>
     </message>
     <message>
         <source>Sent word for word, in front of the prompt. Empty it and nothing of the kind is sent; delete the entry and what the program came with is sent instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Được gửi nguyên văn, trước lời nhắc. Để trống thì không gửi gì thuộc loại này; xoá mục này thì nội dung đi kèm chương trình sẽ được gửi thay thế.</translation>
     </message>
     <message>
         <source>This sentence is given to the model along with the name, so write what would make an answer right rather than what the entry is called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu này được đưa cho mô hình cùng với tên, nên hãy viết điều giúp câu trả lời đúng chứ không phải tên gọi của mục.</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức độ nghiêm trọng</translation>
     </message>
     <message>
         <source>What an occurrence gets when the model does not say otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức mà một lần xuất hiện nhận được khi mô hình không nói khác đi.</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xoá</translation>
     </message>
     <message>
         <source>A deleted entry is no longer offered and is no longer given to the models. Conversations that already carry it go on showing it.</source>
