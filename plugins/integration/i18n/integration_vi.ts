@@ -5,146 +5,146 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tích hợp</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu — nhập để thay thế</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>http thường chỉ gửi tới máy tính này. Để gửi tới máy khác, địa chỉ phải bắt đầu bằng https; cho tới khi đó sẽ không gửi gì, kể cả giá trị header.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là điều khiển cục bộ của chính điện thoại. Không có gì được gửi tới đó.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây không phải là địa chỉ mà điện thoại này có thể gửi tới.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cho hệ thống khác về các cuộc gọi</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một yêu cầu được gửi cho mỗi sự kiện bạn chọn bên dưới.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ, ví dụ %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Phương thức</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Sự kiện</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu truy vấn</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Điện thoại này không biết: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ví dụ: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể dùng: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên header</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị header</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ bỏ</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi sự kiện thử</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi một sự kiện cho một cuộc gọi chưa từng diễn ra.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều khiển cục bộ</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho phép các chương trình khác trên máy tính này điều khiển điện thoại</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một giao diện web nhỏ chỉ trả lời máy tính này — không gì trên mạng có thể truy cập được. Khi không có token bên dưới, nó chỉ trả lời bằng các bộ đếm. Khi có token, chương trình nào xuất trình token có thể đọc, điều khiển cuộc gọi và thay đổi dữ liệu đã lưu: bất cứ thứ gì chạy được chương trình ở đây và biết token đều có thể nhấc máy điện thoại của bạn.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Truy cập</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang riêng của API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ này trả về danh sách mọi thứ nó cung cấp, bằng tiếng Anh, kèm các liên kết bạn có thể mở từ trình duyệt.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ bỏ giá trị header?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị đã lưu được gỡ khỏi nơi điện thoại này đã lưu, và webhook sẽ được gửi mà không có nó. Không thể hoàn tác việc gỡ bỏ.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ bỏ token?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Token đã lưu được gỡ khỏi nơi điện thoại này đã lưu. Không có token, giao diện chỉ trả lời bằng các bộ đếm: không gì có thể đọc hay điều khiển cuộc gọi qua nó cho tới khi một token được lưu lại. Không thể hoàn tác việc gỡ bỏ.</translation>
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyring đang bị khoá, nên chưa thể xoá giá trị header đã lưu cho địa chỉ cũ. Các sự kiện vẫn được gửi tới địa chỉ cũ cho tới khi xoá được.</translation>
     </message>
 </context>
 </TS>
