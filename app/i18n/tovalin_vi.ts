@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Capture</source>
-        <translation>Thu</translation>
+        <translation>Thu âm</translation>
     </message>
     <message>
         <source>Recording a conversation happening in another application</source>
@@ -922,15 +922,15 @@
     </message>
     <message>
         <source>End a reply after</source>
-        <translation>Kết thúc câu trả lời sau</translation>
+        <translation>Kết thúc câu đáp sau</translation>
     </message>
     <message>
         <source>Join short replies within</source>
-        <translation>Gộp các câu trả lời ngắn trong vòng</translation>
+        <translation>Gộp các câu đáp ngắn trong vòng</translation>
     </message>
     <message>
         <source>Longest reply</source>
-        <translation>Câu trả lời dài nhất</translation>
+        <translation>Câu đáp dài nhất</translation>
     </message>
     <message>
         <source>How much the model may vary its wording. Nought is the same answer to the same conversation every time, which is what a summary somebody may check wants. Leave it empty for a model that will not take one.</source>
@@ -994,15 +994,15 @@
     </message>
     <message>
         <source>After this long with no new words, the prompter ends the reply: the only boundary there is on a recogniser that marks none of its own, and a backstop on one that marks them and then stops. Empty uses the prompter&apos;s own shorter default.</source>
-        <translation>Sau khoảng thời gian này mà không có từ mới, trợ lý nhắc lời kết thúc câu trả lời: đó là ranh giới duy nhất với bộ nhận dạng giọng nói không tự đánh dấu ranh giới, và là chốt chặn cho bộ nhận dạng có đánh dấu rồi lại ngừng. Để trống thì dùng mặc định ngắn hơn của trợ lý nhắc lời.</translation>
+        <translation>Sau khoảng thời gian này mà không có từ mới, trợ lý nhắc lời kết thúc câu đáp: đó là ranh giới duy nhất với bộ nhận dạng giọng nói không tự đánh dấu ranh giới, và là chốt chặn cho bộ nhận dạng có đánh dấu rồi lại ngừng. Để trống thì dùng mặc định ngắn hơn của trợ lý nhắc lời.</translation>
     </message>
     <message>
         <source>Some recognisers cut one sentence into several short replies. A short reply waits this long to see whether the next one belongs with it, and the two are shown as one. Empty shows each as it arrives.</source>
-        <translation>Một số bộ nhận dạng giọng nói cắt một câu thành nhiều câu trả lời ngắn. Một câu trả lời ngắn sẽ chờ khoảng thời gian này để xem câu tiếp theo có thuộc về nó không, và hai câu được hiển thị thành một. Để trống thì hiển thị từng câu khi đến.</translation>
+        <translation>Một số bộ nhận dạng giọng nói cắt một câu thành nhiều câu đáp ngắn. Một câu đáp ngắn sẽ chờ khoảng thời gian này để xem câu tiếp theo có thuộc về nó không, và hai câu được hiển thị thành một. Để trống thì hiển thị từng câu khi đến.</translation>
     </message>
     <message>
         <source>A recogniser that decides its own phrases can run several minutes of a meeting together. Past this many words the prompter ends the reply at the next pause. Empty waits for the recogniser however long it takes.</source>
-        <translation>Bộ nhận dạng giọng nói tự quyết định cách ngắt câu có thể gộp vài phút của một cuộc họp lại với nhau. Quá số từ này, trợ lý nhắc lời sẽ kết thúc câu trả lời ở lần ngắt nghỉ tiếp theo. Để trống thì chờ bộ nhận dạng giọng nói dù mất bao lâu.</translation>
+        <translation>Bộ nhận dạng giọng nói tự quyết định cách ngắt câu có thể gộp vài phút của một cuộc họp lại với nhau. Quá số từ này, trợ lý nhắc lời sẽ kết thúc câu đáp ở lần ngắt nghỉ tiếp theo. Để trống thì chờ bộ nhận dạng giọng nói dù mất bao lâu.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>Subject</source>
-        <translation>Chủ đề</translation>
+        <translation>Tiêu đề</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1459,11 +1459,11 @@
     </message>
     <message>
         <source>Call card</source>
-        <translation>Thẻ cuộc gọi</translation>
+        <translation>Khung cuộc gọi</translation>
     </message>
     <message>
         <source>The card can show what it is hearing, in both directions.</source>
-        <translation>Thẻ có thể hiển thị những gì nó đang nghe được, theo cả hai chiều.</translation>
+        <translation>Khung có thể hiển thị những gì nó đang nghe được, theo cả hai chiều.</translation>
     </message>
     <message>
         <source>Incoming calls</source>
@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation>Thu từ các ứng dụng khác</translation>
+        <translation>Thu âm từ các ứng dụng khác</translation>
     </message>
     <message>
         <source>Transcription</source>
@@ -2213,7 +2213,7 @@
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation>Nhập hoặc dán một số vào ô ở đầu điện thoại — dạng quốc tế đầy đủ là an toàn nhất — rồi nhấn phím xanh lá. Thẻ thay thế bàn phím số là nơi cuộc gọi được giữ máy, tắt tiếng, chuyển và kết thúc.</translation>
+        <translation>Nhập hoặc dán một số vào ô ở đầu điện thoại — dạng quốc tế đầy đủ là an toàn nhất — rồi nhấn phím xanh lá. Khung thay thế bàn phím số là nơi cuộc gọi được giữ máy, tắt tiếng, chuyển và kết thúc.</translation>
     </message>
     <message>
         <source>Answer a call</source>
@@ -2221,7 +2221,7 @@
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation>Cuộc gọi đến hiện trên một thẻ có tên người gọi. Khi cửa sổ không ở trước mặt bạn, cuộc gọi đó sẽ đến dưới dạng thông báo có nút Nghe máy.</translation>
+        <translation>Cuộc gọi đến hiện trên một khung có tên người gọi. Khi cửa sổ không ở trước mặt bạn, cuộc gọi đó sẽ đến dưới dạng thông báo có nút Nghe máy.</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
@@ -2237,15 +2237,15 @@
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation>Nhấn Ghi âm trên thẻ của một cuộc gọi đang diễn ra. Điều khiển đầu tiên trên trang đó quyết định điều gì xảy ra mà không cần hỏi — mọi cuộc gọi, hỏi mỗi lần, hoặc chỉ các đường dây bạn chọn — và phần còn lại là những gì bên kia được báo trước khi bắt đầu ghi âm.</translation>
+        <translation>Nhấn Ghi âm trên khung của một cuộc gọi đang diễn ra. Điều khiển đầu tiên trên trang đó quyết định điều gì xảy ra mà không cần hỏi — mọi cuộc gọi, hỏi mỗi lần, hoặc chỉ các đường dây bạn chọn — và phần còn lại là những gì bên kia được báo trước khi bắt đầu ghi âm.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation>Bật chức năng thu</translation>
+        <translation>Bật chức năng thu âm</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation>Các cuộc hội thoại trên Zoom, Teams hay trình duyệt không phải là cuộc gọi của điện thoại này, nhưng nó vẫn có thể ghi âm chúng: những gì máy tính phát ra trên một kênh, micrô của bạn trên kênh còn lại. Không có gì khác trên trang đó có tác dụng cho tới khi bật mục này. Cài đặt, mục Thu.</translation>
+        <translation>Các cuộc hội thoại trên Zoom, Teams hay trình duyệt không phải là cuộc gọi của điện thoại này, nhưng nó vẫn có thể ghi âm chúng: những gì máy tính phát ra trên một kênh, micrô của bạn trên kênh còn lại. Không có gì khác trên trang đó có tác dụng cho tới khi bật mục này. Cài đặt, mục Thu âm.</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation>Thu một cuộc hội thoại</translation>
+        <translation>Thu âm một cuộc hội thoại</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
@@ -2955,11 +2955,11 @@ Tệp ban đầu được giữ dưới tên %1 trong %2. Để quay lại tệp
     </message>
     <message>
         <source>When a reply has ended</source>
-        <translation>Khi một câu trả lời đã kết thúc</translation>
+        <translation>Khi một câu đáp đã kết thúc</translation>
     </message>
     <message>
         <source>Six of the recognisers say where a reply ends and four do not. The recogniser&apos;s own answer falls back to a pause where it has none, which is why it is the one to leave this on.</source>
-        <translation>Sáu bộ nhận dạng giọng nói cho biết câu trả lời kết thúc ở đâu và bốn bộ thì không. Câu trả lời của chính bộ nhận dạng sẽ chuyển sang dựa vào khoảng ngừng khi nó không có, vì vậy đó là lựa chọn nên để bật.</translation>
+        <translation>Sáu bộ nhận dạng giọng nói cho biết một câu đáp kết thúc ở đâu và bốn bộ thì không. Lựa chọn “Bộ nhận dạng giọng nói quyết định” sẽ chuyển sang dựa vào khoảng ngừng khi bộ nhận dạng không cho biết, vì vậy đó là lựa chọn nên giữ.</translation>
     </message>
     <message>
         <source>Recognise my side too</source>
@@ -3396,7 +3396,7 @@ Tệp ban đầu được giữ dưới tên %1 trong %2. Để quay lại tệp
     </message>
     <message>
         <source>Nothing is open. Choose a section from the button at the end of the tabs.</source>
-        <translation>Chưa mở gì. Hãy chọn một mục từ nút ở cuối các thẻ.</translation>
+        <translation>Chưa mở gì. Hãy chọn một mục từ nút ở cuối các tab.</translation>
     </message>
     <message>
         <source>Nothing is open. Choose a section from the phone&apos;s menu in the notification area.</source>
@@ -3575,7 +3575,7 @@ Tệp ban đầu được giữ dưới tên %1 trong %2. Để quay lại tệp
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation>Hạn mức tháng này cho các bộ nhận dạng giọng nói đã dùng hết. Trợ lý nhắc lời này đã dừng ở cuối câu trả lời gần nhất.</translation>
+        <translation>Hạn mức tháng này cho các bộ nhận dạng giọng nói đã dùng hết. Trợ lý nhắc lời này đã dừng ở cuối câu đáp gần nhất.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>

@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>End the reply</source>
-        <translation>Kết thúc câu trả lời</translation>
+        <translation>Kết thúc câu đáp</translation>
     </message>
     <message>
         <source>End the reply here and suggest what to say</source>
-        <translation>Kết thúc câu trả lời ở đây và gợi ý điều cần nói</translation>
+        <translation>Kết thúc câu đáp ở đây và gợi ý điều cần nói</translation>
     </message>
     <message>
         <source>End the reply here, so the next one starts clean</source>
-        <translation>Kết thúc câu trả lời ở đây, để câu tiếp theo bắt đầu từ đầu</translation>
+        <translation>Kết thúc câu đáp ở đây, để câu tiếp theo bắt đầu từ đầu</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation>Khi đạt mức này, trợ lý nhắc lời đang chạy sẽ dừng ở cuối câu trả lời hiện tại — không bao giờ giữa chừng một từ. Để trống là không có mức trần.</translation>
+        <translation>Khi đạt mức này, trợ lý nhắc lời đang chạy sẽ dừng ở cuối câu đáp hiện tại — không bao giờ giữa chừng một từ. Để trống là không có mức trần.</translation>
     </message>
     <message>
         <source>Models, a month</source>
@@ -310,7 +310,7 @@
     <message numerus="yes">
         <source>%1 · about %n replies</source>
         <translation>
-            <numerusform>%1 · khoảng %n câu trả lời</numerusform>
+            <numerusform>%1 · khoảng %n câu đáp</numerusform>
         </translation>
     </message>
     <message>

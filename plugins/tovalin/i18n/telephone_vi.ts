@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>When a call cannot get through, the card offers to keep dialling until it does.</source>
-        <translation>Khi cuộc gọi không thông được, thẻ sẽ đề nghị tiếp tục quay số cho tới khi thông.</translation>
+        <translation>Khi cuộc gọi không thông được, khung cuộc gọi sẽ đề nghị tiếp tục quay số cho tới khi thông.</translation>
     </message>
     <message numerus="yes">
         <source>Wait between attempts: %n second(s)</source>
