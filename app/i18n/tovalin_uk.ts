@@ -2056,695 +2056,699 @@
     </message>
     <message>
         <source>Line breaks, tabs and other control characters cannot go into an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розриви рядків, табуляції та інші керівні символи не можуть входити до облікового запису.</translation>
     </message>
     <message>
         <source>SIP INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>SIP INFO</translation>
     </message>
     <message>
         <source>Audio stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопотік</translation>
     </message>
     <message>
         <source>As SIP INFO messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Як повідомлення SIP INFO</translation>
     </message>
     <message>
         <source>In the audio stream (RFC 2833)</source>
-        <translation type="unfinished"></translation>
+        <translation>В аудіопотоці (RFC 2833)</translation>
     </message>
     <message>
         <source>Leaving when the call on it ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнеться, коли завершиться дзвінок на ній</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не використовується</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не з’єднано</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 kHz · stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 кГц · стерео</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 kHz · %n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %2 кГц · %n канал</numerusform>
+            <numerusform>%1 · %2 кГц · %n канали</numerusform>
+            <numerusform>%1 · %2 кГц · %n каналів</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 кГц</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Системний типовий</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (не під’єднано)</translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply when your calls end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n зміна набуде чинності, коли завершаться ваші дзвінки.</numerusform>
+            <numerusform>%n зміни наберуть чинності, коли завершаться ваші дзвінки.</numerusform>
+            <numerusform>%n змін наберуть чинності, коли завершаться ваші дзвінки.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply to your next call.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n зміна набуде чинності з наступного дзвінка.</numerusform>
+            <numerusform>%n зміни наберуть чинності з наступного дзвінка.</numerusform>
+            <numerusform>%n змін наберуть чинності з наступного дзвінка.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n change(s) will apply the next time the app starts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n зміна набуде чинності під час наступного запуску програми.</numerusform>
+            <numerusform>%n зміни наберуть чинності під час наступного запуску програми.</numerusform>
+            <numerusform>%n змін наберуть чинності під час наступного запуску програми.</numerusform>
         </translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>The username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я користувача</translation>
     </message>
     <message>
         <source>The authentication user</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач для автентифікації</translation>
     </message>
     <message>
         <source>The server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса сервера</translation>
     </message>
     <message>
         <source>The registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Реєстратор</translation>
     </message>
     <message>
         <source>The outbound proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихідний проксі</translation>
     </message>
     <message>
         <source>%1 is longer than 256 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: довше за 256 байтів.</translation>
     </message>
     <message>
         <source>The registrar is a host name such as sip.example.com or an IP address, with a port after a colon if you name one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Реєстратор — це ім’я хоста, наприклад sip.example.com, або IP-адреса, з портом після двокрапки, якщо ви його вказуєте.</translation>
     </message>
     <message>
         <source>The outbound proxy is a host name or an IP address with an optional port, or a sip: address of one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихідний проксі — це ім’я хоста або IP-адреса з необов’язковим портом, або його адреса sip:.</translation>
     </message>
     <message>
         <source>The server address is a host name such as sip.example.com or an IP address, nothing more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса сервера — це ім’я хоста, наприклад sip.example.com, або IP-адреса, і нічого більше.</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає мережі</translation>
     </message>
     <message>
         <source>Stays at its old server until the keyring is unlocked and has erased the old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Лишається на старому сервері, доки сховище ключів не розблоковано й старий пароль не стерто</translation>
     </message>
 </context>
 <context>
     <name>SettingsDashboard</name>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвінки</translation>
     </message>
     <message>
         <source>Capturing other applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Захоплення інших програм</translation>
     </message>
     <message>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Розшифровка</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробка</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний зв’язок</translation>
     </message>
     <message>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати обліковий запис</translation>
     </message>
     <message>
         <source>An account is the SIP line your provider or your company issued: a server, a user name and a password. Until one is registered the phone can neither place nor take calls, and every step below waits on it. Settings, under Accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис — це лінія SIP, яку надав ваш провайдер або ваша компанія: сервер, ім’я користувача й пароль. Доки жодну лінію не зареєстровано, телефон не може ні телефонувати, ні приймати дзвінки, і всі кроки нижче чекають на це. Налаштування, розділ «Облікові записи».</translation>
     </message>
     <message>
         <source>Press Add at the top of that page and fill in the server, the user name and the password. The dot beside the line turns green once it has registered; where it does not, the line carries what the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Додати» вгорі цієї сторінки й заповніть сервер, ім’я користувача та пароль. Крапка біля лінії стає зеленою, щойно лінію зареєстровано; якщо ні, на лінії показано відповідь сервера.</translation>
     </message>
     <message>
         <source>Make a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Зателефонувати</translation>
     </message>
     <message>
         <source>One outgoing call confirms three things at once: that the account is registered, that the microphone in use is the one you meant, and that the other side can hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Один вихідний дзвінок підтверджує одразу три речі: що обліковий запис зареєстровано, що використовується саме той мікрофон, який ви мали на увазі, і що співрозмовник вас чує.</translation>
     </message>
     <message>
         <source>Type or paste a number into the field at the top of the phone — full international form is the safest — and press the green key. The card that replaces the keypad is where the call is held, muted, transferred and ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть або вставте номер у поле вгорі телефону — найнадійніше в повному міжнародному форматі — і натисніть зелену клавішу. На картці, що замінює клавіатуру, дзвінок утримують, вимикають мікрофон, переадресовують і завершують.</translation>
     </message>
     <message>
         <source>Answer a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийняти дзвінок</translation>
     </message>
     <message>
         <source>An incoming call is offered on a card that names the caller. When the window is not in front of you, the same offer arrives as a notification with an Answer button on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхідний дзвінок пропонується на картці з іменем абонента. Коли вікно не перед вами, та сама пропозиція надходить як сповіщення з кнопкою «Прийняти».</translation>
     </message>
     <message>
         <source>There is nothing to set up for this one. What is worth setting is how the phone announces a call — a notification, the window brought to the front, or neither — on the Appearance page, under Incoming calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут нічого не треба налаштовувати. Варто налаштувати, як телефон повідомляє про дзвінок — сповіщенням, виведенням вікна на передній план або ніяк, — на сторінці «Вигляд», у розділі «Вхідні дзвінки».</translation>
     </message>
     <message>
         <source>Record a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати дзвінок</translation>
     </message>
     <message>
         <source>A recording is what the rest of this list works on: it is transcribed, summarised, tagged and searched. Settings, under Recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис — це те, з чим працює решта цього списку: його розшифровують, підсумовують, позначають тегами й шукають у ньому. Налаштування, розділ «Запис».</translation>
     </message>
     <message>
         <source>Press Record on the card of a call in progress. The first control on that page decides what happens without being asked — every call, a question at each one, or only the lines you pick — and the rest of it is what the other side is told before a recording starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Записати» на картці поточного дзвінка. Перший елемент керування на тій сторінці визначає, що відбувається без запиту, — кожен дзвінок, запитання щодо кожного або лише вибрані вами лінії, — а решта сторінки задає, що повідомляють співрозмовнику перед початком запису.</translation>
     </message>
     <message>
         <source>Turn capturing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути захоплення</translation>
     </message>
     <message>
         <source>Conversations held in Zoom, Teams or a browser are not this phone&apos;s calls, and it can record them all the same: what the computer plays on one channel, your microphone on the other. Nothing else on that page has any effect until this is on. Settings, under Capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмови в Zoom, Teams чи браузері — не дзвінки цього телефону, але він однаково може їх записувати: звук, який відтворює комп’ютер, в одному каналі, ваш мікрофон — в іншому. Ніщо інше на тій сторінці не діє, доки це не ввімкнено. Налаштування, розділ «Захоплення».</translation>
     </message>
     <message>
         <source>Tick Allow sound capture. Under it: whether a capture starts on its own, how many seconds from before the start are kept, and which applications are never recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставте позначку «Дозволити захоплення звуку». Під нею: чи починається захоплення саме, скільки секунд до початку зберігається і які програми ніколи не записуються.</translation>
     </message>
     <message>
         <source>Capture a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити розмову</translation>
     </message>
     <message>
         <source>A captured conversation is stored, transcribed and processed exactly as a call of this phone&apos;s own is. The sound is poorer, because it is assembled from two devices of the operating system&apos;s rather than taken from inside a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Захоплену розмову зберігають, розшифровують і обробляють так само, як власний дзвінок цього телефону. Звук гірший, бо його збирають із двох пристроїв операційної системи, а не беруть зсередини дзвінка.</translation>
     </message>
     <message>
         <source>Start a meeting in another application. Capture can begin on its own, or wait for Record on the strip under the dialler. The strip draws both channels while it works, so each side arriving is something you can see.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почніть зустріч в іншій програмі. Захоплення може початися саме або чекати на «Записати» на смузі під панеллю набору. Під час роботи смуга показує обидва канали, тож ви бачите, як надходить кожна сторона.</translation>
     </message>
     <message>
         <source>Give one a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Дати розмові назву</translation>
     </message>
     <message>
         <source>A captured conversation is filed under the application it was heard in, which says nothing about what it was about. The name is what the list and the search show later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Захоплену розмову записано під назвою програми, у якій її почуто, а це нічого не каже про її зміст. Саме назву згодом показують список і пошук.</translation>
     </message>
     <message>
         <source>Open the recordings window, find the conversation and press Rename on its row. What you type replaces the application&apos;s name rather than standing beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте вікно записів, знайдіть розмову й натисніть «Перейменувати» в її рядку. Введене вами замінює назву програми, а не стоїть поруч із нею.</translation>
     </message>
     <message>
         <source>Add a recogniser</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати розпізнавач</translation>
     </message>
     <message>
         <source>A recogniser turns recorded speech into text. It can run on this machine or inside your own network, which is what keeps the audio where it is, or it can be a service elsewhere. Settings, under Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавач перетворює записане мовлення на текст. Він може працювати на цьому комп’ютері або у вашій власній мережі — тоді звук лишається там, де є, — або бути сервісом деінде. Налаштування, розділ «Розшифровка».</translation>
     </message>
     <message>
         <source>Add one on that page: its type, its address and, for a service, a key. Test reports whether it answers before you rely on it. The language spoken on calls is a setting of its own, separate from the language of the interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте його на тій сторінці: тип, адресу й, для сервісу, ключ. «Перевірити» показує, чи він відповідає, перш ніж ви на нього покладетеся. Мова розмов у дзвінках — окреме налаштування, незалежне від мови інтерфейсу.</translation>
     </message>
     <message>
         <source>Transcribe a conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Розшифрувати розмову</translation>
     </message>
     <message>
         <source>The transcript is what the search box reads and what a language model is given. Without one a recording can only be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розшифровку читає поле пошуку, і саме її отримує мовна модель. Без неї запис можна лише прослухати.</translation>
     </message>
     <message>
         <source>Open a conversation in the recordings window and press Transcribe, or have it done to every recording as it arrives. It takes minutes rather than seconds, and the strip above the list reports what is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте розмову у вікні записів і натисніть «Розшифрувати» або налаштуйте розшифрування кожного запису, щойно він надходить. Це триває хвилини, а не секунди, а смуга над списком показує, що виконується.</translation>
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити суфлера</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна позначка визначає, чи можна взагалі запустити суфлера, і ніщо інше на тій сторінці не діє, доки її не поставлено. Це окрема позначка, бо суфлер надсилає сказане співрозмовником розпізнавачу одразу під час мовлення, і за це стягують плату щохвилини. Налаштування, розділ «Суфлер».</translation>
     </message>
     <message>
         <source>Tick Allow the prompter to be used. Under it: which recogniser listens, which model is asked, and what either of them may spend in a month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставте позначку «Дозволити використання суфлера». Під нею: який розпізнавач слухає, яку модель запитують і скільки кожен із них може витратити за місяць.</translation>
     </message>
     <message>
         <source>Start prompting</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити суфлера</translation>
     </message>
     <message>
         <source>A prompter listens to a call while it is happening and writes down what is said, either side in its own column. Where the prompt asks a model something, the answer arrives beside the words — which is what makes it worth having open during an interview or a difficult conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфлер слухає дзвінок під час розмови й записує сказане, кожну сторону в окремому стовпці. Якщо промпт щось запитує в моделі, відповідь з’являється поруч зі словами — саме тому його варто тримати відкритим під час співбесіди чи складної розмови.</translation>
     </message>
     <message>
         <source>Press Start in the prompter window while a call is up. It is dark until there is a conversation, a recogniser that can listen and a prompt that says what to do with what it hears, and the window says which of those is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Почати» у вікні суфлера під час дзвінка. Він неактивний, доки немає розмови, розпізнавача, який може слухати, і промпту, що каже, що робити з почутим, а вікно повідомляє, чого з цього бракує.</translation>
     </message>
     <message>
         <source>Add a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати модель</translation>
     </message>
     <message>
         <source>A language model reads a transcript and writes what came of the conversation: a summary, the action items, the subjects it covered and anything worth a second look. Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовна модель читає розшифровку й пише, чим закінчилася розмова: підсумок, доручення, обговорені теми й усе, на що варто подивитися ще раз. Налаштування, розділ «Обробка».</translation>
     </message>
     <message>
         <source>Add a model the way you added a recogniser, and set a ceiling on what it may spend. What it is asked is a prompt, and the prompts this phone ships with are on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте модель так само, як розпізнавач, і встановіть межу її витрат. Те, що в неї запитують, — це промпт, і промпти, що постачаються з цим телефоном, — на тій самій сторінці.</translation>
     </message>
     <message>
         <source>Process a transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробити розшифровку</translation>
     </message>
     <message>
         <source>What a model writes is kept beside the recording and can be read, copied and exported. It is also what makes a long conversation worth opening a year later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Написане моделлю зберігається поруч із записом, його можна читати, копіювати й експортувати. Саме завдяки цьому довгу розмову варто відкрити й через рік.</translation>
     </message>
     <message>
         <source>Open a conversation that has a transcript, press the AI button above it and choose a prompt — or have it happen as each transcript is finished. The answers stand in the same list as the transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте розмову з розшифровкою, натисніть кнопку ШІ над нею й виберіть промпт — або налаштуйте це для кожної завершеної розшифровки. Відповіді стоять у тому самому списку, що й розшифровка.</translation>
     </message>
     <message>
         <source>Search what was said</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати сказане</translation>
     </message>
     <message>
         <source>The box above the list reads the transcripts as well as the names and the numbers, so a word somebody said in March is enough to find the call it was said in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле над списком шукає в розшифровках, а також в іменах і номерах, тож слова, яке хтось сказав у березні, досить, щоб знайти дзвінок, у якому його сказано.</translation>
     </message>
     <message>
         <source>Type into the box above the list. The controls beside it narrow what is left — by type, by period, by category and by mark — and they work together with the search rather than instead of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводьте в поле над списком. Елементи керування поруч звужують решту — за типом, періодом, категорією та міткою — і діють разом із пошуком, а не замість нього.</translation>
     </message>
     <message>
         <source>Export a recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати запис</translation>
     </message>
     <message>
         <source>A conversation can be saved out as an audio file, to send on or to keep somewhere this phone does not manage. The copy in the list stays where it is and the retention rules still apply to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмову можна зберегти як аудіофайл, щоб переслати або зберігати там, де цей телефон нею не керує. Копія в списку лишається на місці, і правила зберігання й далі до неї застосовуються.</translation>
     </message>
     <message>
         <source>Open a conversation and press Save a copy on the player, then choose where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте розмову, натисніть «Зберегти копію» у програвачі й виберіть, куди покласти файл.</translation>
     </message>
     <message>
         <source>Export a summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати підсумок</translation>
     </message>
     <message>
         <source>What a model wrote can be saved as a file of its own. That is usually what is actually sent on, rather than the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Написане моделлю можна зберегти окремим файлом. Зазвичай саме його й пересилають, а не запис.</translation>
     </message>
     <message>
         <source>Open the answer you want beside the transcript and press Save as. What is written out is the text exactly as it stands on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте потрібну відповідь поруч із розшифровкою й натисніть «Зберегти як». Записується текст точно в тому вигляді, у якому він на екрані.</translation>
     </message>
     <message>
         <source>Start with the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати разом із комп’ютером</translation>
     </message>
     <message>
         <source>A phone that is not running does not ring. Autostart runs it when you log in, and it can start without a window, in the notification area. Settings, under Startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон, який не запущено, не дзвонить. Автозапуск запускає його, коли ви входите в систему, і він може запускатися без вікна, в області сповіщень. Налаштування, розділ «Запуск».</translation>
     </message>
     <message>
         <source>Tick Start the phone when I log in, and the second box as well if it should come up without a window. Nothing else about the computer is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставте позначку «Запускати телефон, коли я входжу в систему», а також другу, якщо він має з’являтися без вікна. Більше нічого в комп’ютері не змінюється.</translation>
     </message>
     <message>
         <source>Keep it up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлювати вчасно</translation>
     </message>
     <message>
         <source>The phone checks for a new version once a day and reports one when there is one. Nothing is downloaded or installed until you say so. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон раз на день перевіряє, чи є нова версія, і повідомляє, якщо є. Нічого не завантажується й не встановлюється, доки ви не скажете. Налаштування, розділ «Про програму».</translation>
     </message>
     <message>
         <source>The tick is under Updates on the About page, with the version beside it and a button that looks now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначка — у розділі «Оновлення» на сторінці «Про програму», поруч із версією та кнопкою, що перевіряє негайно.</translation>
     </message>
     <message>
         <source>Send the extended report</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилати розширений звіт</translation>
     </message>
     <message>
         <source>The extended report adds how many calls and captures this phone has handled and which kind of switch it registers against. It carries no number, no name and nothing that was said. It is what tells us which systems to keep working. Settings, under About.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширений звіт додає, скільки дзвінків і захоплень опрацював цей телефон і на АТС якого типу він реєструється. У ньому немає жодного номера, імені чи сказаного. Саме з нього ми дізнаємося, які системи підтримувати й далі. Налаштування, розділ «Про програму».</translation>
     </message>
     <message>
         <source>The three levels are on that page, with the full list of what each one sends beside them. It can be changed at any time, in either direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Три рівні — на тій сторінці, поруч із повним переліком того, що надсилає кожен. Це можна змінити будь-коли, в обидва боки.</translation>
     </message>
     <message>
         <source>Tell us what you think</source>
-        <translation type="unfinished"></translation>
+        <translation>Розкажіть, що ви думаєте</translation>
     </message>
     <message>
         <source>What is wrong, what is missing and what got in your way reaches the people who build the phone. It is the shortest route from a fault to a fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Що не так, чого бракує і що вам заважало — це дійде до людей, які створюють телефон. Це найкоротший шлях від вади до виправлення.</translation>
     </message>
     <message>
         <source>The form is at the foot of the About page: a subject, a message and, if you want an answer, an address. The version and the kind of system go with it, and the log only if you attach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма — унизу сторінки «Про програму»: тема, повідомлення й, якщо хочете відповіді, адреса. Разом із ними надсилаються версія й тип системи, а журнал — лише якщо ви його долучите.</translation>
     </message>
     <message>
         <source>Turn on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути «%1»</translation>
     </message>
     <message>
         <source>%1 is switched off, so nothing in this group applies and none of it is counted above. Settings, under Modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль «%1» вимкнено, тож ніщо в цій групі не діє й нічого з неї не враховано вище. Налаштування, розділ «Модулі».</translation>
     </message>
     <message>
         <source>Tick it on the Modules page. It takes effect at once — the phone does not have to be restarted — and the steps it brings with it appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставте позначку на сторінці «Модулі». Це діє одразу — телефон не треба перезапускати, — і пов’язані кроки з’являться тут.</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Документація</translation>
     </message>
     <message>
         <source>Go to the site %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на сайт %1</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Виконано: %n</numerusform>
+            <numerusform>Виконано: %n</numerusform>
+            <numerusform>Виконано: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n to go</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Лишилося: %n</numerusform>
+            <numerusform>Лишилося: %n</numerusform>
+            <numerusform>Лишилося: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is set up. Nothing here is waiting on you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе налаштовано. Тут ніщо не чекає на вас.</translation>
     </message>
     <message>
         <source>Press a line to read what it is for and to open where it is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть рядок, щоб прочитати, для чого він, і відкрити місце, де це налаштовують.</translation>
     </message>
     <message>
         <source>Go there</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти</translation>
     </message>
 </context>
 <context>
     <name>SettingsPlugins</name>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Waiting for another</source>
-        <translation type="unfinished"></translation>
+        <translation>Чекає на інший</translation>
     </message>
     <message>
         <source>Depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Залежить сам від себе</translation>
     </message>
     <message>
         <source>Did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Не запустився</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомо</translation>
     </message>
     <message>
         <source>Plugin file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлу модуля немає</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Модулі</translation>
     </message>
     <message>
         <source>Everything this phone does is one of these. Turning one off takes effect at once and leaves what it has already stored where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе, що вміє цей телефон, — це один із цих модулів. Вимкнення модуля діє одразу, а те, що він уже зберіг, лишається на місці.</translation>
     </message>
 </context>
 <context>
     <name>SettingsShortcuts</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сполучення клавіш</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавішу…</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message>
         <source>Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Усюди</translation>
     </message>
     <message>
         <source>Another shortcut is on this combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це сполучення вже призначено іншій дії.</translation>
     </message>
     <message>
         <source>Click a shortcut and press the combination; clicking it again — or pressing Escape — clears it. “Everywhere” takes the combination from the rest of the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть дію й натисніть сполучення; повторне клацання — або Escape — очищує його. «Усюди» перехоплює сполучення в решти робочого середовища.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типові</translation>
     </message>
 </context>
 <context>
     <name>SettingsStartup</name>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>Start the phone when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати телефон, коли я входжу в систему</translation>
     </message>
     <message>
         <source>Start minimized, without a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати згорнутим, без вікна</translation>
     </message>
     <message>
         <source>A phone that starts with the session takes calls from the moment you sit down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон, що запускається разом із сеансом, приймає дзвінки з тієї хвилини, як ви сіли за комп’ютер.</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>heading: what closing the window does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Закриття</translation>
     </message>
     <message>
         <source>Keep the phone running when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не завершувати роботу телефону, коли вікно закрито</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the icon in the notification area brings the window back. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрите вікно — не вимкнений телефон: дзвінки й далі надходять, а значок в області сповіщень повертає вікно. Вимкніть це, і закриття вікна завершуватиме роботу.</translation>
     </message>
     <message>
         <source>A closed window is not a hung-up phone: calls still arrive, and the phone waits minimised in the task bar. Turn this off and closing the window quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрите вікно — не вимкнений телефон: дзвінки й далі надходять, а телефон чекає згорнутим на панелі завдань. Вимкніть це, і закриття вікна завершуватиме роботу.</translation>
     </message>
     <message>
         <source>Call links</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання для дзвінків</translation>
     </message>
     <message>
         <source>This phone opens tel:, callto: and sip: links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей телефон відкриває посилання tel:, callto: і sip:.</translation>
     </message>
     <message>
         <source>Telephone numbers on web pages open with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номери телефонів на вебсторінках відкриває %1.</translation>
     </message>
     <message>
         <source>Nothing on this computer opens telephone numbers on web pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніщо на цьому комп’ютері не відкриває номери телефонів на вебсторінках.</translation>
     </message>
     <message>
         <source>Open call links with this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкривати посилання для дзвінків цим телефоном</translation>
     </message>
     <message>
         <source>Call straight away, without pressing Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонувати одразу, без натискання «Зателефонувати»</translation>
     </message>
     <message>
         <source>A clicked number arrives in the dialler and waits there. Turn this on to ring it the moment it arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацнутий номер потрапляє на панель набору й чекає там. Увімкніть це, щоб телефонувати на нього, щойно він надійде.</translation>
     </message>
     <message>
         <source>Applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню програм</translation>
     </message>
     <message>
         <source>Show the phone in the applications menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати телефон у меню програм</translation>
     </message>
     <message>
         <source>The entry starts this file from where it is now. Move it and the phone puts the entry right the next time you run it; delete it and your desktop stops offering it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт запускає цей файл з його поточного місця. Якщо перемістити файл, телефон виправить пункт під час наступного запуску; якщо видалити — робоче середовище перестане його пропонувати.</translation>
     </message>
 </context>
 <context>
     <name>ShapeChoice</name>
     <message>
         <source>How should the phone look?</source>
-        <translation type="unfinished"></translation>
+        <translation>Який вигляд має мати телефон?</translation>
     </message>
     <message>
         <source>The same windows in every arrangement — what differs is where they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>У кожному компонуванні ті самі вікна — відрізняється лише їхнє розташування.</translation>
     </message>
     <message>
         <source>This can be changed at any time in Settings, under Appearance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це можна змінити будь-коли в налаштуваннях, у розділі «Вигляд».</translation>
     </message>
     <message>
         <source>Keep this one</source>
         <comment>the arrangement of the windows</comment>
         <extracomment>Keeping the arrangement of the windows as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Залишити це</translation>
     </message>
     <message>
         <source>Use this one and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати це й перезапустити</translation>
     </message>
 </context>
 <context>
     <name>ShapeWords</name>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактне</translation>
     </message>
     <message>
         <source>One window</source>
-        <translation type="unfinished"></translation>
+        <translation>Одне вікно</translation>
     </message>
     <message>
         <source>Two windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Два вікна</translation>
     </message>
     <message>
         <source>Edge bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Смуга біля краю</translation>
     </message>
     <message>
         <source>Tray only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише область сповіщень</translation>
     </message>
     <message>
         <source>Multiple windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька вікон</translation>
     </message>
 </context>
 <context>
     <name>StartNotices</name>
     <message>
         <source>Database cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати базу даних</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати спочатку</translation>
     </message>
     <message>
         <source>This phone&apos;s database was made by a different version and this one cannot read it. There is no way to bring it across.
 
 Starting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базу даних цього телефону створила інша версія, і ця версія не може її прочитати. Перенести її неможливо.
+
+Початок спочатку створює порожню базу. Базу, створену новішою версією, буде збережено з іншою назвою в %1, щоб та версія могла знову нею користуватися; будь-яку іншу буде спорожнено — разом з усіма контактами й усіма дзвінками в історії, — і цього не можна скасувати. Самих дзвінків це не стосується.</translation>
     </message>
     <message>
         <source>Some settings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Деякі налаштування не вдалося прочитати</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The settings file could not be read whole: it may be damaged, or a newer version of the phone wrote it. What could be read is in use, and the rest is as on a new phone.
 
 The file as it was is kept as %1 in %2. To go back to it, quit the phone and rename it settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань не вдалося прочитати повністю: можливо, його пошкоджено або його записала новіша версія телефону. Те, що вдалося прочитати, використовується, а решта — як на новому телефоні.
+
+Файл у попередньому вигляді збережено як %1 у %2. Щоб повернутися до нього, вийдіть із телефону й перейменуйте його на settings.json.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити зараз</translation>
     </message>
     <message>
         <source>Get the package</source>
