@@ -3472,112 +3472,112 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>середня</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>висока</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>виконано</translation>
     </message>
     <message>
         <source>weak</source>
-        <translation type="unfinished"></translation>
+        <translation>слабко</translation>
     </message>
     <message>
         <source>fail</source>
-        <translation type="unfinished"></translation>
+        <translation>не виконано</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>No language model is set up yet. Add one in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мовну модель ще не налаштовано. Додайте її в налаштуваннях, у розділі «Обробка».</translation>
     </message>
     <message>
         <source>Every prompt is switched off. Turn one on in Settings, under Processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі промпти вимкнено. Увімкніть один у налаштуваннях, у розділі «Обробка».</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::AutomationsViewModel</name>
     <message>
         <source>incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>вхідний</translation>
     </message>
     <message>
         <source>outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>вихідний</translation>
     </message>
     <message>
         <source>this phone</source>
-        <translation type="unfinished"></translation>
+        <translation>цей телефон</translation>
     </message>
     <message>
         <source>another application</source>
-        <translation type="unfinished"></translation>
+        <translation>інша програма</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>If %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо %1, то %2</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> і </translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::JobsViewModel</name>
     <message>
         <source>transcribing</source>
-        <translation type="unfinished"></translation>
+        <translation>розшифрування</translation>
     </message>
     <message>
         <source>asking a model</source>
-        <translation type="unfinished"></translation>
+        <translation>запит до моделі</translation>
     </message>
     <message numerus="yes">
         <source>%n transcription(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Триває %n розшифрування</numerusform>
+            <numerusform>Тривають %n розшифрування</numerusform>
+            <numerusform>Триває %n розшифрувань</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) under way</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Готується %n відповідь</numerusform>
+            <numerusform>Готуються %n відповіді</numerusform>
+            <numerusform>Готується %n відповідей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не вдалося: %n</numerusform>
+            <numerusform>Не вдалося: %n</numerusform>
+            <numerusform>Не вдалося: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3585,329 +3585,329 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомо</translation>
     </message>
     <message>
         <source>Prompting is switched off. Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфлера вимкнено. Налаштування → Суфлер.</translation>
     </message>
     <message>
         <source>No recogniser here can listen while somebody is talking. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден розпізнавач тут не вміє слухати, поки хтось говорить. Налаштування → Розшифровка.</translation>
     </message>
     <message>
         <source>There is nothing to run. Settings → Prompter, and add an assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає чого запускати. Налаштування → Суфлер, і додайте асистента.</translation>
     </message>
     <message>
         <source>Waiting for the call to be answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування, доки дзвінок приймуть.</translation>
     </message>
     <message>
         <source>%1 listening, %2 asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Слухає: %1, відповідає: %2</translation>
     </message>
     <message>
         <source>%1 (estimated)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (приблизно)</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for models is used up. The words carry on; the prompting has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Місячний ліміт для моделей вичерпано. Слова й далі надходять, але підказки зупинено.</translation>
     </message>
     <message>
         <source>This month&apos;s allowance for recognisers is used up. This prompter stopped at the end of the last reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Місячний ліміт для розпізнавачів вичерпано. Цей суфлер зупинився в кінці останньої репліки.</translation>
     </message>
     <message>
         <source>The recogniser did not start listening. Check its live address and its model under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавач не почав слухати. Перевірте його адресу для живого звуку й модель у розділі «Налаштування → Розшифровка».</translation>
     </message>
     <message>
         <source>The recogniser this prompt names cannot listen now: it is switched off, or it cannot listen while somebody is talking. Choose another on the prompt, under Settings → Prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавач, названий у цьому промпті, зараз не може слухати: його вимкнено або він не вміє слухати, поки хтось говорить. Виберіть інший у промпті, у розділі «Налаштування → Суфлер».</translation>
     </message>
     <message>
         <source>No recogniser here can listen as a conversation happens. Add one under Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден розпізнавач тут не вміє слухати розмову під час неї. Додайте такий у розділі «Налаштування → Розшифровка».</translation>
     </message>
     <message>
         <source>The other party has to be told first. Start recording this conversation, or change what Settings → Recording says about consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу треба повідомити співрозмовника. Почніть запис цієї розмови або змініть те, що сказано про згоду в розділі «Налаштування → Запис».</translation>
     </message>
     <message>
         <source>No suggestion came back this time. The words are still arriving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цього разу підказки не надійшло. Слова й далі надходять.</translation>
     </message>
     <message>
         <source>That conversation is not in the library any more. Choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цієї розмови більше немає в бібліотеці. Виберіть іншу.</translation>
     </message>
     <message>
         <source>There is no sound in that file this phone can read. It takes mp3 and wav.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому файлі немає звуку, який цей телефон може прочитати. Він приймає mp3 і wav.</translation>
     </message>
     <message>
         <source>One room, so the prompter hears all of it as the other party.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна кімната, тож суфлер чує все як співрозмовника.</translation>
     </message>
     <message>
         <source>Said</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказано</translation>
     </message>
     <message>
         <source>    [%1 s missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>    [бракує %1 с]</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::ProvidersViewModel</name>
     <message>
         <source>The key for %1 could not be kept in the keyring, so the service has no key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ для %1 не вдалося зберегти у сховищі ключів, тож сервіс не має ключа.</translation>
     </message>
     <message>
         <source>xAI (Grok)</source>
-        <translation type="unfinished"></translation>
+        <translation>xAI (Grok)</translation>
     </message>
     <message>
         <source>Vosk (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosk (на вашому комп’ютері)</translation>
     </message>
     <message>
         <source>NVIDIA Riva (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>NVIDIA Riva (на вашому комп’ютері)</translation>
     </message>
     <message>
         <source>WhisperLive (on your own machine)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperLive (на вашому комп’ютері)</translation>
     </message>
     <message>
         <source>Yandex AI Studio (YandexGPT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex AI Studio (YandexGPT)</translation>
     </message>
     <message>
         <source>Yandex SpeechKit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yandex SpeechKit</translation>
     </message>
     <message>
         <source>Soniox</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox</translation>
     </message>
     <message>
         <source>Deepgram</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram</translation>
     </message>
     <message>
         <source>ElevenLabs (Scribe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ElevenLabs (Scribe)</translation>
     </message>
     <message>
         <source>AssemblyAI</source>
-        <translation type="unfinished"></translation>
+        <translation>AssemblyAI</translation>
     </message>
     <message>
         <source>Speechmatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Speechmatics</translation>
     </message>
     <message>
         <source>Anthropic (Claude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic (Claude)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Ollama, vLLM, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумісний з OpenAI (Ollama, vLLM, OpenAI)</translation>
     </message>
     <message>
         <source>OpenAI-compatible (Whisper, OpenAI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумісний з OpenAI (Whisper, OpenAI)</translation>
     </message>
     <message>
         <source>Asking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит…</translation>
     </message>
     <message numerus="yes">
         <source>Answered, and offers %n model(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Відповів і пропонує %n модель.</numerusform>
+            <numerusform>Відповів і пропонує %n моделі.</numerusform>
+            <numerusform>Відповів і пропонує %n моделей.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answered. This recogniser has no model to choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповів. У цього розпізнавача немає моделей для вибору.</translation>
     </message>
     <message>
         <source>Answered. It does not list its models — type the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповів. Він не показує переліку своїх моделей — введіть назву.</translation>
     </message>
     <message>
         <source>Nothing answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніхто не відповів.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відмова: %1</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::RecordingsViewModel</name>
     <message>
         <source>Conversations %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмови %1.csv</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TaxonomyViewModel</name>
     <message>
         <source>A code is lowercase letters, digits and hyphens — sales, vip, card-number-read-aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код складається з малих латинських літер, цифр і дефісів — sales, vip, card-number-read-aloud.</translation>
     </message>
     <message>
         <source>Another entry in this list already answers to that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший елемент цього списку вже має такий код.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TelemetryViewModel</name>
     <message>
         <source>Application launch fact, version and interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Факт запуску програми, версія й мова інтерфейсу</translation>
     </message>
     <message>
         <source>Operating system version, locale, country and timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія операційної системи, локаль, країна й часовий пояс</translation>
     </message>
     <message>
         <source>Calls and captured conversations counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Лічильники дзвінків і захоплених розмов</translation>
     </message>
     <message>
         <source>Connected softswitch vendor and version, never address</source>
-        <translation type="unfinished"></translation>
+        <translation>Виробник і версія підключеної програмної АТС, але ніколи не адреса</translation>
     </message>
     <message>
         <source>How many steps of the overview are done, and the chosen layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки кроків огляду виконано й вибране компонування</translation>
     </message>
     <message>
         <source>Numbers you dialled or were called from</source>
-        <translation type="unfinished"></translation>
+        <translation>Номери, які ви набирали або з яких вам телефонували</translation>
     </message>
     <message>
         <source>Accounts, passwords, or anything from the keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікові записи, паролі чи будь-що зі сховища ключів</translation>
     </message>
     <message>
         <source>Contacts, conversations, transcripts or recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакти, розмови, розшифровки чи записи</translation>
     </message>
     <message>
         <source>Anything you typed, and any private data on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь-що введене вами та будь-які особисті дані на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Each installation makes one random identifier for itself, so that reports from the same copy of the program can be recognised as one. It is not derived from anything about you or your computer, and it names nobody — but because it lasts, the reports it carries can be linked to each other. That makes them pseudonymous rather than anonymous, and we would rather say so than call them anonymous and be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожне встановлення створює для себе один випадковий ідентифікатор, щоб звіти від тієї самої копії програми можна було розпізнати як одне джерело. Його не виведено з жодних даних про вас чи ваш комп’ютер, і він нікого не називає, — але оскільки він постійний, звіти з ним можна пов’язати між собою. Тож вони псевдонімні, а не анонімні, і ми волімо сказати про це прямо, ніж помилково назвати їх анонімними.</translation>
     </message>
     <message>
         <source>The basic report has a legitimate interest as its basis: knowing which versions are in use is what lets a fix reach the people who need it. Everything the extended report adds is there because you chose it, and you can change that here at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовий звіт ґрунтується на законному інтересі: знання того, які версії використовуються, дає змогу доставити виправлення тим, кому воно потрібне. Усе, що додає розширений звіт, надсилається тому, що ви це вибрали, і змінити це тут можна будь-коли.</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB, and the last crash report, %2 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець журналу, близько %1 КБ, і останній звіт про збій, %2 КБ</translation>
     </message>
     <message>
         <source>The end of the log, about %1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінець журналу, близько %1 КБ</translation>
     </message>
     <message>
         <source>Not yet — the notice has not been answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще ні — на повідомлення не відповіли.</translation>
     </message>
     <message>
         <source>Accepted by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийнято: %1</translation>
     </message>
     <message>
         <source>No host took it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден хост його не прийняв.</translation>
     </message>
     <message>
         <source>Thank you — your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дякуємо — ваше повідомлення надіслано.</translation>
     </message>
     <message>
         <source>The message could not be sent just now. Nothing was lost — try again in a little while.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз не вдалося надіслати повідомлення. Нічого не втрачено — спробуйте ще раз трохи згодом.</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TemplatesViewModel</name>
     <message>
         <source>The recogniser decides</source>
-        <translation type="unfinished"></translation>
+        <translation>Вирішує розпізнавач</translation>
     </message>
     <message>
         <source>After a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Після паузи</translation>
     </message>
     <message>
         <source>Only when I ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише коли я попрошу</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типова</translation>
     </message>
     <message>
         <source>There is no such placeholder as {{%1}}. What there is, is under the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнювача {{%1}} не існує. Наявні заповнювачі вказано під полем.</translation>
     </message>
     <message>
         <source>%1 (a copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (копія)</translation>
     </message>
 </context>
 <context>
     <name>tovalin::ui::TranscriptViewModel</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>наживо</translation>
     </message>
     <message>
         <source>No recogniser is set up, or the one chosen is switched off. Settings → Transcription.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавач не налаштовано або вибраний вимкнено. Налаштування → Розшифровка.</translation>
     </message>
     <message>
         <source>The sound of this conversation is no longer here, so there is nothing to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуку цієї розмови тут більше немає, тож надсилати нічого.</translation>
     </message>
     <message>
         <source>This could not be queued. The recordings database may be unwritable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося поставити в чергу. Можливо, у базу даних записів неможливо писати.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Співрозмовник</translation>
     </message>
     <message>
         <source>Everybody</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
 </context>
 </TS>
