@@ -196,19 +196,19 @@
     </message>
     <message>
         <source>Applications that answer differently</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми з іншим вибором</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Delete the answer for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити вибір для %1?</translation>
     </message>
     <message>
         <source>%1 will follow the default again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 знову діятиме типовий вибір.</translation>
     </message>
 </context>
 </TS>
