@@ -178,170 +178,170 @@
     </message>
     <message>
         <source>Stop rehearsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Припинити репетицію</translation>
     </message>
     <message>
         <source>Back to listening to calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернутися до прослуховування дзвінків</translation>
     </message>
 </context>
 <context>
     <name>RehearsalChooser</name>
     <message>
         <source>%1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>SettingsRealtime</name>
     <message>
         <source>Prompter</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфлер</translation>
     </message>
     <message>
         <source>Speech recognition while a conversation is happening, and suggestions written to your own instructions. Both are charged by the minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовлення під час розмови й підказки, написані за вашими власними інструкціями. За обидва стягують плату щохвилини.</translation>
     </message>
     <message>
         <source>Allow the prompter to be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити використання суфлера</translation>
     </message>
     <message>
         <source>The other party&apos;s voice is sent to a recogniser as it is spoken, which is no less than recording them. Where Settings → Recording asks for them to be told first, a prompter starts only after they have been.</source>
-        <translation type="unfinished"></translation>
+        <translation>Голос співрозмовника надсилається розпізнавачу одразу під час мовлення, а це не менше, ніж запис. Якщо розділ «Налаштування → Запис» вимагає спершу повідомити співрозмовника, суфлер запускається лише після цього.</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір тексту</translation>
     </message>
     <message>
         <source>The prompter is read while you are talking, often from further away than the rest of the phone. Choose a size you can take in without leaning towards the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Суфлер читають під час розмови, часто з більшої відстані, ніж решту телефону. Виберіть розмір, який ви сприймаєте, не нахиляючись до екрана.</translation>
     </message>
     <message numerus="yes">
         <source>Transcript and suggestions: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Розшифровка й підказки: %n піксель</numerusform>
+            <numerusform>Розшифровка й підказки: %n пікселі</numerusform>
+            <numerusform>Розшифровка й підказки: %n пікселів</numerusform>
         </translation>
     </message>
     <message>
         <source>Repeat the newest line above the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторювати найновіший рядок над стовпцями</translation>
     </message>
     <message>
         <source>The newest line stays in sight above the columns, large enough to read at a glance. Drag the divider under it to make it taller. Press any line to keep it there; press the newest one to follow again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найновіший рядок лишається на виду над стовпцями, достатньо великий, щоб прочитати його з першого погляду. Потягніть роздільник під ним, щоб зробити його вищим. Натисніть будь-який рядок, щоб утримати його там; натисніть найновіший, щоб знову стежити за новими.</translation>
     </message>
     <message numerus="yes">
         <source>The repeated line: %n pixel(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Повторений рядок: %n піксель</numerusform>
+            <numerusform>Повторений рядок: %n пікселі</numerusform>
+            <numerusform>Повторений рядок: %n пікселів</numerusform>
         </translation>
     </message>
     <message>
         <source>Assistants</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистенти</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Each one listens to a conversation as it happens and writes something into the prompter&apos;s window: the words as they are said, a translation of them, or a suggestion for what to say next. You choose which to run when you start a prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен із них слухає розмову під час неї й пише щось у вікно суфлера: слова в міру того, як їх вимовляють, їхній переклад або підказку, що сказати далі. Ви вибираєте, кого запустити, коли запускаєте суфлера.</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>змінено</translation>
     </message>
     <message>
         <source>off</source>
         <comment>a prompt</comment>
         <extracomment>Said of a prompt that is switched off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вимк.</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вище</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижче</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типові</translation>
     </message>
     <message>
         <source>Puts the prompts and the rules back as they came with the program. Your language models are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повертає промпти й правила до того вигляду, у якому вони постачалися з програмою. Ваші мовні моделі не змінюються.</translation>
     </message>
     <message>
         <source>Spending</source>
-        <translation type="unfinished"></translation>
+        <translation>Витрати</translation>
     </message>
     <message>
         <source>Separate from what the rules may spend on finished conversations. A month of summaries must not be able to silence a prompter in the middle of a conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Окремо від того, що правила можуть витратити на завершені розмови. Місяць підсумків не повинен мати змоги заглушити суфлера посеред розмови.</translation>
     </message>
     <message>
         <source>Recognisers, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавачі, на місяць</translation>
     </message>
     <message>
         <source>Reached, a running prompter stops at the end of the reply it is on — never mid-word. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли межу досягнуто, запущений суфлер зупиняється в кінці поточної репліки — ніколи посеред слова. Порожнє поле — без межі.</translation>
     </message>
     <message>
         <source>Models, a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі, на місяць</translation>
     </message>
     <message>
         <source>Reached, the prompting stops and the subtitles carry on — which is worth having on its own. Empty is no ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли межу досягнуто, підказки зупиняються, а субтитри тривають — що й саме по собі корисно. Порожнє поле — без межі.</translation>
     </message>
     <message>
         <source>Recognisers are added under Transcription and models under Processing. A prompter is offered once a recogniser and a model have been chosen and tested — neither works until it has an address or a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавачі додають у розділі «Розшифровка», а моделі — у розділі «Обробка». Суфлер стає доступним, щойно розпізнавач і модель вибрано й перевірено, — жоден із них не працює, доки не має адреси або ключа.</translation>
     </message>
 </context>
 <context>
     <name>Tail</name>
     <message numerus="yes">
         <source>%1 · about %n replies</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · приблизно %n репліка</numerusform>
+            <numerusform>%1 · приблизно %n репліки</numerusform>
+            <numerusform>%1 · приблизно %n реплік</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Copy every suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати всі підказки</translation>
     </message>
     <message>
         <source>Copy the whole transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати всю розшифровку</translation>
     </message>
     <message>
         <source>— %1 s missing —</source>
-        <translation type="unfinished"></translation>
+        <translation>— бракує %1 с —</translation>
     </message>
     <message>
         <source>Copy this suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати цю підказку</translation>
     </message>
     <message>
         <source>Copy this line</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати цей рядок</translation>
     </message>
 </context>
 </TS>
