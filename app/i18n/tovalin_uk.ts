@@ -244,7 +244,7 @@
     <name>CallNotices</name>
     <message>
         <source>Recording %1</source>
-        <translation>Запис %1</translation>
+        <translation>Запис: %1</translation>
     </message>
     <message>
         <source>Tell the others that you are recording. This phone cannot announce it for you.</source>
@@ -1110,7 +1110,7 @@
     <message>
         <source>%1 is being captured. Quitting will stop the recording.</source>
         <extracomment>Stands where a capture of another application&apos;s conversation runs.</extracomment>
-        <translation>Триває захоплення %1. Вихід зупинить запис.</translation>
+        <translation>Триває захоплення: %1. Вихід зупинить запис.</translation>
     </message>
     <message>
         <source>Quit the phone?</source>
@@ -1149,7 +1149,7 @@
     </message>
     <message>
         <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Запис не ведеться: на диску лишився лише резерв вільного місця. Звільніть місце або змініть ліміт у налаштуваннях.</translation>
+        <translation>Запис не ведеться: вільного місця на диску лишилося не більше за заданий поріг. Звільніть місце або змініть ліміт у налаштуваннях.</translation>
     </message>
     <message>
         <source>The recording would not start.</source>
@@ -2327,7 +2327,7 @@
     </message>
     <message>
         <source>Allow prompting</source>
-        <translation>Дозволити суфлера</translation>
+        <translation>Дозволити підказки суфлера</translation>
     </message>
     <message>
         <source>One tick decides whether a prompter can be started at all, and nothing else on that page has any effect until it is on. It is a tick of its own because a prompter sends what the other party says to a recogniser as it is spoken, and is charged by the minute. Settings, under Prompter.</source>
@@ -3219,14 +3219,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <name>TransferDialog</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Переадресувати: %1</translation>
+        <translation>Переадресація: %1</translation>
     </message>
 </context>
 <context>
     <name>TransferWindow</name>
     <message>
         <source>Transfer %1</source>
-        <translation>Переадресувати: %1</translation>
+        <translation>Переадресація: %1</translation>
     </message>
 </context>
 <context>
@@ -3301,7 +3301,7 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>Stop capturing %1</source>
-        <translation>Зупинити захоплення %1</translation>
+        <translation>Зупинити захоплення: %1</translation>
     </message>
     <message>
         <source>Start capture</source>

@@ -12,7 +12,7 @@
     <name>CaptureBar</name>
     <message>
         <source>Recording %1 — press to stop</source>
-        <translation>Запис %1 — натисніть, щоб зупинити</translation>
+        <translation>Запис: %1 — натисніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Record a conversation happening in another application</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Calls failed</source>
-        <translation>Дзвінків не вдалося</translation>
+        <translation>Невдалих дзвінків</translation>
     </message>
     <message>
         <source>Requests to this phone</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Webhooks failed</source>
-        <translation>Вебхуків не вдалося</translation>
+        <translation>Невдалих вебхуків</translation>
     </message>
     <message>
         <source>Webhooks dropped</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Every SIP message this phone sends or receives, while it is happening, with the audio statistics of the calls that are up. It collects only while it is open and keeps nothing after it closes.</source>
-        <translation>Кожне повідомлення SIP, яке цей телефон надсилає чи отримує, у реальному часі, разом зі статистикою звуку поточних дзвінків. Вона збирає дані лише поки відкрита й нічого не зберігає після закриття.</translation>
+        <translation>Кожне повідомлення SIP, яке цей телефон надсилає чи отримує, у реальному часі, разом зі статистикою звуку поточних дзвінків. Діагностика збирає дані лише поки відкрита й нічого не зберігає після закриття.</translation>
     </message>
     <message>
         <source>Logging</source>

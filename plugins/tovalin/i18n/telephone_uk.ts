@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Call waiting</source>
-        <translation>Очікування дзвінка</translation>
+        <translation>Очікування виклику</translation>
     </message>
     <message>
         <source>What happens when somebody rings while you are already on a call. An intercom page from your own switch always comes through — that is how a call placed from a CTI panel reaches this phone.</source>
