@@ -1089,7 +1089,7 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation>Peruuta</translation>
+        <translation>Peru</translation>
     </message>
 </context>
 <context>
