@@ -1143,12 +1143,12 @@
         <translation>Дискът е пълен: записът спря. Записаното е запазено в библиотеката.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Не се записва: на диска е останало само запазеното свободно място. Освободете място или променете лимита в „Настройки“.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Записът не можа да започне.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Не се записва: на диска има свободни %1, а за запис трябват повече от %2. Освободете място или намалете прага на свободното място на диска в Настройки.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Файлът с настройки не можа да бъде записан. Промените се използват, но още не са запазени: телефонът опитва отново на всеки няколко секунди и те ще бъдат изгубени, ако спре преди това.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Базата данни на този телефон не може да бъде прочетена: файлът е повреден или изобщо не е база данни.
+
+„Започни отначало“ създава на нейно място празна: всички контакти и всички обаждания в историята изчезват и това не може да бъде отменено. Самите обаждания не се засягат.</translation>
     </message>
 </context>
 <context>

@@ -1148,12 +1148,12 @@
         <translation>Disk je plný: nahrávání se zastavilo. To, co se nahrálo, zůstává v knihovně.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Nenahrává se: na disku zbývá jen vyhrazené místo. Uvolněte nějaké, nebo změňte limit v Nastavení.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Nahrávání se nepodařilo spustit.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Nenahrává se: na disku je volných jen %1 a nahrávání potřebuje víc než %2. Uvolněte místo, nebo snižte práh volného místa na disku v Nastavení.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ Původní soubor je uložen jako %1 v %2. Chcete-li se k němu vrátit, ukončet
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Soubor nastavení se nepodařilo zapsat. Změny se používají, ale zatím nejsou uložené: telefon to zkouší znovu každých několik sekund a změny se ztratí, pokud se předtím zastaví.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Databázi tohoto telefonu nelze přečíst: soubor je poškozený, nebo to není databáze.
+
+Začít znovu znamená vytvořit na jejím místě prázdnou: všechny kontakty a všechny hovory v historii zmizí, a to nelze vrátit zpět. Samotných hovorů se to netýká.</translation>
     </message>
 </context>
 <context>

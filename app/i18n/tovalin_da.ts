@@ -1143,12 +1143,12 @@
         <translation>Disken er fuld: optagelsen stoppede. Det, der blev optaget, gemmes i biblioteket.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Optager ikke: der er ikke mere plads på disken end grænsen. Frigør noget, eller ændr grænsen i Indstillinger.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Optagelsen ville ikke starte.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Optager ikke: der er %1 fri på disken, og optagelse kræver mere end %2. Frigør noget plads, eller sænk grænsen for diskplads i Indstillinger.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Filen, som den var, gemmes som %1 i %2. For at vende tilbage til den skal du afs
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Indstillingsfilen kunne ikke skrives. Ændringerne er i brug, men de er ikke gemt endnu: telefonen prøver igen med få sekunders mellemrum, og de går tabt, hvis den stopper forinden.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Denne telefons database kan ikke læses: filen er beskadiget, eller den er ikke en database.
+
+At starte forfra laver en tom database i stedet: alle kontakter og alle opkald i historikken forsvinder, og det kan ikke fortrydes. Selve opkaldene påvirkes ikke.</translation>
     </message>
 </context>
 <context>

@@ -1143,12 +1143,12 @@
         <translation>Der Datenträger ist voll: Die Aufnahme wurde gestoppt. Was aufgenommen wurde, bleibt in der Bibliothek.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Keine Aufnahme: Auf dem Datenträger ist nur noch der Mindestplatz frei. Geben Sie Platz frei oder ändern Sie den Grenzwert in den Einstellungen.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Die Aufnahme ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Keine Aufnahme: Auf dem Datenträger sind %1 frei, und eine Aufnahme braucht mehr als %2. Geben Sie Platz frei oder senken Sie den Mindestplatz auf dem Datenträger in den Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Die Datei in ihrem früheren Zustand ist als %1 in %2 aufbewahrt. Um zu ihr zur�
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Die Einstellungsdatei konnte nicht geschrieben werden. Die Änderungen gelten schon, sind aber noch nicht gespeichert: Das Telefon versucht es alle paar Sekunden erneut, und sie gehen verloren, wenn es vorher endet.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Die Datenbank dieses Telefons kann nicht gelesen werden: Die Datei ist beschädigt oder gar keine Datenbank.
+
+Beim Neubeginn wird an ihrer Stelle eine leere angelegt: Alle Kontakte und alle Anrufe im Verlauf gehen verloren, und das kann nicht rückgängig gemacht werden. Die Anrufe selbst sind nicht betroffen.</translation>
     </message>
 </context>
 <context>

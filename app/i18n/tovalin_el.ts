@@ -1143,12 +1143,12 @@
         <translation>Ο δίσκος γέμισε: η ηχογράφηση σταμάτησε. Ό,τι ηχογραφήθηκε διατηρείται στη βιβλιοθήκη.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Δεν γίνεται ηχογράφηση: ο ελεύθερος χώρος στον δίσκο έφτασε στο όριο. Ελευθερώστε χώρο ή αλλάξτε το όριο στις Ρυθμίσεις.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Η ηχογράφηση δεν ξεκίνησε.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Δεν γίνεται ηχογράφηση: στον δίσκο είναι ελεύθερα %1 και η ηχογράφηση χρειάζεται περισσότερα από %2. Ελευθερώστε χώρο ή χαμηλώστε το κατώφλι χώρου στον δίσκο στις Ρυθμίσεις.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Το αρχείο ρυθμίσεων δεν ήταν δυνατό να εγγραφεί. Οι αλλαγές ισχύουν, αλλά δεν έχουν αποθηκευτεί ακόμη: το τηλέφωνο δοκιμάζει ξανά κάθε λίγα δευτερόλεπτα και θα χαθούν αν σταματήσει νωρίτερα.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Η βάση δεδομένων αυτού του τηλεφώνου δεν μπορεί να διαβαστεί: το αρχείο είναι κατεστραμμένο ή δεν είναι καν βάση δεδομένων.
+
+Η νέα αρχή δημιουργεί στη θέση της μια κενή: χάνονται όλες οι επαφές και όλες οι κλήσεις του ιστορικού, και αυτό δεν αναιρείται. Οι ίδιες οι κλήσεις δεν επηρεάζονται.</translation>
     </message>
 </context>
 <context>

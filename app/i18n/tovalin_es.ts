@@ -1143,12 +1143,12 @@
         <translation>El disco está lleno: la grabación se ha detenido. Lo grabado se conserva en la biblioteca.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>No se graba: el espacio libre del disco ha bajado hasta el umbral. Libere espacio o cambie el límite en Ajustes.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>No se pudo iniciar la grabación.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>No se graba: quedan %1 libres en el disco, y para grabar hace falta más de %2. Libere espacio o baje el umbral de espacio en disco en Ajustes.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ El archivo tal como estaba se conserva como %1 en %2. Para volver a él, salga d
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>No se pudo escribir el archivo de ajustes. Los cambios están en uso, pero aún no se han guardado: el teléfono vuelve a intentarlo cada pocos segundos, y se perderán si se detiene antes.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>No se puede leer la base de datos de este teléfono: el archivo está dañado o no es una base de datos.
+
+Empezar de nuevo crea una vacía en su lugar: se pierden todos los contactos y todas las llamadas del historial, y eso no se puede deshacer. Las llamadas en sí no se ven afectadas.</translation>
     </message>
 </context>
 <context>

@@ -1143,12 +1143,12 @@
         <translation>Ketas on täis: salvestamine peatus. Salvestatu on kogus alles.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Ei salvestata: vaba kettaruum on langenud läveni. Vabastage ruumi või muutke piirangut seadetes.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Salvestamine ei käivitunud.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Ei salvestata: kettal on vaba %1, aga salvestamiseks on vaja rohkem kui %2. Vabasta ruumi või alanda seadetes kettaruumi läve.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Fail endisel kujul on säilitatud nimega %1 kaustas %2. Selle juurde naasmiseks 
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Seadete faili ei saanud kirjutada. Muudatused on kasutusel, kuid pole veel salvestatud: telefon proovib iga paari sekundi järel uuesti ja need lähevad kaotsi, kui see enne peatub.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Selle telefoni andmebaasi ei saa lugeda: fail on rikutud või see pole üldse andmebaas.
+
+Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõned kaovad ning seda ei saa tagasi võtta. Kõnesid endid see ei mõjuta.</translation>
     </message>
 </context>
 <context>

@@ -1143,12 +1143,12 @@
         <translation>Levy on täynnä: nauhoitus pysähtyi. Nauhoitettu osa säilyy kirjastossa.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Ei nauhoiteta: levyllä on jäljellä vain varattu tila. Vapauta tilaa tai muuta rajaa asetuksissa.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Nauhoitus ei käynnistynyt.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Ei nauhoiteta: levyllä on vapaana %1, ja nauhoitus tarvitsee enemmän kuin %2. Vapauta tilaa tai laske levytilan kynnystä asetuksissa.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Alkuperäinen tiedosto säilytetään nimellä %1 kansiossa %2. Palataksesi siih
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Asetustiedostoa ei voitu kirjoittaa. Muutokset ovat käytössä, mutta niitä ei ole vielä tallennettu: puhelin yrittää uudelleen muutaman sekunnin välein, ja ne menetetään, jos se pysähtyy sitä ennen.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Tämän puhelimen tietokantaa ei voi lukea: tiedosto on vioittunut, tai se ei ole tietokanta lainkaan.
+
+Alusta aloittaminen luo sen tilalle tyhjän: kaikki yhteystiedot ja kaikki puheluhistorian puhelut katoavat, eikä sitä voi perua. Itse puheluihin tämä ei vaikuta.</translation>
     </message>
 </context>
 <context>

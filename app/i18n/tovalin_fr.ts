@@ -1143,12 +1143,12 @@
         <translation>Le disque est plein : l’enregistrement s’est arrêté. Ce qui a été enregistré est conservé dans la bibliothèque.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Pas d’enregistrement : il ne reste sur le disque que l’espace à laisser libre. Libérez-en, ou modifiez la limite dans les Paramètres.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>L’enregistrement n’a pas voulu démarrer.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Pas d’enregistrement : il reste %1 de libre sur le disque, et l’enregistrement en demande plus de %2. Libérez de la place, ou abaissez le seuil d’espace disque dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Le fichier d’origine est conservé sous le nom %1 dans %2. Pour y revenir, qui
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Le fichier de paramètres n’a pas pu être écrit. Les modifications sont appliquées, mais pas encore sauvegardées : le téléphone réessaie toutes les quelques secondes, et elles seront perdues s’il s’arrête avant.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>La base de données de ce téléphone ne peut pas être lue : le fichier est endommagé, ou ce n’est pas une base de données.
+
+Repartir de zéro en crée une vide à sa place : tous les contacts et tous les appels de l’historique disparaissent, et cela est irréversible. Les appels eux-mêmes ne sont pas affectés.</translation>
     </message>
 </context>
 <context>

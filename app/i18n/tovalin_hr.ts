@@ -1148,12 +1148,12 @@
         <translation>Disk je pun: snimanje je zaustavljeno. Ono što je snimljeno čuva se u knjižnici.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Ne snima se: na disku je ostao samo pričuvni prostor. Oslobodite mjesta ili promijenite ograničenje u Postavkama.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Snimanje se nije htjelo pokrenuti.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Ne snima se: na disku je slobodno %1, a za snimanje treba više od %2. Oslobodite prostor ili smanjite prag prostora na disku u Postavkama.</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2777,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Datoteka postavki nije se mogla zapisati. Promjene su u upotrebi, ali još nisu spremljene: telefon pokušava ponovno svakih nekoliko sekundi, a izgubit će se ako se prije toga zaustavi.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Baza podataka ovog telefona ne može se pročitati: datoteka je oštećena ili uopće nije baza podataka.
+
+Početak ispočetka na njezinu mjestu stvara praznu: nestaju svi kontakti i svi pozivi u povijesti, i to se ne može poništiti. Sami pozivi time nisu pogođeni.</translation>
     </message>
 </context>
 <context>

@@ -1138,12 +1138,12 @@
         <translation>A lemez megtelt: a felvétel leállt. Ami addig rögzült, megmarad a könyvtárban.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Nincs felvétel: a lemezen már csak a fenntartott hely maradt. Szabadítson fel helyet, vagy módosítsa a korlátot a Beállításokban.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>A felvétel nem indult el.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Nincs felvétel: a lemezen %1 szabad, a felvételhez pedig több kell, mint %2. Szabadítson fel helyet, vagy csökkentse a lemezterület-küszöböt a Beállításokban.</translation>
     </message>
 </context>
 <context>
@@ -2751,6 +2751,14 @@ A fájl eredeti állapotában %1 néven megmarad itt: %2. Ha vissza szeretne té
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>A beállításfájl nem írható. A módosítások érvényben vannak, de még nincsenek mentve: a telefon néhány másodpercenként újra megpróbálja, és elvesznek, ha előbb leáll.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>A telefon adatbázisa nem olvasható: a fájl sérült, vagy nem is adatbázis.
+
+Az újrakezdés egy üreset hoz létre a helyén: minden névjegy és az előzmények minden hívása elvész, és ez nem vonható vissza. Magukat a hívásokat ez nem érinti.</translation>
     </message>
 </context>
 <context>

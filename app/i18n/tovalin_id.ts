@@ -1138,12 +1138,12 @@
         <translation>Disk penuh: perekaman berhenti. Yang sudah terekam disimpan di pustaka.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Tidak merekam: ruang disk tinggal sebatas cadangan. Kosongkan sebagian, atau ubah batasnya di Pengaturan.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Perekaman tidak mau dimulai.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Tidak merekam: ruang kosong di disk tinggal %1, dan perekaman membutuhkan lebih dari %2. Kosongkan sebagian ruang, atau turunkan ambang ruang disk di Pengaturan.</translation>
     </message>
 </context>
 <context>
@@ -2751,6 +2751,14 @@ File aslinya disimpan sebagai %1 di %2. Untuk kembali ke file itu, keluar dari t
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>File pengaturan tidak dapat ditulis. Perubahan sudah dipakai, tetapi belum disimpan: telepon mencoba lagi setiap beberapa detik, dan perubahan hilang jika telepon berhenti sebelum itu.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Basis data telepon ini tidak dapat dibaca: berkasnya rusak, atau sama sekali bukan basis data.
+
+Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan semua panggilan di riwayat hilang, dan itu tidak dapat dibatalkan. Panggilan itu sendiri tidak terpengaruh.</translation>
     </message>
 </context>
 <context>

@@ -1143,12 +1143,12 @@
         <translation>Il disco è pieno: la registrazione si è fermata. Ciò che è stato registrato resta nella libreria.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Registrazione non avviata: lo spazio su disco è agli sgoccioli. Liberane un po&apos;, o cambia il limite nelle Impostazioni.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>La registrazione non è partita.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Registrazione non avviata: sul disco restano liberi %1, e per registrare ne servono più di %2. Libera un po&apos; di spazio, o abbassa la soglia di spazio su disco nelle Impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Il file com&apos;era è conservato come %1 in %2. Per tornare a usarlo, esci dal
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Impossibile scrivere il file delle impostazioni. Le modifiche sono in uso, ma non ancora salvate: il telefono riprova ogni pochi secondi, e andranno perse se si ferma prima.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Il database di questo telefono non si può leggere: il file è danneggiato, oppure non è un database.
+
+Ricominciare da capo ne crea uno vuoto al suo posto: tutti i contatti e tutte le chiamate della cronologia vanno persi, e non si può annullare. Le chiamate in sé non ne risentono.</translation>
     </message>
 </context>
 <context>

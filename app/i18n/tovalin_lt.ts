@@ -1148,12 +1148,12 @@
         <translation>Diskas pilnas: įrašymas sustabdytas. Tai, kas įrašyta, išsaugota bibliotekoje.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Neįrašoma: diske liko tik rezervuota vieta. Atlaisvinkite vietos arba pakeiskite ribą nustatymuose.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Įrašymas nepradėtas.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Neįrašoma: diske laisva %1, o įrašymui reikia daugiau nei %2. Atlaisvinkite vietos arba sumažinkite disko vietos slenkstį Nustatymuose.</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2777,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Nustatymų failo nepavyko įrašyti. Pakeitimai naudojami, bet dar neišsaugoti: telefonas bando iš naujo kas kelias sekundes, ir jie bus prarasti, jei jis sustos anksčiau.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Šio telefono duomenų bazės perskaityti neįmanoma: failas sugadintas arba tai visai ne duomenų bazė.
+
+Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir visi istorijos skambučiai, ir to atšaukti neįmanoma. Patiems skambučiams tai neturi įtakos.</translation>
     </message>
 </context>
 <context>

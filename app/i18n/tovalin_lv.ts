@@ -1148,12 +1148,12 @@
         <translation>Disks ir pilns: ierakstīšana apturēta. Ierakstītais ir saglabāts bibliotēkā.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Ierakstīšana nenotiek: diskā palicis tikai rezervētais brīvais apjoms. Atbrīvojiet vietu vai mainiet limitu iestatījumos.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Ierakstīšanu neizdevās sākt.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Netiek ierakstīts: diskā ir brīvi %1, bet ierakstīšanai vajag vairāk nekā %2. Atbrīvojiet vietu vai samaziniet diska vietas slieksni Iestatījumos.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ Fails tādā veidā, kāds tas bija, saglabāts kā %1 mapē %2. Lai pie tā atg
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Iestatījumu failu neizdevās ierakstīt. Izmaiņas tiek izmantotas, bet vēl nav saglabātas: tālrunis mēģina vēlreiz ik pēc dažām sekundēm, un tās zudīs, ja tas apstāsies pirms tam.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Šī tālruņa datubāzi nevar nolasīt: fails ir bojāts vai tā nemaz nav datubāze.
+
+Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas un visi vēstures zvani, un to nevar atsaukt. Pašus zvanus tas neietekmē.</translation>
     </message>
 </context>
 <context>

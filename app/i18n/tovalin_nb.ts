@@ -1143,12 +1143,12 @@
         <translation>Disken er full: opptaket stoppet. Det som ble tatt opp, er tatt vare på i biblioteket.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Tar ikke opp: disken er nede på den reserverte plassen. Frigjør litt, eller endre grensen i Innstillinger.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Opptaket ville ikke starte.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Tar ikke opp: det er %1 ledig på disken, og opptak trenger mer enn %2. Frigjør litt plass, eller senk terskelen for diskplass i Innstillinger.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Filen slik den var, er tatt vare på som %1 i %2. For å gå tilbake til den, av
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Innstillingsfilen kunne ikke skrives. Endringene er i bruk, men de er ikke lagret ennå: telefonen prøver igjen med noen sekunders mellomrom, og de går tapt hvis den stopper før det.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Telefonens database kan ikke leses: filen er skadet, eller den er ikke en database.
+
+Å begynne på nytt lager en tom database i stedet: alle kontakter og alle anrop i historikken forsvinner, og det kan ikke angres. Selve anropene berøres ikke.</translation>
     </message>
 </context>
 <context>

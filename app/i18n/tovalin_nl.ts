@@ -1143,12 +1143,12 @@
         <translation>De schijf is vol: de opname is gestopt. Wat is opgenomen, blijft bewaard in de bibliotheek.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Er wordt niet opgenomen: de schijf heeft alleen nog de gereserveerde ruimte vrij. Maak ruimte vrij, of wijzig de limiet in Instellingen.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>De opname wilde niet starten.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Er wordt niet opgenomen: er is %1 vrij op de schijf, en opnemen vraagt meer dan %2. Maak ruimte vrij, of verlaag de drempel voor schijfruimte in Instellingen.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Het bestand zoals het was, wordt bewaard als %1 in %2. Om ernaar terug te gaan, 
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Het instellingenbestand kon niet worden geschreven. De wijzigingen zijn in gebruik, maar nog niet opgeslagen: de telefoon probeert het om de paar seconden opnieuw, en ze gaan verloren als hij eerder stopt.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>De database van deze telefoon kan niet worden gelezen: het bestand is beschadigd, of het is geen database.
+
+Opnieuw beginnen maakt er een lege voor in de plaats: elk contact en elke oproep in de geschiedenis verdwijnt, en dat kan niet ongedaan worden gemaakt. De oproepen zelf worden niet beïnvloed.</translation>
     </message>
 </context>
 <context>

@@ -1148,12 +1148,12 @@
         <translation>Dysk jest pełny: nagrywanie zostało zatrzymane. To, co nagrano, zostało zachowane w bibliotece.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Nagrywanie niemożliwe: na dysku zostało tylko zarezerwowane minimum wolnego miejsca. Zwolnij trochę miejsca lub zmień limit w ustawieniach.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Nie udało się rozpocząć nagrywania.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Nagrywanie niemożliwe: na dysku jest wolne %1, a nagrywanie wymaga więcej niż %2. Zwolnij trochę miejsca lub obniż próg wolnego miejsca na dysku w ustawieniach.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ Plik w poprzedniej postaci jest zachowany jako %1 w %2. Aby do niego wrócić, z
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Nie udało się zapisać pliku ustawień. Zmiany są używane, ale jeszcze nie zapisane: telefon próbuje ponownie co kilka sekund, a zmiany przepadną, jeśli zostanie wcześniej zatrzymany.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Nie można odczytać bazy danych tego telefonu: plik jest uszkodzony albo nie jest bazą danych.
+
+Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie kontakty i cała historia połączeń, i nie można tego cofnąć. Nie wpływa to na same połączenia.</translation>
     </message>
 </context>
 <context>

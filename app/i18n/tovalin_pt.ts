@@ -1143,12 +1143,12 @@
         <translation>O disco está cheio: a gravação parou. O que foi gravado fica guardado na biblioteca.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Sem gravação: o espaço livre no disco chegou ao limiar. Apague alguns dados ou mude o limite em Configurações.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Não foi possível iniciar a gravação.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Sem gravação: há %1 livres no disco, e a gravação precisa de mais de %2. Liberte espaço ou baixe o limiar de espaço livre em disco em Configurações.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ A cópia original fica guardada como %1 em %2. Para voltar a ela, saia do telefo
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Não foi possível escrever as configurações no disco. As alterações estão em uso, mas ainda não foram guardadas: o telefone tenta de novo a cada poucos segundos, e ficam perdidas se ele parar antes.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Não é possível ler a base de dados deste telefone: está danificada, ou não é uma base de dados.
+
+Começar de novo cria uma base de dados vazia no seu lugar: todas as entradas da agenda e todas as chamadas do histórico desaparecem, e isso não pode ser desfeito. As chamadas em si não são afetadas.</translation>
     </message>
 </context>
 <context>

@@ -1148,12 +1148,12 @@
         <translation>Discul este plin: înregistrarea s-a oprit. Ce s-a înregistrat este păstrat în bibliotecă.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Nu se înregistrează: spațiul de pe disc a ajuns la limită. Eliberați spațiu sau schimbați limita în Setări.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Înregistrarea nu a pornit.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Nu se înregistrează: pe disc sunt liberi %1, iar înregistrarea are nevoie de mai mult de %2. Eliberați spațiu sau coborâți pragul spațiului pe disc în Setări.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ Fișierul așa cum era se păstrează ca %1 în %2. Pentru a reveni la el, ieși
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Fișierul de setări nu a putut fi scris. Modificările sunt folosite, dar nu sunt încă salvate: telefonul încearcă din nou la câteva secunde, iar ele se pierd dacă se oprește înainte.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Baza de date a acestui telefon nu poate fi citită: fișierul este deteriorat sau nu este deloc o bază de date.
+
+Luarea de la capăt creează în locul ei una goală: dispar toate contactele și toate apelurile din istoric, iar asta nu se poate anula. Apelurile în sine nu sunt afectate.</translation>
     </message>
 </context>
 <context>

@@ -1148,12 +1148,12 @@
         <translation>Диск заполнен: запись остановлена. Записанное сохранено в библиотеке.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Запись не ведётся: свободного места на диске осталось не больше заданного порога. Освободите место или измените порог в настройках.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Запись не запустилась.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Запись не ведётся: на диске свободно %1, а для записи нужно больше %2. Освободите место или уменьшите порог свободного места в настройках.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Не удалось записать файл настроек. Изменения уже действуют, но ещё не сохранены: телефон пробует снова каждые несколько секунд, и изменения пропадут, если он завершит работу раньше.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Базу данных этого телефона невозможно прочитать: файл повреждён или это вообще не база данных.
+
+«Начать заново» создаёт на её месте пустую базу — все контакты и все звонки в истории пропадут, и это нельзя отменить. На сами звонки это не влияет.</translation>
     </message>
 </context>
 <context>

@@ -1148,12 +1148,12 @@
         <translation>Disk je plný: nahrávanie sa zastavilo. To, čo sa nahralo, je uložené v knižnici.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Nenahráva sa: na disku zostalo len vyhradené miesto. Uvoľnite nejaké alebo zmeňte limit v Nastaveniach.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Nahrávanie sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Nenahráva sa: na disku je voľných %1 a nahrávanie potrebuje viac než %2. Uvoľnite miesto alebo znížte prah miesta na disku v Nastaveniach.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ Pôvodný súbor je uložený ako %1 v %2. Ak sa k nemu chcete vrátiť, ukonči
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Súbor nastavení sa nepodarilo zapísať. Zmeny sa používajú, ale ešte nie sú uložené: telefón to skúša znova každých pár sekúnd a stratia sa, ak sa predtým zastaví.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Databázu tohto telefónu nemožno prečítať: súbor je poškodený alebo to nie je databáza.
+
+Začatím odznova sa na jej mieste vytvorí prázdna: všetky kontakty a všetky hovory v histórii zmiznú, a to sa nedá vrátiť späť. Samotných hovorov sa to netýka.</translation>
     </message>
 </context>
 <context>

@@ -1153,12 +1153,12 @@
         <translation>Disk je poln: snemanje se je ustavilo. Kar je bilo posneto, je shranjeno v knjižnici.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Ne snemam: na disku je ostal le še rezervirani prostor. Sprostite nekaj prostora ali spremenite omejitev v Nastavitvah.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Snemanja ni bilo mogoče začeti.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Ne snema se: na disku je prostega %1, snemanje pa potrebuje več kot %2. Sprostite nekaj prostora ali znižajte prag prostora na disku v Nastavitvah.</translation>
     </message>
 </context>
 <context>
@@ -2796,6 +2796,14 @@ Prvotna datoteka je shranjena kot %1 v %2. Če se želite vrniti k njej, končaj
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Datoteke z nastavitvami ni bilo mogoče zapisati. Spremembe so v uporabi, vendar še niso shranjene: telefon poskusi znova vsakih nekaj sekund, in če se prej ustavi, se izgubijo.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Zbirke podatkov tega telefona ni mogoče prebrati: datoteka je poškodovana ali sploh ni zbirka podatkov.
+
+Začetek znova na njenem mestu ustvari prazno: izginejo vsi stiki in vsi klici v zgodovini, tega pa ni mogoče razveljaviti. Na same klice to ne vpliva.</translation>
     </message>
 </context>
 <context>

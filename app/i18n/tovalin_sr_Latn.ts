@@ -1148,11 +1148,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
+        <source>The recording would not start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The recording would not start.</source>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2776,6 +2776,12 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     </message>
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1143,12 +1143,12 @@
         <translation>Disken är full: inspelningen stoppades. Det som spelades in finns kvar i biblioteket.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Spelar inte in: disken har bara det reserverade utrymmet kvar. Frigör lite, eller ändra gränsen i Inställningar.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Inspelningen ville inte starta.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Spelar inte in: det finns %1 ledigt på disken, och inspelning behöver mer än %2. Frigör lite utrymme, eller sänk tröskeln för diskutrymme i Inställningar.</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2766,14 @@ Filen som den var sparas som %1 i %2. Avsluta telefonen och byt namn på den til
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Inställningsfilen kunde inte skrivas. Ändringarna används, men de är inte sparade än: telefonen försöker igen med några sekunders mellanrum, och de går förlorade om den stoppas innan dess.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Telefonens databas kan inte läsas: filen är skadad, eller så är den ingen databas.
+
+Att börja om skapar en tom i dess ställe: varje kontakt och varje samtal i historiken försvinner, och det kan inte ångras. Själva samtalen påverkas inte.</translation>
     </message>
 </context>
 <context>

@@ -1138,12 +1138,12 @@
         <translation>Disk dolu: kayıt durdu. Kaydedilen kısım kitaplıkta saklanır.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Kayıt yapılmıyor: diskte ayrılan boş alan kalmadı. Biraz yer açın ya da Ayarlar&apos;dan sınırı değiştirin.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Kayıt başlamadı.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Kaydedilmiyor: diskte %1 boş yer var, kayıt için ise %2 üzerinde yer gerekiyor. Biraz yer açın ya da Ayarlar&apos;da disk alanı eşiğini düşürün.</translation>
     </message>
 </context>
 <context>
@@ -2751,6 +2751,14 @@ Dosyanın eski hâli %2 içinde %1 olarak saklanıyor. Ona geri dönmek için te
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Ayar dosyası yazılamadı. Değişiklikler kullanılıyor ama henüz kaydedilmedi: telefon birkaç saniyede bir yeniden dener; ondan önce durursa kaybolurlar.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Bu telefonun veritabanı okunamıyor: dosya bozuk ya da hiç veritabanı değil.
+
+Baştan başlamak yerine boş bir veritabanı oluşturur: tüm kişiler ve geçmişteki tüm aramalar gider ve bu geri alınamaz. Aramaların kendisi bundan etkilenmez.</translation>
     </message>
 </context>
 <context>

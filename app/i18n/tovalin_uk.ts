@@ -1148,12 +1148,12 @@
         <translation>Диск заповнено: запис зупинено. Записане збережено в бібліотеці.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Запис не ведеться: вільного місця на диску лишилося не більше за заданий поріг. Звільніть місце або змініть ліміт у налаштуваннях.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Запис не вдалося почати.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Запис не ведеться: на диску вільно %1, а для запису потрібно більше ніж %2. Звільніть місце або зменште поріг вільного місця на диску в Налаштуваннях.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2781,14 @@ The file as it was is kept as %1 in %2. To go back to it, quit the phone and ren
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Не вдалося записати файл налаштувань. Зміни діють, але ще не збережені: телефон пробує знову кожні кілька секунд, і їх буде втрачено, якщо він зупиниться раніше.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Базу даних цього телефону неможливо прочитати: файл пошкоджено, або це взагалі не база даних.
+
+«Почати спочатку» створює на її місці порожню базу: усі контакти й усі дзвінки в історії зникнуть, і це не можна скасувати. На самі дзвінки це не впливає.</translation>
     </message>
 </context>
 <context>

@@ -1138,12 +1138,12 @@
         <translation>Ổ đĩa đã đầy: việc ghi âm đã dừng. Phần đã ghi được lưu trong thư viện.</translation>
     </message>
     <message>
-        <source>Not recording: the disk is down to the space. Free some, or change the limit in Settings.</source>
-        <translation>Không ghi âm: ổ đĩa chỉ còn phần dung lượng dự trữ. Hãy giải phóng bớt, hoặc thay đổi giới hạn trong Cài đặt.</translation>
-    </message>
-    <message>
         <source>The recording would not start.</source>
         <translation>Không thể bắt đầu ghi âm.</translation>
+    </message>
+    <message>
+        <source>Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.</source>
+        <translation>Không ghi âm: ổ đĩa chỉ còn trống %1, trong khi ghi âm cần hơn %2. Hãy giải phóng bớt dung lượng, hoặc hạ ngưỡng dung lượng ổ đĩa trong Cài đặt.</translation>
     </message>
 </context>
 <context>
@@ -2751,6 +2751,14 @@ Tệp ban đầu được giữ dưới tên %1 trong %2. Để quay lại tệp
     <message>
         <source>The settings file could not be written. The changes are in use, but they are not saved yet: the phone tries again every few seconds, and they are lost if it stops before.</source>
         <translation>Không thể ghi tệp cài đặt. Các thay đổi đang được dùng nhưng chưa được lưu: điện thoại thử lại vài giây một lần, và chúng sẽ mất nếu điện thoại dừng trước đó.</translation>
+    </message>
+    <message>
+        <source>This phone&apos;s database cannot be read: the file is damaged, or it is not a database.
+
+Starting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.</source>
+        <translation>Không thể đọc cơ sở dữ liệu của điện thoại này: tệp đã bị hỏng, hoặc đó hoàn toàn không phải là cơ sở dữ liệu.
+
+Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ đó: mọi liên hệ và mọi cuộc gọi trong lịch sử sẽ mất, và không thể hoàn tác. Bản thân các cuộc gọi không bị ảnh hưởng.</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,15 @@ QtObject {
         refusalFades.restart()
     }
 
-    function refuseRecording(why) {
+    // A size on the disk as the settings write the threshold: whole megabytes, gigabytes from 1024 on.
+    function sizeText(megabytes) {
+        const locale = Qt.locale(Qt.uiLanguage)
+        if (megabytes >= 1024)
+            return qsTranslate("SettingsBody", "%1 GB").arg(Number(megabytes / 1024).toLocaleString(locale, "f", megabytes % 1024 === 0 ? 0 : 1))
+        return qsTranslate("SettingsBody", "%1 MB").arg(Number(Math.floor(megabytes)).toLocaleString(locale, "f", 0))
+    }
+
+    function refuseRecording(why, bytesLeft, floorMegabytes) {
         void Qt.uiLanguage
         // CallViewModel.Refusal: NoRoom is 0, CutShort 2. A recording cut short is told for as long
         // as its call stays on the card.
@@ -33,7 +41,8 @@ QtObject {
             return
         }
         recordingRefusal = why === 0
-                ? qsTr("Not recording: the disk is down to the space. Free some, or change the limit in Settings.")
+                ? qsTr("Not recording: %1 is free on the disk, and recording needs more than %2. Free some space, or lower the disk space threshold in Settings.")
+                      .arg(sizeText((bytesLeft || 0) / 1048576)).arg(sizeText(floorMegabytes || 0))
                 : qsTr("The recording would not start.")
         recordingRefusalFades.restart()
     }
@@ -54,7 +63,7 @@ QtObject {
     property Connections callWatch: Connections {
         target: notes.fromCalls
         ignoreUnknownSignals: true
-        function onRecordingRefused(why) { notes.refuseRecording(why) }
+        function onRecordingRefused(why, bytesLeft, floorMegabytes) { notes.refuseRecording(why, bytesLeft, floorMegabytes) }
         function onHasCallChanged() {
             if (notes.fromCalls && !notes.fromCalls.hasCall && !notes.recordingRefusalFades.running)
                 notes.recordingRefusal = ""

@@ -12,8 +12,8 @@ Item {
 
     required property var phone
 
-    // A database this build cannot read: asked once a run; starting again never destroys what a
-    // newer build wrote, which is moved aside beside it.
+    // A database this build cannot read, another version's or a damaged file: asked once a run;
+    // starting again never destroys what a newer build wrote, which is moved aside beside it.
     ConfirmDialog {
         id: databaseDialog
         objectName: "databaseDialog"
@@ -23,8 +23,11 @@ Item {
         actionText: qsTr("Start again")
         actionEnabled: typeof storage === "undefined" || storage.working !== true
         Label {
+            objectName: "databaseWords"
             Layout.fillWidth: true
-            text: Words.filled(qsTr("This phone's database was made by a different version and this one cannot read it. There is no way to bring it across.\n\nStarting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected."),
+            text: typeof storage !== "undefined" && storage !== null && storage.problem === StorageViewModel.Damaged
+                  ? qsTr("This phone's database cannot be read: the file is damaged, or it is not a database.\n\nStarting again makes an empty one in its place: every contact and every call in the history goes, and that cannot be undone. Calls themselves are not affected.")
+                  : Words.filled(qsTr("This phone's database was made by a different version and this one cannot read it. There is no way to bring it across.\n\nStarting again makes an empty one. A database a newer version made is kept, renamed, in %1, for that version to use again; any other is emptied, with every contact and every call in the history, and that cannot be undone. Calls themselves are not affected."),
                                [notices.databaseFolder()])
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -33,8 +36,8 @@ Item {
     }
     // The store may have told its state before this window was built: it is read now as well as followed.
     function askAboutTheDatabase() {
-        if (typeof storage !== "undefined" && storage !== null && storage.problem === StorageViewModel.Unreadable
-                && !databaseDialog.asked) {
+        if (typeof storage !== "undefined" && storage !== null && !databaseDialog.asked
+                && (storage.problem === StorageViewModel.Unreadable || storage.problem === StorageViewModel.Damaged)) {
             databaseDialog.asked = true
             databaseDialog.open()
         }

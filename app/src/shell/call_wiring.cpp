@@ -145,9 +145,16 @@ void relayTheRecordings(plugins::tovalin::EngineHost& engine, ui::CallViewModel&
                 view, [view, id = QString::fromStdString(callId)] { view->askAboutRecording(id); },
                 Qt::QueuedConnection);
         });
-        engine.setRecordingRefusalListener([view](const std::string& callId, core::EncoderStatus status) {
+        engine.setRecordingRefusalListener([&engine, view](const std::string& callId,
+                                                           core::EncoderStatus status) {
+            // The room is read here, on the telephone's loop that owns the library, as the refusal saw it.
+            const qint64 bytesLeft = engine.library ? static_cast<qint64>(engine.library->freeBytes()) : 0;
+            const int floorMegabytes = engine.library ? engine.library->policy.freeSpaceFloorMegabytes : 0;
             QMetaObject::invokeMethod(
-                view, [view, id = QString::fromStdString(callId), status] { view->refuseRecording(id, status); },
+                view,
+                [view, id = QString::fromStdString(callId), status, bytesLeft, floorMegabytes] {
+                    view->refuseRecording(id, status, bytesLeft, floorMegabytes);
+                },
                 Qt::QueuedConnection);
         });
         engine.addRecordingCutShortListener(

@@ -147,7 +147,9 @@ public:
     void setRecordingStates(std::vector<core::RecordingController::State> states);
     void setRecordingActions(StartAction start, PauseAction pause);
     void askAboutRecording(const QString& callId);
-    void refuseRecording(const QString& callId, core::EncoderStatus status);
+    // For a refusal for room: what the disk had free and the floor the settings keep free, for the sentence.
+    void refuseRecording(const QString& callId, core::EncoderStatus status, qint64 bytesLeft = 0,
+                         int floorMegabytes = 0);
     // A recording of these calls stopped early because its file took no more (a full disk).
     void recordingCutShort(const QStringList& callIds);
 
@@ -284,7 +286,7 @@ Q_SIGNALS:
     void callChanged();
     void hasCallChanged();
     void recordingChanged();
-    void recordingRefused(tovalin::ui::CallViewModel::Refusal why);
+    void recordingRefused(tovalin::ui::CallViewModel::Refusal why, qint64 bytesLeft, int floorMegabytes);
     void nowMsChanged();
     void dialTextChanged();
     void doNotDisturbChanged();

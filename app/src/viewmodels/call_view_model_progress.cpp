@@ -228,12 +228,17 @@ void CallViewModel::toggleRecording() {
     }
 }
 
-void CallViewModel::refuseRecording(const QString& callId, core::EncoderStatus status) {
+void CallViewModel::refuseRecording(const QString& callId, core::EncoderStatus status, qint64 bytesLeft,
+                                    int floorMegabytes) {
     const core::CallInfo* front = foreground();
     if (front == nullptr || QString::fromStdString(front->id) != callId) {
         return;
     }
-    Q_EMIT recordingRefused(status == core::EncoderStatus::noRoom ? Refusal::NoRoom : Refusal::Unknown);
+    if (status == core::EncoderStatus::noRoom) {
+        Q_EMIT recordingRefused(Refusal::NoRoom, bytesLeft, floorMegabytes);
+    } else {
+        Q_EMIT recordingRefused(Refusal::Unknown, 0, 0);
+    }
 }
 
 void CallViewModel::recordingCutShort(const QStringList& callIds) {
@@ -241,7 +246,7 @@ void CallViewModel::recordingCutShort(const QStringList& callIds) {
     if (front == nullptr || !callIds.contains(QString::fromStdString(front->id))) {
         return;
     }
-    Q_EMIT recordingRefused(Refusal::CutShort);
+    Q_EMIT recordingRefused(Refusal::CutShort, 0, 0);
 }
 
 bool CallViewModel::recording() const {

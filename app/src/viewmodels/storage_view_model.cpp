@@ -12,6 +12,7 @@ StorageViewModel::Problem StorageViewModel::problemOf(core::StoreStatus status) 
         case core::StoreStatus::missing:
             return Problem::None;
         case core::StoreStatus::malformed:
+            return Problem::Damaged;
         case core::StoreStatus::unsupportedSchema:
             return Problem::Unreadable;
         case core::StoreStatus::unavailable:

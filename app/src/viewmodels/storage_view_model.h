@@ -22,7 +22,8 @@ class StorageViewModel : public QObject {
     Q_PROPERTY(bool historyWaiting READ historyWaiting NOTIFY historyWaitingChanged)
 
 public:
-    enum class Problem { None, Unreadable, Unusable };
+    // Unreadable: another version's schema; Damaged: a file that is broken or no database at all.
+    enum class Problem { None, Unreadable, Unusable, Damaged };
     Q_ENUM(Problem)
 
     // Called with a completion that the shell runs on the GUI thread with the outcome.

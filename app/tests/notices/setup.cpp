@@ -3,6 +3,8 @@
 // answering every call, SIPp far ends and callers, all on 127.0.0.1; the real desktop objects; and a
 // loopback web server that counts what a rich-text label would fetch.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -27,9 +29,11 @@
 #include "support/loopback.h"
 #pragma pop_macro("slots")
 #include "desktop/desktop.h"
+#include "tovalin/storage/sqlite_store.h"
 #include "viewmodels/accounts_view_model.h"
 #include "viewmodels/call_view_model.h"
 #include "viewmodels/settings_view_model.h"
+#include "viewmodels/storage_view_model.h"
 
 Q_IMPORT_QML_PLUGIN(TovalinPlugin)
 
@@ -99,6 +103,55 @@ private:
     std::vector<std::unique_ptr<Sipp>> sipps_;
 };
 
+// Database files broken as a disk or another build leaves them, each opened as the phone opens its own;
+// how that went is told to the real storage view model the start's notices follow.
+class Databases : public QObject {
+    Q_OBJECT
+
+public:
+    Databases(const QString& folder, tovalin::ui::StorageViewModel& storage)
+        : folder_(folder.toStdString()), storage_(storage) {}
+
+    // "random bytes", "cut to 8 KiB" or "newer schema"; the status the file opened with.
+    Q_INVOKABLE int open(const QString& breakage) {
+        namespace fs = std::filesystem;
+        const fs::path file = folder_ / ("broken-" + std::to_string(++made_) + ".sqlite");
+        if (breakage == QStringLiteral("random bytes")) {
+            std::string noise(64 * 1024, '\0');
+            unsigned seed = 112;
+            for (char& byte : noise) {
+                byte = static_cast<char>(::rand_r(&seed));
+            }
+            std::ofstream(file, std::ios::binary) << noise;
+        } else {
+            tovalin::storage::SqliteStore fresh;
+            if (fresh.open(file) != tovalin::core::StoreStatus::ok) {
+                qWarning("a fresh database would not open: %s", fresh.lastError().c_str());
+                return -1;
+            }
+            fresh.close();
+            if (breakage == QStringLiteral("cut to 8 KiB")) {
+                fs::resize_file(file, 8 * 1024);
+            } else {
+                // The header's user version, big-endian at byte 60: what PRAGMA user_version writes.
+                std::fstream header(file, std::ios::binary | std::ios::in | std::ios::out);
+                header.seekp(60);
+                header.write("\0\0\x03\xe7", 4);
+            }
+        }
+        tovalin::storage::SqliteStore store;
+        const tovalin::core::StoreStatus status = store.open(file);
+        storage_.applyStatus(status);
+        return static_cast<int>(status);
+    }
+    Q_INVOKABLE void mended() { storage_.apply(tovalin::ui::StorageViewModel::Problem::None); }
+
+private:
+    std::filesystem::path folder_;
+    tovalin::ui::StorageViewModel& storage_;
+    int made_ = 0;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -127,6 +180,8 @@ public Q_SLOTS:
             tovalin::ui::SettingsViewModel::AudioProbe{}, nullptr, nullptr, nullptr, nullptr);
         desktop_ = std::make_unique<tovalin::ui::Desktop>();
         peers_ = std::make_unique<Peers>(telephone_->host->backend->boundPort(), baresip_.port, web_);
+        storage_ = std::make_unique<tovalin::ui::StorageViewModel>();
+        databases_ = std::make_unique<Databases>(folders_.path(), *storage_);
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -136,12 +191,16 @@ public Q_SLOTS:
         context->setContextProperty(QStringLiteral("settings"), settings_.get());
         context->setContextProperty(QStringLiteral("desktop"), desktop_.get());
         context->setContextProperty(QStringLiteral("peers"), peers_.get());
+        context->setContextProperty(QStringLiteral("storage"), storage_.get());
+        context->setContextProperty(QStringLiteral("databases"), databases_.get());
     }
 
     void cleanupTestCase() {
         // The telephone first: its listeners name the view models.
         telephone_->host->stop();
         peers_.reset();
+        databases_.reset();
+        storage_.reset();
         desktop_.reset();
         settings_.reset();
         telephone_.reset();
@@ -156,6 +215,8 @@ private:
     std::unique_ptr<tovalin::ui::SettingsViewModel> settings_;
     std::unique_ptr<tovalin::ui::Desktop> desktop_;
     std::unique_ptr<Peers> peers_;
+    std::unique_ptr<tovalin::ui::StorageViewModel> storage_;
+    std::unique_ptr<Databases> databases_;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ TestCase {
     }
     QtObject {
         id: recorder
-        signal recordingRefused(int why)
+        signal recordingRefused(int why, real bytesLeft, int floorMegabytes)
         property bool hasCall: true
     }
 
@@ -42,12 +42,27 @@ TestCase {
         compare(notes.recordingRefusal, "")
     }
 
+    // A refusal for room says what the disk has free and the threshold, as Settings writes it.
+    function test_a_refusal_for_room_says_what_is_left_and_the_limit_data() {
+        return [
+            { tag: "megabytes", left: 314572800 + 524288, floor: 500, text: "300 MB", limit: "500 MB" },
+            { tag: "gigabytes", left: 1.5 * 1073741824, floor: 2048, text: "1.5 GB", limit: "2 GB" },
+            { tag: "nothing left", left: 0, floor: 100000, text: "0 MB", limit: "97.7 GB" },
+        ]
+    }
+    function test_a_refusal_for_room_says_what_is_left_and_the_limit(data) {
+        const notes = createTemporaryObject(notesOf, test)
+        recorder.recordingRefused(0, data.left, data.floor)
+        compare(notes.recordingRefusal, "Not recording: " + data.text + " is free on the disk, and recording needs more than "
+                + data.limit + ". Free some space, or lower the disk space threshold in Settings.")
+    }
+
     // A recording a full disk cut short is told for as long as its call is on the card, on no timer.
     function test_a_recording_cut_short_is_told_while_the_call_stays() {
         recorder.hasCall = true
         const notes = createTemporaryObject(notesOf, test)
-        recorder.recordingRefused(0)
-        recorder.recordingRefused(2)
+        recorder.recordingRefused(0, 0, 500)
+        recorder.recordingRefused(2, 0, 0)
         compare(notes.recordingRefusal,
                 "The disk is full: the recording stopped. What was recorded is kept in the library.")
         verify(!notes.recordingRefusalFades.running, "no timer takes it away")
@@ -59,11 +74,11 @@ TestCase {
     // Both notes stand at once, each on its own timer; a second refusal starts its 8 seconds again.
     function test_notes_fade_on_their_own_timers() {
         const notes = createTemporaryObject(notesOf, test)
-        recorder.recordingRefused(0)
+        recorder.recordingRefused(0, 104857600, 500)
         compare(notes.recordingRefusal,
-                "Not recording: the disk is down to the space. Free some, or change the limit in Settings.")
+                "Not recording: 100 MB is free on the disk, and recording needs more than 500 MB. Free some space, or lower the disk space threshold in Settings.")
         lineKeys.dialRefused(1)
-        recorder.recordingRefused(1)
+        recorder.recordingRefused(1, 0, 0)
         compare(notes.recordingRefusal, "The recording would not start.")
         const since = Date.now()
         tryVerify(() => notes.dialRefusal === "" && notes.recordingRefusal === "", 10000)

@@ -674,11 +674,15 @@ TEST_F(CallViewModelTest, ARefusalToRecordIsShownOnlyForTheCallInFront) {
     QSignalSpy refusals(calls.get(), &CallViewModel::recordingRefused);
     calls->refuseRecording("call-2", core::EncoderStatus::noRoom);
     EXPECT_EQ(refusals.count(), 0);
-    calls->refuseRecording("call-1", core::EncoderStatus::noRoom);
-    calls->refuseRecording("call-1", core::EncoderStatus::unwritable);
+    calls->refuseRecording("call-1", core::EncoderStatus::noRoom, 314572800, 500);
+    calls->refuseRecording("call-1", core::EncoderStatus::unwritable, 314572800, 500);
     ASSERT_EQ(refusals.count(), 2);
     EXPECT_EQ(refusals.at(0).at(0).value<CallViewModel::Refusal>(), CallViewModel::Refusal::NoRoom);
     EXPECT_EQ(refusals.at(1).at(0).value<CallViewModel::Refusal>(), CallViewModel::Refusal::Unknown);
+    // The room the disk had and its floor go with a refusal for room, for the sentence that tells it.
+    EXPECT_EQ(refusals.at(0).at(1).toLongLong(), 314572800);
+    EXPECT_EQ(refusals.at(0).at(2).toInt(), 500);
+    EXPECT_EQ(refusals.at(1).at(1).toLongLong(), 0);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST(StorageViewModel, EveryStatusHasItsProblem) {
     const std::vector<std::pair<core::StoreStatus, Problem>> rows = {
         {core::StoreStatus::ok, Problem::None},
         {core::StoreStatus::missing, Problem::None},
-        {core::StoreStatus::malformed, Problem::Unreadable},
+        {core::StoreStatus::malformed, Problem::Damaged},
         {core::StoreStatus::unsupportedSchema, Problem::Unreadable},
         {core::StoreStatus::unavailable, Problem::Unusable},
         {core::StoreStatus::unwritable, Problem::Unusable},
@@ -274,7 +274,7 @@ TEST(StorageViewModel, MakingTheDatabaseAgainRunsOnceAndTellsHowItWent) {
     QSignalSpy problem(&storage, &StorageViewModel::problemChanged);
     QSignalSpy started(&storage, &StorageViewModel::startedAgain);
     storage.applyStatus(core::StoreStatus::unsupportedSchema);
-    storage.applyStatus(core::StoreStatus::malformed);
+    storage.applyStatus(core::StoreStatus::unsupportedSchema);
     EXPECT_EQ(problem.count(), 1);
     {
         core::testing::CapturedLog log;
@@ -294,7 +294,7 @@ TEST(StorageViewModel, MakingTheDatabaseAgainRunsOnceAndTellsHowItWent) {
     EXPECT_EQ(problem.count(), 3);
     asked[0](core::StoreStatus::malformed);
     EXPECT_FALSE(storage.working());
-    EXPECT_EQ(storage.problem(), StorageViewModel::Problem::Unreadable);
+    EXPECT_EQ(storage.problem(), StorageViewModel::Problem::Damaged);
     EXPECT_EQ(problem.count(), 4);
     EXPECT_EQ(started.count(), 0);
 
