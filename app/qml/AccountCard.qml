@@ -122,7 +122,7 @@ Item {
                     words: value => accountCard.body.transportLabel(value)
                     onChosen: value => accounts.transport = value
                 }
-                TextField {
+                NamedField {
                     objectName: "accountPort"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -203,7 +203,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                TextField {
+                NamedField {
                     objectName: "accountExpiry"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

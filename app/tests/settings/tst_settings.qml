@@ -265,6 +265,34 @@ SettingsCase {
         body.advancedShown = false
     }
 
+    // A number in the server settings keeps its name once filled, above it and clear of it, as the
+    // picker beside it does.
+    function test_accountNumbersKeepTheirNames_data() {
+        return [
+            { tag: "port", field: "accountPort", property: "port", value: 5070, name: "Port" },
+            { tag: "expiry", field: "accountExpiry", property: "expirySeconds", value: 600, name: "Re-register, seconds" },
+        ]
+    }
+    function test_accountNumbersKeepTheirNames(data) {
+        const window = bodyShown()
+        const body = window.body
+        around.contributeSection("rows", "telephone", 40, "Buttons", "qrc:/settings-test/contributions/Rows.qml")
+        tryVerify(() => body.sectionKeys.indexOf("rows") >= 0, 5000, "the section arrives")
+        body.section = "rows"
+        accounts.addAccount()
+        body.advancedShown = true
+        accounts[data.property] = data.value
+        const field = shownCalled(window.contentItem, data.field)
+        tryCompare(field, "text", String(data.value))
+        const name = ItemsCalled.under(field, "name")
+        verify(name !== null && name.visible, "the filled field shows its name")
+        compare(name.text, data.name)
+        shoot(window, "settings-account-" + data.tag + "-filled")
+        tryVerify(() => !name.truncated, 2000, "the whole name stands in " + name.width + " px")
+        verify(name.y >= 0 && name.y + name.height <= field.topPadding, "the name stands above the number, inside the field")
+        body.advancedShown = false
+    }
+
     // Escape closes one card at a time, the nearest first: the accounts' editor is closed last.
     function test_escapeOrder() {
         const window = bodyShown()
