@@ -50,9 +50,12 @@ QuestionWindow {
                 height: view.availableHeight
             }
 
+            // Clear of the bar, which stands over the view's own width: the words never run under it.
             TelemetryChoice {
                 id: choice
-                width: view.availableWidth
+                objectName: "statementWords"
+                x: view.mirrored ? bar.width + 6 : 0
+                width: view.availableWidth - bar.width - 6
             }
         }
         Label {

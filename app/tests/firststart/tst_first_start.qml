@@ -79,6 +79,20 @@ TestCase {
         return button
     }
 
+    // The statement's words stand clear of the scroll bar beside them.
+    function test_a_first_notice_keeps_its_words_clear_of_the_scroll_bar() {
+        const window = phone()
+        const notice = question(loaders(window).notice)
+        const bar = findChild(notice.contentItem, "statementBar")
+        const view = findChild(notice.contentItem, "statement")
+        const words = findChild(notice.contentItem, "statementWords")
+        tryVerify(() => bar.visible && bar.size > 0 && bar.size < 1, 3000, "the statement is longer than its view")
+        const right = words.mapToItem(view, words.width, 0).x
+        verify(right <= bar.x, "the words end at " + right + ", the bar begins at " + bar.x)
+        verify(words.width > view.width / 2, "the words keep the view's width")
+        shoot(notice, "telemetry-notice-beside-its-bar")
+    }
+
     function test_a_fresh_profile_is_asked_three_questions_in_turn() {
         let window = phone()
         let asked = loaders(window)
