@@ -5,146 +5,146 @@
     <name>Integration</name>
     <message>
         <source>Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrado</translation>
     </message>
 </context>
 <context>
     <name>SettingsIntegration</name>
     <message>
         <source>Saved — type to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Konservita — tajpu por anstataŭigi ĝin</translation>
     </message>
     <message>
         <source>Plain http goes only to this computer. To send to another machine the address must start with https; until it does nothing is sent, and the header value with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simpla http iras nur al ĉi tiu komputilo. Por sendi al alia maŝino, la adreso devas komenciĝi per https; ĝis tiam nenio estas sendata, nek la valoro de la kaplinio.</translation>
     </message>
     <message>
         <source>This is the phone&apos;s own local control. Nothing is sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tio estas la propra loka regado de la telefono. Nenio estas sendata al ĝi.</translation>
     </message>
     <message>
         <source>This is not an address this phone can send to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tio ne estas adreso, al kiu ĉi tiu telefono povas sendi.</translation>
     </message>
     <message>
         <source>Webhooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Retkroĉiloj</translation>
     </message>
     <message>
         <source>Tell another system about calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Informi alian sistemon pri vokoj</translation>
     </message>
     <message>
         <source>A request is sent for each event you tick below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peto estas sendata por ĉiu evento, kiun vi markas sube.</translation>
     </message>
     <message>
         <source>Address, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adreso, ekzemple %1</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventoj</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adreso</translation>
     </message>
     <message>
         <source>Query template</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝablono de demando</translation>
     </message>
     <message>
         <source>This phone does not know: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu telefono ne konas: %1</translation>
     </message>
     <message>
         <source>For example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekzemple: %1</translation>
     </message>
     <message>
         <source>You can use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi povas uzi: %1</translation>
     </message>
     <message>
         <source>Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Rajtigo</translation>
     </message>
     <message>
         <source>Header name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomo de kaplinio</translation>
     </message>
     <message>
         <source>Header value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoro de kaplinio</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Forigi</translation>
     </message>
     <message>
         <source>Send a test event</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendi testan eventon</translation>
     </message>
     <message>
         <source>Sends one event for a call that never happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendas unu eventon por voko, kiu neniam okazis.</translation>
     </message>
     <message>
         <source>Local control</source>
-        <translation type="unfinished"></translation>
+        <translation>Loka regado</translation>
     </message>
     <message>
         <source>Let other programs on this computer drive the phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasi aliajn programojn en ĉi tiu komputilo stiri la telefonon</translation>
     </message>
     <message>
         <source>A small web interface that answers only to this computer — nothing on the network can reach it. Without a token below it answers with its counters and nothing else. With one, a program that presents it may read, control calls and change what is stored: anything that can run a program here and knows the token can pick up your telephone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malgranda retinterfaco, kiu respondas nur al ĉi tiu komputilo — nenio en la reto povas atingi ĝin. Sen alirĵetono sube ĝi respondas per siaj nombriloj kaj nenio alia. Kun unu, programo, kiu prezentas ĝin, rajtas legi, regi vokojn kaj ŝanĝi tion, kio estas konservita: io ajn, kio povas ruli programon ĉi tie kaj konas la alirĵetonon, povas preni vian telefonon.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Pordo</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Alirĵetono</translation>
     </message>
     <message>
         <source>Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliro</translation>
     </message>
     <message>
         <source>Open the API&apos;s own page</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermi la propran paĝon de la API</translation>
     </message>
     <message>
         <source>The address answers with a list of everything it serves, in English, with links you can follow from a browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>La adreso respondas per listo de ĉio, kion ĝi servas, en la angla, kun ligiloj, kiujn vi povas sekvi el retumilo.</translation>
     </message>
     <message>
         <source>Remove the header value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu forigi la valoron de la kaplinio?</translation>
     </message>
     <message>
         <source>The saved value is taken out of wherever this phone kept it, and webhooks go without it. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita valoro estas elprenita el kie ajn ĉi tiu telefono konservis ĝin, kaj retkroĉiloj iras sen ĝi. Forigo ne estas malfarebla.</translation>
     </message>
     <message>
         <source>Remove the token?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉu forigi la alirĵetonon?</translation>
     </message>
     <message>
         <source>The saved token is taken out of wherever this phone kept it. Without it the interface answers with its counters alone: nothing can read or control calls through it until a token is saved again. Removing cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La konservita alirĵetono estas elprenita el kie ajn ĉi tiu telefono konservis ĝin. Sen ĝi la interfaco respondas nur per siaj nombriloj: nenio povas legi aŭ regi vokojn per ĝi, ĝis alirĵetono estos denove konservita. Forigo ne estas malfarebla.</translation>
     </message>
     <message>
         <source>The keyring is locked, so the header value kept for the old address cannot be erased yet. Events keep going to the old address until it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ŝlosilaro estas ŝlosita, do la valoro de la kaplinio konservita por la malnova adreso ankoraŭ ne povas esti forviŝita. Eventoj daŭre iras al la malnova adreso, ĝis tio eblos.</translation>
     </message>
 </context>
 </TS>

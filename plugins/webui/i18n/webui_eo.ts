@@ -5,7 +5,7 @@
     <name>OpenInBrowserAct</name>
     <message>
         <source>Open in a browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Malfermi en retumilo</translation>
     </message>
 </context>
 </TS>
