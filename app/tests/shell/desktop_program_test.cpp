@@ -38,6 +38,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include <sqlite3.h>
@@ -48,6 +49,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "accessible_tree.h"
 #include "desktop_api.h"
 #include "desktop_runs.h"
 #include "network_rooms.h"
@@ -1565,6 +1567,525 @@ TEST(DesktopProgramFirstStart, AFreshProfileSpeaksTheLanguageTovalinLangNames) {
         screen.shoot(*question, "first-start-question-" + language);
         phone.signal(SIGTERM);
         EXPECT_EQ(phone.waitForEnd(), 0) << phone;
+    }
+}
+
+// What the catalogues of one language, the shell's and every interface plug-in's in the sources, say:
+// every English text, and each one's finished translations where they differ from it. Texts with
+// placeholders or plural forms are left out: no window shows them as they stand.
+struct Catalogued {
+    std::set<QString> sources;
+    std::map<QString, std::set<QString>> translationsOf;
+    std::set<QString> translations;
+    // English texts the language writes so too in some place ("Test" in German), which a window may show
+    // there.
+    std::set<QString> keptAsTheyAre;
+
+    // Whether a shown text is English that this language's catalogues would have put otherwise.
+    bool leftInEnglish(const QString& shown) const {
+        return translationsOf.contains(shown) && !translations.contains(shown) &&
+               !keptAsTheyAre.contains(shown);
+    }
+    // Whether a shown text is this language's, not English.
+    bool translated(const QString& shown) const {
+        return translations.contains(shown) && !sources.contains(shown);
+    }
+};
+
+Catalogued cataloguedIn(const std::string& language) {
+    std::vector<fs::path> files = {fs::path(TOVALIN_TEST_SOURCE_DIR) / "app" / "i18n" /
+                                   ("tovalin_" + language + ".ts")};
+    for (const auto& plugin : fs::directory_iterator(fs::path(TOVALIN_TEST_SOURCE_DIR) / "plugins")) {
+        const fs::path folder = plugin.path() / "i18n";
+        if (!fs::is_directory(folder)) {
+            continue;
+        }
+        for (const auto& file : fs::directory_iterator(folder)) {
+            const std::string name = file.path().filename().string();
+            const std::string ending = "_" + language + ".ts";
+            if (name.size() > ending.size() && name.ends_with(ending) &&
+                !name.substr(0, name.size() - ending.size()).ends_with("_sr")) {
+                files.push_back(file.path());
+            }
+        }
+    }
+    Catalogued words;
+    for (const fs::path& path : files) {
+        QFile file(QString::fromStdString(path.string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        QXmlStreamReader xml(&file);
+        QString source;
+        bool numerus = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QStringLiteral("message")) {
+                numerus = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+            } else if (xml.name() == QStringLiteral("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QStringLiteral("translation") && !numerus &&
+                       !source.contains(QLatin1Char('%')) && !source.contains(QLatin1Char('<'))) {
+                const bool finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+                const QString translation = xml.readElementText();
+                words.sources.insert(source);
+                if (finished && translation == source) {
+                    words.keptAsTheyAre.insert(source);
+                } else if (finished && !translation.isEmpty()) {
+                    words.translationsOf[source].insert(translation);
+                    words.translations.insert(translation);
+                }
+            }
+        }
+    }
+    return words;
+}
+
+// The texts a window shows, as a screen reader reads them, that are in its language, and those left in
+// English where the catalogues translate them.
+struct Spoken {
+    QStringList inTheLanguage;
+    QStringList inEnglish;
+};
+
+Spoken spokenIn(const Accessible& window, const Catalogued& words) {
+    Spoken spoken;
+    for (const QString& shown : window.names()) {
+        if (words.translated(shown)) {
+            spoken.inTheLanguage.append(shown);
+        } else if (words.leftInEnglish(shown)) {
+            spoken.inEnglish.append(shown);
+        }
+    }
+    return spoken;
+}
+
+// A window speaks the language: a good few of its texts are translations, none is English that the
+// catalogues translate.
+::testing::AssertionResult speaks(const std::optional<Accessible>& window, const Catalogued& words) {
+    if (!window) {
+        return ::testing::AssertionFailure() << "no such window";
+    }
+    const Spoken spoken = spokenIn(*window, words);
+    if (spoken.inTheLanguage.size() < 3 || !spoken.inEnglish.isEmpty()) {
+        return ::testing::AssertionFailure()
+               << window->name.toStdString() << ": " << spoken.inTheLanguage.size()
+               << " texts in the language; in English: "
+               << spoken.inEnglish.join(QStringLiteral(" | ")).toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A window speaks English again: a good few of its texts are English sources, none is a translation.
+::testing::AssertionResult speaksEnglish(const std::optional<Accessible>& window, const Catalogued& words) {
+    if (!window) {
+        return ::testing::AssertionFailure() << "no such window";
+    }
+    QStringList english;
+    QStringList foreign;
+    for (const QString& shown : window->names()) {
+        if (words.translated(shown)) {
+            foreign.append(shown);
+        } else if (words.sources.contains(shown)) {
+            english.append(shown);
+        }
+    }
+    if (english.size() < 3 || !foreign.isEmpty()) {
+        return ::testing::AssertionFailure() << window->name.toStdString() << ": " << english.size()
+                                             << " texts in English; still translated: "
+                                             << foreign.join(QStringLiteral(" | ")).toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The windows of the program that stand on the screen, as the accessibility bus reads them.
+std::vector<Accessible> standingWindows(const AccessibilityBus& bus, const ProgramRun& run) {
+    std::vector<Accessible> standing;
+    for (Accessible& window : bus.windowsOf(run.pid())) {
+        if (bus.showing(window)) {
+            standing.push_back(std::move(window));
+        }
+    }
+    return standing;
+}
+
+// The standing window the test picks, once there is one.
+std::optional<Accessible> standingWindow(const AccessibilityBus& bus, const ProgramRun& run,
+                                         const std::function<bool(const Accessible&)>& wanted,
+                                         std::chrono::milliseconds limit = 30s) {
+    std::optional<Accessible> found;
+    seen(
+        [&] {
+            for (Accessible& window : standingWindows(bus, run)) {
+                if (wanted(window)) {
+                    found = std::move(window);
+                    return true;
+                }
+            }
+            return false;
+        },
+        limit);
+    return found;
+}
+
+// The node of the window that shows the text and stands on the screen.
+std::optional<std::pair<Accessible, QRect>> shownNode(const AccessibilityBus& bus, const Accessible& window,
+                                                      const std::set<QString>& texts,
+                                                      const QString& role = {}) {
+    std::optional<std::pair<Accessible, QRect>> found;
+    window.find([&](const Accessible& node) {
+        if (!texts.contains(node.name) || (!role.isEmpty() && node.role != role)) {
+            return false;
+        }
+        const QRect box = bus.boxOf(node);
+        if (box.isEmpty()) {
+            return false;
+        }
+        found = std::make_pair(node, box);
+        return true;
+    });
+    return found;
+}
+
+void clickOn(const QRect& box) {
+    xdotool("mousemove " + std::to_string(box.center().x()) + " " + std::to_string(box.center().y()) +
+            " click 1");
+}
+
+// The X window whose inside the accessible window's box covers.
+std::optional<XWindow> xWindowOf(const AccessibilityBus& bus, const Accessible& window) {
+    const QRect box = bus.boxOf(window);
+    for (const XWindow& each : windowsFound("--class '^tovalin$'")) {
+        if (QRect(each.x, each.y, each.width, each.height).intersects(box) &&
+            std::abs(each.width - box.width()) <= 2 && std::abs(each.height - box.height()) <= 2) {
+            return each;
+        }
+    }
+    return std::nullopt;
+}
+
+// Shrinks the X window to the least size its window manager lets it have, and answers it once its
+// size has stood for three looks.
+std::optional<XWindow> atItsLeastSize(const XWindow& window) {
+    xdotool("windowsize " + std::to_string(window.id) + " 1 1");
+    std::optional<XWindow> before;
+    std::optional<XWindow> settled;
+    int looks = 0;
+    seen(
+        [&] {
+            std::optional<XWindow> now;
+            for (const XWindow& each : windowsFound("--class '^tovalin$'")) {
+                if (each.id == window.id) {
+                    now = each;
+                }
+            }
+            looks = now && now == before ? looks + 1 : 0;
+            before = now;
+            if (looks >= 3) {
+                settled = now;
+            }
+            return settled.has_value();
+        },
+        10s);
+    return settled;
+}
+
+// The accessible window's X window, once it stands on the screen, shrunk to its least size.
+std::optional<XWindow> shrunkOnScreen(const AccessibilityBus& bus, const Accessible& window) {
+    std::optional<XWindow> onScreen;
+    if (!seen([&] { return (onScreen = xWindowOf(bus, window)).has_value(); }, 20s)) {
+        return std::nullopt;
+    }
+    return atItsLeastSize(*onScreen);
+}
+
+// The frames of a window's inside, as the accessibility bus reads it anew: the first node of that path.
+std::optional<Accessible> readAgain(const AccessibilityBus& bus, const ProgramRun& run,
+                                    const Accessible& window) {
+    for (Accessible& each : bus.windowsOf(run.pid())) {
+        if (each.path == window.path) {
+            return std::move(each);
+        }
+    }
+    return std::nullopt;
+}
+
+// Until the window, read again and again, answers the test.
+std::optional<Accessible> readUntil(const AccessibilityBus& bus, const ProgramRun& run,
+                                    const Accessible& window,
+                                    const std::function<bool(const Accessible&)>& holds,
+                                    std::chrono::milliseconds limit = 20s) {
+    std::optional<Accessible> read;
+    seen(
+        [&] {
+            read = readAgain(bus, run, window);
+            return read && holds(*read);
+        },
+        limit);
+    return read;
+}
+
+// Whether the window shows one of the texts where it can be clicked.
+bool showsAny(const AccessibilityBus& bus, const Accessible& window, const std::set<QString>& texts) {
+    return shownNode(bus, window, texts).has_value();
+}
+
+// The real program as a person meets it in German, and in Russian, named by TOVALIN_LANG alone: the two
+// first-start questions, the phone, every section of the settings, the recordings window and a call's
+// card, ringing and answered, speak the language, as a screen reader reads them and as the language's
+// catalogues word them; each window is photographed at its least size. English chosen in the
+// appearance settings with the pointer then speaks from every open window at once.
+TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEnglishOnceChosen) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    AccessibilityBus bus;
+    ASSERT_TRUE(bus.connected());
+    for (const std::string language : {"de", "ru"}) {
+        SCOPED_TRACE(language);
+        const Catalogued words = cataloguedIn(language);
+        const auto shownAs = [&words](const char* source) {
+            const auto found = words.translationsOf.find(QString::fromUtf8(source));
+            return found == words.translationsOf.end() ? std::set<QString>{} : found->second;
+        };
+        const auto shot = [&language](const std::string& what) {
+            return "language-" + language + "-" + what;
+        };
+        Desktop desktop(Desktop::Screen::x11);
+        desktop.also["TOVALIN_LANG"] = language;
+        desktop.also["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+        storeAlicesLine(desktop, inMultipleWindows);
+        ProgramRun phone(desktop, {});
+        const auto titledAs = [&](const std::string& title) {
+            return [title](const Accessible& window) { return window.name.toStdString() == title; };
+        };
+
+        // What is reported, read to its end with the wheel, and Continue.
+        const std::string reported =
+            wordsFor(language, QStringLiteral("TelemetryNotice"), QStringLiteral("What is reported"));
+        const std::optional<XWindow> notice = theSettledWindow(screen, titledExactly(reported), 60s);
+        ASSERT_TRUE(notice) << desktop.log();
+        std::optional<Accessible> read = standingWindow(bus, phone, titledAs(reported));
+        EXPECT_TRUE(speaks(read, words));
+        screen.shoot(*notice, shot("what-is-reported"));
+        const std::string arrangement =
+            wordsFor(language, QStringLiteral("ShapeChoice"), QStringLiteral("How should the phone look?"));
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(seen(
+            [&] {
+                xdotool("mousemove " + std::to_string(notice->x + notice->width / 2) + " " +
+                        std::to_string(notice->y + notice->height / 3) + " click --repeat 5 5");
+                if (const auto continued =
+                        shownNode(bus, *read, shownAs("Continue"), QStringLiteral("push button"))) {
+                    clickOn(continued->second);
+                }
+                return !windowsFound(titledExactly(arrangement)).empty();
+            },
+            30s))
+            << desktop.log();
+
+        // How the phone should look: kept.
+        const std::optional<XWindow> shape = theSettledWindow(screen, titledExactly(arrangement), 30s);
+        ASSERT_TRUE(shape) << desktop.log();
+        read = standingWindow(bus, phone, titledAs(arrangement));
+        EXPECT_TRUE(speaks(read, words));
+        screen.shoot(*shape, shot("arrangement"));
+        ASSERT_TRUE(read);
+        const auto keep = shownNode(bus, *read, shownAs("Keep this one"), QStringLiteral("push button"));
+        ASSERT_TRUE(keep);
+        clickOn(keep->second);
+        ASSERT_TRUE(seen([&] { return windowsFound(titledExactly(arrangement)).empty(); }, 10s));
+        ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << desktop.log();
+
+        // The phone, at its least size.
+        std::optional<Accessible> phoneWindow = standingWindow(bus, phone, titledAs("Tovalin"));
+        ASSERT_TRUE(phoneWindow);
+        const std::optional<XWindow> leastPhone = shrunkOnScreen(bus, *phoneWindow);
+        ASSERT_TRUE(leastPhone);
+        xdotool("mousemove 1200 780");
+        EXPECT_TRUE(speaks(readAgain(bus, phone, *phoneWindow), words));
+        shootWhenStill(screen, *leastPhone, shot("phone"));
+
+        // Clicks the phone's button that the catalogues word so.
+        const auto pressOnThePhone = [&](const char* source) {
+            phoneWindow = readAgain(bus, phone, *phoneWindow);
+            const auto key =
+                phoneWindow ? shownNode(bus, *phoneWindow, shownAs(source), QStringLiteral("push button"))
+                            : std::nullopt;
+            if (key) {
+                clickOn(key->second);
+            }
+            return phoneWindow && key;
+        };
+
+        // Every section of the settings, at the settings' least size.
+        ASSERT_TRUE(pressOnThePhone("Settings"));
+        // A window that stands now and stood not before.
+        const auto another = [](std::vector<QString> known) {
+            return [known](const Accessible& window) {
+                return std::find(known.begin(), known.end(), window.path) == known.end();
+            };
+        };
+        std::optional<Accessible> settingsWindow = standingWindow(bus, phone, another({phoneWindow->path}));
+        ASSERT_TRUE(settingsWindow) << desktop.log();
+        const std::optional<XWindow> leastSettings = shrunkOnScreen(bus, *settingsWindow);
+        ASSERT_TRUE(leastSettings) << settingsWindow->name.toStdString();
+        settingsWindow = readUntil(bus, phone, *settingsWindow,
+                                   [](const Accessible& window) { return !window.children.empty(); });
+        ASSERT_TRUE(settingsWindow && !settingsWindow->children.empty());
+        // The sections are the entries of the list down the window's side.
+        const auto sections = [](const Accessible& window) {
+            std::vector<Accessible> entries;
+            for (const Accessible& entry : window.children.front().children) {
+                if (entry.role == QStringLiteral("list item") && !entry.children.empty()) {
+                    entries.push_back(entry);
+                }
+            }
+            return entries;
+        };
+        // Opens the section at that place in the list, wheeled into view where the list runs past the
+        // window, and answers its page once it stands: once its heading names it or, for a page without
+        // one, once another page stands where the last one stood, read the same twice.
+        const auto openSection = [&](std::size_t at) -> std::optional<std::pair<QString, Accessible>> {
+            // Above the phone, which a call raises over it.
+            xdotool("windowactivate --sync " + std::to_string(leastSettings->id));
+            std::optional<Accessible> now = readAgain(bus, phone, *settingsWindow);
+            if (!now || now->children.empty()) {
+                return std::nullopt;
+            }
+            // The part of the list inside the window: the list may run past its bottom edge.
+            const QRect list = bus.boxOf(now->children.front()).intersected(bus.boxOf(*now));
+            const QStringList before = now->children.size() > 1 ? now->children[1].names() : QStringList();
+            QRect entry;
+            QRect lastEntry;
+            QString title;
+            // Clicked once the list stands still, as a wheeled list moves on for a while.
+            const bool inView = seen(
+                [&] {
+                    now = readAgain(bus, phone, *settingsWindow);
+                    const std::vector<Accessible> entries = now ? sections(*now) : std::vector<Accessible>{};
+                    lastEntry = std::exchange(entry, at < entries.size() ? bus.boxOf(entries[at]) : QRect());
+                    title = at < entries.size() ? entries[at].children.front().name : QString();
+                    if (!entry.isEmpty() && list.contains(entry)) {
+                        return entry == lastEntry;
+                    }
+                    xdotool("mousemove " + std::to_string(list.center().x()) + " " +
+                            std::to_string(list.center().y()) +
+                            (entry.isEmpty() || entry.center().y() > list.center().y() ? " click 5"
+                                                                                       : " click 4"));
+                    return false;
+                },
+                20s);
+            if (!inView) {
+                return std::nullopt;
+            }
+            clickOn(entry);
+            QStringList last;
+            const auto standing = [&](const Accessible& window) {
+                const QStringList shown =
+                    window.children.size() > 1 ? window.children[1].names() : QStringList();
+                const bool same = shown == last;
+                last = shown;
+                return shown.contains(title) || (!shown.isEmpty() && shown != before && same);
+            };
+            const std::optional<Accessible> page = readUntil(bus, phone, *settingsWindow, standing);
+            if (!page || !(last.contains(title) || (at == 0 && last == before) || last != before)) {
+                ADD_FAILURE() << title.toStdString() << ": "
+                              << last.join(QStringLiteral(" | ")).toStdString();
+                return std::nullopt;
+            }
+            return std::make_pair(title, *page);
+        };
+        const std::size_t sectionCount = sections(*settingsWindow).size();
+        EXPECT_GE(sectionCount, 10u);
+        for (std::size_t at = 0; at < sectionCount; ++at) {
+            const auto opened = openSection(at);
+            ASSERT_TRUE(opened) << at;
+            const auto& [title, page] = *opened;
+            EXPECT_TRUE(speaks(page, words)) << title.toStdString();
+            shootWhenStill(screen, *leastSettings, shot("settings-" + std::to_string(at)));
+        }
+
+        // The recordings window, at its least size.
+        ASSERT_TRUE(pressOnThePhone("Recordings"));
+        std::optional<Accessible> recordingsWindow =
+            standingWindow(bus, phone, another({phoneWindow->path, settingsWindow->path}));
+        ASSERT_TRUE(recordingsWindow) << desktop.log();
+        const std::optional<XWindow> leastRecordings = shrunkOnScreen(bus, *recordingsWindow);
+        ASSERT_TRUE(leastRecordings) << recordingsWindow->name.toStdString();
+        EXPECT_TRUE(speaks(readAgain(bus, phone, *recordingsWindow), words));
+        shootWhenStill(screen, *leastRecordings, shot("recordings"));
+
+        // A call's card, ringing and then answered with the pointer, on the phone at its least size.
+        sip::testing::Sipp caller;
+        caller.life = kAPersonsPace;
+        ASSERT_TRUE(caller.launch("uac_named_answered_then_bye.xml", {{"NAME", "Ada"}, {"USER", "301"}},
+                                  registrar().port))
+            << caller.output();
+        ASSERT_TRUE(desktop.logShows("ringing, from ", 30s)) << caller.output() << desktop.log();
+        std::optional<Accessible> card = readUntil(bus, phone, *phoneWindow, [&](const Accessible& window) {
+            return showsAny(bus, window, shownAs("Answer"));
+        });
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(speaks(card, words));
+        shootWhenStill(screen, *leastPhone, shot("call-ringing"));
+        const auto answer = shownNode(bus, *card, shownAs("Answer"), QStringLiteral("push button"));
+        ASSERT_TRUE(answer);
+        clickOn(answer->second);
+        ASSERT_TRUE(desktop.logShows(": connected call=", 30s)) << caller.output() << desktop.log();
+        card = readUntil(bus, phone, *phoneWindow,
+                         [&](const Accessible& window) { return showsAny(bus, window, shownAs("Hang up")); });
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(speaks(card, words));
+        shootWhenStill(screen, *leastPhone, shot("call-answered"));
+        const auto hangUp = shownNode(bus, *card, shownAs("Hang up"), QStringLiteral("push button"));
+        ASSERT_TRUE(hangUp);
+        clickOn(hangUp->second);
+        EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
+
+        // English chosen in the appearance settings with the pointer: every open window speaks it.
+        if (language == "ru") {
+            const Catalogued english = words;
+            const std::optional<Accessible> now = readAgain(bus, phone, *settingsWindow);
+            ASSERT_TRUE(now);
+            const std::set<QString> appearance = shownAs("Appearance");
+            const std::vector<Accessible> entries = sections(*now);
+            const auto place = std::find_if(entries.begin(), entries.end(), [&](const Accessible& each) {
+                return appearance.contains(each.children.front().name);
+            });
+            ASSERT_NE(place, entries.end());
+            const auto opened = openSection(static_cast<std::size_t>(place - entries.begin()));
+            ASSERT_TRUE(opened);
+            const std::optional<Accessible> page = opened->second;
+            const auto picker = shownNode(bus, *page, shownAs("Language"));
+            ASSERT_TRUE(picker) << page->names().join(QStringLiteral(" | ")).toStdString();
+            clickOn(picker->second);
+            std::optional<std::pair<Accessible, QRect>> englishEntry;
+            ASSERT_TRUE(seen(
+                [&] {
+                    const std::optional<Accessible> open = readAgain(bus, phone, *settingsWindow);
+                    englishEntry = open ? shownNode(bus, *open, {QStringLiteral("English")}) : std::nullopt;
+                    return englishEntry.has_value();
+                },
+                20s));
+            clickOn(englishEntry->second);
+            for (const auto& [what, window, onScreen] :
+                 {std::tuple{"phone", *phoneWindow, *leastPhone},
+                  std::tuple{"settings", *settingsWindow, *leastSettings},
+                  std::tuple{"recordings", *recordingsWindow, *leastRecordings}}) {
+                std::optional<Accessible> again;
+                EXPECT_TRUE(seen(
+                    [&] {
+                        again = readAgain(bus, phone, window);
+                        return static_cast<bool>(speaksEnglish(again, english));
+                    },
+                    20s))
+                    << what << ": " << speaksEnglish(again, english).message();
+                shootWhenStill(screen, onScreen, shot(std::string("english-") + what));
+            }
+        }
+        ProgramRun quit(desktop, {"--quit"});
+        EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+        EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
     }
 }
 
