@@ -73,6 +73,21 @@ ComboBox {
         opacity: box.enabled ? 1 : 0.5
     }
 
+    // The closed box's words end in an ellipsis where the box is narrower than they are (a longer
+    // language, a narrow window): the style's text field cut them off mid-letter. The paddings are
+    // the style's for a box that is not edited.
+    contentItem: Text {
+        padding: 6
+        leftPadding: box.mirrored ? 0 : 12
+        rightPadding: box.mirrored ? 12 : 0
+        text: box.displayText
+        textFormat: Text.PlainText
+        font: box.font
+        color: box.enabled ? box.Material.foreground : box.Material.hintTextColor
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+    }
+
     // Plain words: a rich-text label in a list row crashed Qt with an <img> in it.
     delegate: ItemDelegate {
         width: ListView.view ? ListView.view.width : box.width

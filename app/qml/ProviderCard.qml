@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Templates as T
 import Tovalin.Style
 import Tovalin
 
@@ -59,6 +61,24 @@ Item {
         property var write: function(text) {}
         width: parent ? parent.width : 0
         editable: true
+        // A name is typed here: the style's own field, where a closed picker shows words that end in
+        // an ellipsis.
+        contentItem: T.TextField {
+            padding: 6
+            leftPadding: 2
+            rightPadding: 2
+            text: picker.editText
+            autoScroll: true
+            readOnly: picker.down
+            inputMethodHints: picker.inputMethodHints
+            validator: picker.validator
+            selectByMouse: picker.selectTextByMouse
+            color: picker.enabled ? picker.Material.foreground : picker.Material.hintTextColor
+            selectionColor: picker.Material.accentColor
+            selectedTextColor: picker.Material.primaryHighlightedTextColor
+            verticalAlignment: Text.AlignVCenter
+            cursorDelegate: CursorDelegate {}
+        }
 
         function showTheDraft() {
             const at = find(draft)

@@ -21,7 +21,9 @@ RowLayout {
         font.pixelSize: 12
         opacity: 0.7
         elide: Text.ElideRight
-        Layout.preferredWidth: 64
+        // Every row says the same word, so their sliders still line up; a longer language's word is
+        // given room before it is cut short.
+        Layout.preferredWidth: Math.max(64, Math.min(implicitWidth, 128))
     }
     Slider {
         objectName: "slider"

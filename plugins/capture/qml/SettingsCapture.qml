@@ -104,12 +104,14 @@ ColumnLayout {
         ListCheckBox {
             id: enabledBox
             objectName: "theWayIn"
+            Layout.fillWidth: true
             text: qsTr("Allow sound capture")
             checked: settings.captureEnabled
             onToggled: settings.captureEnabled = checked
         }
         ListCheckBox {
             objectName: "remind"
+            Layout.fillWidth: true
             enabled: enabledBox.checked
             text: qsTr("Remind me to inform the others about recording")
             checked: settings.captureRemind
