@@ -58,6 +58,8 @@ QtObject {
         }
     }
     property bool remindedAboutCapture: false
+    // Taken back once the capture it tells of has ended.
+    property string captureReminder: ""
 
     function showTheWindow() {
         if (typeof phone.showTheWindow === "function") {
@@ -100,12 +102,15 @@ QtObject {
     // Once for each capture: the phone cannot announce a recording into another application's call.
     function remindAboutTheCapture() {
         if (settings.captureRunning !== true) {
+            if (remindedAboutCapture && typeof phone.withdrawMessage === "function")
+                phone.withdrawMessage(captureReminder)
             remindedAboutCapture = false
             return
         }
         if (remindedAboutCapture || settings.captureRemind !== true || typeof phone.postMessage !== "function")
             return
-        remindedAboutCapture = phone.postMessage(qsTr("Recording %1").arg(settings.captureWhat),
+        captureReminder = qsTr("Recording %1").arg(settings.captureWhat)
+        remindedAboutCapture = phone.postMessage(captureReminder,
                                                  qsTr("Tell the others that you are recording. This phone cannot announce it for you."))
     }
 

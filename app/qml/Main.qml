@@ -398,6 +398,7 @@ ApplicationWindow {
     function toggleWindow() { verbs.toggleWindow() }
     function putThePhoneAway() { verbs.putThePhoneAway() }
     function postMessage(heading, words) { return verbs.postMessage(heading, words) }
+    function withdrawMessage(heading) { verbs.withdrawMessage(heading) }
     function escaped(text) { return verbs.escaped(text) }
 
     // Leaving: the one way out. Every window of the phone lets itself be closed once this is set.

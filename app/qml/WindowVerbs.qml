@@ -42,7 +42,21 @@ Item {
         if (!verbs.phone.trayShown || !verbs.tray.icon.supportsMessages)
             return false
         verbs.tray.icon.showMessage(escaped(heading), escaped(words))
+        lastPosted = heading
         return true
+    }
+
+    // The heading of the message posted last: Qt's balloon shows one at a time, the latest.
+    property string lastPosted: ""
+
+    // Takes back a message that no longer holds, unless a later one has taken its place. Only Qt's
+    // own balloon can be: an empty message hides it, where over D-Bus it would post an empty one.
+    function withdrawMessage(heading) {
+        if (heading === "" || heading !== lastPosted)
+            return
+        lastPosted = ""
+        if (verbs.phone.trayShown && !desktop.trayMessagesOnTheBus)
+            verbs.tray.icon.showMessage("", "")
     }
 
     // Once per machine, the first time the window goes to the notification area.

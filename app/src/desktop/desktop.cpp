@@ -60,6 +60,9 @@ Desktop::Desktop(QObject* parent) : QObject(parent), tray_(std::make_unique<Tray
         if (platform::onX11()) {
             tray_->watch = platform::watchTheTray([this] { Q_EMIT trayAvailableChanged(); });
         }
+        // Qt settles this once, as its tray icon is made with the windows a moment from now: on X11
+        // by this same question, elsewhere always the bus.
+        trayMessagesOnTheBus_ = !platform::onX11() || platform::statusNotifierHostRegistered();
     }
 }
 

@@ -31,6 +31,7 @@ class Desktop : public QObject {
     Q_PROPERTY(bool edgesReservable READ edgesReservable NOTIFY edgesReservableChanged)
     Q_PROPERTY(bool controlsTaskbarEntry READ controlsTaskbarEntry CONSTANT)
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)
+    Q_PROPERTY(bool trayMessagesOnTheBus READ trayMessagesOnTheBus CONSTANT)
     Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
@@ -42,6 +43,9 @@ public:
     bool controlsTaskbarEntry() const;
     // Whether a notification area stands on the desktop now; followed as hosts come and go.
     bool trayAvailable() const;
+    // Whether the tray's messages go out as D-Bus notifications rather than Qt's own balloon beside
+    // an XEmbed icon: a notification cannot be withdrawn by an empty message, which would post one.
+    bool trayMessagesOnTheBus() const { return trayMessagesOnTheBus_; }
     // Whether the window handed to watchTheCover stands wholly under other windows now, so that
     // nobody sees what it draws; false where the desktop does not tell.
     bool covered() const;
@@ -132,6 +136,7 @@ private:
     int keyboardTries_ = 0;
     QTimer* keyboardTimer_ = nullptr;
     std::unique_ptr<TrayWatch> tray_;
+    bool trayMessagesOnTheBus_ = false;
     QPointer<QWindow> coverOf_;
     std::unique_ptr<platform::CoverWatch> cover_;
 };

@@ -17,6 +17,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
@@ -390,6 +391,15 @@ private:
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
+QDBusMessage askTheWatcherForAHost() {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    return ask;
+}
+
+constexpr int kWatcherAnswersWithinMs = 2000;
+
 // A StatusNotifierWatcher with a host registered: the notification area of the D-Bus desktops.
 class WatcherOnTheBus : public QObject {
     Q_OBJECT
@@ -415,11 +425,8 @@ private Q_SLOTS:
 
 private:
     void askForAHost() {
-        QDBusMessage ask = QDBusMessage::createMethodCall(kWatcher, kWatcherPath,
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Get"));
-        ask << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
-        auto* pending = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask, 2000), this);
+        auto* pending = new QDBusPendingCallWatcher(
+            QDBusConnection::sessionBus().asyncCall(askTheWatcherForAHost(), kWatcherAnswersWithinMs), this);
         connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
             const QDBusPendingReply<QDBusVariant> reply = *call;
             call->deleteLater();
@@ -449,6 +456,16 @@ private:
 
 std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed) {
     return std::make_unique<BothWatches>(changed);
+}
+
+bool statusNotifierHostRegistered() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return false;
+    }
+    const QDBusReply<QDBusVariant> reply =
+        bus.call(askTheWatcherForAHost(), QDBus::Block, kWatcherAnswersWithinMs);
+    return reply.isValid() && reply.value().variant().toBool();
 }
 
 std::unique_ptr<CoverWatch> watchTheCover(QWindow& window, std::function<void()> changed) {

@@ -539,6 +539,19 @@ std::vector<XWindow> windowsFound(const std::string& search) {
     return found;
 }
 
+// The first line xprop prints for that property of the window; empty where it has none.
+std::string propertyOf(const XWindow& window, const std::string& property) {
+    FILE* asking =
+        ::popen(("xprop -id " + std::to_string(window.id) + " " + property + " 2>/dev/null").c_str(), "r");
+    if (asking == nullptr) {
+        return {};
+    }
+    char line[256];
+    std::string said = std::fgets(line, sizeof line, asking) != nullptr ? line : "";
+    ::pclose(asking);
+    return said;
+}
+
 // xdotool's search for the windows of exactly that title.
 std::string titled(const std::string& title) { return "--name '^" + title + "$'"; }
 
@@ -2853,12 +2866,25 @@ struct OwnSoundServer {
     sip::testing::PulseServer server;
 };
 
+// A copy of pacat named zoom holds a meeting on the sound server, playing to its speakers and holding
+// its microphone; the phone, told to record what it finds, records it.
+::testing::AssertionResult zoomHoldsAMeetingThatIsRecorded(Desktop& desktop,
+                                                           capture::testing::OtherApplication& meeting) {
+    capture::testing::writeSound(desktop.folder() / "meeting.raw", capture::testing::tone(440, 30));
+    if (!meeting.play(desktop.folder() / "meeting.raw", "speakers") || !meeting.record("mic")) {
+        return ::testing::AssertionFailure() << "pacat would not play or record";
+    }
+    if (!desktop.logShows("capture: a conversation in zoom, and the answer for it is record", 30s)) {
+        return ::testing::AssertionFailure() << "the meeting was not recorded " << desktop.log();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Capture switched off in the Modules page while it records another application's conversation, its
 // strip drawing the two sides on the phone all the while: the recording is finished and filed, the phone
 // goes on as it was, and the module comes back on at its tick.
 TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAndThePhoneGoesOn) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
-    // A copy of pacat named zoom holds a meeting on the sound server.
     OwnSoundServer sound;
     StandingPhone standing;
     auto& [screen, desktop, run, window] = standing;
@@ -2869,11 +2895,7 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
                        R"({"enabled":true,"onFinding":"record","stripDrawing":"levels"})", "capture");
     }));
     capture::testing::OtherApplication meeting(desktop.folder(), "zoom", "Zoom Meeting");
-    capture::testing::writeSound(desktop.folder() / "meeting.raw", capture::testing::tone(440, 30));
-    ASSERT_TRUE(meeting.play(desktop.folder() / "meeting.raw", "speakers"));
-    ASSERT_TRUE(meeting.record("mic"));
-    ASSERT_TRUE(desktop.logShows("capture: a conversation in zoom, and the answer for it is record", 30s))
-        << desktop.log();
+    ASSERT_TRUE(zoomHoldsAMeetingThatIsRecorded(desktop, meeting));
     shootWhenStill(screen, window, "capture-recording");
 
     xdotool("mousemove " + std::to_string(window.x + 150) + " " + std::to_string(window.y + 48) + " click 1");
@@ -2906,6 +2928,58 @@ TEST(DesktopProgramWindow, CaptureTurnedOffWhileItRecordsFinishesTheRecordingAnd
     clickIn(modules->window, {189, 357});
     ASSERT_TRUE(desktop.logShows("container: capture is on")) << desktop.log();
     meeting.quit();
+    standing.quit();
+    sound.server.stop();
+}
+
+// The program's windows of the tooltip type: the balloon by the notification area's icon, which the
+// icon itself, also a window of the program's, is not.
+std::vector<XWindow> balloonsShown() {
+    std::vector<XWindow> found = windowsFound("--class '^tovalin$'");
+    std::erase_if(found, [](const XWindow& each) {
+        const std::string type = propertyOf(each, "_NET_WM_WINDOW_TYPE");
+        return type.find("_NET_WM_WINDOW_TYPE_TOOLTIP") == std::string::npos;
+    });
+    return found;
+}
+
+// Another application's conversation recorded, the reminder to tell the others stands by the
+// notification area's icon; it goes once the recording has ended, also with the pointer resting on it,
+// where the balloon would otherwise outlast its own timer.
+TEST(DesktopProgramWindow, TheReminderOfARecordedConversationGoesWhenTheRecordingEnds) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    OwnSoundServer sound;
+    StandingPhone standing;
+    auto& [screen, desktop, run, window] = standing;
+    ASSERT_TRUE(sound.startFor(desktop));
+    sip::testing::ChildProcess panel;
+    ASSERT_TRUE(panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
+    ASSERT_TRUE(standing.start([](core::StoredConfiguration& configuration) {
+        core::putGroup(configuration, "capture", R"({"enabled":true,"onFinding":"record"})", "capture");
+    }));
+    // Away from the phone, where no hint of its keys comes up.
+    xdotool("mousemove 900 500");
+    capture::testing::OtherApplication meeting(desktop.folder(), "zoom", "Zoom Meeting");
+    ASSERT_TRUE(zoomHoldsAMeetingThatIsRecorded(desktop, meeting));
+    std::vector<XWindow> balloons;
+    ASSERT_TRUE(seen([&] { return !(balloons = balloonsShown()).empty(); }, 20s)) << desktop.log();
+    const XWindow balloon = balloons.front();
+    screen.shoot(balloon, "capture-reminder");
+    xdotool("mousemove " + std::to_string(balloon.x + balloon.width / 2) + " " +
+            std::to_string(balloon.y + balloon.height / 2));
+
+    // The recording ends a few seconds after the conversation, its row finished.
+    meeting.quit();
+    ASSERT_TRUE(seen(
+        [&] {
+            return numberFrom(desktop,
+                              "SELECT COUNT(*) FROM recordings WHERE remote_number = 'zoom' "
+                              "AND unfinished = 0") == 1;
+        },
+        30s))
+        << desktop.log();
+    EXPECT_TRUE(seen([&] { return balloonsShown().empty(); }, 5s)) << "the reminder outlasts its recording";
+    screen.shoot(balloon, "capture-reminder-gone");
     standing.quit();
     sound.server.stop();
 }
@@ -3965,25 +4039,15 @@ TEST(DesktopProgramFirstMeeting, TheQuestionsAnsweredWithThePointerLeaveTwelveKe
 
 // The place of the window manager's frame around a window: left, right, top and bottom.
 std::vector<int> frameAround(const XWindow& window) {
-    std::vector<int> sides;
-    FILE* asking =
-        ::popen(("xprop -id " + std::to_string(window.id) + " _NET_FRAME_EXTENTS 2>/dev/null").c_str(), "r");
-    if (asking == nullptr) {
-        return sides;
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    if (std::sscanf(propertyOf(window, "_NET_FRAME_EXTENTS").c_str(),
+                    "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &left, &right, &top, &bottom) == 4) {
+        return {left, right, top, bottom};
     }
-    char line[256];
-    if (std::fgets(line, sizeof line, asking) != nullptr) {
-        int left = 0;
-        int right = 0;
-        int top = 0;
-        int bottom = 0;
-        if (std::sscanf(line, "_NET_FRAME_EXTENTS(CARDINAL) = %d, %d, %d, %d", &left, &right, &top,
-                        &bottom) == 4) {
-            sides = {left, right, top, bottom};
-        }
-    }
-    ::pclose(asking);
-    return sides;
+    return {};
 }
 
 // Whether the window, with its frame where it has one, lies wholly on the 1366 by 768 screen.

@@ -626,7 +626,7 @@ TestCase {
     }
 
     // A conversation heard in another application is asked about in the corner; a capture started
-    // another way answers it, and a running capture is reminded of once.
+    // another way answers it, and a running capture is reminded of once, until it ends.
     function test_a_conversation_heard_elsewhere_is_asked_about_and_its_capture_reminded_once() {
         verify(around.startTray())
         tryVerify(() => desktop.trayAvailable, 5000)
@@ -647,6 +647,14 @@ TestCase {
         compare(around.messagesShown(), before + 1, "once for a capture")
         around.captureRuns(false, "")
         verify(!window.notices.remindedAboutCapture)
+        compare(around.messagesShown(), before, "the reminder goes with the capture it told of")
+
+        // A message posted after the reminder is not the reminder's to take away.
+        around.captureRuns(true, "Weekly review")
+        tryVerify(() => around.messagesShown() === before + 1, 5000, "the next capture is reminded of")
+        verify(window.postMessage("A later word", "It stands on its own."))
+        around.captureRuns(false, "")
+        compare(around.messagesShown(), before + 1, "the later message stays")
     }
 
     // The hotkeys act only where there is something to act on.
