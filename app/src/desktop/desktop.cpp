@@ -62,7 +62,8 @@ Desktop::Desktop(QObject* parent) : QObject(parent), tray_(std::make_unique<Tray
         }
         // Qt settles this once, as its tray icon is made with the windows a moment from now: on X11
         // by this same question, elsewhere always the bus.
-        trayMessagesOnTheBus_ = !platform::onX11() || platform::statusNotifierHostRegistered();
+        trayMessagesOnTheBus_ =
+            !platform::onX11() || platform::statusNotifierHostRegistered(QDBusConnection::sessionBus());
     }
 }
 

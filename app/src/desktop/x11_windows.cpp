@@ -458,8 +458,7 @@ std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed) {
     return std::make_unique<BothWatches>(changed);
 }
 
-bool statusNotifierHostRegistered() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+bool statusNotifierHostRegistered(const QDBusConnection& bus) {
     if (!bus.isConnected()) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include <QDBusConnection>
 #include <QPoint>
 #include <QWindow>
 
@@ -40,9 +41,9 @@ public:
 
 std::unique_ptr<TrayWatch> watchTheTray(std::function<void()> changed);
 
-// Whether a StatusNotifierWatcher on the session bus has a host now, answered at once: the question
-// Qt asks, once, to choose between its D-Bus tray and its own XEmbed icon on X11.
-bool statusNotifierHostRegistered();
+// Whether a StatusNotifierWatcher on the bus (the session's) has a host now, answered at once: the
+// question Qt asks, once, to choose between its D-Bus tray and its own XEmbed icon on X11.
+bool statusNotifierHostRegistered(const QDBusConnection& bus);
 
 // Follows whether a window stands wholly under other windows. A desktop that composites keeps every
 // window's picture and tells each that it is in view, as does every platform but X11 (no watch).

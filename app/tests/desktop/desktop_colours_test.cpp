@@ -7,43 +7,22 @@
 
 #include "desktop_colours.h"
 #include "fake_portal.h"
-#include "../support/private_bus.h"
+#include "served_bus.h"
 
 namespace tovalin::ui {
 namespace {
 
-// A D-Bus daemon of the test's own, with the portal on one connection and the program on another.
-class PortalBus : public ::testing::Test {
+// The portal served on the bus of the test's own.
+class PortalBus : public ServedBus {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(daemon_.start(address_));
-        portalBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("portal")));
-        programBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("program")));
-        ASSERT_TRUE(portalBus->isConnected());
-        ASSERT_TRUE(programBus->isConnected());
-    }
-
     void offerThePortal() {
-        ASSERT_TRUE(portalBus->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-        ASSERT_TRUE(portalBus->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-    }
-
-    void TearDown() override {
-        programBus.reset();
-        portalBus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        daemon_.stop();
+        ASSERT_TRUE(
+            servingBus->registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        ASSERT_TRUE(servingBus->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     }
 
     FakePortalSettings portal;
-    std::unique_ptr<QDBusConnection> portalBus;
-    std::unique_ptr<QDBusConnection> programBus;
-
-private:
-    PrivateBus daemon_;
-    QString address_;
 };
 
 TEST_F(PortalBus, FollowsTheDesktopsDarkAndLightSetting) {
