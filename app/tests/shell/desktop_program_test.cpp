@@ -2692,15 +2692,18 @@ TEST(DesktopProgramWindow, TheTelephoneTurnedOffAndOnInTheModulesPageStopsAndSta
     ASSERT_TRUE(desktop.logShows("ui: the telephone is off: the stack is stopped")) << *run << desktop.log();
     EXPECT_TRUE(desktop.logShows("container: off: recording blf tovalin")) << desktop.log();
     EXPECT_TRUE(seen([] { return !aliceIsBound(); }, 10s)) << registrar().log();
-    // The pages the telephone took along have gone, and the phone and its settings are shorter for it; the
-    // question went before them.
+    // The pages the telephone took along have gone and the phone is shorter for it, the question gone
+    // before them; the settings keep their height while open, so the row just unticked stays in view.
     ASSERT_TRUE(seen(
         [&] {
-            const std::optional<XWindow> now = theOneWindow(titled("Settings"), 0ms);
-            return now && now->height < modules->window.height;
+            const std::optional<XWindow> now = theOneWindow(titled("Tovalin"), 0ms);
+            return now && now->height < window.height;
         },
         20s))
         << desktop.log();
+    const std::optional<XWindow> settingsNow = theOneWindow(titled("Settings"), 0ms);
+    ASSERT_TRUE(settingsNow);
+    EXPECT_EQ(settingsNow->height, modules->window.height);
     const std::optional<SettingsOnScreen> off = theSettingsNow(screen);
     ASSERT_TRUE(off);
     EXPECT_EQ(windowsCalled("Tovalin").size(), 1u) << "the question stands in a window of its own";
