@@ -1,5 +1,6 @@
 #include "qml_launch.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileOpenEvent>
@@ -333,6 +334,9 @@ void sayHowThePreviousRunEnded() {
 }
 
 void takeDownTheWindows(QmlLaunch& launch) {
+    // A screen reader that follows the windows hears nothing of their going: Qt 6.4's bridge reads each
+    // item's state as it is hidden, and an item hidden while its window is deleted is half gone.
+    QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
     // A window still being built is finished and goes as a built one, before the objects its bindings
     // read go. Qt 6.4's clear() of a build whose objects are made deletes them newest first: the tray's
     // menu before the tray, whose destructor then reaches the menu.

@@ -14,6 +14,7 @@
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,23 @@ struct Accessible {
             }
         }
         return std::nullopt;
+    }
+};
+
+// The nodes a program tells the bus have come on the screen, in the order it told them.
+class ShownNodes : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<std::pair<QString, QString>> told;
+
+public Q_SLOTS:
+    void stateChanged(const QDBusMessage& message) {
+        const QVariantList arguments = message.arguments();
+        if (arguments.size() >= 2 && arguments[0].toString() == QStringLiteral("showing") &&
+            arguments[1].toInt() == 1) {
+            told.emplace_back(message.service(), message.path());
+        }
     }
 };
 
@@ -131,6 +149,34 @@ public:
         box >> x >> y >> width >> height;
         box.endStructure();
         return {x, y, width, height};
+    }
+
+    // From now on the programs tell the bus of each node that comes on the screen, as they do for a
+    // screen reader that asks: a popup menu stands in no window's tree, and is found so.
+    bool followShown() {
+        if (!bus_.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                          QStringLiteral("StateChanged"), &shown_, SLOT(stateChanged(QDBusMessage)))) {
+            return false;
+        }
+        const QDBusMessage answer =
+            call(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+                 QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"),
+                 {QStringLiteral("Object:StateChanged:showing"), QStringList(), QString()});
+        return answer.type() == QDBusMessage::ReplyMessage;
+    }
+
+    // The nodes of the program that came on the screen since `followShown` and stand there still, each
+    // read whole, the last one first.
+    std::vector<Accessible> shownSince(pid_t pid) const {
+        std::vector<Accessible> nodes;
+        const QString service = serviceOf(pid);
+        for (auto told = shown_.told.rbegin(); told != shown_.told.rend(); ++told) {
+            if (told->first == service &&
+                showingIn(call(service, told->second, kAccessible, QStringLiteral("GetState")))) {
+                nodes.push_back(read(service, told->second));
+            }
+        }
+        return nodes;
     }
 
     // Whether the node is on the screen.
@@ -278,6 +324,7 @@ private:
 
     QString address_;
     QDBusConnection bus_{QStringLiteral("none")};
+    ShownNodes shown_;
 };
 
 }  // namespace tovalin::shell::testing

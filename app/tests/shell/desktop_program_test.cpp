@@ -1843,11 +1843,49 @@ bool showsAny(const AccessibilityBus& bus, const Accessible& window, const std::
     return shownNode(bus, window, texts).has_value();
 }
 
+// The notification-area icon's menu, opened with the right button on the icon at the panel's right
+// end and read as the program tells the bus of it (`followShown`), photographed under the name; closed
+// again with Escape.
+std::optional<Accessible> theTrayMenu(const AccessibilityBus& bus, const ProgramRun& run,
+                                      const ScreenReader& screen, const std::string& name) {
+    const auto openMenu = [&]() -> std::optional<Accessible> {
+        for (Accessible& node : bus.shownSince(run.pid())) {
+            if (node.role.contains(QStringLiteral("menu")) && node.names().size() >= 3) {
+                return std::move(node);
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<Accessible> menu;
+    // A press spent before the icon takes presses is pressed again.
+    seen(
+        [&] {
+            const std::vector<XWindow> panels = windowsFound("--class trayer");
+            if (panels.empty()) {
+                return false;
+            }
+            const XWindow& panel = panels.front();
+            xdotool("mousemove " + std::to_string(panel.x + panel.width - 13) + " " +
+                    std::to_string(panel.y + panel.height - 13) + " click 3");
+            seen([&] { return (menu = openMenu()).has_value(); }, 5s);
+            return menu.has_value();
+        },
+        30s);
+    if (menu) {
+        const QRect box = bus.boxOf(*menu);
+        screen.shoot(XWindow{.x = box.x(), .y = box.y(), .width = box.width(), .height = box.height()}, name);
+    }
+    xdotool("key Escape");
+    EXPECT_TRUE(seen([&] { return !openMenu(); }, 10s)) << "the icon's menu stayed open";
+    return menu;
+}
+
 // The real program as a person meets it in German, and in Russian, named by TOVALIN_LANG alone: the two
 // first-start questions, the phone, every section of the settings, the recordings window and a call's
 // card, ringing and answered, speak the language, as a screen reader reads them and as the language's
 // catalogues word them; each window is photographed at its least size. English chosen in the
-// appearance settings with the pointer then speaks from every open window at once.
+// appearance settings with the pointer then speaks from every open window at once and from the
+// notification-area icon's menu; followed as a screen reader follows it, the program still ends cleanly.
 TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEnglishOnceChosen) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
@@ -2055,9 +2093,16 @@ TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEng
         clickOn(hangUp->second);
         EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
 
-        // English chosen in the appearance settings with the pointer: every open window speaks it.
+        // English chosen in the appearance settings with the pointer: every open window speaks it, and so
+        // does the notification-area icon's menu, which a panel started now shows.
         if (language == "ru") {
             const Catalogued english = words;
+            ASSERT_TRUE(bus.followShown());
+            sip::testing::ChildProcess panel;
+            ASSERT_TRUE(
+                panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
+            const std::optional<Accessible> trayMenu = theTrayMenu(bus, phone, screen, shot("tray-menu"));
+            EXPECT_TRUE(speaks(trayMenu, words));
             const std::optional<Accessible> now = readAgain(bus, phone, *settingsWindow);
             ASSERT_TRUE(now);
             const std::set<QString> appearance = shownAs("Appearance");
@@ -2095,6 +2140,9 @@ TEST(DesktopProgramLanguages, EveryWindowSpeaksTheLanguageTovalinLangNamesAndEng
                     << what << ": " << speaksEnglish(again, english).message();
                 shootWhenStill(screen, onScreen, shot(std::string("english-") + what));
             }
+            const std::optional<Accessible> trayMenuAfter =
+                theTrayMenu(bus, phone, screen, shot("english-tray-menu"));
+            EXPECT_TRUE(speaksEnglish(trayMenuAfter, english));
         }
         ProgramRun quit(desktop, {"--quit"});
         EXPECT_EQ(quit.waitForEnd(), 0) << quit;
