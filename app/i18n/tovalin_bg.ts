@@ -3569,6 +3569,29 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Изисква модула „%1“, който не успя да стартира</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Изисква модула „%1“, който не е инсталиран</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Изисква модула „%1“, който не работи</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Не можа да стартира</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Няма модул с име „%1“</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3590,6 +3590,29 @@ Začít znovu znamená vytvořit na jejím místě prázdnou: všechny kontakty 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Vyžaduje modul „%1“, který selhal</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Vyžaduje modul „%1“, který není nainstalován</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Vyžaduje modul „%1“, který neběží</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nepodařilo se ho spustit</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Modul s názvem „%1“ neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

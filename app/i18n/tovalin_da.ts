@@ -3569,6 +3569,29 @@ At starte forfra laver en tom database i stedet: alle kontakter og alle opkald i
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Kræver modulet »%1«, som mislykkedes</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Kræver modulet »%1«, som ikke er installeret</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Kræver modulet »%1«, som ikke kører</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Det kunne ikke starte</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Der findes intet modul ved navn »%1«</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3569,6 +3569,29 @@ Beim Neubeginn wird an ihrer Stelle eine leere angelegt: Alle Kontakte und alle 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Benötigt das Modul „%1“, das fehlgeschlagen ist</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Benötigt das Modul „%1“, das nicht installiert ist</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Benötigt das Modul „%1“, das nicht läuft</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Es ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Es gibt kein Modul namens „%1“</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3569,6 +3569,29 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Απαιτεί το άρθρωμα «%1», το οποίο απέτυχε</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Απαιτεί το άρθρωμα «%1», το οποίο δεν είναι εγκατεστημένο</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Απαιτεί το άρθρωμα «%1», το οποίο δεν εκτελείται</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Δεν ήταν δυνατή η εκκίνησή του</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Δεν υπάρχει άρθρωμα με το όνομα «%1»</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3569,6 +3569,29 @@ Rekomenci faras malplenan anstataŭ ĝi: ĉiu kontakto kaj ĉiu voko en la histo
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Bezonas la modulon „%1“, kiu malsukcesis</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Bezonas la modulon „%1“, kiu ne estas instalita</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Bezonas la modulon „%1“, kiu ne funkcias</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Ĝi ne povis starti</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Ne ekzistas modulo nomata „%1“</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

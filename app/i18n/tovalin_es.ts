@@ -3569,6 +3569,29 @@ Empezar de nuevo crea una vacía en su lugar: se pierden todos los contactos y t
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Necesita el módulo «%1», que ha fallado</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Necesita el módulo «%1», que no está instalado</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Necesita el módulo «%1», que no está en marcha</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>No se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>No hay ningún módulo llamado «%1»</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

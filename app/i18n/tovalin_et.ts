@@ -3569,6 +3569,29 @@ Otsast alustamine teeb selle asemele tühja: kõik kontaktid ja kõik ajaloo kõ
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Vajab moodulit „%1“, mis nurjus</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Vajab moodulit „%1“, mis pole paigaldatud</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Vajab moodulit „%1“, mis ei tööta</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Seda ei õnnestunud käivitada</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Moodulit nimega „%1“ pole</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3569,6 +3569,29 @@ Alusta aloittaminen luo sen tilalle tyhjän: kaikki yhteystiedot ja kaikki puhel
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Tarvitsee moduulin ”%1”, joka epäonnistui</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Tarvitsee moduulin ”%1”, jota ei ole asennettu</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Tarvitsee moduulin ”%1”, joka ei ole käynnissä</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Se ei käynnistynyt</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Moduulia nimeltä ”%1” ei ole</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

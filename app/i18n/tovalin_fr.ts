@@ -3569,6 +3569,29 @@ Repartir de zéro en crée une vide à sa place : tous les contacts et tous les
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Nécessite le module « %1 », qui a échoué</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Nécessite le module « %1 », qui n’est pas installé</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Nécessite le module « %1 », qui ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Il n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Il n’existe aucun module nommé « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

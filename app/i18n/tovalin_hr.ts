@@ -3586,6 +3586,29 @@ Početak ispočetka na njezinu mjestu stvara praznu: nestaju svi kontakti i svi 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Treba modul „%1”, koji nije uspio</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Treba modul „%1”, koji nije instaliran</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Treba modul „%1”, koji ne radi</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nije se moglo pokrenuti</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Ne postoji modul naziva „%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

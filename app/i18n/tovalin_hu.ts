@@ -3548,6 +3548,29 @@ Az újrakezdés egy üreset hoz létre a helyén: minden névjegy és az előzm�
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>A(z) „%1” modult igényli, amely nem indult el</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>A(z) „%1” modult igényli, amely nincs telepítve</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>A(z) „%1” modult igényli, amely nem fut</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nem sikerült elindítani</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Nincs „%1” nevű modul</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3548,6 +3548,29 @@ Mulai dari awal membuat basis data kosong sebagai gantinya: semua kontak dan sem
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Memerlukan modul “%1”, yang gagal</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Memerlukan modul “%1”, yang tidak terpasang</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Memerlukan modul “%1”, yang tidak berjalan</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Tidak dapat dimulai</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Tidak ada modul bernama “%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

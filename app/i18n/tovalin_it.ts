@@ -3569,6 +3569,29 @@ Ricominciare da capo ne crea uno vuoto al suo posto: tutti i contatti e tutte le
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Richiede il modulo «%1», che non è riuscito ad avviarsi</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Richiede il modulo «%1», che non è installato</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Richiede il modulo «%1», che non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Non è stato possibile avviarlo</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Non esiste alcun modulo chiamato «%1»</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

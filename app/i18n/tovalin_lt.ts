@@ -3586,6 +3586,29 @@ Pradėjus iš naujo jos vietoje sukuriama tuščia: dingsta visi kontaktai ir vi
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Reikia modulio „%1“, kuris nepasileido</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Reikia modulio „%1“, kuris neįdiegtas</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Reikia modulio „%1“, kuris neveikia</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nepavyko jo paleisti</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Modulio pavadinimu „%1“ nėra</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

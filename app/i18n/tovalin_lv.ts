@@ -3590,6 +3590,29 @@ Sākot no jauna, tās vietā tiek izveidota tukša: pazūd visas kontaktpersonas
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Nepieciešams modulis „%1”, kas neizdevās</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Nepieciešams modulis „%1”, kas nav instalēts</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Nepieciešams modulis „%1”, kas nedarbojas</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>To neizdevās palaist</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Nav moduļa ar nosaukumu „%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3569,6 +3569,29 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Trenger modulen «%1», som mislyktes</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Trenger modulen «%1», som ikke er installert</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Trenger modulen «%1», som ikke kjører</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Den ville ikke starte</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Det finnes ingen modul som heter «%1»</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

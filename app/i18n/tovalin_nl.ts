@@ -3569,6 +3569,29 @@ Opnieuw beginnen maakt er een lege voor in de plaats: elk contact en elke oproep
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Heeft de module “%1” nodig, die is mislukt</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Heeft de module “%1” nodig, die niet is geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Heeft de module “%1” nodig, die niet draait</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Hij wilde niet starten</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Er is geen module met de naam “%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3590,6 +3590,29 @@ Rozpoczęcie od nowa tworzy w jej miejsce pustą bazę: znikają wszystkie konta
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Wymaga modułu „%1”, którego nie udało się uruchomić</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Wymaga modułu „%1”, który nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Wymaga modułu „%1”, który nie działa</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nie udało się go uruchomić</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Nie ma modułu o nazwie „%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

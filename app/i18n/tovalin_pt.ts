@@ -3569,6 +3569,29 @@ Começar de novo cria uma base de dados vazia no seu lugar: todas as entradas da
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Precisa do módulo “%1”, que falhou</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Precisa do módulo “%1”, que não está instalado</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Precisa do módulo “%1”, que não está em execução</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Não foi possível iniciá-lo</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Não existe nenhum módulo chamado “%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3590,6 +3590,29 @@ Luarea de la capăt creează în locul ei una goală: dispar toate contactele ș
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Necesită modulul „%1”, care a eșuat</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Necesită modulul „%1”, care nu este instalat</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Necesită modulul „%1”, care nu rulează</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nu a putut porni</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Nu există niciun modul numit „%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

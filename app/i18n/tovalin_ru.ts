@@ -3590,6 +3590,29 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Требуется модуль «%1», который не запустился</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Требуется модуль «%1», который не установлен</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Требуется модуль «%1», который не работает</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Не удалось запустить</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Модуля «%1» нет</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3590,6 +3590,29 @@ Začatím odznova sa na jej mieste vytvorí prázdna: všetky kontakty a všetky
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Vyžaduje modul „%1“, ktorý zlyhal</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Vyžaduje modul „%1“, ktorý nie je nainštalovaný</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Vyžaduje modul „%1“, ktorý nebeží</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nepodarilo sa ho spustiť</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Modul s názvom „%1“ neexistuje</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3611,6 +3611,29 @@ Začetek znova na njenem mestu ustvari prazno: izginejo vsi stiki in vsi klici v
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Potrebuje modul »%1«, ki ni uspel</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Potrebuje modul »%1«, ki ni nameščen</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Potrebuje modul »%1«, ki ne teče</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Ni se ga dalo zagnati</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Modula z imenom »%1« ni</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

@@ -3590,6 +3590,29 @@ Starting again makes an empty one in its place: every contact and every call in 
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Захтева модул „%1“, који није успео</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Захтева модул „%1“, који није инсталиран</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Захтева модул „%1“, који не ради</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Није могао да се покрене</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Не постоји модул по имену „%1“</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

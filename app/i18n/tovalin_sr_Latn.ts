@@ -3590,6 +3590,29 @@ Početak iz početka pravi praznu bazu na njenom mestu: nestaju svi kontakti i s
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Zahteva modul „%1“, koji nije uspeo</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Zahteva modul „%1“, koji nije instaliran</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Zahteva modul „%1“, koji ne radi</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Nije mogao da se pokrene</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Ne postoji modul po imenu „%1“</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

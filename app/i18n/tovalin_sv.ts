@@ -3569,6 +3569,29 @@ Att börja om skapar en tom i dess ställe: varje kontakt och varje samtal i his
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Behöver modulen ”%1”, som misslyckades</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Behöver modulen ”%1”, som inte är installerad</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Behöver modulen ”%1”, som inte körs</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Den gick inte att starta</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Det finns ingen modul som heter ”%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

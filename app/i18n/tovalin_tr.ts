@@ -3548,6 +3548,29 @@ Baştan başlamak yerine boş bir veritabanı oluşturur: tüm kişiler ve geçm
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>“%1” modülüne ihtiyaç duyuyor; bu modül başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>“%1” modülüne ihtiyaç duyuyor; bu modül kurulu değil</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>“%1” modülüne ihtiyaç duyuyor; bu modül çalışmıyor</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Başlatılamadı</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>“%1” adında bir modül yok</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

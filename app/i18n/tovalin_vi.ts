@@ -3548,6 +3548,29 @@ Bắt đầu lại sẽ tạo một cơ sở dữ liệu trống thay vào chỗ
     </message>
 </context>
 <context>
+    <name>tovalin::ui::PluginsViewModel</name>
+    <message>
+        <source>Needs %1, which failed</source>
+        <translation>Cần mô-đun “%1”, nhưng mô-đun này đã lỗi</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not installed</source>
+        <translation>Cần mô-đun “%1”, nhưng mô-đun này chưa được cài đặt</translation>
+    </message>
+    <message>
+        <source>Needs %1, which is not running</source>
+        <translation>Cần mô-đun “%1”, nhưng mô-đun này không chạy</translation>
+    </message>
+    <message>
+        <source>It would not start</source>
+        <translation>Không khởi động được</translation>
+    </message>
+    <message>
+        <source>There is no module called %1</source>
+        <translation>Không có mô-đun nào tên là “%1”</translation>
+    </message>
+</context>
+<context>
     <name>tovalin::ui::PrompterViewModel</name>
     <message>
         <source>Unknown</source>

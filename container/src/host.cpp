@@ -11,6 +11,25 @@ std::string orDefault(std::string reason, std::string_view fallback) {
     return reason.empty() ? std::string(fallback) : std::move(reason);
 }
 
+// A plug-in's refusal stands in its own words; without any, the host's sentence has a code.
+ProblemCode codeOfRefusal(const std::string& reason) {
+    return reason.empty() ? ProblemCode::wouldNotStart : ProblemCode::none;
+}
+
+Host::LiveChange noPluginCalled(std::string_view id) {
+    Host::LiveChange change;
+    change.problem = "there is no plugin called " + std::string(id);
+    change.problemCode = ProblemCode::noSuchPlugin;
+    change.problemArguments = {std::string(id)};
+    return change;
+}
+
+// What a plug-in that would not start tells through a live change.
+void refused(Host::LiveChange& change, std::string reason, std::string_view fallback) {
+    change.problemCode = codeOfRefusal(reason);
+    change.problem = orDefault(std::move(reason), fallback);
+}
+
 }  // namespace
 
 Host::Host(LogFunction log) : log_(std::move(log)) {}
@@ -91,7 +110,7 @@ void Host::initializeInStartOrder() {
             continue;
         }
         if (entry->plugin == nullptr) {
-            registry.markFailed(id, "no code behind the manifest");
+            registry.markFailed(id, "no code behind the manifest", ProblemCode::wouldNotStart);
             continue;
         }
         IPlugin* plugin = entry->plugin;
@@ -102,7 +121,8 @@ void Host::initializeInStartOrder() {
             started_.push_back(id);
         } else {
             services.withdraw(id);
-            registry.markFailed(id, orDefault(std::move(reason), "would not initialise"));
+            const ProblemCode code = codeOfRefusal(reason);
+            registry.markFailed(id, orDefault(std::move(reason), "would not initialise"), code);
         }
     }
 }
@@ -125,7 +145,8 @@ void Host::makeStartedReady() {
         // Its offers go before its objects, so nothing finds one of them half gone.
         services.withdraw(id);
         plugin->leaving();
-        registry.markFailed(id, orDefault(std::move(reason), "would not become ready"));
+        const ProblemCode code = codeOfRefusal(reason);
+        registry.markFailed(id, orDefault(std::move(reason), "would not become ready"), code);
         dropStarted(position);
     }
 }
@@ -192,22 +213,38 @@ Host::LiveChange Host::activate(std::string_view id) {
     LiveChange change;
     Entry* entry = registry.find(id);
     if (entry == nullptr) {
-        change.problem = "there is no plugin called " + std::string(id);
-        return change;
+        return noPluginCalled(id);
     }
     if (entry->state == LoadState::ready) {
         return change;
     }
     if (entry->plugin == nullptr) {
         change.problem = "there is no code behind its manifest";
+        change.problemCode = ProblemCode::wouldNotStart;
         return change;
     }
     if (entry->state == LoadState::cycle || entry->state == LoadState::failed) {
-        change.problem = orDefault(entry->problem, "it did not start");
+        if (entry->problem.empty()) {
+            change.problem = "it did not start";
+            change.problemCode = ProblemCode::wouldNotStart;
+        } else {
+            change.problem = entry->problem;
+            change.problemCode = entry->problemCode;
+            change.problemArguments = entry->problemArguments;
+        }
         return change;
     }
     if (!registry.requirementsReady(id)) {
         change.problem = "something it needs is not running";
+        // Named for an interface where one requirement is not running; a version out of range is not.
+        for (const Dependency& need : entry->manifest.requires_) {
+            const Entry* named = registry.find(need.id);
+            if (named == nullptr || named->state != LoadState::ready) {
+                change.problemCode = codeOfRequirement(named);
+                change.problemArguments = {need.id};
+                break;
+            }
+        }
         return change;
     }
 
@@ -218,21 +255,21 @@ Host::LiveChange Host::activate(std::string_view id) {
     std::string reason;
     if (!plugin->initialize(*context, reason)) {
         services.withdraw(name);
-        registry.markFailed(name, orDefault(reason, "would not initialise"));
-        change.problem = orDefault(std::move(reason), "it would not initialise");
+        registry.markFailed(name, orDefault(reason, "would not initialise"), codeOfRefusal(reason));
+        refused(change, std::move(reason), "it would not initialise");
         return change;
     }
     if (!plugin->ready(*context, reason)) {
         services.withdraw(name);
         plugin->leaving();
-        registry.markFailed(name, orDefault(reason, "would not become ready"));
-        change.problem = orDefault(std::move(reason), "it would not become ready");
+        registry.markFailed(name, orDefault(reason, "would not become ready"), codeOfRefusal(reason));
+        refused(change, std::move(reason), "it would not become ready");
         return change;
     }
 
     entry = registry.find(name);
     entry->state = LoadState::ready;
-    entry->problem.clear();
+    entry->setProblem();
     entry->heldBackBy.clear();
     contexts_.push_back(std::move(context));
     started_.push_back(name);
@@ -263,8 +300,7 @@ Host::LiveChange Host::deactivate(std::string_view id) {
     LiveChange change;
     const Entry* target = registry.find(id);
     if (target == nullptr) {
-        change.problem = "there is no plugin called " + std::string(id);
-        return change;
+        return noPluginCalled(id);
     }
     if (target->manifest.required) {
         change.problem = "it cannot be turned off";
@@ -290,7 +326,7 @@ Host::LiveChange Host::deactivate(std::string_view id) {
         dropStarted(position);
         entry = registry.find(started);
         entry->state = LoadState::disabled;
-        entry->problem.clear();
+        entry->setProblem();
         entry->heldBackBy.clear();
         change.changed.push_back(started);
     }

@@ -71,7 +71,10 @@ AddProblem PluginRegistry::add(Manifest manifest, IPlugin* plugin) {
     if (find(manifest.id) != nullptr) {
         return AddProblem::duplicateId;
     }
-    entries.push_back(Entry{std::move(manifest), plugin, LoadState::waiting, {}, {}});
+    Entry entry;
+    entry.manifest = std::move(manifest);
+    entry.plugin = plugin;
+    entries.push_back(std::move(entry));
     return AddProblem::none;
 }
 
@@ -97,6 +100,14 @@ bool PluginRegistry::attach(std::string_view id, IPlugin* plugin) {
     return true;
 }
 
+ProblemCode codeOfRequirement(const Entry* requirement) {
+    if (requirement == nullptr) {
+        return ProblemCode::requirementMissing;
+    }
+    return requirement->state == LoadState::failed ? ProblemCode::requirementFailed
+                                                   : ProblemCode::requirementNotRunning;
+}
+
 bool PluginRegistry::disable(std::string_view id) {
     Entry* entry = find(id);
     if (entry == nullptr || entry->manifest.required) {
@@ -112,18 +123,18 @@ bool PluginRegistry::enable(std::string_view id) {
         return false;
     }
     entry->state = LoadState::waiting;
-    entry->problem.clear();
+    entry->setProblem();
     entry->heldBackBy.clear();
     return true;
 }
 
-void PluginRegistry::markFailed(std::string_view id, std::string reason) {
+void PluginRegistry::markFailed(std::string_view id, std::string reason, ProblemCode code) {
     Entry* entry = find(id);
     if (entry == nullptr) {
         return;
     }
     entry->state = LoadState::failed;
-    entry->problem = std::move(reason);
+    entry->setProblem(std::move(reason), code);
     blockDependentsOf(entry->manifest.id);
 }
 
@@ -137,7 +148,7 @@ void PluginRegistry::blockDependentsOf(std::string_view id) {
         }
         entry.state = LoadState::blocked;
         entry.heldBackBy.push_back(failed);
-        entry.problem = "requires " + failed + ", which failed";
+        entry.setProblem("requires " + failed + ", which failed", ProblemCode::requirementFailed, {failed});
         blockDependentsOf(entry.manifest.id);
     }
 }
@@ -219,7 +230,7 @@ void PluginRegistry::resolve() {
     for (Entry& entry : entries) {
         if (entry.state != LoadState::disabled) {
             entry.state = LoadState::waiting;
-            entry.problem.clear();
+            entry.setProblem();
             entry.heldBackBy.clear();
         }
     }
@@ -262,7 +273,7 @@ void PluginRegistry::findCycles() {
                     Entry* inCycle = find(*member);
                     if (inCycle != nullptr && inCycle->state != LoadState::disabled) {
                         inCycle->state = LoadState::cycle;
-                        inCycle->problem = "part of a dependency cycle: " + text;
+                        inCycle->setProblem("part of a dependency cycle: " + text);
                     }
                 }
             }
@@ -286,19 +297,22 @@ bool PluginRegistry::blockOnePass() {
         for (const Dependency& dependency : entry.manifest.requires_) {
             const Entry* named = find(dependency.id);
             std::string problem;
+            ProblemCode code = ProblemCode::none;
             if (named == nullptr) {
                 problem = "requires " + dependency.id + ", which is not installed";
+                code = codeOfRequirement(named);
             } else if (!dependency.version.allows(named->manifest.version)) {
                 problem = "requires " + dependency.id + " " + toString(dependency.version) +
                           ", and this is " + toString(named->manifest.version);
             } else if (named->state != LoadState::waiting && named->state != LoadState::ready) {
                 problem = "requires " + dependency.id + ", which is " + std::string(toString(named->state));
+                code = codeOfRequirement(named);
             } else {
                 continue;
             }
             entry.state = LoadState::blocked;
             entry.heldBackBy.push_back(dependency.id);
-            entry.problem = std::move(problem);
+            entry.setProblem(std::move(problem), code, {dependency.id});
             blockedAny = true;
             break;
         }

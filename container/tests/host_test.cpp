@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "manifests.h"
@@ -275,6 +276,51 @@ TEST_F(Hosting, ActivationExplainsWhyItCannotStart) {
     EXPECT_EQ(host.activate("broken").problem, "it did not start");
     EXPECT_EQ(host.activate("needs-off").problem, "something it needs is not running");
     EXPECT_EQ(stateOf("needs-off"), LoadState::blocked);
+}
+
+// Beside each English sentence, the code an interface words it by and the id the words name; a plug-in's
+// own words carry no code and stand as they came.
+TEST_F(Hosting, EachProblemCarriesTheCodeAnInterfaceWordsItByAndTheIdItNames) {
+    plug(manifestOf("directory")).initializeAnswer = false;
+    plug(manifestOf("tovalin", {"directory"}));
+    plug(manifestOf("needs-absent", {"absent"}));
+    plug(manifestOf("off"));
+    plug(manifestOf("needs-off", {"off"}));
+    Scripted& lazy = plug(manifestOf("lazy"));
+    lazy.readyAnswer = false;
+    lazy.readyReason = "too early";
+    ASSERT_TRUE(host.disable("off"));
+    host.start();
+    ASSERT_EQ(host.add(manifestOf("late-ghost"), nullptr), AddProblem::none);
+
+    struct Told {
+        std::string what;
+        ProblemCode code;
+        Lines arguments;
+    };
+    const auto ofEntry = [&](const char* id) {
+        const Entry* entry = host.registry.find(id);
+        return Told{id, entry->problemCode, entry->problemArguments};
+    };
+    const auto ofActivation = [&](const char* id) {
+        const Host::LiveChange change = host.activate(id);
+        return Told{std::string("activating ") + id, change.problemCode, change.problemArguments};
+    };
+    const std::vector<std::tuple<Told, ProblemCode, Lines>> cases = {
+        {ofEntry("directory"), ProblemCode::wouldNotStart, {}},
+        {ofEntry("tovalin"), ProblemCode::requirementFailed, {"directory"}},
+        {ofEntry("needs-absent"), ProblemCode::requirementMissing, {"absent"}},
+        {ofEntry("needs-off"), ProblemCode::requirementNotRunning, {"off"}},
+        {ofEntry("lazy"), ProblemCode::none, {}},
+        {ofActivation("nobody"), ProblemCode::noSuchPlugin, {"nobody"}},
+        {ofActivation("late-ghost"), ProblemCode::wouldNotStart, {}},
+        {ofActivation("tovalin"), ProblemCode::requirementFailed, {"directory"}},
+    };
+    for (const auto& [told, code, arguments] : cases) {
+        EXPECT_EQ(told.code, code) << told.what;
+        EXPECT_EQ(told.arguments, arguments) << told.what;
+    }
+    EXPECT_EQ(problemOf("lazy"), "too early");
 }
 
 TEST_F(Hosting, ActivatingAPluginBlockedByADisabledRequirementStartsItAndWakesItsSuggesters) {

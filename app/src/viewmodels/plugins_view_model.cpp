@@ -128,6 +128,34 @@ QString PluginsViewModel::summaryOf(const container::Entry& entry) const {
     return QString::fromStdString(entry.manifest.summary);
 }
 
+QString PluginsViewModel::wordsFor(const std::string& problem, container::ProblemCode code,
+                                   const std::vector<std::string>& arguments) const {
+    using container::ProblemCode;
+    // A module named by its id is named as the list names it.
+    const QString named = [&] {
+        if (arguments.empty()) {
+            return QString();
+        }
+        const container::Entry* entry = host_ != nullptr ? host_->registry.find(arguments.front()) : nullptr;
+        return entry != nullptr ? nameOf(*entry) : QString::fromStdString(arguments.front());
+    }();
+    switch (code) {
+        case ProblemCode::requirementFailed:
+            return tr("Needs %1, which failed").arg(named);
+        case ProblemCode::requirementMissing:
+            return tr("Needs %1, which is not installed").arg(named);
+        case ProblemCode::requirementNotRunning:
+            return tr("Needs %1, which is not running").arg(named);
+        case ProblemCode::wouldNotStart:
+            return tr("It would not start");
+        case ProblemCode::noSuchPlugin:
+            return tr("There is no module called %1").arg(named);
+        case ProblemCode::none:
+            break;
+    }
+    return QString::fromStdString(problem);
+}
+
 QVariantList PluginsViewModel::rows() const {
     if (host_ == nullptr) {
         return {};
@@ -157,7 +185,8 @@ QVariantList PluginsViewModel::rows() const {
                                                  .arg(manifest.version.patch)},
                  {QStringLiteral("state"), startFailed ? QStringLiteral("failed") : stateWord(entry.state)},
                  {QStringLiteral("problem"),
-                  startFailed ? failedStart->second : QString::fromStdString(entry.problem)},
+                  startFailed ? failedStart->second
+                              : wordsFor(entry.problem, entry.problemCode, entry.problemArguments)},
                  {QStringLiteral("required"), manifest.required},
                  {QStringLiteral("enabled"), enabled},
                  {QStringLiteral("missing"), enabled && entry.plugin == nullptr},
@@ -230,7 +259,7 @@ void PluginsViewModel::setEnabled(const QString& id, bool on) {
             return;
         }
         container::Host::LiveChange change = host_->deactivate(wanted);
-        problem_ = QString::fromStdString(change.problem);
+        problem_ = wordsFor(change.problem, change.problemCode, change.problemArguments);
         for (const std::string& off : change.changed) {
             if (hooks_.withdrawInterface) {
                 hooks_.withdrawInterface(QString::fromStdString(off));
@@ -293,7 +322,7 @@ bool PluginsViewModel::turnOn(const std::string& id) {
     }
     const container::Host::LiveChange change = host_->activate(id);
     if (!change.problem.empty()) {
-        problem_ = QString::fromStdString(change.problem);
+        problem_ = wordsFor(change.problem, change.problemCode, change.problemArguments);
         return false;
     }
     // A refused interface leaves the plug-in on; the refusal is told.

@@ -67,6 +67,9 @@ private:
     bool running(const std::string& id) const;
     QString nameOf(const container::Entry& entry) const;
     QString summaryOf(const container::Entry& entry) const;
+    // The problem in the interface's words where its code has them; otherwise the sentence as it came.
+    QString wordsFor(const std::string& problem, container::ProblemCode code,
+                     const std::vector<std::string>& arguments) const;
 
     container::Host* host_ = nullptr;
     container::Settings* settings_ = nullptr;

@@ -2,8 +2,10 @@
 // on the GUI thread, where the windows read the plug-ins' objects.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <mutex>
 #include <thread>
@@ -27,7 +29,7 @@ public:
         story_.push_back(id_ + " on");
         thread = std::this_thread::get_id();
         reason = refusal;
-        return refusal.empty();
+        return refusal.empty() && !refusesWithoutAWord;
     }
     void leaving() override {
         std::lock_guard<std::mutex> held(lock_);
@@ -35,6 +37,7 @@ public:
     }
 
     std::string refusal;
+    bool refusesWithoutAWord = false;
     std::thread::id thread;
 
 private:
@@ -296,6 +299,32 @@ TEST_F(Modules, ALibraryIsOpenedOnTheGuiThreadBeforeItsPluginStarts) {
     // It leaves before the plug-in object goes.
     model->setEnabled(QStringLiteral("late"), false);
     EXPECT_EQ(row(QStringLiteral("late")).value(QStringLiteral("state")).toString(), QStringLiteral("off"));
+}
+
+// In German, what keeps a module from running is said in German, each module named as the list names
+// it; a plug-in's own words stay as they came.
+TEST_F(Modules, WhatKeepsAModuleFromRunningIsSaidInTheInterfacesLanguage) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tovalin_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    plug(manifest("storage")).refusesWithoutAWord = true;
+    plug(manifest("recording", {"storage"}));
+    plug(manifest("blf", {"ghost"}));
+    plug(manifest("aside"));
+    plug(manifest("capture", {"aside"}));
+    plug(manifest("webui")).refusal = "port 8080 is taken";
+    start({"aside"});
+    const auto problemOf = [&](const char* id) {
+        return row(QString::fromLatin1(id)).value(QStringLiteral("problem")).toString().toStdString();
+    };
+    EXPECT_EQ(problemOf("storage"), "Es ließ sich nicht starten");
+    EXPECT_EQ(problemOf("recording"), "Benötigt das Modul „Lokale Datenbank“, das fehlgeschlagen ist");
+    EXPECT_EQ(problemOf("blf"), "Benötigt das Modul „ghost“, das nicht installiert ist");
+    EXPECT_EQ(problemOf("capture"), "Benötigt das Modul „aside“, das nicht läuft");
+    EXPECT_EQ(problemOf("webui"), "port 8080 is taken");
+    // The log and the command line keep the English sentence.
+    EXPECT_EQ(host->registry.find("recording")->problem, "requires storage, which failed");
+    QCoreApplication::removeTranslator(&german);
 }
 
 // A person's switches on the modules page, in order, and what runs and is stored as off after them.

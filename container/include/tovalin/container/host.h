@@ -23,8 +23,11 @@ public:
     struct LiveChange {
         // Ids turned on or off, in the order of the change.
         std::vector<std::string> changed;
-        // Why nothing was turned on or off; empty when the call did what was asked.
+        // Why nothing was turned on or off, in English; empty when the call did what was asked.
         std::string problem;
+        // The same for an interface to word (`ProblemCode`).
+        ProblemCode problemCode = ProblemCode::none;
+        std::vector<std::string> problemArguments;
     };
 
     // Registered plug-ins by state after start; waiting ones are not counted.

@@ -27,6 +27,18 @@ enum class AddProblem : std::int32_t {
     alreadyStarted = 3,
 };
 
+// What keeps a plug-in from running, for an interface to word in its own language with the arguments
+// beside it. `none` leaves the English sentence to stand as it is: a plug-in's own words, or a case
+// no interface words.
+enum class ProblemCode : std::int32_t {
+    none = 0,
+    requirementFailed = 1,      // the requirement's id
+    requirementMissing = 2,     // the requirement's id
+    requirementNotRunning = 3,  // the requirement's id
+    wouldNotStart = 4,          // no code, or initialise or ready refused without a word
+    noSuchPlugin = 5,           // the id asked for
+};
+
 std::string_view toString(LoadState state);
 std::string_view toString(AddProblem problem);
 
@@ -36,11 +48,25 @@ struct Entry {
     // Not owned; null while no code is attached.
     IPlugin* plugin = nullptr;
     LoadState state = LoadState::waiting;
-    // Why it is not running, for people; empty when there is nothing to tell.
+    // Why it is not running, in English for the log and the command line; empty when there is
+    // nothing to tell.
     std::string problem;
+    ProblemCode problemCode = ProblemCode::none;
+    std::vector<std::string> problemArguments;
     // One id for each time a requirement held it back since its texts were last cleared.
     std::vector<std::string> heldBackBy;
+
+    // The sentence, its code and arguments together; called without any, it clears them.
+    void setProblem(std::string text = {}, ProblemCode code = ProblemCode::none,
+                    std::vector<std::string> arguments = {}) {
+        problem = std::move(text);
+        problemCode = code;
+        problemArguments = std::move(arguments);
+    }
 };
+
+// The code for a requirement that keeps a plug-in back: not installed (null), failed, or not running.
+ProblemCode codeOfRequirement(const Entry* requirement);
 
 // The known plug-ins and the order they start in. It never calls a plug-in and has no lock:
 // its owner uses it from one thread.
@@ -57,7 +83,7 @@ public:
     bool disable(std::string_view id);
     // Only a disabled entry is enabled; it waits again with its texts cleared.
     bool enable(std::string_view id);
-    void markFailed(std::string_view id, std::string reason);
+    void markFailed(std::string_view id, std::string reason, ProblemCode code = ProblemCode::none);
     // Blocks, at every depth, the waiting and ready plug-ins that require the id.
     void blockDependentsOf(std::string_view id);
 
