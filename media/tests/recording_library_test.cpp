@@ -40,6 +40,43 @@ WallTime daysBefore(WallTime now, int days) {
     return now - std::chrono::hours(24 * days);
 }
 
+// The real store, telling the most rows one answer of it handed over: what a reader held at once.
+class WatchedStore : public core::IRecordingStore {
+public:
+    explicit WatchedStore(core::IRecordingStore& store) : store_(store) {}
+
+    StoreStatus save(Recording& recording) override { return store_.save(recording); }
+    StoreStatus recordings(const core::RecordingQuery& query, std::vector<Recording>& out) override {
+        const StoreStatus status = store_.recordings(query, out);
+        mostAtOnce = std::max(mostAtOnce, out.size());
+        return status;
+    }
+    StoreStatus recording(const std::string& id, Recording& out) override {
+        return store_.recording(id, out);
+    }
+    StoreStatus removeRecording(const std::string& id, std::vector<std::string>& files) override {
+        return store_.removeRecording(id, files);
+    }
+    StoreStatus dropAudio(const std::string& id, std::vector<std::string>& files) override {
+        return store_.dropAudio(id, files);
+    }
+    StoreStatus dropStems(const std::string& id, std::vector<std::string>& files) override {
+        return store_.dropStems(id, files);
+    }
+    StoreStatus noteAccess(const std::string& id, core::RecordingAccess what,
+                           const std::string& detail) override {
+        return store_.noteAccess(id, what, detail);
+    }
+    StoreStatus accessLog(const std::string& id, std::vector<core::AccessEntry>& out) override {
+        return store_.accessLog(id, out);
+    }
+
+    std::size_t mostAtOnce = 0;
+
+private:
+    core::IRecordingStore& store_;
+};
+
 class LibraryStoreTest : public ::testing::Test {
 protected:
     LibraryStoreTest() : root(folder.path() / "recordings"), library(&store, root) {
@@ -360,6 +397,45 @@ TEST_F(LibraryStoreTest, ARunThatDiedIsClosedWithItsPartialFilesAndItsStemsAdopt
     library.policy = {0, 0, 1, 500};
     EXPECT_EQ(library.sweep(wallNow() + std::chrono::hours(48)).stemSetsDropped, 1U);
     EXPECT_FALSE(fs::exists(root / stem));
+}
+
+// Years of calls: the passes of a start read the library a page at a time, and still see every row.
+TEST_F(LibraryStoreTest, TheStartsPassesReadALargeLibraryAPageAtATimeAndReachItsOldestRows) {
+    constexpr int kRows = 4'000;
+    {
+        // r00000 is the oldest, a minute before r00001; each holds a MiB. The oldest was left open by
+        // a run that died before it wrote anything.
+        storage::testing::RawDatabase raw(folder.path() / "tovalin.db");
+        ASSERT_EQ(
+            raw.run("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                    std::to_string(kRows - 1) +
+                    ") INSERT INTO recordings (id, started_at, file_path, bytes, remote_name, unfinished) "
+                    "SELECT printf('r%05d', i), 1700000000 + i * 60, printf('2023/11/14/r%05d.mp3', i), "
+                    "1048576, 'Someone', i = 0 FROM n;"),
+            SQLITE_OK)
+            << raw.error();
+        ASSERT_EQ(raw.run("UPDATE recordings SET file_path = '' WHERE id = 'r00000';"), SQLITE_OK)
+            << raw.error();
+    }
+    // The second oldest row's file is on the disk, and one no row knows.
+    ASSERT_EQ(testing::writeToneMp3(root / "2023/11/14/r00001.mp3", 1.0, 2), core::EncoderStatus::ok);
+    ASSERT_EQ(testing::writeToneMp3(root / "2024/03/08/lost.mp3", 1.0, 2), core::EncoderStatus::ok);
+    WatchedStore watched(sqlite);
+    RecordingLibrary paged(&watched, root);
+    paged.facts = inspectSoundFile;
+    // Ten MiB too many: the ten oldest rows still there lose their audio.
+    paged.policy.maxSizeMegabytes = kRows - 1 - 9;
+    paged.policy.freeSpaceFloorMegabytes = 0;
+
+    EXPECT_EQ(paged.finish().droppedEmpty, 1U);
+    EXPECT_EQ(paged.recover().found, 1U);
+    EXPECT_EQ(paged.sweep(wallNow()).expired, 10U);
+
+    EXPECT_NE(read("r00000").deleted_at, WallTime{});
+    EXPECT_EQ(read("r00010").file_path, "");
+    EXPECT_EQ(read("r00011").file_path, "2023/11/14/r00011.mp3");
+    EXPECT_FALSE(fs::exists(root / "2023/11/14/r00001.mp3"));
+    EXPECT_LE(watched.mostAtOnce, static_cast<std::size_t>(kRows / 10)) << "rows read in one answer";
 }
 
 TEST_F(LibraryStoreTest, ARecordingStillBeingWrittenIsNeitherClosedNorAdopted) {

@@ -33,6 +33,9 @@ constexpr std::string_view kPartial = ".partial";
 constexpr std::string_view kPeaks = ".peaks";
 constexpr std::int64_t kMicrosecondsPerDay = 86'400'000'000;
 constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
+// The passes over the whole library read it a page at a time, so that a library of years is never
+// held whole at a start.
+constexpr std::int64_t kRowsAtATime = 200;
 
 void note(LogLevel level, std::string_view component, std::string_view message,
           std::initializer_list<LogAttribute> attributes = {}) {
@@ -76,6 +79,25 @@ bool hasLiveStems(const Recording& row) {
     return std::any_of(row.stems.begin(), row.stems.end(), [](const RecordingStem& stem) {
         return stem.dropped_at == WallTime{} && !stem.file_path.empty();
     });
+}
+
+// The row as the retention rules read it: its id, age, pin, sizes and whether its files are still there.
+Recording whatRetentionReads(Recording&& row) {
+    Recording kept;
+    kept.id = std::move(row.id);
+    kept.started_at = row.started_at;
+    kept.pinned = row.pinned;
+    kept.bytes = row.bytes;
+    kept.deleted_at = row.deleted_at;
+    kept.file_path = std::move(row.file_path);
+    for (RecordingStem& stem : row.stems) {
+        RecordingStem size;
+        size.file_path = std::move(stem.file_path);
+        size.bytes = stem.bytes;
+        size.dropped_at = stem.dropped_at;
+        kept.stems.push_back(std::move(size));
+    }
+    return kept;
 }
 
 // A name in the dated layout: the conversation file YYYY/MM/DD/<name>.mp3, or a stem
@@ -376,27 +398,46 @@ void RecordingLibrary::adoptStems(Recording& row) {
     removeRecordingFiles(root_, row.id, remnants);
 }
 
-bool RecordingLibrary::readRows(bool withDeleted, std::vector<Recording>& rows, LibraryReport& report) const {
+bool RecordingLibrary::eachRow(bool withDeleted, const std::function<void(Recording&)>& each,
+                               LibraryReport& report) const {
     if (store_ == nullptr) {
         report.status = StoreStatus::unavailable;
         return false;
     }
     RecordingQuery query;
     query.include_deleted = withDeleted;
-    report.status = store_->recordings(query, rows);
-    return report.status == StoreStatus::ok;
+    query.limit = kRowsAtATime;
+    std::vector<Recording> page;
+    for (;;) {
+        report.status = store_->recordings(query, page);
+        if (report.status != StoreStatus::ok) {
+            return false;
+        }
+        for (Recording& row : page) {
+            each(row);
+        }
+        if (page.size() < static_cast<std::size_t>(kRowsAtATime)) {
+            return true;
+        }
+        query.offset += kRowsAtATime;
+    }
 }
 
 LibraryReport RecordingLibrary::finish() {
     LibraryReport report;
+    // Only the rows left open are kept: they are few, and closing them while paging would move the pages.
     std::vector<Recording> rows;
-    if (!readRows(false, rows, report)) {
+    if (!eachRow(
+            false,
+            [&](Recording& row) {
+                if (row.unfinished && facts) {
+                    rows.push_back(std::move(row));
+                }
+            },
+            report)) {
         return report;
     }
     for (Recording& row : rows) {
-        if (!row.unfinished || !facts) {
-            continue;
-        }
         if (const auto partial = partialOf(root_, row.file_path); partial && beingWritten(*partial)) {
             // Still being recorded, by another program on the same recordings.
             continue;
@@ -447,21 +488,23 @@ LibraryReport RecordingLibrary::finish() {
     return report;
 }
 
-std::vector<RecordingLibrary::Found> RecordingLibrary::lookForUnknownFiles(const std::vector<Recording>& rows) {
-    std::set<std::string> knownFiles;
-    std::map<std::string, const Recording*> knownIds;
-    for (const Recording& row : rows) {
-        if (!row.file_path.empty()) {
-            knownFiles.insert(row.file_path);
-        }
-        for (const RecordingStem& stem : row.stems) {
-            if (!stem.file_path.empty()) {
-                knownFiles.insert(stem.file_path);
-            }
-        }
-        knownIds.emplace(row.id, &row);
-        knownIds.emplace(plainly(row.id), &row);
+void RecordingLibrary::Known::add(const Recording& row) {
+    if (!row.file_path.empty()) {
+        files.insert(row.file_path);
     }
+    for (const RecordingStem& stem : row.stems) {
+        if (!stem.file_path.empty()) {
+            files.insert(stem.file_path);
+        }
+    }
+    const Row kept{row.id, row.unfinished, row.deleted_at != WallTime{}};
+    ids.emplace(row.id, kept);
+    ids.emplace(plainly(row.id), kept);
+}
+
+std::vector<RecordingLibrary::Found> RecordingLibrary::lookForUnknownFiles(const Known& known) {
+    const std::set<std::string>& knownFiles = known.files;
+    const auto& knownIds = known.ids;
 
     std::vector<Found> found;
     std::vector<std::pair<std::string, std::string>> leftovers;  // owner and file
@@ -489,11 +532,11 @@ std::vector<RecordingLibrary::Found> RecordingLibrary::lookForUnknownFiles(const
         }
         const auto owner = knownIds.find(name->owner);
         if (owner != knownIds.end()) {
-            const Recording& row = *owner->second;
+            const Known::Row& row = owner->second;
             if (row.unfinished) {
                 continue;
             }
-            if (row.deleted_at != WallTime{}) {
+            if (row.deleted) {
                 if (name->partial && beingWritten(entry.path())) {
                     continue;
                 }
@@ -585,11 +628,12 @@ StoreStatus RecordingLibrary::saveFound(const Found& file, const std::vector<Fou
 
 LibraryReport RecordingLibrary::recover() {
     LibraryReport report;
-    std::vector<Recording> rows;
-    if ((store_ != nullptr && !facts) || !readRows(true, rows, report)) {
+    Known known;
+    const auto learn = [&known](const Recording& row) { known.add(row); };
+    if ((store_ != nullptr && !facts) || !eachRow(true, learn, report)) {
         return report;
     }
-    const std::vector<Found> found = lookForUnknownFiles(rows);
+    const std::vector<Found> found = lookForUnknownFiles(known);
     std::set<std::string> conversations;
     for (const Found& file : found) {
         if (file.name.stem.empty()) {
@@ -626,12 +670,19 @@ void RecordingLibrary::unlinkCounted(const std::vector<std::string>& files, cons
 
 LibraryReport RecordingLibrary::sweep(WallTime now) {
     LibraryReport report;
+    // What the rules read of each row, and nothing else of it: those still being written are the
+    // recorder's.
     std::vector<Recording> rows;
-    if (!readRows(false, rows, report)) {
+    if (!eachRow(
+            false,
+            [&rows](Recording& row) {
+                if (!row.unfinished) {
+                    rows.push_back(whatRetentionReads(std::move(row)));
+                }
+            },
+            report)) {
         return report;
     }
-    // Those still being written are the recorder's.
-    std::erase_if(rows, [](const Recording& row) { return row.unfinished; });
     const RetentionVerdict verdict = sweepRecordings(rows, policy, now);
     report.bytesBefore = verdict.bytesBefore;
     report.bytesAfter = verdict.bytesAfter;

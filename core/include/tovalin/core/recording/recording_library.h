@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -134,14 +136,27 @@ public:
 
 private:
     struct Found;
+    // What recovery needs to know of the rows: the files they name, and each row by its id and by
+    // the id as a file name writes it.
+    struct Known {
+        struct Row {
+            std::string id;
+            bool unfinished = false;
+            bool deleted = false;
+        };
+        void add(const Recording& row);
+        std::set<std::string> files;
+        std::map<std::string, Row> ids;
+    };
 
-    // Reads every row (deleted ones too when asked); false when there is no store or it failed.
-    bool readRows(bool withDeleted, std::vector<Recording>& rows, LibraryReport& report) const;
+    // Hands every row (deleted ones too when asked) to `each`, a page at a time; false when there is
+    // no store or it failed.
+    bool eachRow(bool withDeleted, const std::function<void(Recording&)>& each, LibraryReport& report) const;
     // The files in the stems folder of the row, under their final or their partial names.
     std::vector<std::string> stemFilesOf(const Recording& row) const;
     // Gives the row the stems a run that died left, and deletes those without sound.
     void adoptStems(Recording& row);
-    std::vector<Found> lookForUnknownFiles(const std::vector<Recording>& rows);
+    std::vector<Found> lookForUnknownFiles(const Known& known);
     StoreStatus saveFound(const Found& found, const std::vector<Found>& all, LibraryReport& report);
     void unlinkCounted(const std::vector<std::string>& files, const std::string& id, LibraryReport& report);
 
