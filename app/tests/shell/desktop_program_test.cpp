@@ -4702,6 +4702,72 @@ int linesOfWordsIn(const QImage& picture) {
 // The one window with the diagnostics open as a tab beside the settings: the SIP trace of a call stands
 // as it was after the settings' tab was shown and the diagnostics' again, and Diagnostics ticked off and
 // on again in the Modules page takes its tab away and brings it back without a word from Qt.
+// In the notification area alone, a panel that reserves no room leaves the program's icon inside the
+// screen's free area, in its bottom-right corner: the banner of a call ringing in stands clear of it, so
+// the one way left to reach the phone stays in reach while it rings.
+TEST(DesktopProgramFirstMeeting, InTheTrayAloneARingingCallsBannerLeavesTheTrayIconClear) {
+    ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
+    ScreenReader screen;
+    Desktop desktop(Desktop::Screen::x11);
+    storeAlicesLine(desktop, [](core::StoredConfiguration& configuration) {
+        storeTheArrangement(configuration, core::Layout::noWindow);
+    });
+    answerTheFirstStart(desktop);
+    sip::testing::ChildProcess panel;
+    ASSERT_TRUE(panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
+    ProgramRun phone(desktop, {});
+    ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
+    const std::optional<XWindow> tray = theSettledWindow(screen, "--class trayer", 30s);
+    ASSERT_TRUE(tray) << desktop.log();
+    const auto placeOf = [](const XWindow& window) {
+        return QRect(window.x, window.y, window.width, window.height);
+    };
+    // The icon: the program's window inside the panel.
+    const std::optional<XWindow> icon = stillFor(
+        [&]() -> std::optional<XWindow> {
+            for (const XWindow& window : programWindows()) {
+                if (placeOf(*tray).contains(placeOf(window))) {
+                    return window;
+                }
+            }
+            return std::nullopt;
+        },
+        20s);
+    ASSERT_TRUE(icon) << "no icon in the notification area " << desktop.log();
+
+    sip::testing::Sipp caller;
+    caller.life = kAPersonsPace;
+    ASSERT_TRUE(caller.launch("uac_named_caller_gives_up.xml",
+                              {{"NAME", "Bob"}, {"USER", "301"}, {"WAIT", "8000"}}, registrar().port))
+        << caller.output();
+    ASSERT_TRUE(desktop.logShows("ringing, from ", 30s)) << caller.output() << desktop.log();
+    // The banner: the program's window beside the icon, once its words have given it its height and it
+    // stands still.
+    const std::optional<XWindow> banner = stillFor(
+        [&]() -> std::optional<XWindow> {
+            for (const XWindow& window : programWindows()) {
+                if (window.id != icon->id && window.width >= 200) {
+                    return window;
+                }
+            }
+            return std::nullopt;
+        },
+        8s);
+    ASSERT_TRUE(banner) << caller.output() << desktop.log();
+    const QImage whole = screen.now();
+    screen.shoot(XWindow{.width = whole.width(), .height = whole.height()}, "tray-alone-ringing");
+    const QRect standing = withItsFrame(*banner);
+    EXPECT_FALSE(standing.intersects(placeOf(*icon)))
+        << "the banner at " << standing.x() << "," << standing.y() << " " << standing.width() << "x"
+        << standing.height() << " covers the icon at " << icon->x << "," << icon->y;
+    EXPECT_TRUE(QRect(0, 0, whole.width(), whole.height()).contains(standing));
+    EXPECT_EQ(caller.wait(30s), 0) << caller.output() << desktop.log();
+    ProgramRun quit(desktop, {"--quit"});
+    EXPECT_EQ(quit.waitForEnd(), 0) << quit;
+    EXPECT_EQ(phone.waitForEnd(), 0) << phone << desktop.log();
+    EXPECT_EQ(joined(qtComplaints(desktop.log())), "");
+}
+
 TEST(DesktopProgramFirstMeeting, InTheOneWindowTheSipTraceOutlastsATabSwitchAndDiagnosticsComeBackQuietly) {
     ASSERT_NE(::getenv("TOVALIN_TEST_DISPLAY"), nullptr);
     ScreenReader screen;
