@@ -6,11 +6,12 @@
 // recordings window open and with capture allowed, each set beside tovalin-cli's call; then both
 // programs' calls to a far end whose level moves as a voice's does (a tone rising and falling three
 // times a second), which the level meters draw. Then idle with capture allowed, and after it is
-// switched off again in the settings window, and idle in every window arrangement.
+// switched off again in the settings window, over a library of 10,000 recordings, and idle in every
+// window arrangement.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
 // measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the
-// calls to the far end that speaks.
+// calls to the far end that speaks, =library the memory over a large library.
 // Last it measures a bare Qt Quick window in the same style, for the share of the graphics stack.
 #include <unistd.h>
 
@@ -27,6 +28,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -673,6 +676,69 @@ std::optional<std::pair<Window, Window>> measureTheCapture(Registrar& registrar,
     return std::make_pair(captureAllowed, captureSwitchedOff);
 }
 
+constexpr int kLibraryRows = 10'000;
+
+// Years of recorded calls: rows a minute apart, each with its call, as the library keeps them.
+bool fillTheLibrary(const fs::path& database) {
+    sqlite3* handle = nullptr;
+    const std::string rows = std::to_string(kLibraryRows - 1);
+    const std::string fill =
+        "BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + rows +
+        ") INSERT INTO recordings (id, started_at, duration_ms, party_count, remote_number, number_key, "
+        "remote_uri, "
+        "remote_name, file_path, bytes, super_summary) SELECT printf('bench-%05d', i), 1700000000 + i * 60, "
+        "180000, "
+        "1, printf('+4930%07d', i), printf('4930%07d', i), printf('sip:+4930%07d@127.0.0.1', i), "
+        "printf('Caller %d', i % 300), printf('2023/11/14/bench-%05d.mp3', i), 1440000, "
+        "'An order asked after, and the day it is to come' FROM n; "
+        "INSERT INTO recording_calls (recording_id, call_id, left_ms, remote_number, number_key, remote_uri, "
+        "remote_name) SELECT id, id || '@127.0.0.1', duration_ms, remote_number, number_key, remote_uri, "
+        "remote_name FROM recordings; COMMIT;";
+    const bool filled = sqlite3_open(database.c_str(), &handle) == SQLITE_OK &&
+                        sqlite3_exec(handle, fill.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!filled) {
+        std::cerr << "desktop_cost_benchmark: the library was not filled: " << sqlite3_errmsg(handle) << "\n";
+    }
+    sqlite3_close(handle);
+    return filled;
+}
+
+// Idle with the main window shown over an empty library and over one of kLibraryRows recordings.
+std::optional<std::pair<Window, Window>> measureTheLibrary(Registrar& registrar, int seconds) {
+    std::vector<Window> idle;
+    for (const bool filled : {false, true}) {
+        Desktop idling;
+        idling.answerTheFirstStart();
+        // The first start makes the library's tables; the rows go in while the program is away.
+        if (!idling.store(registrar.port, Setup{}) || !idling.startRegistered(true)) {
+            return std::nullopt;
+        }
+        idling.stop();
+        if (filled && !fillTheLibrary(idling.profile() / "Application Support" / "tovalin" / "tovalin.db")) {
+            return std::nullopt;
+        }
+        if (!idling.startRegistered(true)) {
+            return std::nullopt;
+        }
+        idle.push_back(measure(idling.pid(), seconds, &idling));
+        idling.stop();
+    }
+    return std::make_pair(idle[0], idle[1]);
+}
+
+void printTheLibrary(const std::pair<Window, Window>& library, int seconds) {
+    const auto& [empty, filled] = library;
+    std::printf("idle registered, the main window shown, %d s:\n", seconds);
+    std::printf("  an empty library:          RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n",
+                empty.cost.rss, empty.cost.anon, empty.cost.pss);
+    std::printf(
+        "  %d recordings:          RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB; %.2f kB more a "
+        "recording\n",
+        kLibraryRows, filled.cost.rss, filled.cost.anon, filled.cost.pss,
+        (filled.cost.rss - empty.cost.rss) * 1024.0 / kLibraryRows);
+    std::fflush(stdout);
+}
+
 // A bare window of the desktop program's style, settled for a few seconds; the variable, when given,
 // chooses how it is drawn.
 std::optional<Cost> bareWindow(const std::string& drawing) {
@@ -730,6 +796,14 @@ int main(int, char** argv) {
         std::printf("idle registered, %d s:\n", seconds);
         printWindow("tovalin, capture allowed", capture->first);
         printWindow("tovalin, capture switched off again", capture->second);
+        return 0;
+    }
+    if (only == "library") {
+        const std::optional<std::pair<Window, Window>> library = measureTheLibrary(registrar, seconds);
+        if (!library) {
+            return 1;
+        }
+        printTheLibrary(*library, seconds);
         return 0;
     }
     if (only == "speaking") {
@@ -890,6 +964,10 @@ int main(int, char** argv) {
         return 1;
     }
     const auto& [captureAllowed, captureSwitchedOff] = *capture;
+    const std::optional<std::pair<Window, Window>> library = measureTheLibrary(registrar, seconds);
+    if (!library) {
+        return 1;
+    }
 
     // Idle in every arrangement; the resident memory of the one with the main window shown.
     struct Arranged {
@@ -926,6 +1004,7 @@ int main(int, char** argv) {
     for (const Arranged& one : arranged) {
         printWindow(("tovalin, arranged " + std::string(core::toString(one.layout))).c_str(), one.idle);
     }
+    printTheLibrary(*library, seconds);
     const Window& shown = arranged[3].idle;
     std::printf("  the main window shown (%s): RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n",
                 std::string(core::toString(arranged[3].layout)).c_str(), shown.cost.rss, shown.cost.anon,

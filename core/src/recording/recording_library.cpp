@@ -81,23 +81,23 @@ bool hasLiveStems(const Recording& row) {
     });
 }
 
-// The row as the retention rules read it: its id, age, pin, sizes and whether its files are still there.
-Recording whatRetentionReads(Recording&& row) {
-    Recording kept;
-    kept.id = std::move(row.id);
-    kept.started_at = row.started_at;
-    kept.pinned = row.pinned;
-    kept.bytes = row.bytes;
-    kept.deleted_at = row.deleted_at;
-    kept.file_path = std::move(row.file_path);
-    for (RecordingStem& stem : row.stems) {
-        RecordingStem size;
-        size.file_path = std::move(stem.file_path);
-        size.bytes = stem.bytes;
-        size.dropped_at = stem.dropped_at;
-        kept.stems.push_back(std::move(size));
+// A row as the retention rules read it: a library of years is weighed without holding its rows whole.
+struct Weighed {
+    std::string id;
+    WallTime startedAt;
+    bool pinned = false;
+    bool liveStems = false;
+    std::uint64_t audioBytes = 0;
+    std::uint64_t stemBytes = 0;
+};
+
+// Nothing for a row that no longer has its audio.
+std::optional<Weighed> weighed(const Recording& row) {
+    if (row.deleted_at != WallTime{} || row.file_path.empty()) {
+        return std::nullopt;
     }
-    return kept;
+    return Weighed{
+        row.id, row.started_at, row.pinned, hasLiveStems(row), sizeOf(row.bytes), liveStemBytes(row)};
 }
 
 // A name in the dated layout: the conversation file YYYY/MM/DD/<name>.mp3, or a stem
@@ -231,38 +231,37 @@ RetentionPolicy retentionPolicyOf(const RecordingSettings& settings) {
             settings.freeSpaceFloorMegabytes};
 }
 
-RetentionVerdict sweepRecordings(std::span<const Recording> rows, const RetentionPolicy& policy, WallTime now) {
+namespace {
+
+RetentionVerdict verdictOn(std::vector<Weighed> rows, const RetentionPolicy& policy, WallTime now) {
     struct Candidate {
-        const Recording* row;
-        std::uint64_t audioBytes;
-        std::uint64_t stemBytes;
+        const Weighed* row;
         bool loseAudio = false;
         bool loseStems = false;
     };
     RetentionVerdict verdict;
     std::vector<Candidate> candidates;
-    for (const Recording& row : rows) {
-        if (row.deleted_at != WallTime{} || row.file_path.empty()) {
-            continue;
-        }
-        candidates.push_back({&row, sizeOf(row.bytes), liveStemBytes(row)});
-        verdict.bytesBefore += candidates.back().audioBytes + candidates.back().stemBytes;
+    for (const Weighed& row : rows) {
+        candidates.push_back({&row});
+        verdict.bytesBefore += row.audioBytes + row.stemBytes;
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.row->started_at < b.row->started_at;
+        return a.row->startedAt < b.row->startedAt;
     });
 
-    const auto olderThan = [now](const Recording& row, std::int32_t days) {
-        return row.started_at.time_since_epoch().count() + days * kMicrosecondsPerDay < now.time_since_epoch().count();
+    const auto olderThan = [now](const Weighed& row, std::int32_t days) {
+        return row.startedAt.time_since_epoch().count() + days * kMicrosecondsPerDay <
+               now.time_since_epoch().count();
     };
     for (Candidate& candidate : candidates) {
-        const Recording& row = *candidate.row;
+        const Weighed& row = *candidate.row;
         if (row.pinned) {
             continue;
         }
         if (policy.maxAgeDays > 0 && olderThan(row, policy.maxAgeDays)) {
             candidate.loseAudio = true;
-        } else if (policy.dropStemsAfterDays > 0 && olderThan(row, policy.dropStemsAfterDays) && hasLiveStems(row)) {
+        } else if (policy.dropStemsAfterDays > 0 && olderThan(row, policy.dropStemsAfterDays) &&
+                   row.liveStems) {
             candidate.loseStems = true;
         }
     }
@@ -270,7 +269,7 @@ RetentionVerdict sweepRecordings(std::span<const Recording> rows, const Retentio
     std::uint64_t remaining = 0;
     for (const Candidate& candidate : candidates) {
         if (!candidate.loseAudio) {
-            remaining += candidate.audioBytes + (candidate.loseStems ? 0 : candidate.stemBytes);
+            remaining += candidate.row->audioBytes + (candidate.loseStems ? 0 : candidate.row->stemBytes);
         }
     }
     if (policy.maxSizeMegabytes > 0) {
@@ -283,7 +282,8 @@ RetentionVerdict sweepRecordings(std::span<const Recording> rows, const Retentio
                 continue;
             }
             candidate.loseAudio = true;
-            const std::uint64_t size = candidate.audioBytes + (candidate.loseStems ? 0 : candidate.stemBytes);
+            const std::uint64_t size =
+                candidate.row->audioBytes + (candidate.loseStems ? 0 : candidate.row->stemBytes);
             candidate.loseStems = false;
             remaining -= std::min(remaining, size);
         }
@@ -298,6 +298,19 @@ RetentionVerdict sweepRecordings(std::span<const Recording> rows, const Retentio
     }
     verdict.bytesAfter = remaining;
     return verdict;
+}
+
+}  // namespace
+
+RetentionVerdict sweepRecordings(std::span<const Recording> rows, const RetentionPolicy& policy,
+                                 WallTime now) {
+    std::vector<Weighed> kept;
+    for (const Recording& row : rows) {
+        if (std::optional<Weighed> one = weighed(row)) {
+            kept.push_back(std::move(*one));
+        }
+    }
+    return verdictOn(std::move(kept), policy, now);
 }
 
 namespace {
@@ -670,20 +683,17 @@ void RecordingLibrary::unlinkCounted(const std::vector<std::string>& files, cons
 
 LibraryReport RecordingLibrary::sweep(WallTime now) {
     LibraryReport report;
-    // What the rules read of each row, and nothing else of it: those still being written are the
-    // recorder's.
-    std::vector<Recording> rows;
-    if (!eachRow(
-            false,
-            [&rows](Recording& row) {
-                if (!row.unfinished) {
-                    rows.push_back(whatRetentionReads(std::move(row)));
-                }
-            },
-            report)) {
+    // Those still being written are the recorder's.
+    std::vector<Weighed> rows;
+    const auto weigh = [&rows](const Recording& row) {
+        if (std::optional<Weighed> one = weighed(row); one && !row.unfinished) {
+            rows.push_back(std::move(*one));
+        }
+    };
+    if (!eachRow(false, weigh, report)) {
         return report;
     }
-    const RetentionVerdict verdict = sweepRecordings(rows, policy, now);
+    const RetentionVerdict verdict = verdictOn(std::move(rows), policy, now);
     report.bytesBefore = verdict.bytesBefore;
     report.bytesAfter = verdict.bytesAfter;
     report.overTheLimit = verdict.overTheLimit;
