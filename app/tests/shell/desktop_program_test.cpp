@@ -4264,6 +4264,28 @@ std::pair<int, int> rowsOfTheStripsCallKey(const QImage& strip) {
     return {first, last};
 }
 
+// The program's icon in the notification area: its window inside the panel's (found by the search),
+// once trayer took it in, which may be after the panel itself stands and makes the panel grow.
+std::optional<XWindow> theIconIn(const std::string& panel, std::chrono::milliseconds limit) {
+    const auto placeOf = [](const XWindow& window) {
+        return QRect(window.x, window.y, window.width, window.height);
+    };
+    return stillFor(
+        [&]() -> std::optional<XWindow> {
+            const std::vector<XWindow> panels = windowsFound(panel);
+            if (panels.size() != 1) {
+                return std::nullopt;
+            }
+            for (const XWindow& window : programWindows()) {
+                if (placeOf(panels.front()).contains(placeOf(window))) {
+                    return window;
+                }
+            }
+            return std::nullopt;
+        },
+        limit);
+}
+
 // Presses the way from the window it starts at, each press waiting for what the one before it
 // brought, a menu, to be drawn; whether every press changed what the screen shows.
 ::testing::AssertionResult pressTheWay(const ScreenReader& screen, const XWindow& standing,
@@ -4351,8 +4373,14 @@ TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsA
         const std::string startsAt = way.fromTheTray ? "--class trayer" : titled("Tovalin");
         ProgramRun phone(desktop, {});
         ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
-        const std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
+        std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
         ASSERT_TRUE(standing) << desktop.log();
+        if (way.fromTheTray) {
+            // The panel grows to take the icon in: it is pressed where it stands then.
+            ASSERT_TRUE(theIconIn(startsAt, 20s)) << "no icon in the notification area " << desktop.log();
+            standing = theSettledWindow(screen, startsAt, 30s);
+            ASSERT_TRUE(standing) << desktop.log();
+        }
         const QImage arranged = shootWhenStill(screen, *standing, std::string("arrangement-") + way.name);
         if (!way.fromTheTray) {
             EXPECT_TRUE(wholeOnTheScreen(*standing, frameAround(*standing)));
@@ -4501,6 +4529,12 @@ TEST(DesktopProgramFirstMeeting,
         ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
         std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
         ASSERT_TRUE(standing) << desktop.log();
+        if (arrangement.fromTheTray) {
+            // The panel grows to take the icon in: it is pressed where it stands then.
+            ASSERT_TRUE(theIconIn(startsAt, 20s)) << "no icon in the notification area " << desktop.log();
+            standing = theSettledWindow(screen, startsAt, 30s);
+            ASSERT_TRUE(standing) << desktop.log();
+        }
         if (arrangement.layout == core::Layout::bar) {
             // Typed at once, with nothing pressed, the digits land in the field beside the call key, and
             // its box holds them whole: as tall as a digit, not cut at the field's top.
@@ -4722,17 +4756,7 @@ TEST(DesktopProgramFirstMeeting, InTheTrayAloneARingingCallsBannerLeavesTheTrayI
     const auto placeOf = [](const XWindow& window) {
         return QRect(window.x, window.y, window.width, window.height);
     };
-    // The icon: the program's window inside the panel.
-    const std::optional<XWindow> icon = stillFor(
-        [&]() -> std::optional<XWindow> {
-            for (const XWindow& window : programWindows()) {
-                if (placeOf(*tray).contains(placeOf(window))) {
-                    return window;
-                }
-            }
-            return std::nullopt;
-        },
-        20s);
+    const std::optional<XWindow> icon = theIconIn("--class trayer", 20s);
     ASSERT_TRUE(icon) << "no icon in the notification area " << desktop.log();
 
     sip::testing::Sipp caller;
