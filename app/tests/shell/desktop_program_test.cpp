@@ -4286,6 +4286,16 @@ std::optional<XWindow> theIconIn(const std::string& panel, std::chrono::millisec
         limit);
 }
 
+// The window a way in starts from: the phone, or the notification area once trayer has taken the
+// program's icon in and grown for it, so that a press lands where the icon stands.
+std::optional<XWindow> theWindowItStartsFrom(const ScreenReader& screen, bool fromTheTray) {
+    const std::string startsAt = fromTheTray ? "--class trayer" : titled("Tovalin");
+    if (fromTheTray && !theIconIn(startsAt, 20s)) {
+        return std::nullopt;
+    }
+    return theSettledWindow(screen, startsAt, 30s);
+}
+
 // Presses the way from the window it starts at, each press waiting for what the one before it
 // brought, a menu, to be drawn; whether every press changed what the screen shows.
 ::testing::AssertionResult pressTheWay(const ScreenReader& screen, const XWindow& standing,
@@ -4370,17 +4380,10 @@ TEST(DesktopProgramFirstMeeting, EveryArrangementTakesThePointerIntoTheSettingsA
             ASSERT_TRUE(
                 panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
         }
-        const std::string startsAt = way.fromTheTray ? "--class trayer" : titled("Tovalin");
         ProgramRun phone(desktop, {});
         ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
-        std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
-        ASSERT_TRUE(standing) << desktop.log();
-        if (way.fromTheTray) {
-            // The panel grows to take the icon in: it is pressed where it stands then.
-            ASSERT_TRUE(theIconIn(startsAt, 20s)) << "no icon in the notification area " << desktop.log();
-            standing = theSettledWindow(screen, startsAt, 30s);
-            ASSERT_TRUE(standing) << desktop.log();
-        }
+        const std::optional<XWindow> standing = theWindowItStartsFrom(screen, way.fromTheTray);
+        ASSERT_TRUE(standing) << "no window, or no icon in the notification area " << desktop.log();
         const QImage arranged = shootWhenStill(screen, *standing, std::string("arrangement-") + way.name);
         if (!way.fromTheTray) {
             EXPECT_TRUE(wholeOnTheScreen(*standing, frameAround(*standing)));
@@ -4524,17 +4527,10 @@ TEST(DesktopProgramFirstMeeting,
             ASSERT_TRUE(
                 panel.launch({"trayer", "--edge", "bottom", "--align", "right"}, desktop.folder() / "panel"));
         }
-        const std::string startsAt = arrangement.fromTheTray ? "--class trayer" : titled("Tovalin");
         ProgramRun phone(desktop, {});
         ASSERT_TRUE(desktop.logShows("registration: registered line=work")) << phone << desktop.log();
-        std::optional<XWindow> standing = theSettledWindow(screen, startsAt, 30s);
-        ASSERT_TRUE(standing) << desktop.log();
-        if (arrangement.fromTheTray) {
-            // The panel grows to take the icon in: it is pressed where it stands then.
-            ASSERT_TRUE(theIconIn(startsAt, 20s)) << "no icon in the notification area " << desktop.log();
-            standing = theSettledWindow(screen, startsAt, 30s);
-            ASSERT_TRUE(standing) << desktop.log();
-        }
+        std::optional<XWindow> standing = theWindowItStartsFrom(screen, arrangement.fromTheTray);
+        ASSERT_TRUE(standing) << "no window, or no icon in the notification area " << desktop.log();
         if (arrangement.layout == core::Layout::bar) {
             // Typed at once, with nothing pressed, the digits land in the field beside the call key, and
             // its box holds them whole: as tall as a digit, not cut at the field's top.
