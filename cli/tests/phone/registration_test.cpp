@@ -374,6 +374,8 @@ TEST(PhoneRegistration, ARunAfterAKillReplacesTheBindingTheKilledRunLeft) {
                               registrar.port));
     EXPECT_TRUE(run.waitFor("ringing-in incoming bob\n", 5s)) << run.screen();
     EXPECT_EQ(caller.wait(15s), 0) << caller.output();
+    // The switch answers the caller's CANCEL itself; the phone may learn of it a moment later.
+    EXPECT_TRUE(run.waitFor("ended incoming bob (cancelled", 5s)) << run.screen();
     run.type("\x03");
     EXPECT_EQ(run.waitForEnd(), 28) << run.screen();
 }
