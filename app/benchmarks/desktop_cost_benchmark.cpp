@@ -6,8 +6,9 @@
 // recordings window open and with capture allowed, each set beside tovalin-cli's call; then both
 // programs' calls to a far end whose level moves as a voice's does (a tone rising and falling three
 // times a second), which the level meters draw. Then idle with capture allowed, and after it is
-// switched off again in the settings window, over a library of 10,000 recordings, and idle in every
-// window arrangement.
+// switched off again in the settings window, over a library of 10,000 recordings (idle, then with the
+// recordings window opened and searched three times) beside an empty one, and idle in every window
+// arrangement.
 // It runs itself again on a screen of its own (Xvfb) with a session bus, keyring and sound server of
 // its own, so it reaches nothing of the person's desktop. TOVALIN_BENCH_SECONDS shortens every
 // measured window (60 s); TOVALIN_BENCH_ONLY=capture measures the capture alone, =speaking the
@@ -588,6 +589,28 @@ void printTheSpeakingCalls(const SpeakingCalls& calls, int seconds) {
     std::fflush(stdout);
 }
 
+// The program's window that stood not there beside the phone before, once its size stands.
+std::optional<OnScreen> theWindowBeside(const OnScreen& phone) {
+    std::optional<OnScreen> came;
+    const auto theNewWindow = [&]() -> std::optional<OnScreen> {
+        for (const OnScreen& window : programWindows()) {
+            if (window.id != phone.id) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    };
+    const bool standing = waitUntil(
+        [&] {
+            const std::optional<OnScreen> now = theNewWindow();
+            const bool same = now && came && now->width == came->width && now->height == came->height;
+            came = now;
+            return same;
+        },
+        10s);
+    return standing ? came : std::nullopt;
+}
+
 // Where the sections' list of the settings has the capture's page and the overview, from the settings'
 // top left corner: the overview first, the capture's page after the calls' and the recording's.
 constexpr Spot kCaptureSection{43, 283};
@@ -607,25 +630,8 @@ bool switchCaptureOff(const std::function<bool()>& stored) {
         std::cerr << "desktop_cost_benchmark: the phone's Settings key was not found\n";
         return false;
     }
-    // The settings: the program's window that stood not there before, once its size stands.
-    std::optional<OnScreen> settings;
-    const auto theNewWindow = [&]() -> std::optional<OnScreen> {
-        for (const OnScreen& window : programWindows()) {
-            if (window.id != phone.id) {
-                return window;
-            }
-        }
-        return std::nullopt;
-    };
-    if (!waitUntil(
-            [&] {
-                const std::optional<OnScreen> now = theNewWindow();
-                const bool standing =
-                    now && settings && now->width == settings->width && now->height == settings->height;
-                settings = now;
-                return standing;
-            },
-            10s)) {
+    const std::optional<OnScreen> settings = theWindowBeside(phone);
+    if (!settings) {
         std::cerr << "desktop_cost_benchmark: the Settings key opened no settings\n";
         return false;
     }
@@ -703,9 +709,81 @@ bool fillTheLibrary(const fs::path& database) {
     return filled;
 }
 
-// Idle with the main window shown over an empty library and over one of kLibraryRows recordings.
-std::optional<std::pair<Window, Window>> measureTheLibrary(Registrar& registrar, int seconds) {
-    std::vector<Window> idle;
+// The library's search field, from the recordings window's top right corner: the filters' row ends
+// in it and the menu button.
+constexpr Spot kSearchFromTheRight{142, 30};
+// A caller's name, a word of every summary, a date-like text.
+constexpr const char* kSearches[] = {"Caller 12", "order", "2023-11"};
+constexpr auto kAfterASearch = 5s;
+
+// The program's memory over a library: idle with the main window shown, with the recordings window
+// opened beside it, and after each search typed in that window.
+struct LibraryCosts {
+    Window idle;
+    Cost opened;
+    std::vector<Cost> searched;
+};
+
+// Whether the window's picture stood still for a look, and is another than `before` when one is given.
+bool pictureStands(const OnScreen& window, const QImage& before = {}) {
+    QImage last;
+    return waitUntil(
+        [&] {
+            const QImage now = pictureOf(window);
+            const bool stands = now == last && now != before;
+            last = now;
+            return stands;
+        },
+        10s);
+}
+
+// Types the words in the library's search field as a person does, the field pressed first; whether the
+// window showed them.
+bool searchTheLibrary(const OnScreen& library, const std::string& words) {
+    const QImage before = pictureOf(library);
+    return clickIn(library, {library.width - kSearchFromTheRight.first, kSearchFromTheRight.second}) &&
+           onTheScreen("xdotool key ctrl+a type --delay 50 '" + words + "'") &&
+           pictureStands(library, before);
+}
+
+Cost memoryOf(pid_t pid) {
+    return costOf(pid, cpuSeconds(pid), 1.0);
+}
+
+// Opens the recordings window from the phone's own key and types the searches in it; the memory after each.
+std::optional<LibraryCosts> openAndSearchTheLibrary(const Desktop& desktop, const Window& idle) {
+    LibraryCosts costs{idle, {}, {}};
+    const std::vector<OnScreen> phone = windowsTitled("Tovalin");
+    std::optional<Spot> key;
+    std::optional<OnScreen> library;
+    if (phone.size() != 1 || !(key = waitForTheSpot(phone.front(), theLibrarysKey)) ||
+        !clickIn(phone.front(), *key) || !(library = theWindowBeside(phone.front())) ||
+        !pictureStands(*library)) {
+        std::cerr << "desktop_cost_benchmark: the recordings window did not open\n" << desktop.log();
+        return std::nullopt;
+    }
+    std::this_thread::sleep_for(kAfterASearch);
+    costs.opened = memoryOf(desktop.pid());
+    for (const char* words : kSearches) {
+        if (!searchTheLibrary(*library, words)) {
+            std::cerr << "desktop_cost_benchmark: the recordings window's search field took no words\n";
+            return std::nullopt;
+        }
+        // The first search a person makes is noted once it reached the library.
+        if (costs.searched.empty() && !desktop.logShows("deeds=library.search", 10s)) {
+            std::cerr << "desktop_cost_benchmark: the words typed searched nothing\n" << desktop.log();
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(kAfterASearch);
+        costs.searched.push_back(memoryOf(desktop.pid()));
+    }
+    return costs;
+}
+
+// Over an empty library and over one of kLibraryRows recordings: idle with the main window shown, then
+// the recordings window opened and searched.
+std::optional<std::pair<LibraryCosts, LibraryCosts>> measureTheLibrary(Registrar& registrar, int seconds) {
+    std::vector<LibraryCosts> runs;
     for (const bool filled : {false, true}) {
         Desktop idling;
         idling.answerTheFirstStart();
@@ -720,22 +798,44 @@ std::optional<std::pair<Window, Window>> measureTheLibrary(Registrar& registrar,
         if (!idling.startRegistered(true)) {
             return std::nullopt;
         }
-        idle.push_back(measure(idling.pid(), seconds, &idling));
+        const Window idle = measure(idling.pid(), seconds, &idling);
+        const std::optional<LibraryCosts> costs = openAndSearchTheLibrary(idling, idle);
+        if (!costs) {
+            return std::nullopt;
+        }
+        runs.push_back(*costs);
         idling.stop();
     }
-    return std::make_pair(idle[0], idle[1]);
+    return std::make_pair(runs[0], runs[1]);
 }
 
-void printTheLibrary(const std::pair<Window, Window>& library, int seconds) {
+void printTheLibrary(const std::pair<LibraryCosts, LibraryCosts>& library, int seconds) {
     const auto& [empty, filled] = library;
     std::printf("idle registered, the main window shown, %d s:\n", seconds);
     std::printf("  an empty library:          RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB\n",
-                empty.cost.rss, empty.cost.anon, empty.cost.pss);
+                empty.idle.cost.rss, empty.idle.cost.anon, empty.idle.cost.pss);
     std::printf(
         "  %d recordings:          RSS %6.1f MiB (%5.1f MiB its own), PSS %6.1f MiB; %.2f kB more a "
         "recording\n",
-        kLibraryRows, filled.cost.rss, filled.cost.anon, filled.cost.pss,
-        (filled.cost.rss - empty.cost.rss) * 1024.0 / kLibraryRows);
+        kLibraryRows, filled.idle.cost.rss, filled.idle.cost.anon, filled.idle.cost.pss,
+        (filled.idle.cost.rss - empty.idle.cost.rss) * 1024.0 / kLibraryRows);
+    std::printf("the recordings window opened, then searched for");
+    for (const char* words : kSearches) {
+        std::printf(" \"%s\"", words);
+    }
+    std::printf(", %lld s after each, RSS:\n", static_cast<long long>(kAfterASearch.count()));
+    const auto printRun = [](const char* what, const LibraryCosts& run) {
+        std::printf("  %-26s opened %6.1f MiB (%5.1f MiB its own); after each search", what, run.opened.rss,
+                    run.opened.anon);
+        for (const Cost& searched : run.searched) {
+            std::printf(" %6.1f", searched.rss);
+        }
+        std::printf(" MiB\n");
+    };
+    printRun("an empty library:", empty);
+    printRun((std::to_string(kLibraryRows) + " recordings:").c_str(), filled);
+    std::printf("  after the searches %.1f MiB more over %d recordings than over an empty library\n",
+                filled.searched.back().rss - empty.searched.back().rss, kLibraryRows);
     std::fflush(stdout);
 }
 
@@ -799,7 +899,8 @@ int main(int, char** argv) {
         return 0;
     }
     if (only == "library") {
-        const std::optional<std::pair<Window, Window>> library = measureTheLibrary(registrar, seconds);
+        const std::optional<std::pair<LibraryCosts, LibraryCosts>> library =
+            measureTheLibrary(registrar, seconds);
         if (!library) {
             return 1;
         }
@@ -964,7 +1065,8 @@ int main(int, char** argv) {
         return 1;
     }
     const auto& [captureAllowed, captureSwitchedOff] = *capture;
-    const std::optional<std::pair<Window, Window>> library = measureTheLibrary(registrar, seconds);
+    const std::optional<std::pair<LibraryCosts, LibraryCosts>> library =
+        measureTheLibrary(registrar, seconds);
     if (!library) {
         return 1;
     }
